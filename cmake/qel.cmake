@@ -1,0 +1,79 @@
+# Helpers shared by the folder build files.
+
+# Adds a folder when it has a build file of its own yet.
+function(qel_subdirectory dir)
+  if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# qel_library(<target> [SOURCES_GLOB <glob>...] [EXCLUDE <regex>] [DEPS <libs>...])
+# A static library from the .cpp files of the current folder.
+function(qel_library target)
+  cmake_parse_arguments(Q "" "EXCLUDE" "SOURCES_GLOB;DEPS" ${ARGN})
+  if(NOT Q_SOURCES_GLOB)
+    set(Q_SOURCES_GLOB "*.cpp")
+  endif()
+  set(globs)
+  foreach(g ${Q_SOURCES_GLOB})
+    list(APPEND globs "${CMAKE_CURRENT_SOURCE_DIR}/${g}")
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${globs})
+  if(Q_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${Q_EXCLUDE}")
+  endif()
+  if(NOT srcs)
+    # An empty folder still gives a target, so that dependants link.
+    set(srcs "${PROJECT_SOURCE_DIR}/cmake/empty.cpp")
+  endif()
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PUBLIC ${Q_DEPS})
+endfunction()
+
+# qel_test(<target> DEPS <libs>... [PROPERTIES <ctest properties>...])
+# One GoogleTest executable from the *.cpp files of the current test folder.
+function(qel_test target)
+  cmake_parse_arguments(Q "" "" "DEPS;PROPERTIES" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  add_executable(${target} ${srcs})
+  target_link_libraries(${target} PRIVATE ${Q_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    QEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    QEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QEL_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  include(GoogleTest)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${Q_PROPERTIES})
+endfunction()
+
+# qel_bench(<target> DEPS <libs>...)
+# One Google Benchmark executable from the *.cpp files of the current bench folder.
+function(qel_bench target)
+  cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  find_package(benchmark REQUIRED)
+  add_executable(${target} ${srcs})
+  target_compile_definitions(${target} PRIVATE QEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${target} PRIVATE ${Q_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# qel_fuzz(<name> <source> DEPS <libs>...)
+# A libFuzzer target; CTest runs it once over its seed corpus fuzz/corpus/<name>.
+function(qel_fuzz name source)
+  cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})
+  add_executable(fuzz_${name} ${source})
+  target_link_libraries(fuzz_${name} PRIVATE ${Q_DEPS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  add_test(NAME fuzz_${name}_corpus
+    COMMAND fuzz_${name} -runs=0 "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+endfunction()
