@@ -1,0 +1,57 @@
+#include "foundation/qelColor.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+int clampChannel(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); }
+
+}  // namespace
+
+qelColor::qelColor(int r, int g, int b) : red(clampChannel(r)), green(clampChannel(g)), blue(clampChannel(b)) {}
+
+qelColor::qelColor(const qelColor& other) : qelObject(), red(other.red), green(other.green), blue(other.blue) {}
+
+qelColor::qelColor(const qelString& text) {
+    std::vector<qelString> parts;
+    text.tokenize(parts, qelString(u","));
+    if (parts.size() != 3) return;
+    red = static_cast<int>(parts[0].toLong());
+    green = static_cast<int>(parts[1].toLong());
+    blue = static_cast<int>(parts[2].toLong());
+}
+
+qelColor& qelColor::assign(const qelColor& other) {
+    red = clampChannel(other.red);
+    green = clampChannel(other.green);
+    blue = clampChannel(other.blue);
+    return *this;
+}
+
+bool qelColor::equals(const qelColor& other) const {
+    return red == other.red && green == other.green && blue == other.blue;
+}
+
+qelString qelColor::toString() const {
+    return qelString::fromInt(red) + u',' + qelString::fromInt(green) + u',' + qelString::fromInt(blue);
+}
+
+qelString formatColor(const qelColor& color) { return color.toString(); }
+
+bool isSimilarColor(const qelColor& a, const qelColor& b) {
+    return std::abs(a.red - b.red) < 5 && std::abs(a.green - b.green) < 5 && std::abs(a.blue - b.blue) < 5;
+}
+
+int parseColor(const qelString& text, qelColor& out) {
+    std::vector<qelString> parts;
+    text.split(parts, qelString(u","));
+    if (parts.size() != 3) return 0;
+    long channels[3];
+    for (int i = 0; i < 3; ++i) {
+        channels[i] = parts[i].trim().toLong();
+        if (channels[i] < 0 || channels[i] > 255) return 0;
+    }
+    out = qelColor(static_cast<int>(channels[0]), static_cast<int>(channels[1]), static_cast<int>(channels[2]));
+    return 1;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The edition's connection settings file: database kind, connection values
+// and the rebuild request (sections "CONNECTIONTYPE" and "Connection").
+
+#include "foundation/qelString.h"
+
+class qelIniFile;
+
+class qelConnectionSettings {
+public:
+    // Reads the settings file. When it cannot be read both flags become 0 and
+    // the texts keep what the caller passed. The password comes back in plain
+    // text; a hand-typed one is rewritten in the protected form.
+    static void read(const qelString& settingsPath, qelString& databaseName, qelString& provider,
+                     qelString& server, qelString& port, qelString& userName, qelString& password,
+                     int& windowsAuthentication, qelString& sqlDialect, int& rebuildDatabase);
+
+    // Writes "RebuildDatabase" as "Y" or "N" and rewrites the file; does
+    // nothing when the file cannot be read.
+    static void saveRebuildFlag(const qelString& settingsPath, int rebuild);
+
+    // Sets "Password" of section "Connection" in the protected form (the file
+    // is not written; the caller rewrites or saves it).
+    static void setPassword(qelIniFile& file, const qelString& password);
+
+    // The protected form of a password: the marker, then the cipher text.
+    static qelString protectPassword(const qelString& password);
+    // The password of a stored value: a value without the marker is taken as
+    // typed; a marked value that does not decode gives an empty password.
+    static qelString unprotectPassword(const qelString& stored);
+    static bool isProtected(const qelString& stored);
+
+    // Application folder + edition name + ".db".
+    static qelString getDefaultDatabaseName();
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The program's one way to files and folders: one open file for random access
+// by bytes, plus static helpers for paths, folders, whole files, small text
+// files, listings and the file-open dialog. Paths may use "/" or "\".
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/qelString.h"
+
+class Win32File;
+class qelComponent;
+
+// One entry of a folder or drive listing.
+struct qelFileEntry {
+    int32_t isFolder = 0;      // 1 for a folder or a drive
+    qelString name;            // own name; for a drive its root
+    qelString fullPath;        // folder + separator + name; for a drive its root
+    qelString modifiedText;    // "MM/DD/YYYY  hh:mm:ss:mmm" local time; empty for drives
+    int64_t modifiedKey = 0;   // YYYYMMDDhhmmssmmm as one number; 0 for drives
+    uint32_t size = 0;         // low 32 bits of the size; 0 for folders and drives
+};
+
+// The file-open dialog, drawn by the widgets layer. Arguments: parent (null
+// for the main window), out paths, mustExist, title, initialName,
+// defaultExtension, initialFolder. Answers 1 and adds the chosen path, or 0.
+using qelOpenDialogFunction =
+    std::function<int(qelComponent*, std::vector<qelString>&, bool, const qelString&, const qelString&,
+                      const qelString&, const qelString&)>;
+
+class qelFile {
+public:
+    qelFile();
+    virtual ~qelFile();
+    qelFile(const qelFile&) = delete;
+    qelFile& operator=(const qelFile&) = delete;
+
+    // Read and write, shared with other openers; failures are logged.
+    bool create(const qelString& path, bool failIfExists);
+    bool open(const qelString& path, bool createIfMissing);
+    // As open, but no other opener gets in while it is open.
+    bool openExclusive(const qelString& path, bool createIfMissing);
+    bool close();
+    // -1 when no file is open.
+    int64_t getSize() const;
+    bool seek(int64_t offset);
+    bool rewind();
+    // Zero-fills the buffer, then reads; true only when all count bytes came.
+    bool read(void* buffer, int64_t count);
+    bool write(const void* buffer, int64_t count);
+
+    static bool exists(const qelString& path);
+    static void remove(const qelString& path);
+    static bool copy(const qelString& source, const qelString& target, bool failIfExists);
+    static bool readBytes(const qelString& path, void* buffer, int64_t count);
+    static bool writeBytes(const qelString& path, const void* buffer, int64_t count);
+    // UTF-8 text; CR LF becomes LF. Returns the number of characters read.
+    static int readTextFile(const qelString& path, qelString& text, int maxChars);
+    // UTF-8 text; LF becomes CR LF. 1 on success, else 0.
+    static int writeTextFile(const qelString& path, const qelString& text);
+
+    static qelString getFileName(const qelString& path);
+    static qelString getExtension(const qelString& path);
+    static qelString getDirectory(const qelString& path);
+    // Creates the folders along the path; a last part holding a "." is taken
+    // as a file name. 1 when the folders exist afterwards, else 0.
+    static int createDirectory(const qelString& path);
+
+    // The program's private temporary folder (mode 0700, removed at exit),
+    // with a trailing separator.
+    static qelString getTempFolder();
+    // The folder that holds the per-user application folders (the home
+    // folder), with a trailing separator; empty when unknown.
+    static qelString getSystemDrive();
+    static void getLogicalDrives(std::vector<qelFileEntry>& entries);
+    static void listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
+                              const qelString& extension);
+
+    // 1 and the chosen path added to paths, 0 when nothing was chosen (also
+    // when no dialog is installed).
+    static int showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
+                              const qelString& title, const qelString& initialName,
+                              const qelString& defaultExtension, const qelString& initialFolder);
+    // Installed by the widgets layer; an empty function removes it.
+    static void setOpenDialog(qelOpenDialogFunction dialog);
+
+private:
+    Win32File* peer;
+};

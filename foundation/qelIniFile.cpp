@@ -1,0 +1,134 @@
+#include "foundation/qelIniFile.h"
+
+#include <string>
+
+#include "ui/core/win32/Win32File.h"
+
+namespace {
+
+qelString trimmed(const qelString& text) {
+    qelString copy = text;
+    copy.trim();
+    return copy;
+}
+
+bool holdsAny(const qelString& text, const char16_t* characters) {
+    for (int i = 0; i < text.length(); ++i) {
+        for (const char16_t* c = characters; *c != 0; ++c) {
+            if (text.charAt(i) == *c) return true;
+        }
+    }
+    return false;
+}
+
+int indexOfChar(const qelString& text, char16_t wanted) {
+    for (int i = 0; i < text.length(); ++i) {
+        if (text.charAt(i) == wanted) return i;
+    }
+    return -1;
+}
+
+// The text up to the first CR or LF.
+qelString beforeLineEnd(const qelString& text) {
+    for (int i = 0; i < text.length(); ++i) {
+        if (text.charAt(i) == u'\r' || text.charAt(i) == u'\n') return text.left(i);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool qelIniFile::load(const qelString& filePath) {
+    std::string bytes;
+    if (!Win32File::loadBytes(filePath, bytes, maxFileBytes)) return false;
+    path = filePath;
+    sections.clear();
+    std::size_t start = 0;
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;  // byte-order mark of other editors
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        qelString line;
+        line.assignUtf8(bytes.substr(start, end - start));
+        parseLine(line);
+        start = end + 1;
+    }
+    return true;
+}
+
+void qelIniFile::parseLine(const qelString& line) {
+    qelString text = beforeLineEnd(line);
+    if (text.charAt(0) == u'[') {
+        int close = indexOfChar(text, u']');
+        sections.push_back(Section{trimmed(text.mid(1, close < 0 ? -1 : close - 1)), {}});
+        return;
+    }
+    if (sections.empty()) return;
+    int equals = indexOfChar(text, u'=');
+    qelString key = trimmed(equals < 0 ? text : text.left(equals));
+    if (key.length() == 0) return;
+    qelString value = equals < 0 ? qelString() : trimmed(text.mid(equals + 1, -1));
+    sections.back().pairs.push_back(Pair{key, value});
+}
+
+const qelIniFile::Pair* qelIniFile::findPair(const qelString& section, const qelString& key) const {
+    qelString sectionName = trimmed(section), keyName = trimmed(key);
+    for (const Section& candidate : sections) {
+        if (!candidate.name.equalsNoCase(sectionName)) continue;
+        for (const Pair& pair : candidate.pairs) {
+            if (pair.key.equalsNoCase(keyName)) return &pair;
+        }
+    }
+    return nullptr;
+}
+
+qelIniFile::Pair* qelIniFile::findPair(const qelString& section, const qelString& key) {
+    return const_cast<Pair*>(static_cast<const qelIniFile*>(this)->findPair(section, key));
+}
+
+qelString qelIniFile::getValue(const qelString& section, const qelString& key) const {
+    const Pair* pair = findPair(section, key);
+    return pair != nullptr ? pair->value : qelString();
+}
+
+bool qelIniFile::setValue(const qelString& section, const qelString& key, const qelString& value) {
+    qelString sectionName = trimmed(section), keyName = trimmed(key);
+    if (holdsAny(sectionName, u"\r\n]") || keyName.length() == 0 || holdsAny(keyName, u"\r\n=") ||
+        holdsAny(value, u"\r\n"))
+        return false;
+    if (Pair* pair = findPair(sectionName, keyName)) {
+        pair->value = value;
+        return true;
+    }
+    for (Section& candidate : sections) {
+        if (candidate.name.equalsNoCase(sectionName)) {
+            candidate.pairs.push_back(Pair{keyName, value});
+            return true;
+        }
+    }
+    sections.push_back(Section{sectionName, {Pair{keyName, value}}});
+    return true;
+}
+
+bool qelIniFile::save(const qelString& filePath, bool overwrite) const {
+    if (filePath.length() == 0 || sections.empty()) return false;
+    std::string bytes, text;
+    for (const Section& section : sections) {
+        section.name.toUtf8(text);
+        bytes += "[" + text + "]\r\n";
+        for (const Pair& pair : section.pairs) {
+            pair.key.toUtf8(text);
+            // A key line must not start like a section line; the blank goes on reading.
+            if (pair.key.charAt(0) == u'[') bytes += " ";
+            bytes += text + "=";
+            pair.value.toUtf8(text);
+            bytes += text + "\r\n";
+        }
+    }
+    return Win32File::replaceContent(filePath, bytes, overwrite);
+}
+
+bool qelIniFile::rewrite() const {
+    if (path.length() == 0) return false;
+    return save(path, true);
+}

@@ -1,0 +1,294 @@
+// Numbers, character classes and UTF-8 for qelString.
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cwctype>
+#include <locale.h>
+#include <wctype.h>
+
+#include "foundation/qelString.h"
+
+namespace {
+
+// Character classes use Unicode tables whatever the process locale is.
+locale_t textLocale() {
+    static const locale_t locale = [] {
+        locale_t l = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        return l ? l : newlocale(LC_CTYPE_MASK, "C", static_cast<locale_t>(nullptr));
+    }();
+    return locale;
+}
+
+// Numbers are read with '.' as the decimal point whatever the process locale is.
+locale_t numberLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+bool isSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+bool isAsciiLetterOrDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// The ASCII form of a text for the runtime's number parsers; other units stop a number.
+std::string numberText(std::u16string_view text) {
+    std::string narrow;
+    narrow.reserve(text.size());
+    for (char16_t c : text) {
+        if (c == 0) break;
+        narrow.push_back(c < 128 ? static_cast<char>(c) : '\x01');
+    }
+    return narrow;
+}
+
+int saturateInt(long long value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double parseDouble(std::u16string_view text) {
+    if (text.empty()) return 0.0;
+    const std::string narrow = numberText(text);
+    return strtod_l(narrow.c_str(), nullptr, numberLocale());
+}
+
+double powerOfTen(int n) {
+    double scale = 1.0;
+    for (; n >= 8; n -= 8) scale *= 100000000.0;
+    for (; n > 0; --n) scale *= 10.0;
+    return scale;
+}
+
+void appendCodePoint(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+void appendUnits(std::u16string& out, char32_t cp) {
+    if (cp < 0x10000) {
+        out.push_back(static_cast<char16_t>(cp));
+        return;
+    }
+    cp -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+}
+
+// Length of the well-formed sequence at i and its code point; 0 when the bytes there are not one.
+int decodeSequence(std::string_view in, size_t i, char32_t& cp) {
+    const unsigned char b0 = static_cast<unsigned char>(in[i]);
+    int length;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2;
+        cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3;
+        cp = b0 & 0x0F;
+        if (b0 == 0xE0) low = 0xA0;
+        if (b0 == 0xED) high = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4;
+        cp = b0 & 0x07;
+        if (b0 == 0xF0) low = 0x90;
+        if (b0 == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    for (int k = 1; k < length; ++k) {
+        if (i + k >= in.size()) return 0;
+        const unsigned char b = static_cast<unsigned char>(in[i + k]);
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF)) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    return length;
+}
+
+}  // namespace
+
+double roundToDecimals(double x, int n) {
+    if (n < 1 || std::isnan(x) || x == 0.0) return x;
+    const double scaled = x * powerOfTen(n);
+    // Beyond 2^52 a double holds no fraction at this scale: nothing to round.
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;
+    const double result = (x > 0 ? std::floor(scaled + 0.5) : std::ceil(scaled - 0.5)) / powerOfTen(n);
+    return result == 0.0 ? 0.0 : result;
+}
+
+int qelString::toInt() const {
+    if (isEmpty()) return 0;
+    return saturateInt(std::strtoll(numberText(buffer).c_str(), nullptr, 10));
+}
+
+long qelString::toLong() const { return toInt(); }
+
+int64_t qelString::toInt64() const {
+    if (isEmpty()) return 0;
+    return std::strtoll(numberText(buffer).c_str(), nullptr, 10);
+}
+
+double qelString::toDouble(int decimals) const {
+    const double value = parseDouble(buffer);
+    if (decimals < 0) return value;
+    return parseDouble(fromDouble(value, decimals).buffer);
+}
+
+qelString& qelString::assignInt(int value, int width, char16_t fill) {
+    *this = fromInt64(value);
+    return padLeft(width, fill);
+}
+
+qelString& qelString::assignLong(long value, int width, char16_t fill) {
+    *this = fromInt64(value);
+    return padLeft(width, fill);
+}
+
+qelString& qelString::assignDouble(double value, int decimals, int width, char16_t fill) {
+    const char16_t* pattern = u"%f";
+    if (decimals >= 0) {
+        static const char16_t* const fixed[] = {u"%.0f", u"%.1f", u"%.2f", u"%.3f", u"%.4f", u"%.5f", u"%.6f"};
+        pattern = fixed[decimals < 7 ? decimals : 6];
+    }
+    if (decimals >= 1) value = roundToDecimals(value, decimals);
+    format(pattern, value);
+    return padLeft(width, fill);
+}
+
+qelString qelString::fromInt(int value) { return fromInt64(value); }
+
+qelString qelString::fromLong(long value) { return fromInt64(value); }
+
+qelString qelString::fromInt64(int64_t value) {
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    qelString text;
+    for (int i = 0; i < n; ++i) text.buffer.push_back(static_cast<char16_t>(digits[i]));
+    return text;
+}
+
+qelString qelString::fromDouble(double value, int decimals) {
+    qelString text;
+    text.assignDouble(value, decimals, -1, u'0');
+    return text;
+}
+
+qelString qelString::fromChar(char16_t c) {
+    qelString text;
+    return text.assignChar(c);
+}
+
+bool isLetterOrDigitChar(char16_t c) {
+    return isAsciiLetterOrDigit(c) || (!isSurrogate(c) && iswalnum_l(static_cast<wint_t>(c), textLocale()));
+}
+
+bool isDigitChar(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (!isSurrogate(c) && iswdigit_l(static_cast<wint_t>(c), textLocale()));
+}
+
+bool isPrintableChar(char16_t c) { return !isSurrogate(c) && iswprint_l(static_cast<wint_t>(c), textLocale()); }
+
+char16_t toUpperChar(char16_t c) {
+    if (c < 128) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    if (isSurrogate(c)) return c;
+    const wint_t upper = towupper_l(static_cast<wint_t>(c), textLocale());
+    return upper <= 0xFFFF ? static_cast<char16_t>(upper) : c;
+}
+
+char16_t toLowerChar(char16_t c) {
+    if (c < 128) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    if (isSurrogate(c)) return c;
+    const wint_t lower = towlower_l(static_cast<wint_t>(c), textLocale());
+    return lower <= 0xFFFF ? static_cast<char16_t>(lower) : c;
+}
+
+std::u16string utf8ToWide(std::string_view narrow) {
+    std::u16string out;
+    out.reserve(narrow.size());
+    size_t i = 0;
+    while (i < narrow.size() && narrow[i] != '\0') {
+        const unsigned char b = static_cast<unsigned char>(narrow[i]);
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const int length = decodeSequence(narrow, i, cp);
+        if (length == 0) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        appendUnits(out, cp);
+        i += static_cast<size_t>(length);
+    }
+    return out;
+}
+
+std::string wideToUtf8(std::u16string_view wide) {
+    std::string out;
+    out.reserve(wide.size());
+    for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
+        const char16_t c = wide[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
+            appendCodePoint(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (wide[i + 1] - 0xDC00));
+            ++i;
+        } else {
+            appendCodePoint(out, isSurrogate(c) ? 0xFFFD : c);
+        }
+    }
+    return out;
+}
+
+std::string wideToUtf8(const char16_t* wide) { return wide ? wideToUtf8(std::u16string_view(wide)) : std::string(); }
+
+std::string stringToUtf8(const qelString& text) { return wideToUtf8(text.view()); }
+
+qelString utf8ToString(const char* narrow) { return qelString::fromUtf8(narrow); }
+
+qelString utf8ToString(const std::string& narrow) { return qelString::fromUtf8(narrow); }
+
+qelString& qelString::assignUtf8(const std::string& narrow) {
+    buffer = utf8ToWide(narrow);
+    return *this;
+}
+
+qelString& qelString::assignUtf8(const char* narrow) {
+    buffer = narrow ? utf8ToWide(narrow) : std::u16string();
+    return *this;
+}
+
+void qelString::toUtf8(std::string& out) const { out = wideToUtf8(view()); }
+
+std::string qelString::toUtf8() const { return wideToUtf8(view()); }
+
+qelString qelString::fromUtf8(const char* narrow) {
+    qelString text;
+    return text.assignUtf8(narrow);
+}
+
+qelString qelString::fromUtf8(const std::string& narrow) {
+    qelString text;
+    return text.assignUtf8(narrow);
+}
+
+qelString getPathSeparator() { return qelString(u"/"); }
+
+char16_t getPathSeparatorChar() { return u'/'; }

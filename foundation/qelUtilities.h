@@ -1,0 +1,55 @@
+#pragma once
+// Small shared helpers: typable characters, the clipboard, card track 1,
+// loan payments, the start-up connection, display forms of column values and
+// a few actions of the main frame and the administration panel.
+
+#include <vector>
+
+#include "foundation/qelString.h"
+
+class IDatabase;
+
+// True when a text field accepts the character from the keyboard.
+bool isTypableChar(char16_t c);
+
+// 1 when the text was put on the clipboard, else 0.
+int copyTextToClipboard(const qelString& text);
+// 1 when text was read from the clipboard, else 0 (text untouched).
+int getClipboardText(qelString& text);
+
+// Reads "%B" account "^" name "^" YYMM ...; 1 when usable, else 0.
+int parseCardTrack1(const qelString& track, qelString& account, qelString& expiry, qelString& nameOnCard);
+
+// Level payment of a loan; also stored in payment.
+double computeLoanPayment(double principal, double annualRatePercent, int payments, double& payment);
+
+// Connects with the settings file's values; 1 when connected, else 0 after
+// the "Connection Error" message.
+int connectDatabase(IDatabase* database, const qelString& settingsPath);
+
+// Display form of a stored value by column type.
+qelString formatCellForDisplay(const qelString& value, int columnType, const qelString& mask, int secondInteger,
+                               int decimals);
+
+// Copies the file unless something stands at the target already.
+bool copyFileKeepExisting(const qelString& source, const qelString& target);
+
+// Starts the configured calculator program (see setCalculatorProgram).
+void startCalculator();
+// Program started by startCalculator: a name looked up on PATH or a full
+// path. Empty (the default) means the first of gnome-calculator, galculator
+// and xcalc found on PATH.
+void setCalculatorProgram(const qelString& program);
+// Full path of the calculator that startCalculator would start, or empty.
+qelString findCalculatorProgram();
+
+// Asks for a drive and hands it to the database object's backup. Returns the
+// backup's result (0 when nothing was made or the user cancelled).
+int backupDatabaseToDrive(IDatabase* database);
+void showManualRestoreMessage();
+void showEncryptionDeveloperNote();
+
+// Full path of an executable found on PATH (never the current folder), or empty.
+qelString findProgramOnPath(const qelString& name);
+// Starts a program with an argument vector, without a shell; true when started.
+bool startProgram(const qelString& program, const std::vector<qelString>& arguments);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+#include "foundation/qelString.h"
+
+namespace {
+
+std::string utf8(const qelString& s) { return s.toUtf8(); }
+
+TEST(qelStringConversionsTest, FromDoubleRoundsHalfAwayFromZero) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {2.675, 2, "2.68"},   {-2.675, 2, "-2.68"}, {0.125, 2, "0.13"},       {1.005, 2, "1.00"},
+        {-0.004, 2, "0.00"},  {3.14159, 0, "3"},    {2.5, 0, "3"},            {-2.5, 0, "-3"},
+        {1.0, 9, "1.000000"}, {1.0, -1, "1.000000"}, {1234567.891, 2, "1234567.89"}, {0.0, 2, "0.00"},
+        {1e20, 2, "100000000000000000000.00"}, {-1e-9, 2, "0.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8(qelString::fromDouble(c.value, c.decimals)), c.expected) << c.value;
+}
+
+TEST(qelStringConversionsTest, AssignPadsBeforeTheSign) {
+    qelString s;
+    EXPECT_EQ(utf8(s.assignInt(7, 3, u'0')), "007");
+    EXPECT_EQ(utf8(s.assignInt(-7, 3, u'0')), "0-7");
+    EXPECT_EQ(utf8(s.assignLong(12345, 3, u'0')), "12345");
+    EXPECT_EQ(utf8(s.assignDouble(2.5, 2, 7, u' ')), "   2.50");
+    EXPECT_EQ(utf8(qelString::fromInt64(-9223372036854775807LL - 1)), "-9223372036854775808");
+    EXPECT_EQ(utf8(qelString::fromLong(-5)), "-5");
+    EXPECT_EQ(utf8(qelString::fromChar(u'x')), "x");
+    EXPECT_EQ(qelString::fromChar(u'\0').length(), 0);
+}
+
+TEST(qelStringConversionsTest, TextToIntegers) {
+    struct Case {
+        const char16_t* text;
+        int expected;
+    } cases[] = {
+        {u" 42abc", 42}, {u"abc", 0},  {u"", 0},          {u"-17", -17},
+        {u"+8", 8},      {u"\t\n 5", 5}, {u"99999999999", 2147483647}, {u"-99999999999", -2147483647 - 1},
+        {u"0x1A", 0},    {u"12.9", 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qelString(c.text).toInt(), c.expected) << utf8(qelString(c.text));
+        EXPECT_EQ(qelString(c.text).toLong(), c.expected);
+    }
+    EXPECT_EQ(qelString(u"99999999999").toInt64(), 99999999999LL);
+    EXPECT_EQ(qelString(u"99999999999999999999").toInt64(), INT64_MAX);
+    EXPECT_EQ(qelString(u"\u0663").toInt(), 0);  // only ASCII digits make numbers
+}
+
+TEST(qelStringConversionsTest, TextToDouble) {
+    EXPECT_DOUBLE_EQ(qelString(u"10.005").toDouble(2), 10.01);
+    EXPECT_DOUBLE_EQ(qelString(u"10.005").toDouble(-1), 10.005);
+    EXPECT_DOUBLE_EQ(qelString(u" -3.5kg").toDouble(-1), -3.5);
+    EXPECT_EQ(qelString(u"abc").toDouble(2), 0.0);
+    EXPECT_EQ(qelString().toDouble(-1), 0.0);
+}
+
+TEST(qelStringConversionsTest, NumbersIgnoreTheProcessLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) std::setlocale(LC_NUMERIC, "C.UTF-8");
+    EXPECT_DOUBLE_EQ(qelString(u"1.25").toDouble(-1), 1.25);
+    EXPECT_EQ(utf8(qelString::fromDouble(1.25, 2)), "1.25");
+    std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(qelStringConversionsTest, RoundToDecimals) {
+    EXPECT_EQ(roundToDecimals(2.675, 2), 2.68);
+    EXPECT_EQ(roundToDecimals(-2.675, 2), -2.68);
+    EXPECT_EQ(roundToDecimals(2.5, 0), 2.5);
+    EXPECT_EQ(roundToDecimals(7.77, -1), 7.77);
+    EXPECT_FALSE(std::signbit(roundToDecimals(-0.004, 2)));
+    EXPECT_TRUE(std::isnan(roundToDecimals(NAN, 2)));
+    EXPECT_EQ(roundToDecimals(1e300, 2), 1e300);
+    EXPECT_EQ(roundToDecimals(1.23456789, 400), 1.23456789);
+    EXPECT_EQ(roundToDecimals(0.123456789012, 10), 0.1234567890);
+}
+
+TEST(qelStringConversionsTest, CharacterClasses) {
+    EXPECT_TRUE(isLetterOrDigitChar(u'a'));
+    EXPECT_TRUE(isLetterOrDigitChar(u'7'));
+    EXPECT_TRUE(isLetterOrDigitChar(u'\u00e9'));
+    EXPECT_FALSE(isLetterOrDigitChar(u'-'));
+    EXPECT_FALSE(isLetterOrDigitChar(u'\xD800'));
+    EXPECT_TRUE(isDigitChar(u'0'));
+    EXPECT_FALSE(isDigitChar(u'x'));
+    EXPECT_TRUE(isPrintableChar(u' '));
+    EXPECT_TRUE(isPrintableChar(u'\u00e9'));
+    EXPECT_FALSE(isPrintableChar(u'\n'));
+    EXPECT_EQ(toUpperChar(u'q'), u'Q');
+    EXPECT_EQ(toUpperChar(u'\u00e9'), u'\u00c9');
+    EXPECT_EQ(toUpperChar(u'5'), u'5');
+}
+
+TEST(qelStringConversionsTest, Utf8RoundTrip) {
+    const std::u16string text = u"A\u00e9\u20ac\U0001F600z";
+    const std::string bytes = wideToUtf8(text);
+    EXPECT_EQ(bytes, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z");
+    EXPECT_EQ(utf8ToWide(bytes), text);
+    qelString s;
+    s.assignUtf8(bytes);
+    EXPECT_EQ(s.view(), text);
+    std::string out = "old";
+    qelString().toUtf8(out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(utf8(qelString::fromUtf8(static_cast<const char*>(nullptr))), "");
+    EXPECT_EQ(stringToUtf8(utf8ToString("K\xC3\xB6ln")), "K\xC3\xB6ln");
+}
+
+TEST(qelStringConversionsTest, Utf8StopsAtNulAndReplacesInvalidInput) {
+    EXPECT_EQ(utf8ToWide(std::string("ab\0cd", 5)), u"ab");
+    EXPECT_EQ(wideToUtf8(std::u16string(u"ab\0cd", 5)), "ab");
+    struct Case {
+        std::string bytes;
+        std::u16string expected;
+    } cases[] = {
+        {"\xFF", u"\uFFFD"},
+        {"a\xC3", u"a\uFFFD"},                   // truncated sequence
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+        {"\xE2\x82x", u"\uFFFD\uFFFDx"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8ToWide(c.bytes), c.expected);
+    EXPECT_EQ(wideToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
+    EXPECT_EQ(wideToUtf8(std::u16string(u"\xDC00x")), "\xEF\xBF\xBDx");
+}
+
+TEST(qelStringConversionsTest, PathSeparator) {
+    EXPECT_EQ(utf8(getPathSeparator()), "/");
+    EXPECT_EQ(getPathSeparatorChar(), u'/');
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Platform peer of qelFile: the one class that calls the operating system for
+// files, folders, drives and the file-open dialog. Paths given with "\" are
+// turned into "/" here. A failed open or create is written to the log.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/qelFile.h"
+#include "foundation/qelString.h"
+
+class Win32File {
+public:
+    Win32File() = default;
+    virtual ~Win32File();
+    Win32File(const Win32File&) = delete;
+    Win32File& operator=(const Win32File&) = delete;
+
+    bool create(const qelString& path, bool failIfExists);
+    bool open(const qelString& path, bool createIfMissing);
+    bool openExclusive(const qelString& path, bool createIfMissing);
+    bool close();
+    int64_t getSize() const;
+    bool seek(int64_t offset);
+    bool rewind();
+    bool read(void* buffer, int64_t count);
+    bool write(const void* buffer, int64_t count);
+
+    static bool exists(const qelString& path);
+    static void remove(const qelString& path);
+    static bool copy(const qelString& source, const qelString& target, bool failIfExists);
+    static bool readWholeFile(const qelString& path, void* buffer, int64_t count);
+    static bool writeWholeFile(const qelString& path, const void* buffer, int64_t count);
+    static int readTextFile(const qelString& path, qelString& text, int maxChars);
+    static int writeTextFile(const qelString& path, const qelString& text);
+    static int createDirectory(const qelString& path);
+
+    // The home folder with a trailing "/" (stands for the drive root that
+    // holds the application folders); empty when unknown.
+    static qelString getProgramFilesFolder();
+    // "X:\" for a path with a drive letter, "/" for an absolute path, else empty.
+    static qelString getDriveRoot(const qelString& path);
+    static qelString getSystemDrive();
+    static qelString getTempFolder();
+    // "/" and the mount points of removable media (/media, /mnt, /run/media).
+    static void getLogicalDrives(std::vector<qelFileEntry>& entries);
+    static void listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
+                              const qelString& extension);
+    static int showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
+                              const qelString& title, const qelString& initialName,
+                              const qelString& defaultExtension, const qelString& initialFolder);
+    static void setOpenDialog(qelOpenDialogFunction dialog);
+
+    // Whole regular file into bytes; false when it cannot be read or is
+    // larger than maxBytes. Not logged (readers report their own failures).
+    static bool loadBytes(const qelString& path, std::string& bytes, std::size_t maxBytes);
+    // Replaces the file's content through a new file renamed over the old
+    // one, so a failed write leaves the old content. With overwrite false an
+    // existing file makes it fail. True only when everything was written.
+    static bool replaceContent(const qelString& path, const std::string& bytes, bool overwrite);
+
+    // The path as this platform takes it: UTF-8 with "\" turned into "/".
+    static std::string toNativePath(const qelString& path);
+
+private:
+    bool openHandle(const qelString& path, int createFlags, bool truncate, bool exclusive);
+
+    int handle = -1;  // -1 when no file is open
+};
