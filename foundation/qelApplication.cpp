@@ -1,10 +1,8 @@
 #include "foundation/qelApplication.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -16,8 +14,6 @@
 #include "foundation/qelFile.h"
 
 namespace {
-constexpr char16_t pathSeparator = u'/';
-
 constexpr int kindSqlite = 1001;
 constexpr int kindMariaDb = 1002;
 constexpr int kindSqlServer = 1003;
@@ -28,7 +24,7 @@ constexpr int kitchenPrinterType = 12;
 
 qelString joinPath(const qelString& folder, const qelString& name) {
     qelString path(folder);
-    path += pathSeparator;
+    path += getPathSeparatorChar();
     path += name;
     return path;
 }
@@ -144,7 +140,9 @@ void qelApplication::setFolders(const qelString& dataFolderIn, const qelString& 
     settingsPath = settingsPathIn;
     ensureFolder(dataFolder);
     ensureFolder(imagesFolder);
-    if (dataFolder.length() > 0) loadCipherKey(joinPath(dataFolder, cipherKeyFileName()));
+    // Without a data folder there is no log and no key file (never the file system's root).
+    if (dataFolder.length() == 0) return;
+    loadCipherKey(joinPath(dataFolder, cipherKeyFileName()));
 
     // The log starts empty at every run; a failure is not reported.
     const int fd = ::open(stringToUtf8(getLogFilePath()).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelCipher.h"
@@ -338,6 +340,25 @@ TEST_F(ApplicationTest, ConnectionSettingsPassThroughAndRebuildFlagIsSaved) {
                                dialect, rebuild);
     EXPECT_EQ(rebuild, 0);
     EXPECT_NE(readWholeFile(folder.file("QoRental.ini")).find("RebuildDatabase=N"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Clearing the folders must not create or empty a log file at the file system's root.
+TEST(ApplicationFolders, EmptyDataFolderTouchesNoLogFile) {
+    AppServicesReset reset;
+    App_Software::getInstance().setRentalEdition();
+    qelApplication app;
+    const qelString rootLog = app.getLogFilePath();
+    struct stat before {};
+    const bool existed = ::stat(stringToUtf8(rootLog).c_str(), &before) == 0;
+    app.setFolders(u"", u"", u"");
+    struct stat after {};
+    const bool exists = ::stat(stringToUtf8(rootLog).c_str(), &after) == 0;
+    EXPECT_EQ(exists, existed);
+    if (existed && exists) EXPECT_EQ(after.st_size, before.st_size);
 }
 
 }  // namespace
