@@ -1,0 +1,18 @@
+#include "db/ColumnInfo.h"
+
+int isNumericTypeName(const qelString& typeName) {
+    static const char16_t* const words[] = {u"int", u"double", u"tinyint", u"smallint", u"bigint", u"numeric", u"decimal"};
+    for (const char16_t* w : words)
+        if (typeName.contains(w, false)) return 1;
+    return 0;
+}
+
+ColumnInfo makeColumnInfo(const qelString& name, const qelString& typeName, int width) {
+    ColumnInfo c;
+    c.name = name;
+    c.typeName = typeName;
+    c.width = width;
+    c.numeric = isNumericTypeName(typeName);
+    c.nullable = 1;
+    return c;
+}

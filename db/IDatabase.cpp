@@ -1,0 +1,460 @@
+#include "db/IDatabase.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "foundation/qelServices.h"
+
+namespace {
+
+int nextRecordsetHandle = 1;
+
+const char16_t* const kReadOnly = u"Read-only recordsets cannot be modified";
+
+qelString systemTemporaryFolder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::temp_directory_path(ec);
+    if (ec || p.empty()) return qelString();
+    std::u16string text = p.u16string();
+    if (text.size() > 255) return qelString();
+    return qelString(text.c_str());
+}
+
+int findCell(const RecordsetEntry& e, const qelString& column) {
+    for (size_t i = 0; i < e.columns.size(); ++i)
+        if (e.columns[i].name.equalsNoCase(column)) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+IDatabase::IDatabase() : temporaryFolder(systemTemporaryFolder()) {}
+
+IDatabase::~IDatabase() {
+    // The concrete database has written pending changes already; what is
+    // left here can only be dropped.
+    recordsets.clear();
+}
+
+void IDatabase::SetDatabaseType(int kind) {
+    databaseKind = kind;
+    if (kind == KindSQLite) dialectCode = 4;
+    else if (kind == KindMariaDB) dialectCode = 3;
+    else if (kind == KindSqlServer) dialectCode = 1;
+}
+
+RecordsetEntry* IDatabase::unopenedEntry(int handle, const char16_t* title, const char16_t* text) {
+    RecordsetEntry* e = findEntry(handle);
+    if (e && e->open) {
+        qelMessageServices& m = messageServices();
+        if (m.messageBox) m.messageBox(nullptr, qelString(text), qelString(title), qelMessageError);
+        return nullptr;
+    }
+    return e;
+}
+
+RecordsetEntry* IDatabase::findEntry(int handle) {
+    for (auto& e : recordsets)
+        if (e->handle == handle) return e.get();
+    return nullptr;
+}
+
+RecordsetEntry* IDatabase::writableEntry(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return nullptr;
+    if (e->readOnly) {
+        setError(qelString(kReadOnly));
+        return nullptr;
+    }
+    return e;
+}
+
+int IDatabase::RecordsetCreate(int& handle) {
+    if (temporaryFolder.length() == 0) return 0;
+    auto e = std::make_unique<RecordsetEntry>();
+    e->handle = nextRecordsetHandle++;
+    handle = e->handle;
+    recordsets.push_back(std::move(e));
+    return 1;
+}
+
+int IDatabase::RecordsetAddFilterColumn(int handle, const qelString& column, const qelString& op,
+                                        const qelString& value, int option, int isExpression) {
+    RecordsetEntry* e = unopenedEntry(handle, u"Invalid call",
+                                      u"RecordsetAddFilterColumn cannot be called after opening the recordset");
+    if (!e) return 0;
+    e->filters.emplace_back(column, op, value, option, isExpression);
+    return 1;
+}
+
+int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const qelString& clause,
+                                                        const qelSqlParams& params) {
+    RecordsetEntry* e = unopenedEntry(handle, u"Invalid call",
+                                      u"RecordsetSetWhereGroupByAndOrderByClause cannot be called after opening the recordset");
+    if (!e) return 0;
+    e->rawClause = clause;
+    e->rawClauseParams = params;
+    return 1;
+}
+
+int IDatabase::RecordsetSetDistinctClause(int handle, const qelString& columns) {
+    RecordsetEntry* e = unopenedEntry(handle, u"Invalid function",
+                                      u"RecordsetSetDistinctClause cannot be called after opening the recordset");
+    if (!e) return 0;
+    e->distinctClause = columns;
+    e->distinctClause.trim();
+    if (e->distinctClause.length() > 0) e->readOnly = 1;
+    return 1;
+}
+
+int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || e->open) return 0;
+    std::vector<RecordsetFilter> working = e->filters;
+    bool namesActive = false;
+    for (const RecordsetFilter& f : working)
+        if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
+    if (!namesActive) working.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+    e->table = table;
+    e->selectStatement = qelString();
+    e->selectParams.clear();
+    e->recordCount = 0;
+    e->currentRow = 0;
+    e->columns.clear();
+    e->rows.clear();
+    e->addingNew = 0;
+    e->newRecordDirty = 0;
+    e->newFields.clear();
+    e->sortColumn = sortColumn;
+    e->sortAscending = sortAscending;
+    qelString clause = e->rawClause;
+    clause.trim();
+    int ok = clause.length() > 0 ? QueryByClause(handle, table, clause, e->pageStart, PageSize)
+                                 : QueryByFilters(handle, table, working, e->pageStart, PageSize);
+    if (!ok) {
+        e->open = 0;
+        return 0;
+    }
+    e->open = 1;
+    return 1;
+}
+
+int IDatabase::RecordsetOpenNew(int handle, const qelString& table) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || e->open) return 0;
+    e->table = table;
+    e->recordCount = 0;
+    e->currentRow = 0;
+    e->columns.clear();
+    return QueryColumnsOnly(handle, table);
+}
+
+int IDatabase::RecordsetGetRecordCount(int handle, int64_t& count) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    count = e->recordCount;
+    return 1;
+}
+
+int IDatabase::RecordsetGetCurrentRow(int handle, int64_t& row) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    row = e->currentRow;
+    return 1;
+}
+
+void IDatabase::endAdd(RecordsetEntry& e) {
+    e.addingNew = 0;
+    e.newRecordDirty = 0;
+    e.newFields.clear();
+}
+
+int IDatabase::RecordsetFlush(RecordsetEntry& e) {
+    if (!e.open) return 1;
+    if (e.addingNew) {
+        // A record that was never updated is abandoned, not inserted.
+        endAdd(e);
+        return 1;
+    }
+    if (e.currentRow < 0 || e.currentRow >= e.recordCount) return 1;
+    int64_t index = e.currentRow - e.pageStart;
+    if (index < 0 || index >= static_cast<int64_t>(e.rows.size())) return 1;
+    if (!e.rows[static_cast<size_t>(index)].changed) return 1;
+    qelString key, nativeId;
+    return RecordsetWrite(e, key, nativeId);
+}
+
+int IDatabase::RecordsetMoveFirst(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open || e->recordCount <= 0) return 0;
+    int flushed = RecordsetFlush(*e);
+    endAdd(*e);
+    if (!flushed) return 0;
+    e->currentRow = 0;
+    return 1;
+}
+
+int IDatabase::RecordsetMoveNext(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open || e->recordCount <= 0 || e->currentRow >= e->recordCount - 1) return 0;
+    int flushed = RecordsetFlush(*e);
+    endAdd(*e);
+    if (!flushed) return 0;
+    e->currentRow += 1;
+    return 1;
+}
+
+int IDatabase::RecordsetMoveTo(int handle, int64_t row) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open || row < 0 || row >= e->recordCount) return 0;
+    int flushed = RecordsetFlush(*e);
+    endAdd(*e);
+    if (!flushed) return 0;
+    e->currentRow = row;
+    return 1;
+}
+
+int IDatabase::RecordsetLoadPage(RecordsetEntry& e, int64_t row) {
+    if (row < 0 || row >= e.recordCount) return 0;
+    int64_t cached = static_cast<int64_t>(e.rows.size());
+    if (row >= e.pageStart && row <= e.pageStart + cached - 1) return 1;
+    int64_t start = row;
+    if (row + PageSize > e.recordCount) start = e.recordCount - PageSize;
+    if (start < 0) start = 0;
+    e.rows.clear();
+    endAdd(e);
+    e.pageStart = start;
+    if (!FetchPage(e.handle, start, PageSize)) return 0;
+    return row - e.pageStart < static_cast<int64_t>(e.rows.size()) ? 1 : 0;
+}
+
+int IDatabase::RecordsetGetFieldValue(int handle, const qelString& column, qelString& value) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    if (e->addingNew) {
+        for (const FieldValue& f : e->newFields)
+            if (f.name.equalsNoCase(column)) {
+                value = f.value;
+                return 1;
+            }
+        return 0;
+    }
+    if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
+    int cell = findCell(*e, column);
+    const RecordsetRow& r = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)];
+    if (cell < 0 || cell >= static_cast<int>(r.cells.size())) return 0;
+    value = r.cells[static_cast<size_t>(cell)];
+    return 1;
+}
+
+int IDatabase::RecordsetGetFieldDouble(int handle, const qelString& column, double& value) {
+    qelString text;
+    if (!RecordsetGetFieldValue(handle, column, text)) return 0;
+    value = text.length() == 0 ? 0.0 : text.toDouble(-1);
+    return 1;
+}
+
+int IDatabase::RecordsetGetFieldLong(int handle, const qelString& column, long& value) {
+    qelString text;
+    if (!RecordsetGetFieldValue(handle, column, text)) return 0;
+    value = text.toLong();
+    return 1;
+}
+
+int IDatabase::RecordsetSetFieldValue(int handle, const qelString& column, const qelString& value) {
+    if (column.equalsNoCaseCStr(u"qeluid") || column.equalsNoCaseCStr(u"NativeID")) return 0;
+    RecordsetEntry* e = writableEntry(handle);
+    if (!e) return 0;
+    if (e->addingNew) {
+        for (FieldValue& f : e->newFields)
+            if (f.name.equalsNoCase(column)) {
+                f.value = value;
+                e->newRecordDirty = 1;
+                return 1;
+            }
+        if (findCell(*e, column) < 0) return 0;
+        e->newFields.emplace_back(column, value);
+        e->newRecordDirty = 1;
+        return 1;
+    }
+    if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
+    int cell = findCell(*e, column);
+    RecordsetRow& r = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)];
+    if (cell < 0 || cell >= static_cast<int>(r.cells.size())) return 0;
+    r.cells[static_cast<size_t>(cell)] = value;
+    if (r.changedCells.size() < r.cells.size()) r.changedCells.resize(r.cells.size(), 0);
+    r.changedCells[static_cast<size_t>(cell)] = 1;
+    r.changed = 1;
+    return 1;
+}
+
+int IDatabase::RecordsetAddNew(int handle) {
+    RecordsetEntry* e = writableEntry(handle);
+    if (!e) return 0;
+    e->newFields.clear();
+    e->addingNew = 1;
+    e->newRecordDirty = 0;
+    return 1;
+}
+
+int IDatabase::RecordsetUpdate(int handle, qelString& qeluid, qelString& nativeId) {
+    qeluid = qelString();
+    nativeId = qelString();
+    RecordsetEntry* e = writableEntry(handle);
+    if (!e) return 0;
+    return RecordsetWrite(*e, qeluid, nativeId);
+}
+
+int IDatabase::RecordsetWrite(RecordsetEntry& e, qelString& qeluid, qelString& nativeId) {
+    qeluid = qelString();
+    nativeId = qelString();
+    if (e.readOnly) {
+        setError(qelString(kReadOnly));
+        return 0;
+    }
+    std::vector<FieldValue> fields;
+    if (e.addingNew) {
+        fields = e.newFields;
+        if (fields.empty()) return 0;
+        if (!InsertRecord(e.handle, e.table, fields, qeluid, nativeId)) return 0;
+        endAdd(e);
+        return 1;
+    }
+    int64_t index = e.currentRow - e.pageStart;
+    if (e.currentRow < 0 || e.currentRow >= e.recordCount || index < 0 ||
+        index >= static_cast<int64_t>(e.rows.size()))
+        return 0;
+    RecordsetRow& r = e.rows[static_cast<size_t>(index)];
+    if (!r.changed) return 1;
+    size_t n = std::min(e.columns.size(), r.cells.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (e.columns[i].name.equalsNoCaseCStr(u"NativeID")) nativeId = r.cells[i];
+        if (i < r.changedCells.size() && r.changedCells[i]) fields.emplace_back(e.columns[i].name, r.cells[i]);
+    }
+    qeluid = r.qeluid;
+    if (fields.empty()) return 0;
+    if (!UpdateRecord(e.handle, e.table, r.qeluid, fields)) {
+        qeluid = qelString();
+        return 0;
+    }
+    r.changed = 0;
+    std::fill(r.changedCells.begin(), r.changedCells.end(), 0);
+    return 1;
+}
+
+int IDatabase::RecordsetDelete(int handle) {
+    RecordsetEntry* e = writableEntry(handle);
+    if (!e) return 0;
+    if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
+    qelString key = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)].qeluid;
+    if (!DeleteRecord(e->table, key)) return 0;
+    e->rows.clear();
+    RecordsetRequery(handle);
+    return 1;
+}
+
+int IDatabase::RecordsetDeleteAll(int handle) {
+    RecordsetEntry* e = writableEntry(handle);
+    if (!e) return 0;
+    if (!DeleteRecordRange(handle, 0, e->recordCount)) return 0;
+    endAdd(*e);
+    e->rows.clear();
+    e->currentRow = 0;
+    e->pageStart = 0;
+    RecordsetRequery(handle);
+    return 1;
+}
+
+int IDatabase::RecordsetSetSortOrder(int handle, const qelString& column, int ascending) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    e->sortColumn = column;
+    e->sortAscending = ascending;
+    RecordsetRequery(handle);
+    return 1;
+}
+
+int IDatabase::RecordsetRequery(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    int flushed = RecordsetFlush(*e);
+    e->currentRow = 0;
+    e->pageStart = 0;
+    e->columns.clear();
+    e->rows.clear();
+    endAdd(*e);
+    if (!RecountRecordset(handle)) return 0;
+    return FetchPage(handle, 0, PageSize) && flushed;
+}
+
+int IDatabase::RecordsetInsertOrUpdate(const qelString& table, const std::vector<FieldValue>& values,
+                                       const std::vector<FieldValue>& keys, int allowUpdate, int& existed,
+                                       qelString& qeluid, qelString& nativeId) {
+    existed = 0;
+    qeluid = qelString();
+    nativeId = qelString();
+    if (keys.empty() && allowUpdate) return 0;
+    int handle = 0;
+    if (!RecordsetCreate(handle)) return 0;
+    for (const FieldValue& k : keys) RecordsetAddFilterColumn(handle, k.name, qelString(u"="), k.value, 0, 0);
+    if (!RecordsetOpen(handle, table, qelString(), 1)) {
+        RecordsetClose(handle);
+        return 0;
+    }
+    int64_t n = 0;
+    RecordsetGetRecordCount(handle, n);
+    int result = 0;
+    if (n == 0) {
+        if (RecordsetAddNew(handle)) {
+            for (const FieldValue& v : values) RecordsetSetFieldValue(handle, v.name, v.value);
+            result = RecordsetUpdate(handle, qeluid, nativeId);
+        }
+    } else if (n == 1 && allowUpdate) {
+        existed = 1;
+        if (RecordsetMoveFirst(handle)) {
+            for (const FieldValue& v : values) RecordsetSetFieldValue(handle, v.name, v.value);
+            result = RecordsetUpdate(handle, qeluid, nativeId);
+        }
+    } else {
+        existed = 1;
+        result = 1;
+    }
+    RecordsetClose(handle);
+    return result;
+}
+
+int IDatabase::RecordsetClose(int handle) {
+    for (size_t i = 0; i < recordsets.size(); ++i) {
+        if (recordsets[i]->handle != handle) continue;
+        int flushed = RecordsetFlush(*recordsets[i]);
+        recordsets.erase(recordsets.begin() + static_cast<long>(i));
+        return flushed;
+    }
+    return 0;
+}
+
+void IDatabase::closeAllRecordsets() {
+    while (!recordsets.empty()) RecordsetClose(recordsets.back()->handle);
+}
+
+int IDatabase::RecordsetAddColumn(int handle, const qelString& name, int width, int numeric) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    ColumnInfo c;
+    c.name = name;
+    c.width = width;
+    c.numeric = numeric;
+    e->columns.push_back(c);
+    return 1;
+}
+
+int IDatabase::RecordsetAppendRow(int handle, const qelString& qeluid, const std::vector<FieldValue>& fields) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    RecordsetRow r;
+    r.qeluid = qeluid;
+    for (const FieldValue& f : fields) r.cells.push_back(f.value);
+    r.changedCells.assign(r.cells.size(), 0);
+    e->rows.push_back(std::move(r));
+    return 1;
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The database interface: the operations a concrete database implements and
+// the recordset API, in which every result set is addressed by a handle.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "db/ColumnInfo.h"
+#include "db/FieldValue.h"
+#include "db/RecordsetEntry.h"
+#include "db/RecordsetFilter.h"
+#include "db/qelSqlValue.h"
+#include "foundation/qelString.h"
+
+class IDatabase {
+public:
+    // Database kinds.
+    enum { KindSQLite = 1001, KindMariaDB = 1002, KindSqlServer = 1003 };
+    static const int PageSize = 50;
+
+    IDatabase();
+    IDatabase(const IDatabase&) = delete;
+    IDatabase& operator=(const IDatabase&) = delete;
+
+    // Row queries.
+    virtual int QueryByClause(int handle, const qelString& table, const qelString& clause, int64_t pageStart,
+                              int pageSize) = 0;
+    virtual int QueryByFilters(int handle, const qelString& table, const std::vector<RecordsetFilter>& filters,
+                               int64_t pageStart, int pageSize) = 0;
+    virtual int QueryColumnsOnly(int handle, const qelString& table) = 0;
+    virtual int FetchPage(int handle, int64_t pageStart, int pageSize) = 0;
+    virtual int ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) = 0;
+    // Row writes.
+    virtual int InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
+                             qelString& qeluid, qelString& nativeId) = 0;
+    virtual int UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
+                             const std::vector<FieldValue>& fields) = 0;
+    virtual int DeleteRecord(const qelString& table, const qelString& qeluid) = 0;
+    virtual int DeleteRecordRange(int handle, int64_t firstRow, int64_t rowCount) = 0;
+    // Connections.
+    virtual int CreateDatabase(const qelString& name, const qelString& driver, const qelString& server, int port,
+                               const qelString& user, const qelString& password, int windowsAuthentication) = 0;
+    virtual int Connect(const qelString& name, const qelString& driver, const qelString& server, int port,
+                        const qelString& user, const qelString& password, int windowsAuthentication) = 0;
+    virtual int Open(const qelString& connection) = 0;
+    virtual int Close() = 0;
+    virtual int IsConnected() = 0;
+    virtual int GetLastError(qelString& text) = 0;
+    virtual qelString GetDatabasePath() = 0;
+    virtual void* GetNativeHandle() = 0;
+    virtual qelString GetLengthFunctionName() = 0;
+    // Schema, transactions and catalogue.
+    virtual int CreateTable(const qelString& table) = 0;
+    virtual int AddColumn(const qelString& table, const qelString& column, const qelString& type, int sizeHint,
+                          int width, int flag1, int flag2, int flag3, int flag4, int flag5,
+                          const qelString& defaultValue) = 0;
+    virtual int CreateIndex(const qelString& table, const qelString& columns, int unique) = 0;
+    virtual int BeginTransaction() = 0;
+    virtual int CommitTransaction() = 0;
+    virtual int RollbackTransaction() = 0;
+    // Runs statements that return no rows; params are bound to the '?'
+    // placeholders in order.
+    virtual int ExecuteSql(const qelString& sql, const qelSqlParams& params = {}) = 0;
+    virtual std::vector<qelString> ListTables() = 0;
+    virtual std::vector<ColumnInfo> ListColumns(const qelString& table) = 0;
+    virtual int Reserved1() = 0;
+    virtual int Reserved2(const qelString& argument) = 0;
+    virtual int Reserved3(const qelString& argument) = 0;
+    virtual int ExportToTextFile(const qelString& path) = 0;
+    virtual int ExportSchemaScript(const qelString& path) = 0;
+    virtual int Reserved4(const qelString& first, const qelString& second) = 0;
+    virtual int Reserved5(const qelString& first, const qelString& second) = 0;
+    virtual int Reserved6(const qelString& a, const qelString& b, const qelString& c, const qelString& d,
+                          const qelString& e) = 0;
+    // A copy of the database onto a drive; 0 when nothing was made.
+    virtual int BackupToDrive(const qelString& drive) = 0;
+    virtual int FindActiveRecord(const qelString& table, const std::vector<qelString>& columns,
+                                 const std::vector<qelString>& values) = 0;
+    // Counts the rows of an open recordset again (after deletes).
+    virtual int RecountRecordset(int handle) = 0;
+    virtual ~IDatabase();
+
+    // Kind and dialect.
+    void SetDatabaseType(int kind);
+    int GetDatabaseType() const { return databaseKind; }
+    int getKind() const { return databaseKind; }
+    int GetDialectCode() const { return dialectCode; }
+
+    // Recordsets.
+    int RecordsetCreate(int& handle);
+    int RecordsetAddFilterColumn(int handle, const qelString& column, const qelString& op, const qelString& value,
+                                 int option, int isExpression);
+    // A condition used instead of the filter terms (it may end in ORDER BY);
+    // params are bound to its '?' placeholders.
+    int RecordsetSetWhereGroupByAndOrderByClause(int handle, const qelString& clause, const qelSqlParams& params = {});
+    int RecordsetSetDistinctClause(int handle, const qelString& columns);
+    int RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending);
+    int RecordsetOpenNew(int handle, const qelString& table);
+    int RecordsetGetRecordCount(int handle, int64_t& count);
+    int RecordsetGetCurrentRow(int handle, int64_t& row);
+    // Moves write the pending change of the row left first and fail when
+    // that write fails; a record being added and not updated is dropped.
+    int RecordsetMoveFirst(int handle);
+    int RecordsetMoveNext(int handle);
+    int RecordsetMoveTo(int handle, int64_t row);
+    int RecordsetGetFieldValue(int handle, const qelString& column, qelString& value);
+    int RecordsetGetFieldDouble(int handle, const qelString& column, double& value);
+    int RecordsetGetFieldLong(int handle, const qelString& column, long& value);
+    int RecordsetSetFieldValue(int handle, const qelString& column, const qelString& value);
+    int RecordsetAddNew(int handle);
+    int RecordsetUpdate(int handle, qelString& qeluid, qelString& nativeId);
+    int RecordsetDelete(int handle);
+    int RecordsetDeleteAll(int handle);
+    int RecordsetSetSortOrder(int handle, const qelString& column, int ascending);
+    int RecordsetInsertOrUpdate(const qelString& table, const std::vector<FieldValue>& values,
+                                const std::vector<FieldValue>& keys, int allowUpdate, int& existed, qelString& qeluid,
+                                qelString& nativeId);
+    // Writes the pending change and removes the recordset; false when that
+    // write failed (the recordset is removed all the same).
+    int RecordsetClose(int handle);
+    int RecordsetRequery(int handle);
+
+    // Filled by the query operations while they read a page.
+    int RecordsetAddColumn(int handle, const qelString& name, int width, int numeric);
+    int RecordsetAppendRow(int handle, const qelString& qeluid, const std::vector<FieldValue>& fields);
+
+    const qelString& GetTemporaryFolder() const { return temporaryFolder; }
+
+protected:
+    RecordsetEntry* findEntry(int handle);
+    // The open entry of a handle that may be changed; null otherwise (a
+    // read-only one sets the last error).
+    RecordsetEntry* writableEntry(int handle);
+    int RecordsetLoadPage(RecordsetEntry& entry, int64_t row);
+    int RecordsetWrite(RecordsetEntry& entry, qelString& qeluid, qelString& nativeId);
+    int RecordsetFlush(RecordsetEntry& entry);
+    void endAdd(RecordsetEntry& entry);
+    // Closes every recordset, last first; the concrete database calls it
+    // before it closes its connection.
+    void closeAllRecordsets();
+    void setError(const qelString& text) { lastError = text; }
+    // The entry of a handle that is not open yet; on an open one the misuse
+    // is shown in an error box and null comes back.
+    RecordsetEntry* unopenedEntry(int handle, const char16_t* title, const char16_t* text);
+
+    int databaseKind = KindSQLite;
+    int dialectCode = 4;
+    qelString temporaryFolder;
+    qelString databasePath;
+    int connected = 0;
+    qelString lastError;
+    int64_t insertCounter = 0;
+    // In creation order; entries keep their address while they live.
+    std::vector<std::unique_ptr<RecordsetEntry>> recordsets;
+};

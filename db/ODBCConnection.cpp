@@ -1,0 +1,421 @@
+#include "db/ODBCConnection.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit wide characters");
+static_assert(sizeof(SQLLEN) == sizeof(long), "SQLLEN is expected to be a long");
+
+namespace {
+
+bool ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+SQLWCHAR* wide(const qelString& text) {
+    return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(text.cStr()));
+}
+
+qelString fromWide(const SQLWCHAR* text, size_t count) {
+    std::u16string s(reinterpret_cast<const char16_t*>(text), count);
+    return qelString(s.c_str());
+}
+
+qelString fromWideZ(const SQLWCHAR* text) {
+    size_t n = 0;
+    while (text[n]) ++n;
+    return fromWide(text, n);
+}
+
+}  // namespace
+
+ODBCConnection::ODBCConnection() {
+    SQLHENV env = SQL_NULL_HENV;
+    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+    environment = env;
+    if (env) {
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        SQLHDBC dbc = SQL_NULL_HDBC;
+        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
+        connection = dbc;
+    }
+}
+
+ODBCConnection::~ODBCConnection() {
+    Disconnect();
+    if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    if (environment) SQLFreeHandle(SQL_HANDLE_ENV, environment);
+}
+
+void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
+    if (!handle) return;
+    SQLWCHAR state[6] = {0};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[4096] = {0};
+    SQLSMALLINT length = 0;
+    SQLRETURN rc = SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleType), handle, 1, state, &native, message,
+                                  static_cast<SQLSMALLINT>(sizeof(message) / sizeof(message[0])), &length);
+    if (!ok(rc)) return;
+    size_t n = std::min<size_t>(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), 4095);
+    lastError = fromWide(message, n);
+    lastState = fromWideZ(state);
+    lastNativeError = static_cast<int>(native);
+}
+
+int ODBCConnection::ConnectWithString(const qelString& connectionString) {
+    if (!environment) return 0;
+    if (connected) SQLDisconnect(connection);
+    connected = false;
+    if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
+    connection = dbc;
+    if (!dbc) return 0;
+    SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), SQL_IS_UINTEGER);
+    SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER);
+    SQLWCHAR out[512] = {0};
+    SQLSMALLINT outLength = 0;
+    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, wide(connectionString),
+                                     static_cast<SQLSMALLINT>(connectionString.length()), out, 512, &outLength,
+                                     SQL_DRIVER_NOPROMPT);
+    if (!ok(rc)) {
+        storeDiagnostics(SQL_HANDLE_DBC, dbc);
+        return 0;
+    }
+    connected = true;
+    return 1;
+}
+
+void ODBCConnection::Disconnect() {
+    if (connected && connection) SQLDisconnect(connection);
+    connected = false;
+}
+
+void* ODBCConnection::allocStatement() {
+    if (!connected) return nullptr;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement))) {
+        storeDiagnostics(SQL_HANDLE_DBC, connection);
+        return nullptr;
+    }
+    return statement;
+}
+
+void ODBCConnection::freeStatement(void* statement) {
+    if (statement) SQLFreeHandle(SQL_HANDLE_STMT, statement);
+}
+
+bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators) {
+    indicators.assign(params.size(), 0);
+    for (size_t i = 0; i < params.size(); ++i) {
+        const qelSqlValue& v = params[i];
+        SQLUSMALLINT number = static_cast<SQLUSMALLINT>(i + 1);
+        SQLRETURN rc = SQL_SUCCESS;
+        switch (v.kind()) {
+            case qelSqlValue::Text: {
+                size_t n = v.text().size();
+                indicators[i] = static_cast<long>(n * sizeof(char16_t));
+                SQLSMALLINT sqlType = n > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType, std::max<size_t>(n, 1),
+                                      0, const_cast<char16_t*>(v.text().c_str()), indicators[i], &indicators[i]);
+                break;
+            }
+            case qelSqlValue::Real:
+                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+                                      const_cast<double*>(&params[i].realValue()), 0, &indicators[i]);
+                break;
+            case qelSqlValue::Integer:
+                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0,
+                                      const_cast<int64_t*>(&params[i].integerValue()), 0, &indicators[i]);
+                break;
+            default:
+                indicators[i] = SQL_NULL_DATA;
+                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0,
+                                      &indicators[i]);
+                break;
+        }
+        if (!ok(rc)) {
+            storeDiagnostics(SQL_HANDLE_STMT, statement);
+            return false;
+        }
+    }
+    return true;
+}
+
+int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, int64_t* rowCount) {
+    if (rowCount) *rowCount = 0;
+    void* statement = allocStatement();
+    if (!statement) return 0;
+    std::vector<long> indicators;
+    int result = 0;
+    if (bindParams(statement, params, indicators)) {
+        SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
+        if (ok(rc) || rc == SQL_NO_DATA) {
+            result = 1;
+            SQLLEN rows = 0;
+            if (rowCount && ok(rc) && ok(SQLRowCount(statement, &rows))) *rowCount = rows;
+        } else {
+            storeDiagnostics(SQL_HANDLE_STMT, statement);
+        }
+    }
+    freeStatement(statement);
+    return result;
+}
+
+qelOdbcStatement ODBCConnection::ExecuteQuery(const qelString& sql, const qelSqlParams& params) {
+    void* statement = allocStatement();
+    if (!statement) return nullptr;
+    SQLSetStmtAttrW(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+    SQLSetStmtAttrW(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    std::vector<long> indicators;
+    if (bindParams(statement, params, indicators)) {
+        SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
+        if (ok(rc)) {
+            SQLFreeStmt(statement, SQL_RESET_PARAMS);
+            return statement;
+        }
+        storeDiagnostics(SQL_HANDLE_STMT, statement);
+    }
+    freeStatement(statement);
+    return nullptr;
+}
+
+int ODBCConnection::CloseStatement(qelOdbcStatement statement) {
+    if (!connected || !statement) return 1;
+    freeStatement(statement);
+    return 1;
+}
+
+int ODBCConnection::FetchFirst(qelOdbcStatement statement) { return FetchNext(statement); }
+
+int ODBCConnection::FetchNext(qelOdbcStatement statement) {
+    fetchFailed = false;
+    if (!connected || !statement) return 0;
+    SQLRETURN rc = SQLFetchScroll(statement, SQL_FETCH_NEXT, 0);
+    if (ok(rc)) return 1;
+    fetchFailed = rc != SQL_NO_DATA;
+    storeDiagnostics(SQL_HANDLE_STMT, statement);
+    return 0;
+}
+
+int ODBCConnection::GetColumnCount(qelOdbcStatement statement) {
+    if (!connected || !statement) return 0;
+    SQLSMALLINT count = 0;
+    if (!ok(SQLNumResultCols(statement, &count))) return 0;
+    return count;
+}
+
+int ODBCConnection::DescribeColumn(qelOdbcStatement statement, int index, int& sqlType, qelString& name, int& size,
+                                   int& decimals, int& nullable) {
+    if (index < 0 || index >= GetColumnCount(statement)) return 0;
+    SQLWCHAR buffer[512] = {0};
+    SQLSMALLINT nameLength = 0, type = 0, digits = 0, canBeNull = 0;
+    SQLULEN columnSize = 0;
+    SQLRETURN rc = SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), buffer, 512, &nameLength, &type,
+                                   &columnSize, &digits, &canBeNull);
+    if (!ok(rc)) {
+        storeDiagnostics(SQL_HANDLE_STMT, statement);
+        return 0;
+    }
+    name = fromWide(buffer, std::min<size_t>(static_cast<size_t>(std::max<SQLSMALLINT>(nameLength, 0)), 511));
+    sqlType = type;
+    size = static_cast<int>(std::min<SQLULEN>(columnSize, 0x7fffffff));
+    decimals = digits;
+    nullable = canBeNull == SQL_NO_NULLS ? 0 : 1;
+    return 1;
+}
+
+std::vector<ODBCColumn> ODBCConnection::DescribeColumns(qelOdbcStatement statement) {
+    std::vector<ODBCColumn> columns;
+    int count = GetColumnCount(statement);
+    for (int i = 0; i < count; ++i) {
+        ODBCColumn c;
+        if (!DescribeColumn(statement, i, c.sqlType, c.name, c.size, c.decimals, c.nullable)) break;
+        c.typeName = TypeName(c.sqlType);
+        columns.push_back(c);
+    }
+    return columns;
+}
+
+int ODBCConnection::GetData(qelOdbcStatement statement, int index, void* buffer, int bufferBytes, int& length,
+                            int cType) {
+    length = 0;
+    if (index < 0 || index >= GetColumnCount(statement)) return 0;
+    SQLLEN reported = 0;
+    SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), static_cast<SQLSMALLINT>(cType), buffer,
+                              bufferBytes, &reported);
+    if (!ok(rc)) {
+        storeDiagnostics(SQL_HANDLE_STMT, statement);
+        return 0;
+    }
+    length = reported < 0 ? 0 : static_cast<int>(std::min<SQLLEN>(reported, 0x7fffffff));
+    return 1;
+}
+
+int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16string& text, bool& isNull) {
+    text.clear();
+    isNull = false;
+    if (index < 0 || index >= GetColumnCount(statement)) return 0;
+    const SQLLEN chunkChars = 8096;
+    std::vector<SQLWCHAR> buffer(static_cast<size_t>(chunkChars));
+    while (true) {
+        SQLLEN reported = 0;
+        SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, buffer.data(),
+                                  chunkChars * static_cast<SQLLEN>(sizeof(SQLWCHAR)), &reported);
+        if (rc == SQL_NO_DATA) return 1;
+        if (!ok(rc)) {
+            storeDiagnostics(SQL_HANDLE_STMT, statement);
+            return 0;
+        }
+        if (reported == SQL_NULL_DATA) {
+            isNull = true;
+            return 1;
+        }
+        // A part that did not fit: the buffer is full up to its terminator.
+        bool truncated = rc == SQL_SUCCESS_WITH_INFO &&
+                         (reported == SQL_NO_TOTAL || reported >= chunkChars * static_cast<SQLLEN>(sizeof(SQLWCHAR)));
+        size_t n = truncated ? static_cast<size_t>(chunkChars - 1)
+                             : static_cast<size_t>(reported) / sizeof(SQLWCHAR);
+        text.append(reinterpret_cast<const char16_t*>(buffer.data()), n);
+        if (!truncated) return 1;
+    }
+}
+
+qelString ODBCConnection::currentCatalog() {
+    SQLWCHAR name[512] = {0};
+    SQLINTEGER length = 0;
+    if (!connected || !ok(SQLGetConnectAttrW(connection, SQL_ATTR_CURRENT_CATALOG, name, sizeof(name) - sizeof(SQLWCHAR),
+                                             &length)))
+        return qelString();
+    return fromWideZ(name);
+}
+
+std::vector<qelString> ODBCConnection::ListTables() {
+    std::vector<qelString> names;
+    void* statement = allocStatement();
+    if (!statement) return names;
+    qelString type(u"TABLE");
+    qelString catalog = currentCatalog();
+    if (ok(SQLTablesW(statement, catalog.length() ? wide(catalog) : nullptr, catalog.length() ? SQL_NTS : 0, nullptr, 0,
+                      nullptr, 0, wide(type), SQL_NTS))) {
+        while (ok(SQLFetch(statement))) {
+            std::u16string name;
+            bool isNull = false;
+            if (GetText(statement, 2, name, isNull) && !isNull) names.push_back(qelString(name.c_str()));
+        }
+    } else {
+        storeDiagnostics(SQL_HANDLE_STMT, statement);
+    }
+    freeStatement(statement);
+    return names;
+}
+
+std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
+    std::vector<ODBCColumn> columns;
+    void* statement = allocStatement();
+    if (!statement) return columns;
+    // The table name is a search pattern: its wildcards are escaped so that
+    // it matches only itself.
+    SQLWCHAR escape[8] = {0};
+    SQLSMALLINT escapeLength = 0;
+    SQLGetInfoW(connection, SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof(escape), &escapeLength);
+    qelString pattern;
+    for (int i = 0; i < table.length(); ++i) {
+        char16_t c = table.charAt(i);
+        if (escape[0] && (c == u'_' || c == u'%' || c == static_cast<char16_t>(escape[0])))
+            pattern.appendChar(static_cast<char16_t>(escape[0]));
+        pattern.appendChar(c);
+    }
+    qelString catalog = currentCatalog();
+    if (ok(SQLColumnsW(statement, catalog.length() ? wide(catalog) : nullptr, catalog.length() ? SQL_NTS : 0, nullptr,
+                       0, wide(pattern), SQL_NTS, nullptr, 0))) {
+        while (ok(SQLFetch(statement))) {
+            ODBCColumn c;
+            std::u16string text;
+            bool isNull = false;
+            if (!GetText(statement, 3, text, isNull)) break;
+            c.name = qelString(text.c_str());
+            SQLSMALLINT dataType = 0;
+            SQLLEN indicator = 0;
+            SQLGetData(statement, 5, SQL_C_SSHORT, &dataType, 0, &indicator);
+            SQLINTEGER columnSize = 0;
+            if (!ok(SQLGetData(statement, 7, SQL_C_SLONG, &columnSize, 0, &indicator)) || indicator == SQL_NULL_DATA)
+                columnSize = 0;
+            SQLSMALLINT digits = 0;
+            if (!ok(SQLGetData(statement, 9, SQL_C_SSHORT, &digits, 0, &indicator)) || indicator == SQL_NULL_DATA)
+                digits = 0;
+            c.sqlType = dataType;
+            c.typeName = TypeName(dataType);
+            c.size = columnSize;
+            c.decimals = digits;
+            c.nullable = 1;
+            columns.push_back(c);
+        }
+    } else {
+        storeDiagnostics(SQL_HANDLE_STMT, statement);
+    }
+    freeStatement(statement);
+    return columns;
+}
+
+int ODBCConnection::BeginTransaction() {
+    if (!connected) return 0;
+    if (!ok(SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+                               SQL_IS_UINTEGER))) {
+        storeDiagnostics(SQL_HANDLE_DBC, connection);
+        return 0;
+    }
+    return 1;
+}
+
+int ODBCConnection::endTransaction(int completion) {
+    if (!connected) return 0;
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, connection, static_cast<SQLSMALLINT>(completion));
+    if (!ok(rc)) storeDiagnostics(SQL_HANDLE_DBC, connection);
+    SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                       SQL_IS_UINTEGER);
+    return ok(rc) ? 1 : 0;
+}
+
+int ODBCConnection::CommitTransaction() { return endTransaction(SQL_COMMIT); }
+
+int ODBCConnection::RollbackTransaction() { return endTransaction(SQL_ROLLBACK); }
+
+std::vector<qelString> ODBCConnection::InstalledDrivers() {
+    std::vector<qelString> names;
+    if (!environment) return names;
+    SQLWCHAR description[512];
+    SQLWCHAR attributes[2048];
+    SQLSMALLINT descriptionLength = 0, attributesLength = 0;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (ok(SQLDriversW(environment, direction, description, 512, &descriptionLength, attributes, 2048,
+                          &attributesLength))) {
+        names.push_back(fromWideZ(description));
+        direction = SQL_FETCH_NEXT;
+    }
+    return names;
+}
+
+qelString ODBCConnection::TypeName(int sqlType) {
+    switch (sqlType) {
+        case -7: return qelString(u"bit");
+        case -6: return qelString(u"tinyint");
+        case -5: return qelString(u"bigint");
+        case -4: return qelString(u"longvarbinary");
+        case -3: return qelString(u"varbinary");
+        case -2: return qelString(u"binary");
+        case 1: return qelString(u"char");
+        case 2: return qelString(u"numeric");
+        case 3: return qelString(u"decimal");
+        case 4: return qelString(u"integer");
+        case 5: return qelString(u"smallint");
+        case 6: return qelString(u"float");
+        case 7: return qelString(u"real");
+        case 8: return qelString(u"double");
+        case 9: return qelString(u"datetime");
+        case 91: return qelString(u"date");
+        case 92: return qelString(u"time");
+        case 93: return qelString(u"timestamp");
+        default: return qelString(u"varchar");
+    }
+}

@@ -1,0 +1,156 @@
+#include "db/ReadOnlyCursor.h"
+
+#include <sqlite3.h>
+
+#include "db/NativeConnection.h"
+#include "db/qelSqliteStatement.h"
+
+namespace {
+
+qelString toText(const std::u16string& s) { return qelString(s.c_str()); }
+
+}  // namespace
+
+ReadOnlyCursor::ReadOnlyCursor() = default;
+
+ReadOnlyCursor::~ReadOnlyCursor() {
+    if (open) Close();
+}
+
+int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, const qelString& sql,
+                         const qelSqlParams& params) {
+    if (open) Close();
+    connection = nativeConnection;
+    kind = databaseKind;
+    fetchFailed = false;
+    onRow = false;
+    valuesLoaded = 0;
+    columns.clear();
+    if (kind == 1001) {
+        if (!connection || !connection->sqliteHandle) {
+            lastError = qelString(u"No database is open");
+            return 0;
+        }
+        auto statement = std::make_unique<qelSqliteStatement>();
+        std::u16string text(sql.cStr(), static_cast<size_t>(sql.length()));
+        if (!statement->prepare(connection->sqliteHandle, text, params)) {
+            lastError = toText(statement->errorText());
+            return 0;
+        }
+        sqliteStatement = std::move(statement);
+        open = 1;
+        readColumns();
+        return 1;
+    }
+    if (isOdbcKind()) {
+        if (!connection || !connection->odbc || !connection->odbc->IsConnected()) {
+            lastError = qelString(u"No database is open");
+            return 0;
+        }
+        odbcStatement = connection->odbc->ExecuteQuery(sql, params);
+        if (!odbcStatement) {
+            lastError = connection->odbc->GetLastError();
+            return 0;
+        }
+        rowCounter = -1;
+        open = 1;
+        readColumns();
+        return 1;
+    }
+    lastError = qelString(u"Unknown database kind");
+    return 0;
+}
+
+void ReadOnlyCursor::readColumns() {
+    columns.clear();
+    if (!open) return;
+    if (isOdbcKind()) {
+        for (const ODBCColumn& c : connection->odbc->DescribeColumns(odbcStatement))
+            columns.push_back(makeColumnInfo(c.name, c.typeName, c.size));
+        return;
+    }
+    int count = sqliteStatement->columnCount();
+    for (int i = 0; i < count; ++i) {
+        int type = sqliteStatement->columnType(i);
+        qelString typeName(type == SQLITE_INTEGER ? u"integer" : type == SQLITE_FLOAT ? u"decimal" : u"varchar");
+        columns.push_back(makeColumnInfo(toText(sqliteStatement->columnName(i)), typeName,
+                                         sqliteStatement->columnBytes(i)));
+    }
+}
+
+int ReadOnlyCursor::FetchNext() {
+    if (!open) return 0;
+    onRow = false;
+    if (isOdbcKind()) {
+        int fetched = rowCounter < 0 ? connection->odbc->FetchFirst(odbcStatement)
+                                     : connection->odbc->FetchNext(odbcStatement);
+        if (!fetched) {
+            lastError = connection->odbc->GetLastError();
+            fetchFailed = connection->odbc->LastFetchFailed() != 0;
+            return 0;
+        }
+        rowCounter = rowCounter < 0 ? 0 : rowCounter + 1;
+        valuesLoaded = 0;
+        onRow = true;
+        return 1;
+    }
+    qelSqliteStatement::StepResult r = sqliteStatement->step();
+    if (r == qelSqliteStatement::Row) {
+        valuesLoaded = 0;
+        onRow = true;
+        return 1;
+    }
+    if (r == qelSqliteStatement::Error) {
+        fetchFailed = true;
+        lastError = toText(sqliteStatement->errorText());
+    }
+    return 0;
+}
+
+void ReadOnlyCursor::loadValues() {
+    for (size_t i = 0; i < columns.size(); ++i) {
+        qelString value;
+        if (isOdbcKind()) {
+            std::u16string text;
+            bool isNull = false;
+            if (connection->odbc->GetText(odbcStatement, static_cast<int>(i), text, isNull) && !isNull)
+                value = toText(text);
+        } else if (!sqliteStatement->columnIsNull(static_cast<int>(i))) {
+            value = toText(sqliteStatement->columnText(static_cast<int>(i)));
+        }
+        value.trim();
+        columns[i].value = value;
+    }
+    valuesLoaded = 1;
+}
+
+qelString ReadOnlyCursor::GetFieldValueAt(int index) {
+    if (!open || index < 0 || index >= static_cast<int>(columns.size()) || !onRow) return qelString();
+    if (!valuesLoaded) loadValues();
+    return columns[static_cast<size_t>(index)].value;
+}
+
+qelString ReadOnlyCursor::GetFieldValue(const qelString& column) {
+    if (!open) return qelString();
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.equalsNoCase(column)) return GetFieldValueAt(static_cast<int>(i));
+    return qelString();
+}
+
+int ReadOnlyCursor::GetColumnCount() {
+    if (!open) return 0;
+    return static_cast<int>(columns.size());
+}
+
+int ReadOnlyCursor::Close() {
+    if (!open) return 1;
+    open = 0;
+    onRow = false;
+    if (isOdbcKind()) {
+        if (connection && connection->odbc) connection->odbc->CloseStatement(odbcStatement);
+        odbcStatement = nullptr;
+        return 1;
+    }
+    sqliteStatement.reset();
+    return 1;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Runs one statement that returns rows and hands them out forward only,
+// every value as text. Values are bound to '?' placeholders.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "db/ColumnInfo.h"
+#include "db/ODBCConnection.h"
+#include "db/qelSqlValue.h"
+#include "foundation/qelString.h"
+
+class NativeConnection;
+class qelSqliteStatement;
+
+class ReadOnlyCursor {
+public:
+    ReadOnlyCursor();
+    virtual ~ReadOnlyCursor();
+    ReadOnlyCursor(const ReadOnlyCursor&) = delete;
+    ReadOnlyCursor& operator=(const ReadOnlyCursor&) = delete;
+
+    int Open(NativeConnection* connection, int kind, const qelString& sql, const qelSqlParams& params = {});
+    // True on a row. False at the end of the rows or on an error; HasError
+    // tells the two apart.
+    int FetchNext();
+    qelString GetFieldValue(const qelString& column);
+    qelString GetFieldValueAt(int index);
+    int GetColumnCount();
+    int Close();
+    qelString GetLastError() const { return lastError; }
+    // Set when the last fetch failed (not merely reached the end).
+    int HasError() const { return fetchFailed ? 1 : 0; }
+    const std::vector<ColumnInfo>& GetColumns() const { return columns; }
+
+private:
+    void readColumns();
+    void loadValues();
+    bool isOdbcKind() const { return kind == 1002 || kind == 1003; }
+
+    NativeConnection* connection = nullptr;
+    int kind = 0;
+    int open = 0;
+    qelString lastError;
+    std::unique_ptr<qelSqliteStatement> sqliteStatement;
+    int64_t rowCounter = -1;
+    qelOdbcStatement odbcStatement = nullptr;
+    int valuesLoaded = 0;
+    bool fetchFailed = false;
+    bool onRow = false;
+    std::vector<ColumnInfo> columns;
+};

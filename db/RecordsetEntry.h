@@ -1,0 +1,50 @@
+#pragma once
+// The state of one recordset of the database object.
+
+#include <cstdint>
+#include <vector>
+
+#include "db/ColumnInfo.h"
+#include "db/FieldValue.h"
+#include "db/RecordsetFilter.h"
+#include "db/qelSqlValue.h"
+#include "foundation/qelString.h"
+
+struct RecordsetRow {
+    int changed = 0;
+    qelString qeluid;
+    std::vector<qelString> cells;
+    // One flag per cell: only changed cells are written back.
+    std::vector<char> changedCells;
+};
+
+struct RecordsetEntry {
+    int handle = 0;
+    int open = 0;
+    int readOnly = 0;
+    int64_t recordCount = 0;
+    int64_t currentRow = 0;
+    int64_t pageStart = 0;
+    qelString table;
+    qelString sortColumn;
+    int sortAscending = 1;
+    qelString distinctClause;
+    qelString rawClause;
+    qelSqlParams rawClauseParams;
+    std::vector<RecordsetFilter> filters;
+    std::vector<ColumnInfo> columns;
+    std::vector<RecordsetRow> rows;
+    std::vector<FieldValue> newFields;
+    int newRecordDirty = 0;
+    int addingNew = 0;
+    // SELECT without ordering and paging, or "NEWRECORDSET".
+    qelString selectStatement;
+    qelSqlParams selectParams;
+    // The count statement, built from the same from part as the select.
+    qelString countStatement;
+    // The ORDER BY that a raw clause carried itself.
+    qelString clauseOrder;
+    // Order text of the page statement and its reverse (for pages near the end).
+    qelString orderText;
+    qelString reverseOrderText;
+};

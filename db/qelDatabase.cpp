@@ -1,0 +1,229 @@
+#include "db/qelDatabase.h"
+
+#include <sqlite3.h>
+
+#include "db/ODBCConnection.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/qelSqliteStatement.h"
+
+namespace {
+
+qelString text(const std::u16string& s) { return qelString(s.c_str()); }
+
+}  // namespace
+
+qelDatabase::qelDatabase()
+    : loginName(u"qeluser"), loginPassword(u"lomtrubevyk"), locationId(u"1") {
+    native.odbc = new ODBCConnection();
+    insertCounter = 0;
+    connected = 0;
+}
+
+qelDatabase::~qelDatabase() {
+    closeAllRecordsets();
+    Close();
+}
+
+void qelDatabase::SetApplicationLogin(const qelString& name, const qelString& password) {
+    if (name.length() > 0) loginName = name;
+    if (password.length() > 0) loginPassword = password;
+}
+
+int qelDatabase::GetLastError(qelString& out) {
+    out = lastError;
+    return 1;
+}
+
+void* qelDatabase::GetNativeHandle() {
+    if (databaseKind == KindSQLite) return native.sqliteHandle;
+    if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) return native.odbc;
+    return nullptr;
+}
+
+qelString qelDatabase::GetLengthFunctionName() { return GetSqlBuilder().getDialect().lengthFunction(); }
+
+qelSqlBuilder qelDatabase::GetSqlBuilder() const {
+    return qelSqlBuilder(qelSqlDialect::forDatabase(databaseKind, dialectCode));
+}
+
+void qelDatabase::forgetSchema() { columnCache.clear(); }
+
+void qelDatabase::closeConnection() {
+    statementCache.clear();
+    forgetSchema();
+    if (native.sqliteHandle) {
+        sqlite3_close_v2(native.sqliteHandle);
+        native.sqliteHandle = nullptr;
+    }
+    if (native.odbc) native.odbc->Disconnect();
+    transactionDepth = 0;
+    connected = 0;
+}
+
+int qelDatabase::openSqlite(const qelString& path) {
+    closeConnection();
+    databasePath = path;
+    std::string utf8;
+    path.toUtf8(utf8);
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(utf8.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        lastError = handle ? text(qelSqliteStatement::messageOf(handle)) : qelString(u"out of memory");
+        if (handle) sqlite3_close_v2(handle);
+        return 0;
+    }
+    sqlite3_busy_timeout(handle, 10000);
+    std::u16string error;
+    qelSqliteStatement::executeAll(handle, u"PRAGMA encoding = \"UTF-8\"", {}, error);
+    // Reading the schema tells a database from any other file.
+    if (!qelSqliteStatement::executeAll(handle, u"SELECT count(*) FROM sqlite_master", {}, error) ||
+        !qelSqliteStatement::executeAll(handle, u"PRAGMA journal_mode = WAL", {}, error)) {
+        lastError = text(error);
+        sqlite3_close_v2(handle);
+        return 0;
+    }
+    // Reads of large tables go through a memory map and a larger cache.
+    qelSqliteStatement::executeAll(handle, u"PRAGMA cache_size = -16384", {}, error);
+    qelSqliteStatement::executeAll(handle, u"PRAGMA mmap_size = 268435456", {}, error);
+    native.sqliteHandle = handle;
+    connected = 1;
+    EnsureCompanyTables();
+    return 1;
+}
+
+qelString qelDatabase::defaultDriver() const {
+    return qelString(databaseKind == KindMariaDB ? u"MariaDB Unicode" : u"FreeTDS");
+}
+
+int qelDatabase::resolveDriver(const qelString& driver, qelString& driverName) {
+    bool odbcKind = databaseKind == KindMariaDB || (databaseKind == KindSqlServer && dialectCode == 1);
+    if (!odbcKind) {
+        lastError = qelString(u"Unknown database kind ") + qelString::fromInt(databaseKind);
+        return 0;
+    }
+    // Only a driver the driver manager lists: a path would load any library.
+    driverName = driver.length() > 0 ? driver : defaultDriver();
+    if (driverName.length() >= 2 && driverName.charAt(0) == u'{' && driverName.charAt(driverName.length() - 1) == u'}')
+        driverName = driverName.mid(1, driverName.length() - 2);
+    for (const qelString& name : native.odbc->InstalledDrivers())
+        if (name.equalsNoCase(driverName)) return 1;
+    lastError = qelString(u"The ODBC driver \"") + driverName + u"\" is not installed";
+    return 0;
+}
+
+int qelDatabase::openOdbc(const qelString& connectionString) {
+    closeConnection();
+    if (!native.odbc->ConnectWithString(connectionString)) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    if (databaseKind == KindMariaDB) {
+        // A backslash in a value is only a backslash.
+        if (!native.odbc->Execute(qelString(u"SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES')"))) {
+            lastError = native.odbc->GetLastError();
+            native.odbc->Disconnect();
+            return 0;
+        }
+    }
+    connected = 1;
+    return 1;
+}
+
+int qelDatabase::Open(const qelString& connection) {
+    if (connection.length() == 0) {
+        lastError = qelString(u"No database was named");
+        return 0;
+    }
+    if (databaseKind == KindSQLite) return openSqlite(connection);
+    if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) {
+        if (!openOdbc(connection)) return 0;
+        EnsureCompanyTables();
+        return 1;
+    }
+    lastError = qelString(u"Unknown database kind ") + qelString::fromInt(databaseKind);
+    return 0;
+}
+
+int qelDatabase::Connect(const qelString& name, const qelString& driver, const qelString& server, int port,
+                         const qelString& user, const qelString& password, int windowsAuthentication) {
+    if (databaseKind == KindSQLite) {
+        if (!Open(name)) return 0;
+        EnsureCompanyTables();
+        return 1;
+    }
+    qelString driverName;
+    if (!resolveDriver(driver, driverName)) return 0;
+    qelString connection =
+        GetSqlBuilder().connectionString(driverName, server, port, name, user, password, windowsAuthentication);
+    if (!Open(connection)) return 0;
+    databasePath = name;
+    return 1;
+}
+
+int qelDatabase::endOdbcSetup(const qelString& database) {
+    // Never build the schema anywhere but in the new database.
+    ReadOnlyCursor cursor;
+    qelString current = qelString(databaseKind == KindMariaDB ? u"SELECT DATABASE()" : u"SELECT DB_NAME()");
+    if (!OpenCursor(cursor, {current, {}}) || !cursor.FetchNext() || !cursor.GetFieldValueAt(0).equalsNoCase(database)) {
+        if (lastError.length() == 0) lastError = qelString(u"The new database could not be selected");
+        closeConnection();
+        return 0;
+    }
+    cursor.Close();
+    EnsureCompanyTables();
+    return 1;
+}
+
+int qelDatabase::CreateDatabase(const qelString& name, const qelString& driver, const qelString& server, int port,
+                                const qelString& user, const qelString& password, int windowsAuthentication) {
+    if (name.length() == 0) {
+        lastError = qelString(u"No database was named");
+        return 0;
+    }
+    databasePath = name;
+    if (databaseKind == KindSQLite) return openSqlite(name);
+    qelString driverName;
+    if (!resolveDriver(driver, driverName)) return 0;
+    qelSqlBuilder builder = GetSqlBuilder();
+    qelString admin = qelString(databaseKind == KindMariaDB ? u"" : u"master");
+    if (!openOdbc(builder.connectionString(driverName, server, port, admin, user, password, windowsAuthentication)))
+        return 0;
+    qelString quoted = builder.getDialect().quoteIdentifier(name);
+    lastError = qelString();
+    if (databaseKind == KindMariaDB) {
+        if (!runOnOdbc(qelString(u"CREATE DATABASE IF NOT EXISTS ") + quoted + u" CHARACTER SET utf8mb4", {}, nullptr) ||
+            !runOnOdbc(qelString(u"USE ") + quoted, {}, nullptr)) {
+            closeConnection();
+            return 0;
+        }
+        return endOdbcSetup(name);
+    }
+    std::vector<qelSqlStatement> script = builder.sqlServerSetup(name, loginName, loginPassword);
+    for (size_t i = 0; i < script.size(); ++i) {
+        int ok = native.odbc->Execute(script[i].text, script[i].params);
+        // 1801: the database exists already. The login steps may find
+        // their login or user in place.
+        bool decisive = i == 1 || i == 2;
+        if (!ok && decisive && !(i == 1 && native.odbc->GetLastNativeError() == 1801)) {
+            lastError = native.odbc->GetLastError();
+            closeConnection();
+            return 0;
+        }
+    }
+    return endOdbcSetup(name);
+}
+
+int qelDatabase::Close() {
+    if (!connected) return 1;
+    closeConnection();
+    return 1;
+}
+
+int qelDatabase::OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement) {
+    if (!cursor.Open(&native, databaseKind, statement.text, statement.params)) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    return 1;
+}

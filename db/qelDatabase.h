@@ -1,0 +1,148 @@
+#pragma once
+// The database object: SQLite files, MariaDB and SQL Server over ODBC.
+// Its operations are spread over files by concern: connections here and in
+// qelDatabase.cpp, queries (qelDatabaseQueries.cpp), writes
+// (qelDatabaseWrites.cpp), schema and transactions (qelDatabaseSchema.cpp),
+// the text export (qelDatabaseExport.cpp) and the company tables
+// (qelDatabaseCompany.cpp).
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <cstdio>
+
+#include "db/BusinessLocation.h"
+#include "db/BusinessProfile.h"
+#include "db/IDatabase.h"
+#include "db/NativeConnection.h"
+#include "db/qelSqlBuilder.h"
+#include "db/qelSqlStatement.h"
+
+class ReadOnlyCursor;
+class qelSqliteStatement;
+
+class qelDatabase : public IDatabase {
+public:
+    qelDatabase();
+    ~qelDatabase() override;
+
+    int QueryByClause(int handle, const qelString& table, const qelString& clause, int64_t pageStart,
+                      int pageSize) override;
+    int QueryByFilters(int handle, const qelString& table, const std::vector<RecordsetFilter>& filters,
+                       int64_t pageStart, int pageSize) override;
+    int QueryColumnsOnly(int handle, const qelString& table) override;
+    int FetchPage(int handle, int64_t pageStart, int pageSize) override;
+    int ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) override;
+    int InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
+                     qelString& nativeId) override;
+    int UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
+                     const std::vector<FieldValue>& fields) override;
+    int DeleteRecord(const qelString& table, const qelString& qeluid) override;
+    int DeleteRecordRange(int handle, int64_t firstRow, int64_t rowCount) override;
+    int CreateDatabase(const qelString& name, const qelString& driver, const qelString& server, int port,
+                       const qelString& user, const qelString& password, int windowsAuthentication) override;
+    int Connect(const qelString& name, const qelString& driver, const qelString& server, int port,
+                const qelString& user, const qelString& password, int windowsAuthentication) override;
+    int Open(const qelString& connection) override;
+    int Close() override;
+    int IsConnected() override { return connected; }
+    int GetLastError(qelString& text) override;
+    qelString GetDatabasePath() override { return databasePath; }
+    void* GetNativeHandle() override;
+    qelString GetLengthFunctionName() override;
+    int CreateTable(const qelString& table) override;
+    int AddColumn(const qelString& table, const qelString& column, const qelString& type, int sizeHint, int width,
+                  int flag1, int flag2, int flag3, int flag4, int flag5, const qelString& defaultValue) override;
+    int CreateIndex(const qelString& table, const qelString& columns, int unique) override;
+    int BeginTransaction() override;
+    int CommitTransaction() override;
+    int RollbackTransaction() override;
+    int ExecuteSql(const qelString& sql, const qelSqlParams& params = {}) override;
+    std::vector<qelString> ListTables() override;
+    std::vector<ColumnInfo> ListColumns(const qelString& table) override;
+    int Reserved1() override { return 0; }
+    int Reserved2(const qelString&) override { return 0; }
+    int Reserved3(const qelString&) override { return 0; }
+    int ExportToTextFile(const qelString& path) override;
+    int ExportSchemaScript(const qelString&) override { return 0; }
+    int Reserved4(const qelString&, const qelString&) override { return 0; }
+    int Reserved5(const qelString&, const qelString&) override { return 0; }
+    int Reserved6(const qelString&, const qelString&, const qelString&, const qelString&, const qelString&) override {
+        return 0;
+    }
+    int BackupToDrive(const qelString&) override { return 0; }
+    int FindActiveRecord(const qelString& table, const std::vector<qelString>& columns,
+                         const std::vector<qelString>& values) override;
+    int RecountRecordset(int handle) override;
+
+    NativeConnection* GetNativeConnection() { return &native; }
+    qelString GetLocationId() const { return locationId; }
+    // The SQL Server application login that CreateDatabase sets up; an empty
+    // name or password keeps the current one.
+    void SetApplicationLogin(const qelString& name, const qelString& password);
+    qelString GetApplicationLoginName() const { return loginName; }
+    // The condition text of filter terms, values bound into params.
+    qelString FiltersToSql(const std::vector<RecordsetFilter>& filters, qelSqlParams& params);
+    // Creates the company tables when missing.
+    void EnsureCompanyTables();
+    // Depth of the open transactions (0 when none).
+    int GetTransactionDepth() const { return transactionDepth; }
+    // The SQL spelling of the current kind.
+    qelSqlBuilder GetSqlBuilder() const;
+
+    // Opens a cursor on a statement of this database; on failure the
+    // cursor's error becomes the last error.
+    int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
+
+protected:
+    void setLocationId(const qelString& id) { locationId = id; }
+
+private:
+    // Runs a statement that returns no rows; changes receives the rows it
+    // changed (when given).
+    int runStatement(const qelString& sql, const qelSqlParams& params, int64_t* changes);
+    int runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes);
+    int openSqlite(const qelString& path);
+    int openOdbc(const qelString& connectionString);
+    // The kind's ODBC driver (given, or the default), which must be installed.
+    int resolveDriver(const qelString& driver, qelString& driverName);
+    int endTransaction(bool commit);
+    RecordsetEntry* entryForTable(int handle, const qelString& table, std::vector<ColumnInfo>& columns);
+    qelString defaultDriver() const;
+    void closeConnection();
+    void forgetSchema();
+    int openQuery(RecordsetEntry& entry, const qelString& table, const qelString& condition,
+                  const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize);
+    int readCount(const qelString& sql, const qelSqlParams& params, int64_t& count);
+    void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
+    std::vector<ColumnInfo> listSqliteColumns(const qelString& table);
+    std::vector<ColumnInfo> listOdbcColumns(const qelString& table);
+    int endOdbcSetup(const qelString& database);
+
+    NativeConnection native;
+    qelString loginName;
+    qelString loginPassword;
+    qelString locationId;
+    int transactionDepth = 0;
+    // Column lists by upper-cased table name, read once until the schema changes.
+    std::map<std::u16string, std::vector<ColumnInfo>> columnCache;
+    // Prepared SQLite statements by their text.
+    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>> statementCache;
+
+public:
+    // Export, company profile, report pages and cache
+    int SaveCompanyProfile(const BusinessProfile& profile);
+    int LoadCompanyProfile(BusinessProfile& profile);
+    int SaveBusinessLocation(const BusinessLocation& location);
+    int ListBusinessLocations(std::vector<BusinessLocation>& list);
+    int SetCurrentLocation(const qelString& number);
+
+private:
+    // Opens a recordset on a company table without the location and
+    // soft-delete terms, ordered by NativeID; condition may be empty.
+    int openCompanyRecordset(int& handle, const qelString& table, const qelString& condition,
+                             const qelSqlParams& params);
+    int exportTable(FILE* file, const qelString& table);
+};

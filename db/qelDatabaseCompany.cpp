@@ -1,0 +1,210 @@
+// The company profile and business location tables.
+//
+// Both tables are read without the location and soft-delete terms: the
+// profile and the list of stores are the same whichever store is current.
+
+#include "db/qelDatabase.h"
+#include "foundation/qelCipher.h"
+
+namespace {
+
+const char16_t* const kProfileTable = u"BusinessProfile";
+const char16_t* const kLocationTable = u"BusinessLocation";
+const char16_t* const kSeparator = u"_SEP_";
+const char16_t* const kMainLocation = u"1";
+
+struct ColumnSpec {
+    const char16_t* name;
+    int width;
+};
+
+const ColumnSpec kProfileColumns[] = {
+    {u"locationnumber", 20},    {u"companyname", 200},      {u"companyaddress", 200}, {u"companyaddress2", 200},
+    {u"companycity", 60},       {u"companystate", 30},      {u"companyzipcode", 30},  {u"companytelephone", 30},
+    {u"companyfax", 30},        {u"companyemail", 200},     {u"companywebsite", 200}};
+
+const ColumnSpec kLocationColumns[] = {{u"code", 200},     {u"address", 200}, {u"address2", 200},
+                                       {u"telephone", 30}, {u"fax", 30},      {u"email", 200}};
+
+// The profile's text fields in the order of the columns companyname ..
+// companywebsite.
+template <class Profile, class Field>
+void forEachProfileField(Profile& p, Field&& field) {
+    field(u"companyname", p.companyName);
+    field(u"companyaddress", p.address);
+    field(u"companyaddress2", p.address2);
+    field(u"companycity", p.city);
+    field(u"companystate", p.state);
+    field(u"companyzipcode", p.zipCode);
+    field(u"companytelephone", p.telephone);
+    field(u"companyfax", p.fax);
+    field(u"companyemail", p.email);
+    field(u"companywebsite", p.webSite);
+}
+
+// The location's stored texts after the code, in column order.
+template <class Location, class Field>
+void forEachLocationField(Location& l, Field&& field) {
+    field(u"address", l.address);
+    field(u"address2", l.address2);
+    field(u"telephone", l.telephone);
+    field(u"fax", l.fax);
+    field(u"email", l.email);
+}
+
+qelString enciphered(qelString text) { return encryptText(text); }
+qelString deciphered(qelString text) { return decryptText(text); }
+
+qelString trimmed(qelString text) { return text.trim(); }
+
+// The second address line made of city, state and ZIP code. The stored
+// texts are enciphered, so the parts are joined in plain text and the
+// line enciphered again.
+qelString composedAddress2(const BusinessProfile& p) {
+    return enciphered(deciphered(p.city) + u", " + deciphered(p.state) + u" " + deciphered(p.zipCode));
+}
+
+template <size_t N>
+void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&columns)[N]) {
+    db.CreateTable(qelString(table));
+    for (const ColumnSpec& c : columns)
+        db.AddColumn(qelString(table), qelString(c.name), qelString(u"varchar"), 100, c.width, 0, 0, 0, 0, 0,
+                     qelString());
+}
+
+}  // namespace
+
+void qelDatabase::EnsureCompanyTables() {
+    ensureTable(*this, kProfileTable, kProfileColumns);
+    ensureTable(*this, kLocationTable, kLocationColumns);
+}
+
+int qelDatabase::openCompanyRecordset(int& handle, const qelString& table, const qelString& condition,
+                                      const qelSqlParams& params) {
+    if (!RecordsetCreate(handle)) return 0;
+    // A raw clause adds neither the location nor the soft-delete term.
+    qelString clause = condition.length() > 0 ? condition : qelString(u"1=1");
+    if (!RecordsetSetWhereGroupByAndOrderByClause(handle, clause, params) ||
+        !RecordsetOpen(handle, table, qelString(u"NativeID"), 1)) {
+        RecordsetClose(handle);
+        return 0;
+    }
+    return 1;
+}
+
+int qelDatabase::SaveCompanyProfile(const BusinessProfile& profile) {
+    int handle = 0;
+    if (!openCompanyRecordset(handle, qelString(kProfileTable), qelString(), {})) return 0;
+    if (!RecordsetMoveFirst(handle) && !RecordsetAddNew(handle)) {
+        RecordsetClose(handle);
+        return 0;
+    }
+    BusinessProfile stored = profile;
+    if (trimmed(stored.address2).length() == 0) stored.address2 = composedAddress2(stored);
+    int ok = 1;
+    forEachProfileField(stored, [&](const char16_t* column, const qelString& value) {
+        if (ok && !RecordsetSetFieldValue(handle, qelString(column), value)) ok = 0;
+    });
+    qelString key, nativeId;
+    if (ok) ok = RecordsetUpdate(handle, key, nativeId);
+    RecordsetClose(handle);
+    return ok;
+}
+
+int qelDatabase::LoadCompanyProfile(BusinessProfile& profile) {
+    int handle = 0;
+    if (openCompanyRecordset(handle, qelString(kProfileTable), qelString(), {}) && RecordsetMoveFirst(handle)) {
+        profile.locationNumber = locationId;
+        RecordsetGetFieldValue(handle, qelString(u"NativeID"), profile.nativeId);
+        forEachProfileField(profile, [&](const char16_t* column, qelString& value) {
+            RecordsetGetFieldValue(handle, qelString(column), value);
+        });
+        profile.address2.trim();
+        if (profile.address2.length() == 0) profile.address2 = composedAddress2(profile);
+        RecordsetClose(handle);
+        return 1;
+    }
+    RecordsetClose(handle);
+    profile.locationNumber = qelString();
+    profile.nativeId = qelString();
+    forEachProfileField(profile, [](const char16_t*, qelString& value) { value = qelString(); });
+    return 1;
+}
+
+int qelDatabase::SaveBusinessLocation(const BusinessLocation& location) {
+    qelString number = trimmed(location.locationNumber);
+    qelString company = trimmed(location.name);
+    BusinessLocation stored = location;
+    stored.address.trim();
+    stored.address2.trim();
+    if (number.length() == 0 || company.length() == 0 || stored.address.length() == 0 ||
+        stored.address2.length() == 0) {
+        lastError = qelString(u"locationnumber, companyname, and address cannot be blank");
+        return 0;
+    }
+    qelString code = enciphered(company + kSeparator + number);
+    forEachLocationField(stored, [](const char16_t*, qelString& value) { value = enciphered(value); });
+    int handle = 0;
+    qelString condition = GetSqlBuilder().getDialect().quoteIdentifier(qelString(u"code")) + u"=?";
+    if (!openCompanyRecordset(handle, qelString(kLocationTable), condition, {qelSqlValue(code)})) return 0;
+    int ok = 1;
+    if (!RecordsetMoveFirst(handle)) {
+        ok = RecordsetAddNew(handle) && RecordsetSetFieldValue(handle, qelString(u"code"), code);
+    }
+    forEachLocationField(stored, [&](const char16_t* column, const qelString& value) {
+        if (ok && !RecordsetSetFieldValue(handle, qelString(column), value)) ok = 0;
+    });
+    qelString key, nativeId;
+    if (ok) ok = RecordsetUpdate(handle, key, nativeId);
+    RecordsetClose(handle);
+    return ok;
+}
+
+int qelDatabase::ListBusinessLocations(std::vector<BusinessLocation>& list) {
+    list.clear();
+    BusinessProfile profile;
+    LoadCompanyProfile(profile);
+    BusinessLocation main;
+    main.locationNumber = qelString(kMainLocation);
+    main.name = qelString(u"Main Location");
+    main.address = deciphered(profile.address);
+    main.address2 = deciphered(profile.address2);
+    main.telephone = deciphered(profile.telephone);
+    main.fax = deciphered(profile.fax);
+    main.email = deciphered(profile.email);
+    list.push_back(main);
+
+    int handle = 0;
+    if (!openCompanyRecordset(handle, qelString(kLocationTable), qelString(), {})) return 1;
+    for (int more = RecordsetMoveFirst(handle); more; more = RecordsetMoveNext(handle)) {
+        qelString code;
+        if (!RecordsetGetFieldValue(handle, qelString(u"code"), code)) continue;
+        std::vector<qelString> parts;
+        deciphered(code).split(parts, qelString(kSeparator));
+        if (parts.size() != 2) continue;
+        BusinessLocation l;
+        l.locationNumber = trimmed(parts[1]);
+        if (l.locationNumber.equalsNoCaseCStr(kMainLocation)) continue;
+        forEachLocationField(l, [&](const char16_t* column, qelString& value) {
+            RecordsetGetFieldValue(handle, qelString(column), value);
+            value = deciphered(value);
+        });
+        l.name = l.address;
+        list.push_back(l);
+    }
+    RecordsetClose(handle);
+    return 1;
+}
+
+int qelDatabase::SetCurrentLocation(const qelString& number) {
+    std::vector<BusinessLocation> list;
+    ListBusinessLocations(list);
+    for (const BusinessLocation& l : list) {
+        if (l.locationNumber.equalsNoCase(number)) {
+            locationId = number;
+            return 1;
+        }
+    }
+    locationId = qelString(kMainLocation);
+    return 0;
+}

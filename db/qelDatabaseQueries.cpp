@@ -1,0 +1,211 @@
+// Row queries: recordsets opened by filters or by a clause, page reads and
+// the direct lookups.
+
+#include <algorithm>
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+
+namespace {
+
+const char16_t* const kNewRecordset = u"NEWRECORDSET";
+
+qelString noColumns(const qelString& table) {
+    return qelString(u"Table ") + table + u" does not contain any columns - Invalid table";
+}
+
+}  // namespace
+
+qelString qelDatabase::FiltersToSql(const std::vector<RecordsetFilter>& filters, qelSqlParams& params) {
+    qelString condition, error;
+    std::vector<ColumnInfo> none;
+    if (!GetSqlBuilder().filtersToSql(filters, none, condition, params, error)) lastError = error;
+    return condition;
+}
+
+RecordsetEntry* qelDatabase::entryForTable(int handle, const qelString& table, std::vector<ColumnInfo>& columns) {
+    columns = ListColumns(table);
+    if (columns.empty()) {
+        lastError = noColumns(table);
+        return nullptr;
+    }
+    return findEntry(handle);
+}
+
+int qelDatabase::readCount(const qelString& sql, const qelSqlParams& params, int64_t& count) {
+    ReadOnlyCursor cursor;
+    if (!OpenCursor(cursor, {sql, params})) return 0;
+    if (!cursor.FetchNext()) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    count = cursor.GetFieldValueAt(0).toInt64();
+    return 1;
+}
+
+int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelString& condition,
+                           const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize) {
+    std::vector<ColumnInfo> columns = ListColumns(table);
+    qelSqlBuilder builder = GetSqlBuilder();
+    qelString list = builder.selectList(columns, e.distinctClause);
+    qelString from = builder.fromPart(table, condition);
+    e.recordCount = 0;
+    e.table = table;
+    e.selectStatement = qelString(u"SELECT ") + list + from;
+    e.selectParams = params;
+    e.countStatement = builder.countStatement(list, from, e.distinctClause);
+    e.clauseOrder = ownOrder;
+    if (!readCount(e.countStatement, e.selectParams, e.recordCount)) return 0;
+    return FetchPage(e.handle, pageStart, pageSize);
+}
+
+int qelDatabase::QueryByFilters(int handle, const qelString& table, const std::vector<RecordsetFilter>& filters,
+                                int64_t pageStart, int pageSize) {
+    std::vector<ColumnInfo> columns;
+    RecordsetEntry* e = entryForTable(handle, table, columns);
+    if (!e) return 0;
+    std::vector<RecordsetFilter> working;
+    working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
+    for (const RecordsetFilter& f : filters)
+        if (!f.column.equalsNoCaseCStr(u"locationid")) working.push_back(f);
+    qelString condition, error;
+    qelSqlParams params;
+    if (!GetSqlBuilder().filtersToSql(working, columns, condition, params, error)) {
+        lastError = error;
+        return 0;
+    }
+    e->selectStatement = qelString();
+    return openQuery(*e, table, condition, params, qelString(), pageStart, pageSize);
+}
+
+int qelDatabase::QueryByClause(int handle, const qelString& table, const qelString& clause, int64_t pageStart,
+                               int pageSize) {
+    std::vector<ColumnInfo> columns;
+    RecordsetEntry* e = entryForTable(handle, table, columns);
+    if (!e) return 0;
+    qelString condition, order;
+    qelSqlBuilder::splitOrderBy(clause, condition, order);
+    e->selectStatement = qelString();
+    return openQuery(*e, table, condition, e->rawClauseParams, order, pageStart, pageSize);
+}
+
+int qelDatabase::QueryColumnsOnly(int handle, const qelString& table) {
+    std::vector<ColumnInfo> columns;
+    RecordsetEntry* e = entryForTable(handle, table, columns);
+    if (!e) return 0;
+    e->open = 1;
+    e->distinctClause = qelString();
+    e->readOnly = 0;
+    e->recordCount = 0;
+    e->table = table;
+    e->selectStatement = qelString(kNewRecordset);
+    for (const ColumnInfo& c : columns) RecordsetAddColumn(handle, c.name, c.width, c.numeric);
+    return 1;
+}
+
+int qelDatabase::RecountRecordset(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e) return 0;
+    if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) {
+        e->recordCount = 0;
+        return 1;
+    }
+    return readCount(e->countStatement, e->selectParams, e->recordCount);
+}
+
+int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e) return 0;
+    if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) return 1;
+    std::vector<ColumnInfo> tableColumns = ListColumns(e->table);
+    qelSqlBuilder builder = GetSqlBuilder();
+    if (e->clauseOrder.length() > 0) {
+        e->orderText = e->clauseOrder;
+        if (qelSqlBuilder::findColumn(tableColumns, qelString(u"NativeID")) >= 0)
+            e->orderText = e->orderText + u"," + builder.getDialect().quoteIdentifier(qelString(u"NativeID")) + u" ASC";
+        e->reverseOrderText = qelString();
+    } else {
+        if (e->distinctClause.length() > 0) {
+            e->sortColumn = e->distinctClause;
+            e->sortAscending = 0;
+        } else if (e->sortColumn.length() == 0) {
+            e->sortColumn = qelString(u"updatedatetime");
+            e->sortAscending = 0;
+        }
+        qelString error;
+        if (!builder.orderBy(e->sortColumn, e->sortAscending, e->distinctClause, tableColumns, e->orderText,
+                             e->reverseOrderText, error)) {
+            lastError = error;
+            return 0;
+        }
+    }
+    // A page in the second half is read from the end in reverse order, so
+    // that no query skips more than half of the rows.
+    bool reversed = false;
+    int64_t start = pageStart;
+    int64_t count = pageSize;
+    qelString order = e->orderText;
+    if (pageStart >= 0 && pageSize >= 1 && e->reverseOrderText.length() > 0 && pageStart > e->recordCount / 2) {
+        reversed = true;
+        order = e->reverseOrderText;
+        start = e->recordCount - pageStart - pageSize;
+        if (start < 0) {
+            count += start;
+            start = 0;
+        }
+        if (count < 1) count = 1;
+    }
+    ReadOnlyCursor cursor;
+    qelString sql = builder.pageStatement(e->selectStatement, order, start, count);
+    if (!OpenCursor(cursor, {sql, e->selectParams})) return 0;
+    e->open = 1;
+    e->columns.clear();
+    int keyIndex = -1;
+    const std::vector<ColumnInfo>& resultColumns = cursor.GetColumns();
+    for (size_t i = 0; i < resultColumns.size(); ++i) {
+        RecordsetAddColumn(handle, resultColumns[i].name, resultColumns[i].width, resultColumns[i].numeric);
+        if (resultColumns[i].name.equalsNoCaseCStr(u"qeluid")) keyIndex = static_cast<int>(i);
+    }
+    std::vector<std::pair<qelString, std::vector<FieldValue>>> rows;
+    while (cursor.FetchNext()) {
+        std::vector<FieldValue> fields;
+        fields.reserve(resultColumns.size());
+        for (size_t i = 0; i < resultColumns.size(); ++i)
+            fields.emplace_back(resultColumns[i].name, cursor.GetFieldValueAt(static_cast<int>(i)));
+        rows.emplace_back(keyIndex >= 0 ? fields[static_cast<size_t>(keyIndex)].value : qelString(), std::move(fields));
+    }
+    if (cursor.HasError()) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    if (reversed) {
+        std::reverse(rows.begin(), rows.end());
+        // The reverse read can hold rows before pageStart when the page ends early.
+        int64_t wanted = std::max<int64_t>(0, std::min<int64_t>(pageSize, e->recordCount - pageStart));
+        if (static_cast<int64_t>(rows.size()) > wanted)
+            rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
+    }
+    for (auto& r : rows) RecordsetAppendRow(handle, r.first, r.second);
+    return 1;
+}
+
+int qelDatabase::ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) {
+    if (fields.empty()) return 0;
+    ReadOnlyCursor cursor;
+    if (!OpenCursor(cursor, GetSqlBuilder().selectRowByKey(table, qeluid))) return 0;
+    if (!cursor.FetchNext()) {
+        if (cursor.HasError()) lastError = cursor.GetLastError();
+        return 0;
+    }
+    for (FieldValue& f : fields) f.value = cursor.GetFieldValue(f.name);
+    return 1;
+}
+
+int qelDatabase::FindActiveRecord(const qelString& table, const std::vector<qelString>& columns,
+                                  const std::vector<qelString>& values) {
+    if (table.length() == 0 || columns.empty() || columns.size() != values.size()) return 0;
+    ReadOnlyCursor cursor;
+    qelSqlStatement s = GetSqlBuilder().findActive(table, columns, values, locationId);
+    if (!cursor.Open(&native, databaseKind, s.text, s.params)) return 0;
+    return cursor.FetchNext() ? 1 : 0;
+}

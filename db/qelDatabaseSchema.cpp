@@ -1,0 +1,260 @@
+// Statements without rows, schema operations, transactions and the catalogue.
+
+#include <sqlite3.h>
+
+#include "db/ODBCConnection.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+#include "db/qelSqliteStatement.h"
+
+namespace {
+
+std::u16string u16(const qelString& s) { return std::u16string(s.cStr(), static_cast<size_t>(s.length())); }
+
+std::u16string upperKey(const qelString& s) {
+    std::u16string k = u16(s);
+    for (char16_t& c : k)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return k;
+}
+
+bool changesSchema(const qelString& sql) {
+    qelString t = sql;
+    t.trim();
+    return t.startsWith(u"CREATE", false) || t.startsWith(u"ALTER", false) || t.startsWith(u"DROP", false);
+}
+
+bool singleStatement(const std::u16string& sql) {
+    size_t semicolon = sql.find(u';');
+    if (semicolon == std::u16string::npos) return true;
+    for (size_t i = semicolon; i < sql.size(); ++i)
+        if (sql[i] != u';' && sql[i] != u' ' && sql[i] != u'\n' && sql[i] != u'\r' && sql[i] != u'\t') return false;
+    return true;
+}
+
+}  // namespace
+
+int qelDatabase::runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes) {
+    if (native.odbc->Execute(sql, params, changes)) return 1;
+    lastError = native.odbc->GetLastError();
+    return GetSqlBuilder().getDialect().isToleratedDdlError(sql, native.odbc->GetLastState(),
+                                                            native.odbc->GetLastNativeError(), lastError)
+               ? 1
+               : 0;
+}
+
+int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, int64_t* changes) {
+    if (changes) *changes = 0;
+    if (!connected) {
+        lastError = qelString(u"The database is not connected");
+        return 0;
+    }
+    if (changesSchema(sql)) forgetSchema();
+    if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) return runOnOdbc(sql, params, changes);
+    if (databaseKind != KindSQLite) return 0;
+    std::u16string text = u16(sql);
+    if (!singleStatement(text)) {
+        std::u16string error;
+        if (!qelSqliteStatement::executeAll(native.sqliteHandle, text, params, error)) {
+            lastError = qelString(error.c_str());
+            return 0;
+        }
+        if (changes) *changes = sqlite3_changes64(native.sqliteHandle);
+        return 1;
+    }
+    // One statement: prepared once and kept for the next call.
+    auto found = statementCache.find(text);
+    qelSqliteStatement* statement = nullptr;
+    if (found != statementCache.end()) {
+        statement = found->second.get();
+        if (!statement->rebind(params)) statement = nullptr;
+    }
+    if (!statement) {
+        auto fresh = std::make_unique<qelSqliteStatement>();
+        if (!fresh->prepare(native.sqliteHandle, text, params)) {
+            lastError = qelString(fresh->errorText().c_str());
+            statementCache.erase(text);
+            return 0;
+        }
+        statement = fresh.get();
+        if (statementCache.size() > 64) statementCache.clear();
+        statementCache[text] = std::move(fresh);
+    }
+    qelSqliteStatement::StepResult r;
+    while ((r = statement->step()) == qelSqliteStatement::Row) {
+    }
+    int ok = r == qelSqliteStatement::Done;
+    if (!ok) lastError = qelString(statement->errorText().c_str());
+    statement->reset();
+    if (ok && changes) *changes = sqlite3_changes64(native.sqliteHandle);
+    return ok;
+}
+
+int qelDatabase::ExecuteSql(const qelString& sql, const qelSqlParams& params) {
+    return runStatement(sql, params, nullptr);
+}
+
+int qelDatabase::CreateTable(const qelString& table) {
+    if (!connected) return 0;
+    if (databaseKind != KindSQLite && databaseKind != KindMariaDB && databaseKind != KindSqlServer) return 0;
+    if (!runStatement(GetSqlBuilder().createTable(table), {}, nullptr)) return 0;
+    CreateIndex(table, qelString(u"qeluid"), 1);
+    CreateIndex(table, qelString(u"lastupdatedate"), 0);
+    // The default order of every recordset reads along this index.
+    CreateIndex(table, qelString(u"updatedatetime"), 0);
+    return 1;
+}
+
+int qelDatabase::AddColumn(const qelString& table, const qelString& column, const qelString& type, int, int width,
+                           int, int, int, int, int, const qelString&) {
+    if (!connected) return 0;
+    qelString sql;
+    if (!GetSqlBuilder().addColumn(table, column, type, width, sql)) return 0;
+    return runStatement(sql, {}, nullptr);
+}
+
+int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, int unique) {
+    if (!connected || table.length() == 0 || columns.length() == 0) return 0;
+    return runStatement(GetSqlBuilder().createIndex(table, columns, unique), {}, nullptr);
+}
+
+int qelDatabase::BeginTransaction() {
+    if (!connected) return 0;
+    qelSqlDialect d = GetSqlBuilder().getDialect();
+    int ok = 0;
+    if (transactionDepth > 0) {
+        ok = runStatement(d.savepoint(qelString(u"qel_sp_") + qelString::fromInt(transactionDepth)), {}, nullptr);
+    } else if (databaseKind == KindSQLite) {
+        ok = runStatement(d.beginTransaction(), {}, nullptr);
+    } else {
+        ok = native.odbc->BeginTransaction();
+        if (!ok) lastError = native.odbc->GetLastError();
+    }
+    if (ok) ++transactionDepth;
+    return ok;
+}
+
+int qelDatabase::endTransaction(bool commit) {
+    if (!connected) return 0;
+    if (transactionDepth == 0) {
+        lastError = qelString(u"No transaction is open");
+        return 0;
+    }
+    qelSqlDialect d = GetSqlBuilder().getDialect();
+    int ok = 1;
+    if (transactionDepth > 1) {
+        qelString name = qelString(u"qel_sp_") + qelString::fromInt(transactionDepth - 1);
+        if (!commit) ok = runStatement(d.rollbackToSavepoint(name), {}, nullptr);
+        qelString release = d.releaseSavepoint(name);
+        if (ok && release.length() > 0) ok = runStatement(release, {}, nullptr);
+    } else if (databaseKind == KindSQLite) {
+        ok = runStatement(commit ? d.commitTransaction() : d.rollbackTransaction(), {}, nullptr);
+    } else {
+        ok = commit ? native.odbc->CommitTransaction() : native.odbc->RollbackTransaction();
+        if (!ok) lastError = native.odbc->GetLastError();
+    }
+    // A failed end leaves the transaction open unless the database ended it.
+    if (ok)
+        --transactionDepth;
+    else if (transactionDepth == 1 && (databaseKind != KindSQLite || sqlite3_get_autocommit(native.sqliteHandle)))
+        transactionDepth = 0;
+    return ok;
+}
+
+int qelDatabase::CommitTransaction() { return endTransaction(true); }
+
+int qelDatabase::RollbackTransaction() { return endTransaction(false); }
+
+std::vector<qelString> qelDatabase::ListTables() {
+    std::vector<qelString> names;
+    if (!connected) return names;
+    if (databaseKind == KindSQLite) {
+        ReadOnlyCursor cursor;
+        if (!OpenCursor(cursor, {qelString(u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), {}}))
+            return names;
+        while (cursor.FetchNext()) {
+            qelString name = cursor.GetFieldValueAt(0);
+            if (name.length() > 0) names.push_back(name);
+        }
+        return names;
+    }
+    if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) return native.odbc->ListTables();
+    return names;
+}
+
+void qelDatabase::markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns) {
+    qelSqlStatement query;
+    if (databaseKind == KindSQLite)
+        query = {qelString(u"SELECT ii.name FROM pragma_index_list(?) il, pragma_index_info(il.name) ii "
+                           u"WHERE ii.seqno = 0"),
+                 {qelSqlValue(table)}};
+    else if (databaseKind == KindMariaDB)
+        query = {qelString(u"SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                           u"AND TABLE_NAME = ? AND SEQ_IN_INDEX = 1"),
+                 {qelSqlValue(table)}};
+    else
+        query = {qelString(u"SELECT c.name FROM sys.index_columns ic JOIN sys.columns c ON c.object_id = ic.object_id "
+                           u"AND c.column_id = ic.column_id WHERE ic.object_id = OBJECT_ID(?) AND ic.key_ordinal = 1"),
+                 {qelSqlValue(table)}};
+    ReadOnlyCursor cursor;
+    if (!cursor.Open(&native, databaseKind, query.text, query.params)) return;
+    while (cursor.FetchNext()) {
+        int i = qelSqlBuilder::findColumn(columns, cursor.GetFieldValueAt(0));
+        if (i >= 0) columns[static_cast<size_t>(i)].indexed = 1;
+    }
+}
+
+std::vector<ColumnInfo> qelDatabase::listSqliteColumns(const qelString& table) {
+    std::vector<ColumnInfo> columns;
+    qelString creation;
+    {
+        ReadOnlyCursor cursor;
+        if (!OpenCursor(cursor, {qelString(u"SELECT sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND type = 'table'"),
+                                 {qelSqlValue(table)}}))
+            return columns;
+        if (cursor.FetchNext()) creation = cursor.GetFieldValueAt(0);
+    }
+    std::vector<qelString> tokens;
+    creation.tokenize(tokens, qelString(u" \t,()\r\n\"`[]"));
+    ReadOnlyCursor cursor;
+    if (!OpenCursor(cursor, {qelString(u"SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
+                             {qelSqlValue(table)}}))
+        return columns;
+    while (cursor.FetchNext()) {
+        ColumnInfo c;
+        c.name = cursor.GetFieldValue(qelString(u"name"));
+        c.typeName = cursor.GetFieldValue(qelString(u"type"));
+        c.nullable = cursor.GetFieldValue(qelString(u"notnull")).equalsNoCaseCStr(u"0") ? 1 : 0;
+        c.primaryKey = cursor.GetFieldValue(qelString(u"pk")).equalsNoCaseCStr(u"1") ? 1 : 0;
+        c.numeric = isNumericTypeName(c.typeName);
+        c.width = 100;
+        for (size_t i = tokens.size(); i-- > 0;) {
+            if (!tokens[i].equalsNoCase(c.name)) continue;
+            if (i + 2 < tokens.size() && tokens[i + 2].toInt() >= 1) c.width = tokens[i + 2].toInt();
+            break;
+        }
+        columns.push_back(c);
+    }
+    return columns;
+}
+
+std::vector<ColumnInfo> qelDatabase::listOdbcColumns(const qelString& table) {
+    std::vector<ColumnInfo> columns;
+    for (const ODBCColumn& o : native.odbc->ListColumns(table))
+        columns.push_back(makeColumnInfo(o.name, o.typeName, o.size));
+    return columns;
+}
+
+std::vector<ColumnInfo> qelDatabase::ListColumns(const qelString& table) {
+    if (!connected) return {};
+    std::u16string key = upperKey(table);
+    auto found = columnCache.find(key);
+    if (found != columnCache.end()) return found->second;
+    std::vector<ColumnInfo> columns;
+    if (databaseKind == KindSQLite) columns = listSqliteColumns(table);
+    else if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) columns = listOdbcColumns(table);
+    if (columns.empty()) return columns;
+    markIndexedColumns(table, columns);
+    columnCache[key] = columns;
+    return columns;
+}

@@ -1,0 +1,71 @@
+// Row writes: inserts with a new key and the bookkeeping columns, updates,
+// deletes and the range delete of a recordset.
+
+#include <sqlite3.h>
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+#include "db/qelRowKey.h"
+
+int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
+                              qelString& qeluid, qelString& nativeId) {
+    if (!findEntry(handle)) return 0;
+    ++insertCounter;
+    qelString date, time;
+    qelRowKey::now(date, time);
+    qelString key = qelRowKey::make(date, time, insertCounter);
+    qelSqlStatement insert;
+    qelString error;
+    if (!GetSqlBuilder().insertStatement(table, key, date, time, locationId, fields, ListColumns(table), insert,
+                                         error)) {
+        lastError = error;
+        return 0;
+    }
+    if (!runStatement(insert.text, insert.params, nullptr)) return 0;
+    qeluid = key;
+    if (databaseKind == KindSQLite) {
+        nativeId = qelString::fromInt64(sqlite3_last_insert_rowid(native.sqliteHandle));
+        return 1;
+    }
+    ReadOnlyCursor cursor;
+    qelSqlStatement read = GetSqlBuilder().selectNativeIdByKey(table, key);
+    if (cursor.Open(&native, databaseKind, read.text, read.params) && cursor.FetchNext())
+        nativeId = cursor.GetFieldValueAt(0);
+    return 1;
+}
+
+int qelDatabase::UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
+                              const std::vector<FieldValue>& fields) {
+    if (!findEntry(handle)) return 0;
+    qelString date, time;
+    qelRowKey::now(date, time);
+    qelSqlStatement update;
+    qelString error;
+    if (!GetSqlBuilder().updateStatement(table, qeluid, date, time, fields, ListColumns(table), update, error)) {
+        lastError = error;
+        return 0;
+    }
+    int64_t changed = 0;
+    if (!runStatement(update.text, update.params, &changed)) return 0;
+    if (changed < 1) {
+        lastError = qelString(u"The record was not found; it may have been deleted");
+        return 0;
+    }
+    return 1;
+}
+
+int qelDatabase::DeleteRecord(const qelString& table, const qelString& qeluid) {
+    qelSqlStatement s = GetSqlBuilder().deleteByKey(table, qeluid);
+    return runStatement(s.text, s.params, nullptr);
+}
+
+int qelDatabase::DeleteRecordRange(int handle, int64_t firstRow, int64_t rowCount) {
+    if (firstRow < 0) return 0;
+    if (rowCount <= 0) return 1;
+    RecordsetEntry* e = findEntry(handle);
+    if (!e) return 0;
+    if (e->selectStatement.equalsNoCaseCStr(u"NEWRECORDSET")) return 1;
+    qelSqlStatement s =
+        GetSqlBuilder().rangeDelete(e->table, e->selectStatement, e->selectParams, e->orderText, firstRow, rowCount);
+    return runStatement(s.text, s.params, nullptr);
+}

@@ -1,0 +1,400 @@
+#include "db/qelSqlBuilder.h"
+
+#include <cmath>
+
+namespace {
+
+const char16_t* const kComparisons[] = {u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"LIKE", u"NOT LIKE"};
+const char16_t* const kInsertSkipped[] = {u"qeluid",     u"NativeID", u"lastupdatedate", u"lastupdatetime",
+                                          u"updatedatetime", u"locationid", u"isactive",  u"createddate"};
+const char16_t* const kUpdateSkipped[] = {u"qeluid", u"NativeID", u"lastupdatetime", u"updatedatetime",
+                                          u"lastupdatedate"};
+
+template <size_t N>
+bool inList(const qelString& name, const char16_t* const (&list)[N]) {
+    for (const char16_t* item : list)
+        if (name.equalsNoCaseCStr(item)) return true;
+    return false;
+}
+
+bool isPatternOperator(const qelString& op) {
+    return op.equalsNoCaseCStr(u"contains") || op.equalsNoCaseCStr(u"startsWith") ||
+           op.equalsNoCaseCStr(u"endsWith") || op.equalsNoCaseCStr(u"%");
+}
+
+// The whole text as a decimal integer, or false.
+bool parseInteger(const qelString& text, int64_t& value) {
+    if (text.length() == 0 || text.length() > 18) return false;
+    int64_t v = 0;
+    int i = 0;
+    bool negative = text.charAt(0) == u'-';
+    if (negative) i = 1;
+    if (i >= text.length()) return false;
+    for (; i < text.length(); ++i) {
+        char16_t c = text.charAt(i);
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c - u'0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+qelString upperOf(const qelString& sql) { return qelString(u"UPPER(") + sql + u")"; }
+
+}  // namespace
+
+bool qelSqlBuilder::isStandardColumn(const qelString& name) { return inList(name, kInsertSkipped); }
+
+int qelSqlBuilder::findColumn(const std::vector<ColumnInfo>& columns, const qelString& name) {
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool qelSqlBuilder::isKeyColumn(const qelString& name, const std::vector<ColumnInfo>& columns) const {
+    if (name.equalsNoCaseCStr(u"qeluid")) return true;
+    int i = findColumn(columns, name);
+    return i >= 0 && columns[static_cast<size_t>(i)].indexed && !columns[static_cast<size_t>(i)].numeric;
+}
+
+qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns,
+                                 qelSqlParams& params, qelString& error) const {
+    qelString column = dialect.quoteIdentifier(filter.column);
+    bool nativeId = filter.column.equalsNoCaseCStr(u"NativeID");
+    qelString op = filter.operatorText;
+    op.trim();
+    if (isPatternOperator(op)) {
+        if (filter.isExpression)
+            return nativeId ? column + u" LIKE " + filter.value : upperOf(column) + u" LIKE " + upperOf(filter.value);
+        qelString pattern = dialect.escapeLike(filter.value);
+        if (op.equalsNoCaseCStr(u"contains")) pattern = qelString(u"%") + pattern + u"%";
+        else if (op.equalsNoCaseCStr(u"endsWith")) pattern = qelString(u"%") + pattern;
+        else pattern = pattern + u"%";
+        params.push_back(qelSqlValue(pattern));
+        return (nativeId ? column : upperOf(column)) + u" LIKE " + (nativeId ? qelString(u"?") : upperOf(qelString(u"?"))) +
+               dialect.likeEscapeClause();
+    }
+    bool known = false;
+    for (const char16_t* c : kComparisons)
+        if (op.equalsNoCaseCStr(c)) known = true;
+    if (!known) {
+        error = qelString(u"Invalid filter operator ") + op + u" for column " + filter.column;
+        return qelString();
+    }
+    if (op.contains(u"LIKE", false)) op = qelString(u" ") + op + u" ";
+    qelString term;
+    if (filter.isExpression) {
+        term = nativeId ? column + op + filter.value : upperOf(column) + op + upperOf(filter.value);
+    } else if (nativeId) {
+        int64_t number = 0;
+        params.push_back(parseInteger(filter.value, number) ? qelSqlValue::integer(number) : qelSqlValue(filter.value));
+        term = column + op + u"?";
+    } else if (op.equalsNoCaseCStr(u"=") && isKeyColumn(filter.column, columns)) {
+        // Keys compare as stored, so that their index serves the lookup.
+        params.push_back(qelSqlValue(filter.value));
+        term = column + u"=?";
+    } else {
+        params.push_back(qelSqlValue(filter.value));
+        term = upperOf(column) + op + upperOf(qelString(u"?"));
+    }
+    if (op.equalsNoCaseCStr(u"<>")) term = qelString(u"(") + term + u" or " + column + u" IS NULL)";
+    return term;
+}
+
+bool qelSqlBuilder::filtersToSql(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
+                                 qelString& condition, qelSqlParams& params, qelString& error) const {
+    condition = qelString();
+    for (const RecordsetFilter& f : filters) {
+        qelString term = termSql(f, columns, params, error);
+        if (term.length() == 0) return false;
+        if (condition.length() > 0) condition.append(qelString(u" and "));
+        condition.append(term);
+    }
+    return true;
+}
+
+qelString qelSqlBuilder::selectList(const std::vector<ColumnInfo>& columns, const qelString& distinctClause) const {
+    if (distinctClause.length() > 0) return qelString(u"DISTINCT ") + dialect.quoteIdentifierList(distinctClause);
+    qelString list;
+    for (const ColumnInfo& c : columns) {
+        if (list.length() > 0) list.appendChar(u',');
+        list.append(dialect.quoteIdentifier(c.name));
+    }
+    return list;
+}
+
+qelString qelSqlBuilder::fromPart(const qelString& table, const qelString& condition) const {
+    qelString from = qelString(u" FROM ") + dialect.quoteIdentifier(table);
+    if (condition.length() > 0) from = from + u" WHERE " + condition;
+    return from;
+}
+
+qelString qelSqlBuilder::countStatement(const qelString& selectList, const qelString& fromPart,
+                                        const qelString& distinctClause) const {
+    if (distinctClause.length() > 0)
+        return qelString(u"SELECT count(*) as TotalMatchingRecordCount FROM (SELECT ") + selectList + fromPart +
+               u") foo";
+    return qelString(u"SELECT count(*) as TotalMatchingRecordCount") + fromPart;
+}
+
+bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
+                            const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse,
+                            qelString& error) const {
+    order = qelString();
+    reverse = qelString();
+    std::vector<qelString> names, parts;
+    sortColumn.split(parts, qelString(u","));
+    for (qelString part : parts) {
+        part.trim();
+        if (part.length() == 0) continue;
+        if (distinctClause.length() == 0 && findColumn(columns, part) < 0) {
+            error = qelString(u"Unknown sort column ") + part;
+            return false;
+        }
+        names.push_back(part);
+    }
+    // A unique tie-breaker: the row number, else the key; a distinct result
+    // is unique by its own columns.
+    if (distinctClause.length() == 0) {
+        const char16_t* unique = findColumn(columns, qelString(u"NativeID")) >= 0 ? u"NativeID"
+                                 : findColumn(columns, qelString(u"qeluid")) >= 0 ? u"qeluid"
+                                                                                   : nullptr;
+        bool present = false;
+        for (const qelString& n : names)
+            if (unique && n.equalsNoCaseCStr(unique)) present = true;
+        if (unique && !present) names.push_back(qelString(unique));
+    }
+    if (names.empty()) return true;
+    const char16_t* forward = ascending ? u" ASC" : u" DESC";
+    const char16_t* backward = ascending ? u" DESC" : u" ASC";
+    order = qelString(u" ORDER BY ");
+    reverse = qelString(u" ORDER BY ");
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            order.appendChar(u',');
+            reverse.appendChar(u',');
+        }
+        qelString quoted = dialect.quoteIdentifier(names[i]);
+        order = order + quoted + forward;
+        reverse = reverse + quoted + backward;
+    }
+    return true;
+}
+
+void qelSqlBuilder::splitOrderBy(const qelString& clause, qelString& condition, qelString& order) {
+    condition = clause;
+    order = qelString();
+    int at = -1;
+    for (int p = clause.indexOfCStr(u"ORDER BY", 0, false); p >= 0; p = clause.indexOfCStr(u"ORDER BY", p + 1, false))
+        at = p;
+    if (at < 0) return;
+    // Only an ORDER BY outside quotes and brackets ends the condition.
+    int depth = 0;
+    bool quoted = false;
+    for (int i = 0; i < at; ++i) {
+        char16_t c = clause.charAt(i);
+        if (c == u'\'') quoted = !quoted;
+        else if (!quoted && c == u'(') ++depth;
+        else if (!quoted && c == u')') --depth;
+    }
+    if (quoted || depth != 0) return;
+    condition = clause.left(at);
+    condition.trim();
+    order = qelString(u" ") + clause.mid(at, -1);
+}
+
+qelString qelSqlBuilder::pageStatement(const qelString& selectStatement, const qelString& order, int64_t start,
+                                       int64_t count) const {
+    qelString sql = selectStatement + order;
+    if (start >= 0 && count >= 1) sql.append(dialect.paging(start, count));
+    return sql;
+}
+
+bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns,
+                                 qelSqlValue& value, qelString& error) const {
+    int i = findColumn(columns, name);
+    if (i < 0 || !columns[static_cast<size_t>(i)].numeric) {
+        value = qelSqlValue(text);
+        return true;
+    }
+    double number = text.toDouble(-1);
+    if (!std::isfinite(number)) {
+        error = qelString(u"The value of ") + name + u" is not a number";
+        return false;
+    }
+    value = qelSqlValue::real(number);
+    return true;
+}
+
+bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key, const qelString& date,
+                                    const qelString& time, const qelString& locationId,
+                                    const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                                    qelSqlStatement& out, qelString& error) const {
+    out = qelSqlStatement();
+    qelString names;
+    for (const char16_t* c : {u"qeluid", u"lastupdatedate", u"lastupdatetime", u"updatedatetime", u"locationid",
+                              u"isactive", u"createddate"}) {
+        if (names.length() > 0) names.appendChar(u',');
+        names.append(dialect.quoteIdentifier(qelString(c)));
+    }
+    out.params = {qelSqlValue(key),        qelSqlValue(date),       qelSqlValue(time), qelSqlValue(date + time),
+                  qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    for (const FieldValue& f : fields) {
+        if (inList(f.name, kInsertSkipped)) continue;
+        qelSqlValue v;
+        if (!numericValue(f.name, f.value, columns, v, error)) return false;
+        names = names + u"," + dialect.quoteIdentifier(f.name);
+        out.params.push_back(v);
+    }
+    qelString marks;
+    for (size_t i = 0; i < out.params.size(); ++i) marks.append(qelString(i ? u",?" : u"?"));
+    out.text = qelString(u"INSERT INTO ") + dialect.quoteIdentifier(table) + u"(" + names + u") VALUES(" + marks + u")";
+    return true;
+}
+
+bool qelSqlBuilder::updateStatement(const qelString& table, const qelString& key, const qelString& date,
+                                    const qelString& time, const std::vector<FieldValue>& fields,
+                                    const std::vector<ColumnInfo>& columns, qelSqlStatement& out,
+                                    qelString& error) const {
+    out = qelSqlStatement();
+    out.text = qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " +
+               dialect.quoteIdentifier(qelString(u"lastupdatedate")) + u"=?," +
+               dialect.quoteIdentifier(qelString(u"lastupdatetime")) + u"=?," +
+               dialect.quoteIdentifier(qelString(u"updatedatetime")) + u"=?";
+    out.params = {qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
+    for (const FieldValue& f : fields) {
+        if (inList(f.name, kUpdateSkipped)) continue;
+        qelSqlValue v;
+        if (!numericValue(f.name, f.value, columns, v, error)) return false;
+        out.text = out.text + u"," + dialect.quoteIdentifier(f.name) + u"=?";
+        out.params.push_back(v);
+    }
+    out.text = out.text + u" WHERE " + dialect.quoteIdentifier(qelString(u"qeluid")) + u"=?";
+    out.params.push_back(qelSqlValue(key));
+    return true;
+}
+
+qelSqlStatement qelSqlBuilder::deleteByKey(const qelString& table, const qelString& key) const {
+    return {qelString(u"DELETE FROM ") + dialect.quoteIdentifier(table) + u" WHERE " +
+                dialect.quoteIdentifier(qelString(u"qeluid")) + u"=?",
+            {qelSqlValue(key)}};
+}
+
+qelSqlStatement qelSqlBuilder::selectNativeIdByKey(const qelString& table, const qelString& key) const {
+    return {qelString(u"SELECT ") + dialect.quoteIdentifier(qelString(u"NativeID")) + u" FROM " +
+                dialect.quoteIdentifier(table) + u" WHERE " + dialect.quoteIdentifier(qelString(u"qeluid")) + u"=?",
+            {qelSqlValue(key)}};
+}
+
+qelSqlStatement qelSqlBuilder::selectRowByKey(const qelString& table, const qelString& key) const {
+    return {qelString(u"SELECT * FROM ") + dialect.quoteIdentifier(table) + u" WHERE " +
+                dialect.quoteIdentifier(qelString(u"qeluid")) + u"=?",
+            {qelSqlValue(key)}};
+}
+
+qelSqlStatement qelSqlBuilder::rangeDelete(const qelString& table, const qelString& selectStatement,
+                                           const qelSqlParams& selectParams, const qelString& order, int64_t first,
+                                           int64_t count) const {
+    qelString key = dialect.quoteIdentifier(qelString(u"qeluid"));
+    return {qelString(u"DELETE FROM ") + dialect.quoteIdentifier(table) + u" WHERE " + key + u" IN ( SELECT " + key +
+                u" FROM (" + selectStatement + order + dialect.paging(first, count) + u") foo )",
+            selectParams};
+}
+
+qelSqlStatement qelSqlBuilder::findActive(const qelString& table, const std::vector<qelString>& columnNames,
+                                          const std::vector<qelString>& values, const qelString& locationId) const {
+    qelSqlStatement s;
+    s.text = qelString(u"SELECT * FROM ") + dialect.quoteIdentifier(table) + u" WHERE ";
+    bool hasActive = false;
+    for (size_t i = 0; i < columnNames.size(); ++i) {
+        if (i > 0) s.text.append(qelString(u" AND "));
+        s.text = s.text + dialect.quoteIdentifier(columnNames[i]) + u"=?";
+        s.params.push_back(qelSqlValue(values[i]));
+        if (columnNames[i].equalsNoCaseCStr(u"isactive")) hasActive = true;
+    }
+    if (!hasActive) {
+        s.text = s.text + u" AND " + dialect.quoteIdentifier(qelString(u"isactive")) + u"<>?";
+        s.params.push_back(qelSqlValue(u"N"));
+    }
+    s.text = s.text + u" AND " + dialect.quoteIdentifier(qelString(u"locationid")) + u"=?";
+    s.params.push_back(qelSqlValue(locationId));
+    return s;
+}
+
+qelString qelSqlBuilder::createTable(const qelString& table) const {
+    qelString type = dialect.standardTextType();
+    auto column = [&](const char16_t* name, int width) {
+        return dialect.quoteIdentifier(qelString(name)) + u" " + type + u"(" + qelString::fromInt(width) + u")";
+    };
+    qelString sql = qelString(u"CREATE TABLE ") + dialect.quoteIdentifier(table) + u"(" + dialect.nativeIdDefinition() +
+                    u"," + column(u"qeluid", 40) + u", " + column(u"lastupdatedate", 20) + u", " +
+                    column(u"lastupdatetime", 20) + u"," + column(u"updatedatetime", 17) + u", " +
+                    column(u"locationid", 20) + u", " + column(u"isactive", 1) + u", " + column(u"CreatedDate", 10) +
+                    u")";
+    if (dialect.kind() == qelSqlDialect::MariaDB) sql.append(qelString(u" DEFAULT CHARSET=utf8mb4"));
+    return sql;
+}
+
+bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
+                              qelString& out) const {
+    qelString head = qelString(u"ALTER TABLE ") + dialect.quoteIdentifier(table) + u" add " +
+                     dialect.quoteIdentifier(column) + u" ";
+    if (type.equalsNoCaseCStr(u"decimal")) {
+        out = head + u"decimal(30,2)";
+        return true;
+    }
+    if (type.equalsNoCaseCStr(u"varchar") && width >= 1) {
+        out = head + dialect.addedTextType() + u"(" + qelString::fromInt(width) + u")";
+        return true;
+    }
+    return false;
+}
+
+qelString qelSqlBuilder::indexName(const qelString& table, const qelString& columns) const {
+    qelString name = table + u"_";
+    for (int i = 0; i < columns.length(); ++i) {
+        char16_t c = columns.charAt(i);
+        if (c == u' ') continue;
+        bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+        name.appendChar(plain ? c : u'_');
+    }
+    return name;
+}
+
+qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& columns, int unique) const {
+    return qelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") +
+           dialect.quoteIdentifier(indexName(table, columns)) + u" ON " + dialect.quoteIdentifier(table) + u"(" +
+           dialect.quoteIdentifierList(columns) + u")";
+}
+
+std::vector<qelSqlStatement> qelSqlBuilder::sqlServerSetup(const qelString& database, const qelString& login,
+                                                           const qelString& password) const {
+    qelString name = dialect.quoteIdentifier(database);
+    return {
+        {qelString(u"USE master;"), {}},
+        {qelString(u"CREATE DATABASE ") + name, {}},
+        {qelString(u"USE ") + name, {}},
+        {qelString(u"EXEC sp_addlogin ?, ?;"), {qelSqlValue(login), qelSqlValue(password)}},
+        {qelString(u"EXEC sp_grantdbaccess ?, ?;"), {qelSqlValue(login), qelSqlValue(login)}},
+        {qelString(u"EXEC sp_addrolemember 'db_owner', ?;"), {qelSqlValue(login)}},
+        {qelString(u"EXEC sp_defaultdb ?, ?;"), {qelSqlValue(login), qelSqlValue(database)}},
+    };
+}
+
+qelString qelSqlBuilder::braceValue(const qelString& value) { return qelSqlDialect::enclose(value, u'{', u'}'); }
+
+qelString qelSqlBuilder::connectionString(const qelString& driver, const qelString& server, int port,
+                                          const qelString& database, const qelString& user,
+                                          const qelString& password, int windowsAuthentication) const {
+    qelString s = qelString(u"Driver=") + braceValue(driver) + u";Server=" + braceValue(server) + u";";
+    if (port > 0) s = s + u"Port=" + qelString::fromInt(port) + u";";
+    s = s + u"Database=" + braceValue(database) + u";";
+    if (windowsAuthentication && dialect.kind() == qelSqlDialect::SqlServer)
+        s.append(qelString(u"Trusted_Connection=1;"));
+    else
+        s = s + u"Uid=" + braceValue(user) + u";Pwd=" + braceValue(password) + u";";
+    // Matched rather than changed rows, so that an update that writes the
+    // stored values still counts its row.
+    if (dialect.kind() == qelSqlDialect::MariaDB) s.append(qelString(u"Option=2;"));
+    return s;
+}

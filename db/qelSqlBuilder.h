@@ -1,0 +1,90 @@
+#pragma once
+// Builds the statements of the database layer in one dialect: filter
+// conditions, count and page statements, inserts, updates, deletes, DDL,
+// the SQL Server set-up script and ODBC connection strings. Every value goes
+// into the parameter list; names are quoted for the dialect.
+
+#include <cstdint>
+#include <vector>
+
+#include "db/ColumnInfo.h"
+#include "db/FieldValue.h"
+#include "db/RecordsetFilter.h"
+#include "db/qelSqlDialect.h"
+#include "db/qelSqlStatement.h"
+#include "foundation/qelString.h"
+
+class qelSqlBuilder {
+public:
+    explicit qelSqlBuilder(qelSqlDialect sqlDialect) : dialect(sqlDialect) {}
+    const qelSqlDialect& getDialect() const { return dialect; }
+
+    // The condition of the terms joined by " and " (no WHERE); values are
+    // appended to params. columns tells the key and indexed columns. False
+    // with an error text for an operator that is not a comparison.
+    bool filtersToSql(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
+                      qelString& condition, qelSqlParams& params, qelString& error) const;
+
+    // "col1,col2,..." quoted, or "DISTINCT " + the quoted distinct list.
+    qelString selectList(const std::vector<ColumnInfo>& columns, const qelString& distinctClause) const;
+    // " FROM t" + (" WHERE " + condition when there is one).
+    qelString fromPart(const qelString& table, const qelString& condition) const;
+    qelString countStatement(const qelString& selectList, const qelString& fromPart,
+                             const qelString& distinctClause) const;
+    // The ORDER BY text (and the same order reversed) for a sort column or
+    // comma list, with a unique tie-breaker so that pages never overlap.
+    // False when a sort name is not a column of the result.
+    bool orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
+                 const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse, qelString& error) const;
+    // The condition and the order of a raw clause that carries its own ORDER BY.
+    static void splitOrderBy(const qelString& clause, qelString& condition, qelString& order);
+    qelString pageStatement(const qelString& selectStatement, const qelString& order, int64_t start,
+                            int64_t count) const;
+
+    // The insert of a new row with its key and bookkeeping values; false for
+    // a numeric value that is not a finite number.
+    bool insertStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
+                         const qelString& locationId, const std::vector<FieldValue>& fields,
+                         const std::vector<ColumnInfo>& columns, qelSqlStatement& out, qelString& error) const;
+    bool updateStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
+                         const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                         qelSqlStatement& out, qelString& error) const;
+    qelSqlStatement deleteByKey(const qelString& table, const qelString& key) const;
+    qelSqlStatement selectNativeIdByKey(const qelString& table, const qelString& key) const;
+    qelSqlStatement selectRowByKey(const qelString& table, const qelString& key) const;
+    // Rows first .. first + count - 1 of a recordset's ordered result.
+    qelSqlStatement rangeDelete(const qelString& table, const qelString& selectStatement,
+                                const qelSqlParams& selectParams, const qelString& order, int64_t first,
+                                int64_t count) const;
+    qelSqlStatement findActive(const qelString& table, const std::vector<qelString>& columnNames,
+                               const std::vector<qelString>& values, const qelString& locationId) const;
+
+    qelString createTable(const qelString& table) const;
+    // False for a type other than varchar (width >= 1) or decimal.
+    bool addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
+                   qelString& out) const;
+    qelString indexName(const qelString& table, const qelString& columns) const;
+    qelString createIndex(const qelString& table, const qelString& columns, int unique) const;
+
+    // The SQL Server set-up statements after connecting to master.
+    std::vector<qelSqlStatement> sqlServerSetup(const qelString& database, const qelString& login,
+                                                const qelString& password) const;
+
+    // One connection-string value in braces, a closing brace doubled.
+    static qelString braceValue(const qelString& value);
+    // The connection string of an ODBC kind (MariaDB or SQL Server).
+    qelString connectionString(const qelString& driver, const qelString& server, int port, const qelString& database,
+                               const qelString& user, const qelString& password, int windowsAuthentication) const;
+
+    static bool isStandardColumn(const qelString& name);
+    static int findColumn(const std::vector<ColumnInfo>& columns, const qelString& name);
+
+private:
+    bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns,
+                      qelSqlValue& value, qelString& error) const;
+    bool isKeyColumn(const qelString& name, const std::vector<ColumnInfo>& columns) const;
+    qelString termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns, qelSqlParams& params,
+                      qelString& error) const;
+
+    qelSqlDialect dialect;
+};

@@ -1,0 +1,128 @@
+#include "db/qelSqlDialect.h"
+
+qelSqlDialect qelSqlDialect::forDatabase(int databaseKind, int dialectCode) {
+    if (databaseKind == 1002) return qelSqlDialect(MariaDB);
+    if (databaseKind == 1003 && dialectCode == 1) return qelSqlDialect(SqlServer);
+    return qelSqlDialect(SQLite);
+}
+
+qelString qelSqlDialect::enclose(const qelString& value, char16_t open, char16_t close) {
+    qelString out;
+    out.appendChar(open);
+    for (int i = 0; i < value.length(); ++i) {
+        char16_t c = value.charAt(i);
+        if (c == close) out.appendChar(close);
+        out.appendChar(c);
+    }
+    out.appendChar(close);
+    return out;
+}
+
+qelString qelSqlDialect::quoteIdentifier(const qelString& name) const {
+    if (dialect == MariaDB) return enclose(name, u'`', u'`');
+    if (dialect == SqlServer) return enclose(name, u'[', u']');
+    return enclose(name, u'"', u'"');
+}
+
+qelString qelSqlDialect::quoteIdentifierList(const qelString& names) const {
+    qelString out;
+    std::vector<qelString> parts;
+    names.split(parts, qelString(u","));
+    for (qelString part : parts) {
+        part.trim();
+        if (part.length() == 0) continue;
+        if (out.length() > 0) out.appendChar(u',');
+        out.append(quoteIdentifier(part));
+    }
+    return out;
+}
+
+qelString qelSqlDialect::quoteLiteral(const qelString& value) const {
+    qelString quoted = enclose(value, u'\'', u'\'');
+    return dialect == SqlServer ? qelString(u"N") + quoted : quoted;
+}
+
+qelString qelSqlDialect::escapeLike(const qelString& value) const {
+    qelString out;
+    for (int i = 0; i < value.length(); ++i) {
+        char16_t c = value.charAt(i);
+        if (c == u'%' || c == u'_' || c == u'\\' || (dialect == SqlServer && c == u'[')) out.appendChar(u'\\');
+        out.appendChar(c);
+    }
+    return out;
+}
+
+qelString qelSqlDialect::paging(int64_t start, int64_t count) const {
+    if (dialect == SqlServer)
+        return qelString(u" OFFSET ") + qelString::fromInt64(start) + u" ROWS FETCH NEXT " + qelString::fromInt64(count) +
+               u" ROWS ONLY";
+    return qelString(u" LIMIT ") + qelString::fromInt64(count) + u" OFFSET " + qelString::fromInt64(start);
+}
+
+qelString qelSqlDialect::lengthFunction() const {
+    if (dialect == SqlServer) return qelString(u"LEN");
+    if (dialect == MariaDB) return qelString(u"CHAR_LENGTH");
+    return qelString(u"LENGTH");
+}
+
+qelString qelSqlDialect::nativeIdDefinition() const {
+    if (dialect == SqlServer) return quoteIdentifier(qelString(u"NativeID")) + u" INT IDENTITY(1,1) NOT NULL";
+    if (dialect == MariaDB) return quoteIdentifier(qelString(u"NativeID")) + u" INT AUTO_INCREMENT PRIMARY KEY";
+    return quoteIdentifier(qelString(u"NativeID")) + u" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL";
+}
+
+qelString qelSqlDialect::standardTextType() const { return qelString(dialect == SqlServer ? u"NCHAR" : u"VARCHAR"); }
+
+qelString qelSqlDialect::addedTextType() const { return qelString(dialect == SqlServer ? u"NVARCHAR" : u"varchar"); }
+
+qelString qelSqlDialect::beginTransaction() const {
+    // A writer takes the lock at once, so that two programs on one file wait
+    // in the busy handler instead of failing on the upgrade.
+    if (dialect == SQLite) return qelString(u"BEGIN IMMEDIATE TRANSACTION");
+    if (dialect == MariaDB) return qelString(u"START TRANSACTION");
+    return qelString(u"BEGIN TRANSACTION");
+}
+
+qelString qelSqlDialect::commitTransaction() const {
+    return qelString(dialect == MariaDB ? u"COMMIT" : u"COMMIT TRANSACTION");
+}
+
+qelString qelSqlDialect::rollbackTransaction() const {
+    return qelString(dialect == MariaDB ? u"ROLLBACK" : u"ROLLBACK TRANSACTION");
+}
+
+qelString qelSqlDialect::savepoint(const qelString& name) const {
+    if (dialect == SqlServer) return qelString(u"SAVE TRANSACTION ") + quoteIdentifier(name);
+    return qelString(u"SAVEPOINT ") + quoteIdentifier(name);
+}
+
+qelString qelSqlDialect::releaseSavepoint(const qelString& name) const {
+    if (dialect == SqlServer) return qelString();
+    return qelString(u"RELEASE SAVEPOINT ") + quoteIdentifier(name);
+}
+
+qelString qelSqlDialect::rollbackToSavepoint(const qelString& name) const {
+    if (dialect == SqlServer) return qelString(u"ROLLBACK TRANSACTION ") + quoteIdentifier(name);
+    return qelString(u"ROLLBACK TO SAVEPOINT ") + quoteIdentifier(name);
+}
+
+bool qelSqlDialect::isToleratedDdlError(const qelString& statement, const qelString& sqlState, int nativeError,
+                                        const qelString& message) const {
+    qelString text = statement;
+    text.trim();
+    bool alter = text.startsWith(u"ALTER TABLE", false);
+    bool create = text.startsWith(u"CREATE", false) && text.contains(u"INDEX", false);
+    if (dialect == MariaDB) {
+        // 1060 duplicate column name, 1061 duplicate key name.
+        return (alter && (nativeError == 1060 || sqlState.equalsNoCaseCStr(u"42S21"))) ||
+               (create && (nativeError == 1061 || sqlState.equalsNoCaseCStr(u"42S11")));
+    }
+    if (dialect == SqlServer) {
+        // 2705 column names must be unique, 1913 index already exists.
+        return (alter && (nativeError == 2705 || sqlState.equalsNoCaseCStr(u"42S21") ||
+                          message.contains(u"Column names in each table must be unique", false))) ||
+               (create && (nativeError == 1913 || sqlState.equalsNoCaseCStr(u"42S11") ||
+                           message.contains(u"already exists on table", false)));
+    }
+    return false;
+}

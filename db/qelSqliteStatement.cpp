@@ -1,0 +1,171 @@
+#include "db/qelSqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
+    for (size_t i = from; i < sql.size(); ++i) {
+        char16_t c = sql[i];
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u';') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+qelSqliteStatement::~qelSqliteStatement() { finalize(); }
+
+std::u16string qelSqliteStatement::messageOf(sqlite3* db) {
+    if (!db) return u"no database is open";
+    const void* m = sqlite3_errmsg16(db);
+    return m ? std::u16string(static_cast<const char16_t*>(m)) : std::u16string();
+}
+
+bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const qelSqlParams& params, size_t start,
+                                 long* tail, size_t* paramsUsed) {
+    finalize();
+    error.clear();
+    connection = db;
+    if (tail) *tail = -1;
+    if (paramsUsed) *paramsUsed = 0;
+    if (!db) {
+        error = u"no database is open";
+        return false;
+    }
+    const char16_t* begin = sql.c_str() + start;
+    const void* rest = nullptr;
+    int bytes = static_cast<int>((sql.size() - start) * sizeof(char16_t));
+    int rc = sqlite3_prepare16_v2(db, begin, bytes, &statement, &rest);
+    if (rc != SQLITE_OK || !statement) {
+        error = messageOf(db);
+        if (rc == SQLITE_OK || error.empty() || error == u"not an error") error = u"Error executing " + sql;
+        finalize();
+        return false;
+    }
+    if (tail && rest) {
+        size_t next = static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.c_str());
+        if (!onlyBlanksFrom(sql, next)) *tail = static_cast<long>(next);
+    }
+    if (!bind(params, 0, paramsUsed)) {
+        finalize();
+        return false;
+    }
+    return true;
+}
+
+bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* used) {
+    int count = sqlite3_bind_parameter_count(statement);
+    if (!used && static_cast<size_t>(count) != params.size()) {
+        error = u"Wrong number of bound values for the statement";
+        return false;
+    }
+    if (first + static_cast<size_t>(count) > params.size()) {
+        error = u"Wrong number of bound values for the statement";
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        const qelSqlValue& v = params[first + static_cast<size_t>(i)];
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+            case qelSqlValue::Text:
+                rc = sqlite3_bind_text16(statement, i + 1, v.text().c_str(),
+                                         static_cast<int>(v.text().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                break;
+            case qelSqlValue::Real: rc = sqlite3_bind_double(statement, i + 1, v.realValue()); break;
+            case qelSqlValue::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.integerValue()); break;
+            default: rc = sqlite3_bind_null(statement, i + 1); break;
+        }
+        if (rc != SQLITE_OK) {
+            error = messageOf(connection);
+            return false;
+        }
+    }
+    if (used) *used = static_cast<size_t>(count);
+    return true;
+}
+
+bool qelSqliteStatement::rebind(const qelSqlParams& params) {
+    if (!statement) return false;
+    reset();
+    return bind(params, 0, nullptr);
+}
+
+qelSqliteStatement::StepResult qelSqliteStatement::step() {
+    if (!statement) return Error;
+    int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) return Row;
+    if (rc == SQLITE_DONE) return Done;
+    error = messageOf(connection);
+    return Error;
+}
+
+void qelSqliteStatement::reset() {
+    if (statement) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+}
+
+void qelSqliteStatement::finalize() {
+    if (statement) sqlite3_finalize(statement);
+    statement = nullptr;
+}
+
+int qelSqliteStatement::columnCount() const { return statement ? sqlite3_column_count(statement) : 0; }
+
+std::u16string qelSqliteStatement::columnName(int index) const {
+    const void* n = statement ? sqlite3_column_name16(statement, index) : nullptr;
+    return n ? std::u16string(static_cast<const char16_t*>(n)) : std::u16string();
+}
+
+int qelSqliteStatement::columnType(int index) const { return statement ? sqlite3_column_type(statement, index) : 5; }
+
+int qelSqliteStatement::columnBytes(int index) const { return statement ? sqlite3_column_bytes(statement, index) : 0; }
+
+bool qelSqliteStatement::columnIsNull(int index) const { return columnType(index) == SQLITE_NULL; }
+
+std::u16string qelSqliteStatement::columnText(int index) const {
+    if (!statement) return {};
+    const void* t = sqlite3_column_text16(statement, index);
+    if (!t) return {};
+    int bytes = sqlite3_column_bytes16(statement, index);
+    return std::u16string(static_cast<const char16_t*>(t), static_cast<size_t>(bytes) / sizeof(char16_t));
+}
+
+long long qelSqliteStatement::columnInt64(int index) const { return statement ? sqlite3_column_int64(statement, index) : 0; }
+
+bool qelSqliteStatement::executeAll(sqlite3* db, const std::u16string& sql, const qelSqlParams& params,
+                                    std::u16string& error) {
+    size_t start = 0;
+    size_t consumed = 0;
+    qelSqliteStatement s;
+    while (true) {
+        long tail = -1;
+        size_t used = 0;
+        qelSqlParams rest(params.begin() + static_cast<long>(std::min(consumed, params.size())), params.end());
+        if (!s.prepare(db, sql, rest, start, &tail, &used)) {
+            error = s.errorText();
+            return false;
+        }
+        consumed += used;
+        while (true) {
+            StepResult r = s.step();
+            if (r == Error) {
+                error = s.errorText();
+                return false;
+            }
+            if (r == Done) break;
+        }
+        s.finalize();
+        if (tail < 0) break;
+        start = static_cast<size_t>(tail);
+    }
+    if (consumed != params.size()) {
+        error = u"Wrong number of bound values for the statement";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A prepared SQLite statement with bound values, read as UTF-16 text.
+
+#include <string>
+
+#include "db/qelSqlValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class qelSqliteStatement {
+public:
+    enum StepResult { Row, Done, Error };
+
+    qelSqliteStatement() = default;
+    ~qelSqliteStatement();
+    qelSqliteStatement(const qelSqliteStatement&) = delete;
+    qelSqliteStatement& operator=(const qelSqliteStatement&) = delete;
+
+    // Prepares the first statement of sql and binds params to its
+    // placeholders. tail receives the offset (in code units) where the next
+    // statement starts; -1 when nothing but blanks and semicolons follow.
+    // False with the error text on failure (also for a text holding no
+    // statement, or a parameter count that does not match).
+    bool prepare(sqlite3* db, const std::u16string& sql, const qelSqlParams& params, size_t start = 0,
+                 long* tail = nullptr, size_t* paramsUsed = nullptr);
+    // Resets a prepared statement and binds new values.
+    bool rebind(const qelSqlParams& params);
+    StepResult step();
+    void reset();
+    void finalize();
+    bool isPrepared() const { return statement != nullptr; }
+
+    int columnCount() const;
+    std::u16string columnName(int index) const;
+    // Declared-free type of the current value: 1 integer, 2 float, 3 text, 4 blob, 5 null.
+    int columnType(int index) const;
+    int columnBytes(int index) const;
+    bool columnIsNull(int index) const;
+    std::u16string columnText(int index) const;
+    long long columnInt64(int index) const;
+
+    const std::u16string& errorText() const { return error; }
+
+    // Runs every statement of sql in turn; params are consumed in order by
+    // the placeholders of the statements. False with the error text on the
+    // first failure.
+    static bool executeAll(sqlite3* db, const std::u16string& sql, const qelSqlParams& params, std::u16string& error);
+    static std::u16string messageOf(sqlite3* db);
+
+private:
+    bool bind(const qelSqlParams& params, size_t first, size_t* used);
+
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::u16string error;
+};

@@ -1,0 +1,155 @@
+// Opening, connecting, creating and closing databases of each kind.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DbTestSupport.h"
+#include "db/qelDatabaseFactory.h"
+#include "foundation/qelServices.h"
+
+using dbtest::ascii;
+using dbtest::Backend;
+using dbtest::q;
+using dbtest::scalar;
+
+namespace {
+
+int connectFile(qelDatabase& db, const std::string& path) {
+    return db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+}
+
+std::string errorOf(IDatabase& db) {
+    qelString t;
+    db.GetLastError(t);
+    return ascii(t);
+}
+
+}  // namespace
+
+TEST(SqliteConnection, ConnectCreatesAMissingFileAndReopeningReplacesTheHandle) {
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    EXPECT_TRUE(db.Close());  // never connected
+    EXPECT_FALSE(db.Open(qelString()));
+    EXPECT_EQ(db.IsConnected(), 0);
+    std::string path = folder.file("new.db");
+    ASSERT_TRUE(connectFile(db, path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(ascii(db.GetDatabasePath()), path);
+    EXPECT_NE(db.GetNativeHandle(), nullptr);
+    EXPECT_EQ(scalar(db, "PRAGMA journal_mode"), "wal");
+    ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    ASSERT_TRUE(connectFile(db, folder.file("other.db")));
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_master WHERE name = 'T'"), "0");
+    EXPECT_TRUE(db.Close());
+    EXPECT_EQ(db.IsConnected(), 0);
+    EXPECT_EQ(db.GetNativeHandle(), nullptr);
+}
+
+TEST(SqliteConnection, AFailedOpenIsAFailureWithTheReasonEvenAfterAnEarlierConnection) {
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, folder.file("good.db")));
+    std::string garbage = folder.file("garbage.db");
+    std::ofstream(garbage) << std::string(4096, 'x');
+    EXPECT_FALSE(connectFile(db, garbage));
+    EXPECT_EQ(db.IsConnected(), 0);
+    EXPECT_NE(errorOf(db).find("not a database"), std::string::npos) << errorOf(db);
+    EXPECT_FALSE(connectFile(db, folder.path));  // a folder
+    EXPECT_FALSE(errorOf(db).empty());
+    EXPECT_FALSE(connectFile(db, folder.file("missing/sub/x.db")));
+    EXPECT_EQ(db.IsConnected(), 0);
+    EXPECT_FALSE(db.ExecuteSql(q("SELECT 1")));
+    EXPECT_TRUE(db.ListTables().empty());
+}
+
+TEST(Connection, KindsSetTheDialectAndItsLengthFunction) {
+    qelDatabase db;
+    EXPECT_EQ(db.GetDatabaseType(), 1001);
+    EXPECT_EQ(ascii(db.GetLengthFunctionName()), "LENGTH");
+    db.SetDatabaseType(1003);
+    EXPECT_EQ(db.GetDialectCode(), 1);
+    EXPECT_EQ(ascii(db.GetLengthFunctionName()), "LEN");
+    db.SetDatabaseType(1002);
+    EXPECT_EQ(ascii(db.GetLengthFunctionName()), "CHAR_LENGTH");
+    db.SetDatabaseType(999);
+    EXPECT_EQ(db.GetDatabaseType(), 999);
+    EXPECT_EQ(db.GetDialectCode(), 3);
+    EXPECT_FALSE(db.Connect(q("x"), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    EXPECT_EQ(errorOf(db), "Unknown database kind 999");
+    EXPECT_EQ(db.GetNativeHandle(), nullptr);
+}
+
+TEST(Connection, OdbcDriversMustBeInstalledDriversNotFiles) {
+    for (int kind : {1002, 1003}) {
+        qelDatabase db;
+        db.SetDatabaseType(kind);
+        EXPECT_FALSE(db.Connect(q("shop"), q("/tmp/evil.so"), q("127.0.0.1"), 1, q("u"), q("p"), 0));
+        EXPECT_EQ(errorOf(db), "The ODBC driver \"/tmp/evil.so\" is not installed");
+        EXPECT_FALSE(db.CreateDatabase(q("shop"), q("NoSuchDriver"), q("127.0.0.1"), 1, q("u"), q("p"), 0));
+        EXPECT_EQ(db.IsConnected(), 0);
+    }
+}
+
+TEST(Connection, FactoryMakesConnectsAndDestroysDatabaseObjects) {
+    registerDatabaseServices();
+    dbtest::TempFolder folder;
+    qelDatabaseServices& s = databaseServices();
+    ASSERT_TRUE(s.create && s.destroy && s.connect && s.lastError);
+    IDatabase* db = s.create(1001);
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->GetDatabaseType(), 1001);
+    EXPECT_TRUE(s.connect(db, q(folder.file("f.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    EXPECT_FALSE(s.connect(db, q(folder.path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    EXPECT_GT(s.lastError(db).length(), 0);
+    EXPECT_EQ(s.backupToDrive(db, q("/media/x")), 0);
+    s.destroy(db);
+}
+
+TEST(Connection, ApplicationLoginComesFromTheSettingsWithTheBuiltInDefaults) {
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    applyApplicationLogin(db, q(folder.file("missing.ini")));
+    EXPECT_EQ(ascii(db.GetApplicationLoginName()), "qeluser");
+    std::string path = folder.file("settings.ini");
+    std::ofstream(path) << "[Connection]\r\nApplicationLogin=shopapp\r\nApplicationPassword=s3cret\r\n";
+    applyApplicationLogin(db, q(path));
+    EXPECT_EQ(ascii(db.GetApplicationLoginName()), "shopapp");
+}
+
+TEST(MariaDbConnection, ConnectsSetsNoBackslashEscapesAndReportsDriverErrors) {
+    if (!dbtest::mariadbInstalled()) GTEST_SKIP() << "mariadbd is not installed; MariaDB tests are skipped";
+    dbtest::Scratch s(Backend::MariaDB);
+    OPEN_SCRATCH(s);
+    EXPECT_EQ(ascii(s.db.GetDatabasePath()), s.name);
+    EXPECT_EQ(scalar(s.db, "SELECT DATABASE()"), s.name);
+    EXPECT_NE(scalar(s.db, "SELECT @@SESSION.sql_mode").find("NO_BACKSLASH_ESCAPES"), std::string::npos);
+    EXPECT_EQ(scalar(s.db, "SELECT CHAR_LENGTH('a\\')"), "2");
+    EXPECT_NE(s.db.GetNativeHandle(), nullptr);
+
+    // The braces of a settings file's provider are not part of the name.
+    qelDatabase braced;
+    braced.SetDatabaseType(1002);
+    EXPECT_TRUE(braced.Connect(q(s.name), q("{MariaDB Unicode}"), q("127.0.0.1"), dbtest::mariadbPort(), q("qeltest"),
+                               q("qeltest"), 0))
+        << errorOf(braced);
+    // Tables of other databases on the server are not listed.
+    ASSERT_TRUE(s.db.CreateTable(q("OnlyHere")));
+    dbtest::Scratch neighbour(Backend::MariaDB);
+    OPEN_SCRATCH(neighbour);
+    for (const qelString& t : neighbour.db.ListTables()) EXPECT_FALSE(t.equalsNoCaseCStr(u"OnlyHere"));
+    EXPECT_TRUE(neighbour.db.ListColumns(q("OnlyHere")).empty());
+
+    // A second object connects to the same database by name.
+    qelDatabase other;
+    other.SetDatabaseType(1002);
+    ASSERT_TRUE(other.Connect(q(s.name), qelString(), q("127.0.0.1"), dbtest::mariadbPort(), q("qeltest"), q("qeltest"), 0))
+        << errorOf(other);
+    EXPECT_TRUE(other.Close());
+    EXPECT_FALSE(other.Connect(q(s.name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(), q("qeltest"),
+                               q("wrong"), 0));
+    EXPECT_NE(errorOf(other).find("Access denied"), std::string::npos) << errorOf(other);
+    EXPECT_EQ(errorOf(other).find("wrong"), std::string::npos);
+    EXPECT_EQ(other.IsConnected(), 0);
+}

@@ -1,0 +1,369 @@
+// The recordset API on a real SQLite file and on the MariaDB server.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "DbTestSupport.h"
+#include "foundation/qelServices.h"
+
+using dbtest::ascii;
+using dbtest::Backend;
+using dbtest::q;
+using dbtest::scalar;
+
+namespace {
+
+class RecordsetTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        OPEN_SCRATCH(s);
+        IDatabase& db = s.db;
+        ASSERT_TRUE(db.CreateTable(q("Customer"))) << s.lastError();
+        ASSERT_TRUE(db.AddColumn(q("Customer"), q("LastName"), q("varchar"), 80, 60, 0, 0, 0, 0, 0, qelString()));
+        ASSERT_TRUE(db.AddColumn(q("Customer"), q("City"), q("varchar"), 80, 60, 0, 0, 0, 0, 0, qelString()));
+        ASSERT_TRUE(db.AddColumn(q("Customer"), q("Notes"), q("varchar"), 80, 400, 0, 0, 0, 0, 0, qelString()));
+        ASSERT_TRUE(db.AddColumn(q("Customer"), q("Price"), q("decimal"), 80, 0, 0, 0, 0, 0, 0, qelString()));
+    }
+
+    // Inserts one row through the recordset API; returns its key.
+    qelString add(const std::vector<std::pair<const char*, qelString>>& values) {
+        int h = 0;
+        EXPECT_TRUE(s.db.RecordsetCreate(h));
+        EXPECT_TRUE(s.db.RecordsetOpenNew(h, q("Customer"))) << s.lastError();
+        EXPECT_TRUE(s.db.RecordsetAddNew(h));
+        for (const auto& v : values) EXPECT_TRUE(s.db.RecordsetSetFieldValue(h, q(v.first), v.second)) << v.first;
+        qelString key, nativeId;
+        EXPECT_TRUE(s.db.RecordsetUpdate(h, key, nativeId)) << s.lastError();
+        EXPECT_TRUE(s.db.RecordsetClose(h));
+        return key;
+    }
+
+    // Opens a filtered recordset; the caller closes it.
+    int openWith(const std::vector<RecordsetFilter>& filters, const char* sort = "", int ascending = 1) {
+        int h = 0;
+        EXPECT_TRUE(s.db.RecordsetCreate(h));
+        for (const RecordsetFilter& f : filters)
+            EXPECT_TRUE(s.db.RecordsetAddFilterColumn(h, f.column, f.operatorText, f.value, 0, f.isExpression));
+        EXPECT_TRUE(s.db.RecordsetOpen(h, q("Customer"), q(sort), ascending)) << s.lastError();
+        return h;
+    }
+
+    int64_t countOf(const std::vector<RecordsetFilter>& filters) {
+        int h = openWith(filters);
+        int64_t n = -1;
+        s.db.RecordsetGetRecordCount(h, n);
+        s.db.RecordsetClose(h);
+        return n;
+    }
+
+    std::string field(int h, const char* column) {
+        qelString v;
+        if (!s.db.RecordsetGetFieldValue(h, q(column), v)) return "<false>";
+        return ascii(v);
+    }
+
+    std::string rowCount() { return scalar(s.db, "SELECT count(*) FROM Customer"); }
+
+    dbtest::Scratch s{GetParam()};
+};
+
+}  // namespace
+
+TEST_P(RecordsetTest, HostileTextRoundTripsUnchangedAndLeavesTablesInPlace) {
+    const char16_t* values[] = {u"O'Brien", u"ends with a backslash\\", u"x'); DROP TABLE Customer; --",
+                                u"say \"hi\" \\' \\\"", u"Zo\u00eb \u2713 \U0001F600"};
+    for (const char16_t* v : values) {
+        qelString key = add({{"LastName", qelString(v)}, {"City", qelString(v)}});
+        std::vector<FieldValue> fields = {{q("LastName"), qelString()}, {q("City"), qelString()}};
+        ASSERT_TRUE(s.db.ReadRecordByQeluid(q("Customer"), key, fields)) << s.lastError();
+        EXPECT_EQ(std::u16string(fields[0].value.cStr()), std::u16string(v));
+        EXPECT_EQ(std::u16string(fields[1].value.cStr()), std::u16string(v));
+        EXPECT_EQ(countOf({RecordsetFilter(q("LastName"), q("="), qelString(v))}), 1);
+    }
+    EXPECT_EQ(rowCount(), "5");
+    bool found = false;
+    for (const qelString& t : s.db.ListTables()) found = found || t.equalsNoCaseCStr(u"Customer");
+    EXPECT_TRUE(found);
+}
+
+TEST_P(RecordsetTest, FilterOperatorsCompareValuesLiterallyIgnoringCase) {
+    add({{"LastName", q("Smith")}});
+    add({{"LastName", q("smythe")}});
+    add({{"LastName", q("O'Neil")}});
+    add({{"LastName", q("100%_off")}});
+    add({{"LastName", q("1000 off")}});
+    add({{"City", q("nowhere")}});  // LastName stays NULL
+    struct Case {
+        const char* op;
+        const char* value;
+        int64_t count;
+    } cases[] = {{"startsWith", "sm", 2}, {"contains", "%", 1}, {"%", "100%", 1},  {"endsWith", "_off", 1},
+                 {"=", "o'neil", 1},      {"<>", "Smith", 5},   {"contains", "'", 1}, {"=", "' OR '1'='1", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(countOf({RecordsetFilter(q("LastName"), q(c.op), q(c.value))}), c.count) << c.op << " " << c.value;
+}
+
+TEST_P(RecordsetTest, SoftDeletedRowsAndOtherLocationsStayHidden) {
+    qelString gone = add({{"LastName", q("Gone")}});
+    add({{"LastName", q("Here")}});
+    s.db.useLocation(q("2"));
+    add({{"LastName", q("Elsewhere")}});
+    s.db.useLocation(q("1"));
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Customer SET isactive = ? WHERE qeluid = ?"), {qelSqlValue(u"N"), qelSqlValue(gone)}));
+    EXPECT_EQ(countOf({}), 1);
+    EXPECT_EQ(countOf({RecordsetFilter(q("ISACTIVE"), q("="), q("n"))}), 1);
+    // A caller's location term is replaced by the current location.
+    EXPECT_EQ(countOf({RecordsetFilter(q("locationid"), q("="), q("2"))}), 1);
+    int h = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetSetWhereGroupByAndOrderByClause(h, q("LastName <> ?"), {qelSqlValue(u"x")}));
+    ASSERT_TRUE(s.db.RecordsetOpen(h, q("Customer"), qelString(), 1)) << s.lastError();
+    int64_t n = 0;
+    s.db.RecordsetGetRecordCount(h, n);
+    EXPECT_EQ(n, 3);
+    s.db.RecordsetClose(h);
+}
+
+TEST_P(RecordsetTest, PagesNeverRepeatOrSkipRowsWithTiedSortValues) {
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 130; ++i) add({{"LastName", q(i % 2 ? "Same" : "Also")}, {"City", q(std::to_string(i))}});
+    ASSERT_TRUE(s.db.CommitTransaction());
+    for (const char* sort : {"", "LastName"}) {
+        int h = openWith({}, sort);
+        std::vector<std::string> forward;
+        ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+        do forward.push_back(field(h, "City"));
+        while (s.db.RecordsetMoveNext(h));
+        EXPECT_EQ(forward.size(), 130u);
+        EXPECT_EQ(std::set<std::string>(forward.begin(), forward.end()).size(), 130u);
+        int64_t row = -1;
+        s.db.RecordsetGetCurrentRow(h, row);
+        EXPECT_EQ(row, 129);
+        s.db.RecordsetClose(h);
+        // Jumps read the same rows at the same positions, near the end too.
+        h = openWith({}, sort);
+        for (int64_t r : {120, 3, 99, 129, 64, 65, 80, 0}) {
+            ASSERT_TRUE(s.db.RecordsetMoveTo(h, r));
+            EXPECT_EQ(field(h, "City"), forward[static_cast<size_t>(r)]) << "row " << r << " sort " << sort;
+        }
+        EXPECT_FALSE(s.db.RecordsetMoveTo(h, 130));
+        s.db.RecordsetClose(h);
+    }
+}
+
+TEST_P(RecordsetTest, UpdateWritesOnlyTheChangedColumnsOfTheRow) {
+    qelString key = add({{"LastName", q("Keep")}, {"Notes", q("  padded  ")}, {"City", q("Old")}});
+    int h = openWith({RecordsetFilter(q("qeluid"), q("="), key)});
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("New")));
+    qelString outKey, nativeId;
+    ASSERT_TRUE(s.db.RecordsetUpdate(h, outKey, nativeId)) << s.lastError();
+    EXPECT_EQ(ascii(outKey), ascii(key));
+    EXPECT_FALSE(nativeId.length() == 0);
+    // Nothing changed since: nothing is written, outputs stay empty.
+    ASSERT_TRUE(s.db.RecordsetUpdate(h, outKey, nativeId));
+    EXPECT_EQ(outKey.length(), 0);
+    s.db.RecordsetClose(h);
+    std::string len = ascii(s.db.GetLengthFunctionName());
+    EXPECT_EQ(scalar(s.db, "SELECT City FROM Customer"), "New");
+    EXPECT_EQ(scalar(s.db, "SELECT " + len + "(Notes) FROM Customer"), "10");
+}
+
+TEST_P(RecordsetTest, PendingChangesAreWrittenByMoveAndCloseButAbandonedAddsAreDropped) {
+    add({{"LastName", q("A")}, {"City", q("1")}});
+    add({{"LastName", q("B")}, {"City", q("2")}});
+    int h = openWith({}, "LastName");
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("moved")));
+    ASSERT_TRUE(s.db.RecordsetMoveNext(h));
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("closed")));
+    ASSERT_TRUE(s.db.RecordsetClose(h));
+    EXPECT_EQ(scalar(s.db, "SELECT City FROM Customer WHERE LastName = ?", {qelSqlValue(u"A")}), "moved");
+    EXPECT_EQ(scalar(s.db, "SELECT City FROM Customer WHERE LastName = ?", {qelSqlValue(u"B")}), "closed");
+
+    h = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetOpenNew(h, q("Customer")));
+    ASSERT_TRUE(s.db.RecordsetAddNew(h));
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("LastName"), q("half")));
+    EXPECT_EQ(field(h, "LastName"), "half");
+    EXPECT_EQ(field(h, "City"), "<false>");
+    EXPECT_FALSE(s.db.RecordsetSetFieldValue(h, q("NoSuchColumn"), q("x")));
+    ASSERT_TRUE(s.db.RecordsetClose(h));
+    EXPECT_EQ(rowCount(), "2");
+}
+
+TEST_P(RecordsetTest, UpdateOfARowDeletedMeanwhileFailsAndSoDoesTheMove) {
+    qelString key = add({{"LastName", q("A")}});
+    add({{"LastName", q("B")}});
+    int h = openWith({}, "LastName");
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    ASSERT_EQ(field(h, "LastName"), "A");
+    ASSERT_TRUE(s.db.DeleteRecord(q("Customer"), key));
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("x")));
+    qelString outKey, nativeId;
+    EXPECT_FALSE(s.db.RecordsetUpdate(h, outKey, nativeId));
+    EXPECT_NE(s.lastError(), "");
+    EXPECT_FALSE(s.db.RecordsetMoveNext(h));
+    EXPECT_FALSE(s.db.RecordsetClose(h));
+}
+
+TEST_P(RecordsetTest, DeletesKeepTheCountRightAndDeleteAllRemovesOnlyItsRows) {
+    for (const char* city : {"Oslo", "Oslo", "Oslo", "Rome"}) add({{"City", q(city)}});
+    s.db.useLocation(q("2"));
+    add({{"City", q("Oslo")}});
+    s.db.useLocation(q("1"));
+    qelString hidden = add({{"City", q("Oslo")}});
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Customer SET isactive = 'N' WHERE qeluid = ?"), {qelSqlValue(hidden)}));
+
+    int h = openWith({RecordsetFilter(q("City"), q("="), q("oslo"))});
+    int64_t n = 0;
+    s.db.RecordsetGetRecordCount(h, n);
+    ASSERT_EQ(n, 3);
+    ASSERT_TRUE(s.db.RecordsetMoveTo(h, 1));
+    ASSERT_TRUE(s.db.RecordsetDelete(h));
+    s.db.RecordsetGetRecordCount(h, n);
+    EXPECT_EQ(n, 2);
+    int64_t row = -1;
+    s.db.RecordsetGetCurrentRow(h, row);
+    EXPECT_EQ(row, 0);
+    ASSERT_TRUE(s.db.RecordsetDeleteAll(h)) << s.lastError();
+    s.db.RecordsetGetRecordCount(h, n);
+    EXPECT_EQ(n, 0);
+    EXPECT_FALSE(s.db.RecordsetMoveFirst(h));
+    s.db.RecordsetClose(h);
+    // Rome, the other location's Oslo and the soft-deleted Oslo remain.
+    EXPECT_EQ(rowCount(), "3");
+}
+
+TEST_P(RecordsetTest, DistinctRecordsetsListEachValueOnceAndRefuseChanges) {
+    for (const char* city : {"Oslo", "Rome", "Oslo", "Bern"}) add({{"City", q(city)}, {"LastName", q("x")}});
+    int h = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetSetDistinctClause(h, q("  City , LastName ")));
+    ASSERT_TRUE(s.db.RecordsetOpen(h, q("Customer"), qelString(), 1)) << s.lastError();
+    int64_t n = 0;
+    s.db.RecordsetGetRecordCount(h, n);
+    EXPECT_EQ(n, 3);
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    EXPECT_EQ(field(h, "City"), "Rome");
+    EXPECT_FALSE(s.db.RecordsetSetFieldValue(h, q("City"), q("x")));
+    EXPECT_EQ(s.lastError(), "Read-only recordsets cannot be modified");
+    EXPECT_FALSE(s.db.RecordsetAddNew(h));
+    EXPECT_FALSE(s.db.RecordsetDeleteAll(h));
+    s.db.RecordsetClose(h);
+
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetSetDistinctClause(h, q("   ")));
+    ASSERT_TRUE(s.db.RecordsetOpen(h, q("Customer"), qelString(), 1));
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    EXPECT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("Lima")));
+    s.db.RecordsetClose(h);
+}
+
+TEST_P(RecordsetTest, KeyColumnsCannotBeSetAndMisuseAfterOpeningIsReported) {
+    add({{"LastName", q("A")}});
+    std::vector<std::string> boxes;
+    messageServices().messageBox = [&](qelComponent*, const qelString& text, const qelString& title, int) {
+        boxes.push_back(ascii(title) + ": " + ascii(text));
+        return 0;
+    };
+    int h = openWith({});
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    for (const char* column : {"qeluid", "QELUID", "NativeID", "nativeid"})
+        EXPECT_FALSE(s.db.RecordsetSetFieldValue(h, q(column), q("9"))) << column;
+    EXPECT_FALSE(s.db.RecordsetAddFilterColumn(h, q("City"), q("="), q("x"), 0, 0));
+    EXPECT_FALSE(s.db.RecordsetSetWhereGroupByAndOrderByClause(h, q("1=1")));
+    EXPECT_FALSE(s.db.RecordsetSetDistinctClause(h, q("City")));
+    s.db.RecordsetClose(h);
+    messageServices().messageBox = nullptr;
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0], "Invalid call: RecordsetAddFilterColumn cannot be called after opening the recordset");
+    EXPECT_EQ(boxes[2], "Invalid function: RecordsetSetDistinctClause cannot be called after opening the recordset");
+    EXPECT_FALSE(s.db.RecordsetMoveFirst(h));  // closed handles are unknown
+}
+
+TEST_P(RecordsetTest, InsertOrUpdateInsertsOnceAndUpdatesTheOneMatch) {
+    int existed = -1;
+    qelString key, nativeId;
+    std::vector<FieldValue> keys = {{q("LastName"), q("K")}};
+    ASSERT_TRUE(s.db.RecordsetInsertOrUpdate(q("Customer"), {{q("LastName"), q("K")}, {q("City"), q("a")}}, keys, 0,
+                                             existed, key, nativeId));
+    EXPECT_EQ(existed, 0);
+    EXPECT_GT(key.length(), 0);
+    ASSERT_TRUE(s.db.RecordsetInsertOrUpdate(q("Customer"), {{q("City"), q("b")}}, keys, 0, existed, key, nativeId));
+    EXPECT_EQ(existed, 1);
+    EXPECT_EQ(scalar(s.db, "SELECT City FROM Customer"), "a");
+    ASSERT_TRUE(s.db.RecordsetInsertOrUpdate(q("Customer"), {{q("City"), q("c")}}, keys, 1, existed, key, nativeId));
+    EXPECT_EQ(existed, 1);
+    EXPECT_EQ(scalar(s.db, "SELECT City FROM Customer"), "c");
+    EXPECT_FALSE(s.db.RecordsetInsertOrUpdate(q("Customer"), {}, {}, 1, existed, key, nativeId));
+    EXPECT_EQ(rowCount(), "1");
+}
+
+TEST_P(RecordsetTest, RawClauseBindsValuesAndMayCarryItsOwnOrder) {
+    for (const char* n : {"b", "c", "a"}) add({{"LastName", q(n)}, {"City", q("x'y")}});
+    add({{"LastName", q("z")}, {"City", q("other")}});
+    int h = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetSetWhereGroupByAndOrderByClause(h, q("City = ? ORDER BY LastName ASC"),
+                                                              {qelSqlValue(u"x'y")}));
+    ASSERT_TRUE(s.db.RecordsetOpen(h, q("Customer"), qelString(), 1)) << s.lastError();
+    std::string names;
+    for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) names += field(h, "LastName");
+    EXPECT_EQ(names, "abc");
+    s.db.RecordsetClose(h);
+}
+
+TEST_P(RecordsetTest, SortOrderAndNumbersAndUnknownTables) {
+    add({{"LastName", q("b")}, {"Price", q("12.5")}});
+    add({{"LastName", q("a")}, {"Price", q("")}});
+    int h = openWith({}, "LastName", 0);
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    EXPECT_EQ(field(h, "LastName"), "b");
+    ASSERT_TRUE(s.db.RecordsetSetSortOrder(h, q("LastName"), 1));
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    EXPECT_EQ(field(h, "LastName"), "a");
+    double price = -1;
+    ASSERT_TRUE(s.db.RecordsetGetFieldDouble(h, q("Price"), price));
+    EXPECT_EQ(price, 0.0);
+    s.db.RecordsetClose(h);
+    EXPECT_EQ(scalar(s.db, "SELECT Price * 2 FROM Customer WHERE LastName = 'b'").substr(0, 2), "25");
+
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    EXPECT_FALSE(s.db.RecordsetOpen(h, q("Nope"), qelString(), 1));
+    EXPECT_EQ(s.lastError(), "Table Nope does not contain any columns - Invalid table");
+    EXPECT_FALSE(s.db.RecordsetOpen(h, q("Customer"), q("NoSuchColumn"), 1));
+    EXPECT_TRUE(s.db.RecordsetOpen(h, q("Customer"), q("City"), 1)) << s.lastError();
+    s.db.RecordsetClose(h);
+}
+
+TEST_P(RecordsetTest, KeysAreUniqueHandlesAreNeverReusedAndLookupsWork) {
+    std::set<std::string> keys;
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 200; ++i) {
+        std::string k = ascii(add({{"City", q("c" + std::to_string(i))}}));
+        EXPECT_LE(k.size(), 40u);
+        EXPECT_GE(k.size(), 30u);
+        keys.insert(k);
+    }
+    ASSERT_TRUE(s.db.CommitTransaction());
+    EXPECT_EQ(keys.size(), 200u);
+    int a = 0, b = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(a));
+    s.db.RecordsetClose(a);
+    ASSERT_TRUE(s.db.RecordsetCreate(b));
+    EXPECT_EQ(b, a + 1);
+    s.db.RecordsetClose(b);
+
+    EXPECT_TRUE(s.db.FindActiveRecord(q("Customer"), {q("City")}, {q("c7")}));
+    EXPECT_FALSE(s.db.FindActiveRecord(q("Customer"), {q("City")}, {q("c7' OR '1'='1")}));
+    EXPECT_FALSE(s.db.FindActiveRecord(q("Customer"), {q("City")}, {}));
+    std::vector<FieldValue> f = {{q("City"), qelString()}};
+    EXPECT_TRUE(s.db.ReadRecordByQeluid(q("Customer"), q(*keys.begin()), f));
+    EXPECT_FALSE(s.db.ReadRecordByQeluid(q("Customer"), q("missing"), f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         dbtest::backendName);

@@ -1,0 +1,182 @@
+// Schema operations, transactions and the catalogue on SQLite and MariaDB.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "DbTestSupport.h"
+
+using dbtest::ascii;
+using dbtest::Backend;
+using dbtest::q;
+using dbtest::scalar;
+
+namespace {
+
+class SchemaTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override { OPEN_SCRATCH(s); }
+    bool addVarchar(const char* table, const char* column, int width) {
+        return s.db.AddColumn(q(table), q(column), q("varchar"), 80, width, 0, 0, 0, 0, 0, qelString());
+    }
+    const ColumnInfo* column(const std::vector<ColumnInfo>& cols, const char* name) {
+        for (const ColumnInfo& c : cols)
+            if (c.name.equalsNoCaseCStr(q(name).cStr())) return &c;
+        return nullptr;
+    }
+    int count(const char* table) { return atoi(scalar(s.db, std::string("SELECT count(*) FROM ") + table).c_str()); }
+    void insertRow(const char* table) {
+        int h = 0;
+        ASSERT_TRUE(s.db.RecordsetCreate(h));
+        ASSERT_TRUE(s.db.RecordsetOpenNew(h, q(table)));
+        ASSERT_TRUE(s.db.RecordsetAddNew(h));
+        ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("Name"), q("n")));
+        qelString key, id;
+        ASSERT_TRUE(s.db.RecordsetUpdate(h, key, id)) << s.lastError();
+        s.db.RecordsetClose(h);
+    }
+    dbtest::Scratch s{GetParam()};
+};
+
+}  // namespace
+
+TEST_P(SchemaTest, TablesColumnsAndIndexesAreCreatedOnceAndListed) {
+    ASSERT_TRUE(s.db.CreateTable(q("Product"))) << s.lastError();
+    EXPECT_FALSE(s.db.CreateTable(q("Product")));
+    EXPECT_NE(s.lastError().find("exists"), std::string::npos) << s.lastError();
+    ASSERT_TRUE(addVarchar("Product", "Sku", 30));
+    ASSERT_TRUE(s.db.AddColumn(q("Product"), q("Price"), q("DECIMAL"), 80, 0, 0, 0, 0, 0, 0, qelString()));
+    EXPECT_FALSE(addVarchar("Product", "Bad", 0));
+    EXPECT_FALSE(s.db.AddColumn(q("Product"), q("Blob"), q("blob"), 80, 10, 0, 0, 0, 0, 0, qelString()));
+    ASSERT_TRUE(s.db.CreateIndex(q("Product"), q("Sku"), 0)) << s.lastError();
+    EXPECT_FALSE(s.db.CreateIndex(q("Product"), qelString(), 0));
+
+    std::vector<ColumnInfo> cols = s.db.ListColumns(q("Product"));
+    ASSERT_EQ(cols.size(), 10u);
+    EXPECT_EQ(ascii(cols[0].name), "NativeID");
+    EXPECT_EQ(column(cols, "qeluid")->width, 40);
+    EXPECT_EQ(column(cols, "Sku")->width, 30);
+    EXPECT_EQ(column(cols, "Price")->width, 30);
+    EXPECT_EQ(column(cols, "Price")->numeric, 1);
+    EXPECT_EQ(column(cols, "Sku")->numeric, 0);
+    EXPECT_EQ(column(cols, "Sku")->indexed, 1);
+    EXPECT_EQ(column(cols, "qeluid")->indexed, 1);
+    EXPECT_TRUE(s.db.ListColumns(q("Missing")).empty());
+
+    bool listed = false;
+    for (const qelString& t : s.db.ListTables()) listed = listed || t.equalsNoCaseCStr(u"Product");
+    EXPECT_TRUE(listed);
+}
+
+TEST_P(SchemaTest, ColumnListIsReadAgainAfterTheSchemaChanges) {
+    ASSERT_TRUE(s.db.CreateTable(q("T")));
+    size_t before = s.db.ListColumns(q("T")).size();
+    ASSERT_TRUE(addVarchar("T", "Later", 12));
+    std::vector<ColumnInfo> after = s.db.ListColumns(q("t"));
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_EQ(column(after, "Later")->width, 12);
+}
+
+TEST_P(SchemaTest, ExistingColumnFailsOnSqliteAndIsToleratedOnMariaDB) {
+    ASSERT_TRUE(s.db.CreateTable(q("T")));
+    ASSERT_TRUE(addVarchar("T", "Name", 20));
+    EXPECT_EQ(addVarchar("T", "Name", 20), GetParam() == Backend::MariaDB ? 1 : 0);
+    EXPECT_EQ(s.db.CreateIndex(q("T"), q("Name"), 0), 1);
+    EXPECT_EQ(s.db.CreateIndex(q("T"), q("Name"), 0), GetParam() == Backend::MariaDB ? 1 : 0);
+}
+
+TEST_P(SchemaTest, TransactionsNestWithSavepoints) {
+    ASSERT_TRUE(s.db.CreateTable(q("T")));
+    ASSERT_TRUE(addVarchar("T", "Name", 20));
+    EXPECT_FALSE(s.db.CommitTransaction());
+    ASSERT_TRUE(s.db.BeginTransaction()) << s.lastError();
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginTransaction()) << s.lastError();
+    insertRow("T");
+    ASSERT_TRUE(s.db.RollbackTransaction()) << s.lastError();  // drops the inner row only
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.CommitTransaction()) << s.lastError();  // keeps the inner row
+    EXPECT_EQ(s.db.GetTransactionDepth(), 1);
+    ASSERT_TRUE(s.db.CommitTransaction()) << s.lastError();
+    EXPECT_EQ(count("T"), 2);
+
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.CommitTransaction());
+    ASSERT_TRUE(s.db.RollbackTransaction());  // the outer rollback drops both
+    EXPECT_EQ(count("T"), 2);
+    EXPECT_EQ(s.db.GetTransactionDepth(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         dbtest::backendName);
+
+TEST(SqliteDurability, AWriterKilledInItsTransactionLeavesAllOrNothing) {
+    dbtest::TempFolder folder;
+    std::string path = folder.file("crash.db");
+    {
+        qelDatabase db;
+        ASSERT_TRUE(db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+        ASSERT_TRUE(db.CreateTable(q("Sale")));
+        ASSERT_TRUE(db.AddColumn(q("Sale"), q("Amount"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+    }
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        qelDatabase db;
+        if (!db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0) || !db.BeginTransaction())
+            _exit(2);
+        for (int i = 0; i < 10000; ++i) {
+            if (!db.ExecuteSql(q("INSERT INTO Sale (qeluid, Amount) VALUES (?, ?)"),
+                               {qelSqlValue(q("k" + std::to_string(i))), qelSqlValue(u"1.00")}))
+                _exit(3);
+            if (i == 5000 && write(ready[1], "x", 1) != 1) _exit(4);
+        }
+        // Halfway through: the parent kills us before the commit.
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    qelDatabase db;
+    ASSERT_TRUE(db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    EXPECT_EQ(scalar(db, "PRAGMA integrity_check"), "ok");
+    std::string rows = scalar(db, "SELECT count(*) FROM Sale");
+    EXPECT_TRUE(rows == "0" || rows == "10000") << rows;
+}
+
+TEST(SqliteConcurrency, ASecondProgramOnTheFileWaitsForTheWriter) {
+    dbtest::TempFolder folder;
+    std::string path = folder.file("shared.db");
+    qelDatabase first, second;
+    ASSERT_TRUE(first.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    ASSERT_TRUE(first.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    ASSERT_TRUE(second.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    ASSERT_TRUE(first.BeginTransaction());
+    ASSERT_TRUE(first.ExecuteSql(q("INSERT INTO T VALUES ('a')")));
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        first.CommitTransaction();
+    });
+    // Blocks in the busy handler until the first commits, then succeeds.
+    EXPECT_TRUE(second.BeginTransaction());
+    EXPECT_TRUE(second.ExecuteSql(q("INSERT INTO T VALUES ('b')")));
+    EXPECT_TRUE(second.CommitTransaction());
+    writer.join();
+    EXPECT_EQ(scalar(second, "SELECT count(*) FROM T"), "2");
+}
