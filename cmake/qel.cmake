@@ -47,10 +47,12 @@ function(qel_test target)
     QEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QEL_BUILD_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
+  # Leaks inside system libraries' process-wide caches are not ours.
+  set(lsan "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ${Q_PROPERTIES})
+    PROPERTIES ENVIRONMENT_MODIFICATION "${lsan}" ${Q_PROPERTIES})
 endfunction()
 
 # qel_bench(<target> DEPS <libs>...)
