@@ -73,6 +73,12 @@ int qelDatabaseCache::buildQuery(CacheRecordset& r, const qelString& sortColumn,
         return 0;
     }
     qelString sql = qelString(u"SELECT ") + builder().selectList(columns, qelString()) + u" FROM " + quoted(r.table);
+    for (const RecordsetFilter& f : r.filters) {
+        if (qelSqlBuilder::findColumn(columns, f.column) < 0) {
+            lastError = qelString(u"Unknown filter column ") + f.column;
+            return 0;
+        }
+    }
     if (!r.filters.empty()) {
         qelString condition = FiltersToSql(r.filters, params);
         if (condition.length() == 0) return 0;
@@ -312,7 +318,8 @@ int qelDatabaseCache::RecordsetUpdate(int handle, qelString& qeluid) {
     RowIndexRecord stored = RowIndexRecord::forKey(key);
     if (!r->rowFile.write(r->currentRow, stored)) return 0;
     // The row is read again from the table, with the values it stored.
-    r->cachedRows.erase(findRow(r->cachedRows, r->currentRow, record.key));
+    auto cached = findRow(r->cachedRows, r->currentRow, record.key);
+    if (cached != r->cachedRows.end()) r->cachedRows.erase(cached);
     qeluid = stored.key;
     return 1;
 }

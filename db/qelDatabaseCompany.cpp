@@ -3,6 +3,8 @@
 // Both tables are read without the location and soft-delete terms: the
 // profile and the list of stores are the same whichever store is current.
 
+#include <type_traits>
+
 #include "db/qelDatabase.h"
 #include "foundation/qelCipher.h"
 
@@ -26,30 +28,40 @@ const ColumnSpec kProfileColumns[] = {
 const ColumnSpec kLocationColumns[] = {{u"code", 200},     {u"address", 200}, {u"address2", 200},
                                        {u"telephone", 30}, {u"fax", 30},      {u"email", 200}};
 
+template <class Record>
+struct FieldSpec {
+    const char16_t* column;
+    qelString Record::*member;
+};
+
 // The profile's text fields in the order of the columns companyname ..
 // companywebsite.
-template <class Profile, class Field>
-void forEachProfileField(Profile& p, Field&& field) {
-    field(u"companyname", p.companyName);
-    field(u"companyaddress", p.address);
-    field(u"companyaddress2", p.address2);
-    field(u"companycity", p.city);
-    field(u"companystate", p.state);
-    field(u"companyzipcode", p.zipCode);
-    field(u"companytelephone", p.telephone);
-    field(u"companyfax", p.fax);
-    field(u"companyemail", p.email);
-    field(u"companywebsite", p.webSite);
-}
+const FieldSpec<BusinessProfile> kProfileFields[] = {
+    {u"companyname", &BusinessProfile::companyName},   {u"companyaddress", &BusinessProfile::address},
+    {u"companyaddress2", &BusinessProfile::address2},  {u"companycity", &BusinessProfile::city},
+    {u"companystate", &BusinessProfile::state},        {u"companyzipcode", &BusinessProfile::zipCode},
+    {u"companytelephone", &BusinessProfile::telephone}, {u"companyfax", &BusinessProfile::fax},
+    {u"companyemail", &BusinessProfile::email},        {u"companywebsite", &BusinessProfile::webSite}};
 
 // The location's stored texts after the code, in column order.
+const FieldSpec<BusinessLocation> kLocationFields[] = {
+    {u"address", &BusinessLocation::address},     {u"address2", &BusinessLocation::address2},
+    {u"telephone", &BusinessLocation::telephone}, {u"fax", &BusinessLocation::fax},
+    {u"email", &BusinessLocation::email}};
+
+template <class Record, size_t N, class Field>
+void forEach(Record& record, const FieldSpec<std::remove_const_t<Record>> (&fields)[N], Field&& field) {
+    for (const auto& f : fields) field(f.column, record.*(f.member));
+}
+
+template <class Profile, class Field>
+void forEachProfileField(Profile& p, Field&& field) {
+    forEach(p, kProfileFields, field);
+}
+
 template <class Location, class Field>
 void forEachLocationField(Location& l, Field&& field) {
-    field(u"address", l.address);
-    field(u"address2", l.address2);
-    field(u"telephone", l.telephone);
-    field(u"fax", l.fax);
-    field(u"email", l.email);
+    forEach(l, kLocationFields, field);
 }
 
 qelString enciphered(qelString text) { return encryptText(text); }
