@@ -1,1 +1,98 @@
-int main() { return 0; }
+// The program: the product identity, the application folder and its log, the
+// colour theme, then the main frame with its cards and status bar, whose loop
+// runs until the frame closes. SIGTERM and SIGINT close the windows in order.
+
+#include <cstdio>
+
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelServices.h"
+#include "foundation/qelString.h"
+#include "ui/core/WindowEvent.h"
+#include "ui/core/qelCaptionBar.h"
+#include "ui/core/qelCardPanel.h"
+#include "ui/core/qelFrame.h"
+#include "ui/core/qelProgramImages.h"
+#include "ui/core/qelStatusBar.h"
+#include "ui/core/qelTablePanel.h"
+#include "ui/core/qelTheme.h"
+#include "ui/core/win32/Win32Clipboard.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32Message.h"
+#include "ui/core/win32/Win32Window.h"
+
+namespace {
+
+constexpr int kStatusBarHeight = 24;
+
+// The main frame as far as this build goes: the "Login", "Main" and "Admin"
+// cards in a card panel over the status bar.
+class MainFrame : public qelFrame, public qelCaptionBarListener {
+ public:
+  void windowOpening(WindowEvent*) override {
+    setTitle(App_Software::getInstance().getProductName());
+    qelCaptionBar& caption = getCaptionBar();
+    caption.setTitle(getTitle());
+    caption.setMinimizeShown(1);
+    caption.setMaximizeShown(1);
+    caption.setCloseShown(1);
+    caption.setListener(this);
+
+    loginCard.setTitle(u"Login");
+    mainCard.setTitle(u"Main");
+    adminCard.setTitle(u"Admin");
+    cards.addCard(u"Login", &loginCard);
+    cards.addCard(u"Main", &mainCard);
+    cards.addCard(u"Admin", &adminCard);
+
+    qelTablePanel* pane = getContentPane();
+    pane->addColumn(qelTablePanel::fillSize);
+    pane->addRow(qelTablePanel::fillSize);
+    pane->addRow(kStatusBarHeight);
+    pane->add(&cards, 0, 0);
+    pane->add(&status, 0, 1);
+  }
+  void minimizeClicked() override { getPeer()->showWindow(win32::SW_MINIMIZE); }
+  void maximizeClicked() override {
+    getPeer()->showWindow(getPeer()->isMaximized() ? win32::SW_RESTORE : win32::SW_MAXIMIZE);
+  }
+  void closeClicked() override { closeFrame(); }
+
+ private:
+  qelCardPanel cards;
+  qelTablePanel loginCard;
+  qelTablePanel mainCard;
+  qelTablePanel adminCard;
+  qelStatusBar status;
+};
+
+}  // namespace
+
+int main() {
+  App_Software& identity = App_Software::getInstance();
+  identity.setProductName(u"QoPointOfSale");
+  identity.setRentalEdition();
+
+  qelApplication& app = getApplication();
+  const qelString dataFolder = qelApplication::getApplicationFolder();
+  const qelString separator = getPathSeparator();
+  const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
+  app.setFolders(dataFolder, dataFolder + separator + u"images", settingsPath);
+  installProgramImages(app.getImagesFolder());
+
+  installThemeLoader();
+  themeLoaderService()(dataFolder + separator + u"AppTheme.ini");
+
+  Win32Dispatcher& dispatcher = Win32Dispatcher::get();
+  if (!dispatcher.initialize()) {
+    std::fprintf(stderr, "qopos: no display could be opened\n");
+    return 1;
+  }
+  Win32Clipboard::install();
+  dispatcher.installSignalHandlers();
+
+  MainFrame frame;
+  const int ran = frame.run();
+  if (!ran) std::fprintf(stderr, "qopos: the main window could not be created\n");
+  return ran ? 0 : 1;
+}

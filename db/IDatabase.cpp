@@ -119,6 +119,7 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     e->selectStatement = qelString();
     e->selectParams.clear();
     e->recordCount = 0;
+    e->countKnown = 0;
     e->currentRow = 0;
     e->columns.clear();
     e->rows.clear();
@@ -144,6 +145,7 @@ int IDatabase::RecordsetOpenNew(int handle, const qelString& table) {
     if (!e || e->open) return 0;
     e->table = table;
     e->recordCount = 0;
+    e->countKnown = 1;
     e->currentRow = 0;
     e->columns.clear();
     return QueryColumnsOnly(handle, table);
@@ -151,9 +153,30 @@ int IDatabase::RecordsetOpenNew(int handle, const qelString& table) {
 
 int IDatabase::RecordsetGetRecordCount(int handle, int64_t& count) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open) return 0;
+    if (!e || !e->open || !ensureRecordCount(*e)) return 0;
     count = e->recordCount;
     return 1;
+}
+
+int IDatabase::ensureRecordCount(RecordsetEntry& e) {
+    if (e.countKnown) return 1;
+    return RecountRecordset(e.handle);
+}
+
+int64_t IDatabase::cachedIndex(const RecordsetEntry& e, int64_t row) {
+    int64_t index = row - e.pageStart;
+    return index >= 0 && index < static_cast<int64_t>(e.rows.size()) ? index : -1;
+}
+
+int IDatabase::rowExists(RecordsetEntry& e, int64_t row) {
+    if (row < 0) return 0;
+    if (!e.countKnown && cachedIndex(e, row) >= 0) return 1;
+    return ensureRecordCount(e) && row < e.recordCount;
+}
+
+void IDatabase::settleDeferredCounts() {
+    for (auto& e : recordsets)
+        if (e->open && !e->countKnown) RecountRecordset(e->handle);
 }
 
 int IDatabase::RecordsetGetCurrentRow(int handle, int64_t& row) {
@@ -176,9 +199,9 @@ int IDatabase::RecordsetFlush(RecordsetEntry& e) {
         endAdd(e);
         return 1;
     }
-    if (e.currentRow < 0 || e.currentRow >= e.recordCount) return 1;
-    int64_t index = e.currentRow - e.pageStart;
-    if (index < 0 || index >= static_cast<int64_t>(e.rows.size())) return 1;
+    // Only a row of the cached page can hold a change.
+    int64_t index = cachedIndex(e, e.currentRow);
+    if (index < 0 || !rowExists(e, e.currentRow)) return 1;
     if (!e.rows[static_cast<size_t>(index)].changed) return 1;
     qelString key, nativeId;
     return RecordsetWrite(e, key, nativeId);
@@ -186,7 +209,7 @@ int IDatabase::RecordsetFlush(RecordsetEntry& e) {
 
 int IDatabase::RecordsetMoveFirst(int handle) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open || e->recordCount <= 0) return 0;
+    if (!e || !e->open || !rowExists(*e, 0)) return 0;
     int flushed = RecordsetFlush(*e);
     endAdd(*e);
     if (!flushed) return 0;
@@ -196,7 +219,7 @@ int IDatabase::RecordsetMoveFirst(int handle) {
 
 int IDatabase::RecordsetMoveNext(int handle) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open || e->recordCount <= 0 || e->currentRow >= e->recordCount - 1) return 0;
+    if (!e || !e->open || !rowExists(*e, e->currentRow + 1)) return 0;
     int flushed = RecordsetFlush(*e);
     endAdd(*e);
     if (!flushed) return 0;
@@ -206,7 +229,7 @@ int IDatabase::RecordsetMoveNext(int handle) {
 
 int IDatabase::RecordsetMoveTo(int handle, int64_t row) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open || row < 0 || row >= e->recordCount) return 0;
+    if (!e || !e->open || !rowExists(*e, row)) return 0;
     int flushed = RecordsetFlush(*e);
     endAdd(*e);
     if (!flushed) return 0;
@@ -215,9 +238,9 @@ int IDatabase::RecordsetMoveTo(int handle, int64_t row) {
 }
 
 int IDatabase::RecordsetLoadPage(RecordsetEntry& e, int64_t row) {
-    if (row < 0 || row >= e.recordCount) return 0;
-    int64_t cached = static_cast<int64_t>(e.rows.size());
-    if (row >= e.pageStart && row <= e.pageStart + cached - 1) return 1;
+    if (!rowExists(e, row)) return 0;
+    if (cachedIndex(e, row) >= 0) return 1;
+    // A row beyond the cached page has made the count known.
     int64_t start = row;
     if (row + PageSize > e.recordCount) start = e.recordCount - PageSize;
     if (start < 0) start = 0;
@@ -320,10 +343,8 @@ int IDatabase::RecordsetWrite(RecordsetEntry& e, qelString& qeluid, qelString& n
         endAdd(e);
         return 1;
     }
-    int64_t index = e.currentRow - e.pageStart;
-    if (e.currentRow < 0 || e.currentRow >= e.recordCount || index < 0 ||
-        index >= static_cast<int64_t>(e.rows.size()))
-        return 0;
+    int64_t index = cachedIndex(e, e.currentRow);
+    if (index < 0 || !rowExists(e, e.currentRow)) return 0;
     RecordsetRow& r = e.rows[static_cast<size_t>(index)];
     if (!r.changed) return 1;
     size_t n = std::min(e.columns.size(), r.cells.size());
@@ -355,7 +376,7 @@ int IDatabase::RecordsetDelete(int handle) {
 
 int IDatabase::RecordsetDeleteAll(int handle) {
     RecordsetEntry* e = writableEntry(handle);
-    if (!e) return 0;
+    if (!e || !ensureRecordCount(*e)) return 0;
     if (!DeleteRecordRange(handle, 0, e->recordCount)) return 0;
     endAdd(*e);
     e->rows.clear();
@@ -383,7 +404,9 @@ int IDatabase::RecordsetRequery(int handle) {
     e->columns.clear();
     e->rows.clear();
     endAdd(*e);
-    if (!RecountRecordset(handle)) return 0;
+    // The count is taken again when first needed.
+    e->recordCount = 0;
+    e->countKnown = 0;
     return FetchPage(handle, 0, PageSize) && flushed;
 }
 

@@ -133,6 +133,17 @@ protected:
     // read-only one sets the last error).
     RecordsetEntry* writableEntry(int handle);
     int RecordsetLoadPage(RecordsetEntry& entry, int64_t row);
+    // The record count, taken now when it was deferred; false when the
+    // count query fails.
+    int ensureRecordCount(RecordsetEntry& entry);
+    // Whether row is a row of the result: a row in the cached page is, so
+    // that the count is taken only for rows beyond it.
+    int rowExists(RecordsetEntry& entry, int64_t row);
+    // Index of row in the cached page, or -1.
+    static int64_t cachedIndex(const RecordsetEntry& entry, int64_t row);
+    // Takes every deferred count before a write, so that counts keep
+    // describing the result as it was when the recordset was (re)opened.
+    void settleDeferredCounts();
     int RecordsetWrite(RecordsetEntry& entry, qelString& qeluid, qelString& nativeId);
     int RecordsetFlush(RecordsetEntry& entry);
     void endAdd(RecordsetEntry& entry);

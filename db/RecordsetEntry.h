@@ -22,7 +22,10 @@ struct RecordsetEntry {
     int handle = 0;
     int open = 0;
     int readOnly = 0;
+    // The count is taken when first needed; recordCount holds it once
+    // countKnown is set.
     int64_t recordCount = 0;
+    int countKnown = 0;
     int64_t currentRow = 0;
     int64_t pageStart = 0;
     qelString table;

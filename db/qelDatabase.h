@@ -116,6 +116,8 @@ private:
     int openQuery(RecordsetEntry& entry, const qelString& table, const qelString& condition,
                   const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize);
     int readCount(const qelString& sql, const qelSqlParams& params, int64_t& count);
+    // A MariaDB insert that reads the new NativeID in the same statement.
+    int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
     std::vector<ColumnInfo> listSqliteColumns(const qelString& table);
     std::vector<ColumnInfo> listOdbcColumns(const qelString& table);

@@ -50,12 +50,14 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
     qelString list = builder.selectList(columns, e.distinctClause);
     qelString from = builder.fromPart(table, condition);
     e.recordCount = 0;
+    e.countKnown = 0;
     e.table = table;
     e.selectStatement = qelString(u"SELECT ") + list + from;
     e.selectParams = params;
+    // The count is taken when first needed (the record count, a move beyond
+    // the cached page, or before the next write).
     e.countStatement = builder.countStatement(list, from, e.distinctClause);
     e.clauseOrder = ownOrder;
-    if (!readCount(e.countStatement, e.selectParams, e.recordCount)) return 0;
     return FetchPage(e.handle, pageStart, pageSize);
 }
 
@@ -97,6 +99,7 @@ int qelDatabase::QueryColumnsOnly(int handle, const qelString& table) {
     e->distinctClause = qelString();
     e->readOnly = 0;
     e->recordCount = 0;
+    e->countKnown = 1;
     e->table = table;
     e->selectStatement = qelString(kNewRecordset);
     for (const ColumnInfo& c : columns) RecordsetAddColumn(handle, c.name, c.width, c.numeric);
@@ -108,9 +111,12 @@ int qelDatabase::RecountRecordset(int handle) {
     if (!e) return 0;
     if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) {
         e->recordCount = 0;
+        e->countKnown = 1;
         return 1;
     }
-    return readCount(e->countStatement, e->selectParams, e->recordCount);
+    if (!readCount(e->countStatement, e->selectParams, e->recordCount)) return 0;
+    e->countKnown = 1;
+    return 1;
 }
 
 int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
@@ -145,7 +151,8 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     int64_t start = pageStart;
     int64_t count = pageSize;
     qelString order = e->orderText;
-    if (pageStart >= 0 && pageSize >= 1 && e->reverseOrderText.length() > 0 && pageStart > e->recordCount / 2) {
+    if (e->countKnown && pageStart >= 0 && pageSize >= 1 && e->reverseOrderText.length() > 0 &&
+        pageStart > e->recordCount / 2) {
         reversed = true;
         order = e->reverseOrderText;
         start = e->recordCount - pageStart - pageSize;

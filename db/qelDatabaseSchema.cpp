@@ -49,6 +49,7 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         lastError = qelString(u"The database is not connected");
         return 0;
     }
+    settleDeferredCounts();
     if (changesSchema(sql)) forgetSchema();
     if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) return runOnOdbc(sql, params, changes);
     if (databaseKind != KindSQLite) return 0;
@@ -140,6 +141,8 @@ int qelDatabase::endTransaction(bool commit) {
         lastError = qelString(u"No transaction is open");
         return 0;
     }
+    // A rollback changes what the open recordsets would count.
+    if (!commit) settleDeferredCounts();
     qelSqlDialect d = GetSqlBuilder().getDialect();
     int ok = 1;
     if (transactionDepth > 1) {

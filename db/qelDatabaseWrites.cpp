@@ -16,11 +16,13 @@ int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vec
     qelString key = qelRowKey::make(date, time, insertCounter);
     qelSqlStatement insert;
     qelString error;
-    if (!GetSqlBuilder().insertStatement(table, key, date, time, locationId, fields, ListColumns(table), insert,
-                                         error)) {
+    std::vector<ColumnInfo> columns = ListColumns(table);
+    if (!GetSqlBuilder().insertStatement(table, key, date, time, locationId, fields, columns, insert, error)) {
         lastError = error;
         return 0;
     }
+    if (databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
+        return insertReturningId(insert, key, qeluid, nativeId);
     if (!runStatement(insert.text, insert.params, nullptr)) return 0;
     qeluid = key;
     if (databaseKind == KindSQLite) {
@@ -31,6 +33,18 @@ int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vec
     qelSqlStatement read = GetSqlBuilder().selectNativeIdByKey(table, key);
     if (cursor.Open(&native, databaseKind, read.text, read.params) && cursor.FetchNext())
         nativeId = cursor.GetFieldValueAt(0);
+    return 1;
+}
+
+int qelDatabase::insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid,
+                                   qelString& nativeId) {
+    // One round trip: the server hands back the row number it gave.
+    settleDeferredCounts();
+    insert.text = insert.text + u" RETURNING " + GetSqlBuilder().getDialect().quoteIdentifier(qelString(u"NativeID"));
+    ReadOnlyCursor cursor;
+    if (!OpenCursor(cursor, insert)) return 0;
+    if (cursor.FetchNext()) nativeId = cursor.GetFieldValueAt(0);
+    qeluid = key;
     return 1;
 }
 

@@ -120,6 +120,10 @@ public:
         const std::array<qelFormatArg, sizeof...(Args)> list{qelMakeFormatArg(args)...};
         return formatArgs(fmt, list.data(), static_cast<int>(list.size()));
     }
+    template <typename... Args>
+    qelString& format(const qelString& fmt, const Args&... args) {
+        return format(fmt.cStr(), args...);
+    }
     qelString& formatArgs(const char16_t* fmt, const qelFormatArg* args, int count);
 
     // Number conversions

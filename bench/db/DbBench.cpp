@@ -161,13 +161,18 @@ void pageBenchmark(benchmark::State& state, Fixture& f, bool lastPage, bool filt
         f.db->RecordsetCreate(h);
         if (filtered) f.db->RecordsetAddFilterColumn(h, text("Category"), text("="), text("C417"), 0, 0);
         f.db->RecordsetOpen(h, text("Product"), qelString(), 1);
-        int64_t count = 0;
-        f.db->RecordsetGetRecordCount(h, count);
-        f.db->RecordsetMoveTo(h, lastPage ? count - 50 : 0);
+        // The first page needs no record count; the last page does.
+        if (lastPage) {
+            int64_t count = 0;
+            f.db->RecordsetGetRecordCount(h, count);
+            f.db->RecordsetMoveTo(h, count - 50);
+        } else {
+            f.db->RecordsetMoveFirst(h);
+        }
         qelString value;
         for (int r = 0; r < 50; ++r) {
+            if (r > 0) f.db->RecordsetMoveNext(h);
             f.db->RecordsetGetFieldValue(h, text("Name"), value);
-            f.db->RecordsetMoveNext(h);
         }
         f.db->RecordsetClose(h);
         total += microsSince(t);

@@ -13,20 +13,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Runs the std::u16string form as often as the measured loop ran and reports the ratio.
-template <typename Reference>
-void reportRatio(benchmark::State& state, Clock::duration own, Reference&& reference) {
-    const auto start = Clock::now();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) reference();
-    const auto other = Clock::now() - start;
-    state.counters["vs_u16string"] = other.count() > 0 ? static_cast<double>(own.count()) / other.count() : 0.0;
-}
-
+// The qelString work is what the benchmark times; the std::u16string form runs
+// alternately with it (outside the timing) so that both see the same machine load.
 template <typename Work, typename Reference>
 void measure(benchmark::State& state, Work&& work, Reference&& reference) {
-    const auto start = Clock::now();
-    for (auto _ : state) work();
-    reportRatio(state, Clock::now() - start, reference);
+    Clock::duration own{};
+    Clock::duration other{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        work();
+        const auto middle = Clock::now();
+        state.PauseTiming();
+        const auto referenceStart = Clock::now();
+        reference();
+        other += Clock::now() - referenceStart;
+        own += middle - start;
+        state.ResumeTiming();
+    }
+    state.counters["vs_u16string"] = other.count() > 0 ? static_cast<double>(own.count()) / other.count() : 0.0;
 }
 
 const char16_t piece[] = u"item 42, ";

@@ -307,6 +307,15 @@ TEST(qelStringTest, FormatKeepsTextForNullOrEmptyFormat) {
     EXPECT_EQ(utf8(s), "keep");
 }
 
+TEST(qelStringTest, FormatMayReadFromTheStringItWrites) {
+    qelString s(u"abc");
+    s.format(u"[%s|%s]", s, s.cStr());
+    EXPECT_EQ(utf8(s), "[abc|abc]");
+    qelString pattern(u"%d%%");
+    pattern.format(pattern, 50);
+    EXPECT_EQ(utf8(pattern), "50%");
+}
+
 TEST(qelStringTest, FormatIsCutAtItsLimit) {
     const qelString big = qelString().fill(u'x', 9000);
     qelString s;

@@ -1,0 +1,180 @@
+#pragma once
+// The host of the basic widget tests: a dialog run modally with a script
+// acting inside its loop, every event sent through the dispatcher's entry
+// point, and helpers to answer the pop-up menus a widget opens.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/qelApplication.h"
+#include "foundation/qelString.h"
+#include "ui/core/ActionEvent.h"
+#include "ui/core/SelectionEvent.h"
+#include "ui/core/qelActionHandler.h"
+#include "ui/core/qelBackBuffer.h"
+#include "ui/core/qelDialog.h"
+#include "ui/core/qelSelectionHandler.h"
+#include "ui/core/qelTablePanel.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32Message.h"
+#include "ui/core/win32/Win32PopupMenu.h"
+#include "ui/core/win32/Win32Window.h"
+
+namespace basicWidgets {
+
+inline std::u16string str(const qelString& s) { return std::u16string(s.cStr()); }
+// "r,g,b", so colours compare and print readably.
+inline std::string rgb(const qelColor& c) {
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
+}
+
+// Records the actions it receives.
+struct ActionRecorder : qelActionHandler {
+    void actionPerformed(ActionEvent* e) override { events.push_back(*e); }
+    std::vector<ActionEvent> events;
+};
+
+// Records the selections it receives.
+struct SelectionRecorder : qelSelectionHandler {
+    void selectionChanged(SelectionEvent* e) override { events.push_back(*e); }
+    std::vector<SelectionEvent> events;
+};
+
+// A dialog whose content the test lays out; the script runs once it is open.
+class HostDialog : public qelDialog {
+public:
+    HostDialog(int w, int h) { setSize(w, h); }
+    void windowOpened(WindowEvent*) override {
+        if (script) Win32Dispatcher::get().postCall(script);
+    }
+    std::function<void()> script;
+};
+
+// A fresh dispatcher on a manual clock, a 1024 x 768 screen and no focus for
+// every test; a watchdog ends a loop that was left running.
+class WidgetHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Win32Dispatcher& d = Win32Dispatcher::get();
+        d.reset();
+        d.setManualClock(1);
+        Win32Window::setScreenSizeForTests(1024, 768);
+        getApplication().focusedComponentId = -1;
+        d.setTimer(&watchdog, 60000, [this] {
+            watchdogFired = true;
+            Win32Dispatcher::get().postQuit(0);
+        });
+    }
+    void TearDown() override {
+        Win32Dispatcher& d = Win32Dispatcher::get();
+        d.killTimer(&watchdog);
+        d.reset();
+        Win32Window::setScreenSizeForTests(0, 0);
+        getApplication().focusedComponentId = -1;
+        EXPECT_FALSE(watchdogFired) << "a loop was left running";
+    }
+
+    // Puts c into a new row of the host (one column of the given width).
+    void addRow(qelComponent& c, int height, int columnWidth = 300) {
+        qelTablePanel* pane = host.getContentPane();
+        if (pane->getColumns().empty()) {
+            pane->setInsets(10, 10, 10, 10);
+            pane->addColumn(columnWidth);
+        }
+        const int row = pane->addRow(height);
+        pane->add(&c, 0, row);
+    }
+    // Shows the host modally, runs the script inside its loop, then closes it.
+    void run(std::function<void()> script) {
+        host.script = [this, script] {
+            script();
+            host.closeWindow();
+        };
+        host.showModal(&owner);
+    }
+
+    // --- input through the dispatcher's entry point ---
+    long long deliver(const Win32Message& m) { return Win32Dispatcher::get().deliver(host.getPeer(), m); }
+    void press(int x, int y) { deliver(Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y)); }
+    void release(int x, int y) { deliver(Win32Message::mouse(win32::WM_LBUTTONUP, x, y)); }
+    void move(int x, int y) { deliver(Win32Message::mouse(win32::WM_MOUSEMOVE, x, y)); }
+    void click(int x, int y) {
+        press(x, y);
+        release(x, y);
+    }
+    // What the platform sends for a double click: down, up, double click, up.
+    void doubleClick(int x, int y) {
+        click(x, y);
+        deliver(Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+        release(x, y);
+    }
+    void rightClick(int x, int y) {
+        deliver(Win32Message::mouse(win32::WM_RBUTTONDOWN, x, y));
+        deliver(Win32Message::mouse(win32::WM_RBUTTONUP, x, y));
+    }
+    void key(int virtualKey) { deliver(Win32Message::keyDown(virtualKey)); }
+    void type(char16_t ch) { deliver(Win32Message::character(ch)); }
+    static int centerX(const qelComponent& c) { return c.getX() + c.getWidth() / 2; }
+    static int centerY(const qelComponent& c) { return c.getY() + c.getHeight() / 2; }
+    void clickCenter(const qelComponent& c) { click(centerX(c), centerY(c)); }
+
+    // --- the next pop-up menu: its item texts are recorded, then the item
+    // at index is chosen (or the menu dismissed for index -1) ---
+    void answerNextMenu(int index) {
+        Win32Dispatcher::get().postCall([this, index] {
+            Win32PopupMenu* menu = Win32PopupMenu::getShowing();
+            if (!menu) return;
+            menusShown.push_back(menu->getItemCount());
+            if (index < 0) {
+                key(win32::VK_ESCAPE);
+                return;
+            }
+            const qelRect r = menu->getItemRect(index);
+            Win32Dispatcher::get().deliver(menu->getPopupWindow(),
+                                           Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 4, r.y + r.height / 2));
+        });
+    }
+
+    // Saves a dialog's back buffer (the host's by default) as <build>/screenshots/<name>.png.
+    void saveScreenshot(const char* name) { saveScreenshotOf(host, name); }
+    static void saveScreenshotOf(qelDialog& dialog, const char* name = "widgets-rearranger") {
+        const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (std::string(name) + ".png")).string();
+        EXPECT_TRUE(dialog.getModalState()->backBuffer.savePng(qelString::fromUtf8(path)));
+    }
+    // The colour of a pixel of the host's back buffer.
+    qelColor pixel(int x, int y) { return host.getModalState()->backBuffer.back.getPixel(x, y); }
+
+    int watchdog = 0;
+    bool watchdogFired = false;
+    // Item counts of the menus that were shown.
+    std::vector<int> menusShown;
+    HostDialog owner{10, 10};
+    HostDialog host{400, 300};
+};
+
+// A private folder (mkdtemp, mode 0700) removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelwidgetsXXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path = made;
+    }
+    ~TempFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    qelString text(const std::string& name = std::string()) const {
+        return qelString::fromUtf8(name.empty() ? path : file(name));
+    }
+    std::string path;
+};
+
+}  // namespace basicWidgets

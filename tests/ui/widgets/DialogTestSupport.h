@@ -1,0 +1,87 @@
+#pragma once
+// Answers the standard dialogs from inside their modal loops: a queued call
+// finds the newest open window and acts on it through the dispatcher's entry
+// point, as a user would.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ButtonTestSupport.h"
+#include "foundation/qelServices.h"
+#include "ui/core/qelWindow.h"
+#include "ui/widgets/qelMessageBox.h"
+#include "ui/widgets/qelWidgetServices.h"
+
+namespace dialogTests {
+
+using namespace basicWidgets;
+
+// The window opened last (a dialog or a message box), null when none.
+inline qelWindow* newestWindow() {
+    const std::vector<Win32Window*> windows = Win32Dispatcher::get().getWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (qelWindow* w = (*it)->getUserData()) return w;
+    return nullptr;
+}
+
+inline void sendTo(qelWindow& w, const Win32Message& m) { Win32Dispatcher::get().deliver(w.getPeer(), m); }
+inline void clickIn(qelWindow& w, int x, int y) {
+    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y));
+    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+}
+inline void clickOn(qelWindow& w, const qelComponent& c) {
+    clickIn(w, c.getX() + c.getWidth() / 2, c.getY() + c.getHeight() / 2);
+}
+inline void keyIn(qelWindow& w, int virtualKey) { sendTo(w, Win32Message::keyDown(virtualKey)); }
+inline void typeIn(qelWindow& w, const std::u16string& text) {
+    for (char16_t ch : text) sendTo(w, Win32Message::character(ch));
+}
+// Clicks the component, clears what it holds and types the text.
+inline void retype(qelWindow& w, const qelComponent& c, const std::u16string& text) {
+    clickOn(w, c);
+    keyIn(w, win32::VK_END);
+    for (int i = 0; i < 40; ++i) keyIn(w, win32::VK_BACK);
+    typeIn(w, text);
+}
+
+// A message box seen by the tests: its text, title and style.
+struct SeenBox {
+    std::u16string text;
+    std::u16string title;
+    int icon = 0;
+};
+
+// Host fixture with the widget services installed and helpers to queue
+// answers for the next dialog or message box.
+class DialogHostTest : public WidgetHostTest {
+protected:
+    void SetUp() override {
+        WidgetHostTest::SetUp();
+        installWidgetServices();
+    }
+    void TearDown() override {
+        messageServices() = qelMessageServices();
+        WidgetHostTest::TearDown();
+    }
+    // Queues an action on the newest window; it runs inside that window's loop.
+    template <typename T>
+    void answer(std::function<void(T&)> act) {
+        Win32Dispatcher::get().postCall([act] {
+            T* dialog = dynamic_cast<T*>(newestWindow());
+            ASSERT_NE(dialog, nullptr) << "the expected window is not open";
+            act(*dialog);
+        });
+    }
+    // Queues the answer to the next message box: it is recorded, then closed
+    // with the button at index.
+    void answerBox(int buttonIndex = 0) {
+        answer<qelMessageBox>([this, buttonIndex](qelMessageBox& box) {
+            boxes.push_back(SeenBox{str(box.getText()), str(box.getTitle()), box.getIcon()});
+            clickOn(box, box.getButton(buttonIndex));
+        });
+    }
+    std::vector<SeenBox> boxes;
+};
+
+}  // namespace dialogTests

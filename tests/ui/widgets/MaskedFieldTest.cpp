@@ -1,0 +1,163 @@
+// The masked field driven through the window's entry point: a date mask, the
+// phone mask, number entry, its change events (per edit and at focus loss),
+// Enter, validation and the clipboard.
+
+#include "ui/widgets/qelMaskedField.h"
+
+#include <gtest/gtest.h>
+
+#include "TextFieldTestSupport.h"
+
+using namespace textWidgets;
+
+namespace {
+
+class MaskedFieldTest : public TextHostTest {
+protected:
+    MaskedFieldTest() {
+        addRow(field, 24);
+        addRow(other, 24);
+        field.setDataChangeHandler(&changes);
+        field.setActionHandler(&actions);
+    }
+
+    qelMaskedField field;
+    qelMaskedField other;
+    ChangeRecorder changes;
+    ActionRecorder actions;
+};
+
+TEST_F(MaskedFieldTest, DateMaskShowsItsSlashesAndReadsBackTheDigits) {
+    field.setMask(u"##/##/####");
+    std::u16string painted;
+    run([&] {
+        painted = str(field.getValue());
+        clickCenter(field);
+        key(win32::VK_HOME);
+        typeText(u"12312020");
+    });
+    EXPECT_EQ(painted, u"  /  /    ");
+    EXPECT_EQ(str(field.getValue()), u"12/31/2020");
+    EXPECT_EQ(str(field.getText()), u"12312020");
+    ASSERT_GE(changes.events.size(), 8u);
+    EXPECT_EQ(str(changes.events[0].valueText), u"  /  /    ");
+    EXPECT_EQ(str(changes.events[7].valueExtraText), u"12/31/2020");
+}
+
+TEST_F(MaskedFieldTest, RefusedLetterStillReportsAnUnchangedValue) {
+    field.setMask(u"##/##/####");
+    field.setText(u"12/31/2020");
+    run([&] {
+        clickCenter(field);
+        key(win32::VK_HOME);
+        type(u'x');
+    });
+    ASSERT_GE(changes.events.size(), 1u);
+    EXPECT_EQ(str(changes.events[0].valueText), u"12/31/2020");
+    EXPECT_EQ(str(changes.events[0].valueExtraText), u"12/31/2020");
+    EXPECT_EQ(changes.events[0].sourceId, field.getId());
+}
+
+TEST_F(MaskedFieldTest, EnterFiresOnlyForAFilledValueWithItsLiterals) {
+    field.setPhoneMode();
+    run([&] {
+        clickCenter(field);
+        key(win32::VK_RETURN);  // the first paint filled the template: not empty any more
+        field.value = u"";
+        key(win32::VK_RETURN);
+        typeText(u"5551234567");
+        key(win32::VK_RETURN);
+    });
+    ASSERT_EQ(actions.events.size(), 2u);
+    EXPECT_EQ(str(actions.events[1].text), u"(555) 123-4567");
+    EXPECT_EQ(str(field.getText()), u"5551234567");
+    EXPECT_EQ(actions.events[1].commandId, field.getId());
+}
+
+TEST_F(MaskedFieldTest, FocusLossReportsAChangeOnceAndCaseOnlyEditsToo) {
+    field.setEmailMode();
+    field.setText(u"ann@shop.com");
+    size_t afterFirstLeave = 0;
+    size_t afterSecondLeave = 0;
+    run([&] {
+        clickCenter(field);
+        key(win32::VK_HOME);
+        key(win32::VK_DELETE);
+        type(u'A');
+        changes.events.clear();
+        clickCenter(other);
+        afterFirstLeave = changes.events.size();
+        clickCenter(field);
+        clickCenter(other);
+        afterSecondLeave = changes.events.size();
+    });
+    EXPECT_EQ(afterFirstLeave, 1u);
+    EXPECT_EQ(afterSecondLeave, 1u);
+    ASSERT_EQ(changes.events.size(), 1u);
+    EXPECT_EQ(str(changes.events[0].valueText), u"ann@shop.com");
+    EXPECT_EQ(str(changes.events[0].valueExtraText), u"Ann@shop.com");
+}
+
+TEST_F(MaskedFieldTest, RequiredMaskHoldingOnlyTheTemplateFailsValidation) {
+    field.setMask(u"##/##/####");
+    field.setRequired(1);
+    int validEmpty = -1;
+    std::string look;
+    run([&] {
+        validEmpty = field.validate();
+        look = rgb(pixel(field.getX() + 2, field.getY() + 2));
+        field.setText(u"01/02/2024");
+    });
+    EXPECT_EQ(validEmpty, 0);
+    EXPECT_EQ(look, "255,255,192");
+    EXPECT_EQ(field.validate(), 1);
+}
+
+TEST_F(MaskedFieldTest, CtrlInsertCopiesTheWholeValueAndShiftInsertPastesIntoTheMask) {
+    field.setMask(u"##/##/####");
+    field.setText(u"12/31/2020");
+    std::u16string copied;
+    run([&] {
+        clickCenter(field);
+        key(win32::VK_HOME);
+        shiftKey(win32::VK_RIGHT);
+        keyWith(win32::VK_INSERT, 1, 0);
+        copied = clipboardText();
+        key(win32::VK_END);
+        key(win32::VK_DELETE);
+        putOnClipboard(u"01022024");
+        key(win32::VK_HOME);
+        shiftKey(win32::VK_INSERT);
+    });
+    EXPECT_EQ(copied, u"12/31/2020");
+    EXPECT_EQ(str(field.getValue()), u"01/02/2024");
+}
+
+TEST_F(MaskedFieldTest, NumberModeTakesOneLeadingMinusOnlyWhenAllowed) {
+    field.setNumeric(2);
+    other.setNumeric(2);
+    other.setNegativeAllowed(1);
+    run([&] {
+        clickCenter(field);
+        typeText(u"-12.345");
+        clickCenter(other);
+        typeText(u"-1-2.5");
+    });
+    EXPECT_EQ(str(field.getText()), u"12.34");
+    EXPECT_EQ(str(other.getText()), u"-12.5");
+}
+
+TEST_F(MaskedFieldTest, DisabledFieldIgnoresKeys) {
+    field.setText(u"abc");
+    field.setEnabled(0);
+    run([&] {
+        clickCenter(field);
+        type(u'x');
+        key(win32::VK_BACK);
+        key(win32::VK_DELETE);
+    });
+    EXPECT_EQ(str(field.getText()), u"abc");
+    EXPECT_TRUE(changes.events.empty());
+}
+
+}  // namespace

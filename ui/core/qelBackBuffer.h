@@ -1,0 +1,51 @@
+#pragma once
+// The pair of screen drawables a window owns: front on the window, back an
+// off-screen bitmap of the window's size that every component paints into.
+
+#include "foundation/qelRect.h"
+#include "foundation/qelString.h"
+#include "ui/core/qelGraphics.h"
+
+class Win32DeviceContext;
+class Win32Window;
+
+struct qelBackBuffer {
+    qelBackBuffer() = default;
+    ~qelBackBuffer();
+    qelBackBuffer(const qelBackBuffer&) = delete;
+    qelBackBuffer& operator=(const qelBackBuffer&) = delete;
+
+    // Size at which the window first creates its back buffer.
+    static constexpr int initialWidth = 1200;
+    static constexpr int initialHeight = 1000;
+
+    // Attaches front to the window's device context and creates back at
+    // 1200 x 1000 (a window without a platform peer gets a back buffer only).
+    // Answers true when back could be made.
+    bool attachWindow(Win32Window* window);
+    // Releases the window's device context and the back bitmap.
+    void releaseWindow();
+
+    // Re-creates back when the client size differs from the recorded one;
+    // returns back in every case.
+    qelGraphics* getGraphics(const qelRect& clientRect);
+    qelGraphics* getGraphics(int clientWidth, int clientHeight);
+
+    // Copies a rectangle of back to the same place of front (the screen).
+    void present(int x, int y, int w, int h);
+    void present(const qelRect& rect) { present(rect.x, rect.y, rect.width, rect.height); }
+
+    // The back buffer's pixels: ARGB32, stride in bytes; null before back exists.
+    const unsigned char* getPixels() const;
+    int getStride() const;
+    // Saves back as PNG; true on success.
+    bool savePng(const qelString& path);
+
+    qelGraphics front;
+    qelGraphics back;
+    int width = 0;
+    int height = 0;
+
+private:
+    Win32DeviceContext* windowContext = nullptr;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// A modal screen: built on the caller's stack, shown with showModal (which
+// creates the platform window, lets the screen build itself in windowOpening,
+// disables the owner and runs a nested loop until the dialog closes) and
+// destroyed when the caller's block ends.
+
+#include <memory>
+
+#include "ui/core/qelBackBuffer.h"
+#include "ui/core/qelWindow.h"
+
+class qelCaptionBar;
+
+// The run's end flag and the dialog's back buffer.
+struct qelDialogState {
+    int endFlag = 0;
+    qelBackBuffer backBuffer;
+};
+
+class qelDialog : public qelWindow {
+public:
+    qelDialog();
+    ~qelDialog() override;
+
+    // Runs the dialog modally over the parent's window. Answers 1 when it ran
+    // and was closed, 0 when it was not shown or closed itself while being built.
+    int showModal(qelComponent* parentComponent);
+
+    qelDrawable* getGraphics(qelComponent* requester) override;
+    // The close routine: windowClosing may veto (answer 0); otherwise the owner
+    // comes back, windowClosed runs, the platform window goes and the run ends.
+    int closeWindow() override;
+    qelWindow* getWindow() override { return this; }
+    void paint(qelDrawable* g, const qelRect& area) override;
+    // A close request of the platform (close box) unless closeDisabled is set.
+    void closeRequested() override;
+    qelWindow* getTopWindow() override { return this; }
+    void present(int px, int py, int w, int h) override;
+
+    void setCloseDisabled(int flag) { closeDisabled = flag; }
+    int isCloseDisabled() const { return closeDisabled; }
+    qelDialogState* getModalState() const { return modalState.get(); }
+    // The run is going on (its loop has not ended yet).
+    int isRunning() const { return running; }
+    // The window this run disabled (null when none).
+    qelWindow* getOwnerWindow() const { return ownerWindow; }
+    qelCaptionBar* getCaptionBar() const { return captionBar.get(); }
+
+    // Shown when the platform window cannot be made.
+    static const char16_t* createErrorTitle() { return u"qelDialog CreateWindow Error"; }
+
+protected:
+    std::unique_ptr<qelDialogState> modalState;
+    int closeDisabled = 0;
+    std::unique_ptr<qelCaptionBar> captionBar;
+
+private:
+    static qelWindow* ownerOf(qelComponent* parentComponent);
+    int createPlatformWindow(qelWindow* owner);
+    void placeAndShow();
+    void deliverClosed();
+    void restoreOwner(Win32Window* ownerPeer);
+
+    qelWindow* ownerWindow = nullptr;
+    int running = 0;
+    // windowClosed has been delivered for the current run.
+    int closedDelivered = 0;
+};

@@ -1,0 +1,114 @@
+#include "ui/core/qelDrawable.h"
+
+#include "ui/core/qelTheme.h"
+
+// --- surface ---
+
+bool qelDrawable::setFont(const qelString& name, int size, int bold, int italic, int underline) {
+    qelFont wanted(name, size, bold, italic, underline);
+    if (!platformGraphic.setFont(wanted)) return false;
+    font.name = name;
+    font.size = size;
+    font.bold = bold;
+    font.italic = italic;
+    font.underline = underline;
+    return true;
+}
+
+int qelDrawable::setBackgroundColor(qelColor color) { return platformGraphic.setBackgroundColor(color); }
+
+int qelDrawable::setTextColor(qelColor color) { return platformGraphic.setTextColor(color); }
+
+qelColor qelDrawable::getBackgroundColor() {
+    platformGraphic.getBackgroundColor(backgroundReadBack);
+    return backgroundReadBack;
+}
+
+qelColor qelDrawable::getTextColor() {
+    platformGraphic.getTextColor(textReadBack);
+    return textReadBack;
+}
+
+void qelDrawable::setTransparentText(int flag) { platformGraphic.setTransparentText(flag); }
+
+int qelDrawable::getTextWidth(const qelString& text) {
+    if (text.isEmpty()) return 0;
+    return platformGraphic.getTextWidth(text);
+}
+
+int qelDrawable::getLineHeight() { return platformGraphic.getLineHeight(); }
+
+int qelDrawable::getLineHeight(const qelString&) { return platformGraphic.getLineHeight(); }
+
+bool qelDrawable::drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine,
+                                 int vcenter) {
+    return platformGraphic.drawText(text, rect, align, singleLine, vcenter);
+}
+
+void qelDrawable::drawTextAligned(const qelString& text, const qelRect& rect, int align) {
+    platformGraphic.drawMultilineText(text, rect, align);
+}
+
+bool qelDrawable::drawVerticalText(const qelString& text, const qelRect& rect, int align) {
+    return platformGraphic.drawVerticalText(text, rect, align);
+}
+
+void qelDrawable::splitTextIntoLines(const qelString& text, std::vector<qelString>& lines, const qelRect& rect) {
+    platformGraphic.splitTextIntoLines(text, lines, rect);
+}
+
+bool qelDrawable::createCompatible(qelDrawable* other, int width, int height) {
+    if (!other) return false;
+    return platformGraphic.createCompatible(&other->platformGraphic, width, height);
+}
+
+void qelDrawable::releaseBuffer() { platformGraphic.releaseBuffer(); }
+
+void qelDrawable::blit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY) {
+    if (!source) return;
+    platformGraphic.blit(&source->platformGraphic, x, y, width, height, sourceX, sourceY);
+}
+
+void qelDrawable::stretchBlit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY,
+                              int sourceWidth, int sourceHeight) {
+    if (!source) return;
+    platformGraphic.stretchBlit(&source->platformGraphic, x, y, width, height, sourceX, sourceY, sourceWidth,
+                                sourceHeight);
+}
+
+bool qelDrawable::isFlatTheme() { return ::isFlatTheme(); }
+
+const unsigned char* qelDrawable::getPixelData(int& stride, int& width, int& height) {
+    return platformGraphic.getPixelData(stride, width, height);
+}
+
+qelColor qelDrawable::getPixel(int x, int y) { return platformGraphic.getPixel(x, y); }
+
+bool qelDrawable::savePng(const qelString& path) { return platformGraphic.savePng(path.toUtf8().c_str()); }
+
+// --- default colours ---
+
+qelColor defaultWindowBackgroundColor() { return themeWindowBackgroundColor(); }
+qelColor defaultWindowForegroundColor() { return themeWindowForegroundColor(); }
+qelColor defaultAccentColor() { return themeAccentColor(); }
+qelColor defaultAlertColor() { return themeAlertColor(); }
+qelColor defaultSelectionBackgroundColor() { return themeSelectionBackgroundColor(); }
+qelColor defaultSelectionForegroundColor() { return themeSelectionForegroundColor(); }
+qelColor defaultAlternateRowColor() { return themeAlternateRowColor(); }
+qelColor defaultBorderColor() { return themeBorderColor(); }
+qelColor defaultTitleBackgroundColor() { return themeTitleBackgroundColor(); }
+qelColor defaultTitleForegroundColor() { return themeTitleForegroundColor(); }
+qelColor defaultHeaderBackgroundColor() { return themeHeaderBackgroundColor(); }
+qelColor defaultHeaderForegroundColor() { return themeHeaderForegroundColor(); }
+qelColor defaultFooterBackgroundColor() { return themeFooterBackgroundColor(); }
+qelColor defaultFooterForegroundColor() { return themeFooterForegroundColor(); }
+qelColor defaultButtonBackgroundColor() { return themeButtonBackgroundColor(); }
+qelColor defaultButtonForegroundColor() { return themeButtonForegroundColor(); }
+qelColor defaultFieldBackgroundColor(int enabled) {
+    return enabled ? themeComponentBackgroundColor() : themeAlternateRowColor();
+}
+qelColor defaultFieldForegroundColor(int enabled) {
+    return enabled ? themeComponentForegroundColor() : themeBorderColor();
+}
+qelColor defaultHighlightColor() { return qelColor(255, 255, 192); }
+qelColor defaultBlackColor() { return qelColor(0, 0, 0); }

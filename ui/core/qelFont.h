@@ -1,0 +1,22 @@
+#pragma once
+// The plain description of a font that a drawable records when it selects one.
+
+#include "foundation/qelObject.h"
+#include "foundation/qelString.h"
+
+class qelFont : public qelObject {
+public:
+    qelFont() = default;
+    qelFont(const qelString& faceName, int pointSize, int isBold, int isItalic, int isUnderline)
+        : name(faceName), size(pointSize), bold(isBold), italic(isItalic), underline(isUnderline) {}
+
+    qelString name;     // face name, handed unchanged to the platform
+    int size = 0;       // points
+    int bold = 0;       // non-zero: weight 700, else 400
+    int italic = 0;
+    int underline = 0;
+};
+
+// The framework's default font of components: "Arial" 10.
+qelString defaultFontName();
+int defaultFontSize();

@@ -1,0 +1,5 @@
+#include "ui/core/qelMutex.h"
+
+qelMutex::~qelMutex() { close(); }
+
+void qelMutex::close() { handle = nullptr; }

@@ -1,0 +1,84 @@
+#include "ui/core/win32/Win32DeviceContext.h"
+
+#include <algorithm>
+
+Win32DeviceContext::Win32DeviceContext(Kind k, int dpi) : kind(k), resolution(dpi > 0 ? dpi : 96) {}
+
+Win32DeviceContext::~Win32DeviceContext() {
+    if (cr) cairo_destroy(cr);
+    if (target) cairo_surface_destroy(target);
+}
+
+static void prepareCairo(cairo_t* cr) {
+    // Shapes keep exact pixels; text keeps its own antialiasing.
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(cr, 1.0);
+}
+
+Win32DeviceContext* Win32DeviceContext::createImage(int width, int height, int dpi) {
+    if (width <= 0 || height <= 0 || width > 32767 || height > 32767) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    auto* dc = new Win32DeviceContext(ownImage, dpi);
+    dc->target = surface;
+    dc->cr = cairo_create(surface);
+    dc->imageWidth = width;
+    dc->imageHeight = height;
+    prepareCairo(dc->cr);
+    cairo_set_source_rgb(dc->cr, 1.0, 1.0, 1.0);
+    cairo_paint(dc->cr);
+    return dc;
+}
+
+Win32DeviceContext* Win32DeviceContext::createOnSurface(cairo_surface_t* surface, int dpi) {
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+    auto* dc = new Win32DeviceContext(callerSurface, dpi);
+    dc->target = cairo_surface_reference(surface);
+    dc->cr = cairo_create(surface);
+    if (cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE) {
+        dc->imageWidth = cairo_image_surface_get_width(surface);
+        dc->imageHeight = cairo_image_surface_get_height(surface);
+    } else {
+        // Page surfaces count in points; drawing counts in device dots.
+        cairo_scale(dc->cr, 72.0 / dc->resolution, 72.0 / dc->resolution);
+    }
+    prepareCairo(dc->cr);
+    return dc;
+}
+
+Win32DeviceContext* Win32DeviceContext::createOnWindow(Win32Window* window) {
+    if (!window) return nullptr;
+    auto* dc = new Win32DeviceContext(windowScreen, 96);
+    dc->windowTarget = window;
+    return dc;
+}
+
+void Win32DeviceContext::setSource(std::uint32_t packed) const {
+    if (!cr) return;
+    cairo_set_source_rgb(cr, (packed & 0xFF) / 255.0, ((packed >> 8) & 0xFF) / 255.0, ((packed >> 16) & 0xFF) / 255.0);
+}
+
+void Win32DeviceContext::fillPixels(int x, int y, int w, int h, std::uint32_t packed) const {
+    if (!cr || w <= 0 || h <= 0) return;
+    if (kind != ownImage) {
+        setSource(packed);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+        return;
+    }
+    int left = std::max(x, 0), top = std::max(y, 0);
+    int right = std::min(x + w, imageWidth), bottom = std::min(y + h, imageHeight);
+    if (right <= left || bottom <= top) return;
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    int stride = cairo_image_surface_get_stride(target);
+    std::uint32_t pixel = 0xFF000000u | (packed & 0xFF) << 16 | (packed & 0xFF00) | ((packed >> 16) & 0xFF);
+    for (int row = top; row < bottom; ++row) {
+        auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
+        std::fill(line + left, line + right, pixel);
+    }
+    cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+}

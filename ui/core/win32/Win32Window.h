@@ -1,0 +1,125 @@
+#pragma once
+// The platform peer of a framework window: one SDL window, its handles, its
+// title and the screen image the window's back buffer is presented to.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/core/win32/Win32Message.h"
+
+class qelString;
+class qelPoint;
+class qelRect;
+class qelWindow;
+
+class Win32Window {
+ public:
+  Win32Window();
+  virtual ~Win32Window();
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  // --- the peer's operations ---
+  void hideCaret();
+  void clientToScreen(qelPoint* point);
+  void screenToClient(qelPoint* point);
+  void clientToScreen(qelPoint& point) { clientToScreen(&point); }
+  void screenToClient(qelPoint& point) { screenToClient(&point); }
+  void getMousePosition(int* x, int* y);
+  // 2 move, 3 hand, 4 wait, 5/9 NW-SE, 6/10 N-S, 7/11 NE-SW, 8/12 W-E, else the arrow.
+  void setCursor(int code);
+  // The real client size (0 when the platform window does not exist).
+  int getClientWidth();
+  int getClientHeight();
+  // x = y = 0 and the client size; unchanged when the platform window does not exist.
+  void getClientRect(qelRect& rect);
+  void getClientRect(qelRect* rect);
+  void setTitle(const qelString& text);
+  qelString getTitle() const;
+  void* getInstanceHandle() const { return instanceHandle; }
+  void setInstanceHandle(void* handle) { instanceHandle = handle; }
+  void* getNativeHandle() const { return nativeHandle; }
+  void setNativeHandle(void* handle) { nativeHandle = handle; }
+
+  // --- platform calls the window classes make (CreateWindow, ShowWindow ...) ---
+  // Creates the platform window, hidden, at (100, 100) with 100 x 100; style is
+  // win32::kDialogStyle, kFrameStandardStyle or kFrameBorderStyle; a dialog names
+  // its owner. Answers 1, or 0 when the platform cannot make a window.
+  int createNativeWindow(const qelString& title, unsigned int style, Win32Window* owner);
+  // DestroyWindow: the procedure receives WM_DESTROY, then the window is gone.
+  void destroyNativeWindow();
+  // Removes the platform window without any message (its framework window is going away).
+  void discardNativeWindow();
+  // IsWindow, IsWindowVisible.
+  int isWindow() const { return nativeHandle != nullptr; }
+  int isVisible() const;
+  // MoveWindow: client position and size.
+  void moveWindow(int x, int y, int width, int height);
+  // ShowWindow with a win32::SW_* mode, followed by an immediate paint (UpdateWindow).
+  void showWindow(int mode);
+  int isMaximized() const;
+  int isMinimized() const;
+  // EnableWindow: a disabled window gets no input and no close requests.
+  void enableWindow(int enabled);
+  int isEnabled() const { return enabled; }
+  // BringWindowToTop and SetFocus.
+  void bringToTop();
+  void setFocus();
+  int hasPlatformFocus() const;
+  // SetCapture / ReleaseCapture.
+  void setCapture();
+  void releaseCapture();
+  // The window's user data slot: the framework window it belongs to.
+  void setUserData(qelWindow* window) { userData = window; }
+  qelWindow* getUserData() const { return userData; }
+  Win32Window* getOwner() const { return owner; }
+  // A window of the platform layer itself (a pop-up menu) handles its messages here
+  // instead of through a framework window.
+  void setMessageHook(std::function<long long(const Win32Message&)> hook) { messageHook = std::move(hook); }
+  const std::function<long long(const Win32Message&)>& getMessageHook() const { return messageHook; }
+  // Loads a picture file and sets it as the window icon; 1 on success.
+  int setIcon(const qelString& iconPath);
+  // The window title as given to the platform (empty while not shown).
+  std::string getPlatformTitle() const;
+
+  // Copies a rectangle of an ARGB32 image (stride in bytes) to the window's
+  // screen image. The screen is updated when the dispatcher next goes idle.
+  void presentPixels(const unsigned char* pixels, int stride, int imageWidth, int imageHeight,
+                     int x, int y, int width, int height);
+  // Pushes pending presented rectangles to the screen; called by the dispatcher.
+  void flushScreen();
+  // Saves the window's screen image as PNG; 1 on success (tests).
+  int saveScreenPng(const char* path);
+
+  // The client area's origin on the screen (0, 0 without a platform window).
+  void getScreenPosition(int* x, int* y) const;
+
+  // The SDL window id of the platform window (0 without one).
+  std::uint32_t getPlatformId() const { return platformId; }
+
+  // GetSystemMetrics SM_CXSCREEN / SM_CYSCREEN (a test may fix them).
+  static int getScreenWidth();
+  static int getScreenHeight();
+  static void setScreenSizeForTests(int width, int height);
+
+  // The window procedure shared by the two window classes.
+  static long long windowProcedure(Win32Window* window, const Win32Message& message);
+
+ private:
+  void addDirty(int x, int y, int width, int height);
+
+  int caretShown = 0;
+  std::u16string title;
+  void* instanceHandle = nullptr;
+  void* nativeHandle = nullptr;
+
+  qelWindow* userData = nullptr;
+  std::function<long long(const Win32Message&)> messageHook;
+  Win32Window* owner = nullptr;
+  std::uint32_t platformId = 0;
+  int enabled = 1;
+  int capturing = 0;
+  // The pending screen update: left, top, right and bottom (exclusive); empty when right <= left.
+  int dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
+};

@@ -1,0 +1,120 @@
+#include "ui/widgets/qelButton.h"
+
+#include "foundation/qelApplication.h"
+#include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
+#include "ui/core/qelTheme.h"
+#include "ui/core/qelTranslation.h"
+
+namespace {
+// The hover outline.
+const qelColor hoverColor(255, 165, 0);
+constexpr int spaceKey = 32;
+}  // namespace
+
+qelButtonPress qelButton::lastButtonPress;
+
+qelString standardButtonImagePath(const qelString& fileName) {
+    return getApplication().getImagesFolder() + getPathSeparator() + fileName;
+}
+
+qelButton::qelButton() {
+    qelComponent::className = className();
+    actionHandler = nullptr;
+}
+
+qelButton::~qelButton() = default;
+
+void qelButton::setText(const qelString& text) {
+    caption = translateText(text);
+    repaint();
+}
+
+void qelButton::setDisplayStyle(int style) {
+    displayStyle = style;
+    repaint();
+}
+
+void qelButton::setImage(const qelString& path, int) {
+    imagePath = path;
+    repaint();
+}
+
+bool qelButton::showsPictureOnly() const { return displayStyle == 2 && caption.isEmpty() && !imagePath.isEmpty(); }
+
+void qelButton::paint(qelDrawable* g, const qelRect& area) {
+    if (!g) return;
+    g->clearRect(area);
+    if (!isShowing()) return;
+    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    const qelColor background = customBackground ? backgroundColor : themeButtonBackgroundColor();
+    const qelColor foreground = customForeground ? foregroundColor : themeButtonForegroundColor();
+    g->setTextColor(foreground);
+    int px = 0, py = 0;
+    getMousePosition(&px, &py);
+    const bool pictureOnly = showsPictureOnly();
+    // In picture-only mode the face carries no picture of its own: the one
+    // drawn over it, inset by 2 pixels, is the only one shown.
+    g->drawButton(area, pictureOnly ? qelString() : caption, isEnabled(), pressed, 0, 1,
+                  pictureOnly ? qelString() : imagePath, displayStyle == 2, background, foreground, 0, 0, 1);
+    if (pictureOnly) {
+        qelRect placed;
+        g->drawImage(imagePath, qelRect(area.x + 2, area.y + 2, area.width - 4, area.height - 4), 0, placed,
+                     qelAlignCenter);
+    }
+    const bool hovered = px >= area.x && px <= area.x + area.width - 1 && py >= area.y &&
+                         py <= area.y + area.height - 1;
+    if (hovered) g->drawRectWithColor(area, hoverColor);
+}
+
+void qelButton::mousePressed(MouseEvent* event) {
+    if (!isEnabled() || !isShowing()) return;
+    requestFocus();
+    lastButtonPress = {event->x, event->y, event->screenX, event->screenY};
+    pressed = 1;
+    repaint();
+}
+
+void qelButton::mouseReleased(MouseEvent* event) {
+    if (!pressed) return;
+    pressed = 0;
+    repaint();
+    if (containsPoint(event->x, event->y)) fireAction();
+}
+
+void qelButton::mouseDoubleClicked(MouseEvent* event) {
+    mousePressed(event);
+    mouseReleased(event);
+}
+
+void qelButton::mouseMoved(MouseEvent*) { repaint(); }
+
+void qelButton::keyTyped(KeyEvent* event) {
+    if (!isEnabled() || !isShowing() || !hasFocus() || event->keyCode != spaceKey) return;
+    pressed = 1;
+    repaint();
+    fireAction();
+}
+
+void qelButton::focusGained(FocusEvent*) {
+    if (isEnabled() && isShowing()) repaint();
+}
+
+void qelButton::focusLost(FocusEvent*) {
+    if (!isEnabled() || !isShowing()) return;
+    pressed = 0;
+    repaint();
+}
+
+void qelButton::fireAction() {
+    if (!isEnabled() || !isShowing()) return;
+    ActionEvent event;
+    event.commandId = getId();
+    event.sourceId = getId();
+    event.x = lastButtonPress.x;
+    event.y = lastButtonPress.y;
+    event.screenX = lastButtonPress.screenX;
+    event.screenY = lastButtonPress.screenY;
+    repaint();
+    fireActionPerformed(&event);
+}

@@ -1,0 +1,441 @@
+#include "ui/widgets/qelDropdownList.h"
+
+#include <algorithm>
+
+#include "foundation/qelPoint.h"
+#include "ui/core/qelBackBuffer.h"
+#include "ui/core/qelComponent.h"
+#include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
+#include "ui/core/qelWindow.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32FontList.h"
+#include "ui/core/win32/Win32Message.h"
+#include "ui/core/win32/Win32Window.h"
+#include "ui/widgets/qelPopupMenu.h"
+
+namespace {
+
+constexpr int scrollBarWidth = 18;
+constexpr int arrowHeight = 18;
+constexpr int thumbHeight = 20;
+const qelColor trackColor(241, 241, 241);
+
+int firstCharUpper(const qelString& text) { return text.isEmpty() ? -1 : toUpperChar(text.charAt(0)); }
+
+}  // namespace
+
+qelDropdownList::qelDropdownList() = default;
+
+qelDropdownList::~qelDropdownList() {
+    listener = nullptr;
+    close(1);
+}
+
+// --- items ---
+
+int qelDropdownList::addItem(const qelString& text, const qelString& key, int sorted) {
+    Item item{text, key.isEmpty() ? text : key, qelRect()};
+    std::size_t at = items.size();
+    if (sorted) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].text.compareNoCase(text) > 0) {
+                at = i;
+                break;
+            }
+        }
+    }
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), item);
+    return static_cast<int>(at);
+}
+
+void qelDropdownList::clear() {
+    items.clear();
+    firstVisible = 0;
+    lastVisible = -1;
+    selected = -1;
+}
+
+int qelDropdownList::getItem(int index, qelString& text, qelString& key) const {
+    text = qelString();
+    key = qelString();
+    if (index < 0 || index >= getItemCount()) return 0;
+    text = itemAt(index).text;
+    key = itemAt(index).key;
+    return 1;
+}
+
+int qelDropdownList::findText(const qelString& text) const {
+    for (int i = 0; i < getItemCount(); ++i)
+        if (itemAt(i).text.equalsNoCase(text)) return i;
+    return -1;
+}
+
+int qelDropdownList::findKey(const qelString& key) const {
+    for (int i = 0; i < getItemCount(); ++i)
+        if (itemAt(i).key.equalsNoCase(key)) return i;
+    return -1;
+}
+
+void qelDropdownList::setItemText(const qelString& newText, const qelString& matchText, const qelString& matchKey) {
+    const int i = matchKey.isEmpty() ? findText(matchText) : findKey(matchKey);
+    if (i >= 0) items[static_cast<std::size_t>(i)].text = newText;
+}
+
+// --- selection ---
+
+void qelDropdownList::setSelectedIndex(int index) {
+    if (index >= 0 && index < getItemCount()) selected = index;
+}
+
+int qelDropdownList::getSelectedIndex() const { return (selected >= 0 && selected < getItemCount()) ? selected : -1; }
+
+int qelDropdownList::selectFirst() {
+    if (items.empty()) return 0;
+    const int old = selected;
+    selected = 0;
+    return old != selected;
+}
+
+int qelDropdownList::selectLast() {
+    if (items.empty()) return 0;
+    const int old = selected;
+    selected = getItemCount() - 1;
+    return old != selected;
+}
+
+int qelDropdownList::selectNext() {
+    if (items.empty()) return 0;
+    if (getSelectedIndex() < 0) return selectFirst();
+    if (selected >= getItemCount() - 1) return 0;
+    ++selected;
+    return 1;
+}
+
+int qelDropdownList::selectPrevious() {
+    if (items.empty()) return 0;
+    if (selected >= getItemCount()) return selectLast();
+    if (selected < 0) return selectFirst();
+    if (selected == 0) return 0;
+    --selected;
+    return 1;
+}
+
+int qelDropdownList::pageSize() const { return std::max(1, lastVisible - firstVisible + 1); }
+
+int qelDropdownList::pageUp() {
+    if (items.empty()) return 0;
+    int changed = 0;
+    if (getSelectedIndex() < 0) {
+        selected = 0;
+        changed = 1;
+    }
+    if (selected == 0) return changed;
+    selected = std::max(0, selected - pageSize());
+    if (selected < firstVisible) firstVisible = selected;
+    return 1;
+}
+
+int qelDropdownList::pageDown() {
+    if (items.empty()) return 0;
+    int changed = 0;
+    if (getSelectedIndex() < 0) {
+        selected = 0;
+        changed = 1;
+    }
+    const int last = getItemCount() - 1;
+    if (selected == last) return changed;
+    const int page = pageSize();
+    selected = std::min(last, selected + page);
+    if (lastVisible >= 0 && selected > lastVisible) {
+        lastVisible = selected;
+        firstVisible = std::max(0, selected - page + 1);
+    }
+    return 1;
+}
+
+int qelDropdownList::startsWith(int index, char16_t upperLetter) const {
+    return index >= 0 && index < getItemCount() && firstCharUpper(itemAt(index).text) == upperLetter;
+}
+
+int qelDropdownList::selectByLetter(char16_t letter) {
+    const char16_t upper = toUpperChar(letter);
+    const int current = getSelectedIndex();
+    if (startsWith(current, upper)) {
+        if (!startsWith(current + 1, upper)) return 0;
+        selected = current + 1;
+        return 1;
+    }
+    for (int i = 0; i < getItemCount(); ++i) {
+        if (startsWith(i, upper)) {
+            selected = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// --- showing ---
+
+void qelDropdownList::show(qelComponent* owner, int x, int y, int width, int height, int plain) {
+    qelWindow* window = owner ? owner->getWindow() : nullptr;
+    if (!window) return;
+    qelPoint p;
+    p.x = x;
+    p.y = y;
+    window->clientToScreen(&p);
+    if (getItemCount() < windowThreshold) {
+        showMenu(owner, p.x, p.y);
+    } else {
+        openWindow(owner, p.x, p.y, width, height, plain);
+    }
+}
+
+void qelDropdownList::showMenu(qelComponent* owner, int screenX, int screenY) {
+    if (!listener) return;
+    qelPopupMenu menu;
+    for (int i = 0; i < getItemCount(); ++i) menu.addItem(itemAt(i).text, i + 1, 1);
+    const int command = menu.show(screenX, screenY, owner->getWindow());
+    if (command < 1 || command > getItemCount()) return;
+    selected = command - 1;
+    listener->itemChosen(selected, itemAt(selected).text, itemAt(selected).key);
+}
+
+void qelDropdownList::openWindow(qelComponent* owner, int screenX, int screenY, int width, int height, int plain) {
+    if (isShowing()) return;
+    qelWindow* top = owner->getWindow()->getTopWindow();
+    popup = std::make_unique<Win32Window>();
+    const unsigned int style = plain ? win32::kPopupStyle : (win32::kPopupStyle | win32::kCaptionStyle);
+    if (!popup->createNativeWindow(qelString(u"My Dialog"), style, top ? top->getPeer() : nullptr)) {
+        popup.reset();
+        return;
+    }
+    buffer = std::make_unique<qelBackBuffer>();
+    buffer->attachWindow(popup.get());
+    popup->setMessageHook([this](const Win32Message& m) { return handleMessage(m); });
+    popup->moveWindow(screenX, screenY, width, height);
+    popup->showWindow(win32::SW_SHOW);
+    popup->setFocus();
+    paintWindow();
+}
+
+int qelDropdownList::isShowing() const { return popup && popup->isWindow() && popup->isVisible(); }
+
+void qelDropdownList::close(int cancelled) {
+    if (!popup) return;
+    Win32Dispatcher::get().killTimer(&repeatTimer);
+    repeatTimer = -1;
+    std::unique_ptr<Win32Window> gone = std::move(popup);
+    buffer->releaseWindow();
+    gone->destroyNativeWindow();
+    gone->setMessageHook({});
+    buffer.reset();
+    if (!listener) return;
+    if (cancelled) {
+        listener->listClosed();
+    } else if (getSelectedIndex() >= 0) {
+        listener->itemChosen(selected, itemAt(selected).text, itemAt(selected).key);
+    }
+}
+
+void qelDropdownList::chooseItem(int index) {
+    if (!popup || index < 0 || index >= getItemCount()) return;
+    selected = index;
+    close(0);
+}
+
+// --- the scrolling window ---
+
+long long qelDropdownList::handleMessage(const Win32Message& m) {
+    switch (m.message) {
+        case win32::WM_GETDLGCODE:
+            return win32::kDialogCodeAllKeys;
+        case win32::WM_PAINT:
+        case win32::WM_SIZE:
+            paintWindow();
+            return 0;
+        case win32::WM_KILLFOCUS: {
+            // The focus move is still reading the losing window: close after it.
+            std::weak_ptr<int> alive = liveness;
+            Win32Dispatcher::get().postCall([this, alive] {
+                if (alive.lock()) close(1);
+            });
+            return 0;
+        }
+        case win32::WM_CLOSE:
+            close(1);
+            return 0;
+        case win32::WM_KEYDOWN:
+            if (static_cast<int>(m.wParam) == win32::VK_ESCAPE) {
+                close(1);
+            } else {
+                handleKey(static_cast<int>(m.wParam));
+            }
+            return 0;
+        case win32::WM_LBUTTONDOWN:
+        case win32::WM_LBUTTONDBLCLK:
+            popup->setFocus();
+            handlePress(Win32Message::lowWord(m.lParam), Win32Message::highWord(m.lParam));
+            return 0;
+        case win32::WM_LBUTTONUP:
+            handleRelease();
+            return 0;
+        case win32::WM_MOUSEWHEEL: {
+            const int steps = Win32Message::highWord(static_cast<std::int64_t>(m.wParam)) / 120;
+            for (int i = 0; i < std::abs(steps) && popup; ++i) handleKey(steps > 0 ? win32::VK_UP : win32::VK_DOWN);
+            return 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+void qelDropdownList::stepUp() {
+    if (selected <= 0) return;
+    --selected;
+    if (selected < firstVisible) firstVisible = selected;
+}
+
+void qelDropdownList::stepDown() {
+    if (selected >= getItemCount() - 1) return;
+    ++selected;
+    if (selected > lastVisible) ++firstVisible;
+}
+
+void qelDropdownList::stepEnd() {
+    const int last = getItemCount() - 1;
+    if (selected >= last) return;
+    const int page = pageSize();
+    selected = last;
+    if (selected > lastVisible) {
+        lastVisible = last;
+        firstVisible = std::max(0, getItemCount() - page);
+    }
+}
+
+void qelDropdownList::handleKey(int keyCode) {
+    switch (keyCode) {
+        case win32::VK_RETURN:
+            chooseItem(selected);
+            return;
+        case win32::VK_UP: stepUp(); break;
+        case win32::VK_DOWN: stepDown(); break;
+        case win32::VK_PRIOR: pageUp(); break;
+        case win32::VK_NEXT: pageDown(); break;
+        case win32::VK_HOME:
+            if (selected > 0) {
+                selected = 0;
+                firstVisible = 0;
+            }
+            break;
+        case win32::VK_END: stepEnd(); break;
+        default: return;
+    }
+    paintWindow();
+}
+
+void qelDropdownList::startRepeat(int timer) {
+    repeatTimer = timer;
+    Win32Dispatcher::get().setTimer(&repeatTimer, repeatInterval, [this] {
+        if (repeatTimer == upTimer) handleKey(win32::VK_UP);
+        if (repeatTimer == downTimer) handleKey(win32::VK_DOWN);
+    });
+}
+
+void qelDropdownList::handlePress(int px, int py) {
+    if (upArrow.height > 0 && upArrow.contains(px, py)) {
+        if (firstVisible > 0) startRepeat(upTimer);
+    } else if (downArrow.height > 0 && downArrow.contains(px, py)) {
+        if (lastVisible < getItemCount() - 1) startRepeat(downTimer);
+    } else if (thumb.height > 0 && thumb.contains(px, py)) {
+        return;
+    } else if (track.height > 0 && track.contains(px, py)) {
+        if (py < thumb.y) {
+            pageUp();
+        } else {
+            pageDown();
+        }
+    } else {
+        for (int i = firstVisible; i <= lastVisible && i < getItemCount(); ++i) {
+            if (itemAt(i).rect.contains(px, py)) {
+                chooseItem(i);
+                return;
+            }
+        }
+        return;
+    }
+    paintWindow();
+}
+
+void qelDropdownList::handleRelease() {
+    if (repeatTimer < 0) return;
+    Win32Dispatcher::get().killTimer(&repeatTimer);
+    const int timer = repeatTimer;
+    repeatTimer = -1;
+    if (timer == upTimer) stepUp();
+    if (timer == downTimer) stepDown();
+    paintWindow();
+}
+
+void qelDropdownList::layOutRows(int rows) {
+    const int last = getItemCount() - 1;
+    lastVisible = std::min(firstVisible + rows - 1, last);
+    if (selected != -1 && (selected < 0 || selected > last)) selected = firstVisible;
+    if (selected >= 0 && selected < firstVisible) firstVisible = selected;
+    if (selected > lastVisible) firstVisible = std::max(0, selected - rows + 1);
+    lastVisible = std::min(firstVisible + rows - 1, last);
+}
+
+void qelDropdownList::layOutScrollBar(const qelRect& inner) {
+    const int x = inner.x + inner.width - scrollBarWidth;
+    const int arrow = std::min(arrowHeight, inner.height / 2);
+    upArrow = qelRect(x, inner.y, scrollBarWidth, arrow);
+    downArrow = qelRect(x, inner.y + inner.height - arrow, scrollBarWidth, arrow);
+    track = qelRect(x, inner.y + arrow, scrollBarWidth, std::max(0, inner.height - 2 * arrow));
+    const int h = std::min(thumbHeight, track.height);
+    int top = track.y + (getItemCount() > 0 ? firstVisible * track.height / getItemCount() : 0);
+    if (top + h > track.y + track.height) top = track.y + track.height - h;
+    thumb = qelRect(x, top, scrollBarWidth, h);
+}
+
+void qelDropdownList::paintWindow() {
+    if (!popup || !buffer) return;
+    qelRect client;
+    popup->getClientRect(client);
+    qelDrawable& g = *buffer->getGraphics(client);
+    g.setFont(defaultFontName(), 9, 0, 0, 0);
+    g.fillRectWithColor(qelRect(0, 0, client.width + 1, client.height + 1), qelColor(255, 255, 255));
+    const qelRect inner(client.x + 5, client.y + 5, client.width - 10, client.height - 7);
+    const int rowHeight = std::max(1, g.getLineHeight(qelString(u"M")));
+    layOutRows(std::max(1, inner.height / rowHeight));
+    int rowsWidth = inner.width;
+    if (items.empty() || (firstVisible == 0 && lastVisible == getItemCount() - 1)) {
+        upArrow = downArrow = thumb = track = qelRect();
+    } else {
+        layOutScrollBar(inner);
+        g.fillRectWithColor(track, trackColor);
+        g.drawUpArrowButton(upArrow, firstVisible > 0, repeatTimer == upTimer);
+        g.drawDownArrowButton(downArrow, lastVisible < getItemCount() - 1, repeatTimer == downTimer);
+        g.draw3DFrame(thumb, 1, qelString(), 0);
+        rowsWidth = track.x - inner.x;
+    }
+    for (int i = firstVisible; i <= lastVisible; ++i) {
+        Item& item = items[static_cast<std::size_t>(i)];
+        item.rect = qelRect(inner.x, inner.y + (i - firstVisible) * rowHeight, rowsWidth, rowHeight);
+        const bool isSelected = i == selected;
+        if (isSelected) g.fillRectWithColor(item.rect, defaultSelectionBackgroundColor());
+        const qelColor old = g.getTextColor();
+        g.setTextColor(isSelected ? defaultSelectionForegroundColor() : qelColor(0, 0, 0));
+        g.drawTextInRect(item.text, item.rect, 0, 1, 1);
+        g.setTextColor(old);
+    }
+    buffer->present(0, 0, client.width, client.height);
+}
+
+// --- font names ---
+
+const std::vector<qelString>& getSystemFontNames() {
+    static std::vector<qelString>* names = new std::vector<qelString>();
+    if (names->empty()) *names = listFontFamilies();
+    return *names;
+}
