@@ -1,13 +1,21 @@
-// The program: the product identity, the application folder and its log, the
-// colour theme, then the main frame with its cards and status bar, whose loop
-// runs until the frame closes. SIGTERM and SIGINT close the windows in order.
+// The program: the product identity, the database object of the configured
+// kind, the application folder and its log, the colour theme, the connection,
+// then the main frame with its cards and status bar, whose loop runs until the
+// frame closes. SIGTERM and SIGINT close the windows in order.
 
 #include <cstdio>
 
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelConnectionSettings.h"
+#include "foundation/qelIniFile.h"
 #include "foundation/qelServices.h"
 #include "foundation/qelString.h"
+#include "foundation/qelUtilities.h"
+#include "db/IDatabase.h"
+#include "db/qelDatabase.h"
+#include "db/qelDatabaseCache.h"
+#include "db/qelDatabaseFactory.h"
 #include "ui/core/WindowEvent.h"
 #include "ui/core/qelCaptionBar.h"
 #include "ui/core/qelCardPanel.h"
@@ -20,6 +28,7 @@
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/core/win32/Win32Message.h"
 #include "ui/core/win32/Win32Window.h"
+#include "ui/widgets/qelWidgetServices.h"
 
 namespace {
 
@@ -66,6 +75,29 @@ class MainFrame : public qelFrame, public qelCaptionBarListener {
   qelStatusBar status;
 };
 
+// The on-screen keyboard of touch terminals: "OnScreenKeyboard=Y" in the
+// section "Settings" of the edition's settings file.
+int onScreenKeyboardSetting(const qelString& settingsPath) {
+  qelIniFile settings;
+  if (!settings.load(settingsPath)) return 0;
+  return settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0;
+}
+
+// A first run has no settings file yet: it starts on the SQLite database in
+// the application folder.
+void writeDefaultSettings(const qelString& settingsPath) {
+  qelIniFile probe;
+  if (probe.load(settingsPath)) return;
+  qelIniFile settings;
+  settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
+  settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", u"N");
+  settings.setValue(u"Connection", u"DatabaseName", qelConnectionSettings::getDefaultDatabaseName());
+  settings.setValue(u"Settings", u"OnScreenKeyboard", u"N");
+  if (!settings.save(settingsPath, false)) {
+    getApplication().appendLog(settingsPath + u": the default settings could not be written");
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -78,7 +110,11 @@ int main() {
   const qelString separator = getPathSeparator();
   const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
   app.setFolders(dataFolder, dataFolder + separator + u"images", settingsPath);
+  writeDefaultSettings(settingsPath);
+  registerDatabaseServices();
+  app.createDatabase(settingsPath);
   installProgramImages(app.getImagesFolder());
+  qelDatabaseCache::installGlobal();
 
   installThemeLoader();
   themeLoaderService()(dataFolder + separator + u"AppTheme.ini");
@@ -89,10 +125,24 @@ int main() {
     return 1;
   }
   Win32Clipboard::install();
+  installWidgetServices();
   dispatcher.installSignalHandlers();
 
-  MainFrame frame;
-  const int ran = frame.run();
-  if (!ran) std::fprintf(stderr, "qopos: the main window could not be created\n");
+  IDatabase* database = app.getDatabase();
+  if (!database) {
+    std::fprintf(stderr, "qopos: no database object for the configured kind\n");
+    return 1;
+  }
+  if (auto* server = dynamic_cast<qelDatabase*>(database)) applyApplicationLogin(*server, settingsPath);
+  if (!connectDatabase(database, settingsPath)) return 1;
+
+  int ran = 0;
+  {
+    MainFrame frame;
+    app.setKeyboardEnabled(onScreenKeyboardSetting(settingsPath));
+    ran = frame.run();
+    if (!ran) std::fprintf(stderr, "qopos: the main window could not be created\n");
+  }
+  database->Close();
   return ran ? 0 : 1;
 }

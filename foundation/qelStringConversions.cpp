@@ -124,7 +124,8 @@ int decodeSequence(std::string_view in, size_t i, char32_t& cp) {
 }  // namespace
 
 double roundToDecimals(double x, int n) {
-    if (n < 1 || std::isnan(x) || x == 0.0) return x;
+    if (n < 1 || std::isnan(x)) return x;
+    if (x == 0.0) return 0.0;  // a negative zero too
     const double scaled = x * powerOfTen(n);
     // Beyond 2^52 a double holds no fraction at this scale: nothing to round.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;

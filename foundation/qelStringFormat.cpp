@@ -190,6 +190,7 @@ private:
             // Printed digits round half away from zero, as amounts do.
             const int decimals = d.precision < 0 ? 6 : d.precision;
             v = decimals == 0 ? std::round(v) : roundToDecimals(v, decimals);
+            if (v == 0.0) v = 0.0;  // never "-0"
         }
         const char conversion[] = {c, '\0'};
         appendNarrow(spec(d, conversion), v);

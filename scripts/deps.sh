@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   libcups2-dev libcurl4-openssl-dev
   python3 python3-xlrd python3-xlwt
-  xvfb xauth poppler-utils
+  xvfb xauth x11-utils poppler-utils
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Makes the program's own pictures and builds them into the program.
 
-  python3 scripts/make-images.py           draw resources/images/*.gif, then embed
-  python3 scripts/make-images.py --embed   only embed what resources/ holds
+  python3 scripts/make-images.py                      draw resources/images/*.gif, then embed
+  python3 scripts/make-images.py --embed [--output F]  only embed what resources/ holds
+
+The build runs the second form, writing the embedded copy into the build folder.
 
 The pictures are drawn here from simple shapes and a small pixel font; the
 embedded copy (ui/core/win32/Win32ResourceData.cpp) carries every file of
@@ -17,7 +19,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IMAGES = os.path.join(ROOT, "resources", "images")
 FONTS_CONF = os.path.join(ROOT, "resources", "fonts.conf")
-OUTPUT = os.path.join(ROOT, "ui", "core", "win32", "Win32ResourceData.cpp")
+OUTPUT = os.path.join(ROOT, "build", "generated", "Win32ResourceData.cpp")
 
 SIZE = 32
 
@@ -460,10 +462,10 @@ def c_string(text):
     return "\n".join(out) if out else '    ""'
 
 
-def embed():
+def embed(output=OUTPUT):
     names = sorted(n for n in os.listdir(IMAGES) if not n.startswith("."))
     parts = [
-        "// Written by scripts/make-images.py from resources/; do not edit.\n",
+        "// Written by scripts/make-images.py from resources/ at build time; do not edit.\n",
         '#include "ui/core/win32/Win32ResourceData.h"\n',
         "namespace {\n",
     ]
@@ -485,14 +487,26 @@ def embed():
         "const Win32ResourceFile* win32ResourceImages(std::size_t& count) {\n"
         "    count = %d;\n    return images;\n}\n" % len(names))
     parts.append("const char* win32FontConfigText() { return fontConfig; }\n")
-    with open(OUTPUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(parts))
+    text = "\n".join(parts)
+    # Rewrite only on change, so an unchanged picture set rebuilds nothing.
+    try:
+        with open(output, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(output, "w", encoding="utf-8") as f:
+        f.write(text)
 
 
 def main():
-    if "--embed" not in sys.argv[1:]:
+    args = sys.argv[1:]
+    output = OUTPUT
+    if "--output" in args:
+        output = args[args.index("--output") + 1]
+    if "--embed" not in args:
         write_all(IMAGES)
-    embed()
+    embed(output)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "DbTestSupport.h"
@@ -363,6 +364,106 @@ TEST_P(RecordsetTest, KeysAreUniqueHandlesAreNeverReusedAndLookupsWork) {
     std::vector<FieldValue> f = {{q("City"), qelString()}};
     EXPECT_TRUE(s.db.ReadRecordByQeluid(q("Customer"), q(*keys.begin()), f));
     EXPECT_FALSE(s.db.ReadRecordByQeluid(q("Customer"), q("missing"), f));
+}
+
+TEST_P(RecordsetTest, CountStaysTheCountAtOpeningThroughWritesBeforeAndAfterItsFirstUse) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+    } cases[] = {
+        {"insert", [this] { add({{"City", q("new")}}); }},
+        {"delete",
+         [this] {
+             ASSERT_TRUE(s.db.ExecuteSql(q("DELETE FROM Customer WHERE NativeID = (SELECT min(NativeID) FROM "
+                                           "(SELECT NativeID FROM Customer) foo)")));
+         }},
+        {"soft delete", [this] { ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Customer SET isactive = 'N'"))); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(s.db.ExecuteSql(q("DELETE FROM Customer")));
+        for (const char* city : {"a", "b", "c"}) add({{"City", q(city)}});
+        int h = openWith({});
+        c.write();  // before the count was needed
+        int64_t n = -1;
+        ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, n)) << c.name;
+        EXPECT_EQ(n, 3) << c.name;
+        c.write();  // after
+        s.db.RecordsetGetRecordCount(h, n);
+        EXPECT_EQ(n, 3) << c.name;
+        EXPECT_FALSE(s.db.RecordsetMoveTo(h, 3)) << c.name;
+        s.db.RecordsetClose(h);
+    }
+    // After a requery the count is the one at the requery.
+    int h = openWith({});
+    ASSERT_TRUE(s.db.RecordsetSetSortOrder(h, q("City"), 1));
+    add({{"City", q("after requery")}});
+    int64_t n = -1;
+    s.db.RecordsetGetRecordCount(h, n);
+    EXPECT_EQ(n, 0);
+    s.db.RecordsetClose(h);
+}
+
+TEST_P(RecordsetTest, CountOfRowsAddedInARolledBackTransactionIsTheCountAtOpening) {
+    add({{"City", q("kept")}});
+    ASSERT_TRUE(s.db.BeginTransaction());
+    add({{"City", q("dropped")}});
+    int h = openWith({});
+    ASSERT_TRUE(s.db.RollbackTransaction());
+    int64_t n = -1;
+    ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, n));
+    EXPECT_EQ(n, 2);
+    s.db.RecordsetClose(h);
+    EXPECT_EQ(rowCount(), "1");
+}
+
+TEST_P(RecordsetTest, WalksAndJumpsFindExactlyTheRowsAroundThePageEdges) {
+    int added = 0;
+    for (int size : {0, 1, 50, 51, 101}) {
+        ASSERT_TRUE(s.db.BeginTransaction());
+        for (; added < size; ++added) add({{"City", q(std::to_string(added))}});
+        ASSERT_TRUE(s.db.CommitTransaction());
+        // Walking from the first row, with the count taken only past the first page.
+        int h = openWith({}, "NativeID");
+        int walked = 0;
+        for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) {
+            EXPECT_EQ(field(h, "City"), std::to_string(walked)) << "size " << size;
+            ++walked;
+        }
+        EXPECT_EQ(walked, size);
+        EXPECT_EQ(field(h, "City"), size ? std::to_string(size - 1) : "<false>");
+        int64_t n = -1;
+        s.db.RecordsetGetRecordCount(h, n);
+        EXPECT_EQ(n, size);
+        s.db.RecordsetClose(h);
+        // Jumping straight to the last row of a fresh recordset.
+        h = openWith({}, "NativeID");
+        EXPECT_FALSE(s.db.RecordsetMoveTo(h, size));
+        if (size > 0) {
+            ASSERT_TRUE(s.db.RecordsetMoveTo(h, size - 1));
+            EXPECT_EQ(field(h, "City"), std::to_string(size - 1));
+            EXPECT_FALSE(s.db.RecordsetMoveNext(h));
+            ASSERT_TRUE(s.db.RecordsetMoveTo(h, size / 2));
+            EXPECT_EQ(field(h, "City"), std::to_string(size / 2));
+        }
+        s.db.RecordsetClose(h);
+    }
+}
+
+TEST_P(RecordsetTest, InsertsHandBackTheNativeIdOfTheNewRow) {
+    for (const char* city : {"x", "y"}) {
+        qelString key = add({{"City", q(city)}});
+        int h = 0;
+        ASSERT_TRUE(s.db.RecordsetCreate(h));
+        ASSERT_TRUE(s.db.RecordsetOpenNew(h, q("Customer")));
+        ASSERT_TRUE(s.db.RecordsetAddNew(h));
+        ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q(city)));
+        qelString newKey, nativeId;
+        ASSERT_TRUE(s.db.RecordsetUpdate(h, newKey, nativeId)) << s.lastError();
+        s.db.RecordsetClose(h);
+        EXPECT_EQ(scalar(s.db, "SELECT qeluid FROM Customer WHERE NativeID = ?", {qelSqlValue(nativeId)}),
+                  ascii(newKey));
+        EXPECT_NE(ascii(key), ascii(newKey));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),

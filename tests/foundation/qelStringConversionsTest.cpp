@@ -20,6 +20,8 @@ TEST(qelStringConversionsTest, FromDoubleRoundsHalfAwayFromZero) {
         {-0.004, 2, "0.00"},  {3.14159, 0, "3"},    {2.5, 0, "3"},            {-2.5, 0, "-3"},
         {1.0, 9, "1.000000"}, {1.0, -1, "1.000000"}, {1234567.891, 2, "1234567.89"}, {0.0, 2, "0.00"},
         {1e20, 2, "100000000000000000000.00"}, {-1e-9, 2, "0.00"},
+        // A negated zero amount and a value that rounds to zero show no sign.
+        {-0.0, 2, "0.00"}, {-0.0, -1, "0.000000"}, {-0.4, 0, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(utf8(qelString::fromDouble(c.value, c.decimals)), c.expected) << c.value;
 }
@@ -76,6 +78,7 @@ TEST(qelStringConversionsTest, RoundToDecimals) {
     EXPECT_EQ(roundToDecimals(2.5, 0), 2.5);
     EXPECT_EQ(roundToDecimals(7.77, -1), 7.77);
     EXPECT_FALSE(std::signbit(roundToDecimals(-0.004, 2)));
+    EXPECT_FALSE(std::signbit(roundToDecimals(-0.0, 2)));
     EXPECT_TRUE(std::isnan(roundToDecimals(NAN, 2)));
     EXPECT_EQ(roundToDecimals(1e300, 2), 1e300);
     EXPECT_EQ(roundToDecimals(1.23456789, 400), 1.23456789);

@@ -61,6 +61,8 @@ qelFrame::qelFrame() {
   qelComponent::className = u"qelFrame";
   backBuffer = new qelBackBuffer();
   getApplication().setMainWindow(this);
+  // The on-screen keyboard is off unless the start-up turns it on from the settings.
+  getApplication().setKeyboardEnabled(0);
   getContentPane()->setParent(this);
   setMaximized();
   installWindowServices();

@@ -67,6 +67,9 @@ TEST_F(MenuTest, ClickOnAnItemAnswersItsCommand) {
             3);
   EXPECT_EQ(Win32PopupMenu::getShowing(), nullptr);
   EXPECT_FALSE(menu.isOwned());
+  // Closing the menu's window does not end the loops around it.
+  d.pumpPending();
+  EXPECT_FALSE(d.isQuitPosted());
 }
 
 TEST_F(MenuTest, EscapeOrAClickOutsideDismissesWithZero) {

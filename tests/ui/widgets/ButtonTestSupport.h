@@ -24,6 +24,7 @@
 #include "ui/core/win32/Win32Message.h"
 #include "ui/core/win32/Win32PopupMenu.h"
 #include "ui/core/win32/Win32Window.h"
+#include "../core/ComponentTestSupport.h"
 
 namespace basicWidgets {
 
@@ -55,30 +56,10 @@ public:
     std::function<void()> script;
 };
 
-// A fresh dispatcher on a manual clock, a 1024 x 768 screen and no focus for
-// every test; a watchdog ends a loop that was left running.
-class WidgetHostTest : public ::testing::Test {
+// A fresh dispatcher on a manual clock, a 1024 x 768 screen, no focus and a
+// watchdog for every test (the windowing core's dialog fixture), plus a host.
+class WidgetHostTest : public componentTests::DialogFixture {
 protected:
-    void SetUp() override {
-        Win32Dispatcher& d = Win32Dispatcher::get();
-        d.reset();
-        d.setManualClock(1);
-        Win32Window::setScreenSizeForTests(1024, 768);
-        getApplication().focusedComponentId = -1;
-        d.setTimer(&watchdog, 60000, [this] {
-            watchdogFired = true;
-            Win32Dispatcher::get().postQuit(0);
-        });
-    }
-    void TearDown() override {
-        Win32Dispatcher& d = Win32Dispatcher::get();
-        d.killTimer(&watchdog);
-        d.reset();
-        Win32Window::setScreenSizeForTests(0, 0);
-        getApplication().focusedComponentId = -1;
-        EXPECT_FALSE(watchdogFired) << "a loop was left running";
-    }
-
     // Puts c into a new row of the host (one column of the given width).
     void addRow(qelComponent& c, int height, int columnWidth = 300) {
         qelTablePanel* pane = host.getContentPane();
@@ -151,11 +132,8 @@ protected:
     // The colour of a pixel of the host's back buffer.
     qelColor pixel(int x, int y) { return host.getModalState()->backBuffer.back.getPixel(x, y); }
 
-    int watchdog = 0;
-    bool watchdogFired = false;
     // Item counts of the menus that were shown.
     std::vector<int> menusShown;
-    HostDialog owner{10, 10};
     HostDialog host{400, 300};
 };
 

@@ -62,6 +62,12 @@ protected:
         getApplication().setFolders(oldData, oldImages, oldSettings);
     }
 
+    // Points the picture at target and lets the user choose chosenFile for it.
+    void chooseFor(const std::string& target) {
+        picture.setImageFile(qelString::fromUtf8(target), 0);
+        picture.choosePictureFile();
+    }
+
     TempFolder root;
     qelString oldData, oldImages, oldSettings;
     qelPicture picture;
@@ -122,8 +128,7 @@ TEST_F(PictureTest, ChosenFileReplacesTheContentUnderTheSameName) {
     writeAll(target, "old picture");
     chosenFile = root.file("elsewhere/new.png");
     writeAll(chosenFile, "new picture bytes");
-    picture.setImageFile(qelString::fromUtf8(target), 0);
-    picture.choosePictureFile();
+    chooseFor(target);
     EXPECT_EQ(dialogTitles, std::vector<std::u16string>{u"Picture File...|gif"});
     EXPECT_EQ(readAll(target), "new picture bytes");
     EXPECT_EQ(readAll(chosenFile), "new picture bytes") << "the chosen file stays";
@@ -144,8 +149,7 @@ TEST_F(PictureTest, ChoosingThePicturesOwnFileKeepsIt) {
     const std::string target = root.file("images/own.gif");
     writeAll(target, "same content");
     chosenFile = target;
-    picture.setImageFile(qelString::fromUtf8(target), 0);
-    picture.choosePictureFile();
+    chooseFor(target);
     EXPECT_EQ(readAll(target), "same content");
     EXPECT_EQ(actions.events.size(), 1u);
 }
@@ -158,7 +162,9 @@ TEST_F(PictureTest, UnsuitableDestinationsIgnoreTheChoice) {
         if (*name) writeAll(target, "old");
         picture.setImageFile(qelString::fromUtf8(target), 0);
         picture.choosePictureFile();
-        if (*name) EXPECT_EQ(readAll(target), "old") << name;
+        if (*name) {
+            EXPECT_EQ(readAll(target), "old") << name;
+        }
     }
     EXPECT_EQ(dialogTitles.size(), 3u) << "the dialog is shown before the destination is checked";
     EXPECT_TRUE(actions.events.empty());
@@ -168,8 +174,7 @@ TEST_F(PictureTest, UnsuitableDestinationsIgnoreTheChoice) {
 TEST_F(PictureTest, CancelledDialogChangesNothing) {
     const std::string target = root.file("images/keep.png");
     writeAll(target, "old");
-    picture.setImageFile(qelString::fromUtf8(target), 0);
-    picture.choosePictureFile();
+    chooseFor(target);
     EXPECT_EQ(dialogTitles.size(), 1u);
     EXPECT_EQ(readAll(target), "old");
     EXPECT_TRUE(actions.events.empty());
@@ -179,8 +184,7 @@ TEST_F(PictureTest, FailedCopyKeepsTheOldPictureReportsAndFiresNothing) {
     const std::string target = root.file("images/keep.png");
     writeAll(target, "old");
     chosenFile = root.file("elsewhere/missing.png");
-    picture.setImageFile(qelString::fromUtf8(target), 0);
-    picture.choosePictureFile();
+    chooseFor(target);
     EXPECT_EQ(readAll(target), "old");
     EXPECT_EQ(boxes, std::vector<std::u16string>{u"Error saving the selected picture|"});
     EXPECT_TRUE(actions.events.empty());
@@ -191,8 +195,7 @@ TEST_F(PictureTest, DestinationOutsideTheProgramsFoldersIsRefused) {
     writeAll(target, "not ours");
     chosenFile = root.file("elsewhere/new.png");
     writeAll(chosenFile, "new");
-    picture.setImageFile(qelString::fromUtf8(target), 0);
-    picture.choosePictureFile();
+    chooseFor(target);
     // Also through a path that climbs out of the images folder.
     picture.setImageFile(root.text("images/../elsewhere/victim.png"), 0);
     picture.choosePictureFile();

@@ -330,14 +330,15 @@ Win32Window* Win32Dispatcher::findWindow(std::uint32_t platformId) const {
 void Win32Dispatcher::setFocusWindow(Win32Window* window) {
   if (window == focusWindow) return;
   Win32Window* old = focusWindow;
+  // The losing window may close itself on WM_KILLFOCUS: keep only its handle.
+  void* oldHandle = old ? old->getNativeHandle() : nullptr;
   focusWindow = window;
   if (old) {
     sendMessage(old, Win32Message::make(win32::WM_KILLFOCUS, reinterpret_cast<std::uintptr_t>(
                                                                  window ? window->getNativeHandle() : nullptr)));
   }
   if (window && focusWindow == window) {
-    sendMessage(window, Win32Message::make(win32::WM_SETFOCUS, reinterpret_cast<std::uintptr_t>(
-                                                                   old ? old->getNativeHandle() : nullptr)));
+    sendMessage(window, Win32Message::make(win32::WM_SETFOCUS, reinterpret_cast<std::uintptr_t>(oldHandle)));
   }
 }
 

@@ -95,7 +95,9 @@ int Win32PopupMenu::show(int screenX, int screenY, qelWindow* owner) {
   d.setInputFilter(std::move(previous));
   popup->setMessageHook({});
   buffer->releaseWindow();
-  popup->destroyNativeWindow();
+  // The pop-up has no framework window: its destruction must not reach the
+  // window procedure, whose path for such windows ends the program.
+  popup->discardNativeWindow();
   buffer.reset();
   popup.reset();
   delete menuHandle;
