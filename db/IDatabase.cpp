@@ -323,6 +323,10 @@ int IDatabase::RecordsetAddNew(int handle) {
 int IDatabase::RecordsetUpdate(int handle, qelString& qeluid, qelString& nativeId) {
     qeluid = qelString();
     nativeId = qelString();
+    if (!findEntry(handle)) {
+        setError(qelString(u"Invalid recordset index"));
+        return 0;
+    }
     RecordsetEntry* e = writableEntry(handle);
     if (!e) return 0;
     return RecordsetWrite(*e, qeluid, nativeId);

@@ -5,6 +5,7 @@
 #include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
+#include "db/qelSqliteCatalog.h"
 #include "db/qelSqliteStatement.h"
 
 namespace {
@@ -208,36 +209,9 @@ void qelDatabase::markIndexedColumns(const qelString& table, std::vector<ColumnI
 }
 
 std::vector<ColumnInfo> qelDatabase::listSqliteColumns(const qelString& table) {
-    std::vector<ColumnInfo> columns;
-    qelString creation;
-    {
-        ReadOnlyCursor cursor;
-        if (!OpenCursor(cursor, {qelString(u"SELECT sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND type = 'table'"),
-                                 {qelSqlValue(table)}}))
-            return columns;
-        if (cursor.FetchNext()) creation = cursor.GetFieldValueAt(0);
-    }
-    std::vector<qelString> tokens;
-    creation.tokenize(tokens, qelString(u" \t,()\r\n\"`[]"));
-    ReadOnlyCursor cursor;
-    if (!OpenCursor(cursor, {qelString(u"SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
-                             {qelSqlValue(table)}}))
-        return columns;
-    while (cursor.FetchNext()) {
-        ColumnInfo c;
-        c.name = cursor.GetFieldValue(qelString(u"name"));
-        c.typeName = cursor.GetFieldValue(qelString(u"type"));
-        c.nullable = cursor.GetFieldValue(qelString(u"notnull")).equalsNoCaseCStr(u"0") ? 1 : 0;
-        c.primaryKey = cursor.GetFieldValue(qelString(u"pk")).equalsNoCaseCStr(u"1") ? 1 : 0;
-        c.numeric = isNumericTypeName(c.typeName);
-        c.width = 100;
-        for (size_t i = tokens.size(); i-- > 0;) {
-            if (!tokens[i].equalsNoCase(c.name)) continue;
-            if (i + 2 < tokens.size() && tokens[i + 2].toInt() >= 1) c.width = tokens[i + 2].toInt();
-            break;
-        }
-        columns.push_back(c);
-    }
+    qelString error;
+    std::vector<ColumnInfo> columns = qelSqliteCatalog::listColumns(native, table, error);
+    if (error.length() > 0) lastError = error;
     return columns;
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/qelGlobals.h"
 
+#include "foundation/qelFile.h"
+
 // Every program-wide object is defined here, in this order, so that the
 // construction order is fixed; destruction runs in the reverse order, and the
 // application object outlives the language dictionary and the cache database.
@@ -35,6 +37,9 @@ qelString dateMask(u"dd/dd/dddd");
 qelString dateTimeMask(u"dd/dd/dddd-tt:tt");
 qelString dateTimeDigitTemplate(u"45/67/0123-01:23");
 std::vector<qelString> multipleInputTexts;
+// The private temporary folder exists before the cache database, whose file
+// lives in it, so that at exit the database closes before the folder goes.
+const qelString temporaryFolderAtStart = qelFile::getTempFolder();
 qelGlobalSlot cacheDatabase;
 qelString cacheDatabasePath;
 qelString fileBrowserFolder;

@@ -283,6 +283,11 @@ TEST_P(RecordsetTest, KeyColumnsCannotBeSetAndMisuseAfterOpeningIsReported) {
     EXPECT_EQ(boxes[0], "Invalid call: RecordsetAddFilterColumn cannot be called after opening the recordset");
     EXPECT_EQ(boxes[2], "Invalid function: RecordsetSetDistinctClause cannot be called after opening the recordset");
     EXPECT_FALSE(s.db.RecordsetMoveFirst(h));  // closed handles are unknown
+    qelString key = q("x"), nativeId = q("y");
+    EXPECT_FALSE(s.db.RecordsetUpdate(h, key, nativeId));
+    EXPECT_EQ(s.lastError(), "Invalid recordset index");
+    EXPECT_EQ(key.length(), 0);
+    EXPECT_EQ(nativeId.length(), 0);
 }
 
 TEST_P(RecordsetTest, InsertOrUpdateInsertsOnceAndUpdatesTheOneMatch) {

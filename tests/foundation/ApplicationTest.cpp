@@ -358,7 +358,9 @@ TEST(ApplicationFolders, EmptyDataFolderTouchesNoLogFile) {
     struct stat after {};
     const bool exists = ::stat(stringToUtf8(rootLog).c_str(), &after) == 0;
     EXPECT_EQ(exists, existed);
-    if (existed && exists) EXPECT_EQ(after.st_size, before.st_size);
+    if (existed && exists) {
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
 }
 
 }  // namespace

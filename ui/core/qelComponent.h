@@ -109,7 +109,11 @@ public:
     int getId() const { return id; }
     qelString getClassName() const { return className; }
     qelComponent* getParent() const { return parent; }
-    void setParent(qelComponent* component) { parent = component; }
+    // A new parent may lie in another window: the cached one is dropped.
+    void setParent(qelComponent* component) {
+        if (component != parent) forgetWindow();
+        parent = component;
+    }
     void setParentId(int value) { parentId = value; }
     int getParentId() const { return parentId; }
 

@@ -110,6 +110,11 @@ void qelComboBox::itemChosen(int, const qelString&, const qelString&) {
     repaint();
 }
 
+void qelComboBox::listClosed() {
+    if (selectedIndex >= 0) dropdownList.setSelectedIndex(selectedIndex);
+    else dropdownList.clearSelection();
+}
+
 void qelComboBox::applyMove(int changed) {
     if (!changed) return;
     refreshSelection();

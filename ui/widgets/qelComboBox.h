@@ -33,7 +33,8 @@ public:
     void focusLost(FocusEvent* event) override;
 
     void itemChosen(int index, const qelString& text, const qelString& key) override;
-    void listClosed() override {}
+    // A cancelled list forgets the moves made in it.
+    void listClosed() override;
 
     // An item inserted at or before the selected one keeps that item selected.
     int addItem(const qelString& text, const qelString& key, int sorted);

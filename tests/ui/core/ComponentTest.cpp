@@ -160,6 +160,23 @@ TEST(Component, GetWindowKeepsTheFirstWindowFound) {
     second.getContentPane()->removeChild(&c);
 }
 
+TEST(Component, SetParentToAnotherWindowFindsTheNewWindow) {
+    ScriptDialog first;
+    qelComponent c;
+    {
+        ScriptDialog second;
+        c.setParent(second.getContentPane());
+        EXPECT_EQ(c.getWindow(), &second);
+        c.setParent(first.getContentPane());
+        EXPECT_EQ(c.getWindow(), &first);
+    }
+    // The same parent again keeps the window found.
+    c.setParent(first.getContentPane());
+    EXPECT_EQ(c.getWindow(), &first);
+    c.setParent(nullptr);
+    EXPECT_EQ(c.getWindow(), nullptr);
+}
+
 // Records the ids of the events it receives.
 class Recorder : public qelActionHandler, public qelDataChangeHandler, public qelSelectionHandler,
                  public qelMouseHandler {

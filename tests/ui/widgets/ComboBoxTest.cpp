@@ -200,6 +200,27 @@ TEST_F(ComboBoxTest, ScrollingListClosesCancelledOnEscapeAndFocusLoss) {
     EXPECT_EQ(combo.getSelectedIndex(), -1);
 }
 
+TEST_F(ComboBoxTest, MovesInACancelledScrollingListDoNotLeakIntoTheBox) {
+    for (int i = 0; i < 25; ++i) combo.addItem(qelString::fromInt(i), qelString(), 0);
+    combo.setSelectedIndex(5);
+    const std::size_t fired = selections.events.size();
+    run([&] {
+        clickCenter(combo);
+        qelDropdownList& list = combo.getDropdownList();
+        ASSERT_TRUE(list.isShowing());
+        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_DOWN));
+        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_DOWN));
+        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_ESCAPE));
+        EXPECT_FALSE(list.isShowing());
+    });
+    combo.addItem(u"last", qelString(), 0);
+    EXPECT_EQ(combo.getSelectedIndex(), 5) << "a later refresh keeps the box's own selection";
+    EXPECT_EQ(selections.events.size(), fired);
+    KeyEvent down;
+    combo.keyDown(&down);
+    EXPECT_EQ(combo.getSelectedIndex(), 6) << "Down steps from the box's selection";
+}
+
 TEST_F(ComboBoxTest, ArrowOfTheScrollingListRepeatsWhileHeld) {
     for (int i = 0; i < 30; ++i) combo.addItem(qelString::fromInt(i), qelString(), 0);
     combo.setSelectedIndex(20);

@@ -160,4 +160,16 @@ TEST_F(MaskedFieldTest, DisabledFieldIgnoresKeys) {
     EXPECT_TRUE(changes.events.empty());
 }
 
+TEST_F(MaskedFieldTest, ShiftPressSelectsFromTheEarlierCaretToTheNewOne) {
+    field.setText(u"abcdefgh");
+    run([&] {
+        const int y = centerY(field);
+        click(field.getX() + 6, y);
+        deliver(Win32Message::mouse(win32::WM_LBUTTONDOWN, field.getX() + field.getWidth() - 4, y, 0, 1));
+        deliver(Win32Message::mouse(win32::WM_LBUTTONUP, field.getX() + field.getWidth() - 4, y, 0, 1));
+        type(u'Z');
+    });
+    EXPECT_EQ(str(field.getText()), u"Z");
+}
+
 }  // namespace
