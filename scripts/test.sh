@@ -12,7 +12,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_su
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 werror=OFF
-if [ "${CI:-}" = "true" ]; then werror="${QOPOS_WERROR:-OFF}"; fi
+if [ "${CI:-}" = "true" ]; then werror="${QOPOS_WERROR:-ON}"; fi
 
 cmake -S "$root" -B "$root/build/debug" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DQOPOS_SANITIZE=ON -DQOPOS_WERROR="$werror" >/dev/null

@@ -214,19 +214,38 @@ void qelIconGrid::handleClick(MouseEvent* event, int forceAction) {
     }
 }
 
+// The listener may show dialogs and even reload the icons, so it works on a
+// copy; an accepted change lands only on the icon it was asked about.
+bool qelIconGrid::sameIconAt(int index, const qelString& key) const {
+    return index >= 0 && index < static_cast<int>(icons.size()) && icons[index].key.equalsNoCase(key);
+}
+
 void qelIconGrid::editIcon(int index) {
     if (!designListener || index < 0 || index >= static_cast<int>(icons.size())) return;
-    qelIconGridIcon& icon = icons[index];
-    if (designListener->editIconRequested(icon.row, icon.column, icon.key, icon.caption, icon.text, icon.picture,
-                                          icon.background, icon.foreground, icon.columnSpan, icon.rowSpan))
-        repaint();
+    qelIconGridIcon icon = icons[index];
+    const qelString key = icon.key;
+    if (!designListener->editIconRequested(icon.row, icon.column, icon.key, icon.caption, icon.text, icon.picture,
+                                           icon.background, icon.foreground, icon.columnSpan, icon.rowSpan))
+        return;
+    if (sameIconAt(index, key)) {
+        qelIconGridIcon& target = icons[index];
+        target.key = icon.key;
+        target.caption = icon.caption;
+        target.text = icon.text;
+        target.picture = icon.picture;
+        target.background = icon.background;
+        target.foreground = icon.foreground;
+        target.columnSpan = icon.columnSpan;
+        target.rowSpan = icon.rowSpan;
+    }
+    repaint();
 }
 
 void qelIconGrid::deleteIcon(int index) {
     if (!designListener || index < 0 || index >= static_cast<int>(icons.size())) return;
-    const qelIconGridIcon& icon = icons[index];
+    const qelIconGridIcon icon = icons[index];
     if (!designListener->deleteIconRequested(icon.row, icon.column, icon.key, icon.caption, icon.text)) return;
-    icons.erase(icons.begin() + index);
+    if (sameIconAt(index, icon.key)) icons.erase(icons.begin() + index);
     // Indexes past the removed icon now name other icons.
     selectedIndex = -1;
     highlightedIndex = -1;
@@ -300,9 +319,13 @@ qelIconGridIcon* qelIconGrid::selectedIcon() {
 }
 
 void qelIconGrid::offerMove(int row, int column, int columnSpan, int rowSpan) {
-    qelIconGridIcon* icon = selectedIcon();
-    if (!icon || !designListener) return;
-    if (!designListener->moveIconRequested(row, column, icon->key, columnSpan, rowSpan)) return;
+    const qelIconGridIcon* asked = selectedIcon();
+    if (!asked || !designListener) return;
+    const int index = selectedIndex;
+    const qelString key = asked->key;
+    if (!designListener->moveIconRequested(row, column, key, columnSpan, rowSpan)) return;
+    if (!sameIconAt(index, key)) return;
+    qelIconGridIcon* icon = &icons[index];
     icon->row = row;
     icon->column = column;
     icon->columnSpan = columnSpan;

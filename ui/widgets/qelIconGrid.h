@@ -63,6 +63,7 @@ public:
 private:
     int iconAt(int px, int py) const;
     void handleClick(MouseEvent* event, int forceAction);
+    bool sameIconAt(int index, const qelString& key) const;
     void editIcon(int index);
     void deleteIcon(int index);
     // A move or resize offered to the listener; stored when accepted.

@@ -149,6 +149,32 @@ TEST_F(ScrollBarTest, ReleaseOutsideThePressedButtonMovesNothing) {
     EXPECT_EQ(list.scrollBar.pressedScrollButton, qelScrollBar::none);
 }
 
+// A list that paints into the test's surface, as inside a window.
+class PaintedList : public List {
+public:
+    PaintedList(qelDrawable* target, int64_t items, int fit, int h) : List(items, fit, h), g(target) {}
+    qelDrawable* getGraphics(qelComponent*) override { return g; }
+    qelDrawable* g;
+};
+
+TEST_F(ScrollBarTest, EveryReleasePaintsTheComponentAtOnce) {
+    PaintedList list(&surface.g, 100, 10, 300);
+    list.paintComponent(&surface.g);
+    const qelRect down = list.scrollBar.lineDownRect;
+    MouseEvent press = at(down.x + 2, down.y + 2);
+    list.handleMousePressed(&press);
+    const size_t paintsWhilePressed = list.paintWidths.size();
+    MouseEvent away = at(10, 10);
+    list.handleMouseReleased(&away);
+    // The button is drawn released again although it did not act.
+    EXPECT_EQ(list.paintWidths.size(), paintsWhilePressed + 1);
+    EXPECT_EQ(list.first, 0);
+    // A release with no button held paints too, then reaches mouseReleased.
+    list.handleMouseReleased(&away);
+    EXPECT_EQ(list.paintWidths.size(), paintsWhilePressed + 2);
+    EXPECT_EQ(list.releases, 1);
+}
+
 TEST_F(ScrollBarTest, TrackPressesPageAroundTheThumb) {
     List list(100, 10, 300);
     list.first = 40;

@@ -199,3 +199,67 @@ TEST_F(IconGridTest, DesignMenuEditsOrDeletesTheIconUnderThePointer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that reloads its table map while it answers a request.
+struct Reloader : Designer {
+    void reload(int count) {
+        grid->removeAllIcons();
+        for (int i = 0; i < count; ++i)
+            grid->addIcon(qelString::fromInt(i), u"R", u"", 0, 0, 1, 1, u"", white, black);
+    }
+    int editIconRequested(int row, int column, qelString& key, qelString& caption, qelString& text, qelString& picture,
+                          qelColor& background, qelColor& foreground, int& columnSpan, int& rowSpan) override {
+        reload(32);
+        return Designer::editIconRequested(row, column, key, caption, text, picture, background, foreground,
+                                           columnSpan, rowSpan);
+    }
+    int deleteIconRequested(int row, int column, const qelString& key, const qelString& caption,
+                            const qelString& text) override {
+        reload(2);
+        return Designer::deleteIconRequested(row, column, key, caption, text);
+    }
+    int moveIconRequested(int row, int column, const qelString& key, int columnSpan, int rowSpan) override {
+        reload(4);
+        return Designer::moveIconRequested(row, column, key, columnSpan, rowSpan);
+    }
+    qelIconGrid* grid = nullptr;
+};
+
+TEST_F(IconGridTest, AListenerThatReloadsTheIconsWhileAnsweringLeavesTheNewListAlone) {
+    Reloader reloader;
+    reloader.grid = &grid;
+    grid.setDesignMode(1, &reloader);
+    grid.addIcon(u"T1", u"A", u"", 0, 0, 1, 1, u"", white, black);
+    show(grid, 300, 400, [&] {
+        clickAt(grid.icons[0].screenRect);
+        key(win32::VK_RETURN);
+        ASSERT_EQ(grid.icons.size(), 32u);
+        EXPECT_EQ(grid.icons[0].key, u"0");
+        EXPECT_EQ(grid.icons[0].caption, u"R") << "the edit of the old icon does not land on a new one";
+        grid.selectedIndex = 5;
+        key(win32::VK_DOWN);
+        ASSERT_EQ(grid.icons.size(), 4u) << "the icon asked about is gone, nothing moves";
+        EXPECT_EQ(grid.icons[3].row, 0);
+        grid.selectedIndex = 3;
+        key(win32::VK_DELETE);
+        EXPECT_EQ(grid.icons.size(), 2u) << "the icon asked about is gone already";
+        EXPECT_EQ(grid.selectedIndex, -1);
+        EXPECT_EQ(reloader.log, (std::vector<std::string>{"edit T1", "move 5 1,0 1x1", "delete 3"}));
+    });
+}
+
+TEST_F(IconGridTest, ARefusedEditLeavesTheIconAsItWas) {
+    grid.setDesignMode(1, &designer);
+    grid.addIcon(u"T1", u"A", u"", 0, 0, 1, 1, u"", white, black);
+    designer.accept = 0;
+    show(grid, 300, 400, [&] {
+        clickAt(grid.icons[0].screenRect);
+        key(win32::VK_RETURN);
+        EXPECT_EQ(grid.icons[0].caption, u"A");
+        EXPECT_EQ(designer.log, (std::vector<std::string>{"edit T1"}));
+    });
+}
+
+}  // namespace
