@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/widgets/PopupMenuAnswer.h"
 #include "foundation/qelApplication.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFrame.h"
@@ -94,18 +95,7 @@ protected:
     // The next pop-up menu: its item count is noted, then the item at index is
     // chosen with the pointer (or the menu dismissed for index -1).
     void answerNextMenu(int index) {
-        Win32Dispatcher::get().postCall([this, index] {
-            Win32PopupMenu* menu = Win32PopupMenu::getShowing();
-            if (!menu) return;
-            menuItemCounts.push_back(menu->getItemCount());
-            if (index < 0) {
-                key(win32::VK_ESCAPE);
-                return;
-            }
-            const qelRect r = menu->getItemRect(index);
-            Win32Dispatcher::get().deliver(menu->getPopupWindow(),
-                                           Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 4, r.y + r.height / 2));
-        });
+        answerNextPopupMenu(index, menuItemCounts, [this] { key(win32::VK_ESCAPE); });
     }
     std::vector<int> menuItemCounts;
 

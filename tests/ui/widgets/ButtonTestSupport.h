@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/widgets/PopupMenuAnswer.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelString.h"
 #include "ui/core/ActionEvent.h"
@@ -107,18 +108,7 @@ protected:
     // --- the next pop-up menu: its item texts are recorded, then the item
     // at index is chosen (or the menu dismissed for index -1) ---
     void answerNextMenu(int index) {
-        Win32Dispatcher::get().postCall([this, index] {
-            Win32PopupMenu* menu = Win32PopupMenu::getShowing();
-            if (!menu) return;
-            menusShown.push_back(menu->getItemCount());
-            if (index < 0) {
-                key(win32::VK_ESCAPE);
-                return;
-            }
-            const qelRect r = menu->getItemRect(index);
-            Win32Dispatcher::get().deliver(menu->getPopupWindow(),
-                                           Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 4, r.y + r.height / 2));
-        });
+        answerNextPopupMenu(index, menusShown, [this] { key(win32::VK_ESCAPE); });
     }
 
     // Saves a dialog's back buffer (the host's by default) as <build>/screenshots/<name>.png.
