@@ -13,7 +13,6 @@
 #include "foundation/qelString.h"
 #include "foundation/qelUtilities.h"
 #include "db/IDatabase.h"
-#include "db/qelDatabase.h"
 #include "db/qelDatabaseCache.h"
 #include "db/qelDatabaseFactory.h"
 #include "ui/core/WindowEvent.h"
@@ -133,7 +132,6 @@ int main() {
     std::fprintf(stderr, "qopos: no database object for the configured kind\n");
     return 1;
   }
-  if (auto* server = dynamic_cast<qelDatabase*>(database)) applyApplicationLogin(*server, settingsPath);
   if (!connectDatabase(database, settingsPath)) return 1;
 
   int ran = 0;
