@@ -41,6 +41,8 @@ qelWindow::qelWindow() : peer(std::make_unique<Win32Window>()) {
 }
 
 qelWindow::~qelWindow() {
+    // The hint goes before the platform window it belongs to.
+    tooltip.close(1);
     if (peer && peer->getUserData() == this) peer->setUserData(nullptr);
     hoveredComponent = nullptr;
     pressedComponent = nullptr;
