@@ -53,6 +53,12 @@ void qelButtonMenu::removeItem(const qelString& key) {
     const int index = findIndex(key);
     if (index < 0) return;
     items.erase(items.begin() + index);
+    // The chosen item stays chosen; a removed one leaves nothing chosen.
+    if (index == selectedIndex) {
+        selectedIndex = -1;
+    } else if (index < selectedIndex) {
+        --selectedIndex;
+    }
     repaint();
 }
 

@@ -134,4 +134,20 @@ TEST_F(ButtonMenuTest, SelectionModeKeepsTheChosenItem) {
     });
 }
 
+TEST_F(ButtonMenuTest, RemovingAnItemKeepsTheChosenOne) {
+    fill(4);
+    menu.setSelectionMode(1);
+    qelString key, caption;
+    qelColor bg, fg;
+    menu.selectItem(u"1003");
+    menu.removeItem(u"1001");
+    ASSERT_EQ(menu.getSelectedItem(key, caption, bg, fg), 1);
+    EXPECT_EQ(key, u"1003");
+    menu.removeItem(u"1004");
+    ASSERT_EQ(menu.getSelectedItem(key, caption, bg, fg), 1);
+    EXPECT_EQ(key, u"1003");
+    menu.removeItem(u"1003");
+    EXPECT_EQ(menu.getSelectedItem(key, caption, bg, fg), 0);
+}
+
 }  // namespace
