@@ -14,7 +14,7 @@ int qelCalendarDialog::selectDate(qelComponent* parent, qelString& text, int& ou
     year = outYear;
     if (!parent) return 0;
     calendar.setDateText(text);
-    showModal(parent->getWindow() ? parent->getWindow() : parent);
+    showModal(parent);
     if (!result) return 0;
     text = dateText;
     outDay = day;

@@ -15,7 +15,7 @@ int qelMonthlyCalendarDialog::selectYearMonth(qelComponent* parent, qelString& y
     } else if (outYear > 0) {
         picker.setYearMonth(outYear, outMonth);
     }
-    showModal(parent->getWindow() ? parent->getWindow() : parent);
+    showModal(parent);
     if (!result) return 0;
     yearMonth = text;
     outMonth = month;
