@@ -13,6 +13,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libcairo2-dev libpango1.0-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   libcups2-dev libcurl4-openssl-dev
+  libsodium-dev libssl-dev libqrencode-dev libiec16022-dev
+  zbar-tools dmtx-utils
   python3 python3-xlrd python3-xlwt
   xvfb xauth x11-utils poppler-utils
 )
