@@ -1,0 +1,36 @@
+#include "print/qelPrintDestination.h"
+
+#include "print/qelPrintDialog.h"
+#include "print/win32/Win32Printer.h"
+
+namespace {
+
+qelPrintChooser& installedChooser() {
+    static qelPrintChooser chooser;
+    return chooser;
+}
+
+}  // namespace
+
+int choosePrintDestination(qelPrintDestination& destination) {
+    if (installedChooser()) return installedChooser()(destination);
+    return qelPrintDialog::ask(destination);
+}
+
+void setPrintChooser(qelPrintChooser chooser) { installedChooser() = std::move(chooser); }
+
+std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination) {
+    if (!destination.fileName.isEmpty()) return Win32Printer::openFile(destination.fileName);
+    return Win32Printer::openNamed(destination.printerName);
+}
+
+std::unique_ptr<Win32Printer> acquirePrinter(const qelString& printerName, int& copies) {
+    copies = 1;
+    std::unique_ptr<Win32Printer> printer = Win32Printer::openNamed(printerName);
+    if (printer) return printer;
+    qelPrintDestination chosen;
+    if (!choosePrintDestination(chosen)) return nullptr;
+    printer = openPrintDestination(chosen);
+    if (printer) copies = chosen.copies > 1 ? chosen.copies : 1;
+    return printer;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Where a print job goes: a printer of the print system or a file, and the
+// number of copies asked for. A printer is opened by its name, or through the
+// print dialog when the name is empty or unknown.
+
+#include <functional>
+#include <memory>
+
+#include "foundation/qelString.h"
+
+class Win32Printer;
+
+struct qelPrintDestination {
+    qelString printerName;
+    qelString fileName;  // non-empty: print to this file
+    int copies = 1;
+};
+
+// Asks the user for a destination: 1 with it filled in, 0 when cancelled.
+// The print dialog unless a chooser is installed (automated runs install one).
+using qelPrintChooser = std::function<int(qelPrintDestination&)>;
+int choosePrintDestination(qelPrintDestination& destination);
+void setPrintChooser(qelPrintChooser chooser);
+
+// The printer of a destination; null when it cannot be opened.
+std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination);
+// The named printer, or, when the name is empty or unknown, the one chosen in
+// the dialog; copies becomes 1, or the count chosen in the dialog (at least 1).
+std::unique_ptr<Win32Printer> acquirePrinter(const qelString& printerName, int& copies);

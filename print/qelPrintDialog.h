@@ -1,0 +1,44 @@
+#pragma once
+// The program's print dialog: the print system's printers, printing to a
+// file instead, and the number of copies. OK hands back the destination.
+
+#include <vector>
+
+#include "print/qelPrintDestination.h"
+#include "ui/widgets/qelCheckBox.h"
+#include "ui/widgets/qelLabel.h"
+#include "ui/widgets/qelListBox.h"
+#include "ui/widgets/qelSpinner.h"
+#include "ui/widgets/qelStandardDialog.h"
+#include "ui/widgets/qelTextField.h"
+
+class qelPrintDialog : public qelStandardDialog {
+public:
+    static constexpr int maxCopies = 999;
+
+    qelPrintDialog();
+    ~qelPrintDialog() override;
+
+    // Runs a dialog over the main window (or over no window before one
+    // exists): 1 with the chosen destination, 0 when cancelled.
+    static int ask(qelPrintDestination& destination);
+    qelPrintDestination getDestination() const { return chosen; }
+
+    qelLabel printerLabel;
+    qelListBox printers;
+    qelCheckBox toFile;
+    qelTextField fileName;
+    qelLabel copiesLabel;
+    qelSpinner copies;
+
+protected:
+    void buildForm() override;
+    int acceptInput() override;
+    void otherAction(ActionEvent* event) override;
+
+private:
+    void fillPrinters();
+    void enableFields();
+
+    qelPrintDestination chosen;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// A drawable whose target is a printer: whatever is drawn through the
+// drawable's operations between startPage and endPage lands on the printed
+// page. Units are printer dots (600 per inch) with the origin at the top-left
+// corner of the printable area; fonts given in points keep their size.
+
+#include <memory>
+
+#include "foundation/qelPoint.h"
+#include "foundation/qelRect.h"
+#include "foundation/qelString.h"
+#include "ui/core/qelDrawable.h"
+
+class Win32Printer;
+
+class qelPrinter : public qelDrawable {
+public:
+    qelPrinter();
+    ~qelPrinter() override;
+
+    // The named printer, or the print dialog when the name is empty or
+    // unknown; copies receives the count to print (1 for a named printer).
+    // False when the dialog is cancelled or no printer can be opened.
+    bool open(const qelString& printerName, int& copies);
+    // Starts the job "qelPrintJob".
+    bool startDocument();
+    bool startPage();
+    // The drawing area for margins in whole percent of the physical page.
+    bool getPageRect(qelRect& rect, int left, int top, int right, int bottom);
+    bool getPhysicalPageRect(qelRect& rect);
+    // Where the physical page's top-left corner lies in device units (the
+    // printable area's offsets, negated).
+    bool getPhysicalOrigin(qelPoint& origin);
+    bool endPage();
+    bool endDocument();
+    bool abortDocument();
+    int isPrinterOpen() const { return isOpen; }
+    // The platform printer while one is open (null otherwise).
+    Win32Printer* getDevice() const { return deviceContext.get(); }
+
+    static const char16_t* jobTitle() { return u"qelPrintJob"; }
+
+private:
+    void release();
+
+    std::unique_ptr<Win32Printer> deviceContext;
+    int isOpen = 0;
+};

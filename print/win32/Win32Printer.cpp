@@ -1,0 +1,200 @@
+#include "print/win32/Win32Printer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cups/cups.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "foundation/qelFile.h"
+#include "ui/core/win32/Win32DeviceContext.h"
+
+namespace {
+
+// US Letter in hundredths of a millimetre.
+constexpr int kLetterWidth = 21590;
+constexpr int kLetterLength = 27940;
+
+int toDots(int hundredthsOfMillimetre) {
+    return static_cast<int>((static_cast<long long>(hundredthsOfMillimetre) * Win32Printer::dotsPerInch + 1270) / 2540);
+}
+
+cairo_surface_t* surfaceOf(void* p) { return static_cast<cairo_surface_t*>(p); }
+
+// A new empty file in the private temporary folder for the document.
+std::string makeScratchFile() {
+    std::string pattern = qelFile::getTempFolder().toUtf8() + "print-XXXXXX.pdf";
+    int fd = ::mkstemps(pattern.data(), 4);
+    if (fd < 0) return std::string();
+    ::close(fd);
+    return pattern;
+}
+
+bool moveFile(const std::string& from, const std::string& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (!error) return true;
+    // Another file system: copy, then drop the scratch file.
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::remove(from);
+    return !error;
+}
+
+// Paper and margins of a destination, from its default media.
+void readMedia(cups_dest_t* dest, cups_size_t& size) {
+    size = cups_size_t{};
+    size.width = kLetterWidth;
+    size.length = kLetterLength;
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    if (!info) return;
+    cups_size_t found{};
+    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &found) && found.width > 0 && found.length > 0)
+        size = found;
+    cupsFreeDestInfo(info);
+}
+
+}  // namespace
+
+Win32Printer::~Win32Printer() {
+    if (inDocument) abortDocument();
+    delete deviceContext;
+    if (pdfSurface) cairo_surface_destroy(surfaceOf(pdfSurface));
+    removeScratch();
+}
+
+std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name) {
+    if (name.isEmpty()) return nullptr;
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().c_str(), nullptr);
+    if (!dest) return nullptr;
+    cups_size_t size;
+    readMedia(dest, size);
+    cupsFreeDests(1, dest);
+    std::unique_ptr<Win32Printer> printer(new Win32Printer());
+    printer->destinationName = name;
+    if (!printer->createDocument(size.width, size.length, size.left, size.top, size.right, size.bottom)) return nullptr;
+    return printer;
+}
+
+std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path) {
+    if (path.isEmpty()) return nullptr;
+    std::unique_ptr<Win32Printer> printer(new Win32Printer());
+    printer->outputFile = path;
+    if (!printer->createDocument(kLetterWidth, kLetterLength, 0, 0, 0, 0)) return nullptr;
+    return printer;
+}
+
+void Win32Printer::listDestinations(std::vector<qelString>& names, int localOnly) {
+    cups_dest_t* dests = nullptr;
+    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    for (int i = 0; i < count; ++i) {
+        if (localOnly) {
+            const char* type = cupsGetOption("printer-type", dests[i].num_options, dests[i].options);
+            if (type && (std::strtol(type, nullptr, 10) & CUPS_PRINTER_REMOTE)) continue;
+        }
+        names.push_back(qelString::fromUtf8(dests[i].name));
+    }
+    cupsFreeDests(count, dests);
+}
+
+qelString Win32Printer::defaultDestination() {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) return qelString();
+    qelString name = qelString::fromUtf8(dest->name);
+    cupsFreeDests(1, dest);
+    return name;
+}
+
+bool Win32Printer::createDocument(int paperWidth, int paperLength, int left, int top, int right, int bottom) {
+    const std::string scratch = makeScratchFile();
+    if (scratch.empty()) return false;
+    scratchFile = qelString::fromUtf8(scratch);
+    physicalWidth = toDots(paperWidth);
+    physicalHeight = toDots(paperLength);
+    offsetX = toDots(left);
+    offsetY = toDots(top);
+    printableWidth = physicalWidth - offsetX - toDots(right);
+    printableHeight = physicalHeight - offsetY - toDots(bottom);
+    if (printableWidth <= 0 || printableHeight <= 0) return false;
+    const double points = 72.0 / dotsPerInch;
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create(scratch.c_str(), physicalWidth * points, physicalHeight * points);
+    pdfSurface = surface;
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
+    deviceContext = Win32DeviceContext::createOnSurface(surface, dotsPerInch);
+    if (!deviceContext) return false;
+    // Device coordinates start at the printable area, as a printer's do.
+    cairo_translate(deviceContext->cairo(), offsetX, offsetY);
+    return true;
+}
+
+bool Win32Printer::startDocument(const qelString& title) {
+    if (inDocument || !deviceContext || cairo_surface_status(surfaceOf(pdfSurface)) != CAIRO_STATUS_SUCCESS)
+        return false;
+    jobTitle = title;
+    inDocument = 1;
+    pagesEnded = 0;
+    return true;
+}
+
+bool Win32Printer::startPage() {
+    if (!inDocument || inPage) return false;
+    inPage = 1;
+    return true;
+}
+
+bool Win32Printer::endPage() {
+    if (!inDocument || !inPage) return false;
+    inPage = 0;
+    cairo_show_page(deviceContext->cairo());
+    if (cairo_status(deviceContext->cairo()) != CAIRO_STATUS_SUCCESS) return false;
+    ++pagesEnded;
+    return true;
+}
+
+bool Win32Printer::endDocument() {
+    if (!inDocument) return false;
+    if (inPage && !endPage()) {
+        abortDocument();
+        return false;
+    }
+    inDocument = 0;
+    cairo_surface_finish(surfaceOf(pdfSurface));
+    const bool written = cairo_surface_status(surfaceOf(pdfSurface)) == CAIRO_STATUS_SUCCESS;
+    if (!written || pagesEnded == 0) {
+        removeScratch();
+        return written;
+    }
+    return deliver();
+}
+
+bool Win32Printer::abortDocument() {
+    if (!inDocument) return false;
+    inDocument = inPage = 0;
+    if (pdfSurface) cairo_surface_finish(surfaceOf(pdfSurface));
+    removeScratch();
+    return true;
+}
+
+bool Win32Printer::deliver() {
+    const std::string scratch = scratchFile.toUtf8();
+    bool done = false;
+    if (!outputFile.isEmpty()) {
+        done = moveFile(scratch, outputFile.toUtf8());
+    } else {
+        const std::string title = jobTitle.toUtf8();
+        done = cupsPrintFile2(CUPS_HTTP_DEFAULT, destinationName.toUtf8().c_str(), scratch.c_str(), title.c_str(), 0,
+                              nullptr) > 0;
+    }
+    removeScratch();
+    return done;
+}
+
+void Win32Printer::removeScratch() {
+    if (!scratchFile.isEmpty()) std::remove(scratchFile.toUtf8().c_str());
+    scratchFile = qelString();
+}

@@ -1,0 +1,211 @@
+// The printer drawing surface: opening through the print dialog, the page
+// rectangles, and pages drawn into a PDF file that poppler reads back.
+
+#include "PrintTestSupport.h"
+#include "print/qelPrinter.h"
+#include "print/win32/Win32Printer.h"
+
+using namespace printTests;
+
+namespace {
+
+class PrinterTest : public PrintHostTest {};
+
+TEST_F(PrinterTest, CancelledDialogLeavesThePrinterClosed) {
+    qelPrinter printer;
+    int copies = 7;
+    bool opened = true;
+    run([&] {
+        answerPrintCancel();
+        opened = printer.open(qelString(), copies);
+    });
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(dialogsShown, 1);
+    qelRect rect;
+    EXPECT_FALSE(printer.startDocument());
+    EXPECT_FALSE(printer.startPage());
+    EXPECT_FALSE(printer.getPageRect(rect, 0, 0, 0, 0));
+    EXPECT_FALSE(printer.getPhysicalPageRect(rect));
+    EXPECT_FALSE(printer.endPage());
+    EXPECT_FALSE(printer.endDocument());
+    EXPECT_FALSE(printer.abortDocument());
+}
+
+TEST_F(PrinterTest, PageRectanglesFollowTheMargins) {
+    qelPrinter printer;
+    int copies = 0;
+    run([&] {
+        answerPrintToFile(outputPath("unused.pdf"), 3);
+        ASSERT_TRUE(printer.open(qelString(), copies));
+    });
+    EXPECT_EQ(copies, 3);
+    struct Case {
+        int left, top, right, bottom;
+        qelRect expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 0, 0, {0, 0, 5100, 6600}},
+        {5, 5, 5, 5, {255, 330, 4590, 5940}},
+        {10, 0, 5, 20, {510, 0, 4335, 5280}},
+        {50, 0, 50, 0, {2550, 0, 0, 6600}},
+        {60, 0, 50, 0, {3060, 0, -510, 6600}},
+    };
+    for (const Case& c : cases) {
+        qelRect r;
+        ASSERT_TRUE(printer.getPageRect(r, c.left, c.top, c.right, c.bottom));
+        EXPECT_EQ(r.x, c.expected.x) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+        EXPECT_EQ(r.y, c.expected.y) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+        EXPECT_EQ(r.width, c.expected.width) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+        EXPECT_EQ(r.height, c.expected.height) << c.left << "," << c.top << "," << c.right << "," << c.bottom;
+    }
+    qelRect physical;
+    ASSERT_TRUE(printer.getPhysicalPageRect(physical));
+    EXPECT_EQ(physical.width, 5100);
+    EXPECT_EQ(physical.height, 6600);
+    // Nothing was printed: no file appears.
+    EXPECT_FALSE(std::filesystem::exists(outputPath("unused.pdf")));
+}
+
+TEST_F(PrinterTest, DrawnPagesArriveInTheFile) {
+    const std::string path = outputPath("two pages é.pdf");
+    run([&] {
+        qelPrinter printer;
+        int copies = 0;
+        answerPrintToFile(path);
+        ASSERT_TRUE(printer.open(qelString(), copies));
+        qelRect page;
+        ASSERT_TRUE(printer.getPageRect(page, 5, 5, 5, 5));
+        ASSERT_TRUE(printer.startDocument());
+        for (int n = 1; n <= 2; ++n) {
+            ASSERT_TRUE(printer.startPage());
+            printer.setFont(qelString(u"Arial"), 10, 0, 0, 0);
+            printer.drawTextInRect(qelString::fromUtf8("Page " + std::to_string(n) + " of the job"), page, 0, 1, 0);
+            printer.drawLine(page.x, page.y + 200, page.x + page.width, page.y + 200);
+            ASSERT_TRUE(printer.endPage());
+        }
+        ASSERT_TRUE(printer.endDocument());
+    });
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(pdfPages(path), 2);
+    EXPECT_EQ(pdfInfo(path, "Page size").rfind("612 x 792 pts", 0), 0u) << pdfInfo(path, "Page size");
+    EXPECT_NE(pdfPageText(path, 1).find("Page 1 of the job"), std::string::npos);
+    EXPECT_NE(pdfPageText(path, 2).find("Page 2 of the job"), std::string::npos);
+    EXPECT_EQ(scratchFilesStartingWith("print-"), 0);
+}
+
+TEST_F(PrinterTest, TenPointTextIsTenPointsOnPaper) {
+    const std::string path = outputPath("size.pdf");
+    run([&] {
+        qelPrinter printer;
+        ASSERT_TRUE(startOnFile(printer, path));
+        printer.setFont(qelString(u"Arial"), 10, 0, 0, 0);
+        // 10 points at 600 dots per inch: about 83 dots, plus the leading.
+        const int lineHeight = printer.getLineHeight(qelString());
+        EXPECT_GT(lineHeight, 83);
+        EXPECT_LT(lineHeight, 120);
+        printer.drawTextInRect(qelString(u"MEASURE"), qelRect(600, 600, 3000, lineHeight), 0, 1, 0);
+        ASSERT_TRUE(printer.endPage());
+        ASSERT_TRUE(printer.endDocument());
+    });
+    const std::string boxes = runAndRead({"pdftotext", "-bbox", path, "-"});
+    const size_t at = boxes.find(">MEASURE<");
+    ASSERT_NE(at, std::string::npos) << boxes;
+    const size_t start = boxes.rfind("<word", at);
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    ASSERT_EQ(std::sscanf(boxes.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &xMin,
+                          &yMin, &xMax, &yMax),
+              4);
+    // One inch in from the left and the top.
+    EXPECT_NEAR(xMin, 72.0, 2.0);
+    EXPECT_NEAR(yMin, 72.0, 4.0);
+    EXPECT_NEAR(yMax - yMin, 11.5, 2.0);
+}
+
+TEST_F(PrinterTest, AbortAndReopenLeaveNoFiles) {
+    const std::string first = outputPath("first.pdf");
+    const std::string second = outputPath("second.pdf");
+    run([&] {
+        qelPrinter printer;
+        ASSERT_TRUE(startOnFile(printer, first));
+        EXPECT_EQ(scratchFilesStartingWith("print-"), 1);
+        // A second open lets the first printer go, with its pages.
+        ASSERT_TRUE(startOnFile(printer, second));
+        EXPECT_EQ(scratchFilesStartingWith("print-"), 1);
+        ASSERT_TRUE(printer.abortDocument());
+    });
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_EQ(scratchFilesStartingWith("print-"), 0);
+}
+
+TEST_F(PrinterTest, UnknownPrinterNameFallsBackToTheDialog) {
+    qelPrinter printer;
+    int copies = 0;
+    run([&] {
+        answerPrintCancel();
+        EXPECT_FALSE(printer.open(qelString(u"no such printer here"), copies));
+    });
+    EXPECT_EQ(dialogsShown, 1);
+}
+
+TEST_F(PrinterTest, DialogRefusesAFileWithoutName) {
+    int chosen = 1;
+    run([&] {
+        answer<qelPrintDialog>([this](qelPrintDialog& d) {
+            if (!d.toFile.isChecked()) clickOn(d, d.toFile);
+            answerBox();
+            clickOn(d, d.okButton);
+            clickOn(d, d.cancelButton);
+        });
+        qelPrintDestination destination;
+        chosen = qelPrintDialog::ask(destination);
+    });
+    EXPECT_EQ(chosen, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Please enter the name of the file to print to");
+}
+
+// A named printer of the print system opens without the dialog and takes a
+// real job; the run needs a print server with a PDF queue.
+TEST_F(PrinterTest, NamedPrinterTakesAJobWithoutTheDialog) {
+    std::vector<qelString> names;
+    Win32Printer::listDestinations(names, 0);
+    qelString queue;
+    for (const qelString& name : names)
+        if (name.contains(u"PDF", false)) queue = name;
+    if (queue.isEmpty()) GTEST_SKIP() << "no print server with a PDF queue (cups-pdf) here: real job not submitted";
+    run([&] {
+        qelPrinter printer;
+        int copies = 0;
+        ASSERT_TRUE(printer.open(queue, copies));
+        EXPECT_EQ(copies, 1);
+        ASSERT_TRUE(printer.startDocument());
+        ASSERT_TRUE(printer.startPage());
+        printer.drawTextInRect(qelString(u"A real job"), qelRect(0, 0, 3000, 200), 0, 1, 0);
+        ASSERT_TRUE(printer.endPage());
+        EXPECT_TRUE(printer.endDocument());
+    });
+    EXPECT_EQ(dialogsShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrinterTest, DialogScreenshot) {
+    run([&] {
+        answer<qelPrintDialog>([](qelPrintDialog& d) {
+            EXPECT_TRUE(d.toFile.isChecked() || d.printers.getItemCount() > 0);
+            if (!d.toFile.isChecked()) clickOn(d, d.toFile);
+            retype(d, d.fileName, u"/tmp/receipt.pdf");
+            d.repaint();
+            saveScreenshotOf(d, "print-dialog");
+            clickOn(d, d.cancelButton);
+        });
+        qelPrintDestination destination;
+        EXPECT_EQ(qelPrintDialog::ask(destination), 0);
+    });
+}
+
+}  // namespace
