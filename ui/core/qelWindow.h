@@ -117,6 +117,9 @@ public:
     int getClientHeight();
     void setCursor(int code);
     void hideCaret();
+    // A control's value changed since the screen was loaded or saved.
+    void setModified(int flag) { modified = flag; }
+    int isModified() const { return modified; }
     qelTooltip& getTooltip() { return tooltip; }
     qelComponent* getHoveredComponent() const { return hoveredComponent; }
     qelComponent* getPressedComponent() const { return pressedComponent; }
@@ -158,4 +161,5 @@ protected:
     qelMenuBar* menuBar = nullptr;
     int hasMenuBar = 0;
     qelString iconPath;
+    int modified = 0;
 };

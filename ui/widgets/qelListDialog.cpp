@@ -20,7 +20,8 @@ qelString qelListDialog::getSelectedText() const {
 }
 
 int qelListDialog::acceptInput() {
-    if (list.getSelectedIndex() >= 0) return 1;
+    qelString text, key;
+    if (list.getSelectedItem(text, key)) return 1;
     showErrorMessage(qelString(u"No item is currently selected"), qelString());
     return 0;
 }

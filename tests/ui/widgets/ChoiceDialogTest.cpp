@@ -96,23 +96,28 @@ TEST_F(ChoiceDialogTest, DriveListsTheLettersAndRefusesNoChoice) {
 }
 
 TEST_F(ChoiceDialogTest, ListItemIsShownSortedAndNeedsASelection) {
-    qelString selected;
+    qelString selected, none;
     std::vector<std::u16string> shown;
     run([&] {
         answer<qelListDialog>([&](qelListDialog& d) {
             for (int i = 0; i < d.list.getItemCount(); ++i) shown.push_back(str(d.list.itemAt(i).text));
-            answerBox();
-            clickOn(d, d.okButton);
             ASSERT_GE(d.list.getRowRects().size(), 2u);
             clickRect(d, d.list.getRowRects()[1]);
             clickOn(d, d.okButton);
         });
         askListItem(&host, {u"pears", u"Apples", u"bananas"}, selected, u"Fruit");
+        answer<qelListDialog>([&](qelListDialog& d) {
+            answerBox();
+            clickOn(d, d.okButton);
+            clickOn(d, d.cancelButton);
+        });
+        askListItem(&host, {}, none, u"Nothing");
     });
     EXPECT_EQ(shown, (std::vector<std::u16string>{u"Apples", u"bananas", u"pears"}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"No item is currently selected");
     EXPECT_EQ(str(selected), u"bananas");
+    EXPECT_TRUE(none.isEmpty());
 }
 
 TEST_F(ChoiceDialogTest, ColourFromTheChartOrTheFieldsWithTheChecksOfAccept) {
