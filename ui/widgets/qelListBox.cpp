@@ -48,6 +48,15 @@ void qelListBox::removeAllItems() {
 
 void qelListBox::setTitle(const qelString& text) { title = translateText(text); }
 
+void qelListBox::setSelectedIndex(int row) {
+    if (!isItem(row)) return;
+    if (visibleRowCount > 0) return selectRow(row);
+    const int oldRow = currentRow;
+    currentRow = row;
+    firstVisibleRow = row;
+    if (oldRow != row) currentRowChanged(oldRow, row);
+}
+
 bool qelListBox::getSelectedItem(qelString& text, qelString& key) const {
     if (!isItem(currentRow)) return false;
     text = itemAt(currentRow).text;

@@ -39,6 +39,9 @@ public:
     void setTitle(const qelString& text);
     qelString getTitle() const { return title; }
     int getSelectedIndex() const { return currentRow; }
+    // Makes an item current, also before the first paint (it then opens at
+    // the top of the view); a change of text fires the event.
+    void setSelectedIndex(int row);
     bool getSelectedItem(qelString& text, qelString& key) const;
     const std::vector<qelRect>& getRowRects() const { return rowRects; }
     qelRect getTitleRect() const { return titleRect; }
