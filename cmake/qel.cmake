@@ -31,21 +31,26 @@ function(qel_library target)
   target_link_libraries(${target} PUBLIC ${Q_DEPS})
 endfunction()
 
-# qel_test(<target> DEPS <libs>... [PROPERTIES <ctest properties>...])
+# qel_test(<target> DEPS <libs>... [ENV <NAME=value>...] [PROPERTIES <ctest properties>...])
 # One GoogleTest executable from the *.cpp files of the current test folder.
+# The ENV entries are set by the test executable itself when it starts (a
+# value set from outside wins), since a list does not survive as one CTest
+# property of discovered tests.
 function(qel_test target)
-  cmake_parse_arguments(Q "" "" "DEPS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(Q "" "" "DEPS;ENV;PROPERTIES" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT srcs)
     return()
   endif()
   find_package(GTest REQUIRED)
-  add_executable(${target} ${srcs})
+  add_executable(${target} ${srcs} "${PROJECT_SOURCE_DIR}/tests/qelTestEnvironment.cpp")
   target_link_libraries(${target} PRIVATE ${Q_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  string(REPLACE ";" "|" qel_env "${Q_ENV}")
   target_compile_definitions(${target} PRIVATE
     QEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     QEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    QEL_BUILD_DIR="${PROJECT_BINARY_DIR}")
+    QEL_BUILD_DIR="${PROJECT_BINARY_DIR}"
+    QEL_TEST_ENVIRONMENT="${qel_env}")
   include(GoogleTest)
   # Leaks inside system libraries' process-wide caches are not ours.
   set(lsan "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
