@@ -129,6 +129,11 @@ void qelApplication::createDatabase(const qelString& settingsFilePath) {
     ownsDatabase = database ? 1 : 0;
 }
 
+void qelApplication::useDatabase(IDatabase* db) {
+    deleteDatabase();
+    database = db;
+}
+
 qelString qelApplication::getLogFilePath() const {
     return joinPath(dataFolder, App_Software::getInstance().getEditionName() + u"Log.txt");
 }

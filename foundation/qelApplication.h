@@ -23,6 +23,8 @@ public:
     qelFrame* getMainWindow() const { return mainWindow; }
 
     IDatabase* getDatabase() const { return database; }
+    // Uses a database object that the caller owns and outlives its use (null: none).
+    void useDatabase(IDatabase* db);
     // The holder of the card payment gateway; the payments layer installs its
     // object with setPaymentGatewayHelper (the application then owns it).
     qelPaymentGatewayHelper* getPaymentGatewayHelper() const;

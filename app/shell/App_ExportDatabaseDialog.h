@@ -1,0 +1,46 @@
+#pragma once
+// Asks for the connection of a target database, copies the whole database
+// into it and, when that worked, offers to make it the program's connection.
+
+#include "ui/widgets/qelCheckBox.h"
+#include "ui/widgets/qelLabel.h"
+#include "ui/widgets/qelStandardDialog.h"
+#include "ui/widgets/qelTextField.h"
+
+class qelDatabase;
+
+class App_ExportDatabaseDialog : public qelStandardDialog {
+public:
+    enum Kind { SqlServer = 1, MariaDb = 2, Db2 = 3, Sqlite = 4 };
+
+    explicit App_ExportDatabaseDialog(int kind);
+    ~App_ExportDatabaseDialog() override;
+
+    // Checks the fields, exports and, on success, asks about the connection.
+    void runExport();
+    // The connection text of the SQL Server and DB2 targets, every value
+    // brace-quoted; the password part only when asked for.
+    qelString connectionString(bool withPassword) const;
+    // Makes the target the connection of the settings file; false when the
+    // file could not be read or written.
+    bool saveAsDefaultConnection();
+
+    int getKind() const { return kind; }
+
+    qelLabel providerLabel, hostLabel, databaseLabel, portLabel, userLabel, passwordLabel, statusLabel;
+    qelTextField providerField, hostField, databaseField, portField, userField, passwordField;
+    qelCheckBox windowsAuthentication;
+
+protected:
+    void buildForm() override;
+    int acceptInput() override;
+
+private:
+    bool checkFields();
+    void readFields();
+    void startingValues();
+    bool copyInto(qelDatabase& target, qelString& error);
+
+    int kind;
+    qelString provider, host, databaseName, port, userName, password;
+};

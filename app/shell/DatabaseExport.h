@@ -1,0 +1,12 @@
+#pragma once
+// Copies the whole database into another one: the target gets the program's
+// schema (and any further table of the source), then every table's rows in one
+// transaction each, counted afterwards.
+
+#include "foundation/qelString.h"
+
+class qelDatabase;
+
+// False with the reason when a table could not be copied completely; the
+// tables copied before it stay in the target.
+bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error);
