@@ -108,10 +108,13 @@ int qelDatabase::CreateTable(const qelString& table) {
 }
 
 int qelDatabase::AddColumn(const qelString& table, const qelString& column, const qelString& type, int, int width,
-                           int, int, int, int, int, const qelString&) {
+                           int, int, int, int, int, const qelString& defaultValue) {
     if (!connected) return 0;
     qelString sql;
-    if (!GetSqlBuilder().addColumn(table, column, type, width, sql)) return 0;
+    if (!GetSqlBuilder().addColumn(table, column, type, width, sql, defaultValue)) {
+        lastError = qelString(u"Column ") + column + u" of table " + table + u" has an invalid type or default";
+        return 0;
+    }
     return runStatement(sql, {}, nullptr);
 }
 

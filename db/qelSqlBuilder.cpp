@@ -41,6 +41,19 @@ bool parseInteger(const qelString& text, int64_t& value) {
 
 qelString upperOf(const qelString& sql) { return qelString(u"UPPER(") + sql + u")"; }
 
+// An optional minus, digits and at most one point with digits after it.
+bool isPlainNumber(const qelString& text) {
+    int i = text.length() > 0 && text.charAt(0) == u'-' ? 1 : 0;
+    int digits = 0, points = 0;
+    for (; i < text.length(); ++i) {
+        char16_t c = text.charAt(i);
+        if (c == u'.' && points == 0 && digits > 0) ++points;
+        else if (c >= u'0' && c <= u'9') ++digits;
+        else return false;
+    }
+    return digits > 0 && text.charAt(text.length() - 1) != u'.';
+}
+
 }  // namespace
 
 bool qelSqlBuilder::isStandardColumn(const qelString& name) { return inList(name, kInsertSkipped); }
@@ -90,9 +103,13 @@ qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vecto
         params.push_back(parseInteger(filter.value, number) ? qelSqlValue::integer(number) : qelSqlValue(filter.value));
         term = column + op + u"?";
     } else if (op.equalsNoCaseCStr(u"=") && isKeyColumn(filter.column, columns)) {
-        // Keys compare as stored, so that their index serves the lookup.
+        // Keys compare as stored, so that their index serves the lookup;
+        // other indexed texts ignore case like every filter (SQLite's own
+        // comparison is exact, the other databases' collation is not).
         params.push_back(qelSqlValue(filter.value));
         term = column + u"=?";
+        if (dialect.kind() == qelSqlDialect::SQLite && !filter.column.equalsNoCaseCStr(u"qeluid"))
+            term.append(qelString(u" COLLATE NOCASE"));
     } else {
         params.push_back(qelSqlValue(filter.value));
         term = upperOf(column) + op + upperOf(qelString(u"?"));
@@ -336,15 +353,18 @@ qelString qelSqlBuilder::createTable(const qelString& table) const {
 }
 
 bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
-                              qelString& out) const {
+                              qelString& out, const qelString& defaultValue) const {
     qelString head = qelString(u"ALTER TABLE ") + dialect.quoteIdentifier(table) + u" add " +
                      dialect.quoteIdentifier(column) + u" ";
+    qelString tail;
+    if (defaultValue.length() > 0) tail = qelString(u" DEFAULT ") + dialect.quoteLiteral(defaultValue);
     if (type.equalsNoCaseCStr(u"decimal")) {
-        out = head + u"decimal(30,2)";
+        if (defaultValue.length() > 0 && !isPlainNumber(defaultValue)) return false;
+        out = head + u"decimal(30,2)" + tail;
         return true;
     }
     if (type.equalsNoCaseCStr(u"varchar") && width >= 1) {
-        out = head + dialect.addedTextType() + u"(" + qelString::fromInt(width) + u")";
+        out = head + dialect.addedTextType() + u"(" + qelString::fromInt(width) + u")" + tail;
         return true;
     }
     return false;

@@ -60,9 +60,11 @@ public:
                                const std::vector<qelString>& values, const qelString& locationId) const;
 
     qelString createTable(const qelString& table) const;
-    // False for a type other than varchar (width >= 1) or decimal.
+    // False for a type other than varchar (width >= 1) or decimal. A
+    // non-empty default becomes the column's DEFAULT, which also fills the
+    // rows the table holds already; a decimal's default must be a number.
     bool addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
-                   qelString& out) const;
+                   qelString& out, const qelString& defaultValue = qelString()) const;
     qelString indexName(const qelString& table, const qelString& columns) const;
     qelString createIndex(const qelString& table, const qelString& columns, int unique) const;
 

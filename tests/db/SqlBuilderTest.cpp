@@ -56,7 +56,7 @@ TEST(SqlBuilder, FilterTermsPerDialect) {
         {"LastName", "endsWith", "x", 0, {"UPPER(\"LastName\") LIKE UPPER(?) ESCAPE '\\'", nullptr, nullptr}, "%x"},
         {"NativeID", "=", "17", 0, {"\"NativeID\"=?", "`NativeID`=?", "[NativeID]=?"}, ""},
         {"qeluid", "=", "2024", 0, {"\"qeluid\"=?", "`qeluid`=?", "[qeluid]=?"}, "2024"},
-        {"Sku", "=", "ab1", 0, {"\"Sku\"=?", "`Sku`=?", "[Sku]=?"}, "ab1"},
+        {"Sku", "=", "ab1", 0, {"\"Sku\"=? COLLATE NOCASE", "`Sku`=?", "[Sku]=?"}, "ab1"},
         {"LastName", ">=", "O'Brien", 0, {"UPPER(\"LastName\")>=UPPER(?)", nullptr, nullptr}, "O'Brien"},
         {"Price", "=", "CAST(1 AS INT)", 1, {"UPPER(\"Price\")=UPPER(CAST(1 AS INT))", nullptr, nullptr}, ""},
     };

@@ -1,0 +1,185 @@
+#include "records/qelRecordStore.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+#include "foundation/qelApplication.h"
+
+namespace {
+
+IDatabase* installed = nullptr;
+
+bool connected(IDatabase* db) { return db && db->IsConnected(); }
+
+bool applyFilters(IDatabase* db, int handle, const std::vector<RecordsetFilter>& filters) {
+    for (const RecordsetFilter& f : filters)
+        if (!db->RecordsetAddFilterColumn(handle, f.column, f.operatorText, f.value, 0, 0)) return false;
+    return true;
+}
+
+// The database and a new recordset on it; without a connection, says so.
+bool newRecordset(IDatabase*& db, int& handle, qelString& message) {
+    db = qelRecordStore::database();
+    if (!connected(db)) {
+        message = qelRecordStore::noDatabase;
+        return false;
+    }
+    return db->RecordsetCreate(handle) != 0;
+}
+
+}  // namespace
+
+const char16_t* const qelRecordStore::noDatabase = u"The database is not connected";
+const char16_t* const qelRecordStore::vanished = u"The record no longer exists";
+
+IDatabase* qelRecordStore::database() { return installed ? installed : getApplication().getDatabase(); }
+
+void qelRecordStore::useDatabase(IDatabase* db) { installed = db; }
+
+qelDatabase* qelRecordStore::sqlDatabase() { return dynamic_cast<qelDatabase*>(database()); }
+
+qelString qelRecordStore::lastError() {
+    qelString text;
+    if (IDatabase* db = database()) db->GetLastError(text);
+    return text;
+}
+
+bool qelRecordStore::openList(const qelString& table, const std::vector<RecordsetFilter>& filters,
+                              const qelString& sortColumn, int ascending, int& handle, bool& onRow) {
+    onRow = false;
+    IDatabase* db = database();
+    if (!connected(db) || !db->RecordsetCreate(handle)) return false;
+    if (!applyFilters(db, handle, filters) || !db->RecordsetOpen(handle, table, sortColumn, ascending)) {
+        db->RecordsetClose(handle);
+        return false;
+    }
+    onRow = db->RecordsetMoveFirst(handle) != 0;
+    return true;
+}
+
+bool qelRecordStore::openFirst(const qelString& table, const std::vector<RecordsetFilter>& filters, int& handle) {
+    bool onRow = false;
+    if (!openList(table, filters, qelString(), 1, handle, onRow)) return false;
+    if (!onRow) close(handle);
+    return onRow;
+}
+
+bool qelRecordStore::moveNext(int handle) {
+    IDatabase* db = database();
+    return db && db->RecordsetMoveNext(handle);
+}
+
+void qelRecordStore::close(int handle) {
+    if (IDatabase* db = database()) db->RecordsetClose(handle);
+}
+
+bool qelRecordStore::get(int handle, const qelString& column, qelString& text) {
+    IDatabase* db = database();
+    return db && db->RecordsetGetFieldValue(handle, column, text);
+}
+
+bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
+                            qelString& nativeId, qelString& message) {
+    IDatabase* db = nullptr;
+    int handle = 0;
+    if (!newRecordset(db, handle, message)) return false;
+    bool ok = db->RecordsetOpenNew(handle, table) && db->RecordsetAddNew(handle);
+    if (ok) {
+        for (const FieldValue& v : values) db->RecordsetSetFieldValue(handle, v.name, v.value);
+        qelString key, number;
+        ok = db->RecordsetUpdate(handle, key, number);
+        if (ok) {
+            qeluid = key;
+            nativeId = number;
+        }
+    }
+    if (!ok) message = lastError();
+    db->RecordsetClose(handle);
+    return ok;
+}
+
+bool qelRecordStore::update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
+                            qelString& nativeId, qelString& message) {
+    IDatabase* db = nullptr;
+    int handle = 0;
+    if (!newRecordset(db, handle, message)) return false;
+    bool ok = db->RecordsetAddFilterColumn(handle, qelString(u"qeluid"), qelString(u"="), key, 0, 0) &&
+              db->RecordsetOpen(handle, table, qelString(), 1);
+    if (!ok) {
+        message = lastError();
+    } else if (!db->RecordsetMoveFirst(handle)) {
+        message = vanished;
+        ok = false;
+    } else {
+        for (const FieldValue& v : values) db->RecordsetSetFieldValue(handle, v.name, v.value);
+        qelString rowKey, number;
+        ok = db->RecordsetUpdate(handle, rowKey, number);
+        if (ok) nativeId = number;
+        else message = lastError();
+    }
+    db->RecordsetClose(handle);
+    return ok;
+}
+
+bool qelRecordStore::remove(const qelString& table, const qelString& key, bool soft) {
+    IDatabase* db = database();
+    if (key.length() < 1 || !connected(db)) return false;
+    if (!soft) return db->DeleteRecord(table, key);
+    return db->ExecuteSql(qelString(u"UPDATE ") + quoted(table) + u" SET " + quoted(qelString(u"isactive")) +
+                              u" = 'N' WHERE " + quoted(qelString(u"qeluid")) + u" = ?",
+                          {qelSqlValue(key)});
+}
+
+bool qelRecordStore::adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
+                            int decimals, qelString& message) {
+    qelDatabase* db = sqlDatabase();
+    if (!connected(db)) {
+        message = noDatabase;
+        return false;
+    }
+    qelString keyColumn = quoted(qelString(u"qeluid"));
+    ReadOnlyCursor cursor;
+    if (!query(cursor, qelString(u"SELECT ") + keyColumn + u" FROM " + quoted(table) + u" WHERE " + keyColumn +
+                           u" = ?",
+               {qelSqlValue(key)})) {
+        message = lastError();
+        return false;
+    }
+    bool found = cursor.FetchNext();
+    cursor.Close();
+    if (!found) {
+        message = vanished;
+        return false;
+    }
+    qelString name = quoted(column);
+    return execute(qelString(u"UPDATE ") + quoted(table) + u" SET " + name + u" = ROUND(COALESCE(" + name +
+                       u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " + keyColumn + u" = ?",
+                   {qelSqlValue::real(roundToDecimals(delta, decimals)), qelSqlValue(key)}, message);
+}
+
+bool qelRecordStore::activeRowExists(const qelString& table, const std::vector<qelString>& columns,
+                                     const std::vector<qelString>& values) {
+    IDatabase* db = database();
+    return connected(db) && db->FindActiveRecord(table, columns, values);
+}
+
+bool qelRecordStore::execute(const qelString& sql, const qelSqlParams& params, qelString& message) {
+    IDatabase* db = database();
+    if (!connected(db)) {
+        message = noDatabase;
+        return false;
+    }
+    if (db->ExecuteSql(sql, params)) return true;
+    message = lastError();
+    return false;
+}
+
+bool qelRecordStore::query(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params) {
+    qelDatabase* db = sqlDatabase();
+    return connected(db) && db->OpenCursor(cursor, {sql, params});
+}
+
+qelString qelRecordStore::quoted(const qelString& name) {
+    qelDatabase* db = sqlDatabase();
+    qelSqlDialect dialect = db ? db->GetSqlBuilder().getDialect() : qelSqlDialect();
+    return dialect.quoteIdentifier(name);
+}

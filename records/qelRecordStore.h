@@ -1,0 +1,71 @@
+#pragma once
+// The database side of every record: the one database object the records
+// use, and the row operations that every record class shares (first row of
+// a lookup, insert, update by key, remove, relative updates, duplicates).
+// Each operation opens at most one recordset and closes it before it
+// returns.
+
+#include <vector>
+
+#include "db/FieldValue.h"
+#include "db/RecordsetFilter.h"
+#include "db/qelSqlValue.h"
+#include "foundation/qelString.h"
+
+class IDatabase;
+class qelDatabase;
+class ReadOnlyCursor;
+
+class qelRecordStore {
+public:
+    // The application's database object, unless another one was installed.
+    static IDatabase* database();
+    // Records then use db (null returns to the application's one).
+    static void useDatabase(IDatabase* db);
+    // The database object as the SQL database it is (null when there is none).
+    static qelDatabase* sqlDatabase();
+
+    // Opens a recordset on table with the filters and moves to its first
+    // row. True on a row: the caller reads it and calls close(handle). On
+    // false nothing is left open.
+    static bool openFirst(const qelString& table, const std::vector<RecordsetFilter>& filters, int& handle);
+    // As openFirst, ordered by sortColumn (empty: newest update first); true
+    // when the recordset opened, even without rows (then onRow is false).
+    static bool openList(const qelString& table, const std::vector<RecordsetFilter>& filters,
+                         const qelString& sortColumn, int ascending, int& handle, bool& onRow);
+    static bool moveNext(int handle);
+    static void close(int handle);
+    // The text of a column of the current row; false when there is no such
+    // column.
+    static bool get(int handle, const qelString& column, qelString& text);
+
+    // A new row; qeluid and nativeId receive its key and number. On a
+    // refusal message gets the database's reason.
+    static bool insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
+                       qelString& nativeId, qelString& message);
+    // The row with the key, if it is still there, active and of this
+    // location; otherwise "The record no longer exists".
+    static bool update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
+                       qelString& nativeId, qelString& message);
+    // Deletes the row (soft: marks it inactive). False for an empty key.
+    static bool remove(const qelString& table, const qelString& key, bool soft);
+    // Moves a running total by delta inside the database (within the
+    // caller's transaction when one is open), rounded to decimals.
+    static bool adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
+                       int decimals, qelString& message);
+    // Whether an active row of this location matches every column's value.
+    static bool activeRowExists(const qelString& table, const std::vector<qelString>& columns,
+                                const std::vector<qelString>& values);
+    // Runs a statement that changes rows; message gets the reason of a failure.
+    static bool execute(const qelString& sql, const qelSqlParams& params, qelString& message);
+    // Opens a cursor on a hand-written query.
+    static bool query(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params);
+    // A name quoted for the database in use.
+    static qelString quoted(const qelString& name);
+
+    static const char16_t* const noDatabase;
+    static const char16_t* const vanished;
+
+private:
+    static qelString lastError();
+};

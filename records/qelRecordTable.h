@@ -1,0 +1,127 @@
+#pragma once
+// The declaration of a record class's table bound to the class's members:
+// from it come the schema, clear (every member to its default), reading a
+// row and the texts that save writes.
+
+#include <functional>
+#include <variant>
+#include <vector>
+
+#include "db/FieldValue.h"
+#include "foundation/qelCipher.h"
+#include "foundation/qelColor.h"
+#include "records/qelRecordValues.h"
+#include "records/qelTableSchema.h"
+
+template <class T>
+class qelRecordTable {
+public:
+    // Reads one column of the current row into text; false when the row
+    // has no such column.
+    using Getter = std::function<bool(const qelString& column, qelString& text)>;
+
+    explicit qelRecordTable(const char16_t* tableName) : tableSchema(tableName) {}
+
+    qelRecordTable& text(const char16_t* name, qelString T::*member, int width, const char16_t* defaultText = u"",
+                         int flags = 0) {
+        return add({name, qelColumnSpec::Text, width, qelString(defaultText), flags}, member);
+    }
+    qelRecordTable& flag(const char16_t* name, int T::*member, bool defaultValue = false, int flags = 0) {
+        return add({name, qelColumnSpec::Flag, 1, qelString(defaultValue ? u"Y" : u""), flags}, member);
+    }
+    qelRecordTable& amount(const char16_t* name, double T::*member, double defaultValue = 0.0, int flags = 0,
+                           int decimals = 2) {
+        qelString d = defaultValue != 0.0 ? qelString::fromDouble(defaultValue, decimals) : qelString();
+        return add({name, qelColumnSpec::Amount, 0, d, flags, decimals}, member);
+    }
+    qelRecordTable& whole(const char16_t* name, int T::*member, int defaultValue = 0, int flags = 0) {
+        qelString d = defaultValue != 0 ? qelString::fromInt(defaultValue) : qelString();
+        return add({name, qelColumnSpec::Whole, 0, d, flags}, member);
+    }
+    qelRecordTable& colour(const char16_t* name, qelColor T::*member, const qelColor& defaultValue) {
+        return add({name, qelColumnSpec::Colour, 15, formatColor(defaultValue), 0}, member);
+    }
+    qelRecordTable& index(const char16_t* columns, int unique = 0) {
+        tableSchema.addIndex({qelString(columns), unique});
+        return *this;
+    }
+
+    const qelTableSchema& schema() const { return tableSchema; }
+
+    // Every declared member to its default.
+    void clear(T& record) const {
+        for (size_t i = 0; i < members.size(); ++i) assign(record, i, tableSchema.columns()[i].defaultText);
+    }
+
+    // The declared members from the current row; a column the row lacks
+    // leaves its member at the default.
+    void read(T& record, const Getter& get) const {
+        for (size_t i = 0; i < members.size(); ++i) {
+            const qelColumnSpec& c = tableSchema.columns()[i];
+            if (c.has(qelColumnSpec::Detached)) continue;
+            qelString text;
+            if (!get(c.name, text)) continue;
+            if (c.has(qelColumnSpec::Protected)) decryptText(text);
+            assign(record, i, text, false);
+        }
+    }
+
+    // The column texts that save writes, in the declared order; the
+    // insert-only columns only when inserting.
+    std::vector<FieldValue> values(const T& record, bool inserting) const {
+        std::vector<FieldValue> out;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const qelColumnSpec& c = tableSchema.columns()[i];
+            if (c.has(qelColumnSpec::Detached) || (!inserting && c.has(qelColumnSpec::InsertOnly))) continue;
+            qelString text = stored(record, i);
+            if (c.has(qelColumnSpec::Protected)) encryptText(text);
+            out.emplace_back(c.name, text);
+        }
+        return out;
+    }
+
+private:
+    using Member = std::variant<qelString T::*, int T::*, double T::*, qelColor T::*>;
+
+    template <class M>
+    qelRecordTable& add(const qelColumnSpec& spec, M T::*member) {
+        tableSchema.addColumn(spec);
+        members.push_back(Member(member));
+        return *this;
+    }
+
+    // The member from its stored text; a default colour is always taken,
+    // a stored one only when it parses.
+    void assign(T& record, size_t i, const qelString& text, bool isDefault = true) const {
+        const qelColumnSpec& c = tableSchema.columns()[i];
+        switch (members[i].index()) {
+        case 0: record.*std::get<0>(members[i]) = text; break;
+        case 1:
+            record.*std::get<1>(members[i]) = c.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
+                                                                            : qelRecordValues::readWhole(text);
+            break;
+        case 2: record.*std::get<2>(members[i]) = qelRecordValues::readAmount(text); break;
+        default: {
+            qelColor& colour = record.*std::get<3>(members[i]);
+            if (!parseColor(text, colour) && isDefault) colour = qelColor();
+            break;
+        }
+        }
+    }
+
+    qelString stored(const T& record, size_t i) const {
+        const qelColumnSpec& c = tableSchema.columns()[i];
+        switch (members[i].index()) {
+        case 0: return record.*std::get<0>(members[i]);
+        case 1: {
+            int v = record.*std::get<1>(members[i]);
+            return c.kind == qelColumnSpec::Flag ? qelRecordValues::writeFlag(v) : qelString::fromLong(v);
+        }
+        case 2: return qelRecordValues::writeAmount(record.*std::get<2>(members[i]), c.decimals);
+        default: return formatColor(record.*std::get<3>(members[i]));
+        }
+    }
+
+    qelTableSchema tableSchema;
+    std::vector<Member> members;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// How record members become column texts and back, and the value rules
+// that several records check: dates, times and amounts in cents.
+
+#include <cstdint>
+
+#include "foundation/qelString.h"
+
+class qelRecordValues {
+public:
+    // Set exactly when the text is "Y" in either case.
+    static int readFlag(const qelString& text) { return text.equalsNoCaseCStr(u"Y") ? 1 : 0; }
+    static qelString writeFlag(int value) { return qelString(value ? u"Y" : u"N"); }
+    // Not rounded; empty is 0.
+    static double readAmount(const qelString& text) { return text.toDouble(); }
+    // Rounded half away from zero.
+    static qelString writeAmount(double value, int decimals = 2) { return qelString::fromDouble(value, decimals); }
+    // The leading whole part ("2.00" is 2); empty is 0.
+    static int readWhole(const qelString& text) { return static_cast<int>(text.toLong()); }
+
+    // Eight digits YYYYMMDD forming a real calendar date.
+    static bool isValidDate(const qelString& text);
+    // Four digits HHMM forming a real time of day.
+    static bool isValidTime(const qelString& text);
+    // An amount in whole cents, rounded half away from zero.
+    static int64_t cents(double amount);
+};

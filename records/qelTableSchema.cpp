@@ -1,0 +1,172 @@
+#include "records/qelTableSchema.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+
+namespace {
+
+void addLine(qelString& report, const qelString& line) {
+    if (report.length() > 0) report.appendChar(u'\n');
+    report.append(line);
+}
+
+qelString lastError(IDatabase* db) {
+    qelString text;
+    db->GetLastError(text);
+    return text;
+}
+
+bool hasColumn(const std::vector<ColumnInfo>& columns, const qelString& name) {
+    return qelSqlBuilder::findColumn(columns, name) >= 0;
+}
+
+// The names of the table's indexes, from the catalogue.
+std::vector<qelString> indexNames(qelDatabase& db, const qelString& table) {
+    qelString sql;
+    switch (db.GetDatabaseType()) {
+    case IDatabase::KindSQLite:
+        sql = u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?";
+        break;
+    case IDatabase::KindMariaDB:
+        sql = u"SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+              u"AND TABLE_NAME = ?";
+        break;
+    default:
+        sql = u"SELECT name FROM sys.indexes WHERE object_id = OBJECT_ID(?)";
+        break;
+    }
+    std::vector<qelString> names;
+    ReadOnlyCursor cursor;
+    if (!db.OpenCursor(cursor, {sql, {qelSqlValue(table)}})) return names;
+    while (cursor.FetchNext()) names.push_back(cursor.GetFieldValueAt(0));
+    return names;
+}
+
+bool contains(const std::vector<qelString>& names, const qelString& name) {
+    for (const qelString& n : names)
+        if (n.equalsNoCase(name)) return true;
+    return false;
+}
+
+// Characters as the database counts them: a surrogate pair is one.
+int characterCount(const qelString& text) {
+    int count = 0;
+    for (int i = 0; i < text.length(); ++i) {
+        char16_t c = text.charAt(i);
+        if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && text.charAt(i - 1) >= 0xD800 && text.charAt(i - 1) <= 0xDBFF)
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+const qelColumnSpec* qelTableSchema::find(const qelString& column) const {
+    for (const qelColumnSpec& c : columnList)
+        if (c.name.equalsNoCase(column)) return &c;
+    return nullptr;
+}
+
+bool qelTableSchema::build(IDatabase* db, qelString& report) const {
+    if (!db || !db->IsConnected()) {
+        addLine(report, qelString(u"Table ") + table + u": the database is not connected");
+        return false;
+    }
+    if (db->ListColumns(table).empty() && !db->CreateTable(table)) {
+        addLine(report, qelString(u"Table ") + table + u" could not be created: " + lastError(db));
+        return false;
+    }
+    bool ok = addMissingColumns(db, report);
+    ok = addMissingIndexes(db, report) && ok;
+    return checkCatalogue(db, report) && ok;
+}
+
+bool qelTableSchema::addMissingColumns(IDatabase* db, qelString& report) const {
+    std::vector<ColumnInfo> present = db->ListColumns(table);
+    bool ok = true;
+    for (const qelColumnSpec& c : columnList) {
+        if (hasColumn(present, c.name)) continue;
+        qelString type = c.isDecimal() ? qelString(u"decimal") : qelString(u"varchar");
+        if (!db->AddColumn(table, c.name, type, 80, c.isDecimal() ? 0 : c.width, 0, 0, 0, 0, 0, c.defaultText) ||
+            !fillDefault(db, c)) {
+            addLine(report, qelString(u"Column ") + c.name + u" could not be added to table " + table + u": " +
+                                lastError(db));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// The rows a new column finds take its default on every kind of database.
+bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) const {
+    if (column.defaultText.length() == 0) return true;
+    qelSqlDialect dialect = static_cast<qelDatabase*>(db)->GetSqlBuilder().getDialect();
+    qelString name = dialect.quoteIdentifier(column.name);
+    qelSqlValue value = column.isDecimal() ? qelSqlValue::real(column.defaultText.toDouble())
+                                           : qelSqlValue(column.defaultText);
+    return db->ExecuteSql(qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " + name + u" = ? WHERE " +
+                              name + u" IS NULL",
+                          {value});
+}
+
+bool qelTableSchema::addMissingIndexes(IDatabase* db, qelString& report) const {
+    auto* database = static_cast<qelDatabase*>(db);
+    qelSqlBuilder builder = database->GetSqlBuilder();
+    const qelSqlDialect& dialect = builder.getDialect();
+    std::vector<qelString> present = indexNames(*database, table);
+    bool ok = true;
+    for (const qelIndexSpec& index : indexList) {
+        qelString indexName = builder.indexName(table, index.columns);
+        if (contains(present, indexName)) continue;
+        std::vector<qelString> parts;
+        index.columns.split(parts, qelString(u","));
+        qelString list;
+        for (qelString part : parts) {
+            part.trim();
+            if (list.length() > 0) list.appendChar(u',');
+            list.append(dialect.quoteIdentifier(part));
+            const qelColumnSpec* spec = find(part);
+            // Lookups ignore letter case: on SQLite the index must too, so
+            // that it serves them (the others' text collation ignores case).
+            if (spec && !spec->isDecimal() && dialect.kind() == qelSqlDialect::SQLite)
+                list.append(qelString(u" COLLATE NOCASE"));
+        }
+        qelString sql = qelString(index.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ") +
+                        dialect.quoteIdentifier(indexName) + u" ON " + dialect.quoteIdentifier(table) + u"(" + list +
+                        u")";
+        if (!db->ExecuteSql(sql)) {
+            addLine(report, qelString(u"Index ") + indexName + u" could not be created: " + lastError(db));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool qelTableSchema::checkCatalogue(IDatabase* db, qelString& report) const {
+    std::vector<ColumnInfo> present = db->ListColumns(table);
+    bool ok = true;
+    for (const qelColumnSpec& c : columnList) {
+        if (hasColumn(present, c.name)) continue;
+        addLine(report, qelString(u"Table ") + table + u" has no column " + c.name);
+        ok = false;
+    }
+    return ok;
+}
+
+bool qelTableSchema::buildAll(IDatabase* db, const std::vector<const qelTableSchema*>& tables, qelString& report) {
+    bool ok = true;
+    for (const qelTableSchema* t : tables) ok = t->build(db, report) && ok;
+    return ok;
+}
+
+bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelString& message) const {
+    for (const FieldValue& v : values) {
+        const qelColumnSpec* c = find(v.name);
+        if (!c || c->isDecimal() || characterCount(v.value) <= c->width) continue;
+        message = qelString();
+        message.format(u"%s is too long: at most %d characters", c->name, c->width);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Records tests run on a scratch database of each backend, installed as the
+// database the records use.
+
+#include "records/qelRecordStore.h"
+#include "tests/db/DbTestSupport.h"
+
+namespace rectest {
+
+using dbtest::Backend;
+using dbtest::q;
+using dbtest::ascii;
+using dbtest::scalar;
+
+class RecordsTest : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        OPEN_SCRATCH(scratch);
+        qelRecordStore::useDatabase(&scratch.db);
+    }
+    void TearDown() override { qelRecordStore::useDatabase(nullptr); }
+
+    qelDatabase& db() { return scratch.db; }
+    std::string one(const std::string& sql, const qelSqlParams& params = {}) { return scalar(scratch.db, sql, params); }
+
+    dbtest::Scratch scratch{GetParam()};
+};
+
+#define RECORDS_TEST_BACKENDS(suite)                                                                    \
+    INSTANTIATE_TEST_SUITE_P(Backends, suite, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), \
+                             dbtest::backendName)
+
+}  // namespace rectest
