@@ -15,6 +15,7 @@
 #include "db/IDatabase.h"
 #include "db/qelDatabaseCache.h"
 #include "db/qelDatabaseFactory.h"
+#include "print/qelPrintServices.h"
 #include "ui/core/WindowEvent.h"
 #include "ui/core/qelCaptionBar.h"
 #include "ui/core/qelCardPanel.h"
@@ -125,6 +126,7 @@ int main() {
   }
   Win32Clipboard::install();
   installWidgetServices();
+  installPrintServices();
   dispatcher.installSignalHandlers();
 
   IDatabase* database = app.getDatabase();
