@@ -145,6 +145,8 @@ bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error) 
     error = qelString();
     if (!createProgramTables(target, error)) return false;
     for (const qelString& table : source.ListTables()) {
+        // SQLite's own bookkeeping tables are not data.
+        if (table.startsWith(u"sqlite_", false)) continue;
         if (!copyTable(source, target, table, error)) {
             if (!error.startsWith(table)) error = table + u": " + error;
             return false;
