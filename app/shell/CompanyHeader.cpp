@@ -60,6 +60,7 @@ void encryptCompanyHeader(CompanyHeader& header) {
     for (const Slot& s : kSlots) {
         qelString& text = header.*s.header;
         text.trim();
+        text = text.left(s.length);
         encryptText(text);
     }
 }

@@ -36,7 +36,7 @@ struct CompanyHeader {
 int loadCompanyHeader(qelDatabase& database, CompanyHeader& header);
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination);
 void clearCompanyHeader(CompanyHeader& header);
-// Every text trimmed, then enciphered in place.
+// Every text trimmed and kept to its slot, then enciphered in place.
 void encryptCompanyHeader(CompanyHeader& header);
 void decryptCompanyHeader(CompanyHeader& header);
 // Stores the header as the one company profile (enciphered; the caller's
