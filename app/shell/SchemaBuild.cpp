@@ -1,6 +1,10 @@
 #include "app/shell/SchemaBuild.h"
 
+#include <filesystem>
+
 #include "db/IDatabase.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "ui/widgets/qelAskFunctions.h"
 
@@ -34,6 +38,29 @@ bool buildSchema(IDatabase& database, qelString& error) {
     return true;
 }
 
+bool backupBeforeRebuild(IDatabase& database, qelString& error) {
+    if (database.getKind() != IDatabase::KindSQLite || database.ListTables().empty()) return true;
+    qelString stamp;
+    getNowStampMillis(stamp);
+    const qelString copy = database.GetDatabasePath() + u"." + stamp + u".bak";
+    // A copy through the database itself, so that what the write-ahead log
+    // still holds is in it too.
+    if (!database.ExecuteSql(u"VACUUM INTO ?", {copy})) {
+        database.GetLastError(error);
+        error = u"The database could not be copied before the rebuild: " + error;
+        return false;
+    }
+    std::error_code ignored;
+    std::filesystem::permissions(stringToUtf8(copy), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 ignored);
+    return true;
+}
+
 void exportSchemaScript(qelComponent* owner) {
-    (void)owner;
+    IDatabase* database = getApplication().getDatabase();
+    const qelString path = qelFile::getTempFolder() + u"dbschema.sql";
+    if (database && database->ExportSchemaScript(path))
+        showInfoMessage(owner, u"The schema script was written to " + path, u"Export to SQL Script");
+    else
+        showErrorMessage(owner, u"This database cannot write a schema script.", u"Export to SQL Script");
 }
