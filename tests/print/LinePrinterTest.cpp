@@ -2,8 +2,6 @@
 // footer rows, printed to PDF files and read back with poppler; the shared row
 // routines drawn on an off-screen drawable.
 
-#include <cstdio>
-
 #include "PrintTestSupport.h"
 #include "print/ReportRowDrawing.h"
 #include "print/qelLinePrinter.h"
@@ -16,22 +14,6 @@ namespace {
 const qelColor white(255, 255, 255);
 const qelColor black(0, 0, 0);
 
-// A word's box on the page (points) from pdftotext -bbox; xMin < 0 when absent.
-struct WordBox {
-    double xMin = -1, yMin = -1, xMax = -1, yMax = -1;
-};
-std::vector<WordBox> wordBoxes(const std::string& path, const std::string& word) {
-    const std::string boxes = runAndRead({"pdftotext", "-bbox", path, "-"});
-    std::vector<WordBox> found;
-    for (size_t at = boxes.find(">" + word + "<"); at != std::string::npos; at = boxes.find(">" + word + "<", at + 1)) {
-        const size_t start = boxes.rfind("<word", at);
-        WordBox b;
-        std::sscanf(boxes.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &b.xMin, &b.yMin,
-                    &b.xMax, &b.yMax);
-        found.push_back(b);
-    }
-    return found;
-}
 double points(int dots) { return dots * 72.0 / 600.0; }
 
 class LinePrinterTest : public PrintHostTest {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -91,6 +92,22 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// A word's box on the page (points) from pdftotext -bbox; xMin < 0 when absent.
+struct WordBox {
+    double xMin = -1, yMin = -1, xMax = -1, yMax = -1;
+};
+inline std::vector<WordBox> wordBoxes(const std::string& path, const std::string& word) {
+    const std::string boxes = runAndRead({"pdftotext", "-bbox", path, "-"});
+    std::vector<WordBox> found;
+    for (size_t at = boxes.find(">" + word + "<"); at != std::string::npos; at = boxes.find(">" + word + "<", at + 1)) {
+        const size_t start = boxes.rfind("<word", at);
+        WordBox b;
+        std::sscanf(boxes.c_str() + start, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &b.xMin, &b.yMin,
+                    &b.xMax, &b.yMax);
+        found.push_back(b);
+    }
+    return found;
+}
 // Files in the program's private temporary folder whose names start so.
 inline int scratchFilesStartingWith(const std::string& prefix) {
     int n = 0;
