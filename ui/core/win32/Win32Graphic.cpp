@@ -694,7 +694,9 @@ int Win32Graphic::stretchBlit(Win32Graphic* source, int x, int y, int width, int
     if (scaled)
         cairo_scale(cr, static_cast<double>(width) / sourceWidth, static_cast<double>(height) / sourceHeight);
     cairo_set_source_surface(cr, from, -sourceX, -sourceY);
-    cairo_pattern_set_filter(cairo_get_source(cr), scaled ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    // A plain pixel copy: every target pixel takes one source pixel, so bars
+    // and modules keep hard edges (and a PDF shows the image uninterpolated).
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
