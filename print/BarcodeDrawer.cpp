@@ -1,6 +1,8 @@
 #include "print/BarcodeDrawer.h"
 
+extern "C" {
 #include <iec16022/iec16022ecc200.h>
+}
 #include <qrencode.h>
 
 #include <algorithm>
@@ -48,14 +50,28 @@ int noCheck128B(const char* text, qelString& bars, int) { return encodeCode128B(
 int noCheck128C(const char* text, qelString& bars, int) { return encodeCode128C(text, bars); }
 int noCheckPlessey(const char* text, qelString& bars, int) { return encodePlessey(text, bars); }
 
-// The codewords the library needs for the text at the size it picks itself;
-// 0 when it finds none.
-int matrixCodewords(unsigned char* data, int length) {
-    int width = 0, height = 0, used = 0;
-    unsigned char* grid = iec16022ecc200(&width, &height, nullptr, length, data, &used, nullptr, nullptr);
-    if (!grid) return 0;
+// What the library picks for the text when it chooses the size itself: the
+// codewords it needs and the side of the square it chose (0 for another
+// shape); both stay 0 when it finds no size at all.
+struct MatrixProbe {
+    int codewords = 0;
+    int square = 0;
+};
+
+unsigned char* encodeMatrix(unsigned char* data, int length, int& width, int& height, int* used) {
+    char* encoding = nullptr;
+    unsigned char* grid = iec16022ecc200(&width, &height, &encoding, length, data, used, nullptr, nullptr);
+    std::free(encoding);
+    return grid;
+}
+
+void probeMatrix(unsigned char* data, int length, MatrixProbe& probe) {
+    int width = 0, height = 0, codewords = 0;
+    unsigned char* grid = encodeMatrix(data, length, width, height, &codewords);
+    if (!grid) return;
     std::free(grid);
-    return used;
+    probe.codewords = codewords;
+    probe.square = width == height ? width : 0;
 }
 
 // The largest font of the default face whose digits fit seven modules each.
@@ -129,13 +145,14 @@ int BarcodeDrawer::drawDataMatrix(qelDrawable* drawable, const char* text, const
     int length = static_cast<int>(bytes.size());
     if (length > matrixMaxBytes) return 0;
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    // Sizes that cannot hold the codewords are skipped, so the library is
-    // asked only at sizes where it may succeed.
-    int needed = matrixCodewords(data, length);
+    // The library complains on standard error about every size that cannot
+    // hold the text, so the sizes below what its own choice needs are skipped.
+    MatrixProbe probe;
+    probeMatrix(data, length, probe);
     for (const MatrixSize& s : matrixSizes) {
-        if (s.capacity < needed) continue;
+        if (s.capacity < probe.codewords || s.size < probe.square) continue;
         int width = s.size, height = s.size;
-        unsigned char* grid = iec16022ecc200(&width, &height, nullptr, length, data, nullptr, nullptr, nullptr);
+        unsigned char* grid = encodeMatrix(data, length, width, height, nullptr);
         if (!grid) continue;
         // The grid's rows run from the bottom of the symbol upwards.
         int result = copyMatrix(
