@@ -43,11 +43,14 @@ std::string expand(char ns, const std::string& d) {
     switch (d[5]) {
     case '0':
     case '1':
-    case '2': return u + d.substr(0, 2) + d[5] + "0000" + d.substr(2, 3);
-    case '3': return u + d.substr(0, 3) + "00000" + d.substr(3, 2);
-    case '4': return u + d.substr(0, 4) + "00000" + d[4];
-    default: return u + d.substr(0, 5) + "0000" + d[5];
+    case '2':
+        u.append(d, 0, 2).append(1, d[5]).append("0000").append(d, 2, 3);
+        break;
+    case '3': u.append(d, 0, 3).append("00000").append(d, 3, 2); break;
+    case '4': u.append(d, 0, 4).append("00000").append(1, d[4]); break;
+    default: u.append(d, 0, 5).append("0000").append(1, d[5]); break;
     }
+    return u;
 }
 
 bool isNumberSystem(char c) { return c == '0' || c == '1'; }

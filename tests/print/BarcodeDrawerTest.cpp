@@ -216,7 +216,7 @@ TEST(BarcodeDrawer, DataMatrixSizesLeaveStandardErrorQuiet) {
     ::close(saved);
     std::fclose(capture);
     EXPECT_EQ(drawn, 5);
-    EXPECT_EQ(barcodeTests::runProgramOutput({"cat", errPath}), "");
+    EXPECT_EQ(barcodeTests::outputOf({"cat", errPath}), "");
 }
 
 TEST(BarcodeDrawer, SkuTypesNameTheirSymbology) {
