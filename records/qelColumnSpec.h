@@ -15,6 +15,8 @@ struct qelColumnSpec {
         // Neither read into the record nor written by save: the class's own
         // operations reach it (password hashes).
         Detached = 4,
+        // Read into the record, never written by save.
+        ReadOnly = 8,
     };
 
     qelString name;

@@ -46,9 +46,9 @@
 // the end of the declaration and the next schema build adds it (with its
 // default, which the rows already there take). Column flags: Protected
 // (stored through the program's cipher), InsertOnly (written on insert
-// only), Detached (kept out of load and save; the class's own operations
-// reach it). The records run on qelRecordStore::database(): the
-// application's database object.
+// only), ReadOnly (read, never written), Detached (kept out of load and
+// save; the class's own operations and extraValues reach it). The records
+// run on qelRecordStore::database(): the application's database object.
 
 #include <vector>
 
@@ -140,9 +140,11 @@ public:
         return true;
     }
 
-    // Hooks a class hides with its own.
+    // Hooks a class hides with its own: checks before a save, repairs
+    // after a load, values of columns the record does not hold.
     bool validate(qelString&) { return true; }
     void afterLoad() {}
+    void extraValues(std::vector<FieldValue>&, bool) {}
 
     qelString qeluid;
     qelString NativeID;
@@ -163,12 +165,15 @@ protected:
         return ok;
     }
 
-    // Writes without the class's checks: insert when new, else update.
-    bool write(qelString& message) {
+    // Writes without the class's checks: insert when new, else update (for
+    // a table of the whole database, whatever the row's location).
+    bool write(qelString& message, bool anyLocation = false) {
         bool inserting = qeluid.length() < 1;
         std::vector<FieldValue> values = T::table().values(self(), inserting);
+        self().extraValues(values, inserting);
         if (!schema().checkWidths(values, message)) return false;
         if (inserting) return qelRecordStore::insert(tableName(), values, qeluid, NativeID, message);
+        if (anyLocation) return qelRecordStore::updateAnywhere(tableName(), qeluid, values, message);
         return qelRecordStore::update(tableName(), qeluid, values, NativeID, message);
     }
 

@@ -120,6 +120,17 @@ bool qelRecordStore::update(const qelString& table, const qelString& key, const 
     return ok;
 }
 
+bool qelRecordStore::updateAnywhere(const qelString& table, const qelString& key,
+                                    const std::vector<FieldValue>& values, qelString& message) {
+    IDatabase* db = nullptr;
+    int handle = 0;
+    if (!rowExists(table, key, message) || !newRecordset(db, handle, message)) return false;
+    bool ok = db->UpdateRecord(handle, table, key, values);
+    if (!ok) message = lastError();
+    db->RecordsetClose(handle);
+    return ok;
+}
+
 bool qelRecordStore::remove(const qelString& table, const qelString& key, bool soft) {
     IDatabase* db = database();
     if (key.length() < 1 || !connected(db)) return false;
@@ -129,6 +140,21 @@ bool qelRecordStore::remove(const qelString& table, const qelString& key, bool s
                           {qelSqlValue(key)});
 }
 
+bool qelRecordStore::rowExists(const qelString& table, const qelString& key, qelString& message) {
+    qelString keyColumn = quoted(qelString(u"qeluid"));
+    ReadOnlyCursor cursor;
+    if (!query(cursor, qelString(u"SELECT ") + keyColumn + u" FROM " + quoted(table) + u" WHERE " + keyColumn +
+                           u" = ?",
+               {qelSqlValue(key)})) {
+        message = connected(database()) ? lastError() : qelString(noDatabase);
+        return false;
+    }
+    bool found = cursor.FetchNext();
+    cursor.Close();
+    if (!found) message = vanished;
+    return found;
+}
+
 bool qelRecordStore::adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
                             int decimals, qelString& message) {
     qelDatabase* db = sqlDatabase();
@@ -136,20 +162,8 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
         message = noDatabase;
         return false;
     }
+    if (!rowExists(table, key, message)) return false;
     qelString keyColumn = quoted(qelString(u"qeluid"));
-    ReadOnlyCursor cursor;
-    if (!query(cursor, qelString(u"SELECT ") + keyColumn + u" FROM " + quoted(table) + u" WHERE " + keyColumn +
-                           u" = ?",
-               {qelSqlValue(key)})) {
-        message = lastError();
-        return false;
-    }
-    bool found = cursor.FetchNext();
-    cursor.Close();
-    if (!found) {
-        message = vanished;
-        return false;
-    }
     qelString name = quoted(column);
     return execute(qelString(u"UPDATE ") + quoted(table) + u" SET " + name + u" = ROUND(COALESCE(" + name +
                        u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " + keyColumn + u" = ?",

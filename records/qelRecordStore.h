@@ -47,6 +47,10 @@ public:
     // location; otherwise "The record no longer exists".
     static bool update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
                        qelString& nativeId, qelString& message);
+    // The row with the key whatever its location (tables that belong to the
+    // whole database).
+    static bool updateAnywhere(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
+                               qelString& message);
     // Deletes the row (soft: marks it inactive). False for an empty key.
     static bool remove(const qelString& table, const qelString& key, bool soft);
     // Moves a running total by delta inside the database (within the
@@ -68,4 +72,6 @@ public:
 
 private:
     static qelString lastError();
+    // Whether a row has the key, in any location; else "The record no longer exists".
+    static bool rowExists(const qelString& table, const qelString& key, qelString& message);
 };

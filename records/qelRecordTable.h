@@ -26,8 +26,9 @@ public:
                          int flags = 0) {
         return add({name, qelColumnSpec::Text, width, qelString(defaultText), flags}, member);
     }
-    qelRecordTable& flag(const char16_t* name, int T::*member, bool defaultValue = false, int flags = 0) {
-        return add({name, qelColumnSpec::Flag, 1, qelString(defaultValue ? u"Y" : u""), flags}, member);
+    qelRecordTable& flag(const char16_t* name, int T::*member, bool defaultValue = false, int flags = 0,
+                         int width = 1) {
+        return add({name, qelColumnSpec::Flag, width, qelString(defaultValue ? u"Y" : u""), flags}, member);
     }
     qelRecordTable& amount(const char16_t* name, double T::*member, double defaultValue = 0.0, int flags = 0,
                            int decimals = 2) {
@@ -40,6 +41,12 @@ public:
     }
     qelRecordTable& colour(const char16_t* name, qelColor T::*member, const qelColor& defaultValue) {
         return add({name, qelColumnSpec::Colour, 15, formatColor(defaultValue), 0}, member);
+    }
+    // A column the table has and the record neither reads nor writes.
+    qelRecordTable& unbound(const char16_t* name, int width) {
+        tableSchema.addColumn({name, qelColumnSpec::Text, width, qelString(), qelColumnSpec::Detached});
+        members.push_back(Member());
+        return *this;
     }
     qelRecordTable& index(const char16_t* columns, int unique = 0) {
         tableSchema.addIndex({qelString(columns), unique});
@@ -72,7 +79,9 @@ public:
         std::vector<FieldValue> out;
         for (size_t i = 0; i < members.size(); ++i) {
             const qelColumnSpec& c = tableSchema.columns()[i];
-            if (c.has(qelColumnSpec::Detached) || (!inserting && c.has(qelColumnSpec::InsertOnly))) continue;
+            if (c.has(qelColumnSpec::Detached) || c.has(qelColumnSpec::ReadOnly) ||
+                (!inserting && c.has(qelColumnSpec::InsertOnly)))
+                continue;
             qelString text = stored(record, i);
             if (c.has(qelColumnSpec::Protected)) encryptText(text);
             out.emplace_back(c.name, text);
@@ -81,7 +90,7 @@ public:
     }
 
 private:
-    using Member = std::variant<qelString T::*, int T::*, double T::*, qelColor T::*>;
+    using Member = std::variant<std::monostate, qelString T::*, int T::*, double T::*, qelColor T::*>;
 
     template <class M>
     qelRecordTable& add(const qelColumnSpec& spec, M T::*member) {
@@ -95,30 +104,32 @@ private:
     void assign(T& record, size_t i, const qelString& text, bool isDefault = true) const {
         const qelColumnSpec& c = tableSchema.columns()[i];
         switch (members[i].index()) {
-        case 0: record.*std::get<0>(members[i]) = text; break;
-        case 1:
-            record.*std::get<1>(members[i]) = c.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
+        case 1: record.*std::get<1>(members[i]) = text; break;
+        case 2:
+            record.*std::get<2>(members[i]) = c.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
                                                                             : qelRecordValues::readWhole(text);
             break;
-        case 2: record.*std::get<2>(members[i]) = qelRecordValues::readAmount(text); break;
-        default: {
-            qelColor& colour = record.*std::get<3>(members[i]);
+        case 3: record.*std::get<3>(members[i]) = qelRecordValues::readAmount(text); break;
+        case 4: {
+            qelColor& colour = record.*std::get<4>(members[i]);
             if (!parseColor(text, colour) && isDefault) colour = qelColor();
             break;
         }
+        default: break;
         }
     }
 
     qelString stored(const T& record, size_t i) const {
         const qelColumnSpec& c = tableSchema.columns()[i];
         switch (members[i].index()) {
-        case 0: return record.*std::get<0>(members[i]);
-        case 1: {
-            int v = record.*std::get<1>(members[i]);
+        case 1: return record.*std::get<1>(members[i]);
+        case 2: {
+            int v = record.*std::get<2>(members[i]);
             return c.kind == qelColumnSpec::Flag ? qelRecordValues::writeFlag(v) : qelString::fromLong(v);
         }
-        case 2: return qelRecordValues::writeAmount(record.*std::get<2>(members[i]), c.decimals);
-        default: return formatColor(record.*std::get<3>(members[i]));
+        case 3: return qelRecordValues::writeAmount(record.*std::get<3>(members[i]), c.decimals);
+        case 4: return formatColor(record.*std::get<4>(members[i]));
+        default: return qelString();
         }
     }
 

@@ -73,29 +73,50 @@ bool qelTableSchema::build(IDatabase* db, qelString& report) const {
         addLine(report, qelString(u"Table ") + table + u": the database is not connected");
         return false;
     }
-    if (db->ListColumns(table).empty() && !db->CreateTable(table)) {
+    bool fresh = db->ListColumns(table).empty();
+    if (fresh && !db->CreateTable(table)) {
         addLine(report, qelString(u"Table ") + table + u" could not be created: " + lastError(db));
         return false;
     }
-    bool ok = addMissingColumns(db, report);
+    bool ok = addMissingColumns(db, fresh, report);
     ok = addMissingIndexes(db, report) && ok;
     return checkCatalogue(db, report) && ok;
 }
 
-bool qelTableSchema::addMissingColumns(IDatabase* db, qelString& report) const {
+bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, qelString& report) const {
     std::vector<ColumnInfo> present = db->ListColumns(table);
+    std::vector<const qelColumnSpec*> missing;
+    for (const qelColumnSpec& c : columnList)
+        if (!hasColumn(present, c.name)) missing.push_back(&c);
+    if (missing.empty()) return true;
+    // MariaDB rebuilds the table for every ALTER: one statement adds all.
+    if (db->GetDatabaseType() == IDatabase::KindMariaDB && addTogether(db, missing)) return true;
     bool ok = true;
-    for (const qelColumnSpec& c : columnList) {
-        if (hasColumn(present, c.name)) continue;
-        qelString type = c.isDecimal() ? qelString(u"decimal") : qelString(u"varchar");
-        if (!db->AddColumn(table, c.name, type, 80, c.isDecimal() ? 0 : c.width, 0, 0, 0, 0, 0, c.defaultText) ||
-            !fillDefault(db, c)) {
-            addLine(report, qelString(u"Column ") + c.name + u" could not be added to table " + table + u": " +
+    for (const qelColumnSpec* c : missing) {
+        qelString type = c->isDecimal() ? qelString(u"decimal") : qelString(u"varchar");
+        if (!db->AddColumn(table, c->name, type, 80, c->isDecimal() ? 0 : c->width, 0, 0, 0, 0, 0, c->defaultText) ||
+            (!fresh && !fillDefault(db, *c))) {
+            addLine(report, qelString(u"Column ") + c->name + u" could not be added to table " + table + u": " +
                                 lastError(db));
             ok = false;
         }
     }
     return ok;
+}
+
+bool qelTableSchema::addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const {
+    qelSqlBuilder builder = static_cast<qelDatabase*>(db)->GetSqlBuilder();
+    qelString sql, one;
+    for (const qelColumnSpec* c : missing) {
+        qelString type = c->isDecimal() ? qelString(u"decimal") : qelString(u"varchar");
+        if (!builder.addColumn(table, c->name, type, c->isDecimal() ? 0 : c->width, one, c->defaultText)) return false;
+        // "ALTER TABLE `t` add `c` ...": the first keeps its head, the
+        // others join as further clauses.
+        int clause = one.indexOf(qelString(u" add "));
+        if (clause < 0) return false;
+        sql.append(sql.length() == 0 ? one : qelString(u",") + one.mid(clause));
+    }
+    return db->ExecuteSql(sql);
 }
 
 // The rows a new column finds take its default on every kind of database.

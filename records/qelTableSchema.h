@@ -37,7 +37,8 @@ public:
     bool checkWidths(const std::vector<FieldValue>& values, qelString& message) const;
 
 private:
-    bool addMissingColumns(IDatabase* db, qelString& report) const;
+    bool addMissingColumns(IDatabase* db, bool fresh, qelString& report) const;
+    bool addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const;
     bool addMissingIndexes(IDatabase* db, qelString& report) const;
     bool checkCatalogue(IDatabase* db, qelString& report) const;
     bool fillDefault(IDatabase* db, const qelColumnSpec& column) const;

@@ -3,6 +3,8 @@
 // database the records use.
 
 #include "records/qelRecordStore.h"
+#include "records/qelSecuritySettings.h"
+#include "records/qelSettingsAndPeopleTables.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace rectest {
@@ -17,8 +19,18 @@ protected:
     void SetUp() override {
         OPEN_SCRATCH(scratch);
         qelRecordStore::useDatabase(&scratch.db);
+        // Cheap hashes: the tests check the rules, the benchmark the cost.
+        qelSecuritySettings::setHashCost(1, 64 * 1024);
     }
-    void TearDown() override { qelRecordStore::useDatabase(nullptr); }
+    void TearDown() override {
+        qelRecordStore::useDatabase(nullptr);
+        qelSecuritySettings::reset();
+    }
+    // Every table of the settings and people records.
+    void buildTables() {
+        qelString report;
+        ASSERT_TRUE(createSettingsAndPeopleSchema(&scratch.db, report)) << ascii(report);
+    }
 
     qelDatabase& db() { return scratch.db; }
     std::string one(const std::string& sql, const qelSqlParams& params = {}) { return scalar(scratch.db, sql, params); }

@@ -1,0 +1,45 @@
+#pragma once
+// One person who works for the business, with the login user name. The
+// password is never held after a load: Password is the new password a save
+// sets (empty keeps the stored one), kept as a hash that only
+// verifyPassword reads.
+
+#include "records/qelRecord.h"
+
+class Employee : public qelRecord<Employee> {
+public:
+    Employee() { clear(); }
+    static const qelRecordTable<Employee>& table();
+
+    bool clear();
+    bool save(qelString& message);
+    bool loadByUserName(const qelString& name);
+    void afterLoad();
+    void extraValues(std::vector<FieldValue>& values, bool inserting);
+
+    // Whether the pair is an active employee's of the current location, the
+    // password taken in any letter case. A stored password of the old
+    // reversible kind is replaced by its hash at this successful check.
+    // employee (when given) receives the record on success. A user name
+    // that matches nobody costs as much as a wrong password.
+    static bool verifyPassword(const qelString& userName, const qelString& typed, Employee* employee = nullptr);
+    // The user name of the built-in administrator, which no employee may take.
+    static const char16_t* const administratorName;
+
+    int checkForDuplicates = 1;
+    qelString FirstName, LastName, MiddleName, DateOfBirth, AddressLine1, AddressLine2, Telephone, MobilePhone,
+        Email, Website, HireDate, TerminationDate, AnniversaryDate, Gender, ManagerID, DepartmentID, LocationNumber,
+        UserName, Password;
+    int IsAdministrator = 0;
+    qelString TaxID, TitleID;
+    double CommissionRate = 0, Salary = 0;
+    qelString SalaryBasis, Picture;
+    int IsServiceStaff = 0;
+    qelColor BackgroundColor, ForegroundColor;
+    qelString Active;
+
+private:
+    bool checkUserName(qelString& message);
+    bool hashPassword(qelString& message);
+    qelString newHash;
+};

@@ -1,0 +1,96 @@
+#include "records/qelPasswordHash.h"
+
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
+#include <sodium.h>
+
+#include <cwctype>
+#include <mutex>
+#include <string>
+
+#include "foundation/qelCipher.h"
+#include "records/qelSecuritySettings.h"
+
+namespace {
+
+bool sodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+// The hash that verifyNothing checks against, made at the current cost.
+struct DecoyHash {
+    std::string hash;
+    unsigned long long ops = 0;
+    std::size_t mem = 0;
+};
+
+}  // namespace
+
+qelString qelPasswordHash::fold(const qelString& password) {
+    qelString folded = password;
+    for (int i = 0; i < folded.length(); ++i) {
+        char16_t c = folded.charAt(i);
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        folded.setCharAt(i, static_cast<char16_t>(std::towlower(static_cast<wint_t>(c))));
+    }
+    return folded;
+}
+
+bool qelPasswordHash::make(const qelString& password, qelString& hash) {
+    if (!sodiumReady()) return false;
+    std::string plain = fold(password).toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    int result = crypto_pwhash_str(out, plain.data(), plain.size(), qelSecuritySettings::hashOpsLimit(),
+                                   qelSecuritySettings::hashMemLimit());
+    sodium_memzero(plain.data(), plain.size());
+    if (result != 0) return false;
+    hash = qelString::fromUtf8(out);
+    return true;
+}
+
+bool qelPasswordHash::verify(const qelString& hash, const qelString& password) {
+    if (!sodiumReady() || hash.length() == 0 || hash.length() >= static_cast<int>(crypto_pwhash_STRBYTES)) return false;
+    std::string encoded = hash.toUtf8();
+    std::string plain = fold(password).toUtf8();
+    int result = crypto_pwhash_str_verify(encoded.c_str(), plain.data(), plain.size());
+    sodium_memzero(plain.data(), plain.size());
+    return result == 0;
+}
+
+void qelPasswordHash::verifyNothing(const qelString& password) {
+    static std::mutex lock;
+    static DecoyHash decoy;
+    std::string hash;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (decoy.hash.empty() || decoy.ops != qelSecuritySettings::hashOpsLimit() ||
+            decoy.mem != qelSecuritySettings::hashMemLimit()) {
+            unsigned char noise[32];
+            if (!sodiumReady()) return;
+            randombytes_buf(noise, sizeof noise);
+            char text[2 * sizeof noise + 1];
+            sodium_bin2hex(text, sizeof text, noise, sizeof noise);
+            qelString made;
+            if (!make(qelString::fromUtf8(text), made)) return;
+            decoy = {made.toUtf8(), qelSecuritySettings::hashOpsLimit(), qelSecuritySettings::hashMemLimit()};
+        }
+        hash = decoy.hash;
+    }
+    verify(qelString::fromUtf8(hash), password);
+}
+
+bool qelPasswordHash::sameFolded(const qelString& a, const qelString& b) {
+    std::string x = fold(a).toUtf8(), y = fold(b).toUtf8();
+    unsigned char dx[SHA256_DIGEST_LENGTH], dy[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(x.data()), x.size(), dx);
+    SHA256(reinterpret_cast<const unsigned char*>(y.data()), y.size(), dy);
+    return CRYPTO_memcmp(dx, dy, sizeof dx) == 0;
+}
+
+bool qelPasswordHash::matchesOldForm(const qelString& cipherText, const qelString& typed) {
+    qelString plain = cipherText;
+    decryptText(plain);
+    verifyNothing(typed);
+    return plain.length() > 0 && sameFolded(plain, typed);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Login passwords as Argon2id hashes of their letter-case-folded text, so
+// that a password is accepted in any letter case and never stored
+// reversibly. The cost comes from qelSecuritySettings.
+
+#include "foundation/qelString.h"
+
+class qelPasswordHash {
+public:
+    // The text with every letter in one case.
+    static qelString fold(const qelString& password);
+    // The encoded hash of the folded password; false when hashing failed
+    // (out of memory).
+    static bool make(const qelString& password, qelString& hash);
+    // Whether the password matches the encoded hash; false for an empty or
+    // malformed hash.
+    static bool verify(const qelString& hash, const qelString& password);
+    // Costs what a verify of a real hash costs and matches nothing: a
+    // missing user takes as long as a wrong password.
+    static void verifyNothing(const qelString& password);
+    // Constant-time comparison of two texts ignoring letter case (old
+    // stored passwords).
+    static bool sameFolded(const qelString& a, const qelString& b);
+    // Whether typed is the old reversibly stored password (the program's
+    // cipher text), at the cost of a hash check; an empty one matches nothing.
+    static bool matchesOldForm(const qelString& cipherText, const qelString& typed);
+    // Wide enough for the encoded hash at any cost.
+    static const int columnWidth = 255;
+};

@@ -1,0 +1,60 @@
+#include "records/qelSecuritySettings.h"
+
+#include <sodium.h>
+
+#include "foundation/qelIniFile.h"
+
+namespace {
+
+struct Values {
+    qelString administrator = u"TORVE";
+    qelString employee = u"quimbrel";
+    unsigned long long ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    std::size_t mem = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+};
+
+Values& values() {
+    static Values v;
+    return v;
+}
+
+const char16_t* const kSection = u"Security";
+
+}  // namespace
+
+qelString qelSecuritySettings::defaultAdministratorPassword() { return values().administrator; }
+
+void qelSecuritySettings::setDefaultAdministratorPassword(const qelString& password) {
+    values().administrator = password;
+}
+
+qelString qelSecuritySettings::defaultEmployeePassword() { return values().employee; }
+
+void qelSecuritySettings::setDefaultEmployeePassword(const qelString& password) { values().employee = password; }
+
+unsigned long long qelSecuritySettings::hashOpsLimit() { return values().ops; }
+
+std::size_t qelSecuritySettings::hashMemLimit() { return values().mem; }
+
+bool qelSecuritySettings::setHashCost(unsigned long long opsLimit, std::size_t memLimit) {
+    if (opsLimit < crypto_pwhash_OPSLIMIT_MIN || opsLimit > crypto_pwhash_OPSLIMIT_MAX ||
+        memLimit < crypto_pwhash_MEMLIMIT_MIN || memLimit > crypto_pwhash_MEMLIMIT_MAX)
+        return false;
+    values().ops = opsLimit;
+    values().mem = memLimit;
+    return true;
+}
+
+void qelSecuritySettings::load(const qelIniFile& settings) {
+    qelString administrator = settings.getValue(kSection, u"DefaultAdministratorPassword");
+    if (administrator.length() > 0) values().administrator = administrator;
+    qelString employee = settings.getValue(kSection, u"DefaultEmployeePassword");
+    if (employee.length() > 0) values().employee = employee;
+    qelString ops = settings.getValue(kSection, u"PasswordHashOpsLimit");
+    qelString mem = settings.getValue(kSection, u"PasswordHashMemLimit");
+    if (ops.length() > 0 || mem.length() > 0)
+        setHashCost(ops.length() > 0 ? static_cast<unsigned long long>(ops.toInt64()) : values().ops,
+                    mem.length() > 0 ? static_cast<std::size_t>(mem.toInt64()) : values().mem);
+}
+
+void qelSecuritySettings::reset() { values() = Values(); }
