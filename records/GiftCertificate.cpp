@@ -1,0 +1,137 @@
+#include "records/GiftCertificate.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "records/KeyedLookupHash.h"
+#include "records/OrderPayment.h"
+#include "records/SaleLookups.h"
+#include "records/SalesRecordIo.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+// The gift-card payments that carry a certificate's hash, in every location.
+qelString giftCardPayments(const qelString& what) {
+    return qelString(u"SELECT ") + what + u" FROM " + qelRecordStore::quoted(OrderPayment::tableName()) +
+           u" WHERE UPPER(" + qelRecordStore::quoted(qelString(u"PaymentType")) + u") = ? AND " +
+           qelRecordStore::quoted(qelString(u"ReferenceHash")) + u" = ?";
+}
+
+qelSqlParams giftCardParams(const qelString& hash) {
+    qelString type = SaleLookups::giftCardType();
+    return {qelSqlValue(type.makeUpper()), qelSqlValue(hash)};
+}
+
+}  // namespace
+
+const qelRecordTable<GiftCertificate>& GiftCertificate::table() {
+    static const qelRecordTable<GiftCertificate> t = [] {
+        qelRecordTable<GiftCertificate> d(u"GiftCertificate");
+        d.text(u"CertificateNumber", &GiftCertificate::CertificateNumber, 40)
+            .text(u"CustomerID", &GiftCertificate::CustomerID, 40)
+            .text(u"IssuedToName", &GiftCertificate::IssuedToName, 50)
+            .text(u"ExpirationDate", &GiftCertificate::ExpirationDate, 10)
+            .text(u"IssuedDate", &GiftCertificate::IssuedDate, 10)
+            .text(u"IssuedByEmployeeID", &GiftCertificate::IssuedByEmployeeID, 40)
+            .amount(u"PurchaseValue", &GiftCertificate::PurchaseValue)
+            .amount(u"Value", &GiftCertificate::Value)
+            .text(u"CertificateNumberHash", &GiftCertificate::CertificateNumberHash, 64)
+            .index(u"CustomerID")
+            .index(u"CertificateNumberHash", 1);
+        return d;
+    }();
+    return t;
+}
+
+bool GiftCertificate::clear() {
+    qelRecord::clear();
+    storedNumber = qelString();
+    return true;
+}
+
+bool GiftCertificate::save(qelString& message) {
+    CertificateNumber.trim();
+    if (CertificateNumber.isEmpty()) {
+        message = u"Certificate Number cannot be null or blank";
+        return false;
+    }
+    if (CustomerID.isEmpty()) {
+        message = u"Customer ID is not set";
+        return false;
+    }
+    if (IssuedToName.isEmpty()) {
+        message = u"Issued-To Name is not set";
+        return false;
+    }
+    if (qelRecordValues::cents(PurchaseValue) <= 0) {
+        message = u"Purchase Value is not set";
+        return false;
+    }
+    if (qelRecordValues::cents(Value) <= 0) Value = PurchaseValue;
+    GiftCertificate row(*this);
+    if (storedNumber.isEmpty() || CertificateNumber != storedNumber) {
+        row.CertificateNumberHash = KeyedLookupHash::of(CertificateNumber);
+        row.CertificateNumber = KeyedLookupHash::lastFour(CertificateNumber);
+    }
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + qelRecordStore::quoted(qelString(u"qeluid")) + u" FROM " +
+                                   qelRecordStore::quoted(tableName()) + u" WHERE " +
+                                   qelRecordStore::quoted(qelString(u"CertificateNumberHash")) + u" = ?",
+                               {qelSqlValue(row.CertificateNumberHash)})) {
+        message = cursor.GetLastError();
+        return false;
+    }
+    while (cursor.FetchNext()) {
+        if (!cursor.GetFieldValueAt(0).equalsNoCase(qeluid)) {
+            message = u"A gift certificate with this number already exists";
+            return false;
+        }
+    }
+    if (!row.write(message)) return false;
+    qeluid = row.qeluid;
+    NativeID = row.NativeID;
+    CertificateNumberHash = row.CertificateNumberHash;
+    storedNumber = row.CertificateNumber;
+    return true;
+}
+
+void GiftCertificate::afterLoad() { storedNumber = CertificateNumber; }
+
+bool GiftCertificate::loadByNativeId(const qelString& number) {
+    return loadWhere({SalesRecordIo::equals(u"NativeID", number)});
+}
+
+bool GiftCertificate::loadByCertificateNumber(const qelString& number) {
+    clear();
+    qelString trimmed = number;
+    trimmed.trim();
+    if (trimmed.isEmpty()) return false;
+    return loadWhere({SalesRecordIo::equals(u"CertificateNumberHash", KeyedLookupHash::of(trimmed))});
+}
+
+bool GiftCertificate::removeIfUnused(const qelString& key) {
+    if (key.isEmpty()) return false;
+    GiftCertificate certificate;
+    if (!certificate.loadByUid(key)) return false;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, giftCardPayments(qelRecordStore::quoted(qelString(u"qeluid"))),
+                               giftCardParams(certificate.CertificateNumberHash)))
+        return false;
+    bool used = cursor.FetchNext();
+    if (used || cursor.HasError()) return false;
+    cursor.Close();
+    qelString message;
+    return SalesRecordIo::deleteRow(tableName(), certificate.qeluid, message);
+}
+
+bool GiftCertificate::getAmountUsed(double& amount) const {
+    amount = 0.0;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(
+            cursor, giftCardPayments(qelString(u"SUM(") + qelRecordStore::quoted(qelString(u"PaymentAmount")) + u")"),
+            giftCardParams(CertificateNumberHash)))
+        return false;
+    if (!cursor.FetchNext()) return !cursor.HasError();
+    amount = cursor.GetFieldValueAt(0).toDouble();
+    return true;
+}

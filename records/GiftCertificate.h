@@ -1,0 +1,40 @@
+#pragma once
+// A gift certificate the business has issued. Its number is a bearer
+// token: the row keeps only its last four characters (for display) and a
+// keyed hash through which it is found; the number is unique across every
+// location. A certificate is spent through gift-card payments that carry
+// the same hash.
+
+#include "records/qelRecord.h"
+
+class GiftCertificate : public qelRecord<GiftCertificate> {
+public:
+    qelString CertificateNumber;
+    qelString CustomerID;
+    qelString IssuedToName;
+    qelString ExpirationDate;
+    qelString IssuedDate;
+    qelString IssuedByEmployeeID;
+    double PurchaseValue = 0.0;
+    double Value = 0.0;
+    qelString CertificateNumberHash;
+
+    GiftCertificate() { clear(); }
+    static const qelRecordTable<GiftCertificate>& table();
+
+    bool clear();
+    void afterLoad();
+    bool save(qelString& message);
+    bool loadByNativeId(const qelString& number);
+    bool loadByCertificateNumber(const qelString& number);
+    // Deletes the certificate unless a gift-card payment of any location
+    // refers to it; false whenever its use cannot be ruled out.
+    static bool removeIfUnused(const qelString& key);
+    // The sum of the gift-card payments made with this certificate, in every
+    // location; false when they cannot be read.
+    bool getAmountUsed(double& amount) const;
+
+private:
+    // The number as last read or written.
+    qelString storedNumber;
+};

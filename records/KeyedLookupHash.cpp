@@ -1,0 +1,45 @@
+#include "records/KeyedLookupHash.h"
+
+#include <sodium.h>
+
+#include <string>
+
+#include "foundation/qelCipher.h"
+
+namespace {
+
+// The hash key follows the cipher key: a fixed label run through the
+// cipher, then through SHA-256, so that the key itself is never copied out.
+void deriveKey(unsigned char key[crypto_auth_hmacsha256_KEYBYTES]) {
+    qelString label(u"lookup-hash-key-v1");
+    qelString sealed = encryptText(label);
+    std::string bytes = sealed.toUtf8();
+    crypto_hash_sha256(key, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    sodium_memzero(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+qelString KeyedLookupHash::of(const qelString& text) {
+    if (text.isEmpty()) return qelString();
+    if (sodium_init() < 0) return qelString();
+    unsigned char key[crypto_auth_hmacsha256_KEYBYTES];
+    deriveKey(key);
+    std::string message = text.toUtf8();
+    unsigned char mac[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256_state state;
+    crypto_auth_hmacsha256_init(&state, key, sizeof key);
+    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    crypto_auth_hmacsha256_final(&state, mac);
+    sodium_memzero(key, sizeof key);
+    sodium_memzero(message.data(), message.size());
+    char hex[crypto_auth_hmacsha256_BYTES * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, mac, sizeof mac);
+    return qelString::fromUtf8(hex);
+}
+
+qelString KeyedLookupHash::lastFour(const qelString& number) {
+    // A short number shows at most half of itself.
+    int shown = number.length() / 2;
+    return number.right(shown < 4 ? shown : 4);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The price calculator of one order line, shared by the cart and the order
+// and quote records, so that both reach the same taxes and discount.
+
+// The four amounts of one line; nothing is rounded.
+struct LineAmounts {
+    double tax1 = 0.0;
+    double tax2 = 0.0;
+    double tax3 = 0.0;
+    double discount = 0.0;
+};
+
+// amount = unitPrice × quantity + addOnsAmount, the quantity counted in full.
+// When the amount is 0 or less every output is 0. A tax-exempt line has no
+// taxes; a VAT-included line reports the VAT it contains (quantity ×
+// vatPerUnit) as tax 1, which its total does not add again; any other line
+// has tax N = amount × rate N / 100. The discount is amount × value / 100,
+// or the value itself when it is an amount, and never falls below 0 nor
+// exceeds the amount.
+void calculateLineTaxes(double quantity, double unitPrice, double addOnsAmount, bool taxExempt, bool vatIncluded,
+                        double vatPerUnit, double rate1, double rate2, double rate3, double discountValue,
+                        bool discountIsAmount, double& tax1, double& tax2, double& tax3, double& discount);
+
+LineAmounts calculateLineAmounts(double quantity, double unitPrice, double addOnsAmount, bool taxExempt,
+                                 bool vatIncluded, double vatPerUnit, double rate1, double rate2, double rate3,
+                                 double discountValue, bool discountIsAmount);
+
+// The total of a line from its gross amount and its amounts: gross plus the
+// added taxes minus the discount; 0 for a gross of 0 or less.
+double lineTotalOf(double gross, bool vatIncluded, const LineAmounts& amounts);
+
+// Whether a discount is acceptable where it is entered: a percentage from 0
+// to 100, an amount of 0 or more.
+bool isValidDiscount(double value, bool isAmount);
+
+// The message of a percentage outside that range.
+extern const char16_t* const discountRangeMessage;

@@ -1,0 +1,117 @@
+#include "records/OrderDetail.h"
+
+#include "records/SalesRecordIo.h"
+
+namespace {
+
+double exactOr(const qelString& exact, double rounded) { return exact.isEmpty() ? rounded : exact.toDouble(); }
+
+}  // namespace
+
+const qelRecordTable<OrderDetail>& OrderDetail::table() {
+    static const qelRecordTable<OrderDetail> t = [] {
+        using D = OrderDetail;
+        qelRecordTable<D> d(u"OrderDetail");
+        d.text(u"ItemType", &D::ItemType, 20, u"SALE")
+            .text(u"CustomerID", &D::CustomerID, 40)
+            .text(u"EmployeeID", &D::EmployeeID, 40)
+            .text(u"OrderID", &D::OrderID, 40)
+            .text(u"ProductID", &D::ProductID, 40)
+            .text(u"Sku", &D::Sku, 40)
+            .text(u"SerialNumber", &D::SerialNumber, 30)
+            .text(u"CategoryID", &D::CategoryID, 40)
+            .text(u"Name", &D::Name, 60)
+            .amount(u"OrderQuantity", &D::OrderQuantity)
+            .amount(u"ShippedQuantity", &D::ShippedQuantity)
+            .amount(u"FullfilledQuantity", &D::FullfilledQuantity)
+            .amount(u"OrderQuantityPrintedToKitchen", &D::OrderQuantityPrintedToKitchen)
+            .amount(u"UnitPrice", &D::UnitPrice)
+            .amount(u"AddOnsPricePerUnit", &D::AddOnsPricePerUnit)
+            .amount(u"VATAmountPerUnit", &D::VATAmountPerUnit)
+            .amount(u"Tax1Amount", &D::Tax1Amount)
+            .amount(u"Tax1Rate", &D::Tax1Rate)
+            .amount(u"Tax2Amount", &D::Tax2Amount)
+            .amount(u"Tax2Rate", &D::Tax2Rate)
+            .amount(u"Tax3Amount", &D::Tax3Amount)
+            .amount(u"Tax3Rate", &D::Tax3Rate)
+            .amount(u"DiscountRate", &D::DiscountRate)
+            .flag(u"DiscountRateIsAmount", &D::DiscountRateIsAmount)
+            .text(u"SeatOrCheckNo", &D::SeatOrCheckNo, 10)
+            .flag(u"IsTaxExempt", &D::IsTaxExempt)
+            .flag(u"VATIncluded", &D::VATIncluded)
+            .amount(u"ProductCost", &D::ProductCost)
+            .amount(u"CommissionRate", &D::CommissionRate, 0.0, 0, 6)
+            .text(u"RentalStartDateTime", &D::RentalStartDateTime, 20)
+            .text(u"GiftCertificateID", &D::GiftCertificateID, 40)
+            .text(u"PromotionID", &D::PromotionID, 40)
+            .text(u"DueDate", &D::DueDate, 10)
+            .amount(u"StockMovedQuantity", &D::StockMovedQuantity)
+            .whole(u"PartStockMoved", &D::PartStockMoved)
+            .text(u"Tax1RateExact", &D::Tax1RateExact, 20)
+            .text(u"Tax2RateExact", &D::Tax2RateExact, 20)
+            .text(u"Tax3RateExact", &D::Tax3RateExact, 20)
+            .text(u"CommissionRateExact", &D::CommissionRateExact, 20)
+            .index(u"ItemType")
+            .index(u"OrderID")
+            .index(u"ProductID")
+            .index(u"Sku")
+            .index(u"SerialNumber")
+            .index(u"Name")
+            .index(u"DueDate");
+        return d;
+    }();
+    return t;
+}
+
+bool OrderDetail::clear() {
+    qelRecord::clear();
+    addOns.clear();
+    return true;
+}
+
+void OrderDetail::takeExactRates() {
+    Tax1Rate = exactOr(Tax1RateExact, Tax1Rate);
+    Tax2Rate = exactOr(Tax2RateExact, Tax2Rate);
+    Tax3Rate = exactOr(Tax3RateExact, Tax3Rate);
+    CommissionRate = exactOr(CommissionRateExact, CommissionRate);
+}
+
+void OrderDetail::afterLoad() { takeExactRates(); }
+
+std::vector<FieldValue> OrderDetail::values() const {
+    OrderDetail row(*this);
+    row.Tax1RateExact = qelString::fromDouble(Tax1Rate, 6);
+    row.Tax2RateExact = qelString::fromDouble(Tax2Rate, 6);
+    row.Tax3RateExact = qelString::fromDouble(Tax3Rate, 6);
+    row.CommissionRateExact = qelString::fromDouble(CommissionRate, 6);
+    return table().values(row, true);
+}
+
+double OrderDetail::grossAmount() const { return (AddOnsPricePerUnit + UnitPrice) * OrderQuantity; }
+
+LineAmounts OrderDetail::lineAmounts() const {
+    return calculateLineAmounts(OrderQuantity, UnitPrice, AddOnsPricePerUnit * OrderQuantity, IsTaxExempt != 0,
+                                VATIncluded != 0, VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, DiscountRate,
+                                DiscountRateIsAmount != 0);
+}
+
+bool OrderDetail::computeLineAmounts(double discountValue, bool discountIsAmount, double& tax1, double& tax2,
+                                     double& tax3, double& discount) const {
+    calculateLineTaxes(OrderQuantity, UnitPrice, AddOnsPricePerUnit * OrderQuantity, IsTaxExempt != 0,
+                       VATIncluded != 0, VATAmountPerUnit, Tax1Rate, Tax2Rate, Tax3Rate, discountValue,
+                       discountIsAmount, tax1, tax2, tax3, discount);
+    return true;
+}
+
+double OrderDetail::computeLineTotal(double discountValue, bool discountIsAmount) const {
+    LineAmounts a;
+    computeLineAmounts(discountValue, discountIsAmount, a.tax1, a.tax2, a.tax3, a.discount);
+    return lineTotalOf(grossAmount(), VATIncluded != 0, a);
+}
+
+void OrderDetail::fillTaxAmounts() {
+    LineAmounts a = lineAmounts();
+    Tax1Amount = a.tax1;
+    Tax2Amount = a.tax2;
+    Tax3Amount = a.tax3;
+}

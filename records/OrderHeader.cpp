@@ -1,0 +1,228 @@
+#include "records/OrderHeader.h"
+
+#include "foundation/qelDateTime.h"
+#include "records/SalesRecordIo.h"
+#include "records/qelRecordValues.h"
+
+const qelRecordTable<OrderHeader>& OrderHeader::table() {
+    static const qelRecordTable<OrderHeader> t = [] {
+        using H = OrderHeader;
+        // Status, delivery and the payments total have operations of their
+        // own: a save writes them when it inserts the row, never afterwards.
+        const int once = qelColumnSpec::InsertOnly;
+        qelRecordTable<H> d(u"OrderHeader");
+        d.text(u"OrderDate", &H::OrderDate, 10)
+            .text(u"OrderDateTime", &H::OrderDateTime, 20)
+            .text(u"CustomerID", &H::CustomerID, 40)
+            .text(u"EmployeeID", &H::EmployeeID, 40)
+            .text(u"ShipToName", &H::ShipToName, 50)
+            .text(u"ShipToAddressLine1", &H::ShipToAddressLine1, 60)
+            .text(u"ShipToAddressLine2", &H::ShipToAddressLine2, 60)
+            .text(u"ShipToTelephone", &H::ShipToTelephone, 20)
+            .text(u"ShippingMethod", &H::ShippingMethod, 40)
+            .text(u"OrderStatus", &H::OrderStatus, 12, u"New", once)
+            .text(u"OrderDeliveryStatus", &H::OrderDeliveryStatus, 30, u"Not Ready", once)
+            .text(u"DeliveredByEmployeeID", &H::DeliveredByEmployeeID, 40, u"", once)
+            .text(u"DeliveryDateTime", &H::DeliveryDateTime, 20, u"", once)
+            .text(u"ServicedByEmployeeID", &H::ServicedByEmployeeID, 40)
+            .text(u"OrderType", &H::OrderType, 15, u"DineIn")
+            .text(u"OrderNote", &H::OrderNote, 255)
+            .amount(u"GratuityAmount", &H::GratuityAmount)
+            .amount(u"SurchargeAmount", &H::SurchargeAmount)
+            .amount(u"GratuityPercent", &H::GratuityPercent)
+            .text(u"GratuityPaidToEmployeeNo", &H::GratuityPaidToEmployeeNo, 40)
+            .amount(u"OrderTotal", &H::OrderTotal)
+            .amount(u"PaymentsTotal", &H::PaymentsTotal, 0.0, once)
+            .text(u"ReferenceID", &H::ReferenceID, 40)
+            .text(u"ReferenceType", &H::ReferenceType, 25)
+            .index(u"CustomerID")
+            .index(u"EmployeeID")
+            .index(u"ShipToName")
+            .index(u"ShipToTelephone")
+            .index(u"OrderDeliveryStatus")
+            .index(u"DeliveredByEmployeeID")
+            .index(u"ReferenceID");
+        return d;
+    }();
+    return t;
+}
+
+bool OrderHeader::createSchema(IDatabase* db, qelString& report) {
+    bool ok = schema().build(db, report);
+    return SalesRecordIo::createSchemas<OrderDetail, OrderDetailAddOn>(db, report) && ok;
+}
+
+bool OrderHeader::clear() {
+    qelRecord::clear();
+    getTodayDate(OrderDate);
+    getNowStamp(OrderDateTime);
+    lines.clear();
+    payments.clear();
+    loadedPaymentIds.clear();
+    return true;
+}
+
+bool OrderHeader::getLine(int index, OrderDetail& line) const {
+    if (!validIndex(index)) return false;
+    line = lines[index];
+    return true;
+}
+
+int OrderHeader::addLine(const qelString& productId, const qelString& sku, const qelString& serialNumber,
+                         const qelString& categoryId, const qelString& name, double quantity, double unitPrice,
+                         const qelString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate,
+                         double discountValue, bool discountIsAmount, const qelString& seatOrCheckNo,
+                         bool taxExempt, bool vatIncluded, const qelString& rentalStart, const qelString& itemType,
+                         const qelString& dueDate) {
+    if (!isValidDiscount(discountValue, discountIsAmount)) return -1;
+    OrderDetail line;
+    line.ItemType = itemType.equalsNoCaseCStr(u"RETURN") ? u"RETURN" : u"SALE";
+    line.ProductID = productId;
+    line.Sku = sku;
+    line.SerialNumber = serialNumber;
+    line.CategoryID = categoryId;
+    line.Name = name;
+    line.OrderQuantity = quantity;
+    line.UnitPrice = unitPrice;
+    line.EmployeeID = employeeId;
+    line.Tax1Rate = tax1Rate;
+    line.Tax2Rate = tax2Rate;
+    line.Tax3Rate = tax3Rate;
+    line.DiscountRate = discountValue;
+    line.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
+    line.SeatOrCheckNo = seatOrCheckNo;
+    line.IsTaxExempt = taxExempt ? 1 : 0;
+    line.VATIncluded = vatIncluded ? 1 : 0;
+    line.RentalStartDateTime = rentalStart;
+    if (dueDate.length() == 8) line.DueDate = dueDate;
+    else getTodayDate(line.DueDate);
+    line.fillTaxAmounts();
+    lines.push_back(line);
+    return getLineCount() - 1;
+}
+
+bool OrderHeader::addAddOn(int index, const qelString& description, double price) {
+    if (!validIndex(index)) return false;
+    OrderDetail& line = lines[index];
+    OrderDetailAddOn addOn;
+    addOn.OrderID = qeluid;
+    addOn.OrderDetailID = line.qeluid;
+    addOn.Description = description;
+    addOn.Price = price;
+    line.addOns.push_back(addOn);
+    line.AddOnsPricePerUnit += price;
+    return true;
+}
+
+bool OrderHeader::setLineShippedQuantity(int index, double quantity, qelString& message) {
+    if (!validIndex(index)) return false;
+    if (qelRecordValues::cents(quantity) > qelRecordValues::cents(lines[index].OrderQuantity)) {
+        message = u"Shipped quantity cannot exceed ordered quantity";
+        return false;
+    }
+    lines[index].ShippedQuantity = quantity;
+    return true;
+}
+
+bool OrderHeader::setLineKitchenPrintedQuantity(int index, double quantity) {
+    if (!validIndex(index)) return false;
+    OrderDetail& line = lines[index];
+    line.OrderQuantityPrintedToKitchen = quantity > line.OrderQuantity ? line.OrderQuantity : quantity;
+    return true;
+}
+
+bool OrderHeader::markAllLinesPrintedToKitchen() {
+    for (OrderDetail& line : lines) line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
+    return true;
+}
+
+bool OrderHeader::setLineGiftCertificateId(int index, const qelString& id) {
+    if (!validIndex(index)) return false;
+    lines[index].GiftCertificateID = id;
+    return true;
+}
+
+bool OrderHeader::setLinePromotionId(int index, const qelString& id) {
+    if (!validIndex(index)) return false;
+    lines[index].PromotionID = id;
+    return true;
+}
+
+bool OrderHeader::computeLineAmountsAt(int index, double& tax1, double& tax2, double& tax3, double& discount) const {
+    if (!validIndex(index)) return false;
+    const OrderDetail& line = lines[index];
+    return line.computeLineAmounts(line.DiscountRate, line.DiscountRateIsAmount != 0, tax1, tax2, tax3, discount);
+}
+
+bool OrderHeader::computeTotals(double& subtotal, double& tax, double& discount, double& gratuity, double& surcharge,
+                                double& total) const {
+    gratuity = GratuityAmount;
+    surcharge = SurchargeAmount;
+    if (lines.empty()) return false;
+    subtotal = tax = discount = 0.0;
+    for (const OrderDetail& line : lines) {
+        double gross = line.grossAmount();
+        if (!(gross > 0.0)) continue;
+        LineAmounts a = line.lineAmounts();
+        double lineTax = a.tax1 + a.tax2 + a.tax3;
+        // A VAT-included price holds its VAT: the net part is the subtotal.
+        double net = line.VATIncluded ? gross - lineTax : gross;
+        double sign = line.isReturn() ? -1.0 : 1.0;
+        subtotal += sign * net;
+        tax += sign * lineTax;
+        discount += sign * a.discount;
+    }
+    total = tax + subtotal - discount + gratuity + surcharge;
+    return true;
+}
+
+double OrderHeader::totalToStore() const {
+    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
+    if (!computeTotals(subtotal, tax, discount, gratuity, surcharge, total)) return 0.0;
+    return roundToDecimals(total, 2);
+}
+
+bool OrderHeader::loadByUid(const qelString& key) {
+    clear();
+    if (key.isEmpty() || !loadWhere({SalesRecordIo::equals(u"qeluid", key)})) return false;
+    if (loadLines() && loadAddOns() && loadOrderPayments()) return true;
+    clear();
+    return false;
+}
+
+bool OrderHeader::loadByNativeId(const qelString& number) {
+    clear();
+    int handle = 0;
+    if (number.isEmpty() ||
+        !qelRecordStore::openFirst(tableName(), {SalesRecordIo::equals(u"NativeID", number)}, handle))
+        return false;
+    qelString key;
+    qelRecordStore::get(handle, qelString(u"qeluid"), key);
+    qelRecordStore::close(handle);
+    return loadByUid(key);
+}
+
+bool OrderHeader::loadLines() { return SalesRecordIo::loadChildren(u"OrderID", qeluid, lines); }
+
+bool OrderHeader::loadAddOns() { return SalesRecordIo::loadAddOnsOf<OrderDetailAddOn>(qeluid, lines); }
+
+bool OrderHeader::loadOrderPayments() {
+    if (!OrderPayment::loadAllForOrder(qeluid, payments)) return false;
+    loadedPaymentIds.clear();
+    for (const OrderPayment& p : payments) loadedPaymentIds.push_back(p.qeluid);
+    return true;
+}
+
+bool OrderHeader::findOrderUidByReference(const qelString& referenceId, const qelString& referenceType,
+                                          qelString& key) {
+    key = qelString();
+    int handle = 0;
+    if (!qelRecordStore::openFirst(tableName(),
+                                   {SalesRecordIo::equals(u"ReferenceID", referenceId),
+                                    SalesRecordIo::equals(u"ReferenceType", referenceType)},
+                                   handle))
+        return false;
+    qelRecordStore::get(handle, qelString(u"qeluid"), key);
+    qelRecordStore::close(handle);
+    return !key.isEmpty();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// A sale: the header row, its lines and their add-ons, as one model that is
+// loaded and saved as a whole. The save is one transaction that also moves
+// stock, serial parts, the customer's balance and the payment rows; any
+// failure leaves the database as it was.
+
+#include <vector>
+
+#include "records/OrderDetail.h"
+#include "records/OrderPayment.h"
+#include "records/qelRecord.h"
+
+class OrderFullfilment;
+
+class OrderHeader : public qelRecord<OrderHeader> {
+public:
+    std::vector<OrderDetail> lines;
+    qelString OrderDate;
+    qelString OrderDateTime;
+    qelString OrderType;
+    qelString CustomerID;
+    qelString EmployeeID;
+    qelString ShipToName;
+    qelString ShipToAddressLine1;
+    qelString ShipToAddressLine2;
+    qelString ShipToTelephone;
+    qelString ShippingMethod;
+    qelString OrderStatus;
+    qelString OrderDeliveryStatus;
+    qelString DeliveredByEmployeeID;
+    qelString DeliveryDateTime;
+    qelString ServicedByEmployeeID;
+    qelString OrderNote;
+    double GratuityAmount = 0.0;
+    double GratuityPercent = 0.0;
+    qelString GratuityPaidToEmployeeNo;
+    double SurchargeAmount = 0.0;
+    double OrderTotal = 0.0;
+    double PaymentsTotal = 0.0;
+    qelString ReferenceID;
+    qelString ReferenceType;
+    // The payment rows read with the order (by loadByUid) or left by the
+    // last save, oldest first.
+    std::vector<OrderPayment> payments;
+
+    OrderHeader() { clear(); }
+    static const qelRecordTable<OrderHeader>& table();
+    // The three order tables.
+    static bool createSchema(IDatabase* db, qelString& report);
+
+    bool clear();
+
+    // Lines and totals.
+    int getLineCount() const { return static_cast<int>(lines.size()); }
+    bool getLine(int index, OrderDetail& line) const;
+    void removeAllLines() { lines.clear(); }
+    // The new line's index; -1 when a percentage discount lies outside 0 to
+    // 100 or an amount discount is negative (nothing is added).
+    int addLine(const qelString& productId, const qelString& sku, const qelString& serialNumber,
+                const qelString& categoryId, const qelString& name, double quantity, double unitPrice,
+                const qelString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate, double discountValue,
+                bool discountIsAmount, const qelString& seatOrCheckNo, bool taxExempt, bool vatIncluded,
+                const qelString& rentalStart, const qelString& itemType, const qelString& dueDate);
+    bool addAddOn(int index, const qelString& description, double price);
+    bool setLineShippedQuantity(int index, double quantity, qelString& message);
+    bool setLineKitchenPrintedQuantity(int index, double quantity);
+    bool markAllLinesPrintedToKitchen();
+    bool setLineGiftCertificateId(int index, const qelString& id);
+    bool setLinePromotionId(int index, const qelString& id);
+    bool computeLineAmountsAt(int index, double& tax1, double& tax2, double& tax3, double& discount) const;
+    // False for an order without lines (only gratuity and surcharge are set).
+    bool computeTotals(double& subtotal, double& tax, double& discount, double& gratuity, double& surcharge,
+                       double& total) const;
+    // The total a save stores and moves onto the balance: 0 without lines.
+    double totalToStore() const;
+
+    // Loading. A failed load leaves the model cleared.
+    bool loadByUid(const qelString& key);
+    bool loadByNativeId(const qelString& number);
+    bool loadAddOns();
+    static bool findOrderUidByReference(const qelString& referenceId, const qelString& referenceType,
+                                        qelString& key);
+
+    // Saves the whole order. payments is the order's full list: entries with
+    // a key are stored rows that stay as they are; entries without one are
+    // new. A stored row that was read with the order and is missing from the
+    // list is deleted. With replacePayments false the payment rows are left
+    // alone.
+    bool save(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
+    bool save(const std::vector<PaymentEntry>& paymentList, bool replacePayments, qelString& message);
+    // The shipment rows and the order (with its new shipped quantities) in
+    // one transaction; payments are left alone.
+    bool saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message);
+
+    static bool sumPayments(const qelString& orderKey, double& sum);
+    static bool updatePaymentsTotal(const qelString& orderKey);
+    static bool setStatus(const qelString& keyOrNumber, const qelString& status);
+    static bool setStatus(const qelString& keyOrNumber, const qelString& status, qelString& message);
+    static bool voidOrder(const qelString& keyOrNumber);
+    static bool voidOrder(const qelString& keyOrNumber, qelString& message);
+    static bool setDeliveryStatus(const qelString& keyOrNumber, const qelString& deliveryStatus,
+                                  const qelString& deliveredBy, const qelString& deliveryDateTime);
+
+    // Keys of the payment rows read with the order.
+    std::vector<qelString> loadedPaymentIds;
+
+private:
+    bool validIndex(int index) const { return index >= 0 && index < getLineCount(); }
+    bool loadLines();
+    bool loadOrderPayments();
+    static bool findByKeyOrNumber(const qelString& keyOrNumber, OrderHeader& order);
+};

@@ -1,0 +1,181 @@
+// The order's save, its status changes and its payments total.
+
+#include "db/ReadOnlyCursor.h"
+#include "records/GiftCertificate.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/OrderSave.h"
+#include "records/PaymentAuthorization.h"
+#include "records/Refund.h"
+#include "records/SaleMoves.h"
+#include "records/SaveTransaction.h"
+#include "records/SalesRecordIo.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+// A sum over the rows of a table whose column equals the key; false when it
+// cannot be read.
+bool sumOf(const qelString& table, const char16_t* amount, const char16_t* keyColumn, const qelString& key,
+           double& sum) {
+    sum = 0.0;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) +
+                                   u" WHERE " + q(keyColumn) + u" = ?",
+                               {qelSqlValue(key)}))
+        return false;
+    if (!cursor.FetchNext()) return !cursor.HasError();
+    sum = cursor.GetFieldValueAt(0).toDouble();
+    return true;
+}
+
+bool updateHeader(const qelString& assignments, qelSqlParams params, const qelString& key, qelString& message) {
+    params.push_back(qelSqlValue(key));
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderHeader::tableName()) +
+                                       u" SET " + assignments + u" WHERE " + q(u"qeluid") + u" = ?",
+                                   params, message);
+}
+
+}  // namespace
+
+bool OrderHeader::save(const std::vector<PaymentEntry>& paymentList, bool replacePayments, qelString& message) {
+    std::vector<OrderPayment> list;
+    for (const PaymentEntry& e : paymentList) list.emplace_back(e);
+    return save(list, replacePayments, message);
+}
+
+bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message) {
+    message = qelString();
+    if (!qelRecordValues::isValidDate(OrderDate)) {
+        message = u"Invalid Order Date";
+        return false;
+    }
+    if (CustomerID.isEmpty()) {
+        message = u"CustomerID not set";
+        return false;
+    }
+    if (OrderType.isEmpty()) OrderType = u"DineIn";
+    if (OrderStatus.isEmpty()) OrderStatus = u"New";
+    // A card authorisation is kept in a committed row of its own first, so
+    // that it can be captured or voided whatever becomes of the save.
+    if (replacePayments) {
+        for (const OrderPayment& p : paymentList)
+            if (p.qeluid.isEmpty() && !PaymentAuthorization::recordPending(p, CustomerID, message)) return false;
+    }
+    OrderHeader work(*this);
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    OrderSave steps(work, paymentList, replacePayments);
+    if (!steps.run(message) || !transaction.commit(message)) return false;
+    *this = work;
+    return true;
+}
+
+bool OrderHeader::saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message) {
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    std::vector<OrderFullfilment> rows = shipments;
+    for (OrderFullfilment& row : rows) {
+        if (row.OrderID.isEmpty()) row.OrderID = qeluid;
+        if (row.CustomerID.isEmpty()) row.CustomerID = CustomerID;
+        if (!row.save(message)) return false;
+    }
+    if (!save(std::vector<OrderPayment>(), false, message) || !transaction.commit(message)) return false;
+    shipments = rows;
+    return true;
+}
+
+bool OrderHeader::sumPayments(const qelString& orderKey, double& sum) {
+    return sumOf(OrderPayment::tableName(), u"PaymentAmount", u"OrderID", orderKey, sum);
+}
+
+bool OrderHeader::updatePaymentsTotal(const qelString& orderKey) {
+    if (orderKey.isEmpty()) return false;
+    qelString message;
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    OrderSave::StoredHeader stored;
+    double sum = 0.0;
+    if (!OrderSave::lockHeader(orderKey, stored, message) || !sumPayments(orderKey, sum)) return false;
+    return updateHeader(q(u"PaymentsTotal") + u" = ?", {qelSqlValue(qelString::fromDouble(sum, 2))}, orderKey,
+                        message) &&
+           transaction.commit(message);
+}
+
+bool OrderHeader::findByKeyOrNumber(const qelString& keyOrNumber, OrderHeader& order) {
+    return order.loadByUid(keyOrNumber) || order.loadByNativeId(keyOrNumber);
+}
+
+bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& status) {
+    qelString message;
+    return setStatus(keyOrNumber, status, message);
+}
+
+bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& status, qelString& message) {
+    OrderHeader order;
+    if (!findByKeyOrNumber(keyOrNumber, order)) return false;
+    if (order.OrderStatus.equalsNoCaseCStr(u"Voided")) return false;
+    if (order.OrderStatus.equalsNoCase(status)) return true;
+    bool voiding = status.equalsNoCaseCStr(u"Voided");
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    OrderSave::StoredHeader stored;
+    if (!OrderSave::lockHeader(order.qeluid, stored, message)) return false;
+    if (stored.status.equalsNoCaseCStr(u"Voided")) return false;
+    if (voiding) {
+        // A void takes back everything the order moved; what was paid on it
+        // must have been refunded first.
+        double paid = 0.0, refunded = 0.0;
+        if (!sumPayments(order.qeluid, paid) ||
+            !sumOf(Refund::tableName(), u"RefundAmount", u"OrderID", order.qeluid, refunded))
+            return false;
+        if (qelRecordValues::cents(paid) - qelRecordValues::cents(refunded) > 0) {
+            message = u"Refund the payments of this order before voiding it";
+            return false;
+        }
+        if (!SaleMoves::moveBalance(stored.customerId, -stored.total, message) ||
+            !OrderSave::takeBackLines(order.qeluid, true, message) ||
+            !updateHeader(q(u"OrderStatus") + u" = ?, " + q(u"ReferenceID") + u" = '', " + q(u"ReferenceType") +
+                              u" = ''",
+                          {qelSqlValue(status)}, order.qeluid, message))
+            return false;
+    } else if (!updateHeader(q(u"OrderStatus") + u" = ?", {qelSqlValue(status)}, order.qeluid, message)) {
+        return false;
+    }
+    if (!transaction.commit(message)) return false;
+    if (voiding) {
+        for (const OrderDetail& line : order.lines)
+            if (line.Sku.equalsNoCaseCStr(u"giftcard") && !line.GiftCertificateID.isEmpty())
+                GiftCertificate::removeIfUnused(line.GiftCertificateID);
+    }
+    return true;
+}
+
+bool OrderHeader::voidOrder(const qelString& keyOrNumber) { return setStatus(keyOrNumber, qelString(u"Voided")); }
+
+bool OrderHeader::voidOrder(const qelString& keyOrNumber, qelString& message) {
+    return setStatus(keyOrNumber, qelString(u"Voided"), message);
+}
+
+bool OrderHeader::setDeliveryStatus(const qelString& keyOrNumber, const qelString& deliveryStatus,
+                                    const qelString& deliveredBy, const qelString& deliveryDateTime) {
+    OrderHeader order;
+    if (!findByKeyOrNumber(keyOrNumber, order)) return false;
+    qelString message;
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    qelString assignments = q(u"OrderDeliveryStatus") + u" = ?";
+    qelSqlParams params{qelSqlValue(deliveryStatus)};
+    if (!deliveredBy.isEmpty()) {
+        assignments += qelString(u", ") + q(u"DeliveredByEmployeeID") + u" = ?";
+        params.push_back(qelSqlValue(deliveredBy));
+    }
+    if (!deliveryDateTime.isEmpty()) {
+        assignments += qelString(u", ") + q(u"DeliveryDateTime") + u" = ?";
+        params.push_back(qelSqlValue(deliveryDateTime));
+    }
+    return updateHeader(assignments, params, order.qeluid, message) && transaction.commit(message);
+}

@@ -1,0 +1,164 @@
+#include "records/OrderPayment.h"
+
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/CardNumber.h"
+#include "records/KeyedLookupHash.h"
+#include "records/SaleLookups.h"
+#include "records/SaleMoves.h"
+#include "records/SaveTransaction.h"
+#include "records/SalesRecordIo.h"
+#include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+bool isGiftCard(const qelString& type) { return type.equalsNoCase(SaleLookups::giftCardType()); }
+
+bool isCreditCard(const qelString& type) { return type.equalsNoCaseCStr(u"CreditCard"); }
+
+}  // namespace
+
+const qelRecordTable<OrderPayment>& OrderPayment::table() {
+    static const qelRecordTable<OrderPayment> t = [] {
+        qelRecordTable<OrderPayment> d(u"OrderPayment");
+        const int P = qelColumnSpec::Protected;
+        d.text(u"OrderID", &OrderPayment::OrderID, 40)
+            .text(u"LayawayItemID", &OrderPayment::LayawayItemID, 40)
+            .text(u"CustomerID", &OrderPayment::CustomerID, 40)
+            .text(u"EmployeeID", &OrderPayment::EmployeeID, 40)
+            .text(u"PaymentType", &OrderPayment::PaymentType, 40)
+            .text(u"PaymentMethodName", &OrderPayment::PaymentMethodName, 40)
+            .text(u"PaymentReferenceNo", &OrderPayment::PaymentReferenceNo, 100, u"", P)
+            .text(u"PaymentDate", &OrderPayment::PaymentDate, 10)
+            .text(u"GatewayTransactionID", &OrderPayment::GatewayTransactionID, 100, u"", P)
+            .text(u"GatewayAuthorizationCode", &OrderPayment::GatewayAuthorizationCode, 100, u"", P)
+            .text(u"GatewayCancelAuthorizationCode", &OrderPayment::GatewayCancelAuthorizationCode, 100, u"", P)
+            .text(u"GatewayStatusCode", &OrderPayment::GatewayStatusCode, 50)
+            .text(u"GatewayErrorText", &OrderPayment::GatewayErrorText, 150)
+            .text(u"GatewayAuthorizationType", &OrderPayment::GatewayAuthorizationType, 50)
+            .text(u"GatewayID", &OrderPayment::GatewayID, 40)
+            .amount(u"PaymentAmount", &OrderPayment::PaymentAmount)
+            .text(u"CardBrand", &OrderPayment::CardBrand, 20)
+            .text(u"ReferenceHash", &OrderPayment::ReferenceHash, 64)
+            .index(u"OrderID")
+            .index(u"CustomerID")
+            .index(u"PaymentDate")
+            .index(u"ReferenceHash");
+        return d;
+    }();
+    return t;
+}
+
+OrderPayment::OrderPayment() { clear(); }
+
+OrderPayment::OrderPayment(const PaymentEntry& entry) : PaymentEntry(entry) {}
+
+bool OrderPayment::clear() {
+    // The card members are the payment screen's; clear leaves them.
+    qelString expiry = CardExpirationDate, code = CardSecurityCode, holder = CardholderName;
+    qelRecord::clear();
+    CardExpirationDate = expiry;
+    CardSecurityCode = code;
+    CardholderName = holder;
+    storedReference = qelString();
+    getTodayDate(PaymentDate);
+    return true;
+}
+
+void OrderPayment::protectReference() {
+    if (!storedReference.isEmpty() && PaymentReferenceNo == storedReference) return;
+    qelString reference = PaymentReferenceNo;
+    if (isGiftCard(PaymentType)) {
+        reference.trim();
+        ReferenceHash = KeyedLookupHash::of(reference);
+        PaymentReferenceNo = KeyedLookupHash::lastFour(reference);
+    } else if (isCreditCard(PaymentType) || CardNumber::looksLikeCard(reference)) {
+        if (CardBrand.isEmpty()) CardBrand = CardNumber::brandOf(reference);
+        PaymentReferenceNo = CardNumber::lastFour(reference);
+        ReferenceHash = qelString();
+    }
+    storedReference = PaymentReferenceNo;
+}
+
+bool OrderPayment::save(qelString& message) {
+    if (!qelRecordValues::isValidDate(PaymentDate)) {
+        message = u"Payment date is invalid";
+        return false;
+    }
+    if (qelRecordValues::cents(PaymentAmount) <= 1) {
+        message = u"Payment amount cannot be zero";
+        return false;
+    }
+    if (PaymentType.isEmpty()) {
+        message = u"Payment Method is not set";
+        return false;
+    }
+    PaymentMethodName = SaleLookups::paymentMethodName(PaymentType);
+    // The full card number and the expiry, code and holder never outlive
+    // the save.
+    protectReference();
+    CardExpirationDate = qelString();
+    CardSecurityCode = qelString();
+    CardholderName = qelString();
+    qelString key = qeluid, number = NativeID;
+    SaveTransaction transaction;
+    if (transaction.begun(message) && (qeluid.isEmpty() ? insertRow(message) : updateRow(message)) &&
+        transaction.commit(message))
+        return true;
+    qeluid = key;
+    NativeID = number;
+    return false;
+}
+
+bool OrderPayment::insertRow(qelString& message) {
+    OrderPayment row(*this);
+    row.EmployeeID = getApplication().getUserId();
+    std::vector<FieldValue> values = table().values(row, true);
+    if (!table().schema().checkWidths(values, message)) return false;
+    qelString key, number;
+    if (!qelRecordStore::insert(tableName(), values, key, number, message)) return false;
+    if (!SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
+    qeluid = key;
+    NativeID = number;
+    return true;
+}
+
+bool OrderPayment::updateRow(qelString& message) {
+    std::vector<qelString> stored;
+    if (!SaveTransaction::readLocked(tableName(), qeluid,
+                                     {qelString(u"CustomerID"), qelString(u"PaymentAmount")}, stored, message))
+        return false;
+    OrderPayment row(*this);
+    row.EmployeeID = getApplication().getUserId();
+    std::vector<FieldValue> values = table().values(row, false);
+    if (!table().schema().checkWidths(values, message)) return false;
+    qelString number;
+    if (!qelRecordStore::update(tableName(), qeluid, values, number, message)) return false;
+    if (!SaleMoves::moveBalance(stored[0], stored[1].toDouble(), message)) return false;
+    if (!SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
+    NativeID = number;
+    return true;
+}
+
+bool OrderPayment::remove(const qelString& key) {
+    qelString message;
+    return remove(key, message);
+}
+
+bool OrderPayment::remove(const qelString& key, qelString& message) {
+    if (key.isEmpty()) return false;
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    std::vector<qelString> stored;
+    if (!SaveTransaction::readLocked(tableName(), key, {qelString(u"CustomerID"), qelString(u"PaymentAmount")},
+                                     stored, message))
+        return false;
+    if (!SalesRecordIo::deleteRow(tableName(), key, message)) return false;
+    if (!SaleMoves::moveBalance(stored[0], stored[1].toDouble(), message)) return false;
+    return transaction.commit(message);
+}
+
+bool OrderPayment::loadAllForOrder(const qelString& orderKey, std::vector<OrderPayment>& list) {
+    return loadList(list, {SalesRecordIo::equals(u"OrderID", orderKey)}, qelString(u"NativeID"), 1);
+}

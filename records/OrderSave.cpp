@@ -1,0 +1,320 @@
+#include "records/OrderSave.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/PaymentAuthorization.h"
+#include "records/SaleMoves.h"
+#include "records/SaveFaults.h"
+#include "records/SaveTransaction.h"
+#include "records/SalesRecordIo.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+const char16_t* const failedStep = u"The order could not be saved";
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+// A step that the test hook makes fail.
+bool faulted(qelString& message) {
+    if (!SaveFaults::fails()) return false;
+    message = failedStep;
+    return true;
+}
+
+struct StoredLine {
+    qelString productId, serialNumber;
+    double stockMoved = 0.0;
+    int partMoved = 0;
+};
+
+bool readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qelString& message) {
+    ReadOnlyCursor cursor;
+    qelString sql = qelString(u"SELECT ") + q(u"ProductID") + u", " + q(u"SerialNumber") + u", " +
+                    q(u"StockMovedQuantity") + u", " + q(u"PartStockMoved") + u" FROM " +
+                    qelRecordStore::quoted(OrderDetail::tableName()) + u" WHERE " + q(u"OrderID") + u" = ?";
+    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(orderKey)})) {
+        message = cursor.GetLastError();
+        return false;
+    }
+    while (cursor.FetchNext()) {
+        StoredLine line;
+        line.productId = cursor.GetFieldValueAt(0);
+        line.serialNumber = cursor.GetFieldValueAt(1);
+        line.stockMoved = cursor.GetFieldValueAt(2).toDouble();
+        line.partMoved = cursor.GetFieldValueAt(3).toInt();
+        out.push_back(line);
+    }
+    if (cursor.HasError()) {
+        message = cursor.GetLastError();
+        return false;
+    }
+    return true;
+}
+
+struct StoredPayment {
+    qelString key, customerId;
+    double amount = 0.0;
+};
+
+bool readStoredPayments(const qelString& orderKey, std::vector<StoredPayment>& out, qelString& message) {
+    ReadOnlyCursor cursor;
+    qelString sql = qelString(u"SELECT ") + q(u"qeluid") + u", " + q(u"CustomerID") + u", " + q(u"PaymentAmount") +
+                    u" FROM " + qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " + q(u"OrderID") +
+                    u" = ?";
+    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(orderKey)})) {
+        message = cursor.GetLastError();
+        return false;
+    }
+    while (cursor.FetchNext())
+        out.push_back({cursor.GetFieldValueAt(0), cursor.GetFieldValueAt(1), cursor.GetFieldValueAt(2).toDouble()});
+    if (cursor.HasError()) {
+        message = cursor.GetLastError();
+        return false;
+    }
+    return true;
+}
+
+bool containsKey(const std::vector<qelString>& keys, const qelString& key) {
+    for (const qelString& k : keys)
+        if (k.equalsNoCase(key)) return true;
+    return false;
+}
+
+}  // namespace
+
+OrderSave::OrderSave(OrderHeader& o, const std::vector<OrderPayment>& p, bool replace)
+    : order(o), payments(p), replacePayments(replace) {}
+
+bool OrderSave::lockHeader(const qelString& key, StoredHeader& s, qelString& message) {
+    std::vector<qelString> v;
+    if (!SaveTransaction::readLocked(OrderHeader::tableName(), key,
+                                     {qelString(u"OrderStatus"), qelString(u"CustomerID"), qelString(u"OrderTotal"),
+                                      qelString(u"OrderDeliveryStatus"), qelString(u"DeliveredByEmployeeID"),
+                                      qelString(u"DeliveryDateTime"), qelString(u"NativeID")},
+                                     v, message))
+        return false;
+    s.status = v[0];
+    s.customerId = v[1];
+    s.total = v[2].toDouble();
+    s.deliveryStatus = v[3];
+    s.deliveredBy = v[4];
+    s.deliveryDateTime = v[5];
+    s.nativeId = v[6];
+    return true;
+}
+
+bool OrderSave::run(qelString& message) {
+    inserting = order.qeluid.isEmpty();
+    if (!inserting) {
+        if (!lockHeader(order.qeluid, stored, message)) return false;
+        if (stored.status.equalsNoCaseCStr(u"Voided")) {
+            message = u"A voided order cannot be saved again";
+            return false;
+        }
+    }
+    order.OrderTotal = order.totalToStore();
+    fillShipTo();
+    if (!writeHeader(message)) return false;
+    if (!inserting) {
+        // What the stored order moved goes back before the new moves.
+        if (faulted(message) || !SaleMoves::moveBalance(stored.customerId, -stored.total, message)) return false;
+        if (!takeBackLines(order.qeluid, false, message)) return false;
+    }
+    if (!writeLines(message) || !writeAddOns(message)) return false;
+    if (!SaleMoves::moveBalance(order.CustomerID, order.OrderTotal, message)) return false;
+    return writePayments(message) && storePaymentsTotal(message) && !faulted(message);
+}
+
+void OrderSave::fillShipTo() {
+    order.ShipToName.trim();
+    if (!order.ShipToName.isEmpty()) return;
+    qelString name, line1, line2, telephone;
+    if (!SaleLookups::customerAddress(order.CustomerID, name, line1, line2, telephone)) return;
+    order.ShipToName = name;
+    order.ShipToAddressLine1.trim();
+    if (!order.ShipToAddressLine1.isEmpty()) return;
+    order.ShipToAddressLine1 = line1;
+    order.ShipToAddressLine2 = line2;
+    order.ShipToTelephone = telephone;
+}
+
+bool OrderSave::writeHeader(qelString& message) {
+    if (faulted(message)) return false;
+    std::vector<FieldValue> values = OrderHeader::table().values(order, inserting);
+    if (!OrderHeader::table().schema().checkWidths(values, message)) return false;
+    if (inserting) {
+        qelString key, number;
+        if (!qelRecordStore::insert(OrderHeader::tableName(), values, key, number, message)) return false;
+        order.qeluid = key;
+        order.NativeID = number;
+        return true;
+    }
+    qelString number;
+    if (!qelRecordStore::update(OrderHeader::tableName(), order.qeluid, values, number, message)) return false;
+    // The columns that status and delivery changes own stay as stored.
+    order.OrderStatus = stored.status;
+    order.OrderDeliveryStatus = stored.deliveryStatus;
+    order.DeliveredByEmployeeID = stored.deliveredBy;
+    order.DeliveryDateTime = stored.deliveryDateTime;
+    order.NativeID = number.isEmpty() ? stored.nativeId : number;
+    return true;
+}
+
+bool OrderSave::takeBackLines(const qelString& orderKey, bool keepLines, qelString& message) {
+    std::vector<StoredLine> storedLines;
+    if (!readStoredLines(orderKey, storedLines, message)) return false;
+    for (const StoredLine& line : storedLines) {
+        if (line.stockMoved != 0.0 &&
+            (faulted(message) || !SaleMoves::moveStock(line.productId, -line.stockMoved, message)))
+            return false;
+        if (line.partMoved != 0) {
+            bool found = false;
+            if (faulted(message) || !SaleMoves::markPart(line.productId, line.serialNumber, line.partMoved < 0,
+                                                         qelString(), qelString(), found, message))
+                return false;
+        }
+    }
+    if (keepLines)
+        return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderDetail::tableName()) +
+                                           u" SET " + q(u"StockMovedQuantity") + u" = 0, " + q(u"PartStockMoved") +
+                                           u" = 0 WHERE " + q(u"OrderID") + u" = ?",
+                                       {qelSqlValue(orderKey)}, message);
+    return SalesRecordIo::deleteWhere(OrderDetail::tableName(), u"OrderID", orderKey, message) &&
+           SalesRecordIo::deleteWhere(OrderDetailAddOn::tableName(), u"OrderID", orderKey, message);
+}
+
+bool OrderSave::writeLines(qelString& message) {
+    for (OrderDetail& line : order.lines)
+        if (!writeLine(line, message)) return false;
+    return true;
+}
+
+bool OrderSave::writeLine(OrderDetail& line, qelString& message) {
+    if (faulted(message)) return false;
+    SaleLookups::ProductFacts facts = SaleLookups::productFacts(line.ProductID);
+    if (!App_Software::getInstance().isFulfillmentEnabled()) line.ShippedQuantity = line.OrderQuantity;
+    line.OrderID = order.qeluid;
+    line.CustomerID = order.CustomerID;
+    if (line.EmployeeID.isEmpty()) line.EmployeeID = getApplication().getUserId();
+    if (line.qeluid.isEmpty()) {
+        // Cost and commission are those of the sale: a stored line keeps its own.
+        line.ProductCost = facts.cost;
+        line.CommissionRate = facts.commissionRate >= 0.01 - 1e-9 ? facts.commissionRate : 0.0;
+    }
+    if (!moveLineStock(line, facts, message)) return false;
+    std::vector<FieldValue> values = line.values();
+    if (!OrderDetail::table().schema().checkWidths(values, message)) return false;
+    qelString key, number;
+    if (!qelRecordStore::insert(OrderDetail::tableName(), values, key, number, message)) return false;
+    line.qeluid = key;
+    line.NativeID = number;
+    return true;
+}
+
+bool OrderSave::moveLineStock(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message) {
+    line.StockMovedQuantity = 0.0;
+    line.PartStockMoved = 0;
+    if (facts.found && !facts.serialized && !facts.rental) {
+        double change = line.isReturn() ? line.ShippedQuantity : -line.ShippedQuantity;
+        if (qelRecordValues::cents(change) != 0) {
+            if (faulted(message) || !SaleMoves::moveStock(line.ProductID, change, message)) return false;
+            line.StockMovedQuantity = change;
+        }
+    }
+    if (line.SerialNumber.isEmpty()) return true;
+    bool found = false;
+    bool rented = facts.rental && !line.isReturn();
+    if (faulted(message) ||
+        !SaleMoves::markPart(line.ProductID, line.SerialNumber, line.isReturn(),
+                             rented ? line.RentalStartDateTime : qelString(), rented ? line.CustomerID : qelString(),
+                             found, message))
+        return false;
+    if (found) line.PartStockMoved = line.isReturn() ? 1 : -1;
+    return true;
+}
+
+bool OrderSave::writeAddOns(qelString& message) {
+    for (OrderDetail& line : order.lines) {
+        for (OrderDetailAddOn& addOn : line.addOns) {
+            if (faulted(message)) return false;
+            addOn.OrderID = order.qeluid;
+            addOn.OrderDetailID = line.qeluid;
+            std::vector<FieldValue> values = OrderDetailAddOn::table().values(addOn, true);
+            if (!OrderDetailAddOn::table().schema().checkWidths(values, message)) return false;
+            qelString key, number;
+            if (!qelRecordStore::insert(OrderDetailAddOn::tableName(), values, key, number, message)) return false;
+            addOn.qeluid = key;
+            addOn.NativeID = number;
+        }
+    }
+    return true;
+}
+
+bool OrderSave::writePayments(qelString& message) {
+    if (!replacePayments) return true;
+    std::vector<StoredPayment> storedPayments;
+    if (!readStoredPayments(order.qeluid, storedPayments, message)) return false;
+    std::vector<qelString> listed, storedKeys;
+    for (const OrderPayment& p : payments)
+        if (!p.qeluid.isEmpty()) listed.push_back(p.qeluid);
+    for (const StoredPayment& s : storedPayments) {
+        storedKeys.push_back(s.key);
+        if (!containsKey(listed, s.key)) {
+            // Removed from the list: gone, with its amount. A row added
+            // elsewhere since the order was read is not ours to remove.
+            if (containsKey(order.loadedPaymentIds, s.key) &&
+                (faulted(message) || !OrderPayment::remove(s.key, message)))
+                return false;
+            continue;
+        }
+        if (s.customerId.equalsNoCase(order.CustomerID)) continue;
+        // The order changed customer: its kept payments follow.
+        if (faulted(message) ||
+            !qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderPayment::tableName()) +
+                                         u" SET " + q(u"CustomerID") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
+                                     {qelSqlValue(order.CustomerID), qelSqlValue(s.key)}, message) ||
+            !SaleMoves::moveBalance(s.customerId, s.amount, message) ||
+            !SaleMoves::moveBalance(order.CustomerID, -s.amount, message))
+            return false;
+    }
+    qelString today;
+    getTodayDate(today);
+    for (const OrderPayment& entry : payments) {
+        if (!entry.qeluid.isEmpty()) {
+            if (containsKey(storedKeys, entry.qeluid)) continue;
+            message = u"A payment of this order was removed meanwhile; load the order again";
+            return false;
+        }
+        if (faulted(message)) return false;
+        OrderPayment row = entry;
+        row.OrderID = order.qeluid;
+        row.CustomerID = order.CustomerID;
+        row.PaymentDate = today;
+        if (!row.save(message)) return false;
+        if (!PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message)) return false;
+    }
+    return true;
+}
+
+bool OrderSave::storePaymentsTotal(qelString& message) {
+    if (faulted(message)) return false;
+    if (!OrderPayment::loadAllForOrder(order.qeluid, order.payments)) {
+        message = u"The order's payments cannot be read";
+        return false;
+    }
+    double sum = 0.0;
+    order.loadedPaymentIds.clear();
+    for (const OrderPayment& p : order.payments) {
+        sum += p.PaymentAmount;
+        order.loadedPaymentIds.push_back(p.qeluid);
+    }
+    order.PaymentsTotal = roundToDecimals(sum, 2);
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderHeader::tableName()) +
+                                       u" SET " + q(u"PaymentsTotal") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
+                                   {qelSqlValue(qelString::fromDouble(order.PaymentsTotal, 2)),
+                                    qelSqlValue(order.qeluid)},
+                                   message);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The steps of an order save, run inside one transaction: the header (its
+// row locked first when it exists), the take-back of what the stored lines
+// and the stored total had moved, the lines with their stock and part
+// moves, the add-ons, the balance move of the order's total, the payment
+// rows and the payments total.
+
+#include <vector>
+
+#include "records/OrderHeader.h"
+#include "records/SaleLookups.h"
+
+class OrderSave {
+public:
+    OrderSave(OrderHeader& order, const std::vector<OrderPayment>& payments, bool replacePayments);
+    // Runs every step; false with a message at the first failure (the caller
+    // rolls back).
+    bool run(qelString& message);
+
+    // Puts back the stock and the parts that the order's stored lines moved
+    // and marks the lines as having moved nothing.
+    static bool takeBackLines(const qelString& orderKey, bool keepLines, qelString& message);
+    // Reads the stored header of an existing order and locks it.
+    struct StoredHeader {
+        qelString status, customerId, deliveryStatus, deliveredBy, deliveryDateTime, nativeId;
+        double total = 0.0;
+    };
+    static bool lockHeader(const qelString& key, StoredHeader& stored, qelString& message);
+
+private:
+    bool writeHeader(qelString& message);
+    bool writeLines(qelString& message);
+    bool writeLine(OrderDetail& line, qelString& message);
+    bool moveLineStock(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
+    bool writeAddOns(qelString& message);
+    bool writePayments(qelString& message);
+    bool storePaymentsTotal(qelString& message);
+    void fillShipTo();
+
+    OrderHeader& order;
+    const std::vector<OrderPayment>& payments;
+    bool replacePayments;
+    bool inserting = false;
+    StoredHeader stored;
+};

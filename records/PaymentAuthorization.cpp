@@ -1,0 +1,105 @@
+#include "records/PaymentAuthorization.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/CardNumber.h"
+#include "records/KeyedLookupHash.h"
+#include "records/SaveTransaction.h"
+#include "records/SalesRecordIo.h"
+
+namespace {
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+}  // namespace
+
+const qelRecordTable<PaymentAuthorization>& PaymentAuthorization::table() {
+    static const qelRecordTable<PaymentAuthorization> t = [] {
+        using A = PaymentAuthorization;
+        const int P = qelColumnSpec::Protected;
+        qelRecordTable<A> d(u"PaymentAuthorization");
+        d.text(u"GatewayID", &A::GatewayID, 40)
+            .text(u"GatewayTransactionID", &A::GatewayTransactionID, 100, u"", P)
+            .text(u"GatewayAuthorizationCode", &A::GatewayAuthorizationCode, 100, u"", P)
+            .text(u"GatewayCancelAuthorizationCode", &A::GatewayCancelAuthorizationCode, 100, u"", P)
+            .text(u"GatewayAuthorizationType", &A::GatewayAuthorizationType, 50)
+            .text(u"GatewayStatusCode", &A::GatewayStatusCode, 50)
+            .text(u"CardBrand", &A::CardBrand, 20)
+            .text(u"CardLastFour", &A::CardLastFour, 4)
+            .amount(u"PaymentAmount", &A::PaymentAmount)
+            .text(u"CustomerID", &A::CustomerID, 40)
+            .text(u"EmployeeID", &A::EmployeeID, 40)
+            .text(u"AuthorizedDateTime", &A::AuthorizedDateTime, 20)
+            .text(u"OrderID", &A::OrderID, 40)
+            .text(u"OrderPaymentID", &A::OrderPaymentID, 40)
+            .text(u"Status", &A::Status, 12)
+            .text(u"TransactionHash", &A::TransactionHash, 64)
+            .index(u"TransactionHash")
+            .index(u"Status")
+            .index(u"OrderID");
+        return d;
+    }();
+    return t;
+}
+
+qelString PaymentAuthorization::hashOf(const PaymentEntry& entry) {
+    if (entry.GatewayTransactionID.isEmpty()) return qelString();
+    return KeyedLookupHash::of(entry.GatewayID + u"\x1f" + entry.GatewayTransactionID);
+}
+
+bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelString& customerId,
+                                         qelString& message) {
+    qelString hash = hashOf(entry);
+    if (hash.isEmpty()) return true;
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + q(u"qeluid") + u" FROM " +
+                                   qelRecordStore::quoted(tableName()) + u" WHERE " + q(u"TransactionHash") + u" = ?",
+                               {qelSqlValue(hash)})) {
+        message = cursor.GetLastError();
+        return false;
+    }
+    bool known = cursor.FetchNext();
+    cursor.Close();
+    if (known) return true;
+    PaymentAuthorization row;
+    row.GatewayID = entry.GatewayID;
+    row.GatewayTransactionID = entry.GatewayTransactionID;
+    row.GatewayAuthorizationCode = entry.GatewayAuthorizationCode;
+    row.GatewayCancelAuthorizationCode = entry.GatewayCancelAuthorizationCode;
+    row.GatewayAuthorizationType = entry.GatewayAuthorizationType;
+    row.GatewayStatusCode = entry.GatewayStatusCode;
+    row.CardBrand = CardNumber::brandOf(entry.PaymentReferenceNo);
+    row.CardLastFour = CardNumber::lastFour(entry.PaymentReferenceNo);
+    row.PaymentAmount = entry.PaymentAmount;
+    row.CustomerID = customerId;
+    row.EmployeeID = getApplication().getUserId();
+    getNowStamp(row.AuthorizedDateTime);
+    row.Status = u"Pending";
+    row.TransactionHash = hash;
+    return row.write(message) && transaction.commit(message);
+}
+
+bool PaymentAuthorization::markRecorded(const PaymentEntry& entry, const qelString& orderId,
+                                        const qelString& paymentId, qelString& message) {
+    qelString hash = hashOf(entry);
+    if (hash.isEmpty()) return true;
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
+                                       q(u"Status") + u" = 'Recorded', " + q(u"OrderID") + u" = ?, " +
+                                       q(u"OrderPaymentID") + u" = ? WHERE " + q(u"TransactionHash") + u" = ?",
+                                   {qelSqlValue(orderId), qelSqlValue(paymentId), qelSqlValue(hash)}, message);
+}
+
+bool PaymentAuthorization::loadPending(std::vector<PaymentAuthorization>& list) {
+    return loadList(list, {SalesRecordIo::equals(u"Status", qelString(u"Pending"))}, qelString(u"NativeID"), 1);
+}
+
+bool PaymentAuthorization::setStatus(const qelString& key, const qelString& status, qelString& message) {
+    if (key.isEmpty()) return false;
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
+                                       q(u"Status") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
+                                   {qelSqlValue(status), qelSqlValue(key)}, message);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// One tender as the payment screens fill it and the order save receives it.
+// The three card members live in memory only while the gateway is asked;
+// no table has a column for them.
+
+#include "foundation/qelString.h"
+
+class PaymentEntry {
+public:
+    qelString OrderID;
+    qelString LayawayItemID;
+    qelString CustomerID;
+    qelString EmployeeID;
+    qelString PaymentType;
+    qelString PaymentMethodName;
+    qelString PaymentReferenceNo;
+    qelString PaymentDate;
+    qelString CardExpirationDate;
+    qelString CardSecurityCode;
+    qelString CardholderName;
+    qelString GatewayTransactionID;
+    qelString GatewayAuthorizationCode;
+    qelString GatewayCancelAuthorizationCode;
+    qelString GatewayStatusCode;
+    qelString GatewayErrorText;
+    qelString GatewayAuthorizationType;
+    qelString GatewayID;
+    double PaymentAmount = 0.0;
+};

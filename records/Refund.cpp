@@ -1,0 +1,95 @@
+#include "records/Refund.h"
+
+#include "foundation/qelDateTime.h"
+#include "records/SaleMoves.h"
+#include "records/SaveTransaction.h"
+#include "records/SalesRecordIo.h"
+#include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
+
+const qelRecordTable<Refund>& Refund::table() {
+    static const qelRecordTable<Refund> t = [] {
+        qelRecordTable<Refund> d(u"Refund");
+        d.text(u"CustomerID", &Refund::CustomerID, 40)
+            .text(u"EmployeeID", &Refund::EmployeeID, 40)
+            .text(u"OrderID", &Refund::OrderID, 40)
+            .text(u"ReturnsBatchID", &Refund::ReturnsBatchID, 40)
+            .text(u"Note", &Refund::Note, 80)
+            .text(u"RefundDate", &Refund::RefundDate, 10)
+            .text(u"PaymentType", &Refund::PaymentType, 40)
+            .amount(u"RefundAmount", &Refund::RefundAmount)
+            .index(u"CustomerID")
+            .index(u"OrderID")
+            .index(u"ReturnsBatchID");
+        return d;
+    }();
+    return t;
+}
+
+bool Refund::clear() {
+    qelRecord::clear();
+    getTodayDate(RefundDate);
+    return true;
+}
+
+bool Refund::save(qelString& message) {
+    if (!qelRecordValues::isValidDate(RefundDate)) {
+        message = u"Refund date is invalid";
+        return false;
+    }
+    if (qelRecordValues::cents(RefundAmount) <= 1) {
+        message = u"Refund amount cannot be zero";
+        return false;
+    }
+    qelString key = qeluid, number = NativeID;
+    SaveTransaction transaction;
+    if (transaction.begun(message) && writeRow(message) && transaction.commit(message)) return true;
+    qeluid = key;
+    NativeID = number;
+    return false;
+}
+
+bool Refund::writeRow(qelString& message) {
+    bool inserting = qeluid.isEmpty();
+    std::vector<FieldValue> values = table().values(*this, inserting);
+    // An empty batch key never clears the stored one.
+    if (ReturnsBatchID.isEmpty()) SalesRecordIo::dropValue(values, u"ReturnsBatchID");
+    if (!table().schema().checkWidths(values, message)) return false;
+    if (inserting) {
+        qelString key, number;
+        if (!qelRecordStore::insert(tableName(), values, key, number, message)) return false;
+        if (!SaleMoves::moveBalance(CustomerID, RefundAmount, message)) return false;
+        qeluid = key;
+        NativeID = number;
+        return true;
+    }
+    std::vector<qelString> stored;
+    if (!SaveTransaction::readLocked(tableName(), qeluid, {qelString(u"CustomerID"), qelString(u"RefundAmount")},
+                                     stored, message))
+        return false;
+    qelString number;
+    if (!qelRecordStore::update(tableName(), qeluid, values, number, message)) return false;
+    if (!SaleMoves::moveBalance(stored[0], -stored[1].toDouble(), message)) return false;
+    if (!SaleMoves::moveBalance(CustomerID, RefundAmount, message)) return false;
+    NativeID = number;
+    return true;
+}
+
+bool Refund::remove(const qelString& key) {
+    qelString message;
+    return remove(key, message);
+}
+
+bool Refund::remove(const qelString& key, qelString& message) {
+    if (key.isEmpty()) return false;
+    SaveTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    std::vector<qelString> stored;
+    if (!SaveTransaction::readLocked(tableName(), key, {qelString(u"CustomerID"), qelString(u"RefundAmount")},
+                                     stored, message))
+        return false;
+    if (!SalesRecordIo::deleteRow(tableName(), key, message)) return false;
+    if (!SaleMoves::moveBalance(stored[0], -stored[1].toDouble(), message)) return false;
+    return transaction.commit(message);
+}
+

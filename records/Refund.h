@@ -1,0 +1,29 @@
+#pragma once
+// Money paid back to a customer, among it the change handed back on a sale.
+// Saving a refund raises the customer's balance; removing it takes the
+// amount off again, in the same transaction.
+
+#include "records/qelRecord.h"
+
+class Refund : public qelRecord<Refund> {
+public:
+    qelString ReturnsBatchID;
+    qelString CustomerID;
+    qelString EmployeeID;
+    qelString OrderID;
+    qelString RefundDate;
+    qelString PaymentType;
+    double RefundAmount = 0.0;
+    qelString Note;
+
+    Refund() { clear(); }
+    static const qelRecordTable<Refund>& table();
+
+    bool clear();
+    bool save(qelString& message);
+    static bool remove(const qelString& key);
+    static bool remove(const qelString& key, qelString& message);
+
+private:
+    bool writeRow(qelString& message);
+};

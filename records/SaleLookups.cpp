@@ -1,0 +1,70 @@
+#include "records/SaleLookups.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+// The first row of an active record of the table with that key.
+bool readActive(ReadOnlyCursor& cursor, const char16_t* table, const qelString& columns, const qelString& key) {
+    if (key.isEmpty()) return false;
+    return qelRecordStore::query(cursor,
+                                 qelString(u"SELECT ") + columns + u" FROM " +
+                                     qelRecordStore::quoted(qelString(table)) + u" WHERE " + q(u"qeluid") +
+                                     u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N')",
+                                 {qelSqlValue(key)}) &&
+           cursor.FetchNext();
+}
+
+}  // namespace
+
+SaleLookups::ProductFacts SaleLookups::productFacts(const qelString& productId) {
+    ProductFacts facts;
+    ReadOnlyCursor cursor;
+    if (!readActive(cursor, u"Product",
+                    q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " + q(u"ProductCost") + u", " +
+                        q(u"CommissionRate"),
+                    productId))
+        return facts;
+    facts.found = true;
+    facts.serialized = qelRecordValues::readFlag(cursor.GetFieldValueAt(0)) != 0;
+    facts.rental = qelRecordValues::readFlag(cursor.GetFieldValueAt(1)) != 0;
+    facts.cost = cursor.GetFieldValueAt(2).toDouble();
+    facts.commissionRate = cursor.GetFieldValueAt(3).toDouble();
+    return facts;
+}
+
+bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
+                                  qelString& telephone) {
+    ReadOnlyCursor cursor;
+    if (!readActive(cursor, u"Customer",
+                    q(u"Name") + u", " + q(u"AddressLine1") + u", " + q(u"AddressLine2") + u", " + q(u"Telephone"),
+                    customerId))
+        return false;
+    name = cursor.GetFieldValueAt(0);
+    line1 = cursor.GetFieldValueAt(1);
+    line2 = cursor.GetFieldValueAt(2);
+    telephone = cursor.GetFieldValueAt(3);
+    return true;
+}
+
+qelString SaleLookups::paymentMethodName(const qelString& type) {
+    if (type.equalsNoCaseCStr(u"CreditCard")) return qelString(u"Credit Card");
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + q(u"Name") + u" FROM " +
+                                   qelRecordStore::quoted(qelString(u"PaymentMethod")) + u" WHERE UPPER(" +
+                                   q(u"PaymentType") + u") = UPPER(?) AND (" + q(u"isactive") + u" IS NULL OR " +
+                                   q(u"isactive") + u" <> 'N')",
+                               {qelSqlValue(type)}) ||
+        !cursor.FetchNext())
+        return qelString();
+    return cursor.GetFieldValueAt(0);
+}
+
+qelString SaleLookups::giftCardType() { return qelString(u"GiftCard"); }
+
+qelString SaleLookups::cashType() { return qelString(u"Cash"); }

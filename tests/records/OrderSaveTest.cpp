@@ -1,0 +1,332 @@
+// The order model against the database: what a save, a re-save, a void and
+// a failed save leave in the tables, checked in the tables themselves.
+
+#include "foundation/App_Software.h"
+#include "records/GiftCertificate.h"
+#include "records/OrderFullfilment.h"
+#include "records/OrderHeader.h"
+#include "records/PaymentAuthorization.h"
+#include "records/Refund.h"
+#include "tests/records/SalesTestSupport.h"
+
+namespace {
+
+using salestest::SalesTest;
+using rectest::q;
+using rectest::ascii;
+
+OrderPayment tender(const char* type, double amount, const char* reference = "") {
+    OrderPayment p;
+    p.PaymentType = q(type);
+    p.PaymentAmount = amount;
+    p.PaymentReferenceNo = q(reference);
+    return p;
+}
+
+class OrderSaveTest : public SalesTest {
+protected:
+    void SetUp() override {
+        SalesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        alice = customer("Alice", "0");
+        bob = customer("Bob", "0");
+        widget = product("W1", "10");
+        camera = product("C1", "0", true);
+        cameraPart = part(camera, "SN-1");
+    }
+
+    // Two widgets at 10.00 with 8 % tax and an add-on of 1.50; one camera
+    // (serial SN-1) at 100.00; a tip of 2.00: 24.84 + 108.00 + 2.00.
+    OrderHeader sale() {
+        OrderHeader order;
+        order.CustomerID = alice;
+        order.GratuityAmount = 2;
+        int w = order.addLine(widget, q("W1"), qelString(), qelString(), q("Widget"), 2, 10, qelString(), 8, 0, 0, 0,
+                              false, qelString(), false, false, qelString(), q("SALE"), qelString());
+        order.addAddOn(w, q("Gift wrap"), 0.75);
+        order.addAddOn(w, q("Ribbon"), 0.75);
+        order.addLine(camera, q("C1"), q("SN-1"), qelString(), q("Camera"), 1, 100, qelString(), 8, 0, 0, 0, false,
+                      qelString(), false, false, qelString(), q("SALE"), qelString());
+        return order;
+    }
+
+    bool save(OrderHeader& order, const std::vector<OrderPayment>& payments, bool replace = true) {
+        qelString message;
+        bool ok = order.save(payments, replace, message);
+        lastMessage = ascii(message);
+        return ok;
+    }
+
+    qelString alice, bob, widget, camera, cameraPart;
+    std::string lastMessage;
+};
+
+TEST_P(OrderSaveTest, SaveWritesTheOrderAndMovesStockPartsBalanceAndPayments) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+    EXPECT_FALSE(order.getUid().isEmpty());
+    EXPECT_FALSE(order.getNativeId().isEmpty());
+    EXPECT_EQ(order.OrderTotal, 134.84);
+    EXPECT_EQ(count("OrderHeader"), 1);
+    EXPECT_EQ(count("OrderDetail", "OrderID = ?", {qelSqlValue(order.qeluid)}), 2);
+    EXPECT_EQ(count("OrderDetailAddOn", "OrderID = ? AND OrderDetailID = ?",
+                    {qelSqlValue(order.qeluid), qelSqlValue(order.lines[0].qeluid)}),
+              2);
+    EXPECT_DOUBLE_EQ(balance(alice), 134.84 - 50);
+    EXPECT_DOUBLE_EQ(stock(widget), 8);
+    EXPECT_DOUBLE_EQ(stock(camera), 0);
+    EXPECT_EQ(partState(cameraPart), "N");
+    EXPECT_EQ(one("SELECT EmployeeID FROM OrderPayment WHERE OrderID = ?", {qelSqlValue(order.qeluid)}), "7");
+    EXPECT_DOUBLE_EQ(number("SELECT PaymentsTotal FROM OrderHeader WHERE qeluid = ?", order.qeluid), 50);
+    EXPECT_EQ(one("SELECT ShipToName FROM OrderHeader"), "Alice");
+    EXPECT_DOUBLE_EQ(qelString::fromUtf8(one("SELECT ProductCost FROM OrderDetail WHERE Sku = 'W1'")).toDouble(), 4);
+}
+
+TEST_P(OrderSaveTest, SavingAgainMovesNothingAndKeepsThePaymentRows) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+    std::string paymentRow = one("SELECT qeluid || PaymentDate || EmployeeID FROM OrderPayment");
+    if (GetParam() == rectest::Backend::MariaDB)
+        paymentRow = one("SELECT CONCAT(qeluid, PaymentDate, EmployeeID) FROM OrderPayment");
+    // Another cashier re-saves the order loaded afresh.
+    getApplication().setCurrentUser(q("8"), q("other"), qelString());
+    for (int round = 0; round < 2; ++round) {
+        OrderHeader again;
+        ASSERT_TRUE(again.loadByUid(order.getUid()));
+        ASSERT_EQ(again.payments.size(), 1u);
+        ASSERT_TRUE(save(again, again.payments)) << lastMessage;
+    }
+    EXPECT_DOUBLE_EQ(balance(alice), 134.84 - 50);
+    EXPECT_DOUBLE_EQ(stock(widget), 8);
+    EXPECT_EQ(partState(cameraPart), "N");
+    EXPECT_EQ(count("OrderPayment"), 1);
+    EXPECT_EQ(count("OrderDetail"), 2);
+    EXPECT_EQ(count("OrderDetailAddOn"), 2);
+    std::string after = GetParam() == rectest::Backend::MariaDB
+                            ? one("SELECT CONCAT(qeluid, PaymentDate, EmployeeID) FROM OrderPayment")
+                            : one("SELECT qeluid || PaymentDate || EmployeeID FROM OrderPayment");
+    EXPECT_EQ(after, paymentRow);
+}
+
+TEST_P(OrderSaveTest, ChangingTheCustomerMovesLinesAndKeptPayments) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+    order.CustomerID = bob;
+    order.ShipToName = q("Bob");
+    ASSERT_TRUE(save(order, order.payments)) << lastMessage;
+    EXPECT_DOUBLE_EQ(balance(alice), 0);
+    EXPECT_DOUBLE_EQ(balance(bob), 134.84 - 50);
+    EXPECT_EQ(one("SELECT CustomerID FROM OrderPayment"), ascii(bob));
+}
+
+TEST_P(OrderSaveTest, RemovedLinesAndPaymentsTakeBackWhatTheyMoved) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50), tender("Cash", 20)})) << lastMessage;
+    order.lines.pop_back();
+    order.lines[0].OrderQuantity = 3;
+    std::vector<OrderPayment> kept{order.payments[1]};
+    ASSERT_TRUE(save(order, kept)) << lastMessage;
+    EXPECT_EQ(partState(cameraPart), "Y");
+    EXPECT_DOUBLE_EQ(stock(widget), 7);
+    EXPECT_EQ(count("OrderPayment"), 1);
+    EXPECT_DOUBLE_EQ(number("SELECT PaymentAmount FROM OrderPayment WHERE OrderID = ?", order.qeluid), 20);
+    // 3 × 11.50 + 8 % of 34.50 + tip 2.00 = 39.26, less the 20.00 still paid.
+    EXPECT_DOUBLE_EQ(balance(alice), 39.26 - 20);
+    EXPECT_DOUBLE_EQ(number("SELECT PaymentsTotal FROM OrderHeader WHERE qeluid = ?", order.qeluid), 20);
+}
+
+TEST_P(OrderSaveTest, APaymentTakenElsewhereMeanwhileIsKept) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+    OrderPayment other = tender("Cash", 30);
+    other.OrderID = order.qeluid;
+    other.CustomerID = alice;
+    qelString message;
+    ASSERT_TRUE(other.save(message)) << ascii(message);
+    ASSERT_TRUE(save(order, order.payments)) << lastMessage;
+    EXPECT_EQ(count("OrderPayment"), 2);
+    EXPECT_DOUBLE_EQ(balance(alice), 134.84 - 80);
+    EXPECT_DOUBLE_EQ(order.PaymentsTotal, 80);
+}
+
+TEST_P(OrderSaveTest, VoidTakesBackStockPartsAndBalanceOnceThePaymentsAreRefunded) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+    qelString message;
+    EXPECT_FALSE(OrderHeader::voidOrder(order.getUid(), message));
+    EXPECT_FALSE(message.isEmpty());
+    Refund refund;
+    refund.CustomerID = alice;
+    refund.OrderID = order.qeluid;
+    refund.PaymentType = q("Cash");
+    refund.RefundAmount = 50;
+    ASSERT_TRUE(refund.save(message)) << ascii(message);
+    ASSERT_TRUE(OrderHeader::voidOrder(order.getNativeId(), message)) << ascii(message);
+    EXPECT_DOUBLE_EQ(balance(alice), 0);
+    EXPECT_DOUBLE_EQ(stock(widget), 10);
+    EXPECT_EQ(partState(cameraPart), "Y");
+    EXPECT_EQ(one("SELECT OrderStatus FROM OrderHeader"), "Voided");
+    // Nothing more moves: no second void, no status change, no save.
+    EXPECT_FALSE(OrderHeader::voidOrder(order.getUid()));
+    EXPECT_FALSE(OrderHeader::setStatus(order.getUid(), q("Settled")));
+    OrderHeader loaded;
+    ASSERT_TRUE(loaded.loadByUid(order.getUid()));
+    EXPECT_FALSE(save(loaded, loaded.payments));
+    EXPECT_DOUBLE_EQ(balance(alice), 0);
+    EXPECT_DOUBLE_EQ(stock(widget), 10);
+}
+
+TEST_P(OrderSaveTest, StatusAndDeliveryChangesSurviveALaterSave) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {})) << lastMessage;
+    EXPECT_TRUE(OrderHeader::setStatus(order.getUid(), q("New")));
+    ASSERT_TRUE(OrderHeader::setStatus(order.getUid(), q("Settled")));
+    ASSERT_TRUE(OrderHeader::setDeliveryStatus(order.getUid(), q("Delivered"), q("42"), q("20250101120000")));
+    ASSERT_TRUE(OrderHeader::setDeliveryStatus(order.getUid(), q("Returned"), qelString(), qelString()));
+    order.OrderNote = q("later edit");
+    ASSERT_TRUE(save(order, order.payments)) << lastMessage;
+    EXPECT_EQ(one("SELECT OrderStatus FROM OrderHeader"), "Settled");
+    EXPECT_EQ(one("SELECT OrderDeliveryStatus FROM OrderHeader"), "Returned");
+    EXPECT_EQ(one("SELECT DeliveredByEmployeeID FROM OrderHeader"), "42");
+    EXPECT_EQ(one("SELECT OrderNote FROM OrderHeader"), "later edit");
+    EXPECT_EQ(order.OrderStatus, q("Settled"));
+}
+
+TEST_P(OrderSaveTest, ChecksComeFirstAndAFailedLoadClearsTheModel) {
+    OrderHeader order = sale();
+    order.OrderDate = q("2025011");
+    EXPECT_FALSE(save(order, {}));
+    EXPECT_EQ(lastMessage, "Invalid Order Date");
+    order.OrderDate = q("20251301");
+    EXPECT_FALSE(save(order, {}));
+    EXPECT_EQ(lastMessage, "Invalid Order Date");
+    order.OrderDate = q("20250131");
+    order.CustomerID = qelString();
+    EXPECT_FALSE(save(order, {}));
+    EXPECT_EQ(lastMessage, "CustomerID not set");
+    EXPECT_EQ(count("OrderHeader"), 0);
+    order.CustomerID = alice;
+    order.OrderType = qelString();
+    order.OrderStatus = qelString();
+    ASSERT_TRUE(save(order, {})) << lastMessage;
+    EXPECT_EQ(one("SELECT OrderType || '/' || OrderStatus FROM OrderHeader").empty(), false);
+    OrderHeader loaded;
+    ASSERT_TRUE(loaded.loadByUid(order.getUid()));
+    EXPECT_EQ(loaded.OrderType, q("DineIn"));
+    EXPECT_EQ(loaded.OrderStatus, q("New"));
+    EXPECT_FALSE(loaded.loadByNativeId(q("999999")));
+    EXPECT_TRUE(loaded.qeluid.isEmpty());
+    EXPECT_EQ(loaded.getLineCount(), 0);
+}
+
+TEST_P(OrderSaveTest, LinesComeBackInTheOrderTheyWereWrittenWithTheirAddOns) {
+    OrderHeader order;
+    order.CustomerID = alice;
+    for (int i = 0; i < 60; ++i)
+        order.addLine(widget, q("W1"), qelString(), qelString(), q("Line " + std::to_string(i)), 1, 1, qelString(), 0,
+                      0, 0, 0, false, qelString(), false, false, qelString(), q("SALE"), qelString());
+    order.addAddOn(59, q("last"), 0.5);
+    ASSERT_TRUE(save(order, {})) << lastMessage;
+    for (int round = 0; round < 2; ++round) {
+        OrderHeader loaded;
+        ASSERT_TRUE(loaded.loadByUid(order.getUid()));
+        ASSERT_EQ(loaded.getLineCount(), 60);
+        for (int i = 0; i < 60; ++i) EXPECT_EQ(ascii(loaded.lines[i].Name), "Line " + std::to_string(i));
+        ASSERT_EQ(loaded.lines[59].addOns.size(), 1u);
+        EXPECT_EQ(loaded.lines[59].AddOnsPricePerUnit, 0.5);
+        ASSERT_TRUE(save(loaded, loaded.payments)) << lastMessage;
+    }
+    EXPECT_DOUBLE_EQ(stock(widget), -50);
+}
+
+TEST_P(OrderSaveTest, FractionalQuantitiesAndExactRatesSurviveAReload) {
+    OrderHeader order;
+    order.CustomerID = alice;
+    order.addLine(widget, q("W1"), qelString(), qelString(), q("Rope"), 2.5, 1000, qelString(), 8.875, 0, 0, 0,
+                  false, qelString(), false, false, qelString(), q("SALE"), qelString());
+    ASSERT_TRUE(save(order, {})) << lastMessage;
+    EXPECT_DOUBLE_EQ(order.OrderTotal, 2721.88);
+    EXPECT_DOUBLE_EQ(stock(widget), 7.5);
+    OrderHeader loaded;
+    ASSERT_TRUE(loaded.loadByUid(order.getUid()));
+    EXPECT_DOUBLE_EQ(loaded.lines[0].Tax1Rate, 8.875);
+    ASSERT_TRUE(save(loaded, loaded.payments)) << lastMessage;
+    EXPECT_DOUBLE_EQ(loaded.OrderTotal, 2721.88);
+    EXPECT_DOUBLE_EQ(balance(alice), 2721.88);
+}
+
+TEST_P(OrderSaveTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
+    OrderHeader saved = sale();
+    ASSERT_TRUE(save(saved, {tender("Cash", 50), tender("Cash", 10)})) << lastMessage;
+    // The re-save: one line less, a line more, a payment removed and one added.
+    OrderHeader change = saved;
+    change.lines.erase(change.lines.begin() + 1);
+    change.addLine(widget, q("W1"), qelString(), qelString(), q("More"), 4, 3, qelString(), 8, 0, 0, 0, false,
+                   qelString(), false, false, qelString(), q("RETURN"), qelString());
+    std::vector<OrderPayment> payments{saved.payments[0], tender("Check", 5, "1001")};
+    OrderHeader fresh = sale();
+    for (OrderHeader* model : {&change, &fresh}) {
+        std::vector<OrderPayment> list = model == &change ? payments : std::vector<OrderPayment>{tender("Cash", 9)};
+        int step = 1;
+        for (;; ++step) {
+            std::string before = snapshot();
+            OrderHeader attempt = *model;
+            SaveFaults::failAt(step);
+            bool ok = save(attempt, list);
+            SaveFaults::disarm();
+            if (ok) break;
+            ASSERT_EQ(snapshot(), before) << "step " << step;
+            ASSERT_EQ(ascii(attempt.qeluid), ascii(model->qeluid));
+        }
+        EXPECT_GT(step, 12);
+    }
+    EXPECT_EQ(count("OrderHeader"), 2);
+}
+
+TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
+    OrderHeader order = sale();
+    OrderPayment card = tender("CreditCard", 134.84, "4111 1111 1111 1111");
+    card.GatewayID = q("TestGateway");
+    card.GatewayTransactionID = q("TX-1001");
+    card.GatewayAuthorizationType = q("AUTH_ONLY");
+    SaveFaults::failAt(3);
+    EXPECT_FALSE(save(order, {card}));
+    SaveFaults::disarm();
+    std::vector<PaymentAuthorization> pending;
+    ASSERT_TRUE(PaymentAuthorization::loadPending(pending));
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].GatewayTransactionID, q("TX-1001"));
+    EXPECT_EQ(pending[0].CardLastFour, q("1111"));
+    EXPECT_EQ(pending[0].CardBrand, q("Visa"));
+    ASSERT_TRUE(save(order, {card})) << lastMessage;
+    ASSERT_TRUE(PaymentAuthorization::loadPending(pending));
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(count("PaymentAuthorization"), 1);
+    EXPECT_EQ(one("SELECT OrderPaymentID FROM PaymentAuthorization"), ascii(order.payments[0].qeluid));
+    EXPECT_EQ(order.payments[0].PaymentReferenceNo, q("1111"));
+    EXPECT_EQ(order.payments[0].CardBrand, q("Visa"));
+}
+
+TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {
+    App_Software::getInstance().setFulfillmentEnabled(1);
+    OrderHeader order = sale();
+    order.lines[0].ShippedQuantity = 0;
+    order.lines[1].ShippedQuantity = 0;
+    ASSERT_TRUE(save(order, {})) << lastMessage;
+    EXPECT_DOUBLE_EQ(stock(widget), 10);
+    qelString message;
+    ASSERT_TRUE(order.setLineShippedQuantity(0, 2, message));
+    OrderFullfilment shipment;
+    shipment.ProductID = widget;
+    shipment.Quantity = 2;
+    std::vector<OrderFullfilment> rows{shipment};
+    ASSERT_TRUE(order.saveFulfilment(rows, message)) << ascii(message);
+    App_Software::getInstance().setFulfillmentEnabled(0);
+    EXPECT_DOUBLE_EQ(stock(widget), 8);
+    EXPECT_EQ(count("OrderFullfilment", "OrderID = ?", {qelSqlValue(order.qeluid)}), 1);
+    EXPECT_EQ(one("SELECT EmployeeID FROM OrderFullfilment"), "7");
+}
+
+RECORDS_TEST_BACKENDS(OrderSaveTest);
+
+}  // namespace
