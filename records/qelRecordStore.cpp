@@ -192,6 +192,11 @@ bool qelRecordStore::query(ReadOnlyCursor& cursor, const qelString& sql, const q
     return connected(db) && db->OpenCursor(cursor, {sql, params});
 }
 
+qelString qelRecordStore::locationId() {
+    qelDatabase* db = sqlDatabase();
+    return db ? db->GetLocationId() : qelString();
+}
+
 qelString qelRecordStore::quoted(const qelString& name) {
     qelDatabase* db = sqlDatabase();
     qelSqlDialect dialect = db ? db->GetSqlBuilder().getDialect() : qelSqlDialect();

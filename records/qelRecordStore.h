@@ -64,6 +64,9 @@ public:
     static bool execute(const qelString& sql, const qelSqlParams& params, qelString& message);
     // Opens a cursor on a hand-written query.
     static bool query(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params);
+    // The current business location of the database (empty without one);
+    // hand-written statements that stay inside the location compare with it.
+    static qelString locationId();
     // A name quoted for the database in use.
     static qelString quoted(const qelString& name);
 
