@@ -1,0 +1,24 @@
+#pragma once
+// One transaction on the records' database, rolled back unless committed.
+// Inside a transaction of the caller it is a nested one.
+
+#include "foundation/qelString.h"
+
+class IDatabase;
+
+class RecordTransaction {
+public:
+    RecordTransaction();
+    ~RecordTransaction();
+    RecordTransaction(const RecordTransaction&) = delete;
+    RecordTransaction& operator=(const RecordTransaction&) = delete;
+
+    // False, with the database's reason, when the transaction did not begin.
+    bool begun(qelString& message) const;
+    bool commit(qelString& message);
+    void rollback();
+
+private:
+    IDatabase* db = nullptr;
+    bool open = false;
+};

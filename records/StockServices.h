@@ -1,0 +1,9 @@
+#pragma once
+// The stock move that saves of orders, receipts and fulfilments call.
+
+#include "foundation/qelString.h"
+
+// Moves the product's stock (or marks its serial-numbered part) by change;
+// an empty key or a zero change does nothing and succeeds.
+bool updateProductStock(const qelString& productKey, const qelString& serialNumber, double change,
+                        qelString& message);
