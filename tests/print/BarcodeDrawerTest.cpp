@@ -230,4 +230,62 @@ TEST(BarcodeDrawer, SkuTypesNameTheirSymbology) {
     for (const auto& c : cases) EXPECT_EQ(BarcodeDrawer::typeForSkuType(c.sku), c.type) << qelString(c.sku).toUtf8();
 }
 
+// The element widths read back from one row of a drawn symbol, `scale`
+// pixels per module, starting at the first bar.
+std::string widthsInRow(DrawSurface& s, int y, int from, int to, int scale) {
+    std::string widths;
+    int x = from;
+    while (x < to && s.is(x, y, white)) ++x;
+    while (x < to) {
+        const bool bar = s.is(x, y, black);
+        int run = 0;
+        while (x < to && s.is(x, y, black) == bar) ++x, ++run;
+        if (x >= to && !bar) break;  // the quiet zone after the last bar
+        widths += static_cast<char>('0' + run / scale);
+    }
+    return widths;
+}
+
+TEST(BarcodeDrawer, MsiAndPlesseyDrawTheirBarPatterns) {
+    const struct {
+        const char* name;
+        int type;
+        const char* text;
+        std::string pattern;  // the bar string without its leading space
+    } cases[] = {
+        {"msi", BarcodeDrawer::msi, "5", "31" "13311331" "31131331" "131"},
+        {"plessey", BarcodeDrawer::plessey, "1", "31311331" "31131313" "3131311331311313" "331311313"},
+    };
+    for (const auto& c : cases) {
+        int modules = 0;
+        for (char w : c.pattern) modules += w - '0';
+        // Four pixels per module: the buffer copy is modules + 2 wide.
+        const int width = (modules + 2) * 4;
+        DrawSurface s(width + 80, 180);
+        s.clear();
+        BarcodeDrawer drawer;
+        ASSERT_EQ(drawer.draw(&s.g, qelString::fromUtf8(c.text), c.type, qelRect(40, 40, width, 100)), 1);
+        s.g.savePng(qelString::fromUtf8(screenshotPath(std::string("barcode-") + c.name + ".png")));
+        EXPECT_EQ(widthsInRow(s, 90, 40, 40 + width, 4), c.pattern) << c.name;
+    }
+}
+
+TEST(BarcodeDrawer, TallShortDrawerShortensTheDigitBars) {
+    DrawSurface s(80, 200);
+    s.clear();
+    qelRect used;
+    ASSERT_EQ(drawTallShortBarString(&s.g, 0, 0, 159, "123405", used), 1);
+    EXPECT_EQ(used.width, 52);  // 51 modules and one
+    EXPECT_EQ(used.height, 160);
+    // "9a1a" then the digit 1 reversed, "1222": its first bar at x 4 and 5.
+    EXPECT_TRUE(s.is(0, 150, black));  // a guard bar reaches the bottom
+    EXPECT_TRUE(s.is(4, 100, black));
+    EXPECT_TRUE(s.is(4, 125, white));  // a digit bar stops at three quarters (119)
+    EXPECT_EQ(drawTallShortBarString(&s.g, 0, 0, 159, "12345", used), 0);
+    EXPECT_EQ(used.width, 0);
+    EXPECT_EQ(drawBarString(&s.g, 0, 0, 99, "a_b", encodeCode39, 1, used), 0);
+    EXPECT_EQ(used.width, 0);
+    EXPECT_EQ(used.height, 100);
+}
+
 }  // namespace

@@ -47,6 +47,17 @@ protected:
         }
         return out;
     }
+    // The rows of "pdfimages -list" for images (not their masks), split into columns.
+    static std::vector<std::vector<std::string>> pdfImages(const std::string& path) {
+        std::vector<std::vector<std::string>> out;
+        for (const std::string& row : linesOf(runAndRead({"pdfimages", "-list", path}))) {
+            std::istringstream in(row);
+            std::vector<std::string> columns;
+            for (std::string c; in >> c;) columns.push_back(c);
+            if (columns.size() > 9 && columns[2] == "image") out.push_back(columns);
+        }
+        return out;
+    }
     // Every symbol zbarimg finds on the first page rendered at the resolution.
     static std::multiset<std::string> decodedSymbols(const std::string& pdf, const std::string& png, int dpi) {
         runAndRead({"pdftoppm", "-png", "-r", std::to_string(dpi), "-f", "1", "-l", "1", "-singlefile", pdf,
@@ -214,6 +225,10 @@ TEST_F(MailingLabelsTest, PrintedBarcodesReadBack) {
     const std::multiset<std::string> expected = {"QO-10042", "4006381333931", "https://example.com/p/77",
                                                  "CODE-39P",  "12345678",      "55123457"};
     EXPECT_EQ(found, expected);
+    // Symbols go onto the page as plain pixel copies, never smoothed.
+    const auto images = pdfImages(path);
+    EXPECT_EQ(images.size(), 6u);
+    for (const auto& columns : images) EXPECT_EQ(columns[9], "no");  // interpolation
 }
 
 TEST_F(MailingLabelsTest, RefusedBarcodeSaysSoOnTheLabel) {
@@ -242,6 +257,58 @@ TEST_F(MailingLabelsTest, NothingPrintsWithoutAnOpenDocument) {
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(sheet.isPrinterOpen(), 0);
     EXPECT_EQ(sheet.getLabels().size(), 1u);
+}
+
+TEST_F(MailingLabelsTest, TextAndImageLabelsOnPaper) {
+    const std::string path = outputPath("text.pdf");
+    {
+        qelMailingLabels sheet;
+        qelMailingLabels::MailingLabel address;
+        address.text = u"Ada Example";
+        address.line2 = u"12 Harbour Road";
+        address.line3 = u"Springfield";
+        address.line4 = u"Postcode 4711";
+        sheet.getLabels().push_back(address);
+        qelMailingLabels::MailingLabel picture;
+        picture.isImage = 1;
+        picture.text = qelString::fromUtf8(QEL_SOURCE_DIR "/resources/images/add.gif");
+        sheet.getLabels().push_back(picture);
+        run([&] {
+            answerPrintToFile(path);
+            ASSERT_EQ(sheet.openPrinter(), 1);
+            sheet.printLabels();
+            // The sheet goes without closePrinter: its document still ends.
+        });
+    }
+    ASSERT_EQ(pdfPages(path), 1);
+    std::vector<std::string> lines;
+    for (const std::string& line : linesOf(pdfText(path)))
+        if (line.find_first_not_of(' ') != std::string::npos) lines.push_back(line.substr(line.find_first_not_of(' ')));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Ada Example");
+    EXPECT_EQ(lines[3], "Postcode 4711");
+    // The picture lies inside the second cell.
+    EXPECT_EQ(pdfImages(path).size(), 1u);
+}
+
+TEST(MailingLabelsPreview, ImageLabelIsCentredInsideTheCell) {
+    qelMailingLabels sheet;
+    qelMailingLabels::MailingLabel picture;
+    picture.isImage = 1;
+    picture.text = qelString::fromUtf8(QEL_SOURCE_DIR "/resources/images/add.gif");
+    sheet.getLabels().push_back(picture);
+    sheet.setBounds(0, 0, 600, 400);
+    drawTests::DrawSurface s(620, 420);
+    s.clear();
+    sheet.paint(&s.g, qelRect(0, 0, 600, 400));
+    // The first cell is 19, 56, 181 x 100: the picture keeps inside its 10 % margins.
+    qelRect inked = s.inked(qelRect(19, 56, 181, 100));
+    ASSERT_GT(inked.width, 0);
+    EXPECT_GE(inked.x, 19 + 18);
+    EXPECT_LE(inked.x + inked.width, 19 + 181 - 18);
+    EXPECT_GE(inked.y, 56 + 10);
+    EXPECT_LE(inked.y + inked.height, 56 + 100 - 10);
+    EXPECT_NEAR(inked.x + inked.width / 2, 19 + 90, 3);
 }
 
 }  // namespace
