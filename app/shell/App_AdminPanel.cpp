@@ -2,10 +2,12 @@
 
 #include "foundation/qelApplication.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/core/qelDrawable.h"
 
 App_AdminPanel::App_AdminPanel() {
     titleLabel.setText(u"Administration");
     titleLabel.setFont(u"Arial", 18, 1, 0);
+    titleLabel.setAlignment(qelAlignLeft);
     exitButton.setText(u"Exit Administration");
     exitButton.setImage(getApplication().getImagesFolder() + getPathSeparator() + u"exit.gif");
     exitButton.setActionHandler(this);

@@ -3,15 +3,15 @@
 #include <filesystem>
 
 #include "db/IDatabase.h"
+#include "records/qelSettingsAndPeopleTables.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 bool createProgramTables(IDatabase& database, qelString& error) {
-    (void)database;
     error = qelString();
-    return true;
+    return createSettingsAndPeopleSchema(&database, error);
 }
 
 bool seedFloorLayout(IDatabase&, qelString& error) {

@@ -4,7 +4,7 @@
 # clean exit. Exits 77 (skipped) when Xvfb or xwininfo is not installed.
 set -u
 program="$1"
-title="${2:-QoPointOfSale}"
+title="${2:-QoRental}"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Leaks inside the system's font and display libraries are not the program's.
@@ -40,7 +40,7 @@ ppid_=$!
 
 found=0
 for _ in $(seq 1 150); do
-  if xwininfo -root -tree 2>/dev/null | grep -q "\"$title\""; then
+  if xwininfo -root -tree 2>/dev/null | grep -q "\"$title"; then
     found=1
     break
   fi
@@ -53,7 +53,7 @@ if [ "$found" -ne 1 ]; then
   cat "$work/out.log"
   exit 1
 fi
-xwininfo -root -tree | grep "\"$title\""
+xwininfo -root -tree | grep "\"$title"
 
 kill -TERM "$ppid_"
 code=0

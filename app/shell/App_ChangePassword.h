@@ -1,0 +1,36 @@
+#pragma once
+// Changes a login password: the built-in administrator's or an employee's.
+// The new password takes effect at the next login.
+
+#include "ui/widgets/qelLabel.h"
+#include "ui/widgets/qelStandardDialog.h"
+#include "ui/widgets/qelTextField.h"
+
+class App_ChangePassword : public qelStandardDialog {
+public:
+    App_ChangePassword();
+    ~App_ChangePassword() override;
+
+    // Checks the fields and stores the new password; false (after saying
+    // why) leaves the dialog open.
+    bool changePassword();
+    // For the first administrator login with the built-in password: the user
+    // name is fixed to the administrator and a notice says why.
+    void requireNewAdministratorPassword();
+
+    qelLabel noticeLabel, userLabel, currentLabel, newLabel, confirmLabel;
+    qelTextField userField, currentField, newField, confirmField;
+
+protected:
+    void buildForm() override;
+    int acceptInput() override;
+
+private:
+    bool storedPasswordMatches(const qelString& user, const qelString& current);
+    bool store(const qelString& user, const qelString& password);
+    int forced = 0;
+};
+
+// Opens the dialog for the administrator who logged in with the built-in
+// password; true once a new password was set.
+bool changeBuiltInPassword(qelComponent* owner);

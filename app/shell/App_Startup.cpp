@@ -1,0 +1,144 @@
+#include "app/shell/App_Startup.h"
+
+#include <cstdio>
+
+#include "app/shell/DatabaseVersion.h"
+#include "app/shell/SchemaBuild.h"
+#include "app/shell/TarvikPOSMainFrame.h"
+#include "app/shell/ThemeSettings.h"
+#include "db/IDatabase.h"
+#include "db/qelDatabase.h"
+#include "db/qelDatabaseCache.h"
+#include "db/qelDatabaseFactory.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelConnectionSettings.h"
+#include "foundation/qelIniFile.h"
+#include "foundation/qelServices.h"
+#include "foundation/qelUtilities.h"
+#include "print/qelPrintServices.h"
+#include "ui/core/qelProgramImages.h"
+#include "ui/core/qelTheme.h"
+#include "ui/core/win32/Win32Clipboard.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/widgets/qelWidgetServices.h"
+
+namespace {
+
+// The on-screen keyboard of touch terminals: "OnScreenKeyboard=Y" in the
+// section "Settings" of the edition's settings file.
+int onScreenKeyboardSetting(const qelString& settingsPath) {
+    qelIniFile settings;
+    if (!settings.load(settingsPath)) return 0;
+    return settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0;
+}
+
+// A first run has no settings file yet: it starts on the SQLite database in
+// the application folder.
+void writeDefaultSettings(const qelString& settingsPath) {
+    qelIniFile probe;
+    if (probe.load(settingsPath)) return;
+    qelIniFile settings;
+    settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
+    settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", u"N");
+    settings.setValue(u"Connection", u"DatabaseName", qelConnectionSettings::getDefaultDatabaseName());
+    settings.setValue(u"Settings", u"OnScreenKeyboard", u"N");
+    if (!settings.save(settingsPath, false)) {
+        getApplication().appendLog(settingsPath + u": the default settings could not be written");
+    }
+}
+
+int databaseKind(const qelString& dialect) {
+    if (dialect.equalsNoCaseCStr(u"SQLITE")) return IDatabase::KindSQLite;
+    if (dialect.equalsNoCaseCStr(u"MARIADB")) return IDatabase::KindMariaDB;
+    return IDatabase::KindSqlServer;
+}
+
+void reportRebuildFailure(const qelString& error) {
+    const qelString text = u"The database could not be rebuilt:\n" + error +
+                           u"\nThe rebuild will be tried again at the next start.";
+    getApplication().appendLog(text);
+    const auto& messageBox = messageServices().messageBox;
+    if (messageBox) messageBox(nullptr, text, u"Rebuild Database", qelMessageError);
+}
+
+}  // namespace
+
+void configureEdition() {
+    App_Software& identity = App_Software::getInstance();
+    identity.setRentalEdition();
+    identity.setFulfillmentEnabled(0);
+}
+
+bool rebuildFromSettings(const qelString& settingsPath) {
+    qelString name, provider, server, port, user, password, dialect;
+    int windowsAuthentication = 0;
+    int rebuild = 0;
+    getApplication().readConnectionSettings(settingsPath, name, provider, server, port, user, password,
+                                            windowsAuthentication, dialect, rebuild);
+    if (!rebuild) return true;
+    qelDatabase database;
+    database.SetDatabaseType(databaseKind(dialect));
+    const int portNumber = port.toInt();
+    database.CreateDatabase(name, provider, server, portNumber, user, password, windowsAuthentication);
+    qelString error;
+    bool built = database.Connect(name, provider, server, portNumber, user, password, windowsAuthentication);
+    if (!built) database.GetLastError(error);
+    built = built && backupBeforeRebuild(database, error) && buildSchema(database, error) &&
+            writeDatabaseVersion(database, kProgramVersion);
+    if (built) {
+        getApplication().saveRebuildFlag(settingsPath, 0);
+    } else {
+        if (error.isEmpty()) database.GetLastError(error);
+        reportRebuildFailure(error);
+    }
+    database.Close();
+    return built;
+}
+
+int runProgram() {
+    App_Software& identity = App_Software::getInstance();
+    identity.setProductName(u"QoPointOfSale");
+    configureEdition();
+
+    qelApplication& app = getApplication();
+    const qelString dataFolder = qelApplication::getApplicationFolder();
+    const qelString separator = getPathSeparator();
+    const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
+    app.setFolders(dataFolder, dataFolder + separator + u"images", settingsPath);
+    writeDefaultSettings(settingsPath);
+    registerDatabaseServices();
+    app.createDatabase(settingsPath);
+    installProgramImages(app.getImagesFolder());
+    qelDatabaseCache::installGlobal();
+    installThemeLoader();
+    loadTheme();
+
+    Win32Dispatcher& dispatcher = Win32Dispatcher::get();
+    if (!dispatcher.initialize()) {
+        std::fprintf(stderr, "qopos: no display could be opened\n");
+        return 1;
+    }
+    Win32Clipboard::install();
+    installWidgetServices();
+    installPrintServices();
+    dispatcher.installSignalHandlers();
+
+    IDatabase* database = app.getDatabase();
+    if (!database) {
+        std::fprintf(stderr, "qopos: no database object for the configured kind\n");
+        return 1;
+    }
+    rebuildFromSettings(settingsPath);
+    if (!connectDatabase(database, settingsPath)) return 1;
+
+    int ran = 0;
+    {
+        TarvikPOSMainFrame frame;
+        app.setKeyboardEnabled(onScreenKeyboardSetting(settingsPath));
+        ran = frame.run();
+        if (!ran) std::fprintf(stderr, "qopos: the main window could not be created\n");
+        database->Close();
+    }
+    return ran ? 0 : 1;
+}

@@ -1,0 +1,100 @@
+#include "app/shell/LoginCheck.h"
+
+#include "app/shell/App_ChangePassword.h"
+#include "db/qelDatabase.h"
+#include "foundation/qelApplication.h"
+#include "records/AdminLogin.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "ui/widgets/qelAskFunctions.h"
+
+namespace {
+
+bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
+
+// The built-in administrator as the employee record the callers read.
+void fillAdministrator(Employee& employee) {
+    employee.clear();
+    employee.FirstName = Employee::administratorName;
+    employee.LastName = Employee::administratorName;
+    employee.UserName = Employee::administratorName;
+    employee.LocationNumber = u"1";
+}
+
+// Refuses the attempt while the wait after failed logins lasts.
+bool waitIsOver(qelComponent* owner) {
+    const int seconds = loginThrottle().secondsToWait();
+    if (seconds <= 0) return true;
+    showErrorMessage(owner,
+                     qelString().format(u"Too many failed logins. Please wait %d seconds before trying again.",
+                                        seconds),
+                     u"Login");
+    return false;
+}
+
+void recordFailure(const qelString& userName) {
+    getApplication().appendLog(u"Failed login for user name \"" + userName + u"\"");
+    loginThrottle().recordFailure();
+}
+
+// Checks the pair; a failure is counted, logged and shown.
+bool checkCredentials(qelComponent* owner, qelString userName, qelString password, Employee& employee,
+                      bool& mustChangePassword) {
+    if (!waitIsOver(owner)) return false;
+    userName.trim();
+    password.trim();
+    if (!verifyLogin(userName, password, employee, mustChangePassword)) {
+        recordFailure(userName);
+        showErrorMessage(owner, u"Invalid User/password", qelString());
+        return false;
+    }
+    loginThrottle().recordSuccess();
+    return true;
+}
+
+}  // namespace
+
+bool verifyLogin(const qelString& userName, const qelString& password, Employee& employee,
+                 bool& mustChangePassword) {
+    mustChangePassword = false;
+    if (isAdministratorName(userName)) {
+        bool usingDefault = false;
+        if (!AdminLogin::verifyPassword(password, usingDefault)) return false;
+        fillAdministrator(employee);
+        mustChangePassword = usingDefault;
+        return true;
+    }
+    return Employee::verifyPassword(userName, password, &employee);
+}
+
+bool checkLogin(qelComponent* owner, const qelString& userName, const qelString& password,
+                bool& mustChangePassword) {
+    Employee employee;
+    if (!checkCredentials(owner, userName, password, employee, mustChangePassword)) return false;
+    qelString name = userName;
+    name.trim();
+    const qelString id = employee.getUid().isEmpty() ? qelString(u"0") : employee.getUid();
+    getApplication().setCurrentUser(id, name, qelString());
+    CurrentUserRights::forget();
+    if (qelDatabase* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase()))
+        db->SetCurrentLocation(employee.LocationNumber);
+    return true;
+}
+
+bool askAdministratorCredentials(qelComponent* owner) {
+    qelString userName(Employee::administratorName);
+    qelString password;
+    const int hidden = 1;
+    const int shown = 0;
+    if (!askString(owner, u"Administrator user name", userName, shown, u"Administrator Login")) return false;
+    if (!askString(owner, u"Password", password, hidden, u"Administrator Login")) return false;
+    Employee employee;
+    bool mustChangePassword = false;
+    if (!checkCredentials(owner, userName, password, employee, mustChangePassword)) return false;
+    if (mustChangePassword) return changeBuiltInPassword(owner);
+    if (employee.getUid().isEmpty()) return true;
+    EmployeePermissions rights;
+    if (rights.loadByEmployeeId(employee.getUid()) && rights.IsAdministrator) return true;
+    showErrorMessage(owner, u"You must be an administrator in order to access administrator tasks.", qelString());
+    return false;
+}

@@ -1,0 +1,187 @@
+// The main frame as a user meets it: the Login card, the administrator's
+// first login that must set a password, the Main card, logout, failed logins
+// with their wait and log line, an employee's login and the rights that keep
+// the Admin card closed to them.
+
+#include "app/shell/App_ChangePassword.h"
+#include "app/shell/DatabaseVersion.h"
+#include "app/shell/LoginCheck.h"
+#include "app/shell/SchemaBuild.h"
+#include "app/shell/TarvikPOSMainFrame.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/qelRecordStore.h"
+#include "records/qelSecuritySettings.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/ui/widgets/DialogTestSupport.h"
+
+using namespace dialogTests;
+
+namespace {
+
+class MainFrameTest : public DialogHostTest, public ::testing::WithParamInterface<dbtest::Backend> {
+protected:
+    void SetUp() override {
+        DialogHostTest::SetUp();
+        qelSecuritySettings::setHashCost(1, 64 * 1024);
+        loginThrottle() = LoginThrottle([this] { return now; });
+        std::string skip;
+        if (!database.open(skip)) {
+            if (!skip.empty()) GTEST_SKIP() << skip;
+            FAIL() << database.lastError();
+        }
+        qelRecordStore::useDatabase(&database.db());
+        qelString error;
+        ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
+        ASSERT_TRUE(writeDatabaseVersion(database.db(), kProgramVersion));
+    }
+    void TearDown() override {
+        qelRecordStore::useDatabase(nullptr);
+        getApplication().setCurrentUser(qelString(), qelString(), qelString());
+        CurrentUserRights::forget();
+        loginThrottle() = LoginThrottle();
+        qelSecuritySettings::reset();
+        DialogHostTest::TearDown();
+    }
+    // Runs the frame; the script acts inside its loop, then the frame closes.
+    void runFrame(std::function<void(TarvikPOSMainFrame&)> script) {
+        TarvikPOSMainFrame frame;
+        Win32Dispatcher::get().postCall([&] {
+            script(frame);
+            frame.exitApplication();
+        });
+        frame.run();
+    }
+    void typeLogin(TarvikPOSMainFrame& f, const std::u16string& user, const std::u16string& password) {
+        App_LoginPanel& p = f.getLoginPanel();
+        retype(f, p.userNameField, user);
+        retype(f, p.passwordField, password);
+        clickOn(f, p.loginButton);
+    }
+    void clickCommand(TarvikPOSMainFrame& f, qelToolBar& bar, int commandId) {
+        for (int i = 0; i < bar.getEntryCount(); ++i)
+            if (bar.entryAt(i).commandId == commandId) {
+                const qelRect r = bar.entryAt(i).buttonRect;
+                clickIn(f, r.x + r.width / 2, r.y + r.height / 2);
+                return;
+            }
+        ADD_FAILURE() << "no tool bar button " << commandId;
+    }
+    void addEmployee(const char16_t* user, const char16_t* password, bool administrator) {
+        Employee e;
+        e.FirstName = user;
+        e.LastName = u"O'Brien";
+        e.UserName = user;
+        e.Password = password;
+        e.LocationNumber = u"1";
+        qelString message;
+        ASSERT_TRUE(e.save(message)) << shelltest::ascii(message);
+        EmployeePermissions rights;
+        rights.EmployeeID = e.getUid();
+        rights.IsAdministrator = administrator ? 1 : 0;
+        ASSERT_TRUE(rights.save(message)) << shelltest::ascii(message);
+    }
+    std::string log() { return shelltest::readFile(stringToUtf8(getApplication().getLogFilePath())); }
+
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    shelltest::AppFolders folders;
+    shelltest::AppDatabase database{GetParam()};
+};
+
+TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWorksAfterwards) {
+    runFrame([&](TarvikPOSMainFrame& f) {
+        EXPECT_EQ(str(f.getShownCardName()), u"Login");
+        EXPECT_EQ(str(f.getLoginPanel().userNameField.getText()), u"ADMIN");
+        EXPECT_EQ(str(f.getLoginPanel().passwordField.getText()), u"") << "never pre-filled";
+
+        // The built-in password opens the change-password dialog first; Cancel there starts no session.
+        answer<App_ChangePassword>([](App_ChangePassword& d) { clickOn(d, d.cancelButton); });
+        typeLogin(f, u"admin", u"torve");
+        EXPECT_FALSE(f.isLoggedIn());
+        EXPECT_EQ(str(getApplication().getUserName()), u"");
+
+        answer<App_ChangePassword>([this](App_ChangePassword& d) {
+            EXPECT_EQ(str(d.userField.getText()), u"ADMIN");
+            retype(d, d.currentField, u"TORVE");
+            retype(d, d.newField, u"  N3w-Secret ");
+            retype(d, d.confirmField, u"n3w-secret");
+            answerBox();
+            clickOn(d, d.okButton);
+        });
+        typeLogin(f, u" ADMIN ", u"torve");
+        ASSERT_TRUE(f.isLoggedIn());
+        EXPECT_EQ(str(f.getShownCardName()), u"Main");
+        EXPECT_EQ(str(f.getStatusBar().getText()), u"Logged In as  ADMIN   ");
+        EXPECT_EQ(str(getApplication().getUserId()), u"0");
+        EXPECT_EQ(shelltest::readFile(folders.file("defaultuser.dat")), std::string("A\0D\0M\0I\0N\0", 10));
+
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+        EXPECT_EQ(str(f.getShownCardName()), u"Login");
+
+        answerBox();
+        typeLogin(f, u"ADMIN", u"torve");
+        EXPECT_FALSE(f.isLoggedIn()) << "the built-in password is gone once one is set";
+        now += std::chrono::seconds(1);
+        typeLogin(f, u"ADMIN", u"N3W-SECRET");
+        EXPECT_TRUE(f.isLoggedIn());
+    });
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, u"Password change confirmed");
+    EXPECT_EQ(boxes[1].text, u"Invalid User/password");
+}
+
+TEST_P(MainFrameTest, FailedLoginsAreLoggedWithoutThePasswordAndWaitLongerEachTime) {
+    addEmployee(u"clerk", u"Pa55word", false);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        answerBox();
+        typeLogin(f, u"clerk", u"wrong-one");
+        answerBox();
+        typeLogin(f, u"clerk", u"Pa55word");
+        EXPECT_FALSE(f.isLoggedIn()) << "too soon after a failure";
+        now += std::chrono::seconds(1);
+        answerBox();
+        typeLogin(f, u"nobody", u"x");
+        now += std::chrono::seconds(1);
+        answerBox();
+        typeLogin(f, u"clerk", u"Pa55word");
+        EXPECT_FALSE(f.isLoggedIn()) << "the second failure waits two seconds";
+        now += std::chrono::seconds(1);
+        typeLogin(f, u"clerk", u"pa55WORD");
+        EXPECT_TRUE(f.isLoggedIn());
+    });
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, u"Invalid User/password");
+    EXPECT_EQ(boxes[1].text, u"Too many failed logins. Please wait 1 seconds before trying again.");
+    EXPECT_EQ(boxes[3].text, u"Too many failed logins. Please wait 1 seconds before trying again.");
+    const std::string text = log();
+    EXPECT_NE(text.find("Failed login for user name \"clerk\""), std::string::npos) << text;
+    EXPECT_NE(text.find("Failed login for user name \"nobody\""), std::string::npos);
+    EXPECT_EQ(text.find("wrong-one"), std::string::npos) << "no password in the log";
+}
+
+TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorReachesTheAdminCard) {
+    addEmployee(u"clerk", u"pw-clerk", false);
+    addEmployee(u"boss", u"pw-boss", true);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        typeLogin(f, u"clerk", u"pw-clerk");
+        ASSERT_TRUE(f.isLoggedIn());
+        answerBox();
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::SettingsCommand);
+        EXPECT_EQ(str(f.getShownCardName()), u"Main");
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+
+        typeLogin(f, u"boss", u"pw-boss");
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::SettingsCommand);
+        EXPECT_EQ(str(f.getShownCardName()), u"Admin");
+        EXPECT_EQ(f.windowClosing(nullptr), 0) << "closing from the Admin card goes back to Main";
+        EXPECT_EQ(str(f.getShownCardName()), u"Main");
+        EXPECT_EQ(str(f.getStatusBar().getText()), u"Logged In as boss  ");
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MainFrameTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+}  // namespace
