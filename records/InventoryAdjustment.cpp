@@ -14,6 +14,7 @@ const qelRecordTable<InventoryAdjustment>& InventoryAdjustment::table() {
 
 bool InventoryAdjustment::validate(qelString& message) {
     if (ProductID.length() == 0) return refuse(message, u"ProductID is not set");
-    if (AdjustmentQuantity > -1.0 && AdjustmentQuantity < 1.0) return refuse(message, u"Adjustment Quantity is not set");
+    if (AdjustmentQuantity > -1.0 && AdjustmentQuantity < 1.0)
+        return refuse(message, u"Adjustment Quantity is not set");
     return true;
 }

@@ -41,11 +41,11 @@ bool ProductAddOn::updateGroup(const qelString& setName, const qelString& oldGro
                                int multiSelect) {
     if (isBlank(setName) || isBlank(oldGroupName) || isBlank(newGroupName)) return false;
     qelString message;
+    qelSqlParams params{qelSqlValue(newGroupName), qelSqlValue(qelRecordValues::writeFlag(multiSelect)),
+                        qelSqlValue(setName), qelSqlValue(oldGroupName), qelSqlValue(qelRecordStore::locationId())};
     return qelRecordStore::execute(u"UPDATE ProductAddOn SET GroupName = ?, IsMultiSelect = ? WHERE "
                                    u"ProductAddOnName = ? AND GroupName = ? AND locationid = ?",
-                                   {qelSqlValue(newGroupName), qelSqlValue(qelRecordValues::writeFlag(multiSelect)),
-                                    qelSqlValue(setName), qelSqlValue(oldGroupName), qelSqlValue(qelRecordStore::locationId())},
-                                   message);
+                                   params, message);
 }
 
 std::vector<qelString> ProductAddOn::loadAddOnNames() {

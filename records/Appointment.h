@@ -1,0 +1,41 @@
+#pragma once
+// One booked appointment of the appointment book, optionally chained to
+// the other appointments of one visit.
+
+#include "records/qelRecord.h"
+
+class Appointment : public qelRecord<Appointment> {
+public:
+    Appointment() { clear(); }
+    static const qelRecordTable<Appointment>& table();
+
+    bool validate(qelString& message);
+    static bool remove(const qelString& key) { return removeRow(key, false); }
+    // Whether the proposed time collides with another appointment of the
+    // schedulee on that date. When the book cannot be read the answer is a
+    // collision, and message says why.
+    static bool hasOverlap(const qelString& ownKey, const qelString& date, const qelString& scheduleeId, int hour,
+                           int minute, int lengthInMinutes, qelString& message);
+    static bool hasOverlap(const qelString& ownKey, const qelString& date, const qelString& scheduleeId, int hour,
+                           int minute, int lengthInMinutes);
+    // The appointment with the key and every appointment linked to it.
+    static bool loadLinked(const qelString& key, std::vector<Appointment>& out);
+
+    qelString CustomerID;
+    qelString Name;
+    qelString Telephone;
+    qelString RequestedService;
+    qelString Description;
+    qelString ServiceID;
+    qelString ServiceName;
+    qelString AppointmentType;
+    qelString RequestType;
+    qelString AppointmentDate;
+    qelString AppointmentTime;
+    int AppointmentLengthInMinutes;
+    qelString AppointmentStatus;
+    qelString ScheduleeID;
+    qelString EmployeeID;
+    qelString LinkedToAppointmentID;
+    int IsCheckedOut;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The tables of products, stock, purchase orders, services, the restaurant,
+// repairs and fuel, built or completed in one call of the schema build.
+
+#include "foundation/qelString.h"
+
+class IDatabase;
+
+// Builds every table, seeds the floor plan of a location that never had one
+// and keeps only the last four digits of stored tender card numbers. True
+// when all of it held; report gets one line per failed step.
+bool createProductServiceSchema(IDatabase* db, qelString& report);
