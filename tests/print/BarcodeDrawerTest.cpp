@@ -73,6 +73,17 @@ TEST(BarcodeDecode, MatrixSymbolsReadBack) {
     EXPECT_EQ(barcodeTests::dmtxDecode(dm), "SKU-000123 Data Matrix");
 }
 
+TEST(BarcodeDecode, TheLargestQrCodeFitsItsBuffer) {
+    // 2,900 bytes need version 40: 177 modules, 179 with the border.
+    std::string text;
+    for (int i = 0; text.size() < 2900; ++i) text += "item " + std::to_string(i) + "; ";
+    text.resize(2900);
+    int result = 0;
+    std::string png = drawToPng("qrcode-version40", BarcodeDrawer::qrCode, text, 895, 895, result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(zbarDecode(png), text);
+}
+
 TEST(BarcodeDecode, LongSymbolsAreNeverCut) {
     // Far wider than 600 modules with its check character.
     const std::string text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $/+%ABCDEFGHIJ";
@@ -118,6 +129,7 @@ TEST(BarcodeDrawer, RefusedTextsDrawNothingAndReturn0) {
         {BarcodeDrawer::codabar, "12x"},           {BarcodeDrawer::interleaved2of5, "12a"},
         {BarcodeDrawer::msi, "12a"},               {BarcodeDrawer::plessey, "G"},
         {BarcodeDrawer::qrCode, ""},               {BarcodeDrawer::dataMatrix, std::string(1600, 'a')},
+        {BarcodeDrawer::dataMatrix, std::string(1100, 'a')},  // fits 104 x 104, not 96 x 96
     };
     for (const auto& c : cases) {
         Attempt a = drawOnGreen(c.type, c.text);
