@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "db/IDatabase.h"
+#include "records/SalesSchema.h"
 #include "records/qelSettingsAndPeopleTables.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -11,7 +12,10 @@
 
 bool createProgramTables(IDatabase& database, qelString& error) {
     error = qelString();
-    return createSettingsAndPeopleSchema(&database, error);
+    // Every step runs, so that one failure does not hide the next.
+    bool built = createSettingsAndPeopleSchema(&database, error);
+    built = SalesSchema::build(&database, error) && built;
+    return built;
 }
 
 bool seedFloorLayout(IDatabase&, qelString& error) {
