@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   libcups2-dev libcurl4-openssl-dev
   libsodium-dev libssl-dev libqrencode-dev libiec16022-dev
-  zbar-tools dmtx-utils
+  zbar-tools dmtx-utils xdotool imagemagick
   python3 python3-xlrd python3-xlwt
   xvfb xauth x11-utils poppler-utils
 )
