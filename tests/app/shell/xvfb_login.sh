@@ -56,27 +56,51 @@ done
 
 # Without a window manager the keyboard goes where the focus is put: the
 # window of that title (the frame by default).
+titled() { xdotool search --name "$1" 2>/dev/null | tail -n1; }
 focus() {
   local w="$window"
-  [ -n "${1:-}" ] && w="$(xdotool search --name "$1" 2>/dev/null | tail -n1)"
+  [ -n "${1:-}" ] && w="$(titled "$1")"
   xdotool windowfocus "$w" 2>/dev/null
   sleep 0.3
 }
-# A message box sits in the middle of the screen, its one button here.
-answerBox() { click 788 515 "${1:-1}"; }
-click() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-1}"; }
-shot() { import -window root "$shots/$1.png"; }
+# Waits until a window of that title is there (or, with "gone", not there).
+waitFor() {
+  for _ in $(seq 1 300); do
+    if [ -n "$(titled "$1")" ]; then [ "${2:-}" != gone ] && return 0; else [ "${2:-}" = gone ] && return 0; fi
+    kill -0 "$ppid_" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "timed out waiting for the window \"$1\" ${2:-}"
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+# Enter presses a message box's first button; tried again until the box is gone.
+answerBox() {
+  waitFor "$1"
+  for _ in $(seq 1 20); do
+    sleep 0.5
+    focus "$1"
+    xdotool key Return
+    sleep 0.5
+    [ -z "$(titled "$1")" ] && return 0
+  done
+  fail "the box \"$1\" did not close"
+}
+shot() { sleep 1; import -window root "$shots/$1.png"; }
 
-sleep 2
 # A new database is outdated: OK answers the notice, then the schema is built.
-answerBox 3
+answerBox '^Warning$'
+for _ in $(seq 1 300); do
+  [ "$(sqlite3 "$work/home/QoRental.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
+  sleep 0.1
+done
 shot xvfb-login-card
 
 # The password field, the built-in password, then the Login button.
-click 838 596 0.5
+click 838 596
 focus
 xdotool type --delay 40 TORVE
-click 786 665 2
+click 786 665
+waitFor '^Change Password$'
 shot xvfb-change-password
 focus '^Change Password$'
 xdotool type --delay 40 TORVE
@@ -85,8 +109,12 @@ xdotool type --delay 40 'Own-Secret-1'
 xdotool key Tab
 xdotool type --delay 40 'own-secret-1'
 xdotool key Return
-sleep 2
-answerBox 2
+answerBox '^Password change confirmed$'
+waitFor '^Change Password$' gone
+for _ in $(seq 1 300); do
+  [ -s "$work/home/defaultuser.dat" ] && break
+  sleep 0.1
+done
 shot xvfb-main-card
 
 db="$work/home/QoRental.db"
