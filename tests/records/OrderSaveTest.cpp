@@ -1,6 +1,9 @@
 // The order model against the database: what a save, a re-save, a void and
 // a failed save leave in the tables, checked in the tables themselves.
 
+#include <filesystem>
+#include <fstream>
+
 #include "foundation/App_Software.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderFullfilment.h"
@@ -325,6 +328,44 @@ TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {
     EXPECT_DOUBLE_EQ(stock(widget), 8);
     EXPECT_EQ(count("OrderFullfilment", "OrderID = ?", {qelSqlValue(order.qeluid)}), 1);
     EXPECT_EQ(one("SELECT EmployeeID FROM OrderFullfilment"), "7");
+}
+
+TEST_P(OrderSaveTest, TheDatabaseFileHoldsNoCardOrCertificateNumber) {
+    if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "reads the SQLite file";
+    GiftCertificate certificate;
+    certificate.CertificateNumber = q("GC-5555-6666-7777");
+    certificate.CustomerID = alice;
+    certificate.IssuedToName = q("Dora");
+    certificate.PurchaseValue = 100;
+    qelString message;
+    ASSERT_TRUE(certificate.save(message)) << ascii(message);
+    OrderHeader order = sale();
+    OrderPayment card = tender("CreditCard", 80, "4111 1111 1111 1111");
+    card.CardExpirationDate = q("0931");
+    card.CardSecurityCode = q("737");
+    card.CardholderName = q("Carla Holder");
+    card.GatewayTransactionID = q("TX-9");
+    ASSERT_TRUE(save(order, {card, tender("GiftCard", 54.84, "GC-5555-6666-7777")})) << lastMessage;
+    double used = 0;
+    ASSERT_TRUE(certificate.getAmountUsed(used));
+    EXPECT_DOUBLE_EQ(used, 54.84);
+    EXPECT_FALSE(GiftCertificate::removeIfUnused(certificate.getUid()));
+    scratch.db.Close();
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.folder.path)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        bytes += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 4096u);
+    auto wide = [](const std::string& s) {
+        std::string w;
+        for (char c : s) w += std::string{c, '\0'};
+        return w;
+    };
+    for (const char* secret : {"4111111111111111", "4111 1111 1111 1111", "GC-5555-6666-7777", "Carla Holder"}) {
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(bytes.find(wide(secret)), std::string::npos) << secret;
+    }
 }
 
 RECORDS_TEST_BACKENDS(OrderSaveTest);
