@@ -4,6 +4,7 @@
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/OrderPayment.h"
 #include "records/SaveTransaction.h"
 #include "records/SalesRecordIo.h"
 
@@ -141,4 +142,27 @@ bool CashierShift::save(qelString& message) {
 bool CashierShift::loadOpenShift() {
     return loadWhere({SalesRecordIo::equals(u"EmployeeID", getApplication().getUserId()),
                       RecordsetFilter(qelString(u"IsCheckedOut"), qelString(u"<>"), qelString(u"Y"))});
+}
+
+bool CashierShift::sumPayments(std::vector<PaymentTotal>& totals) const {
+    totals.clear();
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    // Stamps have 17 digits; a start or end of 14 is padded to match.
+    auto stamp = [](qelString text, const char16_t* fill) {
+        while (text.length() < 17) text += fill;
+        return text;
+    };
+    qelString sql = qelString(u"SELECT ") + q(u"PaymentType") + u", SUM(" + q(u"PaymentAmount") + u") FROM " +
+                    qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " + q(u"EmployeeID") + u" = ? AND " +
+                    q(u"updatedatetime") + u" >= ?";
+    qelSqlParams params{qelSqlValue(EmployeeID), qelSqlValue(stamp(InDateTime, u"0"))};
+    if (IsCheckedOut && !OutDateTime.isEmpty()) {
+        sql += qelString(u" AND ") + q(u"updatedatetime") + u" <= ?";
+        params.push_back(qelSqlValue(stamp(OutDateTime, u"9")));
+    }
+    sql += qelString(u" GROUP BY ") + q(u"PaymentType");
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, sql, params)) return false;
+    while (cursor.FetchNext()) totals.push_back({cursor.GetFieldValueAt(0), cursor.GetFieldValueAt(1).toDouble()});
+    return !cursor.HasError();
 }

@@ -4,6 +4,8 @@
 // computed them and a note. A shift is open until it is closed, and an
 // employee has at most one open shift.
 
+#include <vector>
+
 #include "records/qelRecord.h"
 
 class CashierShift : public qelRecord<CashierShift> {
@@ -30,6 +32,14 @@ public:
     bool save(qelString& message);
     // The logged-in employee's open shift.
     bool loadOpenShift();
+
+    struct PaymentTotal {
+        qelString paymentType;
+        double amount = 0.0;
+    };
+    // The payments the shift's employee took from the shift's start to its
+    // close (to now while it is open), summed by payment type.
+    bool sumPayments(std::vector<PaymentTotal>& totals) const;
 
 private:
     bool otherOpenShift(bool& exists, qelString& message) const;

@@ -44,7 +44,8 @@ const qelRecordTable<OrderPayment>& OrderPayment::table() {
             .index(u"OrderID")
             .index(u"CustomerID")
             .index(u"PaymentDate")
-            .index(u"ReferenceHash");
+            .index(u"ReferenceHash")
+            .index(u"EmployeeID,updatedatetime");
         return d;
     }();
     return t;

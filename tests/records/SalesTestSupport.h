@@ -12,44 +12,13 @@
 #include "records/SaleMoves.h"
 #include "records/SalesSchema.h"
 #include "records/SaveFaults.h"
+#include "tests/records/NeighbourTables.h"
 #include "tests/records/RecordTestSupport.h"
 
 namespace salestest {
 
 using rectest::ascii;
 using rectest::q;
-
-// Builds the tables the sales records touch outside their own.
-inline void buildNeighbourTables(IDatabase& db) {
-    struct Column {
-        const char* name;
-        const char* type;
-        int width;
-    };
-    auto table = [&db](const char* name, std::vector<Column> columns) {
-        db.CreateTable(q(name));
-        for (const Column& c : columns)
-            db.AddColumn(q(name), q(c.name), q(c.type), 80, c.width, 0, 0, 0, 0, 0, qelString());
-    };
-    table("Customer", {{"Name", "varchar", 60},
-                       {"AddressLine1", "varchar", 60},
-                       {"AddressLine2", "varchar", 60},
-                       {"Telephone", "varchar", 20},
-                       {"Balance", "decimal", 0}});
-    table("Product", {{"Sku", "varchar", 40},
-                      {"Name", "varchar", 60},
-                      {"IsSerialized", "varchar", 1},
-                      {"IsRentalProduct", "varchar", 1},
-                      {"ProductCost", "decimal", 0},
-                      {"CommissionRate", "decimal", 0},
-                      {"CurrentInventory", "decimal", 0}});
-    table("ProductPart", {{"ProductID", "varchar", 40},
-                          {"SerialNumber", "varchar", 30},
-                          {"IsInStock", "varchar", 1},
-                          {"RentalStartDateTime", "varchar", 20},
-                          {"RentedByCustomerID", "varchar", 40}});
-    table("PaymentMethod", {{"Name", "varchar", 40}, {"PaymentType", "varchar", 40}});
-}
 
 inline qelString insertRow(const char* table, const std::vector<std::pair<const char*, std::string>>& values) {
     std::vector<FieldValue> fields;

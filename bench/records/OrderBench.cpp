@@ -1,0 +1,384 @@
+// Speed of the order records on SQLite against the same work done with
+// statements prepared once on a raw sqlite3 connection to the same file:
+// saving and loading an order of 20 lines with 2 payments, 10,000 orders in
+// a row (with the memory they leave behind), and, on a database of
+// 1,000,000 order lines, an order by number and a shift's payments summed.
+//
+// Each comparison times both sides in the same run, interleaved, and
+// reports the figures and their ratio as counters.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+#include "foundation/qelApplication.h"
+#include "records/CashierShift.h"
+#include "records/OrderHeader.h"
+#include "records/SalesSchema.h"
+#include "records/qelRecordStore.h"
+#include "tests/records/NeighbourTables.h"
+
+namespace {
+
+qelString text(const std::string& s) { return qelString::fromUtf8(s); }
+
+double microsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string privateFolder() {
+    static std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelrecbench-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
+    }();
+    return folder;
+}
+
+// The raw side: the same rows written and read through prepared statements.
+class RawSide {
+public:
+    explicit RawSide(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_busy_timeout(db, 10000);
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA cache_size = -16384");
+        exec("PRAGMA mmap_size = 268435456");
+    }
+    ~RawSide() {
+        for (auto& s : statements) sqlite3_finalize(s.second);
+        sqlite3_close_v2(db);
+    }
+    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    sqlite3_stmt* prepared(const std::string& sql) {
+        for (auto& s : statements)
+            if (s.first == sql) return s.second;
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+        statements.emplace_back(sql, stmt);
+        return stmt;
+    }
+    void run(const std::string& sql, const std::vector<std::string>& values) {
+        sqlite3_stmt* s = prepared(sql);
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(s, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    // Reads every column of every row as text.
+    size_t read(const std::string& sql, const std::vector<std::string>& values) {
+        sqlite3_stmt* s = prepared(sql);
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(s, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+        size_t bytes = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const void* t = sqlite3_column_text16(s, c);
+                if (t) bytes += sqlite3_column_bytes16(s, c);
+            }
+        sqlite3_reset(s);
+        return bytes;
+    }
+
+    // One order of 20 lines and 2 payments, as the order save writes it.
+    void saveOrder(int n, const std::string& customer, const std::vector<std::string>& products) {
+        std::string key = "RAW" + std::to_string(n);
+        exec("BEGIN IMMEDIATE");
+        std::vector<std::string> header{key};
+        for (int i = 0; i < 24; ++i) header.push_back("v");
+        run("INSERT INTO OrderHeader (qeluid, OrderDate, OrderDateTime, CustomerID, EmployeeID, ShipToName, "
+            "ShipToAddressLine1, ShipToAddressLine2, ShipToTelephone, ShippingMethod, OrderStatus, "
+            "OrderDeliveryStatus, DeliveredByEmployeeID, DeliveryDateTime, ServicedByEmployeeID, OrderType, "
+            "OrderNote, GratuityAmount, SurchargeAmount, GratuityPercent, GratuityPaidToEmployeeNo, OrderTotal, "
+            "PaymentsTotal, ReferenceID, ReferenceType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, ?, ?, ?, ?, ?, ?)",
+            header);
+        for (int line = 0; line < 20; ++line) {
+            run("UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + ? WHERE qeluid = ?",
+                {"-1.00", products[line % products.size()]});
+            std::vector<std::string> v{key + "L" + std::to_string(line), key};
+            for (int i = 0; i < 39; ++i) v.push_back("1.00");
+            run("INSERT INTO OrderDetail (qeluid, OrderID, ItemType, CustomerID, EmployeeID, ProductID, Sku, "
+                "SerialNumber, CategoryID, Name, OrderQuantity, ShippedQuantity, FullfilledQuantity, "
+                "OrderQuantityPrintedToKitchen, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Amount, "
+                "Tax1Rate, Tax2Amount, Tax2Rate, Tax3Amount, Tax3Rate, DiscountRate, DiscountRateIsAmount, "
+                "SeatOrCheckNo, IsTaxExempt, VATIncluded, ProductCost, CommissionRate, RentalStartDateTime, "
+                "GiftCertificateID, PromotionID, DueDate, StockMovedQuantity, PartStockMoved, Tax1RateExact, "
+                "Tax2RateExact, Tax3RateExact, CommissionRateExact, lastupdatedate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                v);
+        }
+        run("UPDATE Customer SET Balance = COALESCE(Balance, 0) + ? WHERE qeluid = ?", {"216.00", customer});
+        for (int p = 0; p < 2; ++p) {
+            std::vector<std::string> v{key + "P" + std::to_string(p), key};
+            for (int i = 0; i < 16; ++i) v.push_back("50.00");
+            run("INSERT INTO OrderPayment (qeluid, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, "
+                "PaymentMethodName, PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
+                "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, "
+                "GatewayID, PaymentAmount, CardBrand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                v);
+            run("UPDATE Customer SET Balance = COALESCE(Balance, 0) + ? WHERE qeluid = ?", {"-50.00", customer});
+        }
+        run("UPDATE OrderHeader SET PaymentsTotal = ? WHERE qeluid = ?", {"100.00", key});
+        exec("COMMIT");
+    }
+
+    size_t loadOrder(const std::string& key) {
+        return read("SELECT * FROM OrderHeader WHERE qeluid = ?", {key}) +
+               read("SELECT * FROM OrderDetail WHERE OrderID = ? ORDER BY NativeID", {key}) +
+               read("SELECT * FROM OrderDetailAddOn WHERE OrderID = ? ORDER BY NativeID", {key}) +
+               read("SELECT * FROM OrderPayment WHERE OrderID = ? ORDER BY NativeID", {key});
+    }
+
+    sqlite3* db = nullptr;
+
+private:
+    std::vector<std::pair<std::string, sqlite3_stmt*>> statements;
+};
+
+struct Fixture {
+    std::unique_ptr<qelDatabase> db;
+    std::unique_ptr<RawSide> raw;
+    qelString customer;
+    std::vector<qelString> products;
+    std::vector<std::string> productKeys;
+};
+
+qelString insert(const char* table, const std::vector<std::pair<const char*, const char*>>& values) {
+    std::vector<FieldValue> fields;
+    for (const auto& v : values) fields.emplace_back(text(v.first), text(v.second));
+    qelString key, number, message;
+    qelRecordStore::insert(text(table), fields, key, number, message);
+    return key;
+}
+
+Fixture& fixture(const std::string& name) {
+    static std::vector<std::pair<std::string, std::unique_ptr<Fixture>>> all;
+    for (auto& f : all)
+        if (f.first == name) {
+            qelRecordStore::useDatabase(f.second->db.get());
+            return *f.second;
+        }
+    auto f = std::make_unique<Fixture>();
+    std::string path = privateFolder() + "/" + name + ".db";
+    f->db = std::make_unique<qelDatabase>();
+    f->db->Connect(text(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+    qelRecordStore::useDatabase(f->db.get());
+    f->db->BeginTransaction();
+    salestest::buildNeighbourTables(*f->db);
+    qelString report;
+    SalesSchema::build(f->db.get(), report);
+    f->db->CommitTransaction();
+    getApplication().setCurrentUser(text("7"), text("clerk"), qelString());
+    f->customer = insert("Customer", {{"Name", "Bench"}, {"Balance", "0"}});
+    for (int i = 0; i < 20; ++i) {
+        std::string sku = "SKU" + std::to_string(i);
+        f->products.push_back(insert("Product", {{"Sku", sku.c_str()},
+                                                 {"Name", "Bench product"},
+                                                 {"IsSerialized", "N"},
+                                                 {"IsRentalProduct", "N"},
+                                                 {"ProductCost", "4.00"},
+                                                 {"CommissionRate", "2"},
+                                                 {"CurrentInventory", "1000000"}}));
+        f->productKeys.push_back(f->products.back().toUtf8());
+    }
+    f->raw = std::make_unique<RawSide>(path);
+    all.emplace_back(name, std::move(f));
+    return *all.back().second;
+}
+
+OrderHeader benchOrder(const Fixture& f) {
+    OrderHeader order;
+    order.CustomerID = f.customer;
+    order.ShipToName = text("Bench");
+    for (int i = 0; i < 20; ++i)
+        order.addLine(f.products[i], text("SKU"), qelString(), qelString(), text("Bench product"), 1, 10,
+                      qelString(), 8, 0, 0, 0, false, qelString(), false, false, qelString(), text("SALE"),
+                      qelString());
+    return order;
+}
+
+std::vector<OrderPayment> benchPayments() {
+    std::vector<OrderPayment> list(2);
+    for (OrderPayment& p : list) {
+        p.PaymentType = text("Cash");
+        p.PaymentAmount = 50;
+    }
+    return list;
+}
+
+void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) {
+    Fixture& f = fixture("save");
+    double ours = 0, raw = 0;
+    int n = 0;
+    std::vector<OrderPayment> payments = benchPayments();
+    for (auto _ : state) {
+        OrderHeader order = benchOrder(f);
+        qelString message;
+        auto start = std::chrono::steady_clock::now();
+        bool ok = order.save(payments, true, message);
+        ours += microsSince(start);
+        if (!ok) state.SkipWithError(message.toUtf8().c_str());
+        start = std::chrono::steady_clock::now();
+        f.raw->saveOrder(n, f.customer.toUtf8(), f.productKeys);
+        raw += microsSince(start);
+        ++n;
+    }
+    state.counters["ours_ms"] = ours / n / 1000.0;
+    state.counters["raw_ms"] = raw / n / 1000.0;
+    state.counters["ratio"] = ours / raw;
+}
+
+void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
+    Fixture& f = fixture("load");
+    OrderHeader order = benchOrder(f);
+    qelString message;
+    order.save(benchPayments(), true, message);
+    f.raw->saveOrder(0, f.customer.toUtf8(), f.productKeys);
+    double ours = 0, raw = 0;
+    int n = 0;
+    for (auto _ : state) {
+        OrderHeader loaded;
+        auto start = std::chrono::steady_clock::now();
+        bool ok = loaded.loadByUid(order.getUid());
+        ours += microsSince(start);
+        if (!ok || loaded.getLineCount() != 20) state.SkipWithError("the order did not load");
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(f.raw->loadOrder("RAW0"));
+        raw += microsSince(start);
+        ++n;
+    }
+    state.counters["ours_ms"] = ours / n / 1000.0;
+    state.counters["raw_ms"] = raw / n / 1000.0;
+    state.counters["ratio"] = ours / raw;
+}
+
+// 10,000 orders saved one after the other; the resident memory after the
+// first 1,000 and after all of them shows whether anything piles up.
+void BM_TenThousandOrdersInARow(benchmark::State& state) {
+    Fixture& f = fixture("run");
+    std::vector<OrderPayment> payments = benchPayments();
+    for (auto _ : state) {
+        double ours = 0, raw = 0;
+        long rssAfterFirst = 0;
+        for (int i = 0; i < 10000; ++i) {
+            OrderHeader order = benchOrder(f);
+            qelString message;
+            auto start = std::chrono::steady_clock::now();
+            if (!order.save(payments, true, message)) state.SkipWithError(message.toUtf8().c_str());
+            ours += microsSince(start);
+            start = std::chrono::steady_clock::now();
+            f.raw->saveOrder(100000 + i, f.customer.toUtf8(), f.productKeys);
+            raw += microsSince(start);
+            if (i == 999) rssAfterFirst = residentKb();
+        }
+        state.counters["ours_s"] = ours / 1e6;
+        state.counters["raw_s"] = raw / 1e6;
+        state.counters["ratio"] = ours / raw;
+        state.counters["rss_growth_kb_after_1000"] = static_cast<double>(residentKb() - rssAfterFirst);
+    }
+}
+
+// 100,000 orders of 10 lines (1,000,000 lines) with 150,000 payments taken
+// by 20 employees over 100 days.
+Fixture& bigFixture() {
+    static bool filled = false;
+    Fixture& f = fixture("big");
+    if (filled) return f;
+    filled = true;
+    f.raw->exec("BEGIN");
+    f.raw->exec(
+        "INSERT INTO OrderHeader (qeluid, lastupdatedate, updatedatetime, locationid, isactive, OrderDate, "
+        "CustomerID, OrderStatus, OrderTotal, PaymentsTotal) WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+        "FROM c WHERE x < 100000) SELECT 'H' || x, '20250101', '20250101' || printf('%09d', x), '1', 'Y', "
+        "'20250101', 'C' || (x % 5000), 'Settled', 100.0, 100.0 FROM c");
+    f.raw->exec(
+        "INSERT INTO OrderDetail (qeluid, lastupdatedate, updatedatetime, locationid, isactive, OrderID, ItemType, "
+        "ProductID, Sku, Name, OrderQuantity, UnitPrice, Tax1Rate) WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL "
+        "SELECT x + 1 FROM c WHERE x < 999999) SELECT 'D' || x, '20250101', '20250101' || printf('%09d', x), '1', "
+        "'Y', 'H' || (x / 10 + 1), 'SALE', 'P' || (x % 2000), 'SKU' || (x % 2000), 'Item', 1, 10.0, 8.0 FROM c");
+    f.raw->exec(
+        "INSERT INTO OrderPayment (qeluid, lastupdatedate, updatedatetime, locationid, isactive, OrderID, "
+        "EmployeeID, PaymentType, PaymentDate, PaymentAmount) WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x "
+        "+ 1 FROM c WHERE x < 149999) SELECT 'P' || x, '2025', printf('202501%02d%02d%02d%02d000', x % 28 + 1, "
+        "(x / 28) % 24, (x / 672) % 60, x % 60), '1', 'Y', 'H' || (x % 100000 + 1), 'E' || (x % 20), CASE x % 3 "
+        "WHEN 0 THEN 'Cash' WHEN 1 THEN 'CreditCard' ELSE 'Check' END, '20250101', 25.0 FROM c");
+    f.raw->exec("COMMIT");
+    f.raw->exec("ANALYZE");
+    return f;
+}
+
+void BM_OrderByNumberAmong1MLines(benchmark::State& state) {
+    Fixture& f = bigFixture();
+    double ours = 0, raw = 0;
+    int n = 0;
+    for (auto _ : state) {
+        std::string number = std::to_string(1 + (n * 7919) % 100000);
+        OrderHeader order;
+        auto start = std::chrono::steady_clock::now();
+        bool ok = order.loadByNativeId(text(number));
+        ours += microsSince(start);
+        if (!ok || order.getLineCount() != 10) state.SkipWithError("the order did not load");
+        start = std::chrono::steady_clock::now();
+        std::string key = "H" + number;
+        benchmark::DoNotOptimize(f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = ?", {number}) +
+                                 f.raw->loadOrder(key));
+        raw += microsSince(start);
+        ++n;
+    }
+    state.counters["ours_ms"] = ours / n / 1000.0;
+    state.counters["raw_ms"] = raw / n / 1000.0;
+    state.counters["ratio"] = ours / raw;
+}
+
+void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {
+    Fixture& f = bigFixture();
+    CashierShift shift;
+    shift.EmployeeID = text("E3");
+    shift.InDateTime = text("20250110000000");
+    shift.OutDateTime = text("20250110235959");
+    shift.IsCheckedOut = 1;
+    double ours = 0, raw = 0;
+    int n = 0;
+    for (auto _ : state) {
+        std::vector<CashierShift::PaymentTotal> totals;
+        auto start = std::chrono::steady_clock::now();
+        bool ok = shift.sumPayments(totals);
+        ours += microsSince(start);
+        if (!ok || totals.empty()) state.SkipWithError("no payments summed");
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(
+            f.raw->read("SELECT PaymentType, SUM(PaymentAmount) FROM OrderPayment WHERE EmployeeID = ? AND "
+                        "updatedatetime >= ? AND updatedatetime <= ? GROUP BY PaymentType",
+                        {"E3", "20250110000000000", "20250110235959999"}));
+        raw += microsSince(start);
+        ++n;
+    }
+    state.counters["ours_ms"] = ours / n / 1000.0;
+    state.counters["raw_ms"] = raw / n / 1000.0;
+    state.counters["ratio"] = ours / raw;
+}
+
+BENCHMARK(BM_SaveOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_LoadOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_TenThousandOrdersInARow)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_OrderByNumberAmong1MLines)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_ShiftPaymentsSummedAmong1MLines)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+}  // namespace
