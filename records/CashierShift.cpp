@@ -5,7 +5,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/OrderPayment.h"
-#include "records/SaveTransaction.h"
+#include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 
 const qelRecordTable<CashierShift>& CashierShift::table() {
@@ -122,7 +122,7 @@ bool CashierShift::otherOpenShift(bool& exists, qelString& message) const {
 }
 
 bool CashierShift::save(qelString& message) {
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     if (!IsCheckedOut) {
         bool exists = false;

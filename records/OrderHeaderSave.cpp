@@ -8,7 +8,7 @@
 #include "records/PaymentAuthorization.h"
 #include "records/Refund.h"
 #include "records/SaleMoves.h"
-#include "records/SaveTransaction.h"
+#include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -66,7 +66,7 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
             if (p.qeluid.isEmpty() && !PaymentAuthorization::recordPending(p, CustomerID, message)) return false;
     }
     OrderHeader work(*this);
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     OrderSave steps(work, paymentList, replacePayments);
     if (!steps.run(message) || !transaction.commit(message)) return false;
@@ -75,7 +75,7 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
 }
 
 bool OrderHeader::saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message) {
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     std::vector<OrderFullfilment> rows = shipments;
     for (OrderFullfilment& row : rows) {
@@ -95,7 +95,7 @@ bool OrderHeader::sumPayments(const qelString& orderKey, double& sum) {
 bool OrderHeader::updatePaymentsTotal(const qelString& orderKey) {
     if (orderKey.isEmpty()) return false;
     qelString message;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     OrderSave::StoredHeader stored;
     double sum = 0.0;
@@ -120,7 +120,7 @@ bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& statu
     if (order.OrderStatus.equalsNoCaseCStr(u"Voided")) return false;
     if (order.OrderStatus.equalsNoCase(status)) return true;
     bool voiding = status.equalsNoCaseCStr(u"Voided");
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     OrderSave::StoredHeader stored;
     if (!OrderSave::lockHeader(order.qeluid, stored, message)) return false;
@@ -165,7 +165,7 @@ bool OrderHeader::setDeliveryStatus(const qelString& keyOrNumber, const qelStrin
     OrderHeader order;
     if (!findByKeyOrNumber(keyOrNumber, order)) return false;
     qelString message;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     qelString assignments = q(u"OrderDeliveryStatus") + u" = ?";
     qelSqlParams params{qelSqlValue(deliveryStatus)};

@@ -6,7 +6,8 @@
 #include "records/KeyedLookupHash.h"
 #include "records/SaleLookups.h"
 #include "records/SaleMoves.h"
-#include "records/SaveTransaction.h"
+#include "records/RowLock.h"
+#include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
@@ -103,7 +104,7 @@ bool OrderPayment::save(qelString& message) {
     CardSecurityCode = qelString();
     CardholderName = qelString();
     qelString key = qeluid, number = NativeID;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (transaction.begun(message) && (qeluid.isEmpty() ? insertRow(message) : updateRow(message)) &&
         transaction.commit(message))
         return true;
@@ -127,7 +128,7 @@ bool OrderPayment::insertRow(qelString& message) {
 
 bool OrderPayment::updateRow(qelString& message) {
     std::vector<qelString> stored;
-    if (!SaveTransaction::readLocked(tableName(), qeluid,
+    if (!RowLock::read(tableName(), qeluid,
                                      {qelString(u"CustomerID"), qelString(u"PaymentAmount")}, stored, message))
         return false;
     OrderPayment row(*this);
@@ -149,10 +150,10 @@ bool OrderPayment::remove(const qelString& key) {
 
 bool OrderPayment::remove(const qelString& key, qelString& message) {
     if (key.isEmpty()) return false;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     std::vector<qelString> stored;
-    if (!SaveTransaction::readLocked(tableName(), key, {qelString(u"CustomerID"), qelString(u"PaymentAmount")},
+    if (!RowLock::read(tableName(), key, {qelString(u"CustomerID"), qelString(u"PaymentAmount")},
                                      stored, message))
         return false;
     if (!SalesRecordIo::deleteRow(tableName(), key, message)) return false;

@@ -7,7 +7,8 @@
 #include "records/PaymentAuthorization.h"
 #include "records/SaleMoves.h"
 #include "records/SaveFaults.h"
-#include "records/SaveTransaction.h"
+#include "records/RowLock.h"
+
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -90,7 +91,7 @@ OrderSave::OrderSave(OrderHeader& o, const std::vector<OrderPayment>& p, bool re
 
 bool OrderSave::lockHeader(const qelString& key, StoredHeader& s, qelString& message) {
     std::vector<qelString> v;
-    if (!SaveTransaction::readLocked(OrderHeader::tableName(), key,
+    if (!RowLock::read(OrderHeader::tableName(), key,
                                      {qelString(u"OrderStatus"), qelString(u"CustomerID"), qelString(u"OrderTotal"),
                                       qelString(u"OrderDeliveryStatus"), qelString(u"DeliveredByEmployeeID"),
                                       qelString(u"DeliveryDateTime"), qelString(u"NativeID")},

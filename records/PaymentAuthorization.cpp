@@ -5,7 +5,7 @@
 #include "foundation/qelDateTime.h"
 #include "records/CardNumber.h"
 #include "records/KeyedLookupHash.h"
-#include "records/SaveTransaction.h"
+#include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 
 namespace {
@@ -52,7 +52,7 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
                                          qelString& message) {
     qelString hash = hashOf(entry);
     if (hash.isEmpty()) return true;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor,

@@ -3,7 +3,8 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/LineTaxCalculator.h"
-#include "records/SaveTransaction.h"
+#include "records/RowLock.h"
+#include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -107,7 +108,7 @@ bool QuoteHeader::save(qelString& message) {
         return false;
     }
     QuoteHeader work(*this);
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message) || !work.writeRows(message) || !transaction.commit(message)) return false;
     *this = work;
     return true;
@@ -124,7 +125,7 @@ bool QuoteHeader::writeRows(qelString& message) {
     } else {
         std::vector<qelString> unused;
         qelString number;
-        if (!SaveTransaction::readLocked(tableName(), qeluid, {qelString(u"NativeID")}, unused, message) ||
+        if (!RowLock::read(tableName(), qeluid, {qelString(u"NativeID")}, unused, message) ||
             !qelRecordStore::update(tableName(), qeluid, table().values(*this, false), number, message))
             return false;
         if (!number.isEmpty()) NativeID = number;
@@ -177,7 +178,7 @@ bool QuoteHeader::loadByNativeId(const qelString& number) {
 bool QuoteHeader::remove(const qelString& key) {
     if (key.isEmpty()) return false;
     qelString message;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     return transaction.begun(message) && SalesRecordIo::deleteRow(tableName(), key, message) &&
            SalesRecordIo::deleteWhere(QuoteDetail::tableName(), u"QuoteID", key, message) &&
            SalesRecordIo::deleteWhere(QuoteDetailAddOn::tableName(), u"OrderID", key, message) &&

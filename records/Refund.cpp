@@ -2,7 +2,8 @@
 
 #include "foundation/qelDateTime.h"
 #include "records/SaleMoves.h"
-#include "records/SaveTransaction.h"
+#include "records/RowLock.h"
+#include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
@@ -42,7 +43,7 @@ bool Refund::save(qelString& message) {
         return false;
     }
     qelString key = qeluid, number = NativeID;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (transaction.begun(message) && writeRow(message) && transaction.commit(message)) return true;
     qeluid = key;
     NativeID = number;
@@ -64,7 +65,7 @@ bool Refund::writeRow(qelString& message) {
         return true;
     }
     std::vector<qelString> stored;
-    if (!SaveTransaction::readLocked(tableName(), qeluid, {qelString(u"CustomerID"), qelString(u"RefundAmount")},
+    if (!RowLock::read(tableName(), qeluid, {qelString(u"CustomerID"), qelString(u"RefundAmount")},
                                      stored, message))
         return false;
     qelString number;
@@ -82,10 +83,10 @@ bool Refund::remove(const qelString& key) {
 
 bool Refund::remove(const qelString& key, qelString& message) {
     if (key.isEmpty()) return false;
-    SaveTransaction transaction;
+    RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     std::vector<qelString> stored;
-    if (!SaveTransaction::readLocked(tableName(), key, {qelString(u"CustomerID"), qelString(u"RefundAmount")},
+    if (!RowLock::read(tableName(), key, {qelString(u"CustomerID"), qelString(u"RefundAmount")},
                                      stored, message))
         return false;
     if (!SalesRecordIo::deleteRow(tableName(), key, message)) return false;

@@ -1,8 +1,8 @@
 #include "records/SaleLookups.h"
 
 #include "db/ReadOnlyCursor.h"
+#include "records/Product.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -23,17 +23,13 @@ bool readActive(ReadOnlyCursor& cursor, const char16_t* table, const qelString& 
 
 SaleLookups::ProductFacts SaleLookups::productFacts(const qelString& productId) {
     ProductFacts facts;
-    ReadOnlyCursor cursor;
-    if (!readActive(cursor, u"Product",
-                    q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " + q(u"ProductCost") + u", " +
-                        q(u"CommissionRate"),
-                    productId))
-        return facts;
+    Product product;
+    if (!product.loadByUid(productId)) return facts;
     facts.found = true;
-    facts.serialized = qelRecordValues::readFlag(cursor.GetFieldValueAt(0)) != 0;
-    facts.rental = qelRecordValues::readFlag(cursor.GetFieldValueAt(1)) != 0;
-    facts.cost = cursor.GetFieldValueAt(2).toDouble();
-    facts.commissionRate = cursor.GetFieldValueAt(3).toDouble();
+    facts.serialized = product.IsSerialized != 0;
+    facts.rental = product.IsRentalProduct != 0;
+    facts.cost = product.ProductCost;
+    facts.commissionRate = product.CommissionRate;
     return facts;
 }
 

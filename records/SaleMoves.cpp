@@ -1,14 +1,13 @@
 #include "records/SaleMoves.h"
 
-#include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
 #include "records/SaveFaults.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 
 namespace {
-
-qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
 
 bool faulted(qelString& message) {
     if (!SaveFaults::fails()) return false;
@@ -30,8 +29,7 @@ bool SaleMoves::moveBalance(const qelString& customerId, double amount, qelStrin
 bool SaleMoves::moveStock(const qelString& productId, double change, qelString& message) {
     if (productId.isEmpty() || qelRecordValues::cents(change) == 0) return true;
     if (faulted(message)) return false;
-    return qelRecordStore::adjust(qelString(u"Product"), productId, qelString(u"CurrentInventory"), change, 2,
-                                  message);
+    return Product::adjustStock(productId, qelString(), change, message);
 }
 
 bool SaleMoves::markPart(const qelString& productId, const qelString& serialNumber, bool inStock,
@@ -39,28 +37,13 @@ bool SaleMoves::markPart(const qelString& productId, const qelString& serialNumb
     found = false;
     if (serialNumber.isEmpty()) return true;
     if (faulted(message)) return false;
-    ReadOnlyCursor cursor;
-    qelString table = qelRecordStore::quoted(qelString(u"ProductPart"));
-    if (!qelRecordStore::query(cursor,
-                               qelString(u"SELECT ") + q(u"qeluid") + u" FROM " + table + u" WHERE " +
-                                   q(u"ProductID") + u" = ? AND UPPER(" + q(u"SerialNumber") + u") = UPPER(?) AND (" +
-                                   q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N')",
-                               {qelSqlValue(productId), qelSqlValue(serialNumber)})) {
-        message = cursor.GetLastError();
-        return false;
-    }
-    if (!cursor.FetchNext()) return !cursor.HasError();
-    qelString key = cursor.GetFieldValueAt(0);
-    cursor.Close();
+    ProductPart part;
+    if (!part.loadByProductIdAndSerialNumber(productId, serialNumber)) return true;
     found = true;
-    qelString sql = qelString(u"UPDATE ") + table + u" SET " + q(u"IsInStock") + u" = ?";
-    qelSqlParams params{qelSqlValue(inStock ? u"Y" : u"N")};
+    part.IsInStock = inStock ? 1 : 0;
     if (!renterId.isEmpty()) {
-        sql += qelString(u", ") + q(u"RentalStartDateTime") + u" = ?, " + q(u"RentedByCustomerID") + u" = ?";
-        params.push_back(qelSqlValue(rentalStart));
-        params.push_back(qelSqlValue(renterId));
+        part.RentalStartDateTime = rentalStart;
+        part.RentedByCustomerID = renterId;
     }
-    sql += qelString(u" WHERE ") + q(u"qeluid") + u" = ?";
-    params.push_back(qelSqlValue(key));
-    return qelRecordStore::execute(sql, params, message);
+    return part.save(message);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The tables outside their own that the sales records read and move
 // (customers, products, serial parts, payment methods), as the tests and
-// benchmarks build them.
+// benchmarks build them: the neighbours' own where they exist.
 
 #include <vector>
 
 #include "db/IDatabase.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
 
 namespace salestest {
 
@@ -28,18 +30,9 @@ inline void buildNeighbourTables(IDatabase& db) {
                        {"AddressLine2", "varchar", 60},
                        {"Telephone", "varchar", 20},
                        {"Balance", "decimal", 0}});
-    table("Product", {{"Sku", "varchar", 40},
-                      {"Name", "varchar", 60},
-                      {"IsSerialized", "varchar", 1},
-                      {"IsRentalProduct", "varchar", 1},
-                      {"ProductCost", "decimal", 0},
-                      {"CommissionRate", "decimal", 0},
-                      {"CurrentInventory", "decimal", 0}});
-    table("ProductPart", {{"ProductID", "varchar", 40},
-                          {"SerialNumber", "varchar", 30},
-                          {"IsInStock", "varchar", 1},
-                          {"RentalStartDateTime", "varchar", 20},
-                          {"RentedByCustomerID", "varchar", 40}});
+    qelString report;
+    Product::createSchema(&db, report);
+    ProductPart::createSchema(&db, report);
     table("PaymentMethod", {{"Name", "varchar", 40}, {"PaymentType", "varchar", 40}});
 }
 

@@ -1,41 +1,10 @@
-#include "records/SaveTransaction.h"
+#include "records/RowLock.h"
 
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/qelRecordStore.h"
 
-SaveTransaction::SaveTransaction() : db(qelRecordStore::database()) {
-    if (!db || !db->IsConnected()) {
-        beginError = qelRecordStore::noDatabase;
-        return;
-    }
-    open = db->BeginTransaction() != 0;
-    if (!open) db->GetLastError(beginError);
-}
-
-SaveTransaction::~SaveTransaction() { rollback(); }
-
-bool SaveTransaction::begun(qelString& message) const {
-    if (!open) message = beginError;
-    return open;
-}
-
-bool SaveTransaction::commit(qelString& message) {
-    if (!open) return false;
-    open = false;
-    if (db->CommitTransaction()) return true;
-    db->GetLastError(message);
-    db->RollbackTransaction();
-    return false;
-}
-
-void SaveTransaction::rollback() {
-    if (!open) return;
-    open = false;
-    db->RollbackTransaction();
-}
-
-bool SaveTransaction::readLocked(const qelString& table, const qelString& key,
+bool RowLock::read(const qelString& table, const qelString& key,
                                  const std::vector<qelString>& columns, std::vector<qelString>& values,
                                  qelString& message) {
     values.clear();

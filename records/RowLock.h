@@ -1,0 +1,18 @@
+#pragma once
+// Reads a row inside the caller's transaction and keeps others from changing
+// it until that transaction ends: the first step of every save that takes
+// back what a stored row moved.
+
+#include <vector>
+
+#include "foundation/qelString.h"
+
+class RowLock {
+public:
+    // Reads columns of the row with the key and locks it (on SQLite the
+    // transaction holds the write lock already). values gets one text per
+    // column; false when there is no such row or the query failed (message
+    // then gets why).
+    static bool read(const qelString& table, const qelString& key, const std::vector<qelString>& columns,
+                     std::vector<qelString>& values, qelString& message);
+};
