@@ -203,6 +203,26 @@ Fixture& fixture(const std::string& name) {
     return *all.back().second;
 }
 
+// Runs the two sides one after the other in every iteration and reports
+// their mean times in milliseconds and the ratio.
+template <class Ours, class Raw>
+void interleaved(benchmark::State& state, Ours ours, Raw raw) {
+    double oursUs = 0, rawUs = 0;
+    int n = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        ours(n);
+        oursUs += microsSince(start);
+        start = std::chrono::steady_clock::now();
+        raw(n);
+        rawUs += microsSince(start);
+        ++n;
+    }
+    state.counters["ours_ms"] = oursUs / n / 1000.0;
+    state.counters["raw_ms"] = rawUs / n / 1000.0;
+    state.counters["ratio"] = oursUs / rawUs;
+}
+
 OrderHeader benchOrder(const Fixture& f) {
     OrderHeader order;
     order.CustomerID = f.customer;
@@ -225,24 +245,15 @@ std::vector<OrderPayment> benchPayments() {
 
 void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) {
     Fixture& f = fixture("save");
-    double ours = 0, raw = 0;
-    int n = 0;
     std::vector<OrderPayment> payments = benchPayments();
-    for (auto _ : state) {
-        OrderHeader order = benchOrder(f);
-        qelString message;
-        auto start = std::chrono::steady_clock::now();
-        bool ok = order.save(payments, true, message);
-        ours += microsSince(start);
-        if (!ok) state.SkipWithError(message.toUtf8().c_str());
-        start = std::chrono::steady_clock::now();
-        f.raw->saveOrder(n, f.customer.toUtf8(), f.productKeys);
-        raw += microsSince(start);
-        ++n;
-    }
-    state.counters["ours_ms"] = ours / n / 1000.0;
-    state.counters["raw_ms"] = raw / n / 1000.0;
-    state.counters["ratio"] = ours / raw;
+    interleaved(
+        state,
+        [&](int) {
+            OrderHeader order = benchOrder(f);
+            qelString message;
+            if (!order.save(payments, true, message)) state.SkipWithError(message.toUtf8().c_str());
+        },
+        [&](int n) { f.raw->saveOrder(n, f.customer.toUtf8(), f.productKeys); });
 }
 
 void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
@@ -251,22 +262,14 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
     qelString message;
     order.save(benchPayments(), true, message);
     f.raw->saveOrder(0, f.customer.toUtf8(), f.productKeys);
-    double ours = 0, raw = 0;
-    int n = 0;
-    for (auto _ : state) {
-        OrderHeader loaded;
-        auto start = std::chrono::steady_clock::now();
-        bool ok = loaded.loadByUid(order.getUid());
-        ours += microsSince(start);
-        if (!ok || loaded.getLineCount() != 20) state.SkipWithError("the order did not load");
-        start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(f.raw->loadOrder("RAW0"));
-        raw += microsSince(start);
-        ++n;
-    }
-    state.counters["ours_ms"] = ours / n / 1000.0;
-    state.counters["raw_ms"] = raw / n / 1000.0;
-    state.counters["ratio"] = ours / raw;
+    interleaved(
+        state,
+        [&](int) {
+            OrderHeader loaded;
+            if (!loaded.loadByUid(order.getUid()) || loaded.getLineCount() != 20)
+                state.SkipWithError("the order did not load");
+        },
+        [&](int) { benchmark::DoNotOptimize(f.raw->loadOrder("RAW0")); });
 }
 
 // 10,000 orders saved one after the other; the resident memory after the
@@ -326,25 +329,18 @@ Fixture& bigFixture() {
 
 void BM_OrderByNumberAmong1MLines(benchmark::State& state) {
     Fixture& f = bigFixture();
-    double ours = 0, raw = 0;
-    int n = 0;
-    for (auto _ : state) {
-        std::string number = std::to_string(1 + (n * 7919) % 100000);
-        OrderHeader order;
-        auto start = std::chrono::steady_clock::now();
-        bool ok = order.loadByNativeId(text(number));
-        ours += microsSince(start);
-        if (!ok || order.getLineCount() != 10) state.SkipWithError("the order did not load");
-        start = std::chrono::steady_clock::now();
-        std::string key = "H" + number;
-        benchmark::DoNotOptimize(f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = ?", {number}) +
-                                 f.raw->loadOrder(key));
-        raw += microsSince(start);
-        ++n;
-    }
-    state.counters["ours_ms"] = ours / n / 1000.0;
-    state.counters["raw_ms"] = raw / n / 1000.0;
-    state.counters["ratio"] = ours / raw;
+    auto number = [](int n) { return std::to_string(1 + (n * 7919) % 100000); };
+    interleaved(
+        state,
+        [&](int n) {
+            OrderHeader order;
+            if (!order.loadByNativeId(text(number(n))) || order.getLineCount() != 10)
+                state.SkipWithError("the order did not load");
+        },
+        [&](int n) {
+            benchmark::DoNotOptimize(f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = ?", {number(n)}) +
+                                     f.raw->loadOrder("H" + number(n)));
+        });
 }
 
 void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {
@@ -354,25 +350,18 @@ void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {
     shift.InDateTime = text("20250110000000");
     shift.OutDateTime = text("20250110235959");
     shift.IsCheckedOut = 1;
-    double ours = 0, raw = 0;
-    int n = 0;
-    for (auto _ : state) {
-        std::vector<CashierShift::PaymentTotal> totals;
-        auto start = std::chrono::steady_clock::now();
-        bool ok = shift.sumPayments(totals);
-        ours += microsSince(start);
-        if (!ok || totals.empty()) state.SkipWithError("no payments summed");
-        start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(
-            f.raw->read("SELECT PaymentType, SUM(PaymentAmount) FROM OrderPayment WHERE EmployeeID = ? AND "
-                        "updatedatetime >= ? AND updatedatetime <= ? GROUP BY PaymentType",
-                        {"E3", "20250110000000000", "20250110235959999"}));
-        raw += microsSince(start);
-        ++n;
-    }
-    state.counters["ours_ms"] = ours / n / 1000.0;
-    state.counters["raw_ms"] = raw / n / 1000.0;
-    state.counters["ratio"] = ours / raw;
+    interleaved(
+        state,
+        [&](int) {
+            std::vector<CashierShift::PaymentTotal> totals;
+            if (!shift.sumPayments(totals) || totals.empty()) state.SkipWithError("no payments summed");
+        },
+        [&](int) {
+            benchmark::DoNotOptimize(
+                f.raw->read("SELECT PaymentType, SUM(PaymentAmount) FROM OrderPayment WHERE EmployeeID = ? AND "
+                            "updatedatetime >= ? AND updatedatetime <= ? GROUP BY PaymentType",
+                            {"E3", "20250110000000000", "20250110235959999"}));
+        });
 }
 
 BENCHMARK(BM_SaveOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
