@@ -1,0 +1,229 @@
+// The database and cache grids on a real SQLite file and on the MariaDB
+// server of the test run, driven through the window's entry point.
+
+#include "TableTestSupport.h"
+#include "ui/tables/qelGridCache.h"
+#include "ui/tables/qelGridDatabase.h"
+
+using namespace tableTests;
+using namespace dialogTests;
+
+namespace {
+
+class GridDatabaseTest : public TableHostTest, public ::testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        OPEN_APP_DATABASE(s);
+        TableHostTest::SetUp();
+        makeCustomers(s.db, {{"Ann", "Smith", "Y"}, {"Bob", "Jones", "N"}, {"Cy", "Adams", "N"}, {"Di", "Brown", "Y"}});
+    }
+    void setUpGrid(qelGridDatabase& g) {
+        g.addColumn(q("FirstName"), q("First<br>Name"), 30, 0, 0, qelGridText);
+        g.addColumn(q("LastName"), q("Last Name"), 30, 0, 0, qelGridText);
+        g.addColumn(q("Active"), q("Active"), 10, 4, 1, qelGridCheck);
+        g.addColumn(q("Notes"), q("Notes"), 20, 0, 1, qelGridLookup);
+        g.addColumn(q("Missing"), q("Missing"), 10, 4, 1, qelGridCheck);
+        g.addLookupValue(q("Notes"), q("ok"), q("Fine"));
+        g.addLookupValue(q("Notes"), q("much too long"), q("Too long"));
+        g.addSortableColumn(q("LastName"));
+        g.setDataChangeHandler(&changes);
+        addRow(g, 400, 860);
+    }
+    std::string stored(const std::string& column, const std::string& first) {
+        return dbtest::scalar(s.db, "SELECT " + column + " FROM Customer WHERE FirstName = ?", {q(first)});
+    }
+    qelPoint cellPoint(qelGrid& g, int64_t row, int column) {
+        for (const GridCellRegion& r : g.getCellRegions())
+            if (r.row == row && r.column == column) return qelPoint{r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2};
+        ADD_FAILURE() << "row " << row << " column " << column << " is not on the page";
+        return qelPoint{};
+    }
+    void clickCell(qelGrid& g, int64_t row, int column) {
+        const qelPoint p = cellPoint(g, row, column);
+        click(p.x, p.y);
+    }
+    // A click on the drop-down button at the right end of a lookup cell.
+    void clickButton(qelGrid& g, int64_t row, int column) {
+        const qelPoint p = cellPoint(g, row, column);
+        const GridColumn& c = g.getColumn(column);
+        for (const GridCellRegion& r : g.getCellRegions())
+            if (r.row == row && r.column == column) click(r.rect.getRight() - c.editorButtonRect.width / 2, p.y);
+    }
+    std::string cell(qelGrid& g, int64_t row, const char* column) {
+        qelString text;
+        g.getCellValue(row, q(column), text);
+        return ascii(text);
+    }
+
+    dbtest::Scratch s{GetParam()};
+    ChangeRecorder changes;
+};
+
+}  // namespace
+
+TEST_P(GridDatabaseTest, OpensWithItsFiltersAndSortsByAHeaderDoubleClick) {
+    qelGridDatabase g;
+    setUpGrid(g);
+    g.addFilter(q("Active"), q("="), q("N"), 0, 0);
+    std::vector<std::string> firsts;
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("FirstName"), 1), 1);
+        EXPECT_EQ(g.getRowCount(), 2);
+        firsts.push_back(cell(g, 0, "FirstName"));
+        const GridColumn& last = g.getColumn(1);
+        const qelRect header = g.getHeaderRect();
+        doubleClick(last.drawnX + 10, header.y + header.height / 2);
+        firsts.push_back(cell(g, 0, "FirstName"));
+        doubleClick(last.drawnX + 10, header.y + header.height / 2);
+        firsts.push_back(cell(g, 0, "FirstName"));
+        g.clearFilters();
+        g.setWhereClause(q("LastName LIKE ?"), {q("%o%")});
+        ASSERT_EQ(g.open(q("Customer"), q("LastName"), 0), 1);
+        firsts.push_back(cell(g, 0, "FirstName") + cell(g, 1, "FirstName"));
+    });
+    EXPECT_EQ(firsts, (std::vector<std::string>{"Bob", "Cy", "Bob", "BobDi"}));
+}
+
+TEST_P(GridDatabaseTest, MouseEditsReachTheDatabaseAndTypingDoesNot) {
+    qelGridDatabase g;
+    setUpGrid(g);
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("FirstName"), 1), 1);
+        g.repaint();
+        clickCell(g, 1, 2);  // Bob: N -> Y
+        clickCell(g, 1, 0);
+        type(u'x');
+        key(win32::VK_DELETE);
+        clickCell(g, 0, 3);
+        answerNextMenu(0);
+        clickButton(g, 0, 3);
+    });
+    EXPECT_EQ(stored("Active", "Bob"), "Y");
+    EXPECT_EQ(stored("FirstName", "Bob"), "Bob");
+    EXPECT_EQ(stored("Notes", "Ann"), "ok");
+    ASSERT_EQ(changes.events.size(), 2u);
+    EXPECT_EQ(ascii(changes.events[0].valueText), "N");
+    EXPECT_EQ(ascii(changes.events[0].valueExtraText), "Y");
+    EXPECT_EQ(g.isModified(), 1);
+}
+
+TEST_P(GridDatabaseTest, ARefusedWriteStoresNothingFiresNothingAndSaysWhy) {
+    qelGridDatabase g;
+    setUpGrid(g);
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("FirstName"), 1), 1);
+        g.repaint();
+        acknowledgeBox();
+        clickCell(g, 0, 4);  // a column the table does not have
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Value Not Saved");
+    EXPECT_FALSE(boxes[0].text.empty());
+    EXPECT_TRUE(changes.events.empty());
+    EXPECT_EQ(g.isModified(), 0);
+}
+
+TEST_P(GridDatabaseTest, AServerThatRefusesAWideValueKeepsTheOldOne) {
+    if (GetParam() != Backend::MariaDB) GTEST_SKIP() << "only the server checks the column width";
+    qelGridDatabase g;
+    setUpGrid(g);
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("FirstName"), 1), 1);
+        g.repaint();
+        clickCell(g, 3, 3);
+        answerNextMenu(1);
+        acknowledgeLaterBox();
+        clickButton(g, 3, 3);
+        g.repaint();
+    });
+    EXPECT_EQ(stored("Notes", "Di"), "");
+    EXPECT_EQ(cell(g, 3, "Notes"), "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(changes.events.empty());
+}
+
+TEST_P(GridDatabaseTest, AnAddedRowWaitsUntilSaved) {
+    qelGridDatabase g;
+    setUpGrid(g);
+    int64_t added = -2;
+    std::string countWhilePending;
+    int savedEmpty = -1, saved = -1;
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("FirstName"), 1), 1);
+        added = g.addRow(0);
+        acknowledgeBox();
+        savedEmpty = g.saveChanges();
+        EXPECT_EQ(g.getRowCount(), 5);
+        g.setSelectedRowCellValue(q("FirstName"), q("Eve"));
+        g.setSelectedRowCellValue(q("Active"), q("Y"));
+        countWhilePending = dbtest::scalar(s.db, "SELECT count(*) FROM Customer");
+        saved = g.saveChanges();
+    });
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(savedEmpty, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(countWhilePending, "4");
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(stored("Active", "Eve"), "Y");
+    EXPECT_EQ(g.isModified(), 0);
+    EXPECT_EQ(g.getRowCount(), 5);
+    EXPECT_EQ(g.hasPendingRow(), 0);
+}
+
+TEST_P(GridDatabaseTest, AFailedOpenSaysWhyAndLeavesTheGridClosed) {
+    qelGridDatabase g;
+    setUpGrid(g);
+    int opened = -1;
+    run([&] {
+        acknowledgeBox();
+        opened = g.open(q("NoSuchTable"), qelString(), 1);
+    });
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Database Error");
+    EXPECT_EQ(g.getRowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GridDatabaseTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         dbtest::backendName);
+
+// --- the cache grid ---
+
+class GridCacheTest : public TableHostTest {};
+
+TEST_F(GridCacheTest, TablesGetTheirOwnNamesAndKeepTypedRows) {
+    qelGridCache g, other;
+    for (qelGridCache* grid : {&g, &other}) {
+        grid->addColumn(q("Item"), q("Item"), 30, 0, 1, qelGridText);
+        grid->addColumn(q("Qty"), q("Qty"), 10, 2, 1, qelGridAmount);
+    }
+    addRow(g, 300, 860);
+    std::vector<std::string> values;
+    run([&] {
+        ASSERT_EQ(g.createCacheTable(), 1);
+        ASSERT_EQ(other.createCacheTable(), 1);
+        EXPECT_NE(ascii(g.getTableName()), ascii(other.getTableName()));
+        EXPECT_EQ(g.addRow(0), 0);
+        EXPECT_EQ(g.addRow(0), 1);
+        g.repaint();
+        for (const GridCellRegion& r : g.getCellRegions())
+            if (r.row == 1 && r.column == 1) click(r.rect.x + 5, r.rect.y + 5);
+        for (char16_t ch : std::u16string(u"2.5")) type(ch);
+        EXPECT_EQ(g.saveChanges(), 1);
+        EXPECT_EQ(g.isModified(), 0);
+        ASSERT_EQ(g.open(q("Qty"), 0), 1);
+        qelString text;
+        g.getCellValue(0, q("Qty"), text);
+        values.push_back(ascii(text));
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{"2.5"}));
+    qelGridCache empty;
+    int made = -1;
+    run([&] {
+        acknowledgeBox();
+        made = empty.createCacheTable();
+    });
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Grid contains no columns");
+}

@@ -1,0 +1,440 @@
+// The data grid over memory rows: its model, its layout, and mouse and keys
+// delivered through the window's entry point.
+
+#include "TableTestSupport.h"
+#include "foundation/qelUtilities.h"
+#include "ui/tables/qelGridMemory.h"
+
+using namespace tableTests;
+using namespace dialogTests;
+
+namespace {
+
+qelString u16(const char* ascii) { return q(ascii); }
+
+std::string cell(qelGrid& g, int64_t row, const char* column) {
+    qelString text;
+    g.getCellValue(row, q(column), text);
+    return ascii(text);
+}
+
+// A memory grid with the columns of the typing tests and n rows.
+void fillGrid(qelGridMemory& grid, int rows) {
+    grid.addColumn(u16("Name"), u16("Name"), 30, 0, 1, qelGridText);
+    grid.addColumn(u16("Amount"), u16("Amount"), 15, 2, 1, qelGridAmount);
+    grid.addColumn(u16("Qty"), u16("Qty"), 15, 2, 1, qelGridDecimal, qelString(), 9, 0, qelColor(255, 255, 255),
+                   qelColor(0, 0, 0), 1, 0, 0, 1, 0, qelString(), qelString(), 255);
+    grid.addColumn(u16("Day"), u16("Day"), 15, 0, 1, qelGridDate);
+    grid.addColumn(u16("Mail"), u16("E-mail"), 20, 0, 1, qelGridEmail);
+    grid.addColumn(u16("Paid"), u16("Paid"), 10, 4, 1, qelGridCheck);
+    grid.addColumn(u16("Kind"), u16("Kind"), 20, 0, 1, qelGridLookup);
+    grid.addColumn(u16("Note"), u16("Note"), 20, 0, 0, qelGridText);
+    grid.addLookupValue(u16("Kind"), u16("R"), u16("Retail"));
+    grid.addLookupValue(u16("Kind"), u16("W"), u16("Wholesale"));
+    for (int i = 0; i < rows; ++i) {
+        grid.addRow(1);
+        grid.setCellValue(i, u16("Name"), qelString::fromInt(i));
+    }
+}
+
+class GridTest : public TableHostTest {
+protected:
+    // The centre of the cell region of row and column, from the last paint.
+    qelPoint cellPoint(qelGrid& g, int64_t row, int column) {
+        for (const GridCellRegion& r : g.getCellRegions())
+            if (r.row == row && r.column == column) return qelPoint{r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2};
+        ADD_FAILURE() << "row " << row << " column " << column << " is not on the page";
+        return qelPoint{};
+    }
+    void clickCell(qelGrid& g, int64_t row, int column) {
+        const qelPoint p = cellPoint(g, row, column);
+        click(p.x, p.y);
+    }
+    void ctrlType(char16_t ch) { deliver(Win32Message::character(ch, 1)); }
+    void clickAt(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
+    void keyWith(int vk, int ctrl, int shift) { deliver(Win32Message::keyDown(vk, ctrl, shift)); }
+    void typeText(const std::u16string& text) {
+        for (char16_t ch : text) type(ch);
+    }
+};
+
+}  // namespace
+
+TEST_F(GridTest, ColumnsPlaceVisibleOnesAheadOfHidden) {
+    qelGridMemory g;
+    g.addColumn(u16("A"), u16("A"), 10, 0, 0, qelGridText);
+    g.addColumn(u16("H"), u16("H"), 10, 0, 0, qelGridText, qelString(), 9, 2, qelColor(255, 255, 255),
+                qelColor(0, 0, 0), 0, 0, 0, 1, 0, qelString(), qelString(), 255);
+    g.addColumn(u16("B"), u16("B"), 10, 0, 0, qelGridText);
+    const int result = g.addColumn(u16("C"), u16("C"), 10, 0, 0, qelGridText);
+    EXPECT_EQ(result, 3);
+    std::string order;
+    for (int i = 0; i < g.getColumnCount(); ++i) order += ascii(g.getColumn(i).name);
+    EXPECT_EQ(order, "ABCH");
+    EXPECT_EQ(g.getVisibleColumnCount(), 3);
+    EXPECT_EQ(g.findColumn(u16("c")), 2);
+}
+
+TEST_F(GridTest, ModelAnswersOnAnEmptyGridAndForComputedCells) {
+    qelGridMemory g;
+    g.addColumn(u16("Total"), u16("Total"), 10, 0, 0, qelGridComputed);
+    EXPECT_EQ(g.getSelectedRow(), -1);
+    EXPECT_EQ(g.clearRows(), 0);
+    g.addRow(1);
+    qelString text(u"old");
+    EXPECT_EQ(g.getCellValue(0, u16("Total"), text), 1);
+    EXPECT_EQ(ascii(text), "");
+    struct Computed : qelGridComputedColumnListener {
+        qelString getComputedValue(int, int64_t row, const qelString& name) override {
+            return name + u"@" + qelString::fromInt64(row);
+        }
+    } listener;
+    g.setComputedColumnListener(&listener);
+    EXPECT_EQ(cell(g, 0, "Total"), "Total@0");
+    EXPECT_EQ(g.isDeleteRowCommand(u16("deleterow")), 1);
+    g.setEnabled(0);
+    EXPECT_EQ(g.isDeleteRowCommand(u16("deleterow")), 0);
+    EXPECT_EQ(g.isAddRowCommand(u16("ADDROW")), 0);
+}
+
+TEST_F(GridTest, MemorySortIsStrictAndPlacesMissingCellsFirst) {
+    qelGridMemory g;
+    g.addColumn(u16("Code"), u16("Code"), 10, 0, 0, qelGridText);
+    g.addColumn(u16("Name"), u16("Name"), 10, 0, 0, qelGridText);
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"1", "beta"}, {"2", ""}, {"3", "Alpha"}, {"4", "alpha"}, {"5", nullptr}, {"6", "Gamma"}};
+    for (const auto& r : rows) {
+        const int64_t i = g.addRow(1);
+        g.setCellValue(i, u16("Code"), q(r.first));
+        if (r.second) g.setCellValue(i, u16("Name"), q(r.second));
+    }
+    auto codes = [&] {
+        std::string s;
+        for (int64_t i = 0; i < g.getRowCount(); ++i) s += cell(g, i, "Code");
+        return s;
+    };
+    EXPECT_EQ(g.sortByColumn(u16("name"), 1), 1);
+    // Missing and empty cells sort as empty texts; equal keys keep their order.
+    EXPECT_EQ(codes(), "253416");
+    EXPECT_EQ(g.sortByColumn(u16("Name"), 0), 1);
+    EXPECT_EQ(codes(), "613425");
+    EXPECT_EQ(g.sortByColumn(u16("Unknown"), 1), 0);
+    EXPECT_EQ(codes(), "613425");
+    qelGridMemory one;
+    one.addColumn(u16("Name"), u16("Name"), 10, 0, 0, qelGridText);
+    one.addRow(1);
+    EXPECT_EQ(one.sortByColumn(u16("Nothing"), 1), 1);
+}
+
+TEST_F(GridTest, MemoryRowsPadOnWriteAndFindByPrefix) {
+    qelGridMemory g;
+    for (const char* c : {"A", "B", "C"}) g.addColumn(q(c), q(c), 10, 0, 0, qelGridText);
+    g.addRow(0);
+    g.addRow(1);
+    EXPECT_EQ(cell(g, 0, "C"), "");
+    EXPECT_EQ(g.setCellValue(0, u16("C"), u16("last")), 1);
+    EXPECT_EQ(cell(g, 0, "C"), "last");
+    EXPECT_EQ(cell(g, 0, "A"), "");
+    g.setCellValue(0, u16("B"), u16("xab"));
+    g.setCellValue(1, u16("B"), u16("Abc"));
+    EXPECT_EQ(g.findRowByPrefix(u16("B"), u16("ab"), 1), 1);
+    EXPECT_EQ(g.getSelectedRow(), 1);
+    EXPECT_EQ(g.findRowByPrefix(u16("B"), u16("zz"), 0), -1);
+    EXPECT_EQ(g.findRowByPrefix(u16("Nope"), u16("a"), 0), -1);
+    EXPECT_EQ(g.isRowEditable(0), 0);
+    EXPECT_EQ(g.isRowEditable(1), 1);
+    EXPECT_EQ(g.isRowEditable(5), 0);
+}
+
+TEST_F(GridTest, FooterCountsPagesAndFollowsTheWindow) {
+    qelGridMemory g;
+    g.addColumn(u16("Name"), u16("Name"), 10, 0, 0, qelGridText);
+    addRow(g, 400, 860);
+    int perPage = 0, pages = 0, pageAfterScroll = 0, pagesWhenExact = -1;
+    qelRect pageDownWhenExact;
+    run([&] {
+        for (int i = 0; i < 200; ++i) g.addRow(1);
+        g.repaint();
+        perPage = static_cast<int>(g.getLastVisibleRow() - g.getFirstVisibleRow() + 1);
+        g.clearRows();
+        for (int i = 0; i < perPage * 2 + perPage / 2; ++i) g.addRow(1);
+        g.setSelectedRow(0);
+        g.repaint();
+        pages = g.getShownPageCount();
+        g.setSelectedRow(perPage);  // the page follows the selection one row down
+        g.repaint();
+        pageAfterScroll = g.getShownPage();
+        g.clearRows();
+        for (int i = 0; i < perPage; ++i) g.addRow(1);
+        g.repaint();
+        pagesWhenExact = g.getShownPageCount();
+        pageDownWhenExact = g.getPageDownRect();
+    });
+    ASSERT_GT(perPage, 3);
+    EXPECT_EQ(pages, 3);
+    EXPECT_EQ(pageAfterScroll, 2);
+    EXPECT_EQ(pagesWhenExact, 0);
+    EXPECT_EQ(pageDownWhenExact.width, 0);
+}
+
+TEST_F(GridTest, ClicksAndRowKeysMoveTheSelection) {
+    qelGridMemory g;
+    fillGrid(g, 60);
+    SelectionRecorder selections;
+    g.setSelectionHandler(&selections);
+    addRow(g, 400, 860);
+    std::vector<int64_t> seen;
+    size_t afterClick = 0, afterUpAtTop = 0;
+    run([&] {
+        g.setSelectedRow(0);
+        g.repaint();
+        clickCell(g, 2, 0);
+        afterClick = selections.events.size();
+        seen.push_back(g.getSelectedRow());
+        clickCell(g, 0, 0);
+        const size_t before = selections.events.size();
+        key(win32::VK_UP);
+        afterUpAtTop = selections.events.size() - before;
+        key(win32::VK_DOWN);
+        seen.push_back(g.getSelectedRow());
+        key(win32::VK_NEXT);
+        seen.push_back(g.getSelectedRow());
+        seen.push_back(g.getFirstVisibleRow());
+        key(win32::VK_NEXT);
+        seen.push_back(g.getFirstVisibleRow());
+        keyWith(win32::VK_END, 1, 0);
+        seen.push_back(g.getSelectedRow());
+        keyWith(win32::VK_HOME, 1, 0);
+        seen.push_back(g.getSelectedRow());
+        seen.push_back(g.getFirstVisibleRow());
+    });
+    EXPECT_EQ(afterClick, 2u) << "a click reports at the press and at the release";
+    EXPECT_EQ(afterUpAtTop, 0u);
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen[0], 2);
+    EXPECT_EQ(seen[1], 1);
+    // The first Page Down goes to the bottom of the page without scrolling.
+    EXPECT_GT(seen[2], 1);
+    EXPECT_EQ(seen[3], 0);
+    EXPECT_GT(seen[4], 0);
+    EXPECT_EQ(seen[5], 59);
+    EXPECT_EQ(seen[6], 0);
+    EXPECT_EQ(seen[7], 0);
+    EXPECT_EQ(selections.events.back().selectedRow, 0);
+}
+
+TEST_F(GridTest, TypingFollowsEachColumnType) {
+    qelGridMemory g;
+    fillGrid(g, 3);
+    ChangeRecorder changes;
+    g.setDataChangeHandler(&changes);
+    addRow(g, 300, 860);
+    struct Case {
+        int column;
+        std::u16string typed;
+        std::string stored;
+    };
+    const std::vector<Case> cases = {
+        {0, u"Zoe", "Zoe"},           {1, u"12.5.3", "12.53"},     {2, u"4.5", "45"},
+        {3, u"2024a0101", "20240101"}, {4, u"a.b@c@d.e", "a.b@cde"},
+    };
+    std::vector<std::string> stored;
+    run([&] {
+        g.repaint();
+        for (const Case& c : cases) {
+            clickCell(g, 1, c.column);
+            typeText(c.typed);
+            stored.push_back(cell(g, 1, ascii(g.getColumn(c.column).name).c_str()));
+        }
+    });
+    ASSERT_EQ(stored.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(stored[i], cases[i].stored) << "column " << cases[i].column;
+    ASSERT_FALSE(changes.events.empty());
+    // The first character replaces the text; every later one edits at the caret.
+    EXPECT_EQ(ascii(changes.events[0].valueText), "1");
+    EXPECT_EQ(ascii(changes.events[0].valueExtraText), "Z");
+    EXPECT_EQ(changes.events[0].row, 1);
+    EXPECT_EQ(changes.events[0].column, 0);
+}
+
+TEST_F(GridTest, BackspaceDeleteAndCaretKeysEditInPlace) {
+    qelGridMemory g;
+    fillGrid(g, 2);
+    ChangeRecorder changes;
+    g.setDataChangeHandler(&changes);
+    addRow(g, 300, 860);
+    std::vector<std::string> texts;
+    size_t eventsAtStart = 0;
+    run([&] {
+        g.repaint();
+        g.setCellValue(0, u16("Name"), u16("abcd"));
+        clickCell(g, 0, 0);
+        clickCell(g, 0, 0);  // a second click edits at the caret, which stands at 0
+        eventsAtStart = changes.events.size();
+        key(win32::VK_BACK);  // nothing before the caret
+        key(win32::VK_END);
+        key(win32::VK_BACK);
+        texts.push_back(cell(g, 0, "Name"));
+        key(win32::VK_LEFT);
+        key(win32::VK_LEFT);
+        key(win32::VK_DELETE);
+        texts.push_back(cell(g, 0, "Name"));
+        clickCell(g, 1, 0);
+        key(win32::VK_DELETE);  // a freshly selected cell is emptied
+        texts.push_back(cell(g, 1, "Name"));
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"abc", "ac", ""}));
+    ASSERT_EQ(changes.events.size() - eventsAtStart, 3u);
+    EXPECT_EQ(ascii(changes.events.back().valueExtraText), "");
+}
+
+TEST_F(GridTest, MouseTogglesChecksAndPicksLookupKeys) {
+    qelGridMemory g;
+    fillGrid(g, 3);
+    g.setCellValue(0, u16("Paid"), u16("yes"));
+    ChangeRecorder changes;
+    g.setDataChangeHandler(&changes);
+    addRow(g, 300, 860);
+    std::vector<std::string> values;
+    run([&] {
+        g.repaint();
+        clickCell(g, 0, 5);
+        clickCell(g, 1, 5);
+        values.push_back(cell(g, 0, "Paid"));
+        values.push_back(cell(g, 1, "Paid"));
+        clickCell(g, 2, 6);  // select the lookup cell; its button is drawn once it is painted
+        const qelRect button = g.getColumn(6).editorButtonRect;
+        answerNextMenu(1);
+        click(button.x + button.width / 2, button.y + button.height / 2);
+        values.push_back(cell(g, 2, "Kind"));
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{"N", "Y", "W"}));
+    ASSERT_EQ(menusShown.size(), 1u);
+    EXPECT_EQ(menusShown[0], 2);
+    ASSERT_EQ(changes.events.size(), 3u);
+    EXPECT_EQ(ascii(changes.events[2].valueExtraText), "W");
+}
+
+TEST_F(GridTest, CopyAndPasteThroughKeysAndTheMenu) {
+    qelGridMemory g;
+    fillGrid(g, 3);
+    g.setCellValue(0, u16("Name"), u16("first"));
+    addRow(g, 300, 860);
+    std::vector<std::string> values;
+    run([&] {
+        g.repaint();
+        clickCell(g, 0, 0);
+        ctrlType(u'c');
+        clickCell(g, 2, 0);
+        ctrlType(u'v');
+        values.push_back(cell(g, 2, "Name"));
+        copyTextToClipboard(u16("menu"));
+        const qelPoint p = cellPoint(g, 1, 0);
+        clickCell(g, 1, 0);
+        answerNextMenu(1);
+        deliver(Win32Message::mouse(win32::WM_RBUTTONDOWN, p.x, p.y));
+        values.push_back(cell(g, 1, "Name"));
+        g.setEnabled(0);
+        answerNextMenu(-1);
+        MouseEvent right;
+        right.x = p.x;
+        right.y = p.y;
+        g.mouseRightPressed(&right);
+        // A read-only column takes no paste.
+        g.setEnabled(1);
+        clickCell(g, 0, 7);
+        ctrlType(u'v');
+        values.push_back(cell(g, 0, "Note"));
+    });
+    EXPECT_EQ(values, (std::vector<std::string>{"first", "menu", ""}));
+    EXPECT_EQ(menusShown, (std::vector<int>{2, 1}));
+}
+
+TEST_F(GridTest, TabWalksEditableCellsAndStopsAtTheEnd) {
+    qelGridMemory g;
+    fillGrid(g, 2);
+    addRow(g, 300, 860);
+    std::vector<int> columnsSeen;
+    int lastTab = -1;
+    run([&] {
+        g.repaint();
+        clickCell(g, 1, 5);
+        key(win32::VK_TAB);
+        columnsSeen.push_back(g.getSelectedColumn());
+        key(win32::VK_TAB);  // the last column is not editable, and the walk ends there
+        columnsSeen.push_back(g.getSelectedColumn());
+        KeyEvent tab;
+        lastTab = g.keyTab(&tab);
+        keyWith(win32::VK_TAB, 0, 1);
+        columnsSeen.push_back(g.getSelectedColumn());
+    });
+    EXPECT_EQ(columnsSeen, (std::vector<int>{6, 7, 6}));
+    EXPECT_EQ(lastTab, 0);
+}
+
+TEST_F(GridTest, HeaderDoubleClicksSortOnlySortableColumnsAndAlternate) {
+    qelGridMemory g;
+    fillGrid(g, 5);
+    g.addSortableColumn(u16("Name"));
+    addRow(g, 300, 860);
+    std::vector<std::string> firstNames;
+    std::vector<int> directions;
+    run([&] {
+        g.repaint();
+        const qelRect header = g.getHeaderRect();
+        const GridColumn& name = g.getColumn(0);
+        const int y = header.y + header.height / 2;
+        doubleClick(name.drawnX + name.drawnWidth / 2, y);
+        firstNames.push_back(cell(g, 0, "Name"));
+        directions.push_back(g.getSortAscending());
+        doubleClick(name.drawnX + name.drawnWidth / 2, y);
+        firstNames.push_back(cell(g, 0, "Name"));
+        directions.push_back(g.getSortAscending());
+        const GridColumn& note = g.getColumn(7);
+        doubleClick(note.drawnX + 5, y);
+        firstNames.push_back(ascii(g.getSortColumn()));
+    });
+    EXPECT_EQ(firstNames, (std::vector<std::string>{"0", "4", "Name"}));
+    EXPECT_EQ(directions, (std::vector<int>{1, 0}));
+}
+
+TEST_F(GridTest, TitleButtonsActOnlyWhenShownAndEnabled) {
+    qelGridMemory g;
+    fillGrid(g, 0);
+    g.setTitle(u16("Lines"));
+    g.setShowAddButton(1);
+    g.setShowDeleteButton(1);
+    ActionRecorder actions;
+    g.setActionHandler(&actions);
+    addRow(g, 300, 860);
+    run([&] {
+        g.repaint();
+        clickAt(g.getDeleteButtonRect());  // an empty grid has nothing to delete
+        clickAt(g.getAddButtonRect());
+        g.addRow(1);
+        g.repaint();
+        clickAt(g.getDeleteButtonRect());
+        g.setEnabled(0);
+        clickAt(g.getAddButtonRect());
+    });
+    ASSERT_EQ(actions.events.size(), 2u);
+    EXPECT_EQ(ascii(actions.events[0].commandText), "ADDROW");
+    EXPECT_EQ(ascii(actions.events[1].commandText), "DELETEROW");
+    EXPECT_EQ(actions.events[1].sourceId, g.getId());
+}
+
+TEST_F(GridTest, DoubleClickOnACellReportsToTheMouseHandler) {
+    qelGridMemory g;
+    fillGrid(g, 4);
+    MouseRecorder mice;
+    g.setMouseHandler(&mice);
+    addRow(g, 300, 860);
+    run([&] {
+        g.repaint();
+        const qelPoint p = cellPoint(g, 3, 0);
+        doubleClick(p.x, p.y);
+    });
+    ASSERT_EQ(mice.events.size(), 1u);
+    EXPECT_EQ(mice.events[0].button, 2);
+    EXPECT_EQ(g.getSelectedRow(), 3);
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The host of the grid and table tests: a dialog run modally with a script
+// inside its loop (every event through the dispatcher's entry point), a real
+// database installed as the application's, recorders for the events the
+// components fire, and helpers to read back exported files.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/qelApplication.h"
+#include "foundation/qelServices.h"
+#include "tests/db/DbTestSupport.h"
+#include "tests/ui/widgets/DialogTestSupport.h"
+#include "ui/core/qelDataChangeHandler.h"
+#include "ui/core/qelMouseHandler.h"
+#include "ui/tables/qelRowExport.h"
+
+namespace tableTests {
+
+// Headless drivers unless the run chose others.
+inline const bool headlessDrivers = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    return true;
+}();
+
+using dbtest::ascii;
+using dbtest::Backend;
+using dbtest::q;
+
+// Makes db the application's database object (null puts none back).
+inline void installDatabase(IDatabase* db) {
+    databaseServices().create = [db](int) { return db; };
+    databaseServices().destroy = [](IDatabase*) {};
+    getApplication().createDatabase(qelString(u"/nonexistent/qel-tables-test.ini"));
+    databaseServices().create = nullptr;
+}
+
+struct ChangeRecorder : qelDataChangeHandler {
+    void dataChanged(ChangeEvent* e) override { events.push_back(*e); }
+    std::vector<ChangeEvent> events;
+};
+
+struct MouseRecorder : qelMouseHandler {
+    void mouseEvent(MouseEvent* e) override { events.push_back(*e); }
+    std::vector<MouseEvent> events;
+};
+
+// Runs a python3 snippet with the arguments; its standard output.
+inline std::string python(const std::string& code, const std::vector<std::string>& args) {
+    dbtest::TempFolder folder;
+    const std::string script = folder.file("check.py");
+    std::ofstream(script) << code;
+    std::string command = "/usr/bin/python3 '" + script + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+        pclose(p);
+    }
+    return out;
+}
+
+// Every sheet row of a workbook, cells joined by "|", one line per row, read by xlrd.
+inline std::string workbookRows(const std::string& path) {
+    static const char* code =
+        "import sys, xlrd\n"
+        "book = xlrd.open_workbook(sys.argv[1])\n"
+        "sheet = book.sheet_by_index(0)\n"
+        "for r in range(sheet.nrows):\n"
+        "    cells = []\n"
+        "    for c in range(sheet.ncols):\n"
+        "        cell = sheet.cell(r, c)\n"
+        "        if cell.ctype == xlrd.XL_CELL_NUMBER: cells.append('#%g' % cell.value)\n"
+        "        else: cells.append(str(cell.value))\n"
+        "    sys.stdout.write('|'.join(cells) + '\\n')\n";
+    return python(code, {path});
+}
+
+// The pipe file decoded as UTF-16LE; "BOM" first when it starts with one,
+// "LF-ONLY" when a line break is not CR LF.
+inline std::string pipeFileText(const std::string& path) {
+    static const char* code =
+        "import sys\n"
+        "data = open(sys.argv[1], 'rb').read()\n"
+        "if data[:2] in (b'\\xff\\xfe', b'\\xfe\\xff'): sys.stdout.write('BOM\\n')\n"
+        "text = data.decode('utf-16-le')\n"
+        "if text.replace('\\r\\n', '').count('\\n'): sys.stdout.write('LF-ONLY\\n')\n"
+        "sys.stdout.write(text.replace('\\r\\n', '\\n'))\n";
+    return python(code, {path});
+}
+
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+// The dialog host with a database: the application's database is the
+// scratch one for the test's backend.
+class TableHostTest : public dialogTests::DialogHostTest {
+protected:
+    void SetUp() override {
+        DialogHostTest::SetUp();
+        host.setSize(900, 640);
+        folderChoice = folder.path;
+        qelRowExport::setFolderChooser([this](qelComponent*, qelString& chosen) {
+            if (folderChoice.empty()) return 0;
+            chosen = qelString::fromUtf8(folderChoice);
+            return 1;
+        });
+        qelRowExport::setFileOpener([this](const qelString& path) { opened.push_back(path.toUtf8()); });
+    }
+    void TearDown() override {
+        qelRowExport::setFolderChooser(nullptr);
+        qelRowExport::setFileOpener(nullptr);
+        installDatabase(nullptr);
+        DialogHostTest::TearDown();
+    }
+    // Opens the backend's database and makes it the application's.
+    bool openDatabase(dbtest::Scratch& scratch, std::string& skipReason) {
+        if (!scratch.open(skipReason)) return false;
+        installDatabase(&scratch.db);
+        return true;
+    }
+    // A table Customer(FirstName, LastName, Active, Notes(4), Price) with rows.
+    static void makeCustomers(IDatabase& db, const std::vector<std::vector<std::string>>& rows) {
+        ASSERT_TRUE(db.CreateTable(q("Customer")));
+        for (const char* c : {"FirstName", "LastName", "Active"})
+            ASSERT_TRUE(db.AddColumn(q("Customer"), q(c), q("varchar"), 80, 40, 0, 0, 0, 0, 0, qelString()));
+        ASSERT_TRUE(db.AddColumn(q("Customer"), q("Notes"), q("varchar"), 80, 4, 0, 0, 0, 0, 0, qelString()));
+        int handle = 0;
+        ASSERT_TRUE(db.RecordsetCreate(handle));
+        ASSERT_TRUE(db.BeginTransaction());
+        for (const auto& r : rows) {
+            std::vector<FieldValue> fields = {{q("FirstName"), qelString::fromUtf8(r[0])},
+                                              {q("LastName"), qelString::fromUtf8(r[1])},
+                                              {q("Active"), qelString::fromUtf8(r.size() > 2 ? r[2] : "N")}};
+            qelString key, nativeId;
+            ASSERT_TRUE(db.InsertRecord(handle, q("Customer"), fields, key, nativeId));
+        }
+        ASSERT_TRUE(db.CommitTransaction());
+        db.RecordsetClose(handle);
+    }
+
+    // Answers the next message box with its first button, recording it.
+    void acknowledgeBox() { answerBox(0); }
+    // The same for a box that opens only after other windows (a menu) closed:
+    // the answer waits, queued again, until a box is the newest window.
+    void acknowledgeLaterBox(int tries = 50) {
+        Win32Dispatcher::get().postCall([this, tries] {
+            auto* box = dynamic_cast<qelMessageBox*>(dialogTests::newestWindow());
+            if (!box) {
+                if (tries > 0) acknowledgeLaterBox(tries - 1);
+                return;
+            }
+            boxes.push_back(dialogTests::SeenBox{dialogTests::str(box->getText()), dialogTests::str(box->getTitle()),
+                                                 box->getIcon()});
+            dialogTests::clickOn(*box, box->getButton(0));
+        });
+    }
+
+    dbtest::TempFolder folder;
+    std::string folderChoice;
+    std::vector<std::string> opened;
+};
+
+}  // namespace tableTests
+
+#define OPEN_APP_DATABASE(scratch)                                         \
+    do {                                                                   \
+        std::string skipReason;                                            \
+        if (!openDatabase((scratch), skipReason)) {                        \
+            if (!skipReason.empty()) GTEST_SKIP() << skipReason;           \
+            FAIL() << "cannot open the database: " << (scratch).lastError(); \
+        }                                                                  \
+    } while (0)

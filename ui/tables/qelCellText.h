@@ -1,0 +1,21 @@
+#pragma once
+// Text forms of grid and table cells shared by painting, export and printing.
+
+#include <vector>
+
+#include "foundation/qelString.h"
+
+class qelCellText {
+public:
+    // A check cell is ticked by "Y", "Yes" or "true" (any case).
+    static bool isTicked(const qelString& text);
+    // The caption's lines ("<br>" separates them), at most maxLines.
+    static std::vector<qelString> captionLines(const qelString& caption, int maxLines);
+    // The printed form of a date (7), time (19) or date-or-date-time (20)
+    // cell; every other type as stored.
+    static qelString printForm(int type, const qelString& text);
+    // A number with that many decimals (an empty text stays empty).
+    static qelString number(const qelString& text, int decimals);
+    // One "*" per character.
+    static qelString hidden(const qelString& text);
+};

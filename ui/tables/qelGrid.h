@@ -1,0 +1,260 @@
+#pragma once
+// The data grid: a title line with optional add, edit and delete buttons, a
+// header of captions, rows with optional numbers, a footer with page
+// navigation, a selected cell edited in place, export and printing. The grid
+// holds no rows: a data source derived from it answers for one cell at a time
+// (qelGridDatabase, qelGridMemory, qelGridCache). Input is in
+// qelGridInput.cpp, drawing in qelGridPaint.cpp, export and printing in
+// qelGridExport.cpp.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/core/qelComponent.h"
+#include "ui/tables/GridCellRegion.h"
+#include "ui/tables/GridColumn.h"
+#include "ui/tables/qelGridComputedColumnListener.h"
+#include "ui/tables/qelGridFilter.h"
+
+class qelGrid : public qelComponent {
+public:
+    qelGrid();
+    ~qelGrid() override;
+
+    // --- component operations ---
+    void paint(qelDrawable* g, const qelRect& area) override;
+    void mousePressed(MouseEvent* event) override;
+    void mouseReleased(MouseEvent* event) override;
+    void mouseDoubleClicked(MouseEvent* event) override;
+    void mouseRightPressed(MouseEvent* event) override;
+    void mouseMoved(MouseEvent* event) override;
+    void mouseWheel(MouseEvent* event) override;
+    void keyTyped(KeyEvent* event) override;
+    void keyUp(KeyEvent* event) override;
+    void keyDown(KeyEvent* event) override;
+    void keyPageUp(KeyEvent* event) override;
+    void keyPageDown(KeyEvent* event) override;
+    void keyLeft(KeyEvent* event) override;
+    void keyRight(KeyEvent* event) override;
+    void keyHome(KeyEvent* event) override;
+    void keyEnd(KeyEvent* event) override;
+    void keyInsert(KeyEvent* event) override;
+    void keyDelete(KeyEvent* event) override;
+    void keyBackspace(KeyEvent* event) override;
+    void keyEnter(KeyEvent* event) override;
+    int keyTab(KeyEvent* event) override;
+    void keyEscape(KeyEvent* event) override;
+    void focusGained(FocusEvent* event) override;
+    void focusLost(FocusEvent* event) override;
+
+    // --- data source (rows count from 0) ---
+    virtual int64_t getRowCount() = 0;
+    // Appends an empty row and selects it: the new row, -1 when it could not
+    // be added, 0 when the source is not open.
+    virtual int64_t addRow(int flag) = 0;
+    virtual int saveChanges() = 0;
+    virtual int isRowEditable(int64_t row) = 0;
+    virtual int sortByColumn(const qelString& column, int ascending) = 0;
+    // Whether typing, pasting, Backspace, Delete and Insert may edit cells.
+    virtual int canEditCells() = 0;
+
+protected:
+    // The store side of removeRow and clearRows.
+    virtual int removeSourceRow(int64_t row) = 0;
+    virtual int clearSourceRows() = 0;
+
+public:
+    virtual int storeCellValue(int64_t row, const qelString& column, const qelString& text) = 0;
+    // Empties text, then copies the cell's text into it.
+    virtual int fetchCellValue(int64_t row, const qelString& column, qelString& text) = 0;
+    // Why the last store was refused, for the user.
+    virtual qelString getStoreError();
+
+    // --- columns ---
+    int addColumn(const qelString& name, const qelString& caption, int columnWidth, int alignment, int editable,
+                  int type, const qelString& mask, int optionA, int decimals, qelColor background,
+                  qelColor foreground, int columnVisible, int optionB, int optionC, int optionD, int optionE,
+                  const qelString& optionText1, const qelString& optionText2, int optionF);
+    // The usual column: black on white, visible, 2 decimals.
+    int addColumn(const qelString& name, const qelString& caption, int columnWidth, int alignment, int editable,
+                  int type);
+    void removeColumn(const qelString& name);
+    int clear();
+    int getColumnCount() const { return static_cast<int>(columns.size()); }
+    const GridColumn& getColumn(int index) const { return columns[static_cast<size_t>(index)]; }
+    // Index of the first column of that name (case of A-Z ignored), -1 when none.
+    int findColumn(const qelString& name) const;
+
+    // --- lookup columns ---
+    void fillLookupColumn(const qelString& column, const qelString& table, const qelString& keyColumn,
+                          const qelString& displayColumns);
+    void addLookupValue(const qelString& column, const qelString& key, const qelString& text);
+    int getLookupText(const qelString& column, const qelString& key, qelString& text) const;
+
+    // --- filters and sorting ---
+    void addFilter(const qelString& column, const qelString& op, const qelString& value, int option,
+                   int isExpression);
+    void clearFilters();
+    void addSortableColumn(const qelString& column);
+    const qelString& getSortColumn() const { return sortColumn; }
+    int getSortAscending() const { return sortAscending; }
+
+    // --- appearance ---
+    void setTitle(const qelString& text);
+    const qelString& getTitle() const { return title; }
+    void setHeaderTexts(const qelString& t1, const qelString& t2, const qelString& t3, const qelString& t4,
+                        const qelString& t5, const qelString& t6);
+    void setShowRowNumbers(int flag);
+    void setShowFooter(int flag);
+    void setRowHeight(int pixels);
+    void setShowAddButton(int flag);
+    void setShowEditButton(int flag);
+    void setShowDeleteButton(int flag);
+    void setFitColumns(int flag);
+    void setReadOnly(int flag) { readOnly = flag; }
+    void setComputedColumnListener(qelGridComputedColumnListener* listener) { computedColumnListener = listener; }
+
+    // --- rows and cells ---
+    int64_t getSelectedRow();
+    int setSelectedRow(int64_t row);
+    int getSelectedColumn() const { return selectedColumn; }
+    int getCellValue(int64_t row, const qelString& column, qelString& text);
+    int setCellValue(int64_t row, const qelString& column, const qelString& text);
+    int setSelectedRowCellValue(const qelString& column, const qelString& text);
+    int getSelectedRowCellValue(const qelString& column, qelString& text);
+    int removeRow(int64_t row);
+    int clearRows();
+    int isModified() const { return modified; }
+    int clearModified();
+
+    // --- commands of the title-line buttons ---
+    int isAddRowCommand(const qelString& command) const;
+    int isEditRowCommand(const qelString& command) const;
+    int isDeleteRowCommand(const qelString& command) const;
+
+    // --- scrolling and column queries ---
+    int scrollUp(int64_t n);
+    int scrollDown(int64_t n);
+    int getVisibleColumnCount() const;
+    int getLastVisibleColumn() const;
+    void updateEditState();
+    int64_t getFirstVisibleRow() const { return firstVisibleRow; }
+    int64_t getLastVisibleRow() const { return lastVisibleRow; }
+    int isReplaceOnType() const { return replaceOnType; }
+    int getCaretPos() const { return caretPos; }
+
+    // --- what the last paint laid out ---
+    const std::vector<GridCellRegion>& getCellRegions() const { return cellRegions; }
+    qelRect getHeaderRect() const { return headerRect; }
+    qelRect getFooterRect() const { return footerRect; }
+    qelRect getAddButtonRect() const { return addButtonRect; }
+    qelRect getEditButtonRect() const { return editButtonRect; }
+    qelRect getDeleteButtonRect() const { return deleteButtonRect; }
+    qelRect getFirstPageRect() const { return firstPageRect; }
+    qelRect getPageUpRect() const { return pageUpRect; }
+    qelRect getPageDownRect() const { return pageDownRect; }
+    qelRect getLastPageRect() const { return lastPageRect; }
+    // The page texts of the footer ("" when it shows no page controls).
+    int getShownPage() const { return shownPage; }
+    int getShownPageCount() const { return shownPageCount; }
+
+    // --- export and printing ---
+    void exportToExcel();
+    void exportToPipeText();
+    int print(int unused1, int unused2);
+
+    // Rows per exported workbook.
+    static const int WorkbookRows = 5001;
+
+protected:
+    void notifySelectionChanged();
+    void notifyCellChanged(int64_t row, int column, const qelString& oldText, const qelString& newText);
+    // A source that opens starts again without selection at the top.
+    void resetView();
+    int isValidRow(int64_t row);
+    GridColumn* columnNamed(const qelString& name);
+    const GridColumn* columnNamed(const qelString& name) const;
+
+    // --- input helpers (qelGridInput.cpp) ---
+    bool selectedCellValid();
+    bool selectedColumnEditable() const;
+    bool canTypeIntoSelection();
+    void resetEditState();
+    // Selects the region's cell with the caret at 0; repaints and reports.
+    void selectCell(int64_t row, int column);
+    // Writes the selected cell and reports the change; on a refused write the
+    // user is told why and nothing is reported.
+    bool storeSelected(const qelString& oldText, const qelString& newText);
+    void pasteIntoSelection();
+    void copySelection();
+    void editCellByMouse(MouseEvent* event);
+    void chooseLookupValue(GridColumn& column, MouseEvent* event);
+    const GridCellRegion* regionAt(int px, int py, bool edgesCount) const;
+    bool hitNavigation(MouseEvent* event);
+    void sortByHeader(int px);
+    void moveSelectionTo(int64_t row);
+    int pageHeight() const { return static_cast<int>(lastVisibleRow - firstVisibleRow + 1); }
+    bool acceptsChar(const GridColumn& column, const qelString& text, char16_t ch) const;
+    void fireTitleButton(const char16_t* command);
+    int keyTabWalk(bool backwards);
+
+    // --- painting helpers (qelGridPaint.cpp) ---
+    void paintTitle(qelDrawable* g, const qelRect& area, int titleHeight);
+    void paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight);
+    void layoutColumns(const qelRect& area, int margin);
+    void paintHeaderCell(qelDrawable* g, GridColumn& column, int x, int w, int headerTop, int headerHeight,
+                         int lineHeight);
+    void paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell);
+    void paintEditor(qelDrawable* g, const qelString& text, const qelRect& cell);
+    qelString editView(qelDrawable* g, const GridColumn& column, const qelString& text, int cellWidth);
+    void paintFooter(qelDrawable* g, int pageRows);
+    int headerLineCount() const;
+
+    // --- fields, in the order of the model ---
+    std::vector<GridCellRegion> cellRegions;
+    int pointerX = -1;
+    int pointerY = -1;
+    int64_t lastVisibleRow = -1;
+    int lastVisibleColumn = -1;
+    int mouseHeld = 0;
+    qelRect headerRect;
+    qelRect footerRect;
+    qelRect rowUpRect;
+    qelRect rowDownRect;
+    qelRect firstPageRect;
+    qelRect pageUpRect;
+    qelRect pageDownRect;
+    qelRect lastPageRect;
+    qelGridComputedColumnListener* computedColumnListener = nullptr;
+    int replaceOnType = 0;
+    int showAddButton = 0;
+    int showEditButton = 0;
+    int showDeleteButton = 0;
+    qelRect addButtonRect;
+    qelRect editButtonRect;
+    qelRect deleteButtonRect;
+    qelString title;
+    qelString reportTexts[6];
+    qelString sortColumn;
+    int sortAscending = 1;
+    int showRowNumbers = 1;
+    int showFooter = 1;
+    int rowHeight = -1;
+    int fitColumns = 1;
+    int readOnly = 0;
+    int caretPos = 0;
+    int firstShownChar = 0;
+    int lastShownChar = -1;
+    int scrollFromEnd = 0;
+    int modified = 0;
+    std::vector<GridColumn> columns;
+    std::vector<qelGridFilter> filters;
+    std::vector<qelString> sortableColumns;
+    int64_t selectedRow = -1;
+    int selectedColumn = -1;
+    int64_t firstVisibleRow = 0;
+    int firstVisibleColumn = 0;
+    // The footer's page texts of the last paint.
+    int shownPage = 0;
+    int shownPageCount = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// A grid over the rows of one table of the application database, read and
+// written through one recordset. Cell changes are written at once; a row
+// added by addRow stays pending (shown after the last row) until
+// saveChanges inserts it.
+
+#include <vector>
+
+#include "db/FieldValue.h"
+#include "db/qelSqlValue.h"
+#include "ui/tables/qelGrid.h"
+
+class IDatabase;
+
+class qelGridDatabase : public qelGrid {
+public:
+    qelGridDatabase();
+    ~qelGridDatabase() override;
+
+    int64_t getRowCount() override;
+    int64_t addRow(int flag) override;
+    int saveChanges() override;
+    int isRowEditable(int64_t row) override;
+    int sortByColumn(const qelString& column, int ascending) override;
+    int canEditCells() override { return 0; }
+    int storeCellValue(int64_t row, const qelString& column, const qelString& text) override;
+    int fetchCellValue(int64_t row, const qelString& column, qelString& text) override;
+    qelString getStoreError() override;
+
+    // A condition for the next open in place of the filters; values are
+    // bound to its '?' placeholders.
+    int setWhereClause(const qelString& clause, const qelSqlParams& params = {});
+    int open(const qelString& table, const qelString& sortColumn, int ascending);
+    int isOpen() const { return openFlag; }
+    const qelString& getTableName() const { return tableName; }
+    int hasPendingRow() const { return pendingRow; }
+
+protected:
+    int removeSourceRow(int64_t row) override;
+    int clearSourceRows() override;
+
+private:
+    IDatabase* database() const;
+    int64_t storedRowCount();
+    bool isPendingRow(int64_t row);
+    void closeRecordset();
+    int insertPendingRow();
+
+    int handle = 0;
+    int openFlag = 0;
+    qelString tableName;
+    qelString whereClause;
+    qelSqlParams whereParams;
+    int pendingRow = 0;
+    std::vector<FieldValue> pendingValues;
+    qelString storeError;
+};

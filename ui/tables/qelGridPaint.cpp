@@ -1,0 +1,361 @@
+// Drawing of the data grid. Paint also lays the grid out: the rectangles the
+// mouse tests, the columns' drawn positions and the window of rows, which
+// follows the selection. Only the cells of the rows on the page are read.
+
+#include <algorithm>
+
+#include "foundation/qelDateTime.h"
+#include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
+#include "ui/tables/qelCellPainter.h"
+#include "ui/tables/qelCellText.h"
+#include "ui/tables/qelGrid.h"
+
+namespace {
+
+const qelColor kGrey(128, 128, 128);
+const qelColor kNumberBox(158, 158, 158);
+const int kRowNumberMargin = 80;
+
+// One blank on the aligned side: before a left-aligned text, after a right-aligned one.
+qelString padAligned(const qelString& text, int alignment) {
+    if (alignment == 0) return qelString(u" ") + text;
+    if (alignment == 2) return text + u" ";
+    return text;
+}
+
+}  // namespace
+
+int qelGrid::headerLineCount() const {
+    int n = 1;
+    const int count = getVisibleColumnCount();
+    for (int i = 0; i < count; ++i)
+        n = std::max(n, static_cast<int>(qelCellText::captionLines(columns[static_cast<size_t>(i)].caption, 3).size()));
+    return n;
+}
+
+void qelGrid::paint(qelDrawable* g, const qelRect& area) {
+    if (!g || !paintEnabled) return;
+    g->clearRect(area);
+    if (!isShowing() || area.width == 0 || area.height == 0) return;
+    g->fillRectWithColor(area, getBackgroundColor());
+    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    cellRegions.clear();
+    headerRect = qelRect();
+    footerRect = qelRect();
+    shownPage = shownPageCount = 0;
+    const int L = g->getLineHeight(qelString(u"M"));
+    int R = std::max(L, 20);
+    if (rowHeight > R) R = rowHeight;
+    R = std::min(R, 100);
+    const int T = title.isEmpty() ? 0 : std::max(L, 25);
+    paintTitle(g, area, T);
+    if (columns.empty()) {
+        g->drawGreyBorder(area);
+        return;
+    }
+    paintTitleButtons(g, area, T);
+    const int M = showRowNumbers ? kRowNumberMargin : 0;
+    const int F = showFooter ? std::max(L, 25) : 0;
+    const int N = headerLineCount();
+    const int H = N * L + L / 2 + 5;
+    const int P = (area.height - F - H - T) / R;
+    const int headerTop = area.y + T;
+    headerRect = qelRect(area.x, headerTop, area.width, H);
+    footerRect = qelRect(area.x, area.getBottom() + 1 - F, area.width, showFooter ? F : 0);
+    layoutColumns(area, M);
+
+    const int64_t count = getRowCount();
+    if (count > 0) selectedRow = std::clamp<int64_t>(selectedRow, 0, count - 1);
+    if (selectedRow >= 0 && selectedRow < firstVisibleRow) firstVisibleRow = selectedRow;
+    if (P > 0 && selectedRow > firstVisibleRow + P - 1) firstVisibleRow = selectedRow - P + 1;
+    firstVisibleRow = std::max<int64_t>(0, firstVisibleRow);
+    lastVisibleRow = firstVisibleRow - 1;
+
+    const int count0 = getVisibleColumnCount();
+    for (int r = 0; r < P; ++r) {
+        const int64_t row = firstVisibleRow + r;
+        const int y = headerTop + H + r * R;
+        if (row < count) {
+            ++lastVisibleRow;
+            if (showRowNumbers) {
+                const qelRect margin(area.x, y, M, R);
+                g->fillHeaderRect(margin);
+                qelString number;
+                number.format(u"%ld", static_cast<long>(row + 1));
+                g->setTextColor(defaultHeaderForegroundColor());
+                g->drawTextInRect(number, margin, 4, 1, 1);
+            }
+        }
+        int x = area.x + M;
+        for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
+            GridColumn& col = columns[static_cast<size_t>(c)];
+            const int w = c == lastVisibleColumn ? area.getRight() - x : col.drawnWidth;
+            cellRegions.push_back(GridCellRegion{qelRect(x, y, w, R), static_cast<int32_t>(row), c});
+            if (r == 0) {
+                col.drawnX = x;
+                paintHeaderCell(g, col, x, w, headerTop, H, L);
+            }
+            if (row < count && c < count0) paintCell(g, row, c, qelRect(x, y, w, R));
+            x += w;
+        }
+        g->drawLineWithColor(area.x, y, area.getRight(), y, kGrey);
+        for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
+            const int cx = columns[static_cast<size_t>(c)].drawnX;
+            g->drawLineWithColor(cx, headerTop, cx, area.getBottom(), kGrey);
+        }
+    }
+    if (P > 0) {
+        const int bottom = headerTop + H + P * R - 1;
+        g->drawLineWithColor(area.x, bottom, area.getRight(), bottom, kGrey);
+        g->drawGreyBorder(headerRect);
+    }
+    paintFooter(g, P);
+    g->drawGreyBorder(area);
+}
+
+void qelGrid::paintTitle(qelDrawable* g, const qelRect& area, int titleHeight) {
+    if (titleHeight <= 0) return;
+    const qelRect band(area.x, area.y, area.width, titleHeight);
+    g->fillTitleRect(band);
+    g->setFont(defaultFontName(), defaultFontSize(), 1, 0, 0);
+    g->setTextColor(defaultTitleForegroundColor());
+    g->drawTextInRect(title, band, 4, 1, 1);
+    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+}
+
+void qelGrid::paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight) {
+    addButtonRect = editButtonRect = deleteButtonRect = qelRect();
+    if (titleHeight <= 0) return;
+    const int s = std::min(titleHeight, 16);
+    int x = area.getRight() - 5 - s;
+    const int y = area.y + (titleHeight - s) / 2;
+    struct Button {
+        int shown;
+        qelRect* rect;
+        const char16_t* caption;
+    };
+    const Button buttons[] = {{showDeleteButton, &deleteButtonRect, u"X"},
+                              {showEditButton, &editButtonRect, u"E"},
+                              {showAddButton, &addButtonRect, u"+"}};
+    for (const Button& b : buttons) {
+        if (!b.shown) continue;
+        *b.rect = qelRect(x, y, s, s);
+        qelCellPainter::drawButton(*g, *b.rect, qelString(b.caption));
+        x = x - s - 2;
+    }
+}
+
+void qelGrid::layoutColumns(const qelRect& area, int margin) {
+    const int available = area.width - margin;
+    const int count = getVisibleColumnCount();
+    if (fitColumns) {
+        int64_t sum = 0;
+        for (int i = 0; i < count; ++i) sum += columns[static_cast<size_t>(i)].width;
+        int x = area.x + margin;
+        for (int i = 0; i < count; ++i) {
+            GridColumn& c = columns[static_cast<size_t>(i)];
+            // Equal shares when the weights sum to nothing.
+            c.drawnWidth = sum > 0 ? static_cast<int>(int64_t(c.width) * available / sum) : available / count;
+            c.drawnX = x;
+            x += c.drawnWidth;
+        }
+        firstVisibleColumn = 0;
+        lastVisibleColumn = count - 1;
+        return;
+    }
+    firstVisibleColumn = std::clamp(firstVisibleColumn, 0, std::max(0, count - 1));
+    lastVisibleColumn = firstVisibleColumn - 1;
+    int x = area.x + margin;
+    for (int i = firstVisibleColumn; i < count && x < area.getRight(); ++i) {
+        GridColumn& c = columns[static_cast<size_t>(i)];
+        c.drawnWidth = std::min(c.width, available);
+        c.drawnX = x;
+        lastVisibleColumn = i;
+        x += c.drawnWidth;
+    }
+}
+
+void qelGrid::paintHeaderCell(qelDrawable* g, GridColumn& column, int x, int w, int headerTop, int headerHeight,
+                              int lineHeight) {
+    const qelRect cell(x, headerTop, w, headerHeight);
+    g->fillHeaderRect(cell);
+    if (column.type == qelGridButton) return;
+    qelCellPainter::drawCaptionLines(*g, cell, column.caption, 3, lineHeight, defaultHeaderForegroundColor());
+    if (!column.name.equalsNoCase(sortColumn)) return;
+    const int side = std::min({headerHeight, w, 20});
+    qelCellPainter::drawSortMark(*g, qelRect(x, headerTop, side, headerHeight), sortAscending != 0,
+                                 defaultBlackColor());
+}
+
+void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell) {
+    GridColumn& c = columns[static_cast<size_t>(columnIndex)];
+    const bool current = row == selectedRow && columnIndex == selectedColumn && hasFocus();
+    const bool editableHere = c.editable && canEditCells() && !readOnly;
+    const bool editMode = current && editableHere && c.type != qelGridLookup && c.type != qelGridDate &&
+                          c.type != qelGridDateTime && c.type != qelGridTime;
+    qelColor ink = getForegroundColor();
+    if (row == selectedRow) {
+        g->fillRectWithColor(cell, defaultSelectionBackgroundColor());
+        ink = defaultSelectionForegroundColor();
+        if (current && editableHere) g->draw3DFrame(cell, 1, qelString(), 0);
+    }
+    if (c.type == qelGridButton) {
+        if (isRowEditable(row)) qelCellPainter::drawButton(*g, cell, c.caption);
+        return;
+    }
+    qelString text;
+    if (!getCellValue(row, c.name, text)) return;
+    if (c.type == qelGridLookup) getLookupText(c.name, text, text);
+    if (!current) text = padAligned(text, c.alignment);
+    switch (c.type) {
+        case qelGridPicture: {
+            qelString path = text;
+            path.trim();
+            qelRect placed;
+            g->drawImage(path, cell, 1, placed, 4);
+            return;
+        }
+        case qelGridDate:
+            text.trim();
+            text = formatDisplayDate(text);
+            break;
+        case qelGridDateTime:
+            text.trim();
+            if (text.length() >= 14) text = formatDisplayDateTime(text);
+            break;
+        case qelGridTime:
+            text.trim();
+            text = formatDisplayTime(text);
+            break;
+        case qelGridMasked:
+            text.applyMask(c.mask);
+            break;
+        case qelGridAmount:
+            text = qelCellText::number(text, 2);
+            break;
+        case qelGridDecimal:
+            text = qelCellText::number(text, c.decimals);
+            break;
+        case qelGridHidden:
+            text = qelCellText::hidden(text);
+            break;
+        default:
+            break;
+    }
+    if (current) text = editView(g, c, text, cell.width);
+    if (enabled && c.editable && c.type == qelGridTime) {
+        qelCellPainter::drawButton(*g, cell, text);
+    } else if (enabled && c.editable && c.type == qelGridLookup) {
+        qelString shown = text;
+        shown.trim();
+        g->drawComboBoxFace(cell, shown, c.editorButtonRect, 1, 0);
+    } else if (enabled && c.type == qelGridCheck) {
+        qelString flag = text;
+        flag.trim();
+        g->drawCheckBox(cell, qelString(), qelCellText::isTicked(flag), 1, 0, 0, 0, c.alignment, 1);
+    } else if (enabled && editMode) {
+        paintEditor(g, text, cell);
+    } else {
+        g->setTextColor(ink);
+        g->drawTextInRect(padAligned(text, c.alignment), cell, c.alignment, 1, 1);
+    }
+    if (editMode && enabled) g->draw3DFrame(cell, 1, qelString(), 0);
+}
+
+qelString qelGrid::editView(qelDrawable* g, const GridColumn& column, const qelString& text, int cellWidth) {
+    const int room = cellWidth - g->getTextWidth(qelString(u" "));
+    const int length = text.length();
+    if (scrollFromEnd) {
+        if (column.type != qelGridCheck) lastShownChar = std::min(lastShownChar, caretPos - 1);
+        if (lastShownChar > 0 && lastShownChar < length) {
+            int first = lastShownChar;
+            while (first > 0 && g->getTextWidth(text.mid(first - 1, lastShownChar - first + 2)) <= room) --first;
+            firstShownChar = first;
+        } else {
+            firstShownChar = 0;
+        }
+        scrollFromEnd = 0;
+    }
+    qelString shown = text;
+    if (firstShownChar > 0 && firstShownChar < length) shown = text.mid(firstShownChar);
+    int last = -1;
+    for (int i = 0; i < shown.length(); ++i) {
+        if (g->getTextWidth(shown.left(i + 1)) > room) break;
+        last = i;
+    }
+    lastShownChar = firstShownChar + last;
+    return shown;
+}
+
+void qelGrid::paintEditor(qelDrawable* g, const qelString& text, const qelRect& cell) {
+    const qelRect box(cell.x + 3, cell.y, cell.width - 6, cell.height);
+    int caretX = box.x;
+    if (replaceOnType) {
+        g->fillRectWithColor(box, getBackgroundColor());
+        const int w = std::min(g->getTextWidth(text), box.width);
+        g->fillRectWithColor(qelRect(box.x, box.y, w, box.height), defaultSelectionBackgroundColor());
+        g->setTextColor(defaultSelectionForegroundColor());
+    } else {
+        g->fillRectWithColor(box, qelColor(255, 255, 255));
+        g->setTextColor(qelColor(0, 0, 0));
+        const int shownBefore = caretPos - firstShownChar;
+        if (shownBefore > 0) caretX = std::min(box.getRight(), box.x + g->getTextWidth(text.left(shownBefore)));
+    }
+    g->drawTextInRect(text, box, 0, 1, 1);
+    g->drawLineWithColor(caretX, box.y, caretX, box.getBottom(), defaultFieldForegroundColor(1));
+}
+
+void qelGrid::paintFooter(qelDrawable* g, int pageRows) {
+    rowUpRect = rowDownRect = firstPageRect = pageUpRect = pageDownRect = lastPageRect = qelRect();
+    if (!showFooter) return;
+    const qelRect& f = footerRect;
+    const int F = f.height;
+    if (F > 0) g->fillRectWithColor(f, defaultFooterBackgroundColor());
+    const int64_t count = getRowCount();
+    if (pageRows > 0 && count > pageRows) {
+        const int64_t pages = count / pageRows + (count % pageRows ? 1 : 0);
+        int64_t page = firstVisibleRow / pageRows + 1;
+        if (firstVisibleRow % pageRows) ++page;
+        shownPage = static_cast<int>(page);
+        shownPageCount = static_cast<int>(pages);
+        const qelString pageText = qelString::fromInt64(page);
+        const qelString countText = qelString::fromInt64(pages);
+        const int top = f.y + 1;
+        const int h = F - 2;
+        const int numberWidth = g->getTextWidth(countText) + 20;
+        const int buttonWidth = g->getTextWidth(qelString(u"|<")) + 20;
+        struct Control {
+            qelString text;
+            int gap;
+            int width;
+            int kind;  // 0 label, 1 number box, 2 button
+            qelRect* stored;
+        };
+        const Control controls[] = {
+            {qelString(u"Page"), 10, g->getTextWidth(qelString(u"Page")) + 20, 0, nullptr},
+            {pageText, 5, numberWidth, 1, nullptr},
+            {qelString(u"of"), 5, g->getTextWidth(qelString(u"of")) + 20, 0, nullptr},
+            {countText, 5, numberWidth, 1, nullptr},
+            {qelString(u"|<"), 10, buttonWidth, 2, &firstPageRect},
+            {qelString(u"<"), 5, buttonWidth, 2, &pageUpRect},
+            {qelString(u">"), 5, buttonWidth, 2, &pageDownRect},
+            {qelString(u">|"), 5, buttonWidth, 2, &lastPageRect},
+        };
+        int right = f.x;
+        for (const Control& c : controls) {
+            const qelRect r(right + c.gap, top, c.width, h);
+            right = r.getRight();
+            if (c.stored) *c.stored = r;
+            if (r.getRight() > f.getRight()) continue;
+            if (c.kind == 2) {
+                qelCellPainter::drawButton(*g, r, c.text);
+                continue;
+            }
+            g->setTextColor(defaultFooterForegroundColor());
+            g->drawTextInRect(c.text, r, 4, 1, 1);
+            if (c.kind == 1) g->drawRectWithColor(r, kNumberBox);
+        }
+    }
+    if (F > 0) g->drawGreyBorder(f);
+}
