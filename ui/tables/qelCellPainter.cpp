@@ -1,5 +1,7 @@
 #include "ui/tables/qelCellPainter.h"
 
+#include <algorithm>
+
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/qelCellText.h"
 
@@ -24,4 +26,12 @@ void qelCellPainter::drawSortMark(qelDrawable& g, const qelRect& rect, bool asce
         g.drawUpArrow(rect, color);
     else
         g.drawDownArrow(rect, color);
+}
+
+void qelCellPainter::drawCheck(qelDrawable& g, const qelRect& cell, bool ticked, int alignment, int enabled) {
+    const int side = std::max(0, std::min({13, cell.height - 4, cell.width - 4}));
+    int x = cell.x + (cell.width - side) / 2;
+    if (alignment == 0) x = cell.x + 3;
+    if (alignment == 2) x = cell.getRight() - 3 - side;
+    g.drawCheckGlyph(qelRect(x, cell.y + (cell.height - side) / 2, side, side), ticked ? 1 : 0, enabled);
 }

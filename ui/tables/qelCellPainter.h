@@ -16,6 +16,9 @@ public:
     // per line of lineHeight, the block centred vertically in rect.
     static void drawCaptionLines(qelDrawable& g, const qelRect& rect, const qelString& caption, int maxLines,
                                  int lineHeight, qelColor color);
+    // A check glyph of at most 13 pixels, centred vertically and placed by the
+    // alignment (0 left, 2 right, other centred).
+    static void drawCheck(qelDrawable& g, const qelRect& cell, bool ticked, int alignment, int enabled = 1);
     // A filled triangle centred in rect: pointing up for ascending.
     static void drawSortMark(qelDrawable& g, const qelRect& rect, bool ascending, qelColor color);
 };

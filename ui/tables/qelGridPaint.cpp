@@ -253,7 +253,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
     } else if (enabled && c.type == qelGridCheck) {
         qelString flag = text;
         flag.trim();
-        g->drawCheckBox(cell, qelString(), qelCellText::isTicked(flag), 1, 0, 0, 0, c.alignment, 1);
+        qelCellPainter::drawCheck(*g, cell, qelCellText::isTicked(flag), c.alignment);
     } else if (enabled && editMode) {
         paintEditor(g, text, cell);
     } else {

@@ -81,6 +81,7 @@ void qelTable::keyTyped(KeyEvent* event) {
         const int i = findItemByInitial(*c, ch);
         if (i < 0) return;
         if (!dropDownOpen) {
+            listSelected = i;
             storeCurrent(c->lookupItems[static_cast<size_t>(i)].name);
             return;
         }

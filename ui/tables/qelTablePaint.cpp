@@ -24,12 +24,6 @@ const int kListMinimumWidth = 200;
 
 bool hasLineBreak(const qelString& caption) { return caption.indexOfCStr(u"\n") >= 0; }
 
-// A square box for a check glyph, centred in the cell.
-qelRect checkBox(const qelRect& cell) {
-    const int side = std::max(0, std::min(cell.width, cell.height) - 3);
-    return qelRect(cell.x + (cell.width - side) / 2, cell.y + (cell.height - side) / 2, side, side);
-}
-
 }  // namespace
 
 qelString qelTable::displayText(const ListBaseColumn& c, const qelString& stored) {
@@ -183,7 +177,7 @@ void qelTable::paintRows(qelDrawable* g, int H) {
 
 void qelTable::paintCellText(qelDrawable* g, const ListBaseColumn& c, const qelString& text, const qelRect& cell) {
     if (c.type == Check) {
-        g->drawCheckGlyph(checkBox(cell), text.equalsNoCase(c.checkedValue), 1);
+        qelCellPainter::drawCheck(*g, cell, text.equalsNoCase(c.checkedValue), 4);
         return;
     }
     if (c.type == Constant) {
@@ -233,7 +227,7 @@ void qelTable::paintEditOverlay(qelDrawable* g, int H) {
     qelString text;
     getCellValue(currentRow, c.name, text);
     if (c.type == Check) {
-        g->drawCheckGlyph(checkBox(cell), text.equalsNoCase(c.checkedValue), 1);
+        qelCellPainter::drawCheck(*g, cell, text.equalsNoCase(c.checkedValue), 4);
         return;
     }
     if (c.type == List) {

@@ -164,9 +164,7 @@ void qelTable::paintEditField(qelDrawable* g, int column, const qelRect& field) 
             }
         }
     } else if (c.type == Check) {
-        const int side = std::max(0, std::min(field.width, field.height) - 3);
-        g->drawCheckGlyph(qelRect(field.x + 2, field.y + (field.height - side) / 2, side, side),
-                          text.equalsNoCaseCStr(u"Y"), c.editable);
+        qelCellPainter::drawCheck(*g, field, text.equalsNoCaseCStr(u"Y"), 0, c.editable);
     } else if (c.type == Date) {
         g->drawTextInRect(formatDisplayDate(text), field, 0, 1, 1);
         if (c.hasDateButton) {

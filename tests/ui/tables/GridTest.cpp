@@ -51,7 +51,6 @@ protected:
         click(p.x, p.y);
     }
     void ctrlType(char16_t ch) { deliver(Win32Message::character(ch, 1)); }
-    void clickAt(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
     void keyWith(int vk, int ctrl, int shift) { deliver(Win32Message::keyDown(vk, ctrl, shift)); }
     void typeText(const std::u16string& text) {
         for (char16_t ch : text) type(ch);

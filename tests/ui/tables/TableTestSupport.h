@@ -157,22 +157,28 @@ protected:
         db.RecordsetClose(handle);
     }
 
+    void clickAt(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
+
     // Answers the next message box with its first button, recording it.
     void acknowledgeBox() { answerBox(0); }
-    // The same for a box that opens only after other windows (a menu) closed:
-    // the answer waits, queued again, until a box is the newest window.
-    void acknowledgeLaterBox(int tries = 50) {
-        Win32Dispatcher::get().postCall([this, tries] {
+    // Answers the message boxes that open one after another with the buttons
+    // given, in turn; each answer waits, queued again, until a box is the
+    // newest window (an answered box goes away at once).
+    void answerBoxesInTurn(std::vector<int> buttons, int tries = 2000) {
+        if (buttons.empty()) return;
+        Win32Dispatcher::get().postCall([this, buttons, tries] {
             auto* box = dynamic_cast<qelMessageBox*>(dialogTests::newestWindow());
             if (!box) {
-                if (tries > 0) acknowledgeLaterBox(tries - 1);
+                if (tries > 0) answerBoxesInTurn(buttons, tries - 1);
                 return;
             }
             boxes.push_back(dialogTests::SeenBox{dialogTests::str(box->getText()), dialogTests::str(box->getTitle()),
                                                  box->getIcon()});
-            dialogTests::clickOn(*box, box->getButton(0));
+            answerBoxesInTurn(std::vector<int>(buttons.begin() + 1, buttons.end()));
+            dialogTests::clickOn(*box, box->getButton(buttons.front()));
         });
     }
+    void acknowledgeLaterBox() { answerBoxesInTurn({0}); }
 
     dbtest::TempFolder folder;
     std::string folderChoice;

@@ -1,0 +1,165 @@
+// Exports of grids and tables, read back independently: workbooks with
+// python3-xlrd, the pipe file decoded as UTF-16LE by python.
+
+#include "TableTestSupport.h"
+#include "ui/tables/qelGridMemory.h"
+#include "ui/tables/qelTable.h"
+
+using namespace tableTests;
+using namespace dialogTests;
+
+namespace {
+
+class ExportTest : public TableHostTest {
+protected:
+    // A grid of n rows: a code, a decimal, a lookup and a hidden column.
+    void fill(qelGridMemory& g, int rows) {
+        g.addColumn(q("Code"), q("Code"), 20, 0, 1, qelGridText);
+        g.addColumn(q("Price"), q("Unit<br>Price"), 10, 2, 1, qelGridDecimal);
+        g.addColumn(q("Kind"), q("Kind"), 10, 0, 1, qelGridLookup);
+        g.addColumn(q("Secret"), q("Secret"), 10, 0, 0, qelGridText, qelString(), 9, 2, qelColor(255, 255, 255),
+                    qelColor(0, 0, 0), 0, 0, 0, 1, 0, qelString(), qelString(), 255);
+        g.addLookupValue(q("Kind"), q("R"), q("Retail"));
+        g.setPaintEnabled(0);
+        for (int i = 0; i < rows; ++i) {
+            g.addRow(1);
+            g.setCellValue(i, q("Code"), qelString::fromInt(i));
+            if (i % 2) g.setCellValue(i, q("Price"), q("12.5"));
+            g.setCellValue(i, q("Kind"), q(i % 3 ? "R" : "X"));
+            g.setCellValue(i, q("Secret"), q("s"));
+        }
+    }
+    std::string file(const std::string& name) { return folderChoice + "/" + name; }
+};
+
+}  // namespace
+
+TEST_F(ExportTest, GridWorkbooksHold5001RowsEachInOrder) {
+    qelGridMemory g;
+    fill(g, 5002);
+    addRow(g, 200, 860);
+    run([&] {
+        answerBoxesInTurn({1, 1, 0});  // No, No, then the completion box
+        g.exportToExcel();
+    });
+    ASSERT_TRUE(std::filesystem::exists(file("output_1.xls")));
+    ASSERT_TRUE(std::filesystem::exists(file("output_2.xls")));
+    EXPECT_FALSE(std::filesystem::exists(file("output_3.xls")));
+    const std::vector<std::string> first = lines(workbookRows(file("output_1.xls")));
+    const std::vector<std::string> second = lines(workbookRows(file("output_2.xls")));
+    ASSERT_EQ(first.size(), 5002u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(first[0], "Code|Unit<br>Price|Kind|Secret");
+    EXPECT_EQ(second[0], first[0]);
+    EXPECT_EQ(first[1], "0||X|s");
+    EXPECT_EQ(first[2], "1|#12.5|Retail|s");
+    for (int i = 0; i < 5001; ++i) ASSERT_EQ(first[i + 1].substr(0, first[i + 1].find('|')), std::to_string(i));
+    EXPECT_EQ(second[1].substr(0, 5), "5001|");
+    ASSERT_EQ(boxes.size(), 3u) << "one question per workbook, then the completion box";
+    EXPECT_EQ(boxes[0].title, u"View output file");
+    EXPECT_EQ(boxes[2].title, u"Export completed");
+    EXPECT_EQ(boxes[2].text,
+              std::u16string(u"2 file(s) exported to folder: ") + std::u16string(qelString::fromUtf8(folderChoice + "/").view()));
+    EXPECT_NE(boxes[2].icon, boxes[0].icon);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ExportTest, PipeFileIsUtf16WithoutBomAndEveryFieldInPlace) {
+    qelGridMemory g;
+    fill(g, 3);
+    g.setCellValue(0, q("Code"), qelString());
+    g.setCellValue(2, q("Code"), qelString::fromUtf8("Zo\xc3\xab|x"));
+    addRow(g, 200, 860);
+    run([&] {
+        answerBox(0);  // Yes, open it
+        g.exportToPipeText();
+    });
+    const std::vector<std::string> text = lines(pipeFileText(file("TableData_Piped.txt")));
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_EQ(text[0], "Code|Unit<br>Price|Kind|Secret");
+    EXPECT_EQ(text[1], "||X|s");
+    EXPECT_EQ(text[2], "1|12.5|Retail|s");
+    EXPECT_EQ(text[3], "Zo\xc3\xab|x||Retail|s");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], file("TableData_Piped.txt"));
+}
+
+TEST_F(ExportTest, NothingToExportAndAFolderThatCannotTakeTheFile) {
+    qelGridMemory empty;
+    fill(empty, 0);
+    qelGridMemory g;
+    fill(g, 2);
+    addRow(g, 200, 860);
+    run([&] {
+        answerBox(0);
+        empty.exportToExcel();
+        folderChoice = folder.path + "/missing/deeper";
+        answerBox(0);
+        g.exportToExcel();
+        answerBox(0);
+        g.exportToPipeText();
+        folderChoice.clear();  // the chooser cancelled: nothing at all
+        g.exportToExcel();
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"No data to export");
+    EXPECT_EQ(boxes[0].title, u"Nothing to export");
+    EXPECT_EQ(boxes[1].title, u"Make sure the specified folder exists and/or accessible");
+    EXPECT_EQ(boxes[2].text, u"Error creating the output file");
+}
+
+TEST_F(ExportTest, AFolderPathOf300CharactersWorks) {
+    std::string deep = folder.path;
+    while (deep.size() < 300) deep += "/" + std::string(40, 'd');
+    std::filesystem::create_directories(deep);
+    folderChoice = deep;
+    qelGridMemory g;
+    fill(g, 4);
+    addRow(g, 200, 860);
+    run([&] {
+        answerBoxesInTurn({1, 0});
+        g.exportToExcel();
+    });
+    const std::vector<std::string> rows = lines(workbookRows(deep + "/output_1.xls"));
+    ASSERT_GE(deep.size(), 300u);
+    EXPECT_EQ(rows.size(), 5u);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, u"Export completed");
+}
+
+TEST_F(ExportTest, TableWorkbooksHold5000VisibleRowsWithStoredKeys) {
+    qelTable t;
+    t.addColumn(q("Code"), q("Code"), 20, 0, 1, qelTable::Text);
+    t.addColumn(q("Price"), q("Price"), 10, 2, 1, qelTable::Number);
+    t.addColumn(q("Kind"), q("Kind"), 10, 0, 1, qelTable::List);
+    t.addColumn(q("Pick"), q("Select"), 10, 4, 0, qelTable::Constant);
+    t.addColumn(q("Secret"), q("Secret"), 10, 0, 1, qelTable::Text, qelString(), 0, 0, qelColor(255, 255, 255),
+                qelColor(0, 0, 0), 0, 0, 0, 0, 0, qelString(), qelString(), 255);
+    t.columns[2].lookupItems = {qelProperty(q("R"), q("Retail"))};
+    addRow(t, 200, 860);
+    std::vector<int64_t> selections;
+    run([&] {
+        t.setPaintEnabled(0);
+        for (int i = 0; i < 5001; ++i) t.appendRow(false);
+        t.setCellValue(0, q("Code"), q("first"));
+        t.setCellValue(0, q("Price"), q("12.5"));
+        t.setCellValue(0, q("Kind"), q("R"));
+        t.setCellValue(5000, q("Code"), q("last"));
+        answerBoxesInTurn({1, 1, 0});
+        t.exportToExcel();
+        answerBoxesInTurn({1});
+        t.exportToPipeText();
+    });
+    const std::vector<std::string> first = lines(workbookRows(file("output_1.xls")));
+    const std::vector<std::string> second = lines(workbookRows(file("output_2.xls")));
+    ASSERT_EQ(first.size(), 5001u);
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(first[0], "Code|Price|Kind|Select");
+    EXPECT_EQ(first[1], "first|#12.5|R|Select");
+    EXPECT_EQ(second[1], "last|||Select");
+    const std::vector<std::string> text = lines(pipeFileText(file("TableData_Piped.txt")));
+    ASSERT_EQ(text.size(), 5002u);
+    EXPECT_EQ(text[0], "Code|Price|Kind|Select");
+    EXPECT_EQ(text[1], "first|12.5|R|Select");
+    EXPECT_EQ(text[2], "|||Select");
+}
