@@ -4,6 +4,7 @@
 
 #include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
+#include "ui/tables/qelCellEvents.h"
 
 namespace {
 
@@ -381,21 +382,8 @@ void qelGrid::focusLost(FocusEvent*) { repaint(); }
 
 // --- events ---
 
-void qelGrid::notifySelectionChanged() {
-    SelectionEvent event;
-    event.commandId = getId();
-    event.sourceId = getId();
-    event.selectedRow = selectedRow;
-    fireSelectionChanged(&event);
-}
+void qelGrid::notifySelectionChanged() { qelCellEvents::fireRowSelected(*this, selectedRow); }
 
 void qelGrid::notifyCellChanged(int64_t row, int column, const qelString& oldText, const qelString& newText) {
-    ChangeEvent event;
-    event.commandId = getId();
-    event.sourceId = getId();
-    event.row = row;
-    event.column = column;
-    event.valueText = oldText;
-    event.valueExtraText = newText;
-    fireDataChanged(&event);
+    qelCellEvents::fireCellChanged(*this, row, column, oldText, newText);
 }

@@ -186,6 +186,9 @@ protected:
     // user is told why and nothing is reported.
     bool storeSelected(const qelString& oldText, const qelString& newText);
     void pasteIntoSelection();
+    // The shared start of Backspace and Delete: false when the key is done
+    // (refused, or a freshly selected cell emptied).
+    bool startDeleting(qelString& old);
     void copySelection();
     void editCellByMouse(MouseEvent* event);
     void chooseLookupValue(GridColumn& column, MouseEvent* event);

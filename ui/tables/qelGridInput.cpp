@@ -312,19 +312,24 @@ void qelGrid::keyTyped(KeyEvent* event) {
     storeSelected(old, text);
 }
 
-void qelGrid::keyBackspace(KeyEvent*) {
-    if (!enabled || getRowCount() <= 0 || !canTypeIntoSelection()) return;
-    const GridColumn& c = columns[static_cast<size_t>(selectedColumn)];
-    qelString old;
-    getCellValue(selectedRow, c.name, old);
-    if (replaceOnType) {
-        replaceOnType = 0;
-        caretPos = firstShownChar = 0;
-        lastShownChar = -1;
-        storeSelected(old, qelString());
-        return;
+bool qelGrid::startDeleting(qelString& old) {
+    if (!enabled || getRowCount() <= 0 || !canTypeIntoSelection()) return false;
+    getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, old);
+    if (!replaceOnType) {
+        caretPos = std::clamp(caretPos, 0, old.length());
+        return true;
     }
-    caretPos = std::clamp(caretPos, 0, old.length());
+    // A freshly selected cell is emptied as a whole.
+    replaceOnType = 0;
+    caretPos = firstShownChar = 0;
+    lastShownChar = -1;
+    storeSelected(old, qelString());
+    return false;
+}
+
+void qelGrid::keyBackspace(KeyEvent*) {
+    qelString old;
+    if (!startDeleting(old)) return;
     if (caretPos == 0 || old.isEmpty()) return;
     qelString text = old;
     text.deleteCharAt(caretPos - 1);
@@ -335,18 +340,8 @@ void qelGrid::keyBackspace(KeyEvent*) {
 }
 
 void qelGrid::keyDelete(KeyEvent*) {
-    if (!enabled || getRowCount() <= 0 || !canTypeIntoSelection()) return;
-    const GridColumn& c = columns[static_cast<size_t>(selectedColumn)];
     qelString old;
-    getCellValue(selectedRow, c.name, old);
-    if (replaceOnType) {
-        replaceOnType = 0;
-        caretPos = firstShownChar = 0;
-        lastShownChar = -1;
-        storeSelected(old, qelString());
-        return;
-    }
-    caretPos = std::clamp(caretPos, 0, old.length());
+    if (!startDeleting(old)) return;
     if (caretPos >= old.length()) return;
     qelString text = old;
     text.deleteCharAt(caretPos);

@@ -7,6 +7,7 @@
 
 #include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
+#include "ui/tables/qelCellEvents.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 
@@ -218,13 +219,7 @@ void qelTable::setCurrentCell(int64_t row, int column) {
         editorLastChar = -1;
     }
     cellEditActive = 0;
-    if (row != oldRow) {
-        SelectionEvent event;
-        event.commandId = getId();
-        event.sourceId = getId();
-        event.selectedRow = row;
-        fireSelectionChanged(&event);
-    }
+    if (row != oldRow) qelCellEvents::fireRowSelected(*this, row);
 }
 
 int64_t qelTable::getItemCount() { return refreshCount(); }
@@ -365,15 +360,7 @@ int qelTable::getVisibleColumnCount() const {
 }
 
 void qelTable::fireCellChanged(int64_t row, int column, const qelString& oldText, const qelString& newText) {
-    if (builtInRowEditor) return;
-    ChangeEvent event;
-    event.commandId = getId();
-    event.sourceId = getId();
-    event.row = row;
-    event.column = column;
-    event.valueText = oldText;
-    event.valueExtraText = newText;
-    fireDataChanged(&event);
+    if (!builtInRowEditor) qelCellEvents::fireCellChanged(*this, row, column, oldText, newText);
 }
 
 // --- drawing helpers ---

@@ -32,29 +32,6 @@ protected:
     std::string stored(const std::string& column, const std::string& first) {
         return dbtest::scalar(s.db, "SELECT " + column + " FROM Customer WHERE FirstName = ?", {q(first)});
     }
-    qelPoint cellPoint(qelGrid& g, int64_t row, int column) {
-        for (const GridCellRegion& r : g.getCellRegions())
-            if (r.row == row && r.column == column) return qelPoint{r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2};
-        ADD_FAILURE() << "row " << row << " column " << column << " is not on the page";
-        return qelPoint{};
-    }
-    void clickCell(qelGrid& g, int64_t row, int column) {
-        const qelPoint p = cellPoint(g, row, column);
-        click(p.x, p.y);
-    }
-    // A click on the drop-down button at the right end of a lookup cell.
-    void clickButton(qelGrid& g, int64_t row, int column) {
-        const qelPoint p = cellPoint(g, row, column);
-        const GridColumn& c = g.getColumn(column);
-        for (const GridCellRegion& r : g.getCellRegions())
-            if (r.row == row && r.column == column) click(r.rect.getRight() - c.editorButtonRect.width / 2, p.y);
-    }
-    std::string cell(qelGrid& g, int64_t row, const char* column) {
-        qelString text;
-        g.getCellValue(row, q(column), text);
-        return ascii(text);
-    }
-
     dbtest::Scratch s{GetParam()};
     ChangeRecorder changes;
 };

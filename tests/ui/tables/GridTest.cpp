@@ -12,12 +12,6 @@ namespace {
 
 qelString u16(const char* ascii) { return q(ascii); }
 
-std::string cell(qelGrid& g, int64_t row, const char* column) {
-    qelString text;
-    g.getCellValue(row, q(column), text);
-    return ascii(text);
-}
-
 // A memory grid with the columns of the typing tests and n rows.
 void fillGrid(qelGridMemory& grid, int rows) {
     grid.addColumn(u16("Name"), u16("Name"), 30, 0, 1, qelGridText);
@@ -37,25 +31,7 @@ void fillGrid(qelGridMemory& grid, int rows) {
     }
 }
 
-class GridTest : public TableHostTest {
-protected:
-    // The centre of the cell region of row and column, from the last paint.
-    qelPoint cellPoint(qelGrid& g, int64_t row, int column) {
-        for (const GridCellRegion& r : g.getCellRegions())
-            if (r.row == row && r.column == column) return qelPoint{r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2};
-        ADD_FAILURE() << "row " << row << " column " << column << " is not on the page";
-        return qelPoint{};
-    }
-    void clickCell(qelGrid& g, int64_t row, int column) {
-        const qelPoint p = cellPoint(g, row, column);
-        click(p.x, p.y);
-    }
-    void ctrlType(char16_t ch) { deliver(Win32Message::character(ch, 1)); }
-    void keyWith(int vk, int ctrl, int shift) { deliver(Win32Message::keyDown(vk, ctrl, shift)); }
-    void typeText(const std::u16string& text) {
-        for (char16_t ch : text) type(ch);
-    }
-};
+class GridTest : public TableHostTest {};
 
 }  // namespace
 

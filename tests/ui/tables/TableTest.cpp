@@ -22,10 +22,6 @@ protected:
         const qelPoint p = cellPoint(t, row, column);
         click(p.x, p.y);
     }
-    void keyWith(int vk, int ctrl, int shift) { deliver(Win32Message::keyDown(vk, ctrl, shift)); }
-    void typeText(const std::u16string& text) {
-        for (char16_t ch : text) type(ch);
-    }
     std::string cell(qelTable& t, int64_t row, const char* column) {
         qelString text;
         t.getCellValue(row, q(column), text);

@@ -18,17 +18,10 @@
 #include "tests/ui/widgets/DialogTestSupport.h"
 #include "ui/core/qelDataChangeHandler.h"
 #include "ui/core/qelMouseHandler.h"
+#include "ui/tables/qelGrid.h"
 #include "ui/tables/qelRowExport.h"
 
 namespace tableTests {
-
-// Headless drivers unless the run chose others.
-inline const bool headlessDrivers = [] {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
-    return true;
-}();
 
 using dbtest::ascii;
 using dbtest::Backend;
@@ -158,6 +151,37 @@ protected:
     }
 
     void clickAt(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
+    void ctrlType(char16_t ch) { deliver(Win32Message::character(ch, 1)); }
+    void keyWith(int vk, int ctrl, int shift) { deliver(Win32Message::keyDown(vk, ctrl, shift)); }
+    void typeText(const std::u16string& text) {
+        for (char16_t ch : text) type(ch);
+    }
+
+    // --- grids: cells where the last paint put them ---
+    static const GridCellRegion* regionOf(qelGrid& g, int64_t row, int column) {
+        for (const GridCellRegion& r : g.getCellRegions())
+            if (r.row == row && r.column == column) return &r;
+        ADD_FAILURE() << "row " << row << " column " << column << " is not on the page";
+        return nullptr;
+    }
+    static qelPoint cellPoint(qelGrid& g, int64_t row, int column) {
+        const GridCellRegion* r = regionOf(g, row, column);
+        return r ? qelPoint{r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2} : qelPoint{};
+    }
+    void clickCell(qelGrid& g, int64_t row, int column) {
+        const qelPoint p = cellPoint(g, row, column);
+        click(p.x, p.y);
+    }
+    // A click on the drop-down button at the right end of a lookup cell.
+    void clickButton(qelGrid& g, int64_t row, int column) {
+        const GridCellRegion* r = regionOf(g, row, column);
+        if (r) click(r->rect.getRight() - g.getColumn(column).editorButtonRect.width / 2, r->rect.y + r->rect.height / 2);
+    }
+    static std::string cell(qelGrid& g, int64_t row, const char* column) {
+        qelString text;
+        g.getCellValue(row, q(column), text);
+        return ascii(text);
+    }
 
     // Answers the next message box with its first button, recording it.
     void acknowledgeBox() { answerBox(0); }

@@ -1,0 +1,16 @@
+#pragma once
+// The events grids and tables fire, with the component's id as command and
+// source id: a selection of a row, a change of a cell.
+
+#include <cstdint>
+
+#include "foundation/qelString.h"
+
+class qelComponent;
+
+class qelCellEvents {
+public:
+    static void fireRowSelected(qelComponent& source, int64_t row);
+    static void fireCellChanged(qelComponent& source, int64_t row, int column, const qelString& oldText,
+                                const qelString& newText);
+};
