@@ -2,10 +2,10 @@
 // the leading visible ones to the printout.
 
 #include "foundation/qelDateTime.h"
+#include "print/qelGenericReport.h"
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelGrid.h"
 #include "ui/tables/qelRowExport.h"
-#include "ui/tables/qelRowReport.h"
 
 namespace {
 
@@ -44,25 +44,24 @@ int qelGrid::print(int, int) {
     const int n = getVisibleColumnCount();
     const int64_t count = getRowCount();
     if (n == 0 || count <= 0) return 0;
-    std::unique_ptr<qelRowReport> report = qelRowReport::create();
-    if (!report) return 0;
+    qelGenericReport report;
     qelString today;
     getTodayDate(today);
-    report->setTitles(formatDisplayDate(today), title, qelString());
+    report.setHeader(formatDisplayDate(today), title, qelString());
     reportTexts[0].trim();
     if (!reportTexts[0].isEmpty()) {
         int line = 1;
         for (int i = 0; i < 3; ++i)
-            if (!reportTexts[i].isEmpty()) report->setHeadingLine(line++, reportTexts[i]);
+            if (!reportTexts[i].isEmpty()) report.setLeftLine(line++, reportTexts[i]);
     }
     if (!reportTexts[3].isEmpty()) {
         int line = 1;
         for (int i = 3; i < 6; ++i)
-            if (!reportTexts[i].isEmpty()) report->setSecondHeadingLine(line++, reportTexts[i]);
+            if (!reportTexts[i].isEmpty()) report.setRightLine(line++, reportTexts[i]);
     }
     for (int c = 0; c < n; ++c) {
         const GridColumn& col = columns[static_cast<size_t>(c)];
-        report->addItem(col.caption, col.width, col.alignment);
+        report.addItem(col.caption, col.width, col.alignment);
     }
     for (int64_t row = 0; row < count; ++row) {
         for (int c = 0; c < n; ++c) {
@@ -73,10 +72,10 @@ int qelGrid::print(int, int) {
                 getLookupText(col.name, text, text);
             else
                 text = qelCellText::printForm(col.type, text);
-            report->setRowText(col.caption, text);
+            report.setCell(col.caption, text);
         }
-        report->endRow();
+        report.printRow();
     }
-    report->clear();
+    report.clear();
     return 1;
 }

@@ -21,7 +21,7 @@
 #include "foundation/qelProperty.h"
 #include "foundation/qelRect.h"
 #include "ui/core/qelComponent.h"
-#include "ui/tables/qelSortable.h"
+#include "ui/widgets/qelSortable.h"
 #include "ui/tables/qelTableListener.h"
 #include "ui/tables/qelTableRowEditListener.h"
 
@@ -89,7 +89,7 @@ public:
     qelTable(const qelTable&) = delete;
 
     // --- qelSortable: the table sorts through its recordset ---
-    int compareItems(int64_t, int64_t) override { return 0; }
+    int compare(const void*, const void*) override { return 0; }
 
     // --- component operations ---
     int isContainer() override { return 0; }

@@ -2,9 +2,9 @@
 // with list cells as their stored keys; the printout takes every column.
 
 #include "foundation/qelDateTime.h"
+#include "print/qelGenericReport.h"
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelRowExport.h"
-#include "ui/tables/qelRowReport.h"
 #include "ui/tables/qelTable.h"
 
 namespace {
@@ -41,13 +41,12 @@ void qelTable::print() {
     refreshCount();
     int64_t row = 0;
     if (!moveToFirstRow(row)) return;
-    std::unique_ptr<qelRowReport> report = qelRowReport::create();
-    if (!report) return;
+    qelGenericReport report;
     qelString today;
     getTodayDate(today);
-    report->setTitles(formatDisplayDate(today), title, qelString());
-    for (int i = 0; i < 4; ++i) report->setHeadingLine(i + 1, reportTexts[i]);
-    for (const ListBaseColumn& c : columns) report->addItem(c.caption, c.width, 4);
+    report.setHeader(formatDisplayDate(today), title, qelString());
+    for (int i = 0; i < 4; ++i) report.setLeftLine(i + 1, reportTexts[i]);
+    for (const ListBaseColumn& c : columns) report.addItem(c.caption, c.width, 4);
     do {
         for (const ListBaseColumn& c : columns) {
             qelString text;
@@ -60,9 +59,9 @@ void qelTable::print() {
                     text = qelCellText::printForm(c.type, text);
                 }
             }
-            report->setRowText(c.caption, text);
+            report.setCell(c.caption, text);
         }
-        report->endRow();
+        report.printRow();
     } while (moveToNextRow(row));
-    report->clear();
+    report.clear();
 }
