@@ -43,10 +43,20 @@ int qelGridMemory::sortByColumn(const qelString& column, int ascending) {
     sortColumnIndex = index;
     sortDirection = ascending;
     // A missing cell sorts as an empty text; rows of equal key keep their order.
-    std::stable_sort(rows.begin(), rows.end(), [](const MemoryGridRow& a, const MemoryGridRow& b) {
-        const int order = cellOf(a, sortColumnIndex).compareNoCase(cellOf(b, sortColumnIndex));
-        return sortDirection ? order < 0 : order > 0;
+    // The keys are sorted by reference, then the rows move once into place.
+    std::vector<const qelString*> keys;
+    keys.reserve(rows.size());
+    for (const MemoryGridRow& row : rows) keys.push_back(&cellOf(row, sortColumnIndex));
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t a, size_t b) {
+        const int c = keys[a]->compareNoCase(*keys[b]);
+        return sortDirection ? c < 0 : c > 0;
     });
+    std::vector<MemoryGridRow> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i : order) sorted.push_back(std::move(rows[i]));
+    rows.swap(sorted);
     repaint();
     return 1;
 }

@@ -1,0 +1,410 @@
+// Speed of the grids, each side by side with the plainest use of the layer
+// beneath, interleaved in every iteration, figures and ratio as counters:
+// - a database grid over 1,000,000 rows: open and paint the first page, page
+//   down, jump to the last page; against statements prepared once on a raw
+//   sqlite3 connection, and, for the last page, the database layer's own
+//   open and reads of the last page;
+// - a memory grid of 100,000 rows: a sort by a text column against sorting
+//   the same texts with the same comparison; a page painted against drawing
+//   the same texts into the same drawable;
+// - an export of 100,000 rows to workbooks against writing the same cells
+//   straight into workbooks, with the memory the export leaves grown.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "db/qelDatabase.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelExcel.h"
+#include "foundation/qelServices.h"
+#include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
+#include "ui/core/qelFrame.h"
+#include "ui/core/qelTablePanel.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/tables/qelGridDatabase.h"
+#include "ui/tables/qelGridMemory.h"
+#include "ui/tables/qelRowExport.h"
+
+namespace {
+
+const int kDatabaseRows = 1000000;
+const int kMemoryRows = 100000;
+
+double microsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+long residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+std::string privateFolder() {
+    static std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qeltablesbench-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
+    }();
+    return folder;
+}
+
+template <class Ours, class Raw>
+void interleaved(benchmark::State& state, Ours ours, Raw raw) {
+    double oursUs = 0, rawUs = 0;
+    int n = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        ours(n);
+        oursUs += microsSince(start);
+        start = std::chrono::steady_clock::now();
+        raw(n);
+        rawUs += microsSince(start);
+        ++n;
+    }
+    state.counters["ours_ms"] = oursUs / n / 1000.0;
+    state.counters["base_ms"] = rawUs / n / 1000.0;
+    state.counters["ratio"] = oursUs / rawUs;
+}
+
+// A frame that runs a body inside its loop, as the program's screens run.
+class BenchFrame : public qelFrame {
+public:
+    BenchFrame() {
+        maximized = 0;
+        setSize(1000, 700);
+    }
+    void windowOpened(WindowEvent*) override {
+        if (body) body();
+        Win32Dispatcher::get().postMessage(getPeer(), Win32Message::make(win32::WM_CLOSE));
+    }
+    std::function<void()> body;
+};
+
+void runInFrame(qelComponent& c, const std::function<void(BenchFrame&)>& body) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Win32Dispatcher& d = Win32Dispatcher::get();
+    d.reset();
+    d.setManualClock(1);
+    BenchFrame frame;
+    qelTablePanel* pane = frame.getContentPane();
+    pane->setInsets(10, 10, 10, 10);
+    pane->addColumn(960);
+    pane->addRow(640);
+    pane->add(&c, 0, 0);
+    frame.body = [&] {
+        frame.setFocus(&c);
+        body(frame);
+    };
+    frame.run();
+    d.reset();
+}
+
+// --- the database of 1,000,000 customers ---
+
+// The raw side: the same count and page statements prepared once.
+class RawPages {
+public:
+    explicit RawPages(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM Customer WHERE locationid = '1'", -1, &count, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT * FROM Customer WHERE locationid = '1' ORDER BY LastName ASC, NativeID ASC "
+                           "LIMIT 50 OFFSET ?",
+                           -1, &page, nullptr);
+    }
+    ~RawPages() {
+        sqlite3_finalize(count);
+        sqlite3_finalize(page);
+        sqlite3_close_v2(db);
+    }
+    int64_t rowCount() {
+        sqlite3_reset(count);
+        sqlite3_step(count);
+        return sqlite3_column_int64(count, 0);
+    }
+    // Reads the page's rows; the sum of their text lengths.
+    size_t readPage(int64_t offset) {
+        sqlite3_reset(page);
+        sqlite3_bind_int64(page, 1, offset);
+        size_t bytes = 0;
+        while (sqlite3_step(page) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(page); ++c) {
+                sqlite3_column_text16(page, c);
+                bytes += static_cast<size_t>(sqlite3_column_bytes16(page, c));
+            }
+        return bytes;
+    }
+
+private:
+    sqlite3* db = nullptr;
+    sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* page = nullptr;
+};
+
+struct CustomerBase {
+    qelDatabase db;
+    std::string path;
+    std::unique_ptr<RawPages> raw;
+};
+
+CustomerBase& customers() {
+    static std::unique_ptr<CustomerBase> base = [] {
+        auto b = std::make_unique<CustomerBase>();
+        b->path = privateFolder() + "/customers.db";
+        b->db.SetDatabaseType(IDatabase::KindSQLite);
+        b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        b->db.CreateTable(qelString(u"Customer"));
+        for (const char16_t* c : {u"FirstName", u"LastName", u"City"})
+            b->db.AddColumn(qelString(u"Customer"), qelString(c), qelString(u"varchar"), 80, 40, 0, 0, 0, 0, 0,
+                            qelString());
+        b->db.Close();
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(b->path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO Customer (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
+                           "isactive, CreatedDate, FirstName, LastName, City) VALUES (?, '20261226', '120000000', "
+                           "'20261226120000000', '1', 'Y', '20261226', ?, ?, 'Springfield')",
+                           -1, &insert, nullptr);
+        std::mt19937 random(7);
+        for (int i = 0; i < kDatabaseRows; ++i) {
+            const std::string key = "K" + std::to_string(i);
+            const std::string first = "First" + std::to_string(random() % 100000);
+            const std::string last = "Last" + std::to_string(random() % 1000000);
+            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, first.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, last.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "CREATE INDEX CustomerByName ON Customer (LastName, NativeID)", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(raw);
+        b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        IDatabase* db = &b->db;
+        databaseServices().create = [db](int) { return db; };
+        databaseServices().destroy = [](IDatabase*) {};
+        getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
+        b->raw = std::make_unique<RawPages>(b->path);
+        return b;
+    }();
+    return *base;
+}
+
+void addCustomerColumns(qelGrid& grid) {
+    grid.setTitle(qelString(u"Customers"));
+    grid.addColumn(qelString(u"FirstName"), qelString(u"First Name"), 30, 0, 0, qelGridText);
+    grid.addColumn(qelString(u"LastName"), qelString(u"Last Name"), 30, 0, 0, qelGridText);
+    grid.addColumn(qelString(u"City"), qelString(u"City"), 20, 0, 0, qelGridText);
+}
+
+void BM_DatabaseGridOpenAndFirstPage(benchmark::State& state) {
+    CustomerBase& base = customers();
+    qelGridDatabase grid;
+    addCustomerColumns(grid);
+    runInFrame(grid, [&](BenchFrame&) {
+        interleaved(
+            state,
+            [&](int) {
+                grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
+                grid.repaint();
+            },
+            [&](int) {
+                benchmark::DoNotOptimize(base.raw->rowCount());
+                benchmark::DoNotOptimize(base.raw->readPage(0));
+            });
+    });
+}
+
+void BM_DatabaseGridPageDown(benchmark::State& state) {
+    CustomerBase& base = customers();
+    qelGridDatabase grid;
+    addCustomerColumns(grid);
+    runInFrame(grid, [&](BenchFrame& frame) {
+        grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
+        grid.repaint();
+        Win32Dispatcher& d = Win32Dispatcher::get();
+        d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT));
+        interleaved(
+            state, [&](int) { d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT)); },
+            [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(int64_t(n + 2) * 25)); });
+    });
+}
+
+// The database layer's own open and the reads of the last page.
+void layerLastPage(IDatabase& db, int rows) {
+    int handle = 0;
+    db.RecordsetCreate(handle);
+    db.RecordsetOpen(handle, qelString(u"Customer"), qelString(u"LastName"), 1);
+    int64_t count = 0;
+    db.RecordsetGetRecordCount(handle, count);
+    for (int64_t r = std::max<int64_t>(0, count - rows); r < count; ++r) {
+        qelString value;
+        db.RecordsetMoveTo(handle, r);
+        for (const char16_t* c : {u"FirstName", u"LastName", u"City"}) db.RecordsetGetFieldValue(handle, qelString(c), value);
+    }
+    db.RecordsetClose(handle);
+}
+
+void BM_DatabaseGridLastPage(benchmark::State& state) {
+    CustomerBase& base = customers();
+    qelGridDatabase grid;
+    addCustomerColumns(grid);
+    runInFrame(grid, [&](BenchFrame& frame) {
+        Win32Dispatcher& d = Win32Dispatcher::get();
+        interleaved(
+            state,
+            [&](int) {
+                grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
+                grid.repaint();
+                d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
+            },
+            [&](int) { layerLastPage(base.db, static_cast<int>(grid.getLastVisibleRow() - grid.getFirstVisibleRow() + 1)); });
+    });
+}
+
+// --- the memory grid of 100,000 rows ---
+
+std::vector<qelString> randomNames(int n) {
+    std::mt19937 random(11);
+    std::vector<qelString> names;
+    const char* syllables[] = {"ka", "Lo", "mi", "Re", "su", "To", "ve", "Ni", "pa", "Qu"};
+    for (int i = 0; i < n; ++i) {
+        std::string s;
+        for (int k = 0; k < 4; ++k) s += syllables[random() % 10];
+        names.push_back(qelString::fromUtf8(s + std::to_string(random() % 1000)));
+    }
+    return names;
+}
+
+void fillMemory(qelGridMemory& grid, const std::vector<qelString>& names) {
+    grid.setPaintEnabled(0);
+    grid.addColumn(qelString(u"Code"), qelString(u"Code"), 10, 0, 1, qelGridText);
+    grid.addColumn(qelString(u"Name"), qelString(u"Name"), 30, 0, 1, qelGridText);
+    grid.addColumn(qelString(u"Price"), qelString(u"Price"), 10, 2, 1, qelGridAmount);
+    grid.addColumn(qelString(u"Note"), qelString(u"Note"), 30, 0, 1, qelGridText);
+    grid.addColumn(qelString(u"Qty"), qelString(u"Qty"), 10, 2, 1, qelGridDecimal);
+    for (size_t i = 0; i < names.size(); ++i) {
+        grid.addRow(1);
+        grid.setCellValue(static_cast<int64_t>(i), qelString(u"Code"), qelString::fromInt(static_cast<int>(i)));
+        grid.setCellValue(static_cast<int64_t>(i), qelString(u"Name"), names[i]);
+        grid.setCellValue(static_cast<int64_t>(i), qelString(u"Price"), qelString(u"12.5"));
+        grid.setCellValue(static_cast<int64_t>(i), qelString(u"Note"), qelString(u"A note of some length"));
+        grid.setCellValue(static_cast<int64_t>(i), qelString(u"Qty"), qelString(u"3"));
+    }
+    grid.setPaintEnabled(1);
+}
+
+void BM_MemoryGridTextSort(benchmark::State& state) {
+    const std::vector<qelString> names = randomNames(kMemoryRows);
+    qelGridMemory grid;
+    fillMemory(grid, names);
+    grid.setPaintEnabled(0);
+    std::vector<qelString> plain = names;
+    interleaved(
+        state, [&](int n) { grid.sortByColumn(qelString(u"Name"), n % 2 == 0); },
+        [&](int n) {
+            const bool ascending = n % 2 == 0;
+            std::stable_sort(plain.begin(), plain.end(), [ascending](const qelString& a, const qelString& b) {
+                const int order = a.compareNoCase(b);
+                return ascending ? order < 0 : order > 0;
+            });
+        });
+}
+
+void BM_MemoryGridPagePaint(benchmark::State& state) {
+    const std::vector<qelString> names = randomNames(kMemoryRows);
+    qelGridMemory grid;
+    fillMemory(grid, names);
+    runInFrame(grid, [&](BenchFrame& frame) {
+        grid.setSelectedRow(kMemoryRows / 2);
+        grid.repaint();
+        qelDrawable* g = frame.getGraphics(nullptr);
+        const std::vector<GridCellRegion> regions = grid.getCellRegions();
+        interleaved(
+            state, [&](int) { grid.repaint(); },
+            [&](int) {
+                // The same texts drawn into the same cells.
+                g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+                for (const GridCellRegion& r : regions) {
+                    qelString text;
+                    grid.fetchCellValue(r.row, grid.getColumn(r.column).name, text);
+                    g->drawTextInRect(text, r.rect, grid.getColumn(r.column).alignment, 1, 1);
+                }
+            });
+    });
+}
+
+// --- the export of 100,000 rows ---
+
+void BM_MemoryGridExportToWorkbooks(benchmark::State& state) {
+    const std::vector<qelString> names = randomNames(kMemoryRows);
+    qelGridMemory grid;
+    fillMemory(grid, names);
+    const std::string ours = privateFolder() + "/ours";
+    const std::string plain = privateFolder() + "/plain";
+    std::filesystem::create_directories(ours);
+    std::filesystem::create_directories(plain);
+    qelRowExport::setFolderChooser([&](qelComponent*, qelString& folder) {
+        folder = qelString::fromUtf8(ours);
+        return 1;
+    });
+    qelRowExport::setFileOpener([](const qelString&) {});
+    long grownKb = 0;
+    interleaved(
+        state,
+        [&](int) {
+            const long before = residentKb();
+            grid.exportToExcel();
+            grownKb = std::max(grownKb, residentKb() - before);
+        },
+        [&](int) {
+            const int columns = grid.getColumnCount();
+            int64_t row = 0;
+            for (int book = 1; row < kMemoryRows; ++book) {
+                qelExcel excel;
+                excel.newWorkbook();
+                const qelString sheet = excel.getSheetName(0);
+                for (int c = 0; c < columns; ++c) excel.setCellText(sheet, 0, c, grid.getColumn(c).caption);
+                for (int r = 1; r <= qelGrid::WorkbookRows && row < kMemoryRows; ++r, ++row)
+                    for (int c = 0; c < columns; ++c) {
+                        qelString text;
+                        grid.fetchCellValue(row, grid.getColumn(c).name, text);
+                        if (c == 4)
+                            excel.setCellNumber(sheet, r, c, text.toDouble(-1));
+                        else
+                            excel.setCellText(sheet, r, c, text);
+                    }
+                excel.saveAs(qelString::fromUtf8(plain + "/output_" + std::to_string(book) + ".xls"));
+            }
+        });
+    state.counters["grown_kb"] = static_cast<double>(grownKb);
+    qelRowExport::setFolderChooser(nullptr);
+    qelRowExport::setFileOpener(nullptr);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DatabaseGridOpenAndFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DatabaseGridPageDown)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DatabaseGridLastPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MemoryGridTextSort)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MemoryGridPagePaint)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_MemoryGridExportToWorkbooks)->Unit(benchmark::kMillisecond)->Iterations(3);
