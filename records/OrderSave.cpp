@@ -188,14 +188,20 @@ bool OrderSave::takeBackLines(const qelString& orderKey, bool keepLines, qelStri
 }
 
 bool OrderSave::writeLines(qelString& message) {
+    std::vector<qelString> ids;
+    for (const OrderDetail& line : order.lines) ids.push_back(line.ProductID);
+    std::map<qelString, SaleLookups::ProductFacts> facts;
+    if (!SaleLookups::productFacts(ids, facts)) {
+        message = u"The order's products cannot be read";
+        return false;
+    }
     for (OrderDetail& line : order.lines)
-        if (!writeLine(line, message)) return false;
+        if (!writeLine(line, facts[line.ProductID], message)) return false;
     return true;
 }
 
-bool OrderSave::writeLine(OrderDetail& line, qelString& message) {
+bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message) {
     if (faulted(message)) return false;
-    SaleLookups::ProductFacts facts = SaleLookups::productFacts(line.ProductID);
     if (!App_Software::getInstance().isFulfillmentEnabled()) line.ShippedQuantity = line.OrderQuantity;
     line.OrderID = order.qeluid;
     line.CustomerID = order.CustomerID;

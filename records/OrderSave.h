@@ -30,7 +30,7 @@ public:
 private:
     bool writeHeader(qelString& message);
     bool writeLines(qelString& message);
-    bool writeLine(OrderDetail& line, qelString& message);
+    bool writeLine(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
     bool moveLineStock(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
     bool writeAddOns(qelString& message);
     bool writePayments(qelString& message);

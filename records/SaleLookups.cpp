@@ -3,6 +3,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -21,16 +22,37 @@ bool readActive(ReadOnlyCursor& cursor, const char16_t* table, const qelString& 
 
 }  // namespace
 
-SaleLookups::ProductFacts SaleLookups::productFacts(const qelString& productId) {
-    ProductFacts facts;
-    Product product;
-    if (!product.loadByUid(productId)) return facts;
-    facts.found = true;
-    facts.serialized = product.IsSerialized != 0;
-    facts.rental = product.IsRentalProduct != 0;
-    facts.cost = product.ProductCost;
-    facts.commissionRate = product.CommissionRate;
-    return facts;
+bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts) {
+    facts.clear();
+    qelString marks;
+    qelSqlParams params{qelSqlValue(qelRecordStore::locationId())};
+    for (const qelString& id : productIds) {
+        if (id.isEmpty() || facts.count(id)) continue;
+        facts[id] = ProductFacts();
+        marks += marks.isEmpty() ? u"?" : u", ?";
+        params.push_back(qelSqlValue(id));
+    }
+    if (marks.isEmpty()) return true;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + q(u"qeluid") + u", " + q(u"IsSerialized") + u", " +
+                                   q(u"IsRentalProduct") + u", " + q(u"ProductCost") + u", " + q(u"CommissionRate") +
+                                   u" FROM " + qelRecordStore::quoted(Product::tableName()) + u" WHERE " +
+                                   q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " +
+                                   q(u"isactive") + u" <> 'N') AND " + q(u"qeluid") + u" IN (" + marks + u")",
+                               params))
+        return false;
+    while (cursor.FetchNext()) {
+        auto it = facts.find(cursor.GetFieldValueAt(0));
+        if (it == facts.end()) continue;
+        ProductFacts& f = it->second;
+        f.found = true;
+        f.serialized = qelRecordValues::readFlag(cursor.GetFieldValueAt(1)) != 0;
+        f.rental = qelRecordValues::readFlag(cursor.GetFieldValueAt(2)) != 0;
+        f.cost = cursor.GetFieldValueAt(3).toDouble();
+        f.commissionRate = cursor.GetFieldValueAt(4).toDouble();
+    }
+    return !cursor.HasError();
 }
 
 bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,

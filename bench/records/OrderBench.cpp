@@ -8,13 +8,13 @@
 // reports the figures and their ratio as counters.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +36,9 @@ double microsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-long residentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
+// The heap in use; the resident size would also count the pages of the
+// growing database file that SQLite maps.
+long heapKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
 
 std::string privateFolder() {
     static std::string folder = [] {
@@ -272,14 +269,14 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
         [&](int) { benchmark::DoNotOptimize(f.raw->loadOrder("RAW0")); });
 }
 
-// 10,000 orders saved one after the other; the resident memory after the
+// 10,000 orders saved one after the other; the heap in use after the
 // first 1,000 and after all of them shows whether anything piles up.
 void BM_TenThousandOrdersInARow(benchmark::State& state) {
     Fixture& f = fixture("run");
     std::vector<OrderPayment> payments = benchPayments();
     for (auto _ : state) {
         double ours = 0, raw = 0;
-        long rssAfterFirst = 0;
+        long heapAfterFirst = 0;
         for (int i = 0; i < 10000; ++i) {
             OrderHeader order = benchOrder(f);
             qelString message;
@@ -289,17 +286,17 @@ void BM_TenThousandOrdersInARow(benchmark::State& state) {
             start = std::chrono::steady_clock::now();
             f.raw->saveOrder(100000 + i, f.customer.toUtf8(), f.productKeys);
             raw += microsSince(start);
-            if (i == 999) rssAfterFirst = residentKb();
+            if (i == 999) heapAfterFirst = heapKb();
         }
         state.counters["ours_s"] = ours / 1e6;
         state.counters["raw_s"] = raw / 1e6;
         state.counters["ratio"] = ours / raw;
-        state.counters["rss_growth_kb_after_1000"] = static_cast<double>(residentKb() - rssAfterFirst);
+        state.counters["heap_growth_kb_after_1000"] = static_cast<double>(heapKb() - heapAfterFirst);
     }
 }
 
 // 100,000 orders of 10 lines (1,000,000 lines) with 150,000 payments taken
-// by 20 employees over 100 days.
+// by 23 employees over 28 days.
 Fixture& bigFixture() {
     static bool filled = false;
     Fixture& f = fixture("big");
@@ -320,7 +317,7 @@ Fixture& bigFixture() {
         "INSERT INTO OrderPayment (qeluid, lastupdatedate, updatedatetime, locationid, isactive, OrderID, "
         "EmployeeID, PaymentType, PaymentDate, PaymentAmount) WITH RECURSIVE c(x) AS (SELECT 0 UNION ALL SELECT x "
         "+ 1 FROM c WHERE x < 149999) SELECT 'P' || x, '2025', printf('202501%02d%02d%02d%02d000', x % 28 + 1, "
-        "(x / 28) % 24, (x / 672) % 60, x % 60), '1', 'Y', 'H' || (x % 100000 + 1), 'E' || (x % 20), CASE x % 3 "
+        "(x / 28) % 24, (x / 672) % 60, x % 60), '1', 'Y', 'H' || (x % 100000 + 1), 'E' || (x % 23), CASE x % 3 "
         "WHEN 0 THEN 'Cash' WHEN 1 THEN 'CreditCard' ELSE 'Check' END, '20250101', 25.0 FROM c");
     f.raw->exec("COMMIT");
     f.raw->exec("ANALYZE");
@@ -338,7 +335,8 @@ void BM_OrderByNumberAmong1MLines(benchmark::State& state) {
                 state.SkipWithError("the order did not load");
         },
         [&](int n) {
-            benchmark::DoNotOptimize(f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = ?", {number(n)}) +
+            benchmark::DoNotOptimize(f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = CAST(? AS INTEGER)",
+                                                 {number(n)}) +
                                      f.raw->loadOrder("H" + number(n)));
         });
 }
