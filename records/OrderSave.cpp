@@ -261,24 +261,41 @@ bool OrderSave::writeAddOns(qelString& message) {
 }
 
 bool OrderSave::writePayments(qelString& message) {
-    if (!replacePayments) return true;
+    if (!replacePayments) {
+        if (OrderPayment::loadAllForOrder(order.qeluid, order.payments)) return true;
+        message = u"The order's payments cannot be read";
+        return false;
+    }
     std::vector<StoredPayment> storedPayments;
     if (!readStoredPayments(order.qeluid, storedPayments, message)) return false;
     std::vector<qelString> listed, storedKeys;
     for (const OrderPayment& p : payments)
         if (!p.qeluid.isEmpty()) listed.push_back(p.qeluid);
+    std::vector<OrderPayment> kept;
     for (const StoredPayment& s : storedPayments) {
         storedKeys.push_back(s.key);
         if (!containsKey(listed, s.key)) {
             // Removed from the list: gone, with its amount. A row added
             // elsewhere since the order was read is not ours to remove.
-            if (containsKey(order.loadedPaymentIds, s.key) &&
-                (faulted(message) || !OrderPayment::remove(s.key, message)))
+            if (!containsKey(order.loadedPaymentIds, s.key)) {
+                kept.emplace_back();
+                if (!kept.back().loadByUid(s.key)) {
+                    message = u"The order's payments cannot be read";
+                    return false;
+                }
+            } else if (faulted(message) || !OrderPayment::remove(s.key, message)) {
                 return false;
+            }
             continue;
         }
+        // A kept row stays as stored, whatever the list's copy says.
+        for (const OrderPayment& p : payments)
+            if (p.qeluid.equalsNoCase(s.key)) kept.push_back(p);
+        kept.back().PaymentAmount = s.amount;
+        kept.back().CustomerID = s.customerId;
         if (s.customerId.equalsNoCase(order.CustomerID)) continue;
         // The order changed customer: its kept payments follow.
+        kept.back().CustomerID = order.CustomerID;
         if (faulted(message) ||
             !qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderPayment::tableName()) +
                                          u" SET " + q(u"CustomerID") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
@@ -302,16 +319,14 @@ bool OrderSave::writePayments(qelString& message) {
         row.PaymentDate = today;
         if (!row.save(message)) return false;
         if (!PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message)) return false;
+        kept.push_back(row);
     }
+    order.payments = kept;
     return true;
 }
 
 bool OrderSave::storePaymentsTotal(qelString& message) {
     if (faulted(message)) return false;
-    if (!OrderPayment::loadAllForOrder(order.qeluid, order.payments)) {
-        message = u"The order's payments cannot be read";
-        return false;
-    }
     double sum = 0.0;
     order.loadedPaymentIds.clear();
     for (const OrderPayment& p : order.payments) {

@@ -228,6 +228,17 @@ TEST_P(SalesRecordsTest, AnEmployeeHasOneOpenShift) {
     EXPECT_EQ(open.getUid(), shift.getUid());
     EXPECT_EQ(open.InDenomination3Count, q("3"));
     EXPECT_TRUE(open.InDenomination4Count.isEmpty());
+    // What the shift took so far, by type.
+    OrderPayment cash, more;
+    cash.PaymentType = more.PaymentType = q("Cash");
+    cash.PaymentAmount = 20;
+    more.PaymentAmount = 5.5;
+    ASSERT_TRUE(cash.save(message) && more.save(message)) << ascii(message);
+    std::vector<CashierShift::PaymentTotal> totals;
+    ASSERT_TRUE(open.sumPayments(totals));
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals[0].paymentType, q("Cash"));
+    EXPECT_DOUBLE_EQ(totals[0].amount, 25.5);
     open.IsCheckedOut = 1;
     open.OutCashPayments = 120.5;
     ASSERT_TRUE(open.save(message)) << ascii(message);
