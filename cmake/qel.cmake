@@ -74,13 +74,22 @@ function(qel_bench target)
   target_link_libraries(${target} PRIVATE ${Q_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# qel_fuzz(<name> <source> DEPS <libs>...)
-# A libFuzzer target; CTest runs it once over its seed corpus fuzz/corpus/<name>.
+# qel_fuzz(<name> <source> MAX_LEN <bytes> DEPS <libs>...)
+# A libFuzzer target; CTest runs it once over its seed corpus fuzz/corpus/<name>
+# and then fuzzes it briefly with inputs up to MAX_LEN bytes, so that size
+# fields and long records are reached.
 function(qel_fuzz name source)
-  cmake_parse_arguments(Q "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(Q "" "MAX_LEN" "DEPS" ${ARGN})
+  if(NOT Q_MAX_LEN)
+    set(Q_MAX_LEN 4096)
+  endif()
   add_executable(fuzz_${name} ${source})
   target_link_libraries(fuzz_${name} PRIVATE ${Q_DEPS})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   add_test(NAME fuzz_${name}_corpus
-    COMMAND fuzz_${name} -runs=0 "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+    COMMAND fuzz_${name} -runs=0 -max_len=${Q_MAX_LEN} "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+  add_test(NAME fuzz_${name}_run
+    COMMAND fuzz_${name} -max_total_time=10 -max_len=${Q_MAX_LEN} -rss_limit_mb=2048
+            "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+  set_tests_properties(fuzz_${name}_run PROPERTIES DEPENDS fuzz_${name}_corpus)
 endfunction()

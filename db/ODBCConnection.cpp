@@ -17,8 +17,7 @@ SQLWCHAR* wide(const qelString& text) {
 }
 
 qelString fromWide(const SQLWCHAR* text, size_t count) {
-    std::u16string s(reinterpret_cast<const char16_t*>(text), count);
-    return qelString(s.c_str());
+    return qelString(std::u16string_view(reinterpret_cast<const char16_t*>(text), count));
 }
 
 qelString fromWideZ(const SQLWCHAR* text) {
@@ -113,6 +112,11 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
         SQLRETURN rc = SQL_SUCCESS;
         switch (v.kind()) {
             case qelSqlValue::Text: {
+                // The driver reads a text back only up to a NUL: such a text is refused, not cut.
+                if (v.text().find(u'\0') != std::u16string::npos) {
+                    lastError = qelString(u"A text holding a NUL character cannot be stored in this database.");
+                    return false;
+                }
                 size_t n = v.text().size();
                 indicators[i] = static_cast<long>(n * sizeof(char16_t));
                 SQLSMALLINT sqlType = n > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;

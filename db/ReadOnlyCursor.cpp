@@ -7,7 +7,7 @@
 
 namespace {
 
-qelString toText(const std::u16string& s) { return qelString(s.c_str()); }
+qelString toText(const std::u16string& s) { return qelString(std::u16string_view(s)); }
 
 }  // namespace
 

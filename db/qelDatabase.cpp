@@ -8,7 +8,7 @@
 
 namespace {
 
-qelString text(const std::u16string& s) { return qelString(s.c_str()); }
+qelString text(const std::u16string& s) { return qelString(std::u16string_view(s)); }
 
 }  // namespace
 

@@ -2,12 +2,13 @@
 
 #include "foundation/qelString.h"
 
-qelSqlValue::qelSqlValue(const char16_t* text) : valueKind(Text), textValue(text ? text : u"") {}
+// A bound text is well-formed UTF-16: the database's own conversion would
+// take an unpaired surrogate as half of a pair and swallow the next unit.
+qelSqlValue::qelSqlValue(const char16_t* text) : valueKind(Text), textValue(wellFormedUtf16(text ? text : u"")) {}
 
-qelSqlValue::qelSqlValue(std::u16string text) : valueKind(Text), textValue(std::move(text)) {}
+qelSqlValue::qelSqlValue(std::u16string text) : valueKind(Text), textValue(wellFormedUtf16(text)) {}
 
-qelSqlValue::qelSqlValue(const qelString& text)
-    : valueKind(Text), textValue(text.cStr(), static_cast<size_t>(text.length())) {}
+qelSqlValue::qelSqlValue(const qelString& text) : valueKind(Text), textValue(wellFormedUtf16(text.view())) {}
 
 qelSqlValue qelSqlValue::real(double value) {
     qelSqlValue v;

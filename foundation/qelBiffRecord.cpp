@@ -10,6 +10,8 @@ bool qelBiffRecord::readAt(const uint8_t* stream, size_t size, size_t& offset) {
     parts.clear();
     part = 0;
     position = 0;
+    total = 0;
+    before = 0;
     bool first = true;
     while (offset + 4 <= size) {
         uint16_t type = get16(stream + offset);
@@ -18,20 +20,18 @@ bool qelBiffRecord::readAt(const uint8_t* stream, size_t size, size_t& offset) {
         if (offset + 4 + length > size) return false;
         if (first) recordType = type;
         parts.emplace_back(stream + offset + 4, length);
+        total += length;
         offset += 4 + length;
         first = false;
     }
     return !first;
 }
 
-size_t qelBiffRecord::remaining() const {
-    size_t left = 0;
-    for (size_t i = part; i < parts.size(); ++i) left += parts[i].second - (i == part ? position : 0);
-    return left;
-}
+size_t qelBiffRecord::remaining() const { return parts.empty() ? 0 : total - before - position; }
 
 bool qelBiffRecord::nextPart() {
     if (part + 1 >= parts.size()) return false;
+    before += parts[part].second;
     ++part;
     position = 0;
     return true;

@@ -39,4 +39,8 @@ private:
     std::vector<std::pair<const uint8_t*, size_t>> parts;
     size_t part = 0;
     size_t position = 0;
+    // Bytes of all parts, and of the parts before the current one, so that
+    // remaining() costs the same however many parts there are.
+    size_t total = 0;
+    size_t before = 0;
 };

@@ -1,5 +1,7 @@
 #include "foundation/qelBiffWorkbook.h"
 
+#include <exception>
+
 #include "foundation/qelBiffReader.h"
 #include "foundation/qelBiffWriter.h"
 #include "foundation/qelCompoundFile.h"
@@ -13,6 +15,17 @@ void qelBiffWorkbook::create(int sheetCount) {
 bool qelBiffWorkbook::load(std::vector<uint8_t> fileImage) {
     sheets.clear();
     error.clear();
+    // A hostile file must come back as a refusal, whatever the library throws.
+    try {
+        return loadImage(std::move(fileImage));
+    } catch (const std::exception&) {
+        sheets.clear();
+        error = "The workbook is damaged or too large to be read.";
+        return false;
+    }
+}
+
+bool qelBiffWorkbook::loadImage(std::vector<uint8_t> fileImage) {
     qelCompoundFile container;
     std::vector<uint8_t> stream;
     if (!container.parse(std::move(fileImage))) {

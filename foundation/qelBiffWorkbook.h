@@ -34,6 +34,8 @@ public:
     qelBiffSheet& addSheet();
 
 private:
+    bool loadImage(std::vector<uint8_t> fileImage);
+
     std::vector<std::unique_ptr<qelBiffSheet>> sheets;
     std::string error;
 };

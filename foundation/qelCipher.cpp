@@ -204,7 +204,9 @@ void StringCipher::decrypt(std::u16string& out, const std::string& cipherText) c
     const std::vector<uint8_t> plain = eachBlock(cipher.data(), cipher.size(), [&](const uint8_t* in, uint8_t* result) {
         context.decryptBlock(in, result);
     });
-    out = utf8ToWide(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()));
+    // The zero fill of the last block ends the text.
+    std::string_view bytes(reinterpret_cast<const char*>(plain.data()), plain.size());
+    out = utf8ToWide(bytes.substr(0, bytes.find('\0')));
 }
 
 qelString encryptText(qelString& text) {

@@ -113,7 +113,8 @@ bool qelCompoundFile::readHeaderTables() {
 bool qelCompoundFile::readChain(const std::vector<uint32_t>& table, const uint8_t* units, uint32_t unitCount,
                                 uint32_t unitSize, uint32_t start, uint64_t size, std::vector<uint8_t>& out) {
     out.clear();
-    uint64_t wanted = size == UINT64_MAX ? UINT64_MAX : (size + unitSize - 1) / unitSize;
+    // Rounded up without overflow: a hostile size may lie near 2^64.
+    uint64_t wanted = size == UINT64_MAX ? UINT64_MAX : size / unitSize + (size % unitSize != 0 ? 1 : 0);
     if (wanted != UINT64_MAX && wanted > unitCount) return fail("A stream of the compound file is larger than the file.");
     std::vector<bool> seen(unitCount, false);
     uint32_t current = start;

@@ -186,10 +186,17 @@ bool isPrintableChar(char16_t c);
 char16_t toUpperChar(char16_t c);
 char16_t toLowerChar(char16_t c);
 
-// UTF-8 conversions, each up to the first NUL; invalid input becomes U+FFFD.
+// UTF-8 conversions by length: a NUL is carried like any other character
+// (the pointer form stops at the first one). Invalid input and unpaired
+// surrogates become U+FFFD.
 std::u16string utf8ToWide(std::string_view narrow);
 std::string wideToUtf8(std::u16string_view wide);
 std::string wideToUtf8(const char16_t* wide);
+// The same units with every surrogate that is not half of a pair turned into
+// U+FFFD; the units around it stay as they were.
+std::u16string wellFormedUtf16(std::u16string_view wide);
+bool isLeadSurrogate(char16_t c);
+bool isTrailSurrogate(char16_t c);
 std::string stringToUtf8(const qelString& text);
 qelString utf8ToString(const char* narrow);
 qelString utf8ToString(const std::string& narrow);

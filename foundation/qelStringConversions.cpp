@@ -223,7 +223,7 @@ std::u16string utf8ToWide(std::string_view narrow) {
     std::u16string out;
     out.reserve(narrow.size());
     size_t i = 0;
-    while (i < narrow.size() && narrow[i] != '\0') {
+    while (i < narrow.size()) {
         const unsigned char b = static_cast<unsigned char>(narrow[i]);
         if (b < 0x80) {
             out.push_back(b);
@@ -246,13 +246,29 @@ std::u16string utf8ToWide(std::string_view narrow) {
 std::string wideToUtf8(std::u16string_view wide) {
     std::string out;
     out.reserve(wide.size());
-    for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
+    for (size_t i = 0; i < wide.size(); ++i) {
         const char16_t c = wide[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
             appendCodePoint(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (wide[i + 1] - 0xDC00));
             ++i;
         } else {
             appendCodePoint(out, isSurrogate(c) ? 0xFFFD : c);
+        }
+    }
+    return out;
+}
+
+bool isLeadSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
+bool isTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+std::u16string wellFormedUtf16(std::u16string_view wide) {
+    std::u16string out(wide);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (isLeadSurrogate(out[i]) && i + 1 < out.size() && isTrailSurrogate(out[i + 1])) {
+            ++i;
+        } else if (isSurrogate(out[i])) {
+            out[i] = 0xFFFD;
         }
     }
     return out;

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -12,21 +14,64 @@ namespace {
 // Library texts may be null.
 qelString textOf(const char* utf8) { return utf8 != nullptr ? utf8ToString(utf8) : qelString(); }
 
+// Peak memory of reading a document may reach this many times its size; a
+// small document (whose parser takes a few blocks whatever it holds) may
+// take up to the floor.
+constexpr std::size_t kMemoryPerByte = 16;
+constexpr std::size_t kMemoryFloor = std::size_t(64) << 10;
+
+// An upper bound of the memory that parsing the bytes takes: the file and the
+// parser's copy of it, a node for every tag that opens (elements, comments,
+// declarations) and every text between tags, an attribute for every '=' in a
+// tag.
+std::size_t parseCost(const std::string& bytes) {
+    std::size_t tags = 0, texts = 0, attributes = 0;
+    bool inTag = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '<') {
+            inTag = true;
+            if (i + 1 >= bytes.size() || bytes[i + 1] != '/') ++tags;
+        } else if (c == '>') {
+            inTag = false;
+            if (i + 1 < bytes.size() && bytes[i + 1] != '<') ++texts;
+        } else if (c == '=' && inTag) {
+            ++attributes;
+        }
+    }
+    return 2 * bytes.size() + tags * sizeof(tinyxml2::XMLElement) + texts * sizeof(tinyxml2::XMLText) +
+           attributes * sizeof(tinyxml2::XMLAttribute);
+}
+
 }  // namespace
+
+bool qelXml::fail(const char* message) {
+    error = message;
+    loaded = 0;
+    document->Clear();
+    return false;
+}
+
+bool qelXml::loadFile(const qelString& path) {
+    loaded = 0;
+    error.clear();
+    document->Clear();
+    std::string bytes;
+    if (!Win32File::loadBytes(path, bytes, maxFileBytes)) return fail("The XML file cannot be read or is too large.");
+    if (parseCost(bytes) > std::max(kMemoryPerByte * bytes.size(), kMemoryFloor))
+        return fail("The XML file holds too many elements for its size to be read.");
+    try {
+        loaded = document->Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS ? 1 : 0;
+    } catch (const std::exception&) {
+        return fail("The XML file is too large to be read.");
+    }
+    if (!loaded) return fail("The XML file is not well formed.");
+    return true;
+}
 
 qelXml::qelXml() : document(std::make_unique<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE)) {}
 
 qelXml::~qelXml() = default;
-
-bool qelXml::loadFile(const qelString& path) {
-    loaded = 0;
-    document->Clear();
-    std::string bytes;
-    if (!Win32File::loadBytes(path, bytes, maxFileBytes)) return false;
-    loaded = document->Parse(bytes.data(), bytes.size()) == tinyxml2::XML_SUCCESS ? 1 : 0;
-    if (!loaded) document->Clear();
-    return loaded != 0;
-}
 
 tinyxml2::XMLElement* qelXml::firstChildElement(const qelString& name, tinyxml2::XMLElement* parent) const {
     if (!loaded) return nullptr;

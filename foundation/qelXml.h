@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "foundation/qelString.h"
 
@@ -23,8 +24,10 @@ public:
     qelXml(const qelXml&) = delete;
     qelXml& operator=(const qelXml&) = delete;
 
-    // True when the file was read and parsed.
+    // True when the file was read and parsed. A file whose parse would take
+    // more than 16 times its size in memory is refused; errorText says why.
     bool loadFile(const qelString& path);
+    const std::string& errorText() const { return error; }
 
     // An empty name matches any element; a null parent means the top level.
     tinyxml2::XMLElement* firstChildElement(const qelString& name, tinyxml2::XMLElement* parent) const;
@@ -37,6 +40,9 @@ public:
     tinyxml2::XMLElement* findElement(const qelString& path, tinyxml2::XMLElement* start) const;
 
 private:
+    bool fail(const char* message);
+
     std::unique_ptr<tinyxml2::XMLDocument> document;
     int loaded = 0;
+    std::string error;
 };

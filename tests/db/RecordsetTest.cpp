@@ -88,6 +88,44 @@ TEST_P(RecordsetTest, HostileTextRoundTripsUnchangedAndLeavesTablesInPlace) {
     EXPECT_TRUE(found);
 }
 
+TEST_P(RecordsetTest, NulAndUnpairedSurrogatesAreNeitherCutNorSwallowing) {
+    // A NUL is carried by length; an unpaired surrogate is stored as U+FFFD
+    // and the character after it stays.
+    struct Case {
+        std::u16string stored;
+        std::u16string read;
+    } cases[] = {
+        {std::u16string(u"abc\0def", 7), std::u16string(u"abc\0def", 7)},
+        {u"a\xD800" u"bc", u"a\uFFFD" u"bc"},
+        {u"\xDC00x\xD83D\xDE00", u"\uFFFDx\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        if (GetParam() == Backend::MariaDB && c.stored.find(u'\0') != std::u16string::npos) {
+            // That driver cuts a text it reads at a NUL, so the write is refused with a message.
+            int h = 0;
+            ASSERT_TRUE(s.db.RecordsetCreate(h));
+            ASSERT_TRUE(s.db.RecordsetOpenNew(h, q("Customer")));
+            ASSERT_TRUE(s.db.RecordsetAddNew(h));
+            ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("LastName"), qelString(std::u16string_view(c.stored))));
+            qelString key, nativeId;
+            EXPECT_FALSE(s.db.RecordsetUpdate(h, key, nativeId));
+            EXPECT_EQ(s.lastError(), "A text holding a NUL character cannot be stored in this database.");
+            s.db.RecordsetClose(h);
+            EXPECT_EQ(rowCount(), "0");
+            continue;
+        }
+        qelString key = add({{"LastName", qelString(std::u16string_view(c.stored))}});
+        std::vector<FieldValue> fields = {{q("LastName"), qelString()}};
+        ASSERT_TRUE(s.db.ReadRecordByQeluid(q("Customer"), key, fields)) << s.lastError();
+        EXPECT_EQ(std::u16string(fields[0].value.view()), c.read);
+        int h = openWith({RecordsetFilter(q("qeluid"), q("="), key)});
+        qelString value;
+        EXPECT_TRUE(s.db.RecordsetGetFieldValue(h, q("LastName"), value));
+        EXPECT_EQ(std::u16string(value.view()), c.read);
+        s.db.RecordsetClose(h);
+    }
+}
+
 TEST_P(RecordsetTest, FilterOperatorsCompareValuesLiterallyIgnoringCase) {
     add({{"LastName", q("Smith")}});
     add({{"LastName", q("smythe")}});

@@ -88,6 +88,13 @@ TEST(DataImportTest, DelimitedRecords) {
     }
 }
 
+TEST(DataImportTest, NulInTheFileCutsNothingShort) {
+    // The NUL is a control character like any other: dropped from its field,
+    // and the rows after it are read.
+    Rows rows = importContent(std::string("a,b\nc,d\ne\0f,g\nh,i\n", 18), u',', 2, false);
+    EXPECT_EQ(rows, (Rows{{"a", "b"}, {"c", "d"}, {"ef", "g"}, {"h", "i"}}));
+}
+
 TEST(DataImportTest, ListenerStopsTheImport) {
     FileTestFolder folder;
     folder.writeRaw("in.txt", "a\nb\nc\n");

@@ -504,3 +504,117 @@ TEST(ExcelTest, LargeWorkbookUsesExtraTableSectors) {
     ASSERT_TRUE(file.readStream(u"workbook", back));
     EXPECT_EQ(back, stream);
 }
+
+namespace {
+
+// A version 4 compound file (4096-byte sectors, 64-bit stream sizes) holding
+// the workbook stream either in sectors or, when it is small, in the mini
+// stream. Sectors: data 0..n-1, mini table n (when mini), directory, table.
+std::vector<uint8_t> version4File(const std::vector<uint8_t>& stream, uint64_t workbookSize, uint64_t rootSize) {
+    using qelLittleEndian::put16;
+    using qelLittleEndian::put32;
+    const size_t sectorSize = 4096;
+    const bool mini = stream.size() < 4096;
+    const uint32_t units = uint32_t((stream.size() + 63) / 64);
+    const uint32_t dataSectors = uint32_t((stream.size() + sectorSize - 1) / sectorSize);
+    const uint32_t miniTable = dataSectors, directory = dataSectors + (mini ? 1 : 0), table = directory + 1;
+    std::vector<uint8_t> image(sectorSize * (size_t(table) + 2), 0);
+    const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+    std::memcpy(image.data(), signature, 8);
+    put16(&image[24], 0x3E);
+    put16(&image[26], 4);
+    put16(&image[28], 0xFFFE);
+    put16(&image[30], 12);
+    put16(&image[32], 6);
+    put32(&image[44], 1);
+    put32(&image[48], directory);
+    put32(&image[56], 4096);
+    put32(&image[60], mini ? miniTable : 0xFFFFFFFE);
+    put32(&image[64], mini ? 1 : 0);
+    put32(&image[68], 0xFFFFFFFE);
+    for (int i = 0; i < 109; ++i) put32(&image[76 + 4 * i], i == 0 ? table : 0xFFFFFFFF);
+    auto at = [&](uint32_t id) { return &image[sectorSize * (size_t(id) + 1)]; };
+    std::memcpy(at(0), stream.data(), stream.size());
+    auto put64 = [](uint8_t* p, uint64_t v) {
+        put32(p, uint32_t(v));
+        put32(p + 4, uint32_t(v >> 32));
+    };
+    auto entry = [&](uint8_t* raw, const std::u16string& name, uint8_t type, uint32_t child, uint64_t size) {
+        for (size_t k = 0; k < name.size(); ++k) put16(raw + 2 * k, name[k]);
+        put16(raw + 64, uint16_t(2 * name.size() + 2));
+        raw[66] = type;
+        put32(raw + 68, 0xFFFFFFFF);
+        put32(raw + 72, 0xFFFFFFFF);
+        put32(raw + 76, child);
+        put32(raw + 116, 0);
+        put64(raw + 120, size);
+    };
+    entry(at(directory), u"Root Entry", 5, 1, rootSize);
+    entry(at(directory) + 128, u"Workbook", 2, 0xFFFFFFFF, workbookSize);
+    for (uint32_t k = 2; k < sectorSize / 128; ++k) put32(at(directory) + 128 * k + 68, 0xFFFFFFFF);
+    if (mini) {
+        for (uint32_t u = 0; u < sectorSize / 4; ++u)
+            put32(at(miniTable) + 4 * u, u + 1 < units ? u + 1 : u + 1 == units ? 0xFFFFFFFE : 0xFFFFFFFF);
+    }
+    uint8_t* fat = at(table);
+    for (uint32_t i = 0; i < sectorSize / 4; ++i) put32(fat + 4 * i, 0xFFFFFFFF);
+    for (uint32_t i = 0; i < dataSectors; ++i) put32(fat + 4 * i, i + 1 < dataSectors ? i + 1 : 0xFFFFFFFE);
+    if (mini) put32(fat + 4 * miniTable, 0xFFFFFFFE);
+    put32(fat + 4 * directory, 0xFFFFFFFE);
+    put32(fat + 4 * table, 0xFFFFFFFD);
+    return image;
+}
+
+std::vector<uint8_t> version4Workbook(bool small) {
+    StreamBuilder b = oneSheet(sharedStrings(1, {"four"}));
+    b.cell(0x00FD, 0, 0, u32(0));
+    for (uint16_t row = 1; row <= (small ? 4 : 400); ++row) b.cell(0x0203, row, 0, number(row));
+    b.eof();
+    return b.out;
+}
+
+}  // namespace
+
+TEST(ExcelTest, ReadsVersion4Files) {
+    for (bool small : {false, true}) {
+        std::vector<uint8_t> stream = version4Workbook(small);
+        uint64_t root = small ? (stream.size() + 63) / 64 * 64 : 0;
+        qelBiffWorkbook workbook;
+        ASSERT_TRUE(workbook.load(version4File(stream, stream.size(), root))) << workbook.errorText();
+        EXPECT_EQ(workbook.sheet(0)->cell(0, 0)->narrow, "four");
+        EXPECT_EQ(workbook.sheet(0)->cell(4, 0)->number, 4.0);
+    }
+}
+
+TEST(ExcelTest, Version4SizesNearTheLimitAreRefused) {
+    std::vector<uint8_t> large = version4Workbook(false), small = version4Workbook(true);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> image;
+    } cases[] = {
+        {"workbook size", version4File(large, UINT64_MAX - 100, 0)},
+        {"workbook size, one sector short of 2^64", version4File(large, UINT64_MAX - 4095, 0)},
+        {"root size", version4File(small, small.size(), UINT64_MAX - 10)},
+        {"both", version4File(small, UINT64_MAX - 5000, UINT64_MAX - 63)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loadError(c.image), "A stream of the compound file is larger than the file.") << c.name;
+}
+
+TEST(ExcelTest, RecordWithManyContinuePartsReads) {
+    // A string table cut into a CONTINUE record per string: reading it must
+    // not walk the parts again for every string.
+    const uint32_t count = 600000;
+    StreamBuilder b;
+    b.bof(0x0005).sheetEntry("S");
+    std::vector<uint8_t> head = u32(count);
+    std::vector<uint8_t> unique = u32(count);
+    head.insert(head.end(), unique.begin(), unique.end());
+    b.record(0x00FC, head);
+    for (uint32_t i = 0; i < count; ++i) b.record(0x003C, {1, 0, 0, uint8_t('a' + i % 26)});
+    b.eof().sheetStartsHere(0);
+    b.cell(0x00FD, 0, 0, u32(count - 1)).eof();
+    qelBiffWorkbook workbook;
+    ASSERT_TRUE(workbook.load(b.file())) << workbook.errorText();
+    EXPECT_EQ(workbook.sheet(0)->cell(0, 0)->narrow, std::string(1, char('a' + (count - 1) % 26)));
+}

@@ -52,7 +52,7 @@ TEST(qelEncodingTest, DecodeBase64StopsAtPaddingOrForeignCharacters) {
 TEST(qelEncodingTest, Utf8Helpers) {
     const qelString text(u"\u00c5ngstr\u00f6m");
     EXPECT_EQ(qelStringToUtf8(text), "\xC3\x85ngstr\xC3\xB6m");
-    EXPECT_EQ(utf8ToQelString(std::string("ab\0cd", 5)).toUtf8(), "ab");
+    EXPECT_EQ(utf8ToQelString(std::string("ab\0cd", 5)).toUtf8(), std::string("ab\0cd", 5));
     EXPECT_EQ(utf8ToQelString(qelStringToUtf8(text)).toUtf8(), text.toUtf8());
 }
 

@@ -116,9 +116,10 @@ TEST(qelStringConversionsTest, Utf8RoundTrip) {
     EXPECT_EQ(stringToUtf8(utf8ToString("K\xC3\xB6ln")), "K\xC3\xB6ln");
 }
 
-TEST(qelStringConversionsTest, Utf8StopsAtNulAndReplacesInvalidInput) {
-    EXPECT_EQ(utf8ToWide(std::string("ab\0cd", 5)), u"ab");
-    EXPECT_EQ(wideToUtf8(std::u16string(u"ab\0cd", 5)), "ab");
+TEST(qelStringConversionsTest, Utf8CarriesNulAndReplacesInvalidInput) {
+    EXPECT_EQ(utf8ToWide(std::string("ab\0cd", 5)), std::u16string(u"ab\0cd", 5));
+    EXPECT_EQ(wideToUtf8(std::u16string(u"ab\0cd", 5)), std::string("ab\0cd", 5));
+    EXPECT_EQ(qelString::fromUtf8(std::string("ab\0cd", 5)).length(), 5);
     struct Case {
         std::string bytes;
         std::u16string expected;
@@ -141,3 +142,22 @@ TEST(qelStringConversionsTest, PathSeparator) {
 }
 
 }  // namespace
+
+TEST(qelStringConversionsTest, UnpairedSurrogatesBecomeReplacementCharacters) {
+    struct Case {
+        std::u16string units;
+        std::u16string wellFormed;
+        std::string utf8;
+    } cases[] = {
+        {u"a\xD800" u"b", u"a\uFFFD" u"b", "a\xEF\xBF\xBD" "b"},
+        {u"\xDC00\xD800", u"\uFFFD\uFFFD", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {u"\xD83D\xD83D\xDE00", u"\uFFFD\U0001F600", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+        {u"x\xDBFF", u"x\uFFFD", "x\xEF\xBF\xBD"},
+        {u"\U0001F600", u"\U0001F600", "\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wellFormedUtf16(c.units), c.wellFormed);
+        EXPECT_EQ(wideToUtf8(c.units), c.utf8);
+        EXPECT_EQ(utf8ToWide(wideToUtf8(c.units)), c.wellFormed);
+    }
+}

@@ -138,3 +138,26 @@ TEST_F(XmlTest, HostileFilesFailWithoutHarm) {
     ASSERT_EQ(::truncate(folder.native("huge.xml").c_str(), static_cast<off_t>(qelXml::maxFileBytes) + 1), 0);
     EXPECT_FALSE(xml.loadFile(folder.path("huge.xml")));
 }
+
+TEST_F(XmlTest, DocumentsTooDenseForTheirSizeAreRefused) {
+    // Empty elements take far more memory as nodes than as text: such a file
+    // is refused with a message, while a report of the usual shape loads.
+    std::string empties = "<r>";
+    for (int i = 0; i < 100000; ++i) empties += "<a/>";
+    empties += "</r>";
+    std::string attributes = "<r>";
+    for (int i = 0; i < 50000; ++i) attributes += "<a b='' c='' d=''/>";
+    attributes += "</r>";
+    for (const std::string& content : {empties, attributes}) {
+        EXPECT_FALSE(load(content));
+        EXPECT_EQ(xml.errorText(), "The XML file holds too many elements for its size to be read.");
+        EXPECT_EQ(xml.firstChildElement(qelString(), nullptr), nullptr);
+    }
+    std::string items = "<r>\n";
+    for (int i = 0; i < 20000; ++i) items += "  <Item><Code>12345</Code><Desc>Some text</Desc></Item>\n";
+    items += "</r>\n";
+    for (const std::string& content : {items, std::string(report)}) {
+        EXPECT_TRUE(load(content)) << xml.errorText();
+        EXPECT_EQ(xml.errorText(), "");
+    }
+}
