@@ -1,6 +1,12 @@
 #include "db/qelDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <initializer_list>
+#include <string>
 
 #include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
@@ -9,6 +15,24 @@
 namespace {
 
 qelString text(const std::u16string& s) { return qelString(std::u16string_view(s)); }
+
+// The database and its log files hold data: mode 0600, made so when the
+// database is new and narrowed when an older file was wider.
+void makeFilesPrivate(const std::string& database, std::initializer_list<const char*> suffixes) {
+    if (database.empty() || database == ":memory:" || database.rfind("file:", 0) == 0) return;
+    for (const char* suffix : suffixes) {
+        std::string path = database + suffix;
+        if (*suffix == 0) {
+            int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::fchmod(fd, 0600);
+                ::close(fd);
+            }
+        } else {
+            ::chmod(path.c_str(), 0600);
+        }
+    }
+}
 
 }  // namespace
 
@@ -65,6 +89,7 @@ int qelDatabase::openSqlite(const qelString& path) {
     databasePath = path;
     std::string utf8;
     path.toUtf8(utf8);
+    makeFilesPrivate(utf8, {""});
     sqlite3* handle = nullptr;
     int rc = sqlite3_open_v2(utf8.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -83,6 +108,8 @@ int qelDatabase::openSqlite(const qelString& path) {
         sqlite3_close_v2(handle);
         return 0;
     }
+    // The log files take the database's mode when they are made; older ones are narrowed here.
+    makeFilesPrivate(utf8, {"-wal", "-shm"});
     // Reads of large tables go through a memory map and a larger cache.
     qelSqliteStatement::executeAll(handle, u"PRAGMA cache_size = -16384", {}, error);
     qelSqliteStatement::executeAll(handle, u"PRAGMA mmap_size = 268435456", {}, error);

@@ -9,10 +9,8 @@
 void applyApplicationLogin(qelDatabase& database, const qelString& settingsPath) {
     qelIniFile file;
     if (settingsPath.length() == 0 || !file.load(settingsPath)) return;
-    qelString section(u"Connection");
-    qelString stored = file.getValue(section, qelString(u"ApplicationPassword"));
-    database.SetApplicationLogin(file.getValue(section, qelString(u"ApplicationLogin")),
-                                 stored.length() > 0 ? qelConnectionSettings::unprotectPassword(stored) : stored);
+    qelString password = qelConnectionSettings::readSecret(file, qelString(u"ApplicationPassword"), settingsPath);
+    database.SetApplicationLogin(file.getValue(qelString(u"Connection"), qelString(u"ApplicationLogin")), password);
 }
 
 void registerDatabaseServices() {

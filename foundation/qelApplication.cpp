@@ -12,6 +12,7 @@
 #include "foundation/qelConnectionSettings.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
+#include "foundation/qelSettingsKey.h"
 
 namespace {
 constexpr int kindSqlite = 1001;
@@ -145,13 +146,23 @@ void qelApplication::setFolders(const qelString& dataFolderIn, const qelString& 
     settingsPath = settingsPathIn;
     ensureFolder(dataFolder);
     ensureFolder(imagesFolder);
+    startProblem = qelString();
     // Without a data folder there is no log and no key file (never the file system's root).
     if (dataFolder.length() == 0) return;
-    loadCipherKey(joinPath(dataFolder, cipherKeyFileName()));
+    const qelString cipherKeyPath = joinPath(dataFolder, cipherKeyFileName());
+    if (loadCipherKey(cipherKeyPath) < 0) {
+        resetCipherKey();
+        startProblem = cipherKeyPath + u": the key file cannot be read or does not hold 32 hexadecimal digits. "
+                                       u"Restore it from a backup: without it the stored protected texts cannot be read.";
+    }
+    qelString settingsKeyProblem;
+    if (qelSettingsKey::check(settingsKeyProblem) == qelSettingsKey::Damaged && startProblem.length() == 0)
+        startProblem = settingsKeyProblem;
 
     // The log starts empty at every run; a failure is not reported.
     const int fd = ::open(stringToUtf8(getLogFilePath()).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
+    if (startProblem.length() > 0) appendLog(startProblem);
 }
 
 void qelApplication::appendLog(const qelString& text) const {

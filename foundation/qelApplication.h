@@ -56,9 +56,13 @@ public:
     // Makes the database object of the kind the settings file names.
     void createDatabase(const qelString& settingsFilePath);
     // Stores the folders, creates missing ones, loads the cipher key of the
-    // data folder and empties the edition's log file.
+    // data folder, checks the settings key and empties the edition's log file.
     void setFolders(const qelString& dataFolderIn, const qelString& imagesFolderIn,
                     const qelString& settingsPathIn);
+    // Why the program must not start, empty when nothing stops it: a key file
+    // that exists but cannot be read or is malformed (no key is put in its
+    // place in silence).
+    qelString getStartProblem() const { return startProblem; }
     // One time-stamped line in the edition's log file; blank texts write nothing.
     void appendLog(const qelString& text) const;
     // Closes every other top-level window, then asks the main window to close.
@@ -96,6 +100,7 @@ private:
     int ownsDatabase = 0;
     std::shared_ptr<qelPaymentGatewayHelper> paymentGatewayHelper;
     qelString dataFolder;
+    qelString startProblem;
     qelString imagesFolder;
     qelString settingsPath;
     qelString userId;

@@ -1,5 +1,7 @@
 #include "foundation/qelCipher.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -226,8 +228,11 @@ qelString decryptText(qelString& text) {
 qelString cipherKeyFileName() { return qelString(u"qelCipher.key"); }
 
 int loadCipherKey(const qelString& path) {
+    struct stat info;
+    if (::stat(path.toUtf8().c_str(), &info) != 0) return 0;
     std::ifstream file(path.toUtf8(), std::ios::binary);
-    if (!file) return 0;
+    // There but unreadable is no missing file.
+    if (!S_ISREG(info.st_mode) || !file) return -1;
     std::string content(256, '\0');
     file.read(content.data(), static_cast<std::streamsize>(content.size()));
     content.resize(static_cast<size_t>(file.gcount()));
@@ -244,6 +249,8 @@ int loadCipherKey(const qelString& path) {
         key[i] = static_cast<uint8_t>(high * 16 + low);
     }
     std::memcpy(activeKey().bytes, key, sizeof key);
+    // A key file readable by others is narrowed to its owner.
+    if ((info.st_mode & 077) != 0) ::chmod(path.toUtf8().c_str(), 0600);
     std::memset(key, 0, sizeof key);
     std::memset(digits.data(), 0, digits.size());
     std::memset(content.data(), 0, content.size());

@@ -32,8 +32,9 @@ qelString decryptText(qelString& text);
 
 // The key file of the application folder: 32 hexadecimal digits.
 qelString cipherKeyFileName();
-// 1 when the file held a key, 0 when it is missing or empty, -1 when it holds no valid key;
-// in the last two cases the built-in key stays in use.
+// 1 when the file held a key, 0 when it is missing or empty, -1 when it exists
+// but cannot be read or holds no valid key; in the last two cases the key in
+// use stays (the caller decides whether to go on).
 int loadCipherKey(const qelString& path);
 // Back to the built-in key.
 void resetCipherKey();

@@ -4,6 +4,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelCipher.h"
 #include "foundation/qelIniFile.h"
+#include "foundation/qelSettingsKey.h"
 
 namespace {
 
@@ -11,9 +12,12 @@ const char16_t* const typeSection = u"CONNECTIONTYPE";
 const char16_t* const connectionSection = u"Connection";
 const char16_t* const passwordKey = u"Password";
 
-// A prefix no administrator types, then the cipher text of the check text
-// followed by the password.
-const char16_t* const protectionMarker = u"\u2042pw1:";
+// A prefix no administrator types, then the sealed password (the key of this
+// machine, authenticated encryption).
+const char16_t* const protectionMarker = u"\u2042pw2:";
+// The older form: the marker, then the cipher text of the check text followed
+// by the password. Still read; rewritten in the current form.
+const char16_t* const olderMarker = u"\u2042pw1:";
 const char16_t* const checkText = u"qelpw:";
 
 bool isYes(const qelString& value) { return value.equalsNoCaseCStr(u"Y") || value.equalsNoCaseCStr(u"true"); }
@@ -46,18 +50,25 @@ qelString qelConnectionSettings::getDefaultDatabaseName() {
            qelString(u".db");
 }
 
-bool qelConnectionSettings::isProtected(const qelString& stored) { return stored.startsWith(protectionMarker, true); }
+bool qelConnectionSettings::isProtected(const qelString& stored) {
+    return stored.startsWith(protectionMarker, true) || stored.startsWith(olderMarker, true);
+}
+
+bool qelConnectionSettings::isCurrentForm(const qelString& stored) { return stored.startsWith(protectionMarker, true); }
 
 qelString qelConnectionSettings::protectPassword(const qelString& password) {
-    if (password.length() == 0) return qelString();
-    qelString cipher = qelString(checkText) + password;
-    encryptText(cipher);
-    return qelString(protectionMarker) + cipher;
+    qelString sealed;
+    if (password.length() == 0 || !qelSettingsKey::seal(password, sealed)) return qelString();
+    return qelString(protectionMarker) + sealed;
 }
 
 qelString qelConnectionSettings::unprotectPassword(const qelString& stored) {
     if (!isProtected(stored)) return stored;
-    qelString cipher = stored.mid(qelString(protectionMarker).length(), -1);
+    if (isCurrentForm(stored)) {
+        qelString plain;
+        return qelSettingsKey::open(stored.mid(qelString(protectionMarker).length(), -1), plain) ? plain : qelString();
+    }
+    qelString cipher = stored.mid(qelString(olderMarker).length(), -1);
     if (!looksLikeCipherText(cipher)) return qelString();
     decryptText(cipher);
     if (!cipher.startsWith(checkText, true)) return qelString();
@@ -65,7 +76,26 @@ qelString qelConnectionSettings::unprotectPassword(const qelString& stored) {
 }
 
 void qelConnectionSettings::setPassword(qelIniFile& file, const qelString& password) {
-    file.setValue(qelString(connectionSection), qelString(passwordKey), protectPassword(password));
+    setSecret(file, qelString(passwordKey), password);
+}
+
+bool qelConnectionSettings::setSecret(qelIniFile& file, const qelString& key, const qelString& secret) {
+    qelString sealed = protectPassword(secret);
+    if (secret.length() > 0 && sealed.length() == 0) return false;
+    return file.setValue(qelString(connectionSection), key, sealed);
+}
+
+qelString qelConnectionSettings::readSecret(qelIniFile& file, const qelString& key, const qelString& settingsPath) {
+    qelString stored = file.getValue(qelString(connectionSection), key);
+    qelString secret = unprotectPassword(stored);
+    if (secret.length() == 0 || isCurrentForm(stored)) return secret;
+    // A value typed by hand, or one in the older form, is stored anew sealed.
+    if (setSecret(file, key, secret) && file.rewrite()) {
+        getApplication().appendLog(settingsPath + qelString(u": ") + key + qelString(u" is now stored protected"));
+    } else {
+        getApplication().appendLog(settingsPath + qelString(u": ") + key + qelString(u" could not be stored protected"));
+    }
+    return secret;
 }
 
 void qelConnectionSettings::read(const qelString& settingsPath, qelString& databaseName, qelString& provider,
@@ -82,19 +112,14 @@ void qelConnectionSettings::read(const qelString& settingsPath, qelString& datab
     sqlDialect = file.getValue(type, qelString(u"SqlDialect"));
     rebuildDatabase = isYes(file.getValue(type, qelString(u"RebuildDatabase"))) ? 1 : 0;
     databaseName = valueOrDefault(file.getValue(connection, qelString(u"DatabaseName")), defaultName);
-    provider = valueOrDefault(file.getValue(connection, qelString(u"Provider")), qelString(u"{SQL Server}"));
+    // The driver of the dialect when none is named.
+    qelString driver(sqlDialect.equalsNoCaseCStr(u"MARIADB") ? u"MariaDB Unicode" : u"{SQL Server}");
+    provider = valueOrDefault(file.getValue(connection, qelString(u"Provider")), driver);
     server = valueOrDefault(file.getValue(connection, qelString(u"Server")), qelString(u"127.0.0.1"));
     port = file.getValue(connection, qelString(u"Port"));
     windowsAuthentication = isYes(file.getValue(connection, qelString(u"WindowsAuthentication"))) ? 1 : 0;
     userName = file.getValue(connection, qelString(u"UserName"));
-    qelString stored = file.getValue(connection, qelString(passwordKey));
-    password = unprotectPassword(stored);
-    if (password.length() > 0 && !isProtected(stored)) {
-        // A password typed by hand does not stay in the file in plain text.
-        setPassword(file, password);
-        if (file.rewrite())
-            getApplication().appendLog(settingsPath + qelString(u": the server password is now stored protected"));
-    }
+    password = readSecret(file, qelString(passwordKey), settingsPath);
 }
 
 void qelConnectionSettings::saveRebuildFlag(const qelString& settingsPath, int rebuild) {

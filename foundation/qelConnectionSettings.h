@@ -23,12 +23,22 @@ public:
     // is not written; the caller rewrites or saves it).
     static void setPassword(qelIniFile& file, const qelString& password);
 
-    // The protected form of a password: the marker, then the cipher text.
+    // Sets a secret of section "Connection" in the protected form; false
+    // (nothing changed) when it cannot be protected.
+    static bool setSecret(qelIniFile& file, const qelString& key, const qelString& secret);
+    // The plain secret of a key of section "Connection". One typed by hand
+    // or kept in the older protected form is rewritten in the current form.
+    static qelString readSecret(qelIniFile& file, const qelString& key, const qelString& settingsPath);
+
+    // The protected form of a password: the marker, then the text sealed
+    // under this installation's settings key. Empty when it cannot be sealed.
     static qelString protectPassword(const qelString& password);
     // The password of a stored value: a value without the marker is taken as
-    // typed; a marked value that does not decode gives an empty password.
+    // typed; a marked value that does not open gives an empty password.
     static qelString unprotectPassword(const qelString& stored);
+    // Either protected form (the current one or the older cipher form).
     static bool isProtected(const qelString& stored);
+    static bool isCurrentForm(const qelString& stored);
 
     // Application folder + edition name + ".db".
     static qelString getDefaultDatabaseName();

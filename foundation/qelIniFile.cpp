@@ -43,6 +43,7 @@ bool qelIniFile::load(const qelString& filePath) {
     if (!Win32File::loadBytes(filePath, bytes, maxFileBytes)) return false;
     path = filePath;
     sections.clear();
+    leadingLines.clear();
     std::size_t start = 0;
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;  // byte-order mark of other editors
     while (start < bytes.size()) {
@@ -63,12 +64,16 @@ void qelIniFile::parseLine(const qelString& line) {
         sections.push_back(Section{trimmed(text.mid(1, close < 0 ? -1 : close - 1)), {}});
         return;
     }
-    if (sections.empty()) return;
     int equals = indexOfChar(text, u'=');
     qelString key = trimmed(equals < 0 ? text : text.left(equals));
-    if (key.length() == 0) return;
-    qelString value = equals < 0 ? qelString() : trimmed(text.mid(equals + 1, -1));
-    sections.back().pairs.push_back(Pair{key, value});
+    bool comment = key.charAt(0) == u';' || key.charAt(0) == u'#';
+    if (sections.empty()) {
+        leadingLines.push_back(text);
+    } else if (equals < 0 || key.length() == 0 || comment) {
+        sections.back().pairs.push_back(Pair{text, qelString(), true});
+    } else {
+        sections.back().pairs.push_back(Pair{key, trimmed(text.mid(equals + 1, -1))});
+    }
 }
 
 const qelIniFile::Pair* qelIniFile::findPair(const qelString& section, const qelString& key) const {
@@ -76,7 +81,7 @@ const qelIniFile::Pair* qelIniFile::findPair(const qelString& section, const qel
     for (const Section& candidate : sections) {
         if (!candidate.name.equalsNoCase(sectionName)) continue;
         for (const Pair& pair : candidate.pairs) {
-            if (pair.key.equalsNoCase(keyName)) return &pair;
+            if (!pair.verbatim && pair.key.equalsNoCase(keyName)) return &pair;
         }
     }
     return nullptr;
@@ -113,11 +118,16 @@ bool qelIniFile::setValue(const qelString& section, const qelString& key, const 
 bool qelIniFile::save(const qelString& filePath, bool overwrite) const {
     if (filePath.length() == 0 || sections.empty()) return false;
     std::string bytes, text;
+    for (const qelString& line : leadingLines) bytes += line.toUtf8() + "\r\n";
     for (const Section& section : sections) {
         section.name.toUtf8(text);
         bytes += "[" + text + "]\r\n";
         for (const Pair& pair : section.pairs) {
             pair.key.toUtf8(text);
+            if (pair.verbatim) {
+                bytes += text + "\r\n";
+                continue;
+            }
             // A key line must not start like a section line; the blank goes on reading.
             if (pair.key.charAt(0) == u'[') bytes += " ";
             bytes += text + "=";
@@ -125,7 +135,7 @@ bool qelIniFile::save(const qelString& filePath, bool overwrite) const {
             bytes += text + "\r\n";
         }
     }
-    return Win32File::replaceContent(filePath, bytes, overwrite);
+    return Win32File::replaceContent(filePath, bytes, overwrite, Win32File::privateMode);
 }
 
 bool qelIniFile::rewrite() const {

@@ -1,6 +1,8 @@
 #pragma once
 // A settings file of the INI kind held in memory: ordered sections of ordered
 // key=value pairs. Names match ignoring the case of A-Z; the first match wins.
+// Lines that are no pair (comments, blank lines, lines before the first
+// section) are kept as they were and written back in their place.
 
 #include <cstddef>
 #include <vector>
@@ -24,8 +26,9 @@ public:
     // name or value that would read back as other lines: a line end in any
     // of them, "]" in the section, "=" in the key, or an empty key.
     bool setValue(const qelString& section, const qelString& key, const qelString& value);
-    // Writes all sections (UTF-8, CR LF). With overwrite false an existing
-    // file is left alone. True only when the whole file was written.
+    // Writes all sections (UTF-8, CR LF) to a file of mode 0600 (a settings
+    // file may hold secrets). With overwrite false an existing file is left
+    // alone. True only when the whole file was written.
     bool save(const qelString& filePath, bool overwrite) const;
     // save to the path of the last successful load, overwriting.
     bool rewrite() const;
@@ -34,6 +37,8 @@ private:
     struct Pair {
         qelString key;
         qelString value;
+        // A line kept as it stands (key holds it); never matched as a key.
+        bool verbatim = false;
     };
     struct Section {
         qelString name;
@@ -45,5 +50,6 @@ private:
     const Pair* findPair(const qelString& section, const qelString& key) const;
 
     std::vector<Section> sections;
+    std::vector<qelString> leadingLines;
     qelString path;
 };

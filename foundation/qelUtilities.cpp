@@ -183,6 +183,7 @@ int connectDatabase(IDatabase* database, const qelString& settingsPath) {
     text += u"\nMake sure the application settings file ";
     text += settingsPath;
     text += u" is configured with the correct database path/name";
+    getApplication().appendLog(qelString(u"Connection Error: ") + text);
     showMessage(text, u"Connection Error", qelMessageWarning);
     return 0;
 }

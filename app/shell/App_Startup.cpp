@@ -106,6 +106,11 @@ int runProgram() {
     const qelString separator = getPathSeparator();
     const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
     app.setFolders(dataFolder, dataFolder + separator + u"images", settingsPath);
+    if (app.getStartProblem().length() > 0) {
+        // The log holds it too; no key is put in the place of a bad key file.
+        std::fprintf(stderr, "qopos: %s\n", app.getStartProblem().toUtf8().c_str());
+        return 1;
+    }
     writeDefaultSettings(settingsPath);
     registerDatabaseServices();
     app.createDatabase(settingsPath);

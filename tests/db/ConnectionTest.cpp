@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "DbTestSupport.h"
 #include "db/qelDatabaseFactory.h"
+#include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
 
 using dbtest::ascii;
@@ -45,6 +49,30 @@ TEST(SqliteConnection, ConnectCreatesAMissingFileAndReopeningReplacesTheHandle) 
     EXPECT_TRUE(db.Close());
     EXPECT_EQ(db.IsConnected(), 0);
     EXPECT_EQ(db.GetNativeHandle(), nullptr);
+}
+
+TEST(SqliteConnection, TheDatabaseAndItsLogFilesArePrivate) {
+    auto modeOf = [](const std::string& path) {
+        struct stat info;
+        return ::stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    dbtest::TempFolder folder;
+    std::string path = folder.file("shop.db");
+    {
+        qelDatabase db;
+        ASSERT_TRUE(connectFile(db, path));
+        ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+        for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(modeOf(path + suffix), 0600) << suffix;
+        // Files that were wider before are narrowed at the next open.
+        for (const char* suffix : {"", "-wal", "-shm"}) ::chmod((path + suffix).c_str(), 0644);
+    }
+    {
+        qelDatabase db;
+        ASSERT_TRUE(connectFile(db, path));
+        ASSERT_TRUE(db.ExecuteSql(q("INSERT INTO T VALUES ('x')")));
+        for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(modeOf(path + suffix), 0600) << suffix;
+        db.Close();
+    }
 }
 
 TEST(SqliteConnection, AFailedOpenIsAFailureWithTheReasonEvenAfterAnEarlierConnection) {
@@ -109,6 +137,9 @@ TEST(Connection, FactoryMakesConnectsAndDestroysDatabaseObjects) {
 
 TEST(Connection, ApplicationLoginComesFromTheSettingsWithTheBuiltInDefaults) {
     dbtest::TempFolder folder;
+    qelString oldData, oldImages, oldSettings;
+    getApplication().getFolders(oldData, oldImages, oldSettings);
+    getApplication().setFolders(q(folder.path), q(folder.file("images")), q(folder.file("settings.ini")));
     qelDatabase db;
     applyApplicationLogin(db, q(folder.file("missing.ini")));
     EXPECT_EQ(ascii(db.GetApplicationLoginName()), "qeluser");
@@ -116,6 +147,12 @@ TEST(Connection, ApplicationLoginComesFromTheSettingsWithTheBuiltInDefaults) {
     std::ofstream(path) << "[Connection]\r\nApplicationLogin=shopapp\r\nApplicationPassword=s3cret\r\n";
     applyApplicationLogin(db, q(path));
     EXPECT_EQ(ascii(db.GetApplicationLoginName()), "shopapp");
+    // A password typed into the file is stored protected from then on.
+    std::ifstream written(path);
+    std::string content((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content.find("s3cret"), std::string::npos) << content;
+    EXPECT_NE(content.find("ApplicationPassword=\xE2\x81\x82pw2:"), std::string::npos) << content;
+    getApplication().setFolders(oldData, oldImages, oldSettings);
 }
 
 TEST(MariaDbConnection, ConnectsSetsNoBackslashEscapesAndReportsDriverErrors) {

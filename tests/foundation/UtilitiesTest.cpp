@@ -131,7 +131,13 @@ protected:
             return succeed;
         };
         databaseServices().lastError = [](IDatabase*) { return qelString(u"Access denied"); };
+        getApplication().getFolders(oldData, oldImages, oldSettings);
+        getApplication().setFolders(folder.text(), folder.text("images"), folder.text("QoRental.ini"));
     }
+    void TearDown() override { getApplication().setFolders(oldData, oldImages, oldSettings); }
+    std::string log() const { return readWholeFile(utf8(getApplication().getLogFilePath())); }
+
+    qelString oldData, oldImages, oldSettings;
     AppServicesReset reset;
     AppTempFolder folder;
     ShownMessages shown;
@@ -159,6 +165,10 @@ TEST_F(ConnectTest, FailureShowsTheConnectionError) {
                                        folder.file("QoRental.ini") +
                                        " is configured with the correct database path/name");
     EXPECT_EQ(shown.boxes[0].text.find("typed"), std::string::npos);
+    // The failure is in the log as well, the password still not.
+    EXPECT_NE(log().find("Connection Error: Access denied\nMake sure the application settings file"), std::string::npos)
+        << log();
+    EXPECT_EQ(log().find("typed"), std::string::npos);
 }
 
 TEST_F(ConnectTest, NullDatabaseGivesZeroWithoutMessage) {

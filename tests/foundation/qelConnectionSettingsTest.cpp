@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "fileTestLog.h"
+#include "foundation/qelCipher.h"
 #include "foundation/qelIniFile.h"
+#include "foundation/qelSettingsKey.h"
 
 using fileTests::FileTestFolder;
 using fileTests::text;
@@ -75,6 +80,13 @@ TEST_F(ConnectionSettingsTest, ReadsNamesIgnoringCaseAndFillsDefaults) {
     EXPECT_EQ(utf8(s.server), "db.local");
     EXPECT_EQ(s.windowsAuthentication, 1);
     EXPECT_EQ(utf8(s.sqlDialect), "");
+}
+
+TEST_F(ConnectionSettingsTest, MariaDbWithoutADriverUsesTheMariaDbDriver) {
+    EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=mariadb\n[Connection]\nServer=db\n").provider),
+              "MariaDB Unicode");
+    EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=MARIADB\n[Connection]\nProvider=Other\n").provider), "Other");
+    EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=SQLSERVER\n").provider), "{SQL Server}");
 }
 
 TEST_F(ConnectionSettingsTest, RebuildIsAskedOnlyByYOrTrue) {
@@ -155,4 +167,119 @@ TEST_F(ConnectionSettingsTest, ProtectedFormRoundTripsThroughTheFile) {
     qelString stored = file.getValue(text("Connection"), text("Password"));
     EXPECT_TRUE(qelConnectionSettings::isProtected(stored));
     EXPECT_EQ(utf8(readAgain().password), "p\xC3\xA4ss word");
+}
+
+namespace {
+
+std::string keyFile() { return utf8(qelSettingsKey::filePath()); }
+
+int modeOf(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+}
+
+// The older protected form, as earlier versions wrote it.
+std::string olderForm(const std::string& password) {
+    qelString cipher = text("qelpw:" + password);
+    encryptText(cipher);
+    return "\xE2\x81\x82pw1:" + utf8(cipher);
+}
+
+}  // namespace
+
+TEST_F(ConnectionSettingsTest, PasswordsAreSealedUnderARandomKeyOfThisInstallation) {
+    EXPECT_FALSE(folder.isPresent("qelSettings.key"));
+    Settings s = readFile("[Connection]\nPassword=typed one\n");
+    EXPECT_EQ(utf8(s.password), "typed one");
+    // The key is made at first need, private to its owner.
+    ASSERT_TRUE(folder.isPresent("qelSettings.key"));
+    EXPECT_EQ(modeOf(keyFile()), 0600);
+    std::string key = folder.readRaw("qelSettings.key");
+    EXPECT_EQ(key.size(), 65u);
+    qelIniFile file;
+    ASSERT_TRUE(file.load(settingsPath()));
+    qelString stored = file.getValue(text("Connection"), text("Password"));
+    EXPECT_TRUE(qelConnectionSettings::isCurrentForm(stored));
+    EXPECT_EQ(utf8(readAgain().password), "typed one");
+    // A fresh nonce every time; a changed character or another key opens nothing.
+    EXPECT_NE(utf8(qelConnectionSettings::protectPassword(text("x"))),
+              utf8(qelConnectionSettings::protectPassword(text("x"))));
+    qelString changed = stored;
+    changed.setCharAt(changed.length() / 2, changed.charAt(changed.length() / 2) == u'A' ? u'B' : u'A');
+    EXPECT_EQ(utf8(qelConnectionSettings::unprotectPassword(changed)), "");
+    folder.writeRaw("qelSettings.key", std::string(64, '7') + "\n");
+    EXPECT_EQ(utf8(qelConnectionSettings::unprotectPassword(stored)), "");
+}
+
+TEST_F(ConnectionSettingsTest, OlderProtectedFormIsReadAndRewrittenSealed) {
+    Settings s = readFile("[Connection]\nUserName=pos\nPassword=" + olderForm("old s3cret") + "\n");
+    EXPECT_EQ(utf8(s.password), "old s3cret");
+    qelIniFile file;
+    ASSERT_TRUE(file.load(settingsPath()));
+    EXPECT_TRUE(qelConnectionSettings::isCurrentForm(file.getValue(text("Connection"), text("Password"))));
+    EXPECT_EQ(utf8(readAgain().password), "old s3cret");
+    EXPECT_EQ(log().find("s3cret"), std::string::npos);
+}
+
+TEST_F(ConnectionSettingsTest, ApplicationPasswordIsProtectedLikeThePassword) {
+    folder.writeRaw("QoRental.ini", "[Connection]\nApplicationLogin=shop\nApplicationPassword=app s3cret\n");
+    qelIniFile file;
+    ASSERT_TRUE(file.load(settingsPath()));
+    EXPECT_EQ(utf8(qelConnectionSettings::readSecret(file, text("ApplicationPassword"), settingsPath())),
+              "app s3cret");
+    EXPECT_EQ(folder.readRaw("QoRental.ini").find("s3cret"), std::string::npos);
+    qelIniFile again;
+    ASSERT_TRUE(again.load(settingsPath()));
+    EXPECT_TRUE(qelConnectionSettings::isCurrentForm(again.getValue(text("Connection"), text("ApplicationPassword"))));
+    EXPECT_EQ(utf8(qelConnectionSettings::readSecret(again, text("ApplicationPassword"), settingsPath())),
+              "app s3cret");
+}
+
+TEST_F(ConnectionSettingsTest, BadKeyFilesStopTheStartAndAreNeverReplaced) {
+    struct Case {
+        const char* file;
+        const char* content;  // null: a folder stands where the file should be
+    } cases[] = {{"qelSettings.key", "not a key\n"},
+                 {"qelSettings.key", nullptr},
+                 {"qelCipher.key", "0123456789abcdef\n"},
+                 {"qelCipher.key", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.content ? " malformed" : " unreadable"));
+        if (c.content) {
+            folder.writeRaw(c.file, c.content);
+        } else {
+            ASSERT_EQ(::mkdir(folder.native(c.file).c_str(), 0700), 0);
+        }
+        getApplication().setFolders(folder.path(), folder.path("images"), settingsPath());
+        std::string problem = utf8(getApplication().getStartProblem());
+        EXPECT_NE(problem.find(folder.native(c.file)), std::string::npos) << problem;
+        EXPECT_NE(log().find(c.file), std::string::npos);
+        if (std::string(c.file) == "qelSettings.key") {
+            // A typed password is not rewritten under some other key.
+            Settings s = readFile("[Connection]\nPassword=typed\n");
+            EXPECT_EQ(utf8(s.password), "typed");
+            EXPECT_EQ(folder.readRaw("QoRental.ini"), "[Connection]\nPassword=typed\n");
+            if (c.content) {
+                EXPECT_EQ(folder.readRaw(c.file), c.content);
+            }
+        }
+        std::filesystem::remove_all(folder.native(c.file));
+        getApplication().setFolders(folder.path(), folder.path("images"), settingsPath());
+        EXPECT_EQ(utf8(getApplication().getStartProblem()), "");
+    }
+}
+
+TEST_F(ConnectionSettingsTest, KeyFilesAndTheSettingsFileArePrivate) {
+    folder.writeRaw("qelCipher.key", "00112233445566778899aabbccddeeff\n");
+    ASSERT_EQ(::chmod(folder.native("qelCipher.key").c_str(), 0644), 0);
+    getApplication().setFolders(folder.path(), folder.path("images"), settingsPath());
+    EXPECT_EQ(modeOf(folder.native("qelCipher.key")), 0600);
+    resetCipherKey();
+    folder.writeRaw("QoRental.ini", "[Connection]\nPassword=typed\n");
+    ASSERT_EQ(::chmod(folder.native("QoRental.ini").c_str(), 0644), 0);
+    readAgain();
+    EXPECT_EQ(modeOf(folder.native("QoRental.ini")), 0600);
+    ASSERT_EQ(::chmod(keyFile().c_str(), 0644), 0);
+    EXPECT_EQ(utf8(readAgain().password), "typed");
+    EXPECT_EQ(modeOf(keyFile()), 0600);
 }

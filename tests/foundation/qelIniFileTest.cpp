@@ -54,12 +54,17 @@ TEST_F(IniFileTest, ReadsTrimmedNamesAndValuesIgnoringCase) {
     EXPECT_EQ(value("Open", "k"), "v");
     EXPECT_EQ(value("Connection", "stray"), "");
     EXPECT_EQ(value("Missing", "Server"), "");
+    EXPECT_EQ(value("Connection", ";note"), "");
+    // Lines that are no pair stay as they were.
     EXPECT_EQ(rewritten(),
+              "stray=before\r\n"
               "[Connection]\r\n"
               "Server=db host\r\n"
-              "Flag=\r\n"
+              "Flag\r\n"
               "Conn=a=b;c=d\r\n"
-              ";note=\r\n"
+              "\r\n"
+              "= orphan\r\n"
+              ";note\r\n"
               "Tabbed=\tx\t\r\n"
               "[Open]\r\n"
               "k=v\r\n");
@@ -149,9 +154,38 @@ TEST_F(IniFileTest, NamesAndValuesCannotInjectOtherLines) {
               " [CONNECTIONTYPE]=Y\r\n");
 }
 
-TEST_F(IniFileTest, RewriteKeepsTheFileModeAndFollowsLinks) {
+TEST_F(IniFileTest, RewriteKeepsCommentsAndLeadingLinesInTheirPlace) {
+    loadContent(
+        "; written by the installer\n"
+        "# version 2\n"
+        "\n"
+        "[Connection]\n"
+        "; the server of the back office\n"
+        "Server=old\n"
+        "  # Password=not a key\n"
+        "[Settings]\n"
+        ";OnScreenKeyboard=Y\n");
+    EXPECT_EQ(value("Settings", "OnScreenKeyboard"), "");
+    EXPECT_EQ(value("Connection", "# Password"), "");
+    ASSERT_TRUE(ini.setValue(text("Connection"), text("Server"), text("new")));
+    ASSERT_TRUE(ini.setValue(text("Settings"), text("OnScreenKeyboard"), text("N")));
+    EXPECT_EQ(rewritten(),
+              "; written by the installer\r\n"
+              "# version 2\r\n"
+              "\r\n"
+              "[Connection]\r\n"
+              "; the server of the back office\r\n"
+              "Server=new\r\n"
+              "  # Password=not a key\r\n"
+              "[Settings]\r\n"
+              ";OnScreenKeyboard=Y\r\n"
+              "OnScreenKeyboard=N\r\n");
+}
+
+TEST_F(IniFileTest, RewriteMakesTheFilePrivateAndFollowsLinks) {
+    // A settings file may hold secrets: a wider mode it had before is narrowed.
     loadContent("[A]\nx=1\n");
-    ASSERT_EQ(::chmod(folder.native("s.ini").c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(folder.native("s.ini").c_str(), 0644), 0);
     ASSERT_EQ(::symlink(folder.native("s.ini").c_str(), folder.native("link.ini").c_str()), 0);
     qelIniFile viaLink;
     ASSERT_TRUE(viaLink.load(folder.path("link.ini")));
@@ -162,5 +196,5 @@ TEST_F(IniFileTest, RewriteKeepsTheFileModeAndFollowsLinks) {
     ASSERT_EQ(::lstat(folder.native("link.ini").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     ASSERT_EQ(::stat(folder.native("s.ini").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

@@ -471,7 +471,12 @@ bool Win32File::loadBytes(const qelString& path, std::string& bytes, std::size_t
     return true;
 }
 
-bool Win32File::replaceContent(const qelString& path, const std::string& bytes, bool overwrite) {
+bool Win32File::makePrivate(const qelString& path) {
+    std::string native = toNativePath(path);
+    return !native.empty() && ::chmod(native.c_str(), privateMode) == 0;
+}
+
+bool Win32File::replaceContent(const qelString& path, const std::string& bytes, bool overwrite, int mode) {
     std::string target = toNativePath(path);
     if (target.empty()) return false;
     if (!overwrite && exists(path)) return false;
@@ -491,7 +496,11 @@ bool Win32File::replaceContent(const qelString& path, const std::string& bytes, 
     if (fd < 0) return false;
     Descriptor file(fd);
     struct stat oldInfo;
-    if (::stat(target.c_str(), &oldInfo) == 0) ::fchmod(fd, oldInfo.st_mode & 07777);
+    if (mode >= 0) {
+        ::fchmod(fd, mode_t(mode));
+    } else if (::stat(target.c_str(), &oldInfo) == 0) {
+        ::fchmod(fd, oldInfo.st_mode & 07777);
+    }
     bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     written = file.closeNow() && written;
     if (!written || ::rename(name.data(), target.c_str()) != 0) {

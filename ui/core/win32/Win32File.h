@@ -56,10 +56,17 @@ public:
     // Whole regular file into bytes; false when it cannot be read or is
     // larger than maxBytes. Not logged (readers report their own failures).
     static bool loadBytes(const qelString& path, std::string& bytes, std::size_t maxBytes);
+    // The mode of files that hold data or secrets.
+    static constexpr int privateMode = 0600;
     // Replaces the file's content through a new file renamed over the old
     // one, so a failed write leaves the old content. With overwrite false an
-    // existing file makes it fail. True only when everything was written.
-    static bool replaceContent(const qelString& path, const std::string& bytes, bool overwrite);
+    // existing file makes it fail. The new file takes mode (or, when mode is
+    // -1, the mode of the file it replaces; 0600 for a new one). True only
+    // when everything was written.
+    static bool replaceContent(const qelString& path, const std::string& bytes, bool overwrite, int mode = -1);
+    // Sets mode 0600 on an existing file; false when it is absent or the
+    // mode cannot be changed.
+    static bool makePrivate(const qelString& path);
 
     // The path as this platform takes it: UTF-8 with "\" turned into "/".
     static std::string toNativePath(const qelString& path);
