@@ -114,7 +114,10 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     bool namesActive = false;
     for (const RecordsetFilter& f : working)
         if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
-    if (!namesActive) working.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+    if (!namesActive) {
+        working.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+        working.back().comparedAsStored = 1;
+    }
     e->table = table;
     e->selectStatement = qelString();
     e->selectParams.clear();

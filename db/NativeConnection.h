@@ -3,9 +3,12 @@
 // the cursor reaches them through it.
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 struct sqlite3;
 class ODBCConnection;
+class qelSqliteStatement;
 
 class NativeConnection {
 public:
@@ -16,4 +19,18 @@ public:
 
     sqlite3* sqliteHandle = nullptr;
     ODBCConnection* odbc = nullptr;
+
+    // Prepared read statements by their text, lent to one cursor at a time:
+    // preparing costs more than most lookups. The cursor gives it back when
+    // it closes; one prepared under an earlier handle is dropped then.
+    std::unique_ptr<qelSqliteStatement> takeReadStatement(const std::u16string& sql);
+    void giveBackReadStatement(const std::u16string& sql, std::unique_ptr<qelSqliteStatement> statement,
+                               unsigned handleGeneration);
+    // Finalizes the kept statements; called before the handle closes or changes.
+    void forgetReadStatements();
+    unsigned generation() const { return handleGeneration; }
+
+private:
+    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>> readStatements;
+    unsigned handleGeneration = 0;
 };

@@ -31,13 +31,18 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
             lastError = qelString(u"No database is open");
             return 0;
         }
-        auto statement = std::make_unique<qelSqliteStatement>();
-        std::u16string text(sql.cStr(), static_cast<size_t>(sql.length()));
-        if (!statement->prepare(connection->sqliteHandle, text, params)) {
-            lastError = toText(statement->errorText());
-            return 0;
+        std::u16string text(sql.view());
+        std::unique_ptr<qelSqliteStatement> statement = connection->takeReadStatement(text);
+        if (!statement || !statement->rebind(params)) {
+            statement = std::make_unique<qelSqliteStatement>();
+            if (!statement->prepare(connection->sqliteHandle, text, params)) {
+                lastError = toText(statement->errorText());
+                return 0;
+            }
         }
         sqliteStatement = std::move(statement);
+        sqliteText = std::move(text);
+        sqliteGeneration = connection->generation();
         open = 1;
         readColumns();
         return 1;
@@ -151,6 +156,7 @@ int ReadOnlyCursor::Close() {
         odbcStatement = nullptr;
         return 1;
     }
+    if (connection) connection->giveBackReadStatement(sqliteText, std::move(sqliteStatement), sqliteGeneration);
     sqliteStatement.reset();
     return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "db/ColumnInfo.h"
@@ -44,6 +45,10 @@ private:
     int open = 0;
     qelString lastError;
     std::unique_ptr<qelSqliteStatement> sqliteStatement;
+    // The text the statement was prepared from and the handle it belongs to,
+    // so that Close can give it back to the connection's cache.
+    std::u16string sqliteText;
+    unsigned sqliteGeneration = 0;
     int64_t rowCounter = -1;
     qelOdbcStatement odbcStatement = nullptr;
     int valuesLoaded = 0;

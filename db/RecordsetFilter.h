@@ -17,4 +17,8 @@ public:
     qelString value;
     int option = 0;
     int isExpression = 0;
+    // Set on the program's own terms (the current location, the active
+    // flag): their values are the program's, compared as stored, so that no
+    // UPPER() keeps an index from serving.
+    int comparedAsStored = 0;
 };

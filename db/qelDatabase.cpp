@@ -74,6 +74,7 @@ void qelDatabase::forgetSchema() { columnCache.clear(); }
 
 void qelDatabase::closeConnection() {
     statementCache.clear();
+    native.forgetReadStatements();
     forgetSchema();
     if (native.sqliteHandle) {
         sqlite3_close_v2(native.sqliteHandle);

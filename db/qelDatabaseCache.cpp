@@ -107,6 +107,7 @@ qelDatabaseCache* qelDatabaseCache::getGlobal() {
 
 void qelDatabaseCache::releaseConnection() {
     open = 0;
+    connection.forgetReadStatements();
     connection.sqliteHandle = nullptr;
     shared.reset();
 }
@@ -136,6 +137,7 @@ int qelDatabaseCache::Open() {
         shared->handle = handle;
         sharedConnection() = shared;
     }
+    connection.forgetReadStatements();
     connection.sqliteHandle = shared->handle;
     open = 1;
     BeginTransaction();

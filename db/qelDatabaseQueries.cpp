@@ -68,6 +68,7 @@ int qelDatabase::QueryByFilters(int handle, const qelString& table, const std::v
     if (!e) return 0;
     std::vector<RecordsetFilter> working;
     working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
+    working.back().comparedAsStored = 1;
     for (const RecordsetFilter& f : filters)
         if (!f.column.equalsNoCaseCStr(u"locationid")) working.push_back(f);
     qelString condition, error;

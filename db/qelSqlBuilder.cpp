@@ -102,6 +102,9 @@ qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vecto
         int64_t number = 0;
         params.push_back(parseInteger(filter.value, number) ? qelSqlValue::integer(number) : qelSqlValue(filter.value));
         term = column + op + u"?";
+    } else if (filter.comparedAsStored) {
+        params.push_back(qelSqlValue(filter.value));
+        term = column + op + u"?";
     } else if (op.equalsNoCaseCStr(u"=") && isKeyColumn(filter.column, columns)) {
         // Keys compare as stored, so that their index serves the lookup;
         // other indexed texts ignore case like every filter (SQLite's own

@@ -1,6 +1,9 @@
 // The read-only cursor on SQLite and on the MariaDB server.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
 
 #include "DbTestSupport.h"
 
@@ -81,3 +84,61 @@ TEST(Cursor, SqliteStepErrorIsAnErrorNotTheEndOfTheRows) {
 
 INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          dbtest::backendName);
+
+namespace {
+
+// The statements prepared on the handle whose text is sql.
+int preparedCopies(sqlite3* handle, const char* sql) {
+    int n = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+        if (std::string(sqlite3_sql(s)) == sql) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Cursor, SqliteReadsArePreparedOnceAndStayTransparent) {
+    dbtest::Scratch s(Backend::SQLite);
+    OPEN_SCRATCH(s);
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Note (Id INT, Body TEXT)")));
+    ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Note VALUES (1, 'one'), (2, 'two'), (3, 'three')")));
+    const char* sql = "SELECT Body FROM Note WHERE Id >= ? ORDER BY Id";
+    auto bodies = [&](ReadOnlyCursor& c, int from) {
+        std::string out;
+        if (!c.Open(s.db.GetNativeConnection(), s.db.GetDatabaseType(), q(sql), {qelSqlValue::integer(from)}))
+            return std::string("<failed>");
+        while (c.FetchNext()) out += ascii(c.GetFieldValueAt(0)) + ",";
+        return out;
+    };
+    sqlite3* handle = static_cast<sqlite3*>(s.db.GetNativeHandle());
+    {
+        ReadOnlyCursor first;
+        EXPECT_EQ(bodies(first, 1), "one,two,three,");
+        // A second cursor of the same text while the first is open gets its own statement.
+        ReadOnlyCursor second;
+        EXPECT_EQ(bodies(second, 3), "three,");
+        EXPECT_EQ(preparedCopies(handle, sql), 2);
+    }
+    // Closed cursors leave their statement prepared for the next one, bound afresh.
+    EXPECT_GE(preparedCopies(handle, sql), 1);
+    for (int round = 0; round < 3; ++round) {
+        ReadOnlyCursor c;
+        EXPECT_EQ(bodies(c, 2), "two,three,");
+        EXPECT_LE(preparedCopies(handle, sql), 2);
+    }
+    // A cursor left half read does not hold the next one back, nor a write.
+    {
+        ReadOnlyCursor half;
+        ASSERT_TRUE(half.Open(s.db.GetNativeConnection(), s.db.GetDatabaseType(), q(sql), {qelSqlValue::integer(1)}));
+        ASSERT_TRUE(half.FetchNext());
+    }
+    ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Note VALUES (4, 'four')")));
+    ReadOnlyCursor after;
+    EXPECT_EQ(bodies(after, 3), "three,four,");
+    after.Close();
+    // Another database on the same object starts with no statement of the old one.
+    ASSERT_TRUE(s.db.Connect(q(s.folder.file("other.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Note (Id INT, Body TEXT)")));
+    ReadOnlyCursor fresh;
+    EXPECT_EQ(bodies(fresh, 1), "");
+}

@@ -38,6 +38,7 @@ inline int mariadbPort() {
 class TestDatabase : public qelDatabase {
 public:
     void useLocation(const qelString& id) { setLocationId(id); }
+    RecordsetEntry* entry(int handle) { return findEntry(handle); }
 };
 
 class TempFolder {

@@ -143,6 +143,25 @@ TEST_P(RecordsetTest, FilterOperatorsCompareValuesLiterallyIgnoringCase) {
         EXPECT_EQ(countOf({RecordsetFilter(q("LastName"), q(c.op), q(c.value))}), c.count) << c.op << " " << c.value;
 }
 
+TEST_P(RecordsetTest, TheProgramsOwnTermsCompareAsStored) {
+    // The location and active terms hold the program's own values: no UPPER()
+    // around them, so the count and the pages can use an index.
+    add({{"LastName", q("Here")}});
+    int h = openWith({RecordsetFilter(q("City"), q("="), q("x"))});
+    const RecordsetEntry* e = s.db.entry(h);
+    ASSERT_NE(e, nullptr);
+    for (const qelString* sql : {&e->countStatement, &e->selectStatement}) {
+        std::string text = ascii(*sql);
+        EXPECT_EQ(text.find("UPPER(\"locationid\")"), std::string::npos) << text;
+        EXPECT_EQ(text.find("UPPER(`locationid`)"), std::string::npos) << text;
+        EXPECT_EQ(text.find("UPPER(\"isActive\")"), std::string::npos) << text;
+        EXPECT_EQ(text.find("UPPER(`isActive`)"), std::string::npos) << text;
+        EXPECT_NE(text.find("UPPER("), std::string::npos) << text;  // the caller's own term still ignores case
+    }
+    s.db.RecordsetClose(h);
+    EXPECT_EQ(countOf({}), 1);
+}
+
 TEST_P(RecordsetTest, SoftDeletedRowsAndOtherLocationsStayHidden) {
     qelString gone = add({{"LastName", q("Gone")}});
     add({{"LastName", q("Here")}});
