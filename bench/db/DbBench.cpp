@@ -2,8 +2,11 @@
 // table, and the same work on a MariaDB server when QEL_MARIADB_PORT names
 // one (scripts/mariadb-test-server.sh starts it).
 //
-// Each comparison times both sides in the same run and reports the figures
-// in microseconds and their ratio as counters.
+// The raw side is the best plain use of sqlite3: its statements prepared
+// once, the same pragmas as the layer, the same columns read. Both sides run
+// interleaved (their order swapping every iteration) and each benchmark is
+// repeated; the counters give both figures and their ratio (layer / raw)
+// beside the target ratio.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -36,6 +39,80 @@ std::string privateFolder() {
     }();
     return folder;
 }
+
+// Times the layer and the raw side of one comparison in turn.
+class SideBySide {
+public:
+    template <typename Layer, typename Raw>
+    void run(Layer&& layerSide, Raw&& rawSide) {
+        bool rawFirst = (runs++ % 2) != 0;
+        if (rawFirst) raw += timed(rawSide);
+        layer += timed(layerSide);
+        if (!rawFirst) raw += timed(rawSide);
+    }
+    void report(benchmark::State& state, double targetRatio) const {
+        state.counters["layer_us"] = layer / double(runs);
+        state.counters["raw_us"] = raw / double(runs);
+        state.counters["ratio"] = raw > 0 ? layer / raw : 0;
+        state.counters["target_ratio"] = targetRatio;
+    }
+
+private:
+    template <typename Side>
+    static double timed(Side&& side) {
+        auto t = std::chrono::steady_clock::now();
+        side();
+        return microsSince(t);
+    }
+    double layer = 0, raw = 0;
+    int64_t runs = 0;
+};
+
+// A raw connection with the pragmas the layer sets.
+sqlite3* openRaw(const std::string& path) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_busy_timeout(raw, 10000);
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA cache_size = -16384",
+                               "PRAGMA mmap_size = 268435456"})
+        sqlite3_exec(raw, pragma, nullptr, nullptr, nullptr);
+    return raw;
+}
+
+// A statement prepared once for the whole benchmark.
+class RawStatement {
+public:
+    RawStatement(sqlite3* raw, const char* sql) { sqlite3_prepare_v2(raw, sql, -1, &statement, nullptr); }
+    ~RawStatement() { sqlite3_finalize(statement); }
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+    sqlite3_stmt* get() const { return statement; }
+    int column(const char* name) const {
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            if (std::string(sqlite3_column_name(statement, i)) == name) return i;
+        return -1;
+    }
+    // Steps through up to limit rows, reading every column as UTF-16 text like
+    // the layer does; value receives the wanted column of the last row.
+    int readRows(int wanted, std::u16string& value, int limit = 1 << 30) {
+        int rows = 0;
+        std::u16string cell;
+        while (rows < limit && sqlite3_step(statement) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const void* t = sqlite3_column_text16(statement, i);
+                cell.assign(t ? static_cast<const char16_t*>(t) : u"",
+                            size_t(sqlite3_column_bytes16(statement, i)) / sizeof(char16_t));
+                if (i == wanted) value = cell;
+            }
+            ++rows;
+        }
+        sqlite3_reset(statement);
+        return rows;
+    }
+
+private:
+    sqlite3_stmt* statement = nullptr;
+};
 
 // One populated database per backend, made once for the whole run.
 struct Fixture {
@@ -116,76 +193,87 @@ void loadByKey(qelDatabase& db, const std::string& key, qelString& name) {
     db.RecordsetClose(h);
 }
 
-void rawLoadByKey(sqlite3* raw, const std::string& key, std::u16string& name) {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM Product WHERE qeluid = ? AND locationid = '1' AND isactive <> 'N'", -1, &s,
-                       nullptr);
-    sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(s) == SQLITE_ROW) name = static_cast<const char16_t*>(sqlite3_column_text16(s, 10));
-    sqlite3_finalize(s);
-}
-
 void BM_LoadByQeluid(benchmark::State& state) {
     Fixture& f = sqliteFixture();
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(f.sqlitePath.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    size_t i = 0;
-    double layer = 0, direct = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        const std::string& key = f.keys[i++ % f.keys.size()];
-        auto t = std::chrono::steady_clock::now();
-        qelString name;
-        loadByKey(*f.db, key, name);
-        layer += microsSince(t);
-        t = std::chrono::steady_clock::now();
-        std::u16string rawName;
-        rawLoadByKey(raw, key, rawName);
-        direct += microsSince(t);
-        benchmark::DoNotOptimize(name);
-        ++n;
+    sqlite3* raw = openRaw(f.sqlitePath);
+    {
+        RawStatement lookup(raw, "SELECT * FROM Product WHERE qeluid = ? AND locationid = '1' AND isactive <> 'N'");
+        const int nameColumn = lookup.column("Name");
+        SideBySide sides;
+        size_t i = 0;
+        for (auto _ : state) {
+            const std::string& key = f.keys[i++ % f.keys.size()];
+            qelString name;
+            std::u16string rawName;
+            sides.run([&] { loadByKey(*f.db, key, name); },
+                      [&] {
+                          sqlite3_bind_text(lookup.get(), 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+                          lookup.readRows(nameColumn, rawName);
+                      });
+            if (std::u16string(name.view()) != rawName) state.SkipWithError("the two sides read different names");
+        }
+        sides.report(state, 3);
     }
     sqlite3_close(raw);
-    state.counters["layer_us"] = layer / n;
-    state.counters["raw_us"] = direct / n;
-    state.counters["ratio"] = layer / direct;
 }
 
-// Opens the whole table, or the 1000 rows of one category when filtered.
-void pageBenchmark(benchmark::State& state, Fixture& f, bool lastPage, bool filtered = false) {
-    double total = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        int h = 0;
-        f.db->RecordsetCreate(h);
-        if (filtered) f.db->RecordsetAddFilterColumn(h, text("Category"), text("="), text("C417"), 0, 0);
-        f.db->RecordsetOpen(h, text("Product"), qelString(), 1);
-        // The first page needs no record count; the last page does.
-        if (lastPage) {
-            int64_t count = 0;
-            f.db->RecordsetGetRecordCount(h, count);
-            f.db->RecordsetMoveTo(h, count - 50);
-        } else {
-            f.db->RecordsetMoveFirst(h);
-        }
-        qelString value;
-        for (int r = 0; r < 50; ++r) {
-            if (r > 0) f.db->RecordsetMoveNext(h);
-            f.db->RecordsetGetFieldValue(h, text("Name"), value);
-        }
-        f.db->RecordsetClose(h);
-        total += microsSince(t);
-        ++n;
-        benchmark::DoNotOptimize(value);
+// Opens the whole table, or the 1000 rows of one category when filtered, and
+// reads the first or the last page of 50 rows through the recordset API.
+void layerPage(qelDatabase& db, bool lastPage, bool filtered, qelString& value) {
+    int h = 0;
+    db.RecordsetCreate(h);
+    if (filtered) db.RecordsetAddFilterColumn(h, text("Category"), text("="), text("C417"), 0, 0);
+    db.RecordsetOpen(h, text("Product"), qelString(), 1);
+    // The first page needs no record count; the last page does.
+    if (lastPage) {
+        int64_t count = 0;
+        db.RecordsetGetRecordCount(h, count);
+        db.RecordsetMoveTo(h, count - 50);
+    } else {
+        db.RecordsetMoveFirst(h);
     }
-    state.counters["open_and_page_ms"] = total / n / 1000.0;
+    for (int r = 0; r < 50; ++r) {
+        if (r > 0) db.RecordsetMoveNext(h);
+        db.RecordsetGetFieldValue(h, text("Name"), value);
+    }
+    db.RecordsetClose(h);
 }
 
-void BM_OpenFirstPage(benchmark::State& state) { pageBenchmark(state, sqliteFixture(), false); }
-void BM_OpenFilteredFirstPage(benchmark::State& state) { pageBenchmark(state, sqliteFixture(), false, true); }
-void BM_OpenFilteredLastPage(benchmark::State& state) { pageBenchmark(state, sqliteFixture(), true, true); }
-void BM_OpenLastPage(benchmark::State& state) { pageBenchmark(state, sqliteFixture(), true); }
+// The raw side: the plain count and one page read in the index's order
+// (reversed for the last page), with LIMIT 50.
+void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double targetRatio) {
+    Fixture& f = sqliteFixture();
+    sqlite3* raw = openRaw(f.sqlitePath);
+    {
+        std::string where = filtered ? " WHERE Category = 'C417' AND locationid = '1' AND isactive <> 'N'"
+                                     : " WHERE locationid = '1' AND isactive <> 'N'";
+        std::string order = lastPage ? " ORDER BY updatedatetime ASC, qeluid ASC LIMIT 50"
+                                     : " ORDER BY updatedatetime DESC, qeluid DESC LIMIT 50";
+        std::string pageSql = "SELECT * FROM Product" + where + order;
+        RawStatement page(raw, pageSql.c_str());
+        RawStatement count(raw, filtered ? "SELECT count(*) FROM Product WHERE Category = 'C417'"
+                                         : "SELECT count(*) FROM Product");
+        const int nameColumn = page.column("Name");
+        SideBySide sides;
+        for (auto _ : state) {
+            qelString value;
+            std::u16string rawValue, total;
+            sides.run([&] { layerPage(*f.db, lastPage, filtered, value); },
+                      [&] {
+                          if (lastPage) count.readRows(0, total);
+                          page.readRows(nameColumn, rawValue);
+                      });
+            benchmark::DoNotOptimize(value);
+        }
+        sides.report(state, targetRatio);
+    }
+    sqlite3_close(raw);
+}
+
+void BM_OpenFirstPage(benchmark::State& state) { pageBenchmark(state, false, false, 2); }
+void BM_OpenFilteredFirstPage(benchmark::State& state) { pageBenchmark(state, false, true, 2); }
+void BM_OpenFilteredLastPage(benchmark::State& state) { pageBenchmark(state, true, true, 1.3); }
+void BM_OpenLastPage(benchmark::State& state) { pageBenchmark(state, true, false, 1.3); }
 
 // Pages of a recordset that stays open: the page reads alone.
 void BM_PageToLastPage(benchmark::State& state) {
@@ -229,59 +317,64 @@ void insertThroughRecordsets(qelDatabase& db, int rows) {
     db.CommitTransaction();
 }
 
+// The raw side of the inserts: one statement prepared once, the same columns
+// the layer writes.
 void rawInsert(sqlite3* raw, int rows) {
-    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    RawStatement insert(raw,
+                        "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
+                        "isactive, CreatedDate, Sku, Name, Price) VALUES (?, ?, ?, ?, '1', 'Y', ?, ?, ?, ?)");
+    sqlite3_stmt* s = insert.get();
     for (int i = 0; i < rows; ++i) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
-                           "isactive, CreatedDate, Sku, Name, Price) VALUES (?, ?, ?, ?, '1', 'Y', ?, ?, ?, ?)",
-                           -1, &s, nullptr);
-        std::string key = "R" + std::to_string(i);
+        std::string key = "R" + std::to_string(i), sku = std::to_string(i);
         sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(s, 2, "20240101", -1, SQLITE_STATIC);
         sqlite3_bind_text(s, 3, "101010101", -1, SQLITE_STATIC);
         sqlite3_bind_text(s, 4, "20240101101010101", -1, SQLITE_STATIC);
         sqlite3_bind_text(s, 5, "20240101", -1, SQLITE_STATIC);
-        sqlite3_bind_int(s, 6, i);
+        sqlite3_bind_text(s, 6, sku.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(s, 7, "Inserted product", -1, SQLITE_STATIC);
         sqlite3_bind_double(s, 8, 12.5);
         sqlite3_step(s);
-        sqlite3_finalize(s);
+        sqlite3_reset(s);
     }
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
 }
 
+// 100,000 inserts in one transaction into the 1,000,000-row table, each
+// side timed up to its commit and then rolled back, so that the table keeps
+// its size (and the other side finds it unlocked).
 void BM_Insert100k(benchmark::State& state) {
+    Fixture& f = sqliteFixture();
+    sqlite3* raw = openRaw(f.sqlitePath);
     double layer = 0, direct = 0;
-    int run = 0;
-    for (auto _ : state) {
-        std::string a = privateFolder() + "/insert-layer-" + std::to_string(run) + ".db";
-        std::string b = privateFolder() + "/insert-raw-" + std::to_string(run++) + ".db";
-        qelDatabase db;
-        db.Connect(text(a), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        createProductTable(db);
+    int64_t runs = 0;
+    auto layerSide = [&] {
         auto t = std::chrono::steady_clock::now();
-        insertThroughRecordsets(db, 100000);
+        f.db->BeginTransaction();
+        insertThroughRecordsets(*f.db, 100000);
         layer += microsSince(t);
-        db.Close();
-
-        qelDatabase schema;
-        schema.Connect(text(b), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        createProductTable(schema);
-        schema.Close();
-        sqlite3* raw = nullptr;
-        sqlite3_open(b.c_str(), &raw);
-        t = std::chrono::steady_clock::now();
+        f.db->RollbackTransaction();
+    };
+    auto rawSide = [&] {
+        auto t = std::chrono::steady_clock::now();
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
         rawInsert(raw, 100000);
         direct += microsSince(t);
-        sqlite3_close(raw);
-        std::filesystem::remove(a);
-        std::filesystem::remove(b);
+        sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    for (auto _ : state) {
+        if (runs++ % 2) {
+            rawSide();
+            layerSide();
+        } else {
+            layerSide();
+            rawSide();
+        }
     }
-    state.counters["layer_ms"] = layer / run / 1000.0;
-    state.counters["raw_ms"] = direct / run / 1000.0;
+    sqlite3_close(raw);
+    state.counters["layer_ms"] = layer / double(runs) / 1000.0;
+    state.counters["raw_ms"] = direct / double(runs) / 1000.0;
     state.counters["ratio"] = layer / direct;
+    state.counters["target_ratio"] = 2;
 }
 
 void BM_ColumnListCached(benchmark::State& state) {
@@ -289,7 +382,21 @@ void BM_ColumnListCached(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(f.db->ListColumns(text("Product")));
 }
 
-// MariaDB: the same figures beside the SQLite ones.
+// MariaDB: the same figures beside the SQLite ones (the layer alone).
+void mariaPages(benchmark::State& state, Fixture& f, bool lastPage, bool filtered) {
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        qelString value;
+        layerPage(*f.db, lastPage, filtered, value);
+        total += microsSince(t);
+        ++n;
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["open_and_page_ms"] = total / double(n) / 1000.0;
+}
+
 void BM_MariaLoadByQeluid(benchmark::State& state) {
     Fixture* f = mariaFixture();
     if (!f) {
@@ -310,7 +417,7 @@ void BM_MariaOpenFirstPage(benchmark::State& state) {
         state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
         return;
     }
-    pageBenchmark(state, *f, false);
+    mariaPages(state, *f, false, false);
 }
 
 void BM_MariaOpenFilteredFirstPage(benchmark::State& state) {
@@ -319,7 +426,7 @@ void BM_MariaOpenFilteredFirstPage(benchmark::State& state) {
         state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
         return;
     }
-    pageBenchmark(state, *f, false, true);
+    mariaPages(state, *f, false, true);
 }
 
 void BM_MariaOpenLastPage(benchmark::State& state) {
@@ -328,7 +435,7 @@ void BM_MariaOpenLastPage(benchmark::State& state) {
         state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
         return;
     }
-    pageBenchmark(state, *f, true);
+    mariaPages(state, *f, true, false);
 }
 
 void BM_MariaInsert10k(benchmark::State& state) {
@@ -343,13 +450,13 @@ void BM_MariaInsert10k(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ColumnListCached);
-BENCHMARK(BM_LoadByQeluid)->Iterations(4000);
-BENCHMARK(BM_OpenFirstPage)->Iterations(20);
-BENCHMARK(BM_OpenLastPage)->Iterations(20);
-BENCHMARK(BM_OpenFilteredFirstPage)->Iterations(200);
-BENCHMARK(BM_OpenFilteredLastPage)->Iterations(200);
+BENCHMARK(BM_LoadByQeluid)->Iterations(4000)->Repetitions(3);
+BENCHMARK(BM_OpenFirstPage)->Iterations(20)->Repetitions(3);
+BENCHMARK(BM_OpenLastPage)->Iterations(20)->Repetitions(3);
+BENCHMARK(BM_OpenFilteredFirstPage)->Iterations(200)->Repetitions(3);
+BENCHMARK(BM_OpenFilteredLastPage)->Iterations(200)->Repetitions(3);
 BENCHMARK(BM_PageToLastPage)->Iterations(40);
-BENCHMARK(BM_Insert100k)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Insert100k)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MariaLoadByQeluid)->Iterations(2000);
 BENCHMARK(BM_MariaOpenFirstPage)->Iterations(10);
 BENCHMARK(BM_MariaOpenLastPage)->Iterations(10);
