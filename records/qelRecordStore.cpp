@@ -170,6 +170,31 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
                    {qelSqlValue::real(roundToDecimals(delta, decimals)), qelSqlValue(key)}, message);
 }
 
+bool qelRecordStore::countMatches(const qelString& table, const std::vector<RecordsetFilter>& filters,
+                                  int64_t& count, qelString& message) {
+    count = 0;
+    qelDatabase* db = sqlDatabase();
+    if (!connected(db)) {
+        message = noDatabase;
+        return false;
+    }
+    std::vector<RecordsetFilter> terms = filters;
+    terms.emplace_back(qelString(u"locationid"), qelString(u"="), db->GetLocationId());
+    terms.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"));
+    qelString condition;
+    qelSqlParams params;
+    qelSqlBuilder builder = db->GetSqlBuilder();
+    if (!builder.filtersToSql(terms, db->ListColumns(table), condition, params, message)) return false;
+    ReadOnlyCursor cursor;
+    if (!query(cursor, qelString(u"SELECT COUNT(*) FROM ") + quoted(table) + u" WHERE " + condition, params) ||
+        !cursor.FetchNext()) {
+        message = lastError();
+        return false;
+    }
+    count = cursor.GetFieldValueAt(0).toInt64();
+    return true;
+}
+
 bool qelRecordStore::activeRowExists(const qelString& table, const std::vector<qelString>& columns,
                                      const std::vector<qelString>& values) {
     IDatabase* db = database();

@@ -5,6 +5,7 @@
 // Each operation opens at most one recordset and closes it before it
 // returns.
 
+#include <cstdint>
 #include <vector>
 
 #include "db/FieldValue.h"
@@ -57,6 +58,10 @@ public:
     // caller's transaction when one is open), rounded to decimals.
     static bool adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
                        int decimals, qelString& message);
+    // How many active rows of this location the filters select, compared as
+    // a recordset compares them; one statement, for checks over many rows.
+    static bool countMatches(const qelString& table, const std::vector<RecordsetFilter>& filters, int64_t& count,
+                             qelString& message);
     // Whether an active row of this location matches every column's value.
     static bool activeRowExists(const qelString& table, const std::vector<qelString>& columns,
                                 const std::vector<qelString>& values);
