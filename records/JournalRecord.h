@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "db/IDatabase.h"
 #include "records/qelRecord.h"
 
 template <class T>
@@ -37,24 +36,13 @@ private:
     bool insertOnce(qelString& message, int& existing) {
         std::vector<FieldValue> values = T::table().values(self(), true);
         if (!T::schema().checkWidths(values, message)) return false;
-        std::vector<FieldValue> keys;
+        std::vector<RecordsetFilter> key;
         for (const char16_t* column : T::journalKey())
             for (const FieldValue& v : values)
-                if (v.name.equalsNoCaseCStr(column)) keys.push_back(v);
-        IDatabase* db = qelRecordStore::database();
-        if (!db || !db->IsConnected()) {
-            message = qelRecordStore::noDatabase;
-            return false;
-        }
-        qelString key, number;
-        if (!db->RecordsetInsertOrUpdate(T::tableName(), values, keys, 0, existing, key, number)) {
-            db->GetLastError(message);
-            return false;
-        }
-        if (!existing) {
-            this->qeluid = key;
-            this->NativeID = number;
-        }
-        return true;
+                if (v.name.equalsNoCaseCStr(column)) key.emplace_back(v.name, qelString(u"="), v.value);
+        int64_t stored = 0;
+        if (!qelRecordStore::countMatches(T::tableName(), key, stored, message)) return false;
+        existing = stored > 0 ? 1 : 0;
+        return existing || qelRecordStore::insert(T::tableName(), values, this->qeluid, this->NativeID, message);
     }
 };

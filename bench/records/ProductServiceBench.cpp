@@ -1,0 +1,438 @@
+// Speed of the product, purchase order and journal records on SQLite against
+// the plain sqlite3 calls that do the same work with statements prepared
+// once: lookups and stock moves on 1,000,000 products, a purchase order of
+// 500 lines, 100,000 journal lines imported twice with their de-duplication.
+//
+// Each comparison runs both sides in turn in the same loop and reports the
+// figures and their ratio as counters.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "db/qelDatabase.h"
+#include "records/CollectedTax.h"
+#include "records/FuelSale.h"
+#include "records/GasStationStoreSale.h"
+#include "records/Product.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/TenderInfo.h"
+
+namespace {
+
+constexpr int kProducts = 1000000;
+
+double microsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string privateFolder() {
+    static std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelrecbench-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
+    }();
+    return folder;
+}
+
+// A prepared statement of the baseline, kept for the whole run.
+class Raw {
+public:
+    Raw(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement, nullptr); }
+    ~Raw() { sqlite3_finalize(statement); }
+    sqlite3_stmt* operator()() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return statement;
+    }
+
+private:
+    sqlite3_stmt* statement = nullptr;
+};
+
+// Every column of the current row, read as the records read them.
+void readRow(sqlite3_stmt* s, std::vector<std::u16string>& out) {
+    int n = sqlite3_column_count(s);
+    out.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const void* t = sqlite3_column_text16(s, i);
+        out[static_cast<size_t>(i)] = t ? static_cast<const char16_t*>(t) : u"";
+    }
+}
+
+struct Database {
+    std::string path;
+    std::unique_ptr<qelDatabase> db;
+
+    explicit Database(const std::string& name) : path(privateFolder() + "/" + name), db(new qelDatabase) {
+        db->Connect(qelString::fromUtf8(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        qelRecordStore::useDatabase(db.get());
+    }
+    // The same connection for the plain statements: same settings, same
+    // transaction.
+    sqlite3* raw() const { return db->GetNativeConnection()->sqliteHandle; }
+    ~Database() { qelRecordStore::useDatabase(nullptr); }
+};
+
+// Products P<n>: even ones have an SKU with letters, odd ones a 13-digit
+// barcode as their SKU.
+Database& catalogue() {
+    static Database d("catalogue.db");
+    static bool filled = false;
+    qelRecordStore::useDatabase(d.db.get());
+    if (filled) return d;
+    filled = true;
+    Product::createSchema(d.db.get());
+    d.db->BeginTransaction();
+    d.db->ExecuteSql(qelString(
+        u"INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+        u"CreatedDate, Sku, Name, CategoryID, Price, CurrentInventory, IsServiceProduct, BackgroundColor) "
+        u"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000000) "
+        u"SELECT 'P' || x, '20240101', printf('%09d', x), '20240101' || printf('%09d', x), '1', 'Y', '20240101', "
+        u"CASE WHEN x % 2 = 0 THEN 'Sku-' || x ELSE printf('%013d', 4006381000000 + x) END, 'Product ' || x, "
+        u"'CAT' || (x % 100), x / 100.0, 100, 'N', '255,255,255' FROM c"));
+    d.db->CommitTransaction();
+    d.db->ExecuteSql(qelString(u"ANALYZE"));
+    return d;
+}
+
+std::vector<int> sample(int count, int parity) {
+    std::mt19937 r(7);
+    std::vector<int> out;
+    while (static_cast<int>(out.size()) < count) {
+        int n = static_cast<int>(r() % kProducts) + 1;
+        if (n % 2 == parity) out.push_back(n);
+    }
+    return out;
+}
+
+void lookupBenchmark(benchmark::State& state, bool barcode) {
+    Database& d = catalogue();
+    Raw select(d.raw(),
+               "SELECT * FROM Product WHERE Sku = ? COLLATE NOCASE AND locationid = '1' AND isactive <> 'N' "
+               "ORDER BY updatedatetime DESC LIMIT 1");
+    std::vector<int> numbers = sample(4096, barcode ? 1 : 0);
+    size_t i = 0;
+    double record = 0, plain = 0;
+    int64_t n = 0;
+    std::vector<std::u16string> row;
+    for (auto _ : state) {
+        int x = numbers[i++ % numbers.size()];
+        char text[32];
+        if (barcode) snprintf(text, sizeof text, "%013lld", 4006381000000LL + x);
+        else snprintf(text, sizeof text, "sKU-%d", x);
+        auto t = std::chrono::steady_clock::now();
+        Product p;
+        bool found = p.loadBySku(qelString::fromUtf8(text));
+        record += microsSince(t);
+        t = std::chrono::steady_clock::now();
+        sqlite3_stmt* s = select();
+        sqlite3_bind_text(s, 1, text, -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) readRow(s, row);
+        plain += microsSince(t);
+        if (!found) state.SkipWithError("a product was not found");
+        ++n;
+    }
+    state.counters["record_us"] = record / n;
+    state.counters["sqlite_us"] = plain / n;
+    state.counters["ratio"] = record / plain;
+}
+
+void BM_ProductBySkuAnyCase(benchmark::State& state) { lookupBenchmark(state, false); }
+void BM_ProductByBarcode(benchmark::State& state) { lookupBenchmark(state, true); }
+
+// A stock move on its own commits at once; inside the caller's transaction
+// (an order, a receipt) it shares that commit.
+void adjustBenchmark(benchmark::State& state, bool inTransaction) {
+    Database& d = catalogue();
+    sqlite3* connection = d.raw();
+    if (inTransaction) d.db->BeginTransaction();
+    Raw update(connection,
+               "UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) WHERE qeluid = ?");
+    std::vector<int> numbers = sample(4096, 0);
+    size_t i = 0;
+    double record = 0, plain = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        std::string key = std::string("P").append(std::to_string(numbers[i++ % numbers.size()]));
+        qelString message;
+        auto t = std::chrono::steady_clock::now();
+        bool ok = Product::adjustStock(qelString::fromUtf8(key), qelString(), -1.5, message);
+        record += microsSince(t);
+        t = std::chrono::steady_clock::now();
+        sqlite3_stmt* s = update();
+        sqlite3_bind_double(s, 1, 1.5);
+        sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        bool rawOk = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(connection) == 1;
+        plain += microsSince(t);
+        if (!ok || !rawOk) state.SkipWithError("a stock move failed");
+        ++n;
+    }
+    if (inTransaction) d.db->CommitTransaction();
+    state.counters["record_us"] = record / n;
+    state.counters["sqlite_us"] = plain / n;
+    state.counters["ratio"] = record / plain;
+}
+
+void BM_AdjustStock(benchmark::State& state) { adjustBenchmark(state, false); }
+void BM_AdjustStockInTransaction(benchmark::State& state) { adjustBenchmark(state, true); }
+
+constexpr int kOrderLines = 500;
+
+struct PlainOrder {
+    explicit PlainOrder(sqlite3* raw)
+        : db(raw),
+          header(raw, "INSERT INTO PurchaseOrderHeader (qeluid, lastupdatedate, lastupdatetime, updatedatetime, "
+                      "locationid, isactive, CreatedDate, OrderDate, SupplierID, PaymentTerm, OrderNote) VALUES "
+                      "(?, '20240101', '101010', '20240101101010', '1', 'Y', '20240101', '20240101', 'SUP1', "
+                      "'None', '')"),
+          line(raw, "INSERT INTO PurchaseOrderDetail (qeluid, lastupdatedate, lastupdatetime, updatedatetime, "
+                    "locationid, isactive, CreatedDate, OrderID, Sku, SupplierSku, ProductID, Name, OrderQuantity, "
+                    "ReceivedQuantity, UnitCost) VALUES (?, '20240101', '101010', '20240101101010', '1', 'Y', "
+                    "'20240101', ?, ?, '', ?, 'Item', ?, 0, 2.5)"),
+          readHeader(raw, "SELECT * FROM PurchaseOrderHeader WHERE qeluid = ? AND locationid = '1' AND isactive <> 'N'"),
+          readLines(raw, "SELECT * FROM PurchaseOrderDetail WHERE OrderID = ? COLLATE NOCASE AND locationid = '1' "
+                         "AND isactive <> 'N' ORDER BY NativeID") {}
+
+    void save(const std::string& key) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = header();
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        for (int i = 0; i < kOrderLines; ++i) {
+            std::string lineKey = key + "-" + std::to_string(i), product = std::string("P").append(std::to_string(i));
+            s = line();
+            sqlite3_bind_text(s, 1, lineKey.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 3, product.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 4, product.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(s, 5, i % 7 + 1);
+            sqlite3_step(s);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+    size_t load(const std::string& key) {
+        std::vector<std::u16string> row;
+        sqlite3_stmt* s = readHeader();
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(s) == SQLITE_ROW) readRow(s, row);
+        s = readLines();
+        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        size_t lines = 0;
+        for (; sqlite3_step(s) == SQLITE_ROW; ++lines) readRow(s, row);
+        return lines;
+    }
+
+    sqlite3* db;
+    Raw header, line, readHeader, readLines;
+};
+
+void BM_PurchaseOrder500Lines(benchmark::State& state) {
+    Database d("orders.db");
+    PurchaseOrderHeader::createSchema(d.db.get());
+    PlainOrder plain(d.raw());
+    double save = 0, load = 0, plainSave = 0, plainLoad = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        PurchaseOrderHeader po;
+        po.SupplierID = u"SUP1";
+        for (int i = 0; i < kOrderLines; ++i) {
+            qelString product = qelString(u"P") + qelString::fromInt(i);
+            po.addLine(product, product, qelString(), u"Item", i % 7 + 1, 2.5);
+        }
+        qelString message;
+        auto t = std::chrono::steady_clock::now();
+        bool saved = po.save(message);
+        save += microsSince(t);
+        t = std::chrono::steady_clock::now();
+        PurchaseOrderHeader back;
+        bool loaded = back.loadByUid(po.qeluid) && back.getLineCount() == kOrderLines;
+        load += microsSince(t);
+
+        std::string key = std::string("RAW").append(std::to_string(n));
+        t = std::chrono::steady_clock::now();
+        plain.save(key);
+        plainSave += microsSince(t);
+        t = std::chrono::steady_clock::now();
+        size_t lines = plain.load(key);
+        plainLoad += microsSince(t);
+        if (!saved || !loaded || lines != kOrderLines) state.SkipWithError("an order was not saved or loaded");
+        ++n;
+    }
+    state.counters["save_ms"] = save / n / 1000.0;
+    state.counters["load_ms"] = load / n / 1000.0;
+    state.counters["sqlite_save_ms"] = plainSave / n / 1000.0;
+    state.counters["sqlite_load_ms"] = plainLoad / n / 1000.0;
+    state.counters["save_ratio"] = save / plainSave;
+    state.counters["load_ratio"] = load / plainLoad;
+}
+
+constexpr int kJournalLines = 100000;
+
+// Line i of the journal: a quarter each of fuel, item, tender and tax lines,
+// eight lines a sale event.
+template <class Line>
+void fillLine(Line& line, int i) {
+    line.EntryDate = u"20240610";
+    line.EventDate = u"20240610";
+    line.EventTime = u"101500";
+    line.TransactionID = qelString::fromInt(i / 8);
+    line.LineSequence = qelString::fromInt(i % 8 + 1);
+}
+
+int importWithRecords(int& added) {
+    qelRecordStore::database()->BeginTransaction();
+    int failed = 0;
+    added = 0;
+    for (int i = 0; i < kJournalLines; ++i) {
+        qelString message;
+        int existing = 0;
+        bool ok = false;
+        switch (i % 4) {
+        case 0: {
+            FuelSale line;
+            fillLine(line, i);
+            line.FuelTypeID = u"001";
+            line.PositionID = u"4";
+            ok = line.save(message, existing);
+            break;
+        }
+        case 1: {
+            GasStationStoreSale line;
+            fillLine(line, i);
+            line.POSCode = u"0123456789";
+            ok = line.save(message, existing);
+            break;
+        }
+        case 2: {
+            TenderInfo line;
+            fillLine(line, i);
+            line.TenderName = u"cash";
+            ok = line.save(message, existing);
+            break;
+        }
+        default: {
+            CollectedTax line;
+            fillLine(line, i);
+            ok = line.save(message, existing);
+            break;
+        }
+        }
+        if (!ok) ++failed;
+        else if (!existing) ++added;
+    }
+    qelRecordStore::database()->CommitTransaction();
+    return failed;
+}
+
+// The same import on plain statements: a count of the stored lines of the
+// same key, then the insert when there is none.
+struct PlainJournal {
+    explicit PlainJournal(sqlite3* raw) : db(raw) {
+        const char* tables[] = {"FuelSale", "GasStationStoreSale", "TenderInfo", "CollectedTax"};
+        for (const char* t : tables) {
+            std::string key = std::string("EventDate = ? COLLATE NOCASE AND EventTime = ? COLLATE NOCASE AND ") +
+                              (std::string(t) == "FuelSale" ? "" : "CashierID = '' AND RegisterID = '' AND ") +
+                              "TransactionID = ? COLLATE NOCASE AND LineSequence = ? COLLATE NOCASE";
+            counts.emplace_back(new Raw(raw, ("SELECT COUNT(*) FROM " + std::string(t) + " WHERE " + key +
+                                              " AND locationid = '1' AND isactive <> 'N'")
+                                                 .c_str()));
+            bool fuel = std::string(t) == "FuelSale";
+            inserts.emplace_back(new Raw(raw, ("INSERT INTO " + std::string(t) +
+                                               " (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
+                                               "isactive, CreatedDate, EntryDate, EventDate, EventTime, "
+                                               "TransactionID, LineSequence" +
+                                               (fuel ? "" : ", CashierID, RegisterID") +
+                                               ") VALUES (?, '20240610', '101010', '20240610101010', '1', 'Y', "
+                                               "'20240610', '20240610', ?, ?, ?, ?" + (fuel ? "" : ", '', ''") + ")")
+                                                  .c_str()));
+        }
+    }
+
+    int run(int pass) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int added = 0;
+        for (int i = 0; i < kJournalLines; ++i) {
+            std::string transaction = std::to_string(i / 8), sequence = std::to_string(i % 8 + 1);
+            sqlite3_stmt* c = (*counts[static_cast<size_t>(i % 4)])();
+            sqlite3_bind_text(c, 1, "20240610", -1, SQLITE_STATIC);
+            sqlite3_bind_text(c, 2, "101500", -1, SQLITE_STATIC);
+            sqlite3_bind_text(c, 3, transaction.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(c, 4, sequence.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(c) != SQLITE_ROW || sqlite3_column_int(c, 0) > 0) continue;
+            std::string key = std::string("J").append(std::to_string(pass)).append("-").append(std::to_string(i));
+            sqlite3_stmt* s = (*inserts[static_cast<size_t>(i % 4)])();
+            sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 2, "20240610", -1, SQLITE_STATIC);
+            sqlite3_bind_text(s, 3, "101500", -1, SQLITE_STATIC);
+            sqlite3_bind_text(s, 4, transaction.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(s, 5, sequence.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) == SQLITE_DONE) ++added;
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        return added;
+    }
+
+    sqlite3* db;
+    std::vector<std::unique_ptr<Raw>> counts, inserts;
+};
+
+void createJournalTables(qelDatabase* db) {
+    FuelSale::createSchema(db);
+    GasStationStoreSale::createSchema(db);
+    TenderInfo::createSchema(db);
+    CollectedTax::createSchema(db);
+}
+
+void BM_JournalImport100kTwice(benchmark::State& state) {
+    static int run = 0;
+    double first = 0, second = 0, plainFirst = 0, plainSecond = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        Database plainDb("journal-sqlite-" + std::to_string(run) + ".db");
+        createJournalTables(plainDb.db.get());
+        Database d("journal-" + std::to_string(run++) + ".db");
+        createJournalTables(d.db.get());
+        int added = 0, again = 0;
+        auto t = std::chrono::steady_clock::now();
+        int failed = importWithRecords(added);
+        first += microsSince(t);
+        t = std::chrono::steady_clock::now();
+        failed += importWithRecords(again);
+        second += microsSince(t);
+        {
+            PlainJournal plain(plainDb.raw());
+            t = std::chrono::steady_clock::now();
+            int plainAdded = plain.run(0);
+            plainFirst += microsSince(t);
+            t = std::chrono::steady_clock::now();
+            int plainAgain = plain.run(1);
+            plainSecond += microsSince(t);
+            if (plainAdded != kJournalLines || plainAgain != 0) state.SkipWithError("the plain import went wrong");
+        }
+        if (failed || added != kJournalLines || again != 0) state.SkipWithError("the import went wrong");
+        ++n;
+    }
+    state.counters["first_s"] = first / n / 1e6;
+    state.counters["again_s"] = second / n / 1e6;
+    state.counters["sqlite_first_s"] = plainFirst / n / 1e6;
+    state.counters["sqlite_again_s"] = plainSecond / n / 1e6;
+    state.counters["first_ratio"] = first / plainFirst;
+    state.counters["again_ratio"] = second / plainSecond;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ProductBySkuAnyCase)->Iterations(4000)->Repetitions(3);
+BENCHMARK(BM_ProductByBarcode)->Iterations(4000)->Repetitions(3);
+BENCHMARK(BM_AdjustStock)->Iterations(1000)->Repetitions(3);
+BENCHMARK(BM_AdjustStockInTransaction)->Iterations(4000)->Repetitions(3);
+BENCHMARK(BM_PurchaseOrder500Lines)->Iterations(10)->Repetitions(3);
+BENCHMARK(BM_JournalImport100kTwice)->Iterations(1)->Repetitions(2)->Unit(benchmark::kSecond);
