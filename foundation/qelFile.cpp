@@ -93,9 +93,9 @@ qelString qelFile::getSystemDrive() { return Win32File::getSystemDrive(); }
 
 void qelFile::getLogicalDrives(std::vector<qelFileEntry>& entries) { Win32File::getLogicalDrives(entries); }
 
-void qelFile::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
+bool qelFile::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
                             const qelString& extension) {
-    Win32File::listDirectory(entries, folder, extension);
+    return Win32File::listDirectory(entries, folder, extension);
 }
 
 int qelFile::showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,

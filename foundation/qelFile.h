@@ -74,7 +74,8 @@ public:
     // folder), with a trailing separator; empty when unknown.
     static qelString getSystemDrive();
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
-    static void listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
+    // False (and no entries) when the folder cannot be read.
+    static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
                               const qelString& extension);
 
     // 1 and the chosen path added to paths, 0 when nothing was chosen (also

@@ -1,7 +1,9 @@
 #include "ui/widgets/qelWidgetServices.h"
 
 #include "foundation/qelServices.h"
+#include "foundation/qelFile.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelFileDialog.h"
 #include "ui/widgets/qelMessageBox.h"
 #include "ui/widgets/qelMonthCalendar.h"
 #include "ui/widgets/qelPicture.h"
@@ -15,6 +17,7 @@ void installWidgetServices() {
     messages.askDrive = [](qelComponent* parent, const qelString& title, qelString& drive) {
         return askDrive(parent, drive, title);
     };
+    qelFile::setOpenDialog(qelFileDialog::showOpenDialog);
     qelPicture::setZoomFunction(showPictureZoom);
     qelTabBar::setRenamePrompt([](qelComponent* parent, const qelString& prompt, qelString& value,
                                   const qelString& title) { return askString(parent, prompt, value, 0, title); });

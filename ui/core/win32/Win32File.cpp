@@ -407,13 +407,13 @@ void Win32File::getLogicalDrives(std::vector<qelFileEntry>& entries) {
     ::endmntent(table);
 }
 
-void Win32File::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
+bool Win32File::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
                               const qelString& extension) {
     entries.clear();
     qelString base = withTrailingSeparator(folder);
     std::string pattern = extension.length() == 0 ? std::string("*") : "*." + stringToUtf8(extension);
     DIR* dir = ::opendir(toNativePath(base).c_str());
-    if (dir == nullptr) return;
+    if (dir == nullptr) return false;
     std::vector<std::pair<std::string, qelFileEntry>> found;
     while (struct dirent* item = ::readdir(dir)) {
         std::string name = item->d_name;
@@ -439,6 +439,7 @@ void Win32File::listDirectory(std::vector<qelFileEntry>& entries, const qelStrin
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& item : found) entries.push_back(std::move(item.second));
+    return true;
 }
 
 int Win32File::showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,

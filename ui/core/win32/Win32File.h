@@ -46,7 +46,7 @@ public:
     static qelString getTempFolder();
     // "/" and the mount points of removable media (/media, /mnt, /run/media).
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
-    static void listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
+    static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
                               const qelString& extension);
     static int showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
                               const qelString& title, const qelString& initialName,
