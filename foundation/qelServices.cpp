@@ -27,6 +27,12 @@ qelDatabaseServices& databaseServices() { return neverDestroyed<qelDatabaseServi
 qelMessageServices& messageServices() { return neverDestroyed<qelMessageServices>(); }
 qelWindowServices& windowServices() { return neverDestroyed<qelWindowServices>(); }
 qelPrinterServices& printerServices() { return neverDestroyed<qelPrinterServices>(); }
+qelRightsServices& rightsServices() { return neverDestroyed<qelRightsServices>(); }
+
+bool currentUserIsAdministrator() {
+    const auto& check = rightsServices().isAdministrator;
+    return check && check();
+}
 
 qelClipboard& getClipboard() {
     return installedClipboard ? *installedClipboard : neverDestroyed<qelMemoryClipboard>();

@@ -62,6 +62,15 @@ struct qelWindowServices {
     std::function<void(qelWindow*)> sendClose;
     // Queues a close request for the frame; its own loop handles it later.
     std::function<void(qelFrame*)> postClose;
+    // Ctrl+Shift+F12 in any window: the database export dialog over it
+    // (installed by the widgets layer; without it the key does nothing).
+    std::function<void(qelWindow*)> databaseExport;
+};
+
+// Rights of the user logged in (installed by the application shell once
+// logins exist). Without it every answer is "no".
+struct qelRightsServices {
+    std::function<bool()> isAdministrator;
 };
 
 // One printer's stored page set-up, as the printing layer hands it over.
@@ -112,6 +121,10 @@ qelDatabaseServices& databaseServices();
 qelMessageServices& messageServices();
 qelWindowServices& windowServices();
 qelPrinterServices& printerServices();
+qelRightsServices& rightsServices();
+
+// The current user holds the administrator right; false unless installed.
+bool currentUserIsAdministrator();
 
 // The clipboard in use; never null. Passing null puts back the in-process one.
 // The caller keeps ownership of what it installs.

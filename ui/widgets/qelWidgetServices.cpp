@@ -3,6 +3,7 @@
 #include "foundation/qelServices.h"
 #include "foundation/qelFile.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelDatabaseExportDialog.h"
 #include "ui/widgets/qelFileDialog.h"
 #include "ui/widgets/qelMessageBox.h"
 #include "ui/widgets/qelMonthCalendar.h"
@@ -18,6 +19,7 @@ void installWidgetServices() {
         return askDrive(parent, drive, title);
     };
     qelFile::setOpenDialog(qelFileDialog::showOpenDialog);
+    windowServices().databaseExport = qelDatabaseExportDialog::openFromHotKey;
     qelPicture::setZoomFunction(showPictureZoom);
     qelTabBar::setRenamePrompt([](qelComponent* parent, const qelString& prompt, qelString& value,
                                   const qelString& title) { return askString(parent, prompt, value, 0, title); });

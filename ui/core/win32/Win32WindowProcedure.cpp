@@ -80,8 +80,11 @@ long long handleKeyDown(qelWindow* w, Win32Window* peer, const Win32Message& m) 
     case win32::VK_F1 + 9: w->keyF10(&e); return 0;
     case win32::VK_F1 + 10: w->keyF11(&e); return 0;
     case win32::VK_F12:
-      // Ctrl+Shift+F12 belongs to the database export dialog, which this build does not have yet.
-      if (!(m.ctrlDown && m.shiftDown)) w->keyF12(&e);
+      if (m.ctrlDown && m.shiftDown) {
+        if (windowServices().databaseExport) windowServices().databaseExport(w);
+      } else {
+        w->keyF12(&e);
+      }
       return 0;
     default:
       return -1;
