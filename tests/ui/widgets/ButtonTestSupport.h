@@ -41,6 +41,13 @@ struct ActionRecorder : qelActionHandler {
     std::vector<ActionEvent> events;
 };
 
+// The command ids of the recorded actions, in order.
+inline std::vector<long long> commandIds(const ActionRecorder& recorder) {
+    std::vector<long long> out;
+    for (const ActionEvent& e : recorder.events) out.push_back(e.commandId);
+    return out;
+}
+
 // Records the selections it receives.
 struct SelectionRecorder : qelSelectionHandler {
     void selectionChanged(SelectionEvent* e) override { events.push_back(*e); }
@@ -104,6 +111,7 @@ protected:
     static int centerX(const qelComponent& c) { return c.getX() + c.getWidth() / 2; }
     static int centerY(const qelComponent& c) { return c.getY() + c.getHeight() / 2; }
     void clickCenter(const qelComponent& c) { click(centerX(c), centerY(c)); }
+    void clickInRect(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
 
     // --- the next pop-up menu: its item texts are recorded, then the item
     // at index is chosen (or the menu dismissed for index -1) ---

@@ -15,12 +15,7 @@ namespace {
 
 class OptionGroupsTest : public DialogHostTest {
 protected:
-    void clickRect(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
-    std::vector<long long> ids() const {
-        std::vector<long long> out;
-        for (const ActionEvent& e : actions.events) out.push_back(e.commandId);
-        return out;
-    }
+    std::vector<long long> ids() const { return commandIds(actions); }
     ActionRecorder actions;
 };
 
@@ -34,12 +29,12 @@ TEST_F(OptionGroupsTest, RadioColumnSelectsByClickAndReportsOnlyChanges) {
     addRow(group, 80, 200);
     run([&] {
         EXPECT_EQ(group.getLastVisibleOption(), 2);
-        clickRect(group.optionAt(1).rect);
-        clickRect(group.optionAt(1).rect);
+        clickInRect(group.optionAt(1).rect);
+        clickInRect(group.optionAt(1).rect);
         EXPECT_EQ(str(group.getSelectedText()), u"Check");
         EXPECT_EQ(host.isModified(), 1);
         EXPECT_EQ(group.validate(), 1);
-        clickRect(group.optionAt(0).rect);
+        clickInRect(group.optionAt(0).rect);
         EXPECT_EQ(group.validate(), 0) << "the first option counts as no choice";
         group.selectByText(u"CARD");
         EXPECT_EQ(group.getSelectedIndex(), 2);
@@ -64,7 +59,7 @@ TEST_F(OptionGroupsTest, NarrowRadioRowShowsTheFirstOptionsAndTheArrowKeysScroll
         ASSERT_GE(shown, 0);
         ASSERT_LT(shown, 3);
         EXPECT_EQ(group.optionAt(0).rect.x, group.getX() + 22);
-        clickRect(group.optionAt(0).rect);
+        clickInRect(group.optionAt(0).rect);
         EXPECT_EQ(group.getFirstVisibleOption(), 0);
         key(win32::VK_DOWN);  // the column keys do nothing in a row
         EXPECT_EQ(group.getFirstVisibleOption(), 0);
@@ -92,8 +87,8 @@ TEST_F(OptionGroupsTest, ButtonSelectorStartsOnItsFirstItemAndFiresOnlyForAnothe
     EXPECT_EQ(selector.itemCount(), 3);
     addRow(selector, 36, 301);
     run([&] {
-        clickRect(selector.itemAt(0).rect);
-        clickRect(selector.itemAt(2).rect);
+        clickInRect(selector.itemAt(0).rect);
+        clickInRect(selector.itemAt(2).rect);
         EXPECT_EQ(selector.itemAt(0).rect.width, 100);
         EXPECT_EQ(selector.itemAt(2).rect.width, 101) << "the last button reaches the right edge";
     });
@@ -111,14 +106,14 @@ TEST_F(OptionGroupsTest, SwitchTicksTheChosenHalfAndFiresOncePerChange) {
     std::vector<std::u16string> states;
     run([&] {
         EXPECT_TRUE(onOff.getState().isEmpty());
-        clickRect(onOff.getOnRect());
-        clickRect(onOff.getOnRect());
+        clickInRect(onOff.getOnRect());
+        clickInRect(onOff.getOnRect());
         states.push_back(str(onOff.getState()));
         key(win32::VK_RIGHT);
         states.push_back(str(onOff.getState()));
         key(win32::VK_LEFT);
         states.push_back(str(onOff.getState()));
-        clickRect(onOff.getOffRect());
+        clickInRect(onOff.getOffRect());
         states.push_back(str(onOff.getState()));
         onOff.setState(u"on");
         states.push_back(str(onOff.getState()));

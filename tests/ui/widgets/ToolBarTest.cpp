@@ -23,13 +23,8 @@ protected:
         addRow(bar, height, width);
     }
     void addPush(const char16_t* caption, int id) { bar.addButton(caption, id, qelString(), 1, 2, 1, face(), text()); }
-    void clickButton(int index) { clickRect(bar.entryAt(index).buttonRect); }
-    void clickRect(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
-    std::vector<long long> ids() const {
-        std::vector<long long> out;
-        for (const ActionEvent& e : actions.events) out.push_back(e.commandId);
-        return out;
-    }
+    void clickButton(int index) { clickInRect(bar.entryAt(index).buttonRect); }
+    std::vector<long long> ids() const { return commandIds(actions); }
     qelToolBar bar;
     ActionRecorder actions;
 };
@@ -43,16 +38,16 @@ TEST_F(ToolBarTest, ArrowsBringOneEntryAtATimeAndNoRightArrowOnceTheLastIsShown)
         EXPECT_EQ(bar.getLastVisibleButton(), 0);
         EXPECT_EQ(bar.getScrollLeftRect().width, 0);
         ASSERT_GT(bar.getScrollRightRect().width, 0);
-        clickRect(bar.getScrollRightRect());
+        clickInRect(bar.getScrollRightRect());
         EXPECT_EQ(bar.getFirstVisibleButton(), 1);
         EXPECT_GT(bar.getScrollLeftRect().width, 0);
-        clickRect(bar.getScrollRightRect());
+        clickInRect(bar.getScrollRightRect());
         EXPECT_EQ(bar.getFirstVisibleButton(), 2);
         EXPECT_EQ(bar.getLastVisibleButton(), 2);
         EXPECT_EQ(bar.getScrollRightRect().width, 0);
         EXPECT_EQ(bar.entryAt(2).buttonRect.x, bar.getX() + 34) << "the first button starts after the left arrow";
         clickButton(2);
-        clickRect(bar.getScrollLeftRect());
+        clickInRect(bar.getScrollLeftRect());
         EXPECT_EQ(bar.getFirstVisibleButton(), 1);
     });
     EXPECT_EQ(ids(), (std::vector<long long>{1003}));
@@ -90,7 +85,7 @@ TEST_F(ToolBarTest, DoubleClickFiresOnceAndAReleaseOutsideFiresNothing) {
         EXPECT_EQ(ids(), (std::vector<long long>{7}));
         // A press on the separator is no button.
         const qelRect between(save.getRight() + 2, save.y, 6, save.height);
-        clickRect(between);
+        clickInRect(between);
     });
     EXPECT_EQ(ids(), (std::vector<long long>{7}));
 }
@@ -134,7 +129,7 @@ TEST_F(ToolBarTest, LinkOpensOnlyAWebTargetAndAnInertLinkLetsClicksThrough) {
     other.setLink(u"Local documents", u"file:///etc/passwd");
     run([&] {
         EXPECT_TRUE(other.getLinkTarget().isEmpty());
-        clickRect(bar.getLinkRect());
+        clickInRect(bar.getLinkRect());
         const qelRect inert = other.getLinkRect();
         ASSERT_GT(inert.width, 0);
         // The last button lies under the inert link and takes the click.
