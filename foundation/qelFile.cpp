@@ -94,8 +94,8 @@ qelString qelFile::getSystemDrive() { return Win32File::getSystemDrive(); }
 void qelFile::getLogicalDrives(std::vector<qelFileEntry>& entries) { Win32File::getLogicalDrives(entries); }
 
 bool qelFile::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
-                            const qelString& extension) {
-    return Win32File::listDirectory(entries, folder, extension);
+                            const qelString& extension, bool details) {
+    return Win32File::listDirectory(entries, folder, extension, details);
 }
 
 int qelFile::showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,

@@ -74,9 +74,10 @@ public:
     // folder), with a trailing separator; empty when unknown.
     static qelString getSystemDrive();
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
-    // False (and no entries) when the folder cannot be read.
+    // False (and no entries) when the folder cannot be read. Without details
+    // only the kind, name and path of each entry are filled (faster).
     static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
-                              const qelString& extension);
+                              const qelString& extension, bool details = true);
 
     // 1 and the chosen path added to paths, 0 when nothing was chosen (also
     // when no dialog is installed).

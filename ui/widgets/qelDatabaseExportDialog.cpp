@@ -43,7 +43,8 @@ void qelDatabaseExportDialog::buildForm() {
     applicationDatabaseLabel.setText(qelString(u"Application Database: "));
     passwordLabel.setText(qelString(u"Password: "));
     passwordField.setPasswordMode();
-    layOut(20, 20, 20, 20, {120, 120, 120, fill, fill}, {25, 25, 25, 25, 25, 25, fill, 30});
+    // The first column holds "Application Database: " whole.
+    layOut(20, 20, 20, 20, {150, 120, 120, fill, fill}, {25, 25, 25, 25, 25, 25, fill, 30});
     place(connectionTypeLabel, 0, 0);
     place(connectionTypeList, 1, 0, 2);
     place(systemDatabaseLabel, 0, 1);

@@ -59,18 +59,19 @@ bool qelFileBrowser::setDirectory(const qelString& folder) {
         qelFile::getLogicalDrives(listing);
     } else {
         lastBrowsedFolder() = currentPath;
-        read = qelFile::listDirectory(listing, currentPath, qelString());
+        read = qelFile::listDirectory(listing, currentPath, qelString(), false);
     }
     unreadable = read ? 0 : 1;
     entries.clear();
+    entries.reserve(listing.size() + 1);
     if (!currentPath.isEmpty()) entries.push_back(FileBrowserEntry{parentEntryName(), parentEntryName(), 1, 0, qelRect()});
     for (int pass = 0; pass < 2; ++pass) {
         const int wantFolders = pass == 0 ? 1 : 0;
         if (!wantFolders && folderMode) break;
-        for (const qelFileEntry& item : listing) {
+        for (qelFileEntry& item : listing) {
             if ((item.isFolder ? 1 : 0) != wantFolders) continue;
-            entries.push_back(FileBrowserEntry{item.name.isEmpty() ? item.fullPath : item.name, item.fullPath,
-                                               wantFolders, 0, qelRect()});
+            qelString name = item.name.isEmpty() ? item.fullPath : std::move(item.name);
+            entries.push_back(FileBrowserEntry{std::move(name), std::move(item.fullPath), wantFolders, 0, qelRect()});
         }
     }
     firstVisibleEntry = 0;

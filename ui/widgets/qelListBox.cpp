@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/qelUtilities.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelTranslation.h"
@@ -36,6 +37,8 @@ int qelListBox::addItem(const qelString& text, const qelString& key, int sorted)
             }
         }
     }
+    firstLetters.insert(firstLetters.begin() + static_cast<std::ptrdiff_t>(at),
+                        text.isEmpty() ? char16_t(0) : toUpperChar(text.charAt(0)));
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
     repaint();
     return static_cast<int>(at);
@@ -43,6 +46,7 @@ int qelListBox::addItem(const qelString& text, const qelString& key, int sorted)
 
 void qelListBox::removeAllItems() {
     items.clear();
+    firstLetters.clear();
     selectFirstRow();
 }
 
@@ -124,10 +128,12 @@ int qelListBox::getToggleValue(int row, int column, qelString& value) {
     return 1;
 }
 
-int qelListBox::getCellRect(int row, int, qelRect& rect) {
+// The check cell is the check box's own rectangle, so the toggle editor
+// draws over the item's box and not a second box in the middle of the row.
+int qelListBox::getCellRect(int row, int column, qelRect& rect) {
     const int k = row - firstVisibleRow;
     if (row < firstVisibleRow || row > lastVisibleRow || k >= static_cast<int>(rowRects.size())) return 0;
-    rect = rowRects[static_cast<std::size_t>(k)];
+    rect = isCheckCell(row, column) ? itemAt(row).checkRect : rowRects[static_cast<std::size_t>(k)];
     return 1;
 }
 
@@ -141,6 +147,12 @@ int qelListBox::getCellValue(int row, int column, qelString& value) {
     if (!isItem(row) || column != 0) return 0;
     value = itemAt(row).text;
     return 1;
+}
+
+int qelListBox::findRowByFirstLetter(char16_t upper, int from) {
+    if (upper == 0 || from < 0 || from >= static_cast<int>(firstLetters.size())) return -1;
+    const auto found = std::find(firstLetters.begin() + from, firstLetters.end(), upper);
+    return found == firstLetters.end() ? -1 : static_cast<int>(found - firstLetters.begin());
 }
 
 void qelListBox::currentRowChanged(int oldRow, int) {

@@ -62,6 +62,7 @@ public:
     int getCellRect(int row, int column, qelRect& rect) override;
     int setCellValue(int row, int column, const qelString& value) override;
     int getCellValue(int row, int column, qelString& value) override;
+    int findRowByFirstLetter(char16_t upper, int from) override;
     void paintContent(qelDrawable* g, qelRect area) override;
     void currentRowChanged(int oldRow, int newRow) override;
     void rowDoubleClicked(MouseEvent* event, int row) override;
@@ -78,6 +79,8 @@ private:
     void paintRow(qelDrawable* g, int k, const qelRect& rows, int rowHeight, bool missing);
 
     std::vector<std::unique_ptr<qelListBoxItem>> items;
+    // The items' first letters in upper case (0 for an empty text), for type-ahead.
+    std::vector<char16_t> firstLetters;
     qelString title;
     qelRect titleRect;
     qelString selectedKey;

@@ -309,24 +309,28 @@ void qelScrollableEditableComponent::keyTyped(KeyEvent* event) {
     typeAhead(ch);
 }
 
+int qelScrollableEditableComponent::findRowByFirstLetter(char16_t upper, int from) {
+    const int n = getRowCount();
+    qelString value;
+    for (int row = from; row < n; ++row) {
+        value = qelString();
+        getCellValue(row, 0, value);
+        if (!value.isEmpty() && toUpperChar(value.charAt(0)) == upper) return row;
+    }
+    return -1;
+}
+
 void qelScrollableEditableComponent::typeAhead(char16_t ch) {
     const char16_t c = toUpperChar(ch);
     if (c != typeAheadChar) {
         typeAheadChar = c;
         typeAheadPosition = -1;
     }
-    const int n = getRowCount();
-    if (++typeAheadPosition >= n) typeAheadPosition = 0;
-    qelString value;
-    for (int row = typeAheadPosition; row < n; ++row) {
-        value = qelString();
-        getCellValue(row, 0, value);
-        if (!value.isEmpty() && toUpperChar(value.charAt(0)) == c) {
-            selectRow(row);
-            typeAheadPosition = row;
-            return;
-        }
-    }
+    if (++typeAheadPosition >= getRowCount()) typeAheadPosition = 0;
+    const int row = findRowByFirstLetter(c, typeAheadPosition);
+    if (row < 0) return;
+    selectRow(row);
+    typeAheadPosition = row;
 }
 
 void qelScrollableEditableComponent::keyLeft(KeyEvent* event) {

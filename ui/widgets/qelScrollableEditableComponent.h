@@ -81,6 +81,10 @@ public:
     // cell's value. A subclass whose column 0 shows a text (read by
     // type-ahead) answers its check state here.
     virtual int getToggleValue(int row, int column, qelString& value) { return getCellValue(row, column, value); }
+    // The first row from `from` on whose column-0 value starts with the
+    // letter (given in upper case), -1 when none. A subclass with a faster
+    // way to the first letters answers it itself.
+    virtual int findRowByFirstLetter(char16_t upper, int from);
 
     // --- component operations ---
     void paint(qelDrawable* g, const qelRect& area) override;

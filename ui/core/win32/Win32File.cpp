@@ -408,7 +408,7 @@ void Win32File::getLogicalDrives(std::vector<qelFileEntry>& entries) {
 }
 
 bool Win32File::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
-                              const qelString& extension) {
+                              const qelString& extension, bool details) {
     entries.clear();
     qelString base = withTrailingSeparator(folder);
     std::string pattern = extension.length() == 0 ? std::string("*") : "*." + stringToUtf8(extension);
@@ -419,16 +419,25 @@ bool Win32File::listDirectory(std::vector<qelFileEntry>& entries, const qelStrin
         std::string name = item->d_name;
         if (name == "." || name == "..") continue;
         if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
-        struct stat info;
-        if (::fstatat(::dirfd(dir), name.c_str(), &info, 0) != 0 &&
-            ::fstatat(::dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
         qelFileEntry entry;
-        entry.isFolder = S_ISDIR(info.st_mode) ? 1 : 0;
+        // The kind from the listing itself where it is plain; links and
+        // unknown kinds (and every entry with details) are looked up.
+        const bool plainKind = item->d_type == DT_DIR || item->d_type == DT_REG;
+        if (details || !plainKind) {
+            struct stat info;
+            if (::fstatat(::dirfd(dir), name.c_str(), &info, 0) != 0 &&
+                ::fstatat(::dirfd(dir), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            entry.isFolder = S_ISDIR(info.st_mode) ? 1 : 0;
+            if (details) {
+                setModified(entry, info.st_mtim);
+                entry.size = entry.isFolder ? 0 : static_cast<uint32_t>(static_cast<uint64_t>(info.st_size));
+            }
+        } else {
+            entry.isFolder = item->d_type == DT_DIR ? 1 : 0;
+        }
         entry.name = utf8ToString(name);
         entry.fullPath = base + entry.name;
-        setModified(entry, info.st_mtim);
-        entry.size = entry.isFolder ? 0 : static_cast<uint32_t>(static_cast<uint64_t>(info.st_size));
         std::string sortKey = name;
         std::transform(sortKey.begin(), sortKey.end(), sortKey.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -47,7 +47,7 @@ public:
     // "/" and the mount points of removable media (/media, /mnt, /run/media).
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
     static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
-                              const qelString& extension);
+                              const qelString& extension, bool details = true);
     static int showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
                               const qelString& title, const qelString& initialName,
                               const qelString& defaultExtension, const qelString& initialFolder);
