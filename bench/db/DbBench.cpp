@@ -239,20 +239,21 @@ void layerPage(qelDatabase& db, bool lastPage, bool filtered, qelString& value) 
     db.RecordsetClose(h);
 }
 
-// The raw side: the plain count and one page read in the index's order
-// (reversed for the last page), with LIMIT 50.
+// The raw side: a plain count of the same rows and one page read in the
+// index's order (reversed for the last page), with LIMIT 50.
 void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double targetRatio) {
     Fixture& f = sqliteFixture();
     sqlite3* raw = openRaw(f.sqlitePath);
     {
         std::string where = filtered ? " WHERE Category = 'C417' AND locationid = '1' AND isactive <> 'N'"
                                      : " WHERE locationid = '1' AND isactive <> 'N'";
-        std::string order = lastPage ? " ORDER BY updatedatetime ASC, qeluid ASC LIMIT 50"
-                                     : " ORDER BY updatedatetime DESC, qeluid DESC LIMIT 50";
+        std::string order = lastPage ? " ORDER BY updatedatetime ASC, NativeID ASC LIMIT 50"
+                                     : " ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50";
         std::string pageSql = "SELECT * FROM Product" + where + order;
         RawStatement page(raw, pageSql.c_str());
-        RawStatement count(raw, filtered ? "SELECT count(*) FROM Product WHERE Category = 'C417'"
-                                         : "SELECT count(*) FROM Product");
+        // The count of the same rows, compared plainly.
+        std::string countSql = "SELECT count(*) FROM Product" + where;
+        RawStatement count(raw, countSql.c_str());
         const int nameColumn = page.column("Name");
         SideBySide sides;
         for (auto _ : state) {
