@@ -204,8 +204,8 @@ template <typename Change>
 void qelButtonGrid::page(Change change) {
     setPaintEnabled(0);
     change();
+    // Turning painting back on paints the new page: once.
     setPaintEnabled(1);
-    repaint();
 }
 
 void qelButtonGrid::keyUp(KeyEvent*) {

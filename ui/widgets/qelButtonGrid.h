@@ -94,7 +94,7 @@ private:
     void fireItem(int index);
     void paintButton(qelDrawable* g, int index, const qelRect& cell, const Layout& layout, int px, int py);
     void paintNavigation(qelDrawable* g, const qelRect& bar);
-    // Runs a paging change with painting off, then paints once more.
+    // Runs a paging change with painting off, then paints the page once.
     template <typename Change>
     void page(Change change);
 };

@@ -169,6 +169,25 @@ TEST_F(ButtonGridTest, PagingByBarButtonsAndKeysShowsTheExpectedItems) {
     });
 }
 
+TEST_F(ButtonGridTest, EveryPageIsPaintedOnce) {
+    struct CountingGrid : qelButtonGrid {
+        void paint(qelDrawable* g, const qelRect& area) override {
+            ++paints;
+            qelButtonGrid::paint(g, area);
+        }
+        int paints = 0;
+    } counted;
+    for (int i = 0; i < 40; ++i) counted.addItem(qelString::fromInt(i), qelString::fromInt(i), u"", white, black);
+    counted.setRowCount(2);
+    show(counted, 400, 300, [&] {
+        for (int vk : {win32::VK_NEXT, win32::VK_NEXT, win32::VK_PRIOR, win32::VK_END, win32::VK_HOME}) {
+            counted.paints = 0;
+            key(vk);
+            EXPECT_EQ(counted.paints, 1) << "key " << vk;
+        }
+    });
+}
+
 TEST_F(ButtonGridTest, WheelNotchScrollsOneRowAndHalfNotchesAddUp) {
     fill(40);
     show(grid, 400, 300, [&] {
