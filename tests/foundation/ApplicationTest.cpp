@@ -235,11 +235,28 @@ TEST_F(ApplicationTest, CloseAllWindowsClosesDialogsFirstThenPostsToTheFrame) {
     EXPECT_EQ(calls, (std::vector<std::string>{"send inner", "send dialog", "post frame"}));
 }
 
-TEST_F(ApplicationTest, CloseAllWindowsWithoutAWindowLayerDoesNothing) {
-    qelApplication app;
-    app.setMainWindow(standIn<qelFrame>(0));
-    app.closeAllWindows();
-    SUCCEED();
+TEST_F(ApplicationTest, CloseAllWindowsWithoutAWholeWindowLayerDoesNothing) {
+    // Each of the three services missing in turn: nothing is asked, nothing
+    // is sent or posted (a half-installed layer closes no window halfway).
+    for (int missing = 0; missing < 3; ++missing) {
+        SCOPED_TRACE(missing);
+        std::vector<std::string> calls;
+        qelWindowServices& services = windowServices();
+        services.otherTopLevelWindows = [&](qelFrame*) {
+            calls.push_back("asked");
+            return std::vector<qelWindow*>{standIn<qelWindow>(1)};
+        };
+        services.sendClose = [&](qelWindow*) { calls.push_back("send"); };
+        services.postClose = [&](qelFrame*) { calls.push_back("post"); };
+        if (missing == 0) services.otherTopLevelWindows = nullptr;
+        if (missing == 1) services.sendClose = nullptr;
+        if (missing == 2) services.postClose = nullptr;
+        qelApplication app;
+        app.setMainWindow(standIn<qelFrame>(0));
+        app.closeAllWindows();
+        EXPECT_TRUE(calls.empty()) << calls.front();
+        EXPECT_EQ(app.getMainWindow(), standIn<qelFrame>(0));
+    }
 }
 
 qelPrinterSetup printer(const char16_t* name, int type, double fontSize) {
