@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <thread>
+#include <random>
+#include <chrono>
 
 #include "DbTestSupport.h"
 
@@ -158,6 +160,88 @@ TEST(SqliteDurability, AWriterKilledInItsTransactionLeavesAllOrNothing) {
     EXPECT_EQ(scalar(db, "PRAGMA integrity_check"), "ok");
     std::string rows = scalar(db, "SELECT count(*) FROM Sale");
     EXPECT_TRUE(rows == "0" || rows == "10000") << rows;
+}
+
+namespace {
+
+// Rows of batch b: every fifth batch is large enough to spill from the page
+// cache into the write-ahead log before its commit.
+int batchSize(int b) { return b % 5 == 4 ? 20000 : 20 + b; }
+
+// Commits batches into Sale until killed; after each commit the batch number
+// goes down the pipe (the batch is then acknowledged).
+[[noreturn]] void commitBatches(const std::string& path, int round, int ack) {
+    qelDatabase db;
+    if (!db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0)) _exit(2);
+    const qelSqlValue body(std::u16string(1000, u'x'));
+    for (int b = 0;; ++b) {
+        const std::string batch = std::to_string(round) + "_" + std::to_string(b);
+        if (!db.BeginTransaction()) _exit(3);
+        for (int i = 0; i < batchSize(b); ++i) {
+            if (!db.ExecuteSql(q("INSERT INTO Sale (qeluid, Amount, Body) VALUES (?, ?, ?)"),
+                               {qelSqlValue(q(batch + "_" + std::to_string(i))), qelSqlValue(q(batch)), body}))
+                _exit(4);
+        }
+        if (!db.CommitTransaction()) _exit(5);
+        if (write(ack, &b, sizeof b) != sizeof b) _exit(6);
+    }
+}
+
+}  // namespace
+
+TEST(SqliteDurability, WritersKilledAtRandomMomentsKeepEveryAcknowledgedBatchWhole) {
+    dbtest::TempFolder folder;
+    std::string path = folder.file("batches.db");
+    {
+        qelDatabase db;
+        ASSERT_TRUE(db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+        ASSERT_TRUE(db.CreateTable(q("Sale")));
+        ASSERT_TRUE(db.AddColumn(q("Sale"), q("Amount"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+        ASSERT_TRUE(db.AddColumn(q("Sale"), q("Body"), q("varchar"), 80, 2000, 0, 0, 0, 0, 0, qelString()));
+    }
+    std::mt19937 random(std::random_device{}());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(acks[0]);
+            commitBatches(path, round, acks[1]);
+        }
+        close(acks[1]);
+        // Kill after some acknowledged batches, some time into the next one
+        // (before, inside or during the commit of a large or a small batch).
+        const int waitFor = int(random() % 6);
+        int acknowledged = 0, b = 0;
+        while (acknowledged < waitFor && read(acks[0], &b, sizeof b) == sizeof b) acknowledged = b + 1;
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 400000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
+        while (read(acks[0], &b, sizeof b) == sizeof b) acknowledged = b + 1;
+        close(acks[0]);
+
+        qelDatabase db;
+        ASSERT_TRUE(db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0));
+        ASSERT_EQ(scalar(db, "PRAGMA integrity_check"), "ok");
+        // Every acknowledged batch whole; past them at most the one whose
+        // commit ended as it was killed, and that one whole too.
+        for (int batch = 0; batch <= acknowledged + 1; ++batch) {
+            std::string rows = scalar(db, "SELECT count(*) FROM Sale WHERE Amount = ?",
+                                      {qelSqlValue(q(std::to_string(round) + "_" + std::to_string(batch)))});
+            if (batch < acknowledged) {
+                EXPECT_EQ(rows, std::to_string(batchSize(batch))) << "acknowledged batch " << batch;
+            } else if (batch == acknowledged) {
+                EXPECT_TRUE(rows == "0" || rows == std::to_string(batchSize(batch))) << "batch " << batch << ": " << rows;
+            } else {
+                EXPECT_EQ(rows, "0") << "batch " << batch;
+            }
+        }
+        db.Close();
+    }
 }
 
 TEST(SqliteConcurrency, ASecondProgramOnTheFileWaitsForTheWriter) {
