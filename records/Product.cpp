@@ -175,6 +175,8 @@ void Product::getStockStateFromOrders(const qelString& productKey, int& inStock,
     out = 1;
     Product product;
     if (!product.loadByUid(productKey) || product.IsServiceProduct) return;
+    // The title-rental stock rule leaves both answers open.
+    if (App_Software::getInstance().isOptionEnabled()) return;
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, u"SELECT OrderQuantity, ItemType FROM OrderDetail WHERE ProductID = ?",
                                {qelSqlValue(productKey)}))
@@ -185,8 +187,6 @@ void Product::getStockStateFromOrders(const qelString& productKey, int& inStock,
         if (cursor.GetFieldValueAt(1).equalsNoCaseCStr(u"RETURN")) returned += quantity;
         else ordered += quantity;
     }
-    // The title-rental stock rule leaves both answers open.
-    if (App_Software::getInstance().isOptionEnabled()) return;
     inStock = ordered > returned ? 0 : 1;
     out = ordered > returned ? 1 : 0;
 }
