@@ -3,7 +3,7 @@
 // of the same folder (opendir, readdir with the kind each entry carries, and
 // a sort by name ignoring case: the work beneath the browser), interleaved
 // with the dialog; the
-// counters give both and their ratio.
+// counters give both and their ratio, in processor time of this thread.
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/ui/ThreadClock.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/core/win32/Win32Window.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadClock;
 
 constexpr int kFiles = 10000;
 

@@ -3,7 +3,8 @@
 // included (target under 1 ms). Each round also times the plain way to do
 // the same work on the same back buffer (the rows drawn straight with the
 // drawable; the texts scanned straight from a vector), interleaved with the
-// list box; the counters give both and their ratio.
+// list box; the counters give both and their ratio, in processor time of
+// this thread.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "foundation/qelUtilities.h"
+#include "bench/ui/ThreadClock.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadClock;
 
 constexpr int kItems = 100000;
 
