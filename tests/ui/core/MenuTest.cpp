@@ -10,7 +10,7 @@
 
 #include "FrameTestSupport.h"
 #include "ui/core/win32/Win32MenuBar.h"
-#include "ui/core/win32/Win32PopupMenu.h"
+#include "ui/core/Win32PopupMenu.h"
 
 namespace {
 

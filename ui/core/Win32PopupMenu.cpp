@@ -1,4 +1,4 @@
-#include "ui/core/win32/Win32PopupMenu.h"
+#include "ui/core/Win32PopupMenu.h"
 
 #include <algorithm>
 
