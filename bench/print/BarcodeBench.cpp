@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/print/PrintBenchSupport.h"
 #include "print/BarcodeDrawer.h"
 #include "print/qelMailingLabels.h"
 #include "print/qelPrintDestination.h"
@@ -23,34 +24,12 @@
 
 namespace {
 
+using printBench::privateFolder;
+using printBench::Surface;
+
 double microsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
-
-std::string privateFolder() {
-    static std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelprintbench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "");
-    }();
-    return folder;
-}
-
-// An off-screen drawable as a window's back buffer is made.
-struct Surface {
-    explicit Surface(int w, int h) : context(Win32Graphic::createMemoryDC(1, 1)) {
-        front.getPlatformGraphic().attachDC(context);
-        back.createCompatible(&front, w, h);
-        back.fillRectWithColor(qelRect(0, 0, w, h), qelColor(255, 255, 255));
-    }
-    ~Surface() {
-        back.releaseBuffer();
-        front.releaseBuffer();
-        Win32Graphic::releaseDC(context);
-    }
-    Win32DeviceContext* context;
-    qelGraphics front;
-    qelGraphics back;
-};
 
 void symbolBenchmark(benchmark::State& state, int type, const char16_t* text) {
     Surface target(400, 200), finished(300, 100);
