@@ -329,6 +329,9 @@ qelSqlStatement qelSqlBuilder::findActive(const qelString& table, const std::vec
     for (size_t i = 0; i < columnNames.size(); ++i) {
         if (i > 0) s.text.append(qelString(u" AND "));
         s.text = s.text + dialect.quoteIdentifier(columnNames[i]) + u"=?";
+        // Texts match ignoring case on every kind of database, as the
+        // other databases' collation does.
+        if (dialect.kind() == qelSqlDialect::SQLite) s.text.append(qelString(u" COLLATE NOCASE"));
         s.params.push_back(qelSqlValue(values[i]));
         if (columnNames[i].equalsNoCaseCStr(u"isactive")) hasActive = true;
     }

@@ -165,6 +165,27 @@ protected:
         return ok;
     }
 
+    // Single-row tables: the newest active row of this location. With none,
+    // a class that creates its row saves its defaults as the new row.
+    bool loadSingleRow(bool createWhenMissing) {
+        self().clear();
+        int handle = 0;
+        bool onRow = false;
+        if (!qelRecordStore::openList(tableName(), activeOnly({}), qelString(), 1, handle, onRow)) return false;
+        if (onRow) loadFromCursor(handle);
+        qelRecordStore::close(handle);
+        if (onRow || !createWhenMissing) return onRow;
+        qelString message;
+        return self().save(message);
+    }
+
+    // False with the message when the text is empty.
+    static bool require(const qelString& text, const char16_t* missing, qelString& message) {
+        if (text.length() > 0) return true;
+        message = missing;
+        return false;
+    }
+
     // Writes without the class's checks: insert when new, else update (for
     // a table of the whole database, whatever the row's location).
     bool write(qelString& message, bool anyLocation = false) {

@@ -68,6 +68,13 @@ bool qelRecordStore::moveNext(int handle) {
     return db && db->RecordsetMoveNext(handle);
 }
 
+int64_t qelRecordStore::count(int handle) {
+    IDatabase* db = database();
+    int64_t rows = 0;
+    if (db) db->RecordsetGetRecordCount(handle, rows);
+    return rows;
+}
+
 void qelRecordStore::close(int handle) {
     if (IDatabase* db = database()) db->RecordsetClose(handle);
 }

@@ -35,6 +35,8 @@ public:
     static bool openList(const qelString& table, const std::vector<RecordsetFilter>& filters,
                          const qelString& sortColumn, int ascending, int& handle, bool& onRow);
     static bool moveNext(int handle);
+    // The rows an open recordset matches.
+    static int64_t count(int handle);
     static void close(int handle);
     // The text of a column of the current row; false when there is no such
     // column.

@@ -35,6 +35,10 @@ public:
         qelString d = defaultValue != 0.0 ? qelString::fromDouble(defaultValue, decimals) : qelString();
         return add({name, qelColumnSpec::Amount, 0, d, flags, decimals}, member);
     }
+    // A decimal column the record keeps as the text entered.
+    qelRecordTable& decimalText(const char16_t* name, qelString T::*member) {
+        return add({name, qelColumnSpec::Amount, 0, qelString(), 0}, member);
+    }
     qelRecordTable& whole(const char16_t* name, int T::*member, int defaultValue = 0, int flags = 0) {
         qelString d = defaultValue != 0 ? qelString::fromInt(defaultValue) : qelString();
         return add({name, qelColumnSpec::Whole, 0, d, flags}, member);

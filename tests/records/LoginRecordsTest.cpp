@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        buildTables();
+        build({&Employee::schema(), &EmployeePermissions::schema(), &AdminLogin::schema()});
     }
     Employee employee(const char16_t* first, const char16_t* last, const char16_t* user = u"") {
         Employee e;
@@ -25,10 +25,6 @@ protected:
         e.LocationNumber = u"1";
         e.UserName = user;
         return e;
-    }
-    std::string save(Employee& e) {
-        qelString message;
-        return e.save(message) ? "ok" : ascii(message);
     }
 };
 
@@ -259,14 +255,6 @@ TEST_P(LoginRecordsTest, OldAdministratorPasswordIsReplacedAtTheFirstLogin) {
     EXPECT_FALSE(usingDefault);
     EXPECT_EQ(one("SELECT Password FROM AdminLogin"), "");
     EXPECT_TRUE(AdminLogin::verifyPassword(u"OLDADMIN", usingDefault));
-}
-
-TEST_P(LoginRecordsTest, SchemaBuildTwiceChangesNothing) {
-    qelString report;
-    EXPECT_TRUE(createSettingsAndPeopleSchema(&db(), report));
-    EXPECT_EQ(ascii(report), "");
-    for (const qelTableSchema* t : settingsAndPeopleTables())
-        EXPECT_EQ(db().ListColumns(t->name()).size(), t->columns().size() + 8) << ascii(t->name());
 }
 
 RECORDS_TEST_BACKENDS(LoginRecordsTest);

@@ -5,6 +5,7 @@
 #include "records/qelRecordStore.h"
 #include "records/qelSecuritySettings.h"
 #include "records/qelSettingsAndPeopleTables.h"
+#include "records/qelTableSchema.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace rectest {
@@ -26,13 +27,19 @@ protected:
         qelRecordStore::useDatabase(nullptr);
         qelSecuritySettings::reset();
     }
-    // Every table of the settings and people records.
-    void buildTables() {
+    // The tables a test needs.
+    void build(std::initializer_list<const qelTableSchema*> tables) {
         qelString report;
-        ASSERT_TRUE(createSettingsAndPeopleSchema(&scratch.db, report)) << ascii(report);
+        ASSERT_TRUE(qelTableSchema::buildAll(&scratch.db, tables, report)) << ascii(report);
     }
 
     qelDatabase& db() { return scratch.db; }
+    // "ok", or the message of the failed save.
+    template <class R>
+    static std::string save(R& record) {
+        qelString message;
+        return record.save(message) ? "ok" : ascii(message);
+    }
     std::string one(const std::string& sql, const qelSqlParams& params = {}) { return scalar(scratch.db, sql, params); }
 
     dbtest::Scratch scratch{GetParam()};
