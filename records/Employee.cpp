@@ -6,6 +6,19 @@
 
 const char16_t* const Employee::administratorName = u"ADMIN";
 
+namespace {
+
+// The user name in any letter case within the location, along the unique
+// index so that a name that matches nobody costs no more than one that does.
+qelString userNameCondition() {
+    qelDatabase* db = qelRecordStore::sqlDatabase();
+    bool sqlite = db && db->GetDatabaseType() == IDatabase::KindSQLite;
+    return qelRecordStore::quoted(u"UserName") + (sqlite ? u" = ? COLLATE NOCASE AND " : u" = ? AND ") +
+           qelRecordStore::quoted(u"locationid") + u" = ?";
+}
+
+}  // namespace
+
 const qelRecordTable<Employee>& Employee::table() {
     using C = qelColumnSpec;
     static const qelRecordTable<Employee> t =
@@ -98,8 +111,7 @@ bool Employee::checkUserName(qelString& message) {
     }
     ReadOnlyCursor cursor;
     qelString sql = qelString(u"SELECT ") + qelRecordStore::quoted(u"qeluid") + u" FROM " +
-                    qelRecordStore::quoted(tableName()) + u" WHERE UPPER(" + qelRecordStore::quoted(u"UserName") +
-                    u") = UPPER(?) AND " + qelRecordStore::quoted(u"locationid") + u" = ?";
+                    qelRecordStore::quoted(tableName()) + u" WHERE " + userNameCondition();
     qelDatabase* db = qelRecordStore::sqlDatabase();
     if (!db || !qelRecordStore::query(cursor, sql, {qelSqlValue(UserName), qelSqlValue(db->GetLocationId())})) {
         if (db) db->GetLastError(message);
@@ -140,8 +152,8 @@ bool findLogin(const qelString& userName, StoredLogin& login) {
     if (!db || userName.length() == 0) return false;
     auto q = [](const char16_t* name) { return qelRecordStore::quoted(name); };
     qelString sql = qelString(u"SELECT ") + q(u"qeluid") + u", " + q(u"PasswordHash") + u", " + q(u"Password") +
-                    u" FROM " + q(u"Employee") + u" WHERE UPPER(" + q(u"UserName") + u") = UPPER(?) AND " +
-                    q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") +
+                    u" FROM " + q(u"Employee") + u" WHERE " + userNameCondition() + u" AND (" + q(u"isactive") +
+                    u" IS NULL OR " + q(u"isactive") +
                     u" <> 'N') ORDER BY " + q(u"updatedatetime") + u" DESC";
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, sql, {qelSqlValue(userName), qelSqlValue(db->GetLocationId())}) ||
