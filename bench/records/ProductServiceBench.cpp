@@ -33,12 +33,22 @@ double microsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string privateFolder() {
-    static std::string folder = [] {
+// The run's own folder, removed with everything in it when the run ends.
+struct PrivateFolder {
+    PrivateFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qelrecbench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
-    }();
-    return folder;
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~PrivateFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+std::string privateFolder() {
+    static PrivateFolder folder;
+    return folder.path;
 }
 
 // A prepared statement of the baseline, kept for the whole run.
