@@ -88,8 +88,11 @@ function(qel_fuzz name source)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   add_test(NAME fuzz_${name}_corpus
     COMMAND fuzz_${name} -runs=0 -max_len=${Q_MAX_LEN} "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+  # New inputs go to a scratch folder of the build, never into the seed corpus.
+  set(scratch "${CMAKE_CURRENT_BINARY_DIR}/found_${name}")
+  file(MAKE_DIRECTORY "${scratch}")
   add_test(NAME fuzz_${name}_run
     COMMAND fuzz_${name} -max_total_time=10 -max_len=${Q_MAX_LEN} -rss_limit_mb=2048
-            "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+            "-artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/" "${scratch}" "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
   set_tests_properties(fuzz_${name}_run PROPERTIES DEPENDS fuzz_${name}_corpus)
 endfunction()

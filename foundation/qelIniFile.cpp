@@ -98,8 +98,9 @@ qelString qelIniFile::getValue(const qelString& section, const qelString& key) c
 
 bool qelIniFile::setValue(const qelString& section, const qelString& key, const qelString& value) {
     qelString sectionName = trimmed(section), keyName = trimmed(key);
+    // A key that starts like a comment would read back as one.
     if (holdsAny(sectionName, u"\r\n]") || keyName.length() == 0 || holdsAny(keyName, u"\r\n=") ||
-        holdsAny(value, u"\r\n"))
+        keyName.charAt(0) == u';' || keyName.charAt(0) == u'#' || holdsAny(value, u"\r\n"))
         return false;
     if (Pair* pair = findPair(sectionName, keyName)) {
         pair->value = value;

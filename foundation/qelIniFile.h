@@ -24,7 +24,8 @@ public:
     // Sets the first matching pair, else adds the key to the first section of
     // that name, else adds the section. Refuses (false, nothing changed) a
     // name or value that would read back as other lines: a line end in any
-    // of them, "]" in the section, "=" in the key, or an empty key.
+    // of them, "]" in the section, "=" in the key, a key that starts like a
+    // comment (";" or "#"), or an empty key.
     bool setValue(const qelString& section, const qelString& key, const qelString& value);
     // Writes all sections (UTF-8, CR LF) to a file of mode 0600 (a settings
     // file may hold secrets). With overwrite false an existing file is left

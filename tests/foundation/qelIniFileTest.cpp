@@ -132,6 +132,8 @@ TEST_F(IniFileTest, NamesAndValuesCannotInjectOtherLines) {
         {"Connection", "UserName", "x\rRebuildDatabase=Y"},
         {"Connection", "RebuildDatabase=Y\r\nUser", "x"},
         {"Connection", "A=B", "x"},
+        {"Connection", ";Password", "x"},
+        {"Connection", " #Password", "x"},
         {"Connection", "", "x"},
         {"Connection]\r\n[CONNECTIONTYPE", "k", "x"},
         {"Conn]ection", "k", "x"},
