@@ -1,18 +1,18 @@
 #include "print/qelExportFolder.h"
 
-#include "ui/widgets/qelGetStringDialog.h"
+#include <vector>
+
+#include "ui/widgets/qelFileDialog.h"
 
 int askExportFolder(qelComponent* owner, qelString& folder) {
-    static qelString lastFolder;
-    qelGetStringDialog dialog(420);
-    dialog.setTitle(qelString(u"Export"));
-    dialog.prompt = u"Folder to export to";
-    dialog.field.setText(lastFolder);
+    qelFileDialog dialog;
+    dialog.setFolderMode(1);
+    dialog.setMultiSelect(0);
     dialog.showModal(owner);
     if (!dialog.getResult()) return 0;
-    qelString chosen = dialog.field.getText();
-    chosen.trim();
-    if (chosen.isEmpty()) return 0;
-    folder = lastFolder = chosen;
+    std::vector<qelString> paths;
+    dialog.getSelectedFiles(paths);
+    if (paths.empty() || paths.front().isEmpty()) return 0;
+    folder = paths.front();
     return 1;
 }
