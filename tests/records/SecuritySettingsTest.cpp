@@ -1,0 +1,35 @@
+// The login settings read from the settings file.
+
+#include <fstream>
+
+#include "foundation/qelIniFile.h"
+#include "records/qelPasswordHash.h"
+#include "tests/records/RecordTestSupport.h"
+
+using namespace rectest;
+
+TEST(SecuritySettings, ReadFromTheSettingsFileWithTheShippedValuesAsDefaults) {
+    qelSecuritySettings::reset();
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultAdministratorPassword()), "TORVE");
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultEmployeePassword()), "quimbrel");
+    dbtest::TempFolder folder;
+    std::string path = folder.file("settings.ini");
+    std::ofstream(path) << "[Security]\r\nDefaultAdministratorPassword=Changed1\r\nPasswordHashOpsLimit=1\r\n"
+                           "PasswordHashMemLimit=65536\r\n";
+    qelIniFile ini;
+    ASSERT_TRUE(ini.load(q(path)));
+    qelSecuritySettings::load(ini);
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultAdministratorPassword()), "Changed1");
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultEmployeePassword()), "quimbrel");
+    EXPECT_EQ(qelSecuritySettings::hashOpsLimit(), 1u);
+    EXPECT_EQ(qelSecuritySettings::hashMemLimit(), 65536u);
+    // A cost the hash cannot take is refused and the last one kept.
+    EXPECT_FALSE(qelSecuritySettings::setHashCost(0, 65536));
+    EXPECT_EQ(qelSecuritySettings::hashOpsLimit(), 1u);
+    qelString hash;
+    ASSERT_TRUE(qelPasswordHash::make(u"Straße Pw", hash));
+    EXPECT_TRUE(qelPasswordHash::verify(hash, u"STRAßE pW"));
+    EXPECT_FALSE(qelPasswordHash::verify(hash, u"other"));
+    EXPECT_FALSE(qelPasswordHash::verify(u"not a hash", u"Straße Pw"));
+    qelSecuritySettings::reset();
+}
