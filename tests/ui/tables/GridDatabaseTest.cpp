@@ -4,6 +4,7 @@
 #include "TableTestSupport.h"
 #include "ui/tables/qelGridCache.h"
 #include "ui/tables/qelGridDatabase.h"
+#include "ui/widgets/qelGetTimeDialog.h"
 
 using namespace tableTests;
 using namespace dialogTests;
@@ -82,6 +83,29 @@ TEST_P(GridDatabaseTest, MouseEditsReachTheDatabaseAndTypingDoesNot) {
     EXPECT_EQ(ascii(changes.events[0].valueText), "N");
     EXPECT_EQ(ascii(changes.events[0].valueExtraText), "Y");
     EXPECT_EQ(g.isModified(), 1);
+}
+
+TEST_P(GridDatabaseTest, ATimeCellTakesTheTimeDialogsAnswer) {
+    qelGridDatabase g;
+    g.addColumn(q("FirstName"), q("First Name"), 30, 0, 0, qelGridText);
+    g.addColumn(q("Notes"), q("Start"), 10, 0, 1, qelGridTime);
+    g.setDataChangeHandler(&changes);
+    addRow(g, 300, 860);
+    std::string asked;
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("FirstName"), 1), 1);
+        g.repaint();
+        answer<qelGetTimeDialog>([&](qelGetTimeDialog& d) {
+            asked = ascii(d.promptLabel.getText());
+            keyIn(d, win32::VK_RETURN);
+        });
+        clickCell(g, 2, 1);
+    });
+    EXPECT_EQ(asked, "Start");
+    ASSERT_EQ(changes.events.size(), 1u);
+    const std::string chosen = ascii(changes.events[0].valueExtraText);
+    EXPECT_EQ(chosen.size(), 4u);
+    EXPECT_EQ(stored("Notes", "Cy"), chosen);
 }
 
 TEST_P(GridDatabaseTest, ARefusedWriteStoresNothingFiresNothingAndSaysWhy) {

@@ -50,6 +50,19 @@ TEST_F(GridTest, ColumnsPlaceVisibleOnesAheadOfHidden) {
     EXPECT_EQ(g.findColumn(u16("c")), 2);
 }
 
+TEST_F(GridTest, ColumnsWithoutWeightsShareTheWidthEqually) {
+    qelGridMemory g;
+    for (const char* c : {"A", "B", "C", "D"}) g.addColumn(q(c), q(c), 0, 0, 0, qelGridText);
+    g.setShowRowNumbers(0);
+    addRow(g, 200, 800);
+    std::vector<int> widths;
+    run([&] {
+        g.repaint();
+        for (int i = 0; i < 4; ++i) widths.push_back(g.getColumn(i).drawnWidth);
+    });
+    EXPECT_EQ(widths, (std::vector<int>{200, 200, 200, 200}));
+}
+
 TEST_F(GridTest, ModelAnswersOnAnEmptyGridAndForComputedCells) {
     qelGridMemory g;
     g.addColumn(u16("Total"), u16("Total"), 10, 0, 0, qelGridComputed);
