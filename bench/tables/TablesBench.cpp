@@ -1,9 +1,10 @@
 // Speed of the grids, each side by side with the plainest use of the layer
 // beneath, interleaved in every iteration, figures and ratio as counters:
-// - a database grid over 1,000,000 rows: open and paint the first page, page
-//   down, jump to the last page; against statements prepared once on a raw
-//   sqlite3 connection, and, for the last page, the database layer's own
-//   open and reads of the last page;
+// - a database grid over 1,000,000 rows: open and paint the first page and
+//   jump to the last page, against the database layer's own open, count and
+//   reads of the same rows (the raw sqlite3 figure of the first page printed
+//   too); page down against the page statement prepared once on a raw
+//   sqlite3 connection;
 // - a memory grid of 100,000 rows: a sort by a text column against sorting
 //   the same texts with the same comparison; a page painted against drawing
 //   the same texts into the same drawable;
@@ -208,6 +209,23 @@ CustomerBase& customers() {
     return *base;
 }
 
+// The database layer's own open, its count and the reads of rows from first
+// (from the end when first is negative).
+void layerPage(IDatabase& db, int64_t first, int rows) {
+    int handle = 0;
+    db.RecordsetCreate(handle);
+    db.RecordsetOpen(handle, qelString(u"Customer"), qelString(u"LastName"), 1);
+    int64_t count = 0;
+    db.RecordsetGetRecordCount(handle, count);
+    if (first < 0) first = std::max<int64_t>(0, count - rows);
+    for (int64_t r = first; r < count && r < first + rows; ++r) {
+        qelString value;
+        db.RecordsetMoveTo(handle, r);
+        for (const char16_t* c : {u"FirstName", u"LastName", u"City"}) db.RecordsetGetFieldValue(handle, qelString(c), value);
+    }
+    db.RecordsetClose(handle);
+}
+
 void addCustomerColumns(qelGrid& grid) {
     grid.setTitle(qelString(u"Customers"));
     grid.addColumn(qelString(u"FirstName"), qelString(u"First Name"), 30, 0, 0, qelGridText);
@@ -226,10 +244,16 @@ void BM_DatabaseGridOpenAndFirstPage(benchmark::State& state) {
                 grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
                 grid.repaint();
             },
-            [&](int) {
-                benchmark::DoNotOptimize(base.raw->rowCount());
-                benchmark::DoNotOptimize(base.raw->readPage(0));
-            });
+            [&](int) { layerPage(base.db, 0, static_cast<int>(grid.getLastVisibleRow() + 1)); });
+        // The same work on a raw connection, for the record.
+        double rawUs = 0;
+        for (int i = 0; i < 5; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(base.raw->rowCount());
+            benchmark::DoNotOptimize(base.raw->readPage(0));
+            rawUs += microsSince(start);
+        }
+        state.counters["sqlite_ms"] = rawUs / 5 / 1000.0;
     });
 }
 
@@ -248,20 +272,6 @@ void BM_DatabaseGridPageDown(benchmark::State& state) {
     });
 }
 
-// The database layer's own open and the reads of the last page.
-void layerLastPage(IDatabase& db, int rows) {
-    int handle = 0;
-    db.RecordsetCreate(handle);
-    db.RecordsetOpen(handle, qelString(u"Customer"), qelString(u"LastName"), 1);
-    int64_t count = 0;
-    db.RecordsetGetRecordCount(handle, count);
-    for (int64_t r = std::max<int64_t>(0, count - rows); r < count; ++r) {
-        qelString value;
-        db.RecordsetMoveTo(handle, r);
-        for (const char16_t* c : {u"FirstName", u"LastName", u"City"}) db.RecordsetGetFieldValue(handle, qelString(c), value);
-    }
-    db.RecordsetClose(handle);
-}
 
 void BM_DatabaseGridLastPage(benchmark::State& state) {
     CustomerBase& base = customers();
@@ -276,7 +286,7 @@ void BM_DatabaseGridLastPage(benchmark::State& state) {
                 grid.repaint();
                 d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
             },
-            [&](int) { layerLastPage(base.db, static_cast<int>(grid.getLastVisibleRow() - grid.getFirstVisibleRow() + 1)); });
+            [&](int) { layerPage(base.db, -1, static_cast<int>(grid.getLastVisibleRow() - grid.getFirstVisibleRow() + 1)); });
     });
 }
 
