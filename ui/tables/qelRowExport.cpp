@@ -6,6 +6,7 @@
 #include "foundation/qelFile.h"
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelComponent.h"
+#include "ui/widgets/qelFileDialog.h"
 
 namespace {
 
@@ -37,9 +38,23 @@ void qelRowExport::setFolderChooser(FolderChooser chooser) { folderChooser() = s
 
 void qelRowExport::setFileOpener(FileOpener opener) { fileOpener() = std::move(opener); }
 
+// The program's own folder dialog.
+static int chooseWithDialog(qelComponent* owner, qelString& folder) {
+    qelFileDialog dialog;
+    dialog.setFolderMode(1);
+    dialog.setMultiSelect(0);
+    dialog.showModal(owner);
+    std::vector<qelString> chosen;
+    dialog.getSelectedFiles(chosen);
+    if (!dialog.isAccepted() || chosen.empty()) return 0;
+    folder = chosen.front();
+    return 1;
+}
+
 int qelRowExport::chooseFolder(qelComponent* owner, qelString& folder) {
     qelString chosen;
-    if (!folderChooser() || !folderChooser()(owner, chosen) || chosen.isEmpty()) return 0;
+    const int answered = folderChooser() ? folderChooser()(owner, chosen) : chooseWithDialog(owner, chosen);
+    if (!answered || chosen.isEmpty()) return 0;
     if (!chosen.endsWith(getPathSeparator()) && !chosen.endsWith(u"\\")) chosen += getPathSeparator();
     folder = chosen;
     return 1;

@@ -23,7 +23,7 @@ public:
     static void toWorkbooks(qelComponent& owner, qelExportSource& source, int rowsPerWorkbook);
     static void toPipeText(qelComponent& owner, qelExportSource& source);
 
-    // Installed at start-up (and by tests); an empty function restores the default.
+    // Replaces the program's folder dialog (tests); an empty function restores it.
     static void setFolderChooser(FolderChooser chooser);
     static void setFileOpener(FileOpener opener);
     // The chosen folder ending in the path separator; 0 when none was chosen.

@@ -5,6 +5,7 @@
 #include "TableTestSupport.h"
 #include "ui/core/qelGraphics.h"
 #include "ui/tables/qelGridDatabase.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
 #include "ui/tables/qelTable.h"
 
 using namespace tableTests;
@@ -130,5 +131,30 @@ TEST_F(GalleryTest, RowEditorForm) {
         key(win32::VK_END);
         t.repaint();
         saveScreenshot("tables-row-editor");
+    });
+}
+
+TEST_F(GalleryTest, SearchDialog) {
+    qelIncrementalSearchDialog d;
+    d.setSource(q("Customer"), q("LastName"), 1);
+    d.addColumn(q("FirstName"), q("First<br>Name"), 30, qelGridText, 0);
+    d.addColumn(q("LastName"), q("Last<br>Name"), 30, qelGridText, 0);
+    d.addColumn(q("Active"), q("Active"), 10, qelGridCheck, 4);
+    d.addSearchField(q("FirstName"), q("First Name"));
+    d.addSearchField(q("LastName"), q("Last Name"));
+    d.setResultColumns(q("qeluid"), q("firstname+lastname"));
+    d.addButton(q("New Customer"), q("NEWCUSTOMER"));
+    d.addButton(q("Walk-in Customer"), q("WALKIN"));
+    d.setTitle(q("Customer Selection"));
+    run([&] {
+        answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
+            clickOn(dialog, dialog.searchText);
+            typeIn(dialog, u"o");
+            dialog.grid.setSelectedRow(1);
+            dialog.grid.repaint();
+            saveScreenshotOf(dialog, "tables-search-dialog");
+            clickOn(dialog, dialog.cancelButton);
+        });
+        d.showModal(&host);
     });
 }

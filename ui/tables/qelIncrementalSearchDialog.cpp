@@ -1,0 +1,254 @@
+#include "ui/tables/qelIncrementalSearchDialog.h"
+
+#include "db/qelDatabase.h"
+#include "foundation/qelApplication.h"
+#include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelAskFunctions.h"
+
+namespace {
+
+const char16_t* const kContains = u"Contains";
+const char16_t* const kStartsWith = u"Starts with";
+// The escape character of the LIKE patterns.
+const char16_t kEscape = u'!';
+
+// The typed text with its wildcards and the escape character taken literally.
+qelString escapeLike(const qelString& text) {
+    qelString out;
+    for (char16_t ch : text.view()) {
+        if (ch == u'%' || ch == u'_' || ch == kEscape) out += kEscape;
+        out += ch;
+    }
+    return out;
+}
+
+qelString imagePath(const char16_t* file) { return standardButtonImagePath(qelString(file)); }
+
+}  // namespace
+
+qelIncrementalSearchDialog::qelIncrementalSearchDialog() {
+    grid.setTitle(qelString(u"Records"));
+    setTitle(qelString(u"Search Dialog"));
+    setEscapeCancels(1);
+    searchLabel.setText(qelString(u"Search Text:"));
+    limitLabel.setText(qelString(u"Limit Search to:"));
+    pauseSearch.setText(qelString(u"Pause Search"));
+    pauseSearch.setChecked(0);
+    allFields.setText(qelString(u"Search All Fields"));
+    allFields.setChecked(1);
+    matchSwitch.setLabels(qelString(kStartsWith), qelString(kContains));
+    matchSwitch.setState(qelString(kContains));
+}
+
+qelIncrementalSearchDialog::~qelIncrementalSearchDialog() = default;
+
+// --- set-up ---
+
+void qelIncrementalSearchDialog::setSource(const qelString& sourceTable, const qelString& order, int up) {
+    table = sourceTable;
+    orderColumn = order;
+    ascending = up;
+}
+
+void qelIncrementalSearchDialog::addColumn(const qelString& field, const qelString& caption, int columnWidth, int type,
+                                           int alignment) {
+    grid.addColumn(field, caption, columnWidth, alignment, 0, type, qelString(), 9, 2, qelColor(255, 255, 255),
+                   qelColor(0, 0, 0), 1, 0, 0, 1, 0, qelString(), qelString(), 255);
+}
+
+void qelIncrementalSearchDialog::addSearchField(const qelString& column, const qelString& label) {
+    searchFields.push_back(column);
+    fieldChoice.addItem(label, column, 1);
+}
+
+void qelIncrementalSearchDialog::setBaseFilter(const qelString& condition) { baseFilter = condition; }
+
+void qelIncrementalSearchDialog::setResultColumns(const qelString& key, const qelString& text) {
+    keyColumn = key;
+    textColumn = text;
+}
+
+void qelIncrementalSearchDialog::addButton(const qelString& caption, const qelString& buttonCommand) {
+    if (caption.isEmpty() || buttonCommand.isEmpty()) return;
+    auto extra = std::make_unique<ExtraButton>();
+    extra->caption = caption;
+    extra->command = buttonCommand;
+    extraButtons.push_back(std::move(extra));
+}
+
+// --- the outcome ---
+
+int qelIncrementalSearchDialog::getSelection(qelString& key, qelString& text) const {
+    if (!chosen && resultKey.isEmpty()) return 0;
+    key = resultKey;
+    text = resultText;
+    return 1;
+}
+
+int qelIncrementalSearchDialog::getCommand(qelString& out) const {
+    if (command.isEmpty()) return 0;
+    out = command;
+    return 1;
+}
+
+// --- building ---
+
+void qelIncrementalSearchDialog::windowOpening(WindowEvent*) {
+    setSize(dialogWidth, 600);
+    setCentered(1);
+    chosen = 0;
+    resultKey = resultText = command = qelString();
+    cancelButton.setText(qelString(u"Cancel"));
+    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    selectButton.setText(qelString(u"Select"));
+    selectButton.setImage(imagePath(u"select.gif"), 0);
+    showAllButton.setText(qelString(u"Show All Records"));
+    showAllButton.setImage(imagePath(u"showall.gif"), 0);
+    for (qelButton* b : {&cancelButton, &selectButton, &showAllButton}) b->setActionHandler(this);
+    searchLabel.setAlignment(2);
+
+    qelTablePanel* pane = getContentPane();
+    pane->setInsets(20, 20, 20, 20);
+    for (int w : {140, 5, 200, 5, qelTablePanel::fillSize, 10, 90, 90}) pane->addColumn(w);
+    for (int h : {30, 30, 2, 30, 2, 30, 10, qelTablePanel::fillSize, 10, 30}) pane->addRow(h);
+    pane->add(&searchLabel, 0, 0);
+    pane->add(&searchText, 2, 0);
+    pane->add(&pauseSearch, 4, 0);
+    pane->add(&matchSwitch, 2, 1);
+    pane->add(&limitLabel, 0, 3);
+    pane->add(&fieldChoice, 2, 3);
+    pane->add(&allFields, 4, 3);
+    pane->add(&showAllButton, 2, 5);
+    pane->add(&grid, 0, 7, 8);
+    // Only four extra buttons have a place.
+    for (size_t i = 0; i < extraButtons.size() && i < 4; ++i) {
+        ExtraButton& extra = *extraButtons[i];
+        extra.button.setText(extra.caption);
+        extra.button.setActionHandler(this);
+        if (extra.caption.contains(u"New", false) || extra.caption.contains(u"Add", false))
+            extra.button.setImage(imagePath(u"add.gif"), 0);
+        pane->add(&extra.button, 6, static_cast<int>(i), 2);
+    }
+    pane->add(&selectButton, 6, 9);
+    pane->add(&cancelButton, 7, 9);
+
+    grid.setMouseHandler(this);
+    grid.setTitle(getTitle());
+    grid.setShowRowNumbers(0);
+    searchText.setDataChangeHandler(this);
+    pauseSearch.setActionHandler(this);
+    matchSwitch.setActionHandler(this);
+    searchText.requestFocus();
+    showAll();
+}
+
+// --- searching ---
+
+qelString qelIncrementalSearchDialog::likeTerm(const qelString& column) const {
+    return column + u" like ? escape '!'";
+}
+
+void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params) {
+    qelString clause = baseFilter;
+    qelSqlParams bound;
+    if (!condition.isEmpty()) {
+        clause = clause.isEmpty() ? qelString(u"(") + condition + u")" : clause + u" and (" + condition + u")";
+        bound = params;
+    }
+    // Only the rows of the store the program runs for.
+    if (auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase())) {
+        clause = clause.isEmpty() ? qelString(u"locationid = ?") : clause + u" and locationid = ?";
+        bound.emplace_back(db->GetLocationId());
+    }
+    lastCondition = clause;
+    lastParams = bound;
+    grid.setWhereClause(clause, bound);
+    grid.open(table, orderColumn, ascending);
+}
+
+void qelIncrementalSearchDialog::runSearch() {
+    const qelString text = searchText.getText();
+    if (pauseSearch.isChecked() || searchFields.empty() || text.isEmpty()) return;
+    const qelString start = matchSwitch.getState().equalsNoCaseCStr(kContains) ? qelString(u"%") : qelString();
+    const qelString pattern = start + escapeLike(text) + u"%";
+    qelString condition;
+    qelSqlParams params;
+    const qelString chosenField = fieldChoice.getSelectedKey();
+    if (!allFields.isChecked() && !chosenField.isEmpty()) {
+        condition = likeTerm(chosenField);
+        params.emplace_back(pattern);
+    } else {
+        for (const qelString& field : searchFields) {
+            if (!condition.isEmpty()) condition += u" or ";
+            condition += likeTerm(field);
+            params.emplace_back(pattern);
+        }
+    }
+    openWith(condition, params);
+}
+
+void qelIncrementalSearchDialog::showAll() { openWith(qelString(), {}); }
+
+// --- choosing ---
+
+void qelIncrementalSearchDialog::selectCurrent() {
+    const int64_t row = grid.getSelectedRow();
+    if (row < 0) {
+        ::showErrorMessage(this, qelString(u"Nothing selected"), qelString(u"Please select an item first!"));
+        return;
+    }
+    grid.getCellValue(row, keyColumn, resultKey);
+    std::vector<qelString> parts;
+    textColumn.tokenize(parts, qelString(u"+"));
+    resultText = qelString();
+    if (parts.size() <= 1) {
+        grid.getCellValue(row, textColumn, resultText);
+    } else {
+        for (const qelString& part : parts) {
+            qelString value;
+            if (!grid.getCellValue(row, part, value)) continue;
+            if (!resultText.isEmpty()) resultText += u' ';
+            resultText += value;
+        }
+    }
+    chosen = 1;
+    closeWindow();
+}
+
+void qelIncrementalSearchDialog::acceptPressed() { selectCurrent(); }
+
+void qelIncrementalSearchDialog::cancelPressed() {
+    chosen = 0;
+    closeWindow();
+}
+
+void qelIncrementalSearchDialog::actionPerformed(ActionEvent* event) {
+    const int64_t source = event->getSourceId();
+    if (source == selectButton.getId()) {
+        selectCurrent();
+    } else if (source == cancelButton.getId()) {
+        cancelPressed();
+    } else if (source == showAllButton.getId()) {
+        showAll();
+    } else if (source == pauseSearch.getId()) {
+        const bool paused = pauseSearch.isChecked();
+        pauseSearch.setText(qelString(paused ? u"Resume Search" : u"Pause Search"));
+        if (!paused) runSearch();
+    } else if (source == matchSwitch.getId()) {
+        runSearch();
+    } else {
+        for (const auto& extra : extraButtons)
+            if (source == extra->button.getId()) {
+                command = extra->command;
+                chosen = 0;
+                closeWindow();
+                return;
+            }
+    }
+}
+
+void qelIncrementalSearchDialog::mouseEvent(MouseEvent* event) {
+    if (event->button > 1) selectCurrent();
+}
+
+void qelIncrementalSearchDialog::dataChanged(ChangeEvent*) { runSearch(); }

@@ -1,0 +1,96 @@
+#pragma once
+// The record picker behind the selection functions: the rows of one table in
+// a database grid, narrowed while the user types. Every change of the search
+// text opens the grid again with a LIKE condition on the chosen field or on
+// all search fields (the typed text bound, its wildcards taken literally, the
+// current location's rows only). Select or a double click hands back the
+// row's key and text; extra buttons close the dialog with a command instead.
+
+#include <memory>
+#include <vector>
+
+#include "db/qelSqlValue.h"
+#include "ui/core/qelDataChangeHandler.h"
+#include "ui/core/qelDialog.h"
+#include "ui/core/qelMouseHandler.h"
+#include "ui/tables/qelGridDatabase.h"
+#include "ui/widgets/qelButton.h"
+#include "ui/widgets/qelCheckBox.h"
+#include "ui/widgets/qelComboBox.h"
+#include "ui/widgets/qelLabel.h"
+#include "ui/widgets/qelSwitch.h"
+#include "ui/widgets/qelTextField.h"
+
+class qelIncrementalSearchDialog : public qelDialog, public qelMouseHandler, public qelDataChangeHandler {
+public:
+    struct ExtraButton {
+        qelString command;
+        qelString caption;
+        qelButton button;
+    };
+
+    qelIncrementalSearchDialog();
+    ~qelIncrementalSearchDialog() override;
+
+    // --- set-up, before the dialog is shown ---
+    void setSource(const qelString& table, const qelString& orderColumn, int ascending);
+    void addColumn(const qelString& field, const qelString& caption, int columnWidth, int type, int alignment);
+    void addSearchField(const qelString& column, const qelString& label);
+    // A condition of the program's own (no outside values) always applied.
+    void setBaseFilter(const qelString& condition);
+    void setResultColumns(const qelString& keyColumn, const qelString& textColumn);
+    void addButton(const qelString& caption, const qelString& command);
+
+    // --- the outcome ---
+    int getSelection(qelString& key, qelString& text) const;
+    int getCommand(qelString& command) const;
+
+    // --- dialog operations ---
+    void windowOpening(WindowEvent* event) override;
+    void acceptPressed() override;
+    void cancelPressed() override;
+    void actionPerformed(ActionEvent* event) override;
+    void mouseEvent(MouseEvent* event) override;
+    void dataChanged(ChangeEvent* event) override;
+
+    // The condition of the last search and the values bound to it.
+    const qelString& getLastCondition() const { return lastCondition; }
+    const qelSqlParams& getLastParams() const { return lastParams; }
+
+    // The components, for the screens' tests.
+    qelGridDatabase grid;
+    qelLabel searchLabel;
+    qelTextField searchText;
+    qelLabel limitLabel;
+    qelComboBox fieldChoice;
+    qelCheckBox pauseSearch;
+    qelCheckBox allFields;
+    qelSwitch matchSwitch;
+    qelButton selectButton;
+    qelButton cancelButton;
+    qelButton showAllButton;
+    std::vector<std::unique_ptr<ExtraButton>> extraButtons;
+
+private:
+    void runSearch();
+    void showAll();
+    void selectCurrent();
+    // Opens the grid on the base filter, the condition (when given) and the location.
+    void openWith(const qelString& condition, const qelSqlParams& params);
+    qelString likeTerm(const qelString& column) const;
+
+    int dialogWidth = 800;
+    std::vector<qelString> searchFields;
+    qelString table;
+    qelString orderColumn;
+    int ascending = 1;
+    qelString keyColumn;
+    qelString textColumn;
+    qelString baseFilter;
+    qelString resultKey;
+    qelString resultText;
+    qelString command;
+    int chosen = 0;
+    qelString lastCondition;
+    qelSqlParams lastParams;
+};
