@@ -4,6 +4,8 @@
 #include "TableTestSupport.h"
 #include "ui/tables/qelGridMemory.h"
 #include "ui/tables/qelTable.h"
+#include "ui/widgets/qelFileBrowser.h"
+#include "ui/widgets/qelFileDialog.h"
 
 using namespace tableTests;
 using namespace dialogTests;
@@ -162,4 +164,31 @@ TEST_F(ExportTest, TableWorkbooksHold5000VisibleRowsWithStoredKeys) {
     EXPECT_EQ(text[0], "Code|Price|Kind|Select");
     EXPECT_EQ(text[1], "first|12.5|R|Select");
     EXPECT_EQ(text[2], "|||Select");
+}
+
+TEST_F(ExportTest, TheProgramsFolderDialogChoosesTheFolder) {
+    const std::string target = folder.path + "/exports here";
+    std::filesystem::create_directories(target);
+    qelFileBrowser::setLastBrowsedFolder(qelString::fromUtf8(folder.path));
+    qelRowExport::setFolderChooser(nullptr);
+    qelGridMemory g;
+    fill(g, 3);
+    addRow(g, 200, 860);
+    run([&] {
+        answer<qelFileDialog>([&](qelFileDialog& d) {
+            for (int i = 0; i < d.fileBrowser.getEntryCount(); ++i) {
+                if (ascii(d.fileBrowser.entryAt(i).name) != "exports here") continue;
+                const qelRect r = d.fileBrowser.entryAt(i).rect;
+                const int x = r.x + r.width / 2, y = r.y + r.height / 2;
+                clickIn(d, x, y);
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+            }
+            answerBoxesInTurn({1});
+            clickOn(d, d.okButton);
+        });
+        g.exportToPipeText();
+    });
+    EXPECT_TRUE(std::filesystem::exists(target + "/TableData_Piped.txt"));
+    EXPECT_EQ(lines(pipeFileText(target + "/TableData_Piped.txt")).size(), 4u);
 }
