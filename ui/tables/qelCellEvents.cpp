@@ -11,8 +11,9 @@ void qelCellEvents::fireRowSelected(qelComponent& source, int64_t row) {
 }
 
 void qelCellEvents::fireCellChanged(qelComponent& source, int64_t row, int column, const qelString& oldText,
-                                    const qelString& newText) {
+                                    const qelString& newText, const qelString& commandText) {
     ChangeEvent event;
+    event.text = commandText;
     event.commandId = source.getId();
     event.sourceId = source.getId();
     event.row = row;

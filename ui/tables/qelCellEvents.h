@@ -11,6 +11,7 @@ class qelComponent;
 class qelCellEvents {
 public:
     static void fireRowSelected(qelComponent& source, int64_t row);
+    // commandText travels as the event's text (a column name, for instance).
     static void fireCellChanged(qelComponent& source, int64_t row, int column, const qelString& oldText,
-                                const qelString& newText);
+                                const qelString& newText, const qelString& commandText = qelString());
 };

@@ -7,7 +7,59 @@
 
 void qelCellPainter::drawButton(qelDrawable& g, const qelRect& rect, const qelString& caption) {
     // Equal colours make the face take the theme's button colours.
-    g.drawButton(rect, caption, 1, 0, 0, 1, qelString(), 0, qelColor(0, 0, 0), qelColor(0, 0, 0), 0, 0, 1);
+    drawButton(g, rect, caption, qelColor(0, 0, 0), qelColor(0, 0, 0));
+}
+
+void qelCellPainter::drawButton(qelDrawable& g, const qelRect& rect, const qelString& caption, qelColor face,
+                                qelColor ink) {
+    g.drawButton(rect, caption, 1, 0, 0, 1, qelString(), 0, face, ink, 0, 0, 1);
+}
+
+int64_t qelCellPainter::pageCount(int64_t count, int64_t perPage) {
+    return perPage > 0 ? count / perPage + (count % perPage ? 1 : 0) : 0;
+}
+
+int64_t qelCellPainter::pageOf(int64_t firstVisible, int64_t perPage) {
+    if (perPage <= 0) return 0;
+    return firstVisible / perPage + 1 + (firstVisible % perPage ? 1 : 0);
+}
+
+void qelCellPainter::drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
+                               const PagerButton (&buttons)[4], qelColor textColor) {
+    const qelString pageText = qelString::fromInt64(page);
+    const qelString countText = qelString::fromInt64(pages);
+    const int numberWidth = g.getTextWidth(countText) + 20;
+    struct Part {
+        qelString text;
+        int gap;
+        int width;
+        int kind;  // 0 label, 1 number box, 2 button
+        qelRect* stored;
+    };
+    const Part parts[] = {
+        {qelString(u"Page"), 10, g.getTextWidth(qelString(u"Page")) + 20, 0, nullptr},
+        {pageText, 5, numberWidth, 1, nullptr},
+        {qelString(u"of"), 5, g.getTextWidth(qelString(u"of")) + 20, 0, nullptr},
+        {countText, 5, numberWidth, 1, nullptr},
+        {buttons[0].caption, 10, buttons[0].width, 2, buttons[0].stored},
+        {buttons[1].caption, 5, buttons[1].width, 2, buttons[1].stored},
+        {buttons[2].caption, 5, buttons[2].width, 2, buttons[2].stored},
+        {buttons[3].caption, 5, buttons[3].width, 2, buttons[3].stored},
+    };
+    int right = band.x;
+    for (const Part& p : parts) {
+        const qelRect r(right + p.gap, band.y + 1, p.width, band.height - 2);
+        right = r.getRight();
+        if (p.stored) *p.stored = r;
+        if (r.getRight() > band.getRight()) continue;
+        if (p.kind == 2) {
+            drawButton(g, r, p.text);
+            continue;
+        }
+        g.setTextColor(textColor);
+        g.drawTextInRect(p.text, r, 4, 1, 1);
+        if (p.kind == 1) g.drawRectWithColor(r, qelColor(158, 158, 158));
+    }
 }
 
 void qelCellPainter::drawCaptionLines(qelDrawable& g, const qelRect& rect, const qelString& caption, int maxLines,

@@ -2,6 +2,8 @@
 // Drawing steps that the grids and tables share: framework buttons in the
 // theme's colours, centred header captions and the sort mark.
 
+#include <cstdint>
+
 #include "foundation/qelColor.h"
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
@@ -10,8 +12,28 @@ class qelDrawable;
 
 class qelCellPainter {
 public:
+    // A button of the page navigation and where the paint put it.
+    struct PagerButton {
+        qelString caption;
+        int width;
+        qelRect* stored;
+    };
+
     // A framework button in the theme's button colours.
     static void drawButton(qelDrawable& g, const qelRect& rect, const qelString& caption);
+    // A framework button with its own face and caption colours.
+    static void drawButton(qelDrawable& g, const qelRect& rect, const qelString& caption, qelColor face,
+                           qelColor ink);
+    // Pages of perPage lines for count lines, and the page shown from the
+    // first visible line (a position between page starts counts as the next).
+    static int64_t pageCount(int64_t count, int64_t perPage);
+    static int64_t pageOf(int64_t firstVisible, int64_t perPage);
+    // The page navigation in one strip inside the band, from its left:
+    // "Page", the page number, "of", the page count (numbers in framed
+    // boxes), then the four buttons. Parts that would pass the band's right
+    // edge are placed but not drawn.
+    static void drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
+                          const PagerButton (&buttons)[4], qelColor textColor);
     // The caption's lines ("<br>" separated, at most maxLines) centred one
     // per line of lineHeight, the block centred vertically in rect.
     static void drawCaptionLines(qelDrawable& g, const qelRect& rect, const qelString& caption, int maxLines,

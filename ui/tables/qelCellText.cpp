@@ -40,3 +40,9 @@ qelString qelCellText::hidden(const qelString& text) {
     stars.fill(u'*', text.length());
     return stars;
 }
+
+qelString qelCellText::padAligned(const qelString& text, int alignment) {
+    if (alignment == 0) return qelString(u" ") + text;
+    if (alignment == 2) return text + u" ";
+    return text;
+}

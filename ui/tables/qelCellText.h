@@ -16,6 +16,9 @@ public:
     static qelString printForm(int type, const qelString& text);
     // A number with that many decimals (an empty text stays empty).
     static qelString number(const qelString& text, int decimals);
+    // One blank on the aligned side: before a left-aligned (0) text, after
+    // a right-aligned (2) one; other codes leave it as it is.
+    static qelString padAligned(const qelString& text, int alignment);
     // One "*" per character.
     static qelString hidden(const qelString& text);
 };

@@ -14,15 +14,7 @@
 namespace {
 
 const qelColor kGrey(128, 128, 128);
-const qelColor kNumberBox(158, 158, 158);
 const int kRowNumberMargin = 80;
-
-// One blank on the aligned side: before a left-aligned text, after a right-aligned one.
-qelString padAligned(const qelString& text, int alignment) {
-    if (alignment == 0) return qelString(u" ") + text;
-    if (alignment == 2) return text + u" ";
-    return text;
-}
 
 }  // namespace
 
@@ -207,7 +199,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
     qelString text;
     if (!getCellValue(row, c.name, text)) return;
     if (c.type == qelGridLookup) getLookupText(c.name, text, text);
-    if (!current) text = padAligned(text, c.alignment);
+    if (!current) text = qelCellText::padAligned(text, c.alignment);
     switch (c.type) {
         case qelGridPicture: {
             qelString path = text;
@@ -258,7 +250,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
         paintEditor(g, text, cell);
     } else {
         g->setTextColor(ink);
-        g->drawTextInRect(padAligned(text, c.alignment), cell, c.alignment, 1, 1);
+        g->drawTextInRect(qelCellText::padAligned(text, c.alignment), cell, c.alignment, 1, 1);
     }
     if (editMode && enabled) g->draw3DFrame(cell, 1, qelString(), 0);
 }
@@ -314,48 +306,16 @@ void qelGrid::paintFooter(qelDrawable* g, int pageRows) {
     if (F > 0) g->fillRectWithColor(f, defaultFooterBackgroundColor());
     const int64_t count = getRowCount();
     if (pageRows > 0 && count > pageRows) {
-        const int64_t pages = count / pageRows + (count % pageRows ? 1 : 0);
-        int64_t page = firstVisibleRow / pageRows + 1;
-        if (firstVisibleRow % pageRows) ++page;
+        const int64_t pages = qelCellPainter::pageCount(count, pageRows);
+        const int64_t page = qelCellPainter::pageOf(firstVisibleRow, pageRows);
         shownPage = static_cast<int>(page);
         shownPageCount = static_cast<int>(pages);
-        const qelString pageText = qelString::fromInt64(page);
-        const qelString countText = qelString::fromInt64(pages);
-        const int top = f.y + 1;
-        const int h = F - 2;
-        const int numberWidth = g->getTextWidth(countText) + 20;
         const int buttonWidth = g->getTextWidth(qelString(u"|<")) + 20;
-        struct Control {
-            qelString text;
-            int gap;
-            int width;
-            int kind;  // 0 label, 1 number box, 2 button
-            qelRect* stored;
-        };
-        const Control controls[] = {
-            {qelString(u"Page"), 10, g->getTextWidth(qelString(u"Page")) + 20, 0, nullptr},
-            {pageText, 5, numberWidth, 1, nullptr},
-            {qelString(u"of"), 5, g->getTextWidth(qelString(u"of")) + 20, 0, nullptr},
-            {countText, 5, numberWidth, 1, nullptr},
-            {qelString(u"|<"), 10, buttonWidth, 2, &firstPageRect},
-            {qelString(u"<"), 5, buttonWidth, 2, &pageUpRect},
-            {qelString(u">"), 5, buttonWidth, 2, &pageDownRect},
-            {qelString(u">|"), 5, buttonWidth, 2, &lastPageRect},
-        };
-        int right = f.x;
-        for (const Control& c : controls) {
-            const qelRect r(right + c.gap, top, c.width, h);
-            right = r.getRight();
-            if (c.stored) *c.stored = r;
-            if (r.getRight() > f.getRight()) continue;
-            if (c.kind == 2) {
-                qelCellPainter::drawButton(*g, r, c.text);
-                continue;
-            }
-            g->setTextColor(defaultFooterForegroundColor());
-            g->drawTextInRect(c.text, r, 4, 1, 1);
-            if (c.kind == 1) g->drawRectWithColor(r, kNumberBox);
-        }
+        const qelCellPainter::PagerButton buttons[] = {{qelString(u"|<"), buttonWidth, &firstPageRect},
+                                                       {qelString(u"<"), buttonWidth, &pageUpRect},
+                                                       {qelString(u">"), buttonWidth, &pageDownRect},
+                                                       {qelString(u">|"), buttonWidth, &lastPageRect}};
+        qelCellPainter::drawPager(*g, f, page, pages, buttons, defaultFooterForegroundColor());
     }
     if (F > 0) g->drawGreyBorder(f);
 }
