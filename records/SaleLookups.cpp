@@ -84,5 +84,3 @@ qelString SaleLookups::paymentMethodName(const qelString& type) {
 }
 
 qelString SaleLookups::giftCardType() { return qelString(u"GiftCard"); }
-
-qelString SaleLookups::cashType() { return qelString(u"Cash"); }

@@ -26,5 +26,4 @@ public:
     // The display name of a payment type code.
     static qelString paymentMethodName(const qelString& type);
     static qelString giftCardType();
-    static qelString cashType();
 };
