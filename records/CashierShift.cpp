@@ -103,7 +103,7 @@ bool CashierShift::otherOpenShift(bool& exists, qelString& message) const {
     }
     auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
     qelString sql = qelString(u"SELECT ") + q(u"qeluid") + u" FROM " + qelRecordStore::quoted(tableName()) +
-                    u" WHERE " + q(u"EmployeeID") + u" = ? AND " + q(u"locationid") + u" = ? AND (" +
+                    u" WHERE " + SalesRecordIo::matches(u"EmployeeID") + u" AND " + q(u"locationid") + u" = ? AND (" +
                     q(u"IsCheckedOut") + u" IS NULL OR UPPER(" + q(u"IsCheckedOut") + u") <> 'Y') AND (" +
                     q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N')";
     if (db->getKind() == IDatabase::KindMariaDB) sql += u" FOR UPDATE";
@@ -153,8 +153,8 @@ bool CashierShift::sumPayments(std::vector<PaymentTotal>& totals) const {
         return text;
     };
     qelString sql = qelString(u"SELECT ") + q(u"PaymentType") + u", SUM(" + q(u"PaymentAmount") + u") FROM " +
-                    qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " + q(u"EmployeeID") + u" = ? AND " +
-                    q(u"updatedatetime") + u" >= ?";
+                    qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " +
+                    SalesRecordIo::matches(u"EmployeeID") + u" AND " + q(u"updatedatetime") + u" >= ?";
     qelSqlParams params{qelSqlValue(EmployeeID), qelSqlValue(stamp(InDateTime, u"0"))};
     if (IsCheckedOut && !OutDateTime.isEmpty()) {
         sql += qelString(u" AND ") + q(u"updatedatetime") + u" <= ?";

@@ -12,13 +12,13 @@ namespace {
 // The gift-card payments that carry a certificate's hash, in every location.
 qelString giftCardPayments(const qelString& what) {
     return qelString(u"SELECT ") + what + u" FROM " + qelRecordStore::quoted(OrderPayment::tableName()) +
-           u" WHERE UPPER(" + qelRecordStore::quoted(qelString(u"PaymentType")) + u") = ? AND " +
-           qelRecordStore::quoted(qelString(u"ReferenceHash")) + u" = ?";
+           u" WHERE " + SalesRecordIo::matches(u"ReferenceHash") + u" AND UPPER(" +
+           qelRecordStore::quoted(qelString(u"PaymentType")) + u") = ?";
 }
 
 qelSqlParams giftCardParams(const qelString& hash) {
     qelString type = SaleLookups::giftCardType();
-    return {qelSqlValue(type.makeUpper()), qelSqlValue(hash)};
+    return {qelSqlValue(hash), qelSqlValue(type.makeUpper())};
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ bool GiftCertificate::save(qelString& message) {
     if (!qelRecordStore::query(cursor,
                                qelString(u"SELECT ") + qelRecordStore::quoted(qelString(u"qeluid")) + u" FROM " +
                                    qelRecordStore::quoted(tableName()) + u" WHERE " +
-                                   qelRecordStore::quoted(qelString(u"CertificateNumberHash")) + u" = ?",
+                                   SalesRecordIo::matches(u"CertificateNumberHash"),
                                {qelSqlValue(row.CertificateNumberHash)})) {
         message = cursor.GetLastError();
         return false;

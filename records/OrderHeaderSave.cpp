@@ -24,7 +24,7 @@ bool sumOf(const qelString& table, const char16_t* amount, const char16_t* keyCo
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor,
                                qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) +
-                                   u" WHERE " + q(keyColumn) + u" = ?",
+                                   u" WHERE " + SalesRecordIo::matches(keyColumn),
                                {qelSqlValue(key)}))
         return false;
     if (!cursor.FetchNext()) return !cursor.HasError();

@@ -35,7 +35,7 @@ bool readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qe
     ReadOnlyCursor cursor;
     qelString sql = qelString(u"SELECT ") + q(u"ProductID") + u", " + q(u"SerialNumber") + u", " +
                     q(u"StockMovedQuantity") + u", " + q(u"PartStockMoved") + u" FROM " +
-                    qelRecordStore::quoted(OrderDetail::tableName()) + u" WHERE " + q(u"OrderID") + u" = ?";
+                    qelRecordStore::quoted(OrderDetail::tableName()) + u" WHERE " + SalesRecordIo::matches(u"OrderID");
     if (!qelRecordStore::query(cursor, sql, {qelSqlValue(orderKey)})) {
         message = cursor.GetLastError();
         return false;
@@ -63,8 +63,8 @@ struct StoredPayment {
 bool readStoredPayments(const qelString& orderKey, std::vector<StoredPayment>& out, qelString& message) {
     ReadOnlyCursor cursor;
     qelString sql = qelString(u"SELECT ") + q(u"qeluid") + u", " + q(u"CustomerID") + u", " + q(u"PaymentAmount") +
-                    u" FROM " + qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " + q(u"OrderID") +
-                    u" = ?";
+                    u" FROM " + qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " +
+                    SalesRecordIo::matches(u"OrderID");
     if (!qelRecordStore::query(cursor, sql, {qelSqlValue(orderKey)})) {
         message = cursor.GetLastError();
         return false;
@@ -181,7 +181,7 @@ bool OrderSave::takeBackLines(const qelString& orderKey, bool keepLines, qelStri
     if (keepLines)
         return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderDetail::tableName()) +
                                            u" SET " + q(u"StockMovedQuantity") + u" = 0, " + q(u"PartStockMoved") +
-                                           u" = 0 WHERE " + q(u"OrderID") + u" = ?",
+                                           u" = 0 WHERE " + SalesRecordIo::matches(u"OrderID"),
                                        {qelSqlValue(orderKey)}, message);
     return SalesRecordIo::deleteWhere(OrderDetail::tableName(), u"OrderID", orderKey, message) &&
            SalesRecordIo::deleteWhere(OrderDetailAddOn::tableName(), u"OrderID", orderKey, message);

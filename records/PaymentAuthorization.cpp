@@ -57,7 +57,8 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor,
                                qelString(u"SELECT ") + q(u"qeluid") + u" FROM " +
-                                   qelRecordStore::quoted(tableName()) + u" WHERE " + q(u"TransactionHash") + u" = ?",
+                                   qelRecordStore::quoted(tableName()) + u" WHERE " +
+                                   SalesRecordIo::matches(u"TransactionHash"),
                                {qelSqlValue(hash)})) {
         message = cursor.GetLastError();
         return false;
@@ -89,7 +90,8 @@ bool PaymentAuthorization::markRecorded(const PaymentEntry& entry, const qelStri
     if (hash.isEmpty()) return true;
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
                                        q(u"Status") + u" = 'Recorded', " + q(u"OrderID") + u" = ?, " +
-                                       q(u"OrderPaymentID") + u" = ? WHERE " + q(u"TransactionHash") + u" = ?",
+                                       q(u"OrderPaymentID") + u" = ? WHERE " +
+                                       SalesRecordIo::matches(u"TransactionHash"),
                                    {qelSqlValue(orderId), qelSqlValue(paymentId), qelSqlValue(hash)}, message);
 }
 

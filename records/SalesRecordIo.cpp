@@ -1,6 +1,15 @@
 #include "records/SalesRecordIo.h"
 
+#include "db/IDatabase.h"
 #include "records/qelRecordStore.h"
+
+qelString SalesRecordIo::matches(const char16_t* column) {
+    qelString term = qelRecordStore::quoted(qelString(column)) + u" = ?";
+    IDatabase* db = qelRecordStore::database();
+    if (db && db->getKind() == IDatabase::KindSQLite && !qelString(column).equalsNoCaseCStr(u"qeluid"))
+        term += u" COLLATE NOCASE";
+    return term;
+}
 
 bool SalesRecordIo::deleteRow(const qelString& table, const qelString& key, qelString& message) {
     return deleteWhere(table, u"qeluid", key, message);
@@ -9,7 +18,7 @@ bool SalesRecordIo::deleteRow(const qelString& table, const qelString& key, qelS
 bool SalesRecordIo::deleteWhere(const qelString& table, const char16_t* column, const qelString& value,
                                 qelString& message) {
     return qelRecordStore::execute(qelString(u"DELETE FROM ") + qelRecordStore::quoted(table) + u" WHERE " +
-                                       qelRecordStore::quoted(qelString(column)) + u" = ?",
+                                       matches(column),
                                    {qelSqlValue(value)}, message);
 }
 

@@ -47,6 +47,11 @@ public:
         return true;
     }
 
+    // "column = ?" as the record lookups compare: on SQLite the indexes that
+    // the records declare ignore letter case, and a term that compares the
+    // same way is served by them. A row key compares exactly, as its index.
+    static qelString matches(const char16_t* column);
+
     static RecordsetFilter equals(const char16_t* column, const qelString& value) {
         return RecordsetFilter(qelString(column), qelString(u"="), value);
     }

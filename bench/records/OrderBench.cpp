@@ -138,9 +138,9 @@ public:
 
     size_t loadOrder(const std::string& key) {
         return read("SELECT * FROM OrderHeader WHERE qeluid = ?", {key}) +
-               read("SELECT * FROM OrderDetail WHERE OrderID = ? ORDER BY NativeID", {key}) +
-               read("SELECT * FROM OrderDetailAddOn WHERE OrderID = ? ORDER BY NativeID", {key}) +
-               read("SELECT * FROM OrderPayment WHERE OrderID = ? ORDER BY NativeID", {key});
+               read("SELECT * FROM OrderDetail WHERE OrderID = ? COLLATE NOCASE ORDER BY NativeID", {key}) +
+               read("SELECT * FROM OrderDetailAddOn WHERE OrderID = ? COLLATE NOCASE ORDER BY NativeID", {key}) +
+               read("SELECT * FROM OrderPayment WHERE OrderID = ? COLLATE NOCASE ORDER BY NativeID", {key});
     }
 
     sqlite3* db = nullptr;
@@ -356,8 +356,8 @@ void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {
         },
         [&](int) {
             benchmark::DoNotOptimize(
-                f.raw->read("SELECT PaymentType, SUM(PaymentAmount) FROM OrderPayment WHERE EmployeeID = ? AND "
-                            "updatedatetime >= ? AND updatedatetime <= ? GROUP BY PaymentType",
+                f.raw->read("SELECT PaymentType, SUM(PaymentAmount) FROM OrderPayment WHERE EmployeeID = ? COLLATE "
+                            "NOCASE AND updatedatetime >= ? AND updatedatetime <= ? GROUP BY PaymentType",
                             {"E3", "20250110000000000", "20250110235959999"}));
         });
 }
