@@ -56,7 +56,7 @@ bool maskStoredTenders(qelString& report) {
 
 }  // namespace
 
-bool createProductServiceSchema(IDatabase* db, qelString& report) {
+bool createProductServiceSchema(IDatabase* db, qelString& report, bool seed) {
     const std::vector<const qelTableSchema*> tables = {
         &Category::schema(),         &Department::schema(),          &Karat::schema(),
         &Product::schema(),          &ProductPart::schema(),         &Consignment::schema(),
@@ -75,7 +75,7 @@ bool createProductServiceSchema(IDatabase* db, qelString& report) {
     bool switched = db != previous;
     if (switched) qelRecordStore::useDatabase(db);
     qelString message;
-    if (!FloorLayoutItem::seedFloorPlan(message)) {
+    if (seed && !FloorLayoutItem::seedFloorPlan(message)) {
         addLine(report, qelString(u"The floor plan could not be seeded: ") + message);
         ok = false;
     }

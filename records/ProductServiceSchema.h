@@ -7,6 +7,7 @@
 class IDatabase;
 
 // Builds every table, seeds the floor plan of a location that never had one
-// and keeps only the last four digits of stored tender card numbers. True
-// when all of it held; report gets one line per failed step.
-bool createProductServiceSchema(IDatabase* db, qelString& report);
+// (unless seeding is off, as for a copy of another database) and keeps only
+// the last four digits of stored tender card numbers. True when all of it
+// held; report gets one line per failed step.
+bool createProductServiceSchema(IDatabase* db, qelString& report, bool seed = true);

@@ -4,6 +4,7 @@
 
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/SchemaBuild.h"
+#include "app/shell/ShellMessages.h"
 #include "app/shell/TarvikPOSMainFrame.h"
 #include "app/shell/ThemeSettings.h"
 #include "db/IDatabase.h"
@@ -58,8 +59,7 @@ void reportRebuildFailure(const qelString& error) {
     const qelString text = u"The database could not be rebuilt:\n" + error +
                            u"\nThe rebuild will be tried again at the next start.";
     getApplication().appendLog(text);
-    const auto& messageBox = messageServices().messageBox;
-    if (messageBox) messageBox(nullptr, text, u"Rebuild Database", qelMessageError);
+    showShellMessage(nullptr, text, u"Rebuild Database", qelMessageError);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "app/shell/CompanyHeader.h"
 
+#include "app/shell/ShellMessages.h"
 #include "db/BusinessProfile.h"
 #include "db/qelDatabase.h"
 #include "db/qelLocationFile.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelCipher.h"
 #include "foundation/qelServices.h"
-#include "ui/widgets/qelMessageBox.h"
 
 namespace {
 
@@ -109,6 +109,6 @@ bool importLocationFile(qelDatabase& database, const qelString& path) {
     if (database.SaveBusinessLocation(location)) return true;
     qelString reason;
     database.GetLastError(reason);
-    qelMessageBox::show(nullptr, reason, u"Error importing selected file", qelMessageError);
+    showShellMessage(nullptr, reason, u"Error importing selected file", qelMessageError);
     return false;
 }

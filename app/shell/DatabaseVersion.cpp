@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "db/IDatabase.h"
+#include "app/shell/ShellMessages.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
-#include "ui/widgets/qelMessageBox.h"
 
 const char16_t* const kProgramVersion = u"2.68";
 
@@ -78,12 +78,12 @@ bool checkDatabaseVersion(IDatabase& database, const qelString& programVersion, 
     const qelString stored = readDatabaseVersion(database);
     const int order = stored.isEmpty() ? 1 : compareVersions(programVersion, stored);
     if (order > 0) {
-        qelMessageBox::show(owner, u"Your database is outdated. Click OK to rebuild the database.", u"Warning",
+        showShellMessage(owner, u"Your database is outdated. Click OK to rebuild the database.", u"Warning",
                             qelMessageWarning);
         return false;
     }
     if (order < 0) {
-        qelMessageBox::show(owner,
+        showShellMessage(owner,
                             qelString(u"You are using an older version of the software, please download the latest "
                                       u"update from\nour website at ") +
                                 App_Software::getInstance().getWebAddress(),

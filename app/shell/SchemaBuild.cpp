@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "db/IDatabase.h"
+#include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
 #include "records/qelSettingsAndPeopleTables.h"
 #include "foundation/qelApplication.h"
@@ -10,17 +11,13 @@
 #include "foundation/qelFile.h"
 #include "ui/widgets/qelAskFunctions.h"
 
-bool createProgramTables(IDatabase& database, qelString& error) {
+bool createProgramTables(IDatabase& database, qelString& error, bool seed) {
     error = qelString();
     // Every step runs, so that one failure does not hide the next.
     bool built = createSettingsAndPeopleSchema(&database, error);
+    built = createProductServiceSchema(&database, error, seed) && built;
     built = SalesSchema::build(&database, error) && built;
     return built;
-}
-
-bool seedFloorLayout(IDatabase&, qelString& error) {
-    error = qelString();
-    return true;
 }
 
 bool buildSchema(IDatabase& database, qelString& error) {
@@ -29,7 +26,7 @@ bool buildSchema(IDatabase& database, qelString& error) {
         database.GetLastError(error);
         return false;
     }
-    const bool built = createProgramTables(database, error) && seedFloorLayout(database, error);
+    const bool built = createProgramTables(database, error);
     if (!sqlite) return built;
     if (!built) {
         database.RollbackTransaction();

@@ -7,14 +7,12 @@
 class IDatabase;
 class qelComponent;
 
-// Every record class creates or upgrades its tables. False with the reason
-// when a step failed.
-bool createProgramTables(IDatabase& database, qelString& error);
-// The tables, then the floor layout seed; one transaction on SQLite.
+// Every record class creates or upgrades its tables; with seed, the floor
+// layout of a location that never had one is stored too. False with the
+// reasons when a step failed (the other steps still run).
+bool createProgramTables(IDatabase& database, qelString& error, bool seed = true);
+// The tables with the seed, in one transaction on SQLite.
 bool buildSchema(IDatabase& database, qelString& error);
-// Seeds the 100 floor layout items of a 10 x 10 grid when the table has
-// never held a row.
-bool seedFloorLayout(IDatabase& database, qelString& error);
 // Before a rebuild of a SQLite database that holds tables, a copy of it is
 // made beside the file, named with the time; false with the reason when the
 // copy failed (other kinds need none).
