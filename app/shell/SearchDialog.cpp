@@ -1,0 +1,363 @@
+#include "app/shell/SearchDialog.h"
+
+#include <vector>
+
+#include "app/shell/GridSelection.h"
+#include "db/IDatabase.h"
+#include "foundation/qelApplication.h"
+#include "records/Category.h"
+#include "records/Department.h"
+#include "records/FuelType.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/QuoteHeader.h"
+#include "ui/core/ActionEvent.h"
+#include "ui/core/MouseEvent.h"
+#include "ui/core/qelTablePanel.h"
+
+namespace {
+
+constexpr int fill = qelTablePanel::fillSize;
+constexpr int textType = 1;
+constexpr int lookupType = 2;
+constexpr int dateType = 7;
+
+// The key of the internal "System" category, empty when there is none.
+qelString systemCategoryKey() {
+    Category system;
+    return system.loadByNameAndCategoryType(u"System", u"STOCK") ? system.getUid() : qelString();
+}
+
+// Opens the rows of a table with one filter term and counts them.
+bool countRows(IDatabase& db, int& handle, const qelString& table, const qelString& column, const qelString& op,
+               const qelString& value, const qelString& excludedCategory, int64_t& count) {
+    count = 0;
+    if (!db.RecordsetCreate(handle)) return false;
+    db.RecordsetAddFilterColumn(handle, column, op, value, 0, 0);
+    if (!excludedCategory.isEmpty()) db.RecordsetAddFilterColumn(handle, u"CategoryID", u"<>", excludedCategory, 0, 0);
+    if (!db.RecordsetOpen(handle, table, qelString(), 1) || !db.RecordsetGetRecordCount(handle, count)) {
+        db.RecordsetClose(handle);
+        handle = 0;
+        count = 0;
+        return false;
+    }
+    return true;
+}
+
+// A serialized product must have at least one part to be sold.
+bool hasPartsWhenSerialized(qelComponent* parent, const Product& product) {
+    if (!product.IsSerialized) return true;
+    IDatabase* db = getApplication().getDatabase();
+    int handle = 0;
+    int64_t count = 0;
+    const bool found = db && countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", product.getUid(),
+                                       qelString(), count) &&
+                       db->RecordsetMoveFirst(handle);
+    if (db && handle) db->RecordsetClose(handle);
+    if (found) return true;
+    parent->showErrorMessage(u"The product [" + product.Name +
+                                 u"] was setup as serialized, but NO parts were added. To fix this problem, either "
+                                 u"mark the product as Non-serialized, or add at least 1 part to this product under "
+                                 u"product setup.",
+                             u"Invalid product setup");
+    return false;
+}
+
+}  // namespace
+
+SearchDialog::SearchDialog() {
+    grid.setTitle(u"Records");
+    setTitle(u"Search Dialog");
+    setEscapeCancels(1);
+    clearFilters();
+}
+
+SearchDialog::~SearchDialog() = default;
+
+void SearchDialog::addColumn(const qelString& column, const qelString& caption, int width, int type) {
+    addPickerColumn(grid, column, caption, width, type);
+}
+
+void SearchDialog::windowOpening(WindowEvent*) {
+    setSize(1000, 400);
+    setCentered(1);
+    selected = 0;
+    outKey = qelString();
+    outText = qelString();
+    panel.setListener(this);
+    setUpPickerButton(selectButton, u"Select", u"select.gif", this);
+    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    qelTablePanel* pane = getContentPane();
+    pane->setInsets(20, 20, 20, 20);
+    for (int c : {200, 10, fill, fill, 5, 100, 2, 100}) pane->addColumn(c);
+    for (int r : {fill, 10, 30}) pane->addRow(r);
+    pane->add(&panel, 0, 0);
+    pane->add(&grid, 2, 0, 6);
+    pane->add(&selectButton, 5, 2);
+    pane->add(&cancelButton, 7, 2);
+    grid.setMouseHandler(this);
+    grid.setTitle(getTitle());
+    grid.setShowRowNumbers(0);
+    applyFilters();
+    grid.requestFocus();
+}
+
+void SearchDialog::clearFilters() {
+    grid.clearFilters();
+    grid.addFilter(u"isActive", u"<>", u"N", 0, 0);
+}
+
+void SearchDialog::addFilter(const qelString& column, const qelString& op, const qelString& value) {
+    grid.addFilter(column, op, value, 0, 0);
+}
+
+int SearchDialog::applyFilters() { return grid.open(table, orderColumn, ascending); }
+
+qelString SearchDialog::rowText() {
+    std::vector<qelString> names;
+    textColumn.split(names, u"+");
+    qelString joined;
+    for (qelString name : names) {
+        name.trim();
+        qelString value;
+        grid.getSelectedRowCellValue(name, value);
+        if (value.isEmpty()) continue;
+        if (!joined.isEmpty()) joined += u" ";
+        joined += value;
+    }
+    return joined;
+}
+
+void SearchDialog::select() {
+    if (grid.getSelectedRow() < 0) {
+        showErrorMessage(u"Nothing selected", u"Please select an item first!");
+        return;
+    }
+    grid.getSelectedRowCellValue(keyColumn, outKey);
+    outText = rowText();
+    selected = 1;
+    closeWindow();
+}
+
+void SearchDialog::acceptPressed() { select(); }
+
+void SearchDialog::cancelPressed() {
+    selected = 0;
+    closeWindow();
+}
+
+void SearchDialog::actionPerformed(ActionEvent* event) {
+    if (event->getSourceId() == selectButton.getId()) select();
+    if (event->getSourceId() == cancelButton.getId()) cancelPressed();
+}
+
+void SearchDialog::mouseEvent(MouseEvent* event) {
+    if (event->button > 1) select();
+}
+
+int SearchDialog::takeSelection(qelString& key, qelString& text) const {
+    if (!selected && outKey.isEmpty()) return 0;
+    key = outKey;
+    text = outText;
+    return 1;
+}
+
+int SearchDialog::run(SearchDialog& dialog, qelComponent* parent, qelString& key, qelString& text) {
+    dialog.showModal(parent);
+    return dialog.takeSelection(key, text);
+}
+
+void SearchDialog::excludeSystemProducts() {
+    const qelString system = systemCategoryKey();
+    if (!system.isEmpty()) addFilter(u"CategoryID", u"<>", system);
+}
+
+// --- the configured dialogs ---
+
+ProductPartialSkuSearchDialog::ProductPartialSkuSearchDialog(const qelString& partialSku) {
+    setTitle(u"SKU Selection");
+    table = Product::tableName();
+    orderColumn = u"Name";
+    addColumn(u"Sku", u"Sku", 200, textType);
+    addColumn(u"Name", u"Product Name", 500, textType);
+    addFilter(u"Sku", u"CONTAINS", partialSku);
+    excludeSystemProducts();
+    keyColumn = u"qeluid";
+    textColumn = u"Name";
+}
+
+int ProductPartialSkuSearchDialog::select(qelComponent* parent, qelString& key, qelString& text,
+                                          const qelString& partialSku) {
+    ProductPartialSkuSearchDialog dialog(partialSku);
+    return run(dialog, parent, key, text);
+}
+
+ProductPartialNameSearchDialog::ProductPartialNameSearchDialog(const qelString& partialName) {
+    setTitle(u"Product Selection");
+    table = Product::tableName();
+    orderColumn = u"Name";
+    addColumn(u"Sku", u"Sku", 200, textType);
+    addColumn(u"Name", u"Product Name", 500, textType);
+    addFilter(u"Name", u"CONTAINS", partialName);
+    excludeSystemProducts();
+    keyColumn = u"qeluid";
+    textColumn = u"Name";
+}
+
+int ProductPartialNameSearchDialog::select(qelComponent* parent, qelString& key, qelString& text,
+                                           const qelString& partialName) {
+    ProductPartialNameSearchDialog dialog(partialName);
+    return run(dialog, parent, key, text);
+}
+
+ProductPartSearchDialog::ProductPartSearchDialog(const qelString& productId, int inStockOnly) {
+    setTitle(u"Part Selection");
+    table = ProductPart::tableName();
+    orderColumn = u"SerialNumber";
+    addColumn(u"SerialNumber", u"Serial Number", 300, textType);
+    addFilter(u"ProductID", u"=", productId);
+    if (inStockOnly) addFilter(u"IsInStock", u"<>", u"N");
+    keyColumn = u"SerialNumber";
+    textColumn = u"SerialNumber";
+}
+
+int ProductPartSearchDialog::select(qelComponent* parent, qelString& key, qelString& text, const qelString& productId,
+                                    int inStockOnly) {
+    ProductPartSearchDialog dialog(productId, inStockOnly);
+    return run(dialog, parent, key, text);
+}
+
+QuoteSearchDialog::QuoteSearchDialog() {
+    setTitle(u"Quote Selection");
+    table = QuoteHeader::tableName();
+    orderColumn = u"NativeID";
+    ascending = 0;
+    addColumn(u"NativeID", u"Quote<br>Number", 1, textType);
+    addColumn(u"QuoteDate", u"Quote<br>Date", 1, dateType);
+    addColumn(u"CustomerID", u"Customer", 2, lookupType);
+    grid.fillLookupColumn(u"CustomerID", u"Customer", u"qeluid", u"Name");
+    panel.addFilterColumn(u"Quote#", u"NativeID");
+    panel.addFilterColumn(u"Customer ID", u"CustomerID");
+    panel.addFilterColumn(u"Quote Date - YYYYMMDD", u"QuoteDate");
+    panel.columnBox.selectByKey(u"NativeID");
+    keyColumn = u"qeluid";
+    textColumn = u"qeluid";
+}
+
+int QuoteSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
+    QuoteSearchDialog dialog;
+    return run(dialog, parent, key, text);
+}
+
+PurchaseOrderSearchDialog::PurchaseOrderSearchDialog() {
+    setTitle(u"Purchase Order Selection");
+    table = PurchaseOrderHeader::tableName();
+    orderColumn = u"NativeID";
+    ascending = 0;
+    addColumn(u"NativeID", u"Order<br>Number", 1, textType);
+    addColumn(u"OrderDate", u"Order<br>Date", 1, dateType);
+    addColumn(u"SupplierID", u"Supplier", 2, lookupType);
+    grid.fillLookupColumn(u"SupplierID", u"Supplier", u"qeluid", u"Name");
+    panel.addFilterColumn(u"Order#", u"NativeID");
+    panel.addFilterColumn(u"Order ID", u"qeluid");
+    panel.addFilterColumn(u"Supplier ID", u"SupplierID");
+    panel.addFilterColumn(u"Order Date - YYYYMMDD", u"OrderDate");
+    panel.columnBox.selectByKey(u"NativeID");
+    keyColumn = u"qeluid";
+    textColumn = u"qeluid";
+}
+
+int PurchaseOrderSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
+    PurchaseOrderSearchDialog dialog;
+    return run(dialog, parent, key, text);
+}
+
+DepartmentSearchDialog::DepartmentSearchDialog() {
+    setTitle(u"Department Selection");
+    table = Department::tableName();
+    addColumn(u"Name", u"Department Name", 5, textType);
+    panel.addFilterColumn(u"Department Name", u"Name");
+    panel.columnBox.selectByKey(u"Name");
+    keyColumn = u"qeluid";
+    textColumn = u"Name";
+}
+
+int DepartmentSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
+    DepartmentSearchDialog dialog;
+    return run(dialog, parent, key, text);
+}
+
+FuelTypeSearchDialog::FuelTypeSearchDialog() {
+    setTitle(u"Fuel Type Selection");
+    table = FuelType::tableName();
+    addColumn(u"Name", u"Fuel Type", 1, textType);
+    panel.addFilterColumn(u"Fuel Type", u"Name");
+    panel.columnBox.selectByKey(u"Name");
+    keyColumn = u"qeluid";
+    textColumn = u"Name";
+}
+
+int FuelTypeSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
+    FuelTypeSearchDialog dialog;
+    return run(dialog, parent, key, text);
+}
+
+// --- the sale screen's lookups ---
+
+int findProductBySkuOrName(qelComponent* parent, const qelString& partialSku, const qelString& partialName,
+                           Product& product, int& cancelled) {
+    cancelled = 0;
+    if (partialSku.isEmpty() && partialName.isEmpty()) return 0;
+    IDatabase* db = getApplication().getDatabase();
+    if (!db) return 0;
+    const bool bySku = !partialSku.isEmpty();
+    int handle = 0;
+    int64_t count = 0;
+    if (countRows(*db, handle, Product::tableName(), bySku ? u"Sku" : u"Name", u"CONTAINS",
+                  bySku ? partialSku : partialName, systemCategoryKey(), count)) {
+        qelString sku;
+        if (count > 0 && db->RecordsetMoveFirst(handle) && db->RecordsetGetFieldValue(handle, u"Sku", sku))
+            product.loadBySku(sku);
+        db->RecordsetClose(handle);
+    }
+    if (count <= 0) return 0;
+    if (count > 1) {
+        qelString key, text;
+        const int chosen = bySku ? ProductPartialSkuSearchDialog::select(parent, key, text, partialSku)
+                                 : ProductPartialNameSearchDialog::select(parent, key, text, partialName);
+        if (!chosen) {
+            cancelled = 1;
+            return 0;
+        }
+        if (!product.loadByUid(key)) return 0;
+    }
+    if (!hasPartsWhenSerialized(parent, product)) {
+        cancelled = 1;
+        return 0;
+    }
+    return 1;
+}
+
+int pickProductPart(qelComponent* parent, const qelString& productId, ProductPart& part, int& cancelled,
+                    int inStockOnly) {
+    cancelled = 0;
+    part.clear();
+    IDatabase* db = getApplication().getDatabase();
+    int handle = 0;
+    int64_t count = 0;
+    qelString serial;
+    if (db && countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", productId, qelString(), count)) {
+        if (count == 1 && db->RecordsetMoveFirst(handle)) db->RecordsetGetFieldValue(handle, u"SerialNumber", serial);
+        db->RecordsetClose(handle);
+    }
+    if (count == 0) return 1;
+    if (count > 1) {
+        qelString text;
+        if (!ProductPartSearchDialog::select(parent, serial, text, productId, inStockOnly)) {
+            cancelled = 1;
+            return 0;
+        }
+    }
+    return part.loadByProductIdAndSerialNumber(productId, serial) ? 1 : 0;
+}

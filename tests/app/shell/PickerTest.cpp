@@ -1,0 +1,229 @@
+// The shell's pickers driven by events: the memory grid choice, the query
+// viewer, and the product and part lookups of the sale screen with their
+// search dialogs.
+
+#include "app/shell/MemoryGridSelectionDialog.h"
+#include "app/shell/QueryViewerDialog.h"
+#include "app/shell/SchemaBuild.h"
+#include "app/shell/SearchDialog.h"
+#include "records/Category.h"
+#include "records/Employee.h"
+#include "records/Product.h"
+#include "records/ProductPart.h"
+#include "records/qelRecordStore.h"
+#include "records/qelSecuritySettings.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/ui/widgets/DialogTestSupport.h"
+
+using namespace dialogTests;
+
+namespace {
+
+// The first visible cell of a grid row, as the last paint laid it out.
+qelRect cellOf(qelGrid& grid, int64_t row) {
+    for (const GridCellRegion& r : grid.getCellRegions())
+        if (r.row == row) return r.rect;
+    ADD_FAILURE() << "row " << row << " is not shown";
+    return qelRect();
+}
+
+class PickerTest : public DialogHostTest {
+protected:
+    void SetUp() override {
+        DialogHostTest::SetUp();
+        qelSecuritySettings::setHashCost(1, 64 * 1024);
+        std::string skip;
+        ASSERT_TRUE(database.open(skip)) << database.lastError();
+        qelRecordStore::useDatabase(&database.db());
+        qelString error;
+        ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
+        Category general;
+        general.Name = u"General";
+        general.CategoryType = u"STOCK";
+        ASSERT_TRUE(general.save(error)) << shelltest::ascii(error);
+        generalCategory = general.getUid();
+    }
+    void TearDown() override {
+        qelRecordStore::useDatabase(nullptr);
+        qelSecuritySettings::reset();
+        DialogHostTest::TearDown();
+    }
+    std::string addProduct(const char16_t* sku, const char16_t* name, const qelString& category = qelString(),
+                           int serialized = 0) {
+        Product p;
+        p.Sku = sku;
+        p.Name = name;
+        p.CategoryID = category.isEmpty() ? generalCategory : category;
+        p.IsSerialized = serialized;
+        qelString message;
+        EXPECT_TRUE(p.save(message)) << shelltest::ascii(message);
+        return shelltest::ascii(p.getUid());
+    }
+    void addPart(const std::string& product, const char16_t* serial, int inStock) {
+        ProductPart part;
+        part.ProductID = shelltest::q(product);
+        part.SerialNumber = serial;
+        part.IsInStock = inStock;
+        qelString message;
+        EXPECT_TRUE(part.save(message)) << shelltest::ascii(message);
+    }
+    shelltest::AppFolders folders;
+    shelltest::AppDatabase database{dbtest::Backend::SQLite};
+    qelString generalCategory;
+};
+
+TEST_F(PickerTest, MemoryGridChoiceNeedsARowAndHandsBackItsHiddenCells) {
+    run([&] {
+        MemoryGridSelectionDialog dialog;
+        dialog.addColumn(u"Name", u"Name", 3, 1, 0, 1);
+        dialog.addColumn(u"Key", u"Key", 1, 1, 0, 0);
+        for (const char16_t* name : {u"Ann", u"Bob", u"O'Neil"}) {
+            const int64_t row = dialog.addRow();
+            dialog.setCell(row, u"Name", name);
+            dialog.setCell(row, u"Key", qelString(u"k-") + name);
+        }
+        dialog.setCell(7, u"Name", u"ignored");
+        answer<MemoryGridSelectionDialog>([&](MemoryGridSelectionDialog& d) {
+            clickIn(d, cellOf(d.grid, 1).x + 5, cellOf(d.grid, 1).y + 5);
+            clickOn(d, d.selectButton);
+        });
+        dialog.showModal(&host);
+        int64_t row = -1;
+        ASSERT_EQ(dialog.getSelectedRow(row), 1);
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(str(dialog.getCell(row, u"Key")), u"k-Bob");
+        EXPECT_EQ(str(dialog.getCell(9, u"Key")), u"");
+    });
+}
+
+TEST_F(PickerTest, MemoryGridChoiceWithoutRowsStaysOpenAndCancelChoosesNothing) {
+    run([&] {
+        MemoryGridSelectionDialog dialog;
+        dialog.addColumn(u"Name", u"Name", 1, 1, 0, 1);
+        answer<MemoryGridSelectionDialog>([&](MemoryGridSelectionDialog& d) {
+            answerBox();
+            clickOn(d, d.selectButton);
+            EXPECT_TRUE(d.getPeer()->isWindow()) << "still open";
+            keyIn(d, win32::VK_ESCAPE);
+        });
+        dialog.showModal(&host);
+        int64_t row = -1;
+        EXPECT_EQ(dialog.getSelectedRow(row), 0);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Nothing selected");
+}
+
+TEST_F(PickerTest, QueryViewerShowsTheBoundQueryAndKeepsItsWidthInRange) {
+    for (const char16_t* last : {u"O'Brien", u"Smith\\", u"Jones"}) {
+        Employee e;
+        e.FirstName = u"Al";
+        e.LastName = last;
+        e.UserName = qelString(u"u") + last;
+        e.LocationNumber = u"1";
+        qelString message;
+        ASSERT_TRUE(e.save(message)) << shelltest::ascii(message);
+    }
+    QueryViewerDialog sizes(u"", {}, 0);
+    const std::pair<int, int> widths[] = {{500, 700}, {850, 850}, {1200, 1000}};
+    for (auto [asked, kept] : widths) {
+        sizes.setDialogWidth(asked);
+        EXPECT_EQ(sizes.getDialogWidth(), kept);
+    }
+    int64_t rows = -1;
+    std::u16string first;
+    run([&] {
+        QueryViewerDialog dialog(u"SELECT LastName FROM Employee WHERE LastName <> ? ORDER BY LastName", {u"Jones"}, 0);
+        dialog.setTitle(u"Employees");
+        dialog.addColumn(u"LastName", u"Last Name", 1, 1);
+        answer<QueryViewerDialog>([&](QueryViewerDialog& d) {
+            rows = d.grid.getRowCount();
+            qelString text;
+            d.grid.getCellValue(0, u"LastName", text);
+            first = str(text);
+            EXPECT_EQ(d.printButton.getParent(), nullptr) << "no Print button without the flag";
+            clickOn(d, d.okButton);
+        });
+        dialog.showModal(&host);
+        EXPECT_EQ(dialog.getResult(), 1);
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(first, u"O'Brien");
+}
+
+TEST_F(PickerTest, AProductIsFoundAtOnceOrChosenAmongSeveralAndSystemProductsNeverMatch) {
+    Category system;
+    system.Name = u"System";
+    system.CategoryType = u"STOCK";
+    qelString message;
+    ASSERT_TRUE(system.save(message)) << shelltest::ascii(message);
+    addProduct(u"ABC-1", u"First");
+    const std::string second = addProduct(u"ABC-2", u"Second");
+    addProduct(u"XYZ", u"Only");
+    addProduct(u"ABC-GIFT", u"giftcard", system.getUid());
+    run([&] {
+        Product product;
+        int cancelled = -1;
+        EXPECT_EQ(findProductBySkuOrName(&host, u"yz", u"ignored", product, cancelled), 1) << "the SKU wins";
+        EXPECT_EQ(str(product.Name), u"Only");
+        EXPECT_EQ(cancelled, 0);
+
+        int64_t offered = -1;
+        answer<ProductPartialSkuSearchDialog>([&](ProductPartialSkuSearchDialog& d) {
+            offered = d.grid.getRowCount();
+            clickOn(d, d.cancelButton);
+        });
+        EXPECT_EQ(findProductBySkuOrName(&host, u"abc", qelString(), product, cancelled), 0);
+        EXPECT_EQ(cancelled, 1);
+        EXPECT_EQ(offered, 2) << "the System product is left out";
+
+        answer<ProductPartialSkuSearchDialog>([&](ProductPartialSkuSearchDialog& d) {
+            const qelRect r = cellOf(d.grid, 1);
+            sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDOWN, r.x + 5, r.y + 5));
+            sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 5, r.y + 5));
+            sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, r.x + 5, r.y + 5));
+            sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 5, r.y + 5));
+        });
+        EXPECT_EQ(findProductBySkuOrName(&host, u"ABC", qelString(), product, cancelled), 1);
+        EXPECT_EQ(shelltest::ascii(product.getUid()), second);
+        EXPECT_EQ(findProductBySkuOrName(&host, u"100%", qelString(), product, cancelled), 0) << "% is no wildcard";
+    });
+}
+
+TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSeveral) {
+    const std::string bare = addProduct(u"SER-0", u"No parts", qelString(), 1);
+    const std::string one = addProduct(u"SER-1", u"One part", qelString(), 1);
+    const std::string many = addProduct(u"SER-3", u"Three parts", qelString(), 1);
+    addPart(one, u"S1", 0);
+    addPart(many, u"M1", 1);
+    addPart(many, u"M2", 0);
+    addPart(many, u"M3", 1);
+    run([&] {
+        Product product;
+        int cancelled = 0;
+        answerBox();
+        EXPECT_EQ(findProductBySkuOrName(&host, u"SER-0", qelString(), product, cancelled), 0);
+        EXPECT_EQ(cancelled, 1);
+
+        ProductPart part;
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(one), part, cancelled, 1), 1) << "one part even out of stock";
+        EXPECT_EQ(str(part.SerialNumber), u"S1");
+
+        int64_t offered = -1;
+        answer<ProductPartSearchDialog>([&](ProductPartSearchDialog& d) {
+            offered = d.grid.getRowCount();
+            const qelRect r = cellOf(d.grid, 1);
+            clickIn(d, r.x + 5, r.y + 5);
+            clickOn(d, d.selectButton);
+        });
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1), 1);
+        EXPECT_EQ(offered, 2) << "only the parts in stock";
+        EXPECT_EQ(str(part.SerialNumber), u"M3");
+        EXPECT_EQ(pickProductPart(&host, u"no-such-product", part, cancelled, 1), 1);
+        EXPECT_EQ(str(part.SerialNumber), u"") << "no parts: the part stays cleared";
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Invalid product setup");
+}
+
+}  // namespace
