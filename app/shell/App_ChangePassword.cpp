@@ -1,5 +1,6 @@
 #include "app/shell/App_ChangePassword.h"
 
+#include "app/shell/LoginCheck.h"
 #include "foundation/qelApplication.h"
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
@@ -7,8 +8,6 @@
 namespace {
 
 qelString trimmed(qelString text) { return text.trim(); }
-
-bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/ShellMessages.h"
@@ -127,6 +128,7 @@ int runProgram() {
     Win32Clipboard::install();
     installWidgetServices();
     installPrintServices();
+    installRightsServices();
     dispatcher.installSignalHandlers();
 
     IDatabase* database = app.getDatabase();

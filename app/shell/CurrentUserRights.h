@@ -5,3 +5,6 @@ class EmployeePermissions;
 
 // Valid until the next login; never freed by callers.
 EmployeePermissions* getCurrentUserPermissions();
+
+// Lets the layers below ask whether the logged-in user is an administrator.
+void installRightsServices();

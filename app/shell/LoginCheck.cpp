@@ -10,8 +10,6 @@
 
 namespace {
 
-bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
-
 // The built-in administrator as the employee record the callers read.
 void fillAdministrator(Employee& employee) {
     employee.clear();
@@ -53,6 +51,8 @@ bool checkCredentials(qelComponent* owner, qelString userName, qelString passwor
 }
 
 }  // namespace
+
+bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
 
 bool verifyLogin(const qelString& userName, const qelString& password, Employee& employee,
                  bool& mustChangePassword) {

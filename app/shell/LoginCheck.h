@@ -11,6 +11,9 @@
 class Employee;
 class qelComponent;
 
+// The built-in administrator's user name, in any letter case.
+bool isAdministratorName(const qelString& userName);
+
 // True when the pair is valid; the employee record is filled for the caller
 // (for "ADMIN" with the built-in administrator's names and location "1").
 // mustChangePassword is set when the administrator logged in with the

@@ -4,10 +4,12 @@
 // the Admin card closed to them.
 
 #include "app/shell/App_ChangePassword.h"
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/LoginCheck.h"
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/TarvikPOSMainFrame.h"
+#include "foundation/qelServices.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/qelRecordStore.h"
@@ -25,6 +27,7 @@ protected:
         DialogHostTest::SetUp();
         qelSecuritySettings::setHashCost(1, 64 * 1024);
         loginThrottle() = LoginThrottle([this] { return now; });
+        installRightsServices();
         std::string skip;
         if (!database.open(skip)) {
             if (!skip.empty()) GTEST_SKIP() << skip;
@@ -40,6 +43,7 @@ protected:
         getApplication().setCurrentUser(qelString(), qelString(), qelString());
         CurrentUserRights::forget();
         loginThrottle() = LoginThrottle();
+        rightsServices() = qelRightsServices();
         qelSecuritySettings::reset();
         DialogHostTest::TearDown();
     }
@@ -163,8 +167,10 @@ TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorR
     addEmployee(u"clerk", u"pw-clerk", false);
     addEmployee(u"boss", u"pw-boss", true);
     runFrame([&](TarvikPOSMainFrame& f) {
+        EXPECT_FALSE(currentUserIsAdministrator()) << "nobody is logged in";
         typeLogin(f, u"clerk", u"pw-clerk");
         ASSERT_TRUE(f.isLoggedIn());
+        EXPECT_FALSE(currentUserIsAdministrator());
         answerBox();
         clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::SettingsCommand);
         EXPECT_EQ(str(f.getShownCardName()), u"Main");
@@ -173,6 +179,7 @@ TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorR
         typeLogin(f, u"boss", u"pw-boss");
         clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::SettingsCommand);
         EXPECT_EQ(str(f.getShownCardName()), u"Admin");
+        EXPECT_TRUE(currentUserIsAdministrator()) << "the layers below see the new user's rights";
         EXPECT_EQ(f.windowClosing(nullptr), 0) << "closing from the Admin card goes back to Main";
         EXPECT_EQ(str(f.getShownCardName()), u"Main");
         EXPECT_EQ(str(f.getStatusBar().getText()), u"Logged In as boss  ");
