@@ -19,6 +19,7 @@
 #include "foundation/qelServices.h"
 #include "foundation/qelUtilities.h"
 #include "print/qelPrintServices.h"
+#include "records/qelSecuritySettings.h"
 #include "ui/core/qelProgramImages.h"
 #include "ui/core/qelTheme.h"
 #include "ui/core/win32/Win32Clipboard.h"
@@ -27,12 +28,15 @@
 
 namespace {
 
-// The on-screen keyboard of touch terminals: "OnScreenKeyboard=Y" in the
-// section "Settings" of the edition's settings file.
-int onScreenKeyboardSetting(const qelString& settingsPath) {
+// What the edition's settings file sets beside the connection: the login
+// settings of section "Security" and the on-screen keyboard of touch
+// terminals ("OnScreenKeyboard=Y" in section "Settings").
+void applyProgramSettings(const qelString& settingsPath) {
     qelIniFile settings;
-    if (!settings.load(settingsPath)) return 0;
-    return settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0;
+    if (!settings.load(settingsPath)) return;
+    qelSecuritySettings::load(settings);
+    getApplication().setKeyboardEnabled(
+        settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0);
 }
 
 // A first run has no settings file yet: it starts on the SQLite database in
@@ -113,6 +117,7 @@ int runProgram() {
         return 1;
     }
     writeDefaultSettings(settingsPath);
+    applyProgramSettings(settingsPath);
     registerDatabaseServices();
     app.createDatabase(settingsPath);
     installProgramImages(app.getImagesFolder());
@@ -142,7 +147,6 @@ int runProgram() {
     int ran = 0;
     {
         TarvikPOSMainFrame frame;
-        app.setKeyboardEnabled(onScreenKeyboardSetting(settingsPath));
         ran = frame.run();
         if (!ran) std::fprintf(stderr, "qopos: the main window could not be created\n");
         database->Close();
