@@ -1,6 +1,8 @@
 #include "records/OrderDetail.h"
 
+#include "records/Product.h"
 #include "records/SalesRecordIo.h"
+#include "records/TaxRate.h"
 
 namespace {
 
@@ -114,4 +116,32 @@ void OrderDetail::fillTaxAmounts() {
     Tax1Amount = a.tax1;
     Tax2Amount = a.tax2;
     Tax3Amount = a.tax3;
+}
+
+void OrderDetail::initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,
+                                  double discountValue, bool discountIsAmount) {
+    clear();
+    ItemType = u"SALE";
+    CategoryID = product.CategoryID;
+    Sku = product.Sku;
+    Name = product.Name;
+    ProductID = product.qeluid;
+    OrderQuantity = ShippedQuantity = quantity;
+    UnitPrice = product.Price;
+    IsTaxExempt = product.IsTaxExempt;
+    VATIncluded = product.VATIncluded;
+    AddOnsPricePerUnit = addOnsPricePerUnit;
+    DiscountRate = discountValue;
+    DiscountRateIsAmount = discountIsAmount ? 1 : 0;
+    if (!IsTaxExempt && VATIncluded) {
+        VATAmountPerUnit = product.VATAmount;
+    } else if (!IsTaxExempt) {
+        TaxRate rates;
+        if (rates.loadCurrent()) {
+            Tax1Rate = rates.Tax1Rate.toDouble();
+            Tax2Rate = rates.Tax2Rate.toDouble();
+            Tax3Rate = rates.Tax3Rate.toDouble();
+        }
+    }
+    fillTaxAmounts();
 }

@@ -10,6 +10,8 @@
 #include "records/OrderDetailAddOn.h"
 #include "records/qelRecord.h"
 
+class Product;
+
 class OrderDetail : public qelRecord<OrderDetail> {
 public:
     qelString ItemType;
@@ -63,6 +65,9 @@ public:
     bool isReturn() const { return ItemType.equalsNoCaseCStr(u"RETURN"); }
     // (Unit price + add-ons per unit) × quantity.
     double grossAmount() const;
+    // Makes the line a new sale of the product, with the tax rates in force.
+    void initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit, double discountValue,
+                         bool discountIsAmount);
     bool computeLineAmounts(double discountValue, bool discountIsAmount, double& tax1, double& tax2, double& tax3,
                             double& discount) const;
     LineAmounts lineAmounts() const;

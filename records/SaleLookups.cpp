@@ -1,6 +1,8 @@
 #include "records/SaleLookups.h"
 
 #include "db/ReadOnlyCursor.h"
+#include "records/Customer.h"
+#include "records/PaymentMethod.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
@@ -9,16 +11,6 @@ namespace {
 
 qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
 
-// The first row of an active record of the table with that key.
-bool readActive(ReadOnlyCursor& cursor, const char16_t* table, const qelString& columns, const qelString& key) {
-    if (key.isEmpty()) return false;
-    return qelRecordStore::query(cursor,
-                                 qelString(u"SELECT ") + columns + u" FROM " +
-                                     qelRecordStore::quoted(qelString(table)) + u" WHERE " + q(u"qeluid") +
-                                     u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N')",
-                                 {qelSqlValue(key)}) &&
-           cursor.FetchNext();
-}
 
 }  // namespace
 
@@ -57,30 +49,15 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::ma
 
 bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
                                   qelString& telephone) {
-    ReadOnlyCursor cursor;
-    if (!readActive(cursor, u"Customer",
-                    q(u"Name") + u", " + q(u"AddressLine1") + u", " + q(u"AddressLine2") + u", " + q(u"Telephone"),
-                    customerId))
-        return false;
-    name = cursor.GetFieldValueAt(0);
-    line1 = cursor.GetFieldValueAt(1);
-    line2 = cursor.GetFieldValueAt(2);
-    telephone = cursor.GetFieldValueAt(3);
+    Customer customer;
+    if (!customer.loadByUid(customerId)) return false;
+    name = customer.Name;
+    line1 = customer.AddressLine1;
+    line2 = customer.AddressLine2;
+    telephone = customer.Telephone;
     return true;
 }
 
-qelString SaleLookups::paymentMethodName(const qelString& type) {
-    if (type.equalsNoCaseCStr(u"CreditCard")) return qelString(u"Credit Card");
-    ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor,
-                               qelString(u"SELECT ") + q(u"Name") + u" FROM " +
-                                   qelRecordStore::quoted(qelString(u"PaymentMethod")) + u" WHERE UPPER(" +
-                                   q(u"PaymentType") + u") = UPPER(?) AND (" + q(u"isactive") + u" IS NULL OR " +
-                                   q(u"isactive") + u" <> 'N')",
-                               {qelSqlValue(type)}) ||
-        !cursor.FetchNext())
-        return qelString();
-    return cursor.GetFieldValueAt(0);
-}
+qelString SaleLookups::paymentMethodName(const qelString& type) { return PaymentMethod::nameForType(type); }
 
-qelString SaleLookups::giftCardType() { return qelString(u"GiftCard"); }
+qelString SaleLookups::giftCardType() { return PaymentMethod::typeGiftCard(); }

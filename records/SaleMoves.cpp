@@ -1,6 +1,7 @@
 #include "records/SaleMoves.h"
 
 #include "foundation/qelApplication.h"
+#include "records/Customer.h"
 #include "records/Product.h"
 #include "records/ProductPart.h"
 #include "records/SaveFaults.h"
@@ -23,7 +24,7 @@ bool SaleMoves::moveBalance(const qelString& customerId, double amount, qelStrin
     getApplication().getWalkInCustomerId(walkIn);
     if (customerId == walkIn) return true;
     if (faulted(message)) return false;
-    return qelRecordStore::adjust(qelString(u"Customer"), customerId, qelString(u"Balance"), amount, 2, message);
+    return Customer::addToBalance(customerId, amount, message);
 }
 
 bool SaleMoves::moveStock(const qelString& productId, double change, qelString& message) {

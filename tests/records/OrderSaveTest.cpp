@@ -9,6 +9,7 @@
 #include "records/OrderFullfilment.h"
 #include "records/OrderHeader.h"
 #include "records/PaymentAuthorization.h"
+#include "records/Product.h"
 #include "records/Refund.h"
 #include "tests/records/SalesTestSupport.h"
 
@@ -328,6 +329,28 @@ TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {
     EXPECT_DOUBLE_EQ(stock(widget), 8);
     EXPECT_EQ(count("OrderFullfilment", "OrderID = ?", {qelSqlValue(order.qeluid)}), 1);
     EXPECT_EQ(one("SELECT EmployeeID FROM OrderFullfilment"), "7");
+}
+
+TEST_P(OrderSaveTest, ALineFromAProductTakesTheRatesInForce) {
+    salestest::insertRow("TaxRate", {{"TaxEffectiveDate", "20200101"}, {"TaxEndDate", "20231231"}, {"Tax1Rate", "5"}});
+    salestest::insertRow("TaxRate", {{"TaxEffectiveDate", "20240101"}, {"Tax1Rate", "8.25"}, {"Tax2Rate", "1"}});
+    Product item;
+    ASSERT_TRUE(item.loadByUid(widget));
+    OrderDetail line;
+    line.initFromProduct(item, 2, 0.5, 10, false);
+    EXPECT_EQ(line.ProductID, widget);
+    EXPECT_EQ(line.ItemType, q("SALE"));
+    EXPECT_DOUBLE_EQ(line.UnitPrice, 10);
+    EXPECT_DOUBLE_EQ(line.ShippedQuantity, 2);
+    EXPECT_DOUBLE_EQ(line.Tax1Rate, 8.25);
+    EXPECT_DOUBLE_EQ(line.Tax2Rate, 1);
+    EXPECT_NEAR(line.Tax1Amount, 21 * 0.0825, 1e-9);
+    item.VATIncluded = 1;
+    item.VATAmount = 1.5;
+    line.initFromProduct(item, 2, 0, 0, false);
+    EXPECT_DOUBLE_EQ(line.Tax1Rate, 0);
+    EXPECT_DOUBLE_EQ(line.VATAmountPerUnit, 1.5);
+    EXPECT_DOUBLE_EQ(line.Tax1Amount, 3);
 }
 
 TEST_P(OrderSaveTest, TheDatabaseFileHoldsNoCardOrCertificateNumber) {

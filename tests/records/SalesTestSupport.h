@@ -137,7 +137,7 @@ protected:
                       const std::string& commission = "2.5") {
         return insertRow("Product", {{"Sku", sku}, {"Name", sku}, {"IsSerialized", serialized ? "Y" : "N"},
                                      {"IsRentalProduct", rental ? "Y" : "N"}, {"ProductCost", cost},
-                                     {"CommissionRate", commission}, {"CurrentInventory", stock}});
+                                     {"CommissionRate", commission}, {"CurrentInventory", stock}, {"Price", "10"}});
     }
     qelString part(const qelString& productId, const std::string& serial) {
         return insertRow("ProductPart", {{"ProductID", ascii(productId)}, {"SerialNumber", serial},
