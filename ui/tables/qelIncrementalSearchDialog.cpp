@@ -61,7 +61,10 @@ void qelIncrementalSearchDialog::addSearchField(const qelString& column, const q
     fieldChoice.addItem(label, column, 1);
 }
 
-void qelIncrementalSearchDialog::setBaseFilter(const qelString& condition) { baseFilter = condition; }
+void qelIncrementalSearchDialog::setBaseFilter(const qelString& condition, const qelSqlParams& params) {
+    baseFilter = condition;
+    baseParams = params;
+}
 
 void qelIncrementalSearchDialog::setResultColumns(const qelString& key, const qelString& text) {
     keyColumn = key;
@@ -150,10 +153,10 @@ qelString qelIncrementalSearchDialog::likeTerm(const qelString& column) const {
 
 void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params) {
     qelString clause = baseFilter;
-    qelSqlParams bound;
+    qelSqlParams bound = baseFilter.isEmpty() ? qelSqlParams() : baseParams;
     if (!condition.isEmpty()) {
         clause = clause.isEmpty() ? qelString(u"(") + condition + u")" : clause + u" and (" + condition + u")";
-        bound = params;
+        bound.insert(bound.end(), params.begin(), params.end());
     }
     // Only the rows of the store the program runs for.
     if (auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase())) {

@@ -36,8 +36,9 @@ public:
     void setSource(const qelString& table, const qelString& orderColumn, int ascending);
     void addColumn(const qelString& field, const qelString& caption, int columnWidth, int type, int alignment);
     void addSearchField(const qelString& column, const qelString& label);
-    // A condition of the program's own (no outside values) always applied.
-    void setBaseFilter(const qelString& condition);
+    // A condition always applied; outside values are bound to its '?'
+    // placeholders, never written into it.
+    void setBaseFilter(const qelString& condition, const qelSqlParams& params = {});
     void setResultColumns(const qelString& keyColumn, const qelString& textColumn);
     void addButton(const qelString& caption, const qelString& command);
 
@@ -87,6 +88,7 @@ private:
     qelString keyColumn;
     qelString textColumn;
     qelString baseFilter;
+    qelSqlParams baseParams;
     qelString resultKey;
     qelString resultText;
     qelString command;
