@@ -3,7 +3,10 @@
 // with their wait and log line, an employee's login and the rights that keep
 // the Admin card closed to them.
 
+#include <filesystem>
+
 #include "app/shell/App_ChangePassword.h"
+#include "app/shell/App_Startup.h"
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/LoginCheck.h"
@@ -14,6 +17,8 @@
 #include "records/EmployeePermissions.h"
 #include "records/qelRecordStore.h"
 #include "records/qelSecuritySettings.h"
+#include "ui/core/qelBackBuffer.h"
+#include "ui/core/qelProgramImages.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 
@@ -28,6 +33,9 @@ protected:
         qelSecuritySettings::setHashCost(1, 64 * 1024);
         loginThrottle() = LoginThrottle([this] { return now; });
         installRightsServices();
+        // The program's own edition and pictures, as it starts.
+        configureEdition();
+        installProgramImages(getApplication().getImagesFolder());
         std::string skip;
         if (!database.open(skip)) {
             if (!skip.empty()) GTEST_SKIP() << skip;
@@ -85,6 +93,13 @@ protected:
         rights.IsAdministrator = administrator ? 1 : 0;
         ASSERT_TRUE(rights.save(message)) << shelltest::ascii(message);
     }
+    // The frame's back buffer as <build>/screenshots/<name>.png.
+    void saveScreenshot(TarvikPOSMainFrame& f, const char* name) {
+        f.repaint();
+        const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(f.getBackBuffer()->savePng(qelString::fromUtf8((folder / (std::string(name) + ".png")).string())));
+    }
     std::string log() { return shelltest::readFile(stringToUtf8(getApplication().getLogFilePath())); }
 
     std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
@@ -97,6 +112,7 @@ TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWor
         EXPECT_EQ(str(f.getShownCardName()), u"Login");
         EXPECT_EQ(str(f.getLoginPanel().userNameField.getText()), u"ADMIN");
         EXPECT_EQ(str(f.getLoginPanel().passwordField.getText()), u"") << "never pre-filled";
+        if (GetParam() == dbtest::Backend::SQLite) saveScreenshot(f, "frame");
 
         // The built-in password opens the change-password dialog first; Cancel there starts no session.
         answer<App_ChangePassword>([](App_ChangePassword& d) { clickOn(d, d.cancelButton); });
@@ -116,6 +132,7 @@ TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWor
         ASSERT_TRUE(f.isLoggedIn());
         EXPECT_EQ(str(f.getShownCardName()), u"Main");
         EXPECT_EQ(str(f.getStatusBar().getText()), u"Logged In as  ADMIN   ");
+        if (GetParam() == dbtest::Backend::SQLite) saveScreenshot(f, "frame-main");
         EXPECT_EQ(str(getApplication().getUserId()), u"0");
         EXPECT_EQ(shelltest::readFile(folders.file("defaultuser.dat")), std::string("A\0D\0M\0I\0N\0", 10));
 

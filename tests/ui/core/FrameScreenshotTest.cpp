@@ -1,6 +1,5 @@
-// The frame as a user sees it: caption bar, a themed card with a title band
-// and buttons, and the status bar, painted into the back buffer and saved as
-// screenshots/frame.png under the build folder.
+// The frame's parts: caption bar, a themed card with a title band and
+// buttons, and the status bar, painted into the back buffer.
 
 #include <gtest/gtest.h>
 
@@ -65,17 +64,14 @@ class ScreenshotFrame : public RecordingFrame {
   qelStatusBar status;
 };
 
-TEST(FrameScreenshotTest, FrameWithCaptionCardAndStatusBarIsSavedAsPng) {
+// The program's own frame is photographed by the shell's tests (frame.png);
+// this one checks the framework's parts in their theme colours.
+TEST(FrameScreenshotTest, FrameWithCaptionCardAndStatusBarPaintsTheirColours) {
   Win32Dispatcher::get().reset();
   setThemeByName(u"green");
-  const std::filesystem::path dir = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path png = dir / "frame.png";
-  std::filesystem::remove(png);
 
   ScreenshotFrame frame;
   qelColor captionPixel, titlePixel, statusLine, cardTitle;
-  bool saved = false;
   frame.onOpened = [&] {
     frame.repaint();
     qelBackBuffer* buffer = frame.getBackBuffer();
@@ -84,13 +80,10 @@ TEST(FrameScreenshotTest, FrameWithCaptionCardAndStatusBarIsSavedAsPng) {
     const qelRect band = frame.login.getTitleRect();
     cardTitle = buffer->back.getPlatformGraphic().getPixel(band.x + 3, band.y + 3);
     titlePixel = defaultTitleBackgroundColor();
-    saved = buffer->savePng(qelString(png.u16string().c_str()));
     frame.postClose();
   };
   ASSERT_EQ(frame.run(), 1);
   resetTheme();
-  ASSERT_TRUE(saved);
-  EXPECT_GT(std::filesystem::file_size(png), 2000u);
   EXPECT_LT(captionPixel.red, captionPixel.blue);
   EXPECT_TRUE(statusLine.equals(qelColor(255, 255, 255)));
   EXPECT_TRUE(cardTitle.equals(titlePixel));
