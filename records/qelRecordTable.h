@@ -97,8 +97,8 @@ private:
     using Member = std::variant<std::monostate, qelString T::*, int T::*, double T::*, qelColor T::*>;
 
     template <class M>
-    qelRecordTable& add(const qelColumnSpec& spec, M T::*member) {
-        tableSchema.addColumn(spec);
+    qelRecordTable& add(const qelColumnSpec& column, M T::*member) {
+        tableSchema.addColumn(column);
         members.push_back(Member(member));
         return *this;
     }

@@ -147,10 +147,10 @@ bool qelTableSchema::addMissingIndexes(IDatabase* db, qelString& report) const {
             part.trim();
             if (list.length() > 0) list.appendChar(u',');
             list.append(dialect.quoteIdentifier(part));
-            const qelColumnSpec* spec = find(part);
+            const qelColumnSpec* column = find(part);
             // Lookups ignore letter case: on SQLite the index must too, so
             // that it serves them (the others' text collation ignores case).
-            if (spec && !spec->isDecimal() && dialect.kind() == qelSqlDialect::SQLite)
+            if (column && !column->isDecimal() && dialect.kind() == qelSqlDialect::SQLite)
                 list.append(qelString(u" COLLATE NOCASE"));
         }
         qelString sql = qelString(index.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ") +

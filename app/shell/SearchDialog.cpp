@@ -189,8 +189,7 @@ ProductPartialSkuSearchDialog::ProductPartialSkuSearchDialog(const qelString& pa
 
 int ProductPartialSkuSearchDialog::select(qelComponent* parent, qelString& key, qelString& text,
                                           const qelString& partialSku) {
-    ProductPartialSkuSearchDialog dialog(partialSku);
-    return run(dialog, parent, key, text);
+    return selectWith<ProductPartialSkuSearchDialog>(parent, key, text, partialSku);
 }
 
 ProductPartialNameSearchDialog::ProductPartialNameSearchDialog(const qelString& partialName) {
@@ -207,8 +206,7 @@ ProductPartialNameSearchDialog::ProductPartialNameSearchDialog(const qelString& 
 
 int ProductPartialNameSearchDialog::select(qelComponent* parent, qelString& key, qelString& text,
                                            const qelString& partialName) {
-    ProductPartialNameSearchDialog dialog(partialName);
-    return run(dialog, parent, key, text);
+    return selectWith<ProductPartialNameSearchDialog>(parent, key, text, partialName);
 }
 
 ProductPartSearchDialog::ProductPartSearchDialog(const qelString& productId, int inStockOnly) {
@@ -224,8 +222,7 @@ ProductPartSearchDialog::ProductPartSearchDialog(const qelString& productId, int
 
 int ProductPartSearchDialog::select(qelComponent* parent, qelString& key, qelString& text, const qelString& productId,
                                     int inStockOnly) {
-    ProductPartSearchDialog dialog(productId, inStockOnly);
-    return run(dialog, parent, key, text);
+    return selectWith<ProductPartSearchDialog>(parent, key, text, productId, inStockOnly);
 }
 
 QuoteSearchDialog::QuoteSearchDialog() {
@@ -246,8 +243,7 @@ QuoteSearchDialog::QuoteSearchDialog() {
 }
 
 int QuoteSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
-    QuoteSearchDialog dialog;
-    return run(dialog, parent, key, text);
+    return selectWith<QuoteSearchDialog>(parent, key, text);
 }
 
 PurchaseOrderSearchDialog::PurchaseOrderSearchDialog() {
@@ -269,8 +265,7 @@ PurchaseOrderSearchDialog::PurchaseOrderSearchDialog() {
 }
 
 int PurchaseOrderSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
-    PurchaseOrderSearchDialog dialog;
-    return run(dialog, parent, key, text);
+    return selectWith<PurchaseOrderSearchDialog>(parent, key, text);
 }
 
 DepartmentSearchDialog::DepartmentSearchDialog() {
@@ -284,8 +279,7 @@ DepartmentSearchDialog::DepartmentSearchDialog() {
 }
 
 int DepartmentSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
-    DepartmentSearchDialog dialog;
-    return run(dialog, parent, key, text);
+    return selectWith<DepartmentSearchDialog>(parent, key, text);
 }
 
 FuelTypeSearchDialog::FuelTypeSearchDialog() {
@@ -299,8 +293,7 @@ FuelTypeSearchDialog::FuelTypeSearchDialog() {
 }
 
 int FuelTypeSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
-    FuelTypeSearchDialog dialog;
-    return run(dialog, parent, key, text);
+    return selectWith<FuelTypeSearchDialog>(parent, key, text);
 }
 
 // --- the sale screen's lookups ---

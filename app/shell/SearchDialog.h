@@ -41,6 +41,12 @@ public:
 protected:
     // Runs a configured dialog modally over the parent.
     static int run(SearchDialog& dialog, qelComponent* parent, qelString& key, qelString& text);
+    // Builds a dialog of that kind from the arguments and runs it.
+    template <class Dialog, class... Args>
+    static int selectWith(qelComponent* parent, qelString& key, qelString& text, const Args&... args) {
+        Dialog dialog(args...);
+        return run(dialog, parent, key, text);
+    }
     // Products of the internal "System" category of type "STOCK" are never offered.
     void excludeSystemProducts();
 

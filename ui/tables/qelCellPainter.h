@@ -30,7 +30,7 @@ public:
     static int64_t pageOf(int64_t firstVisible, int64_t perPage);
     // The page navigation in one strip inside the band, from its left:
     // "Page", the page number, "of", the page count (numbers in framed
-    // boxes), then the four buttons. Parts that would pass the band's right
+    // boxes), then the four buttons. Whatever would pass the band's right
     // edge are placed but not drawn.
     static void drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
                           const PagerButton (&buttons)[4], qelColor textColor);
