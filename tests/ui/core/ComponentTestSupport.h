@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/qelApplication.h"
 #include "ui/core/qelDialog.h"
+#include "ui/core/qelProgramImages.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/core/win32/Win32Window.h"
@@ -104,6 +109,43 @@ inline void key(qelWindow& w, int virtualKey, int ctrl = 0, int shift = 0) {
     deliver(w, Win32Message::keyDown(virtualKey, ctrl, shift));
 }
 
+// A private folder (mkdtemp, mode 0700) removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qelwidgetsXXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) path = made;
+    }
+    ~TempFolder() {
+        std::error_code error;
+        if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    qelString text(const std::string& name = std::string()) const {
+        return qelString::fromUtf8(name.empty() ? path : file(name));
+    }
+    std::string path;
+};
+
+// The program's pictures, installed once per test run into a private
+// folder as the program installs them when it starts.
+inline const qelString& programPicturesFolder() {
+    static const TempFolder folder;
+    static const qelString path = [] {
+        installProgramImages(folder.text());
+        return folder.text();
+    }();
+    return path;
+}
+
+// Points the application's images folder at the program's pictures when no
+// test has chosen one, so dialogs show the pictures of their buttons.
+inline void useProgramPictures() {
+    qelString data, images, settings;
+    getApplication().getFolders(data, images, settings);
+    if (images.isEmpty()) getApplication().setFolders(data, programPicturesFolder(), settings);
+}
+
 // Every test starts with a fresh dispatcher on a manual clock, a 1024 x 768
 // screen and no focus; a test that leaves a dialog open is stopped by a
 // watchdog timer that fires once the loops have nothing else to do.
@@ -115,6 +157,7 @@ protected:
         d.setManualClock(1);
         Win32Window::setScreenSizeForTests(1024, 768);
         getApplication().focusedComponentId = -1;
+        useProgramPictures();
         d.setTimer(&watchdog, 60000, [this] {
             watchdogFired = true;
             Win32Dispatcher::get().postQuit(0);

@@ -135,22 +135,6 @@ protected:
     HostDialog host{400, 300};
 };
 
-// A private folder (mkdtemp, mode 0700) removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelwidgetsXXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~TempFolder() {
-        std::error_code error;
-        if (!path.empty()) std::filesystem::remove_all(path, error);
-    }
-    std::string file(const std::string& name) const { return path + "/" + name; }
-    qelString text(const std::string& name = std::string()) const {
-        return qelString::fromUtf8(name.empty() ? path : file(name));
-    }
-    std::string path;
-};
+using componentTests::TempFolder;
 
 }  // namespace basicWidgets

@@ -3,6 +3,7 @@
 // finds the newest open window and acts on it through the dispatcher's entry
 // point, as a user would.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,20 @@ inline void retype(qelWindow& w, const qelComponent& c, const std::u16string& te
     keyIn(w, win32::VK_END);
     for (int i = 0; i < 40; ++i) keyIn(w, win32::VK_BACK);
     typeIn(w, text);
+}
+
+// How many pixels of the component, as the window's back buffer holds them,
+// are clearly of the hue: 'g' green or 'r' red (the OK and Cancel pictures).
+inline int huePixels(qelDialog& w, const qelComponent& c, char hue) {
+    int count = 0;
+    for (int y = c.getY(); y < c.getY() + c.getHeight(); ++y)
+        for (int x = c.getX(); x < c.getX() + c.getWidth(); ++x) {
+            const qelColor p = w.getModalState()->backBuffer.back.getPixel(x, y);
+            const int main = hue == 'g' ? p.green : p.red;
+            const int other = hue == 'g' ? std::max(p.red, p.blue) : std::max(p.green, p.blue);
+            if (main > other + 60) ++count;
+        }
+    return count;
 }
 
 // A message box seen by the tests: its text, title and style.

@@ -141,6 +141,8 @@ TEST_F(GeneralInputDialogTest, ListenerHearsTheFieldsAndMayRewriteOthers) {
         d.repaint();
         EXPECT_TRUE(d.getModalState()->backBuffer.savePng(
             qelString::fromUtf8((folder / "widgets-entry-form.png").string())));
+        EXPECT_GT(huePixels(d, d.okButton, 'g'), 20) << "OK shows its green tick from the installed pictures";
+        EXPECT_GT(huePixels(d, d.cancelButton, 'r'), 20) << "Cancel shows its red cross";
         clickOn(d, d.okButton);
     });
     EXPECT_EQ(str(form.getValue(u"name")), u"chosen R");
