@@ -3,13 +3,6 @@
 #include "db/ODBCConnection.h"
 #include "db/qelSqliteStatement.h"
 
-namespace {
-
-// More distinct reads than this in one session are rare; the cache starts over then.
-constexpr size_t kMaxReadStatements = 64;
-
-}  // namespace
-
 NativeConnection::NativeConnection() = default;
 
 NativeConnection::~NativeConnection() {
@@ -18,22 +11,16 @@ NativeConnection::~NativeConnection() {
 }
 
 std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(const std::u16string& sql) {
-    auto found = readStatements.find(sql);
-    if (found == readStatements.end()) return nullptr;
-    std::unique_ptr<qelSqliteStatement> statement = std::move(found->second);
-    readStatements.erase(found);
-    return statement;
+    return readStatements.take(sql);
 }
 
 void NativeConnection::giveBackReadStatement(const std::u16string& sql, std::unique_ptr<qelSqliteStatement> statement,
                                              unsigned generationOfStatement) {
-    if (!statement || !sqliteHandle || generationOfStatement != handleGeneration) return;
+    if (!statement || !sqliteHandle || generationOfStatement != readStatements.generation()) return;
     statement->reset();
-    if (readStatements.size() >= kMaxReadStatements) readStatements.clear();
-    readStatements[sql] = std::move(statement);
+    readStatements.giveBack(sql, std::move(statement), generationOfStatement);
 }
 
 void NativeConnection::forgetReadStatements() {
-    readStatements.clear();
-    ++handleGeneration;
+    readStatements.forget();
 }

@@ -4,7 +4,8 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+
+#include "db/qelStatementShelf.h"
 
 struct sqlite3;
 class ODBCConnection;
@@ -28,9 +29,8 @@ public:
                                unsigned handleGeneration);
     // Finalizes the kept statements; called before the handle closes or changes.
     void forgetReadStatements();
-    unsigned generation() const { return handleGeneration; }
+    unsigned generation() const { return readStatements.generation(); }
 
 private:
-    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>> readStatements;
-    unsigned handleGeneration = 0;
+    qelStatementShelf<qelSqliteStatement> readStatements;
 };

@@ -63,8 +63,7 @@ void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
 
 int ODBCConnection::ConnectWithString(const qelString& connectionString) {
     if (!environment) return 0;
-    if (connected) SQLDisconnect(connection);
-    connected = false;
+    Disconnect();
     if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
     SQLHDBC dbc = SQL_NULL_HDBC;
     SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
@@ -82,10 +81,15 @@ int ODBCConnection::ConnectWithString(const qelString& connectionString) {
         return 0;
     }
     connected = true;
+    life = std::make_shared<const int>(0);
     return 1;
 }
 
 void ODBCConnection::Disconnect() {
+    // The kept statements are freed while the connection stands; those
+    // still lent are freed by the driver with it.
+    ForgetStatements();
+    life.reset();
     if (connected && connection) SQLDisconnect(connection);
     connected = false;
 }
@@ -146,48 +150,89 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
     return true;
 }
 
-int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, int64_t* rowCount) {
-    if (rowCount) *rowCount = 0;
-    void* statement = allocStatement();
-    if (!statement) return 0;
+bool ODBCConnection::run(void* statement, const qelString* directSql, const qelSqlParams& params, bool acceptNoData,
+                         int64_t* rowCount) {
     std::vector<long> indicators;
-    int result = 0;
-    if (bindParams(statement, params, indicators)) {
-        SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
-        if (ok(rc) || rc == SQL_NO_DATA) {
-            result = 1;
-            SQLLEN rows = 0;
-            if (rowCount && ok(rc) && ok(SQLRowCount(statement, &rows))) *rowCount = rows;
-        } else {
-            storeDiagnostics(SQL_HANDLE_STMT, statement);
-        }
-    }
-    freeStatement(statement);
-    return result;
-}
-
-qelOdbcStatement ODBCConnection::ExecuteQuery(const qelString& sql, const qelSqlParams& params) {
-    void* statement = allocStatement();
-    if (!statement) return nullptr;
-    SQLSetStmtAttrW(statement, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
-    SQLSetStmtAttrW(statement, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
-    std::vector<long> indicators;
-    if (bindParams(statement, params, indicators)) {
-        SQLRETURN rc = SQLExecDirectW(statement, wide(sql), SQL_NTS);
-        if (ok(rc)) {
-            SQLFreeStmt(statement, SQL_RESET_PARAMS);
-            return statement;
-        }
+    if (!bindParams(statement, params, indicators)) return false;
+    SQLRETURN rc = directSql ? SQLExecDirectW(statement, wide(*directSql), SQL_NTS) : SQLExecute(statement);
+    if (!ok(rc) && !(acceptNoData && rc == SQL_NO_DATA)) {
         storeDiagnostics(SQL_HANDLE_STMT, statement);
+        return false;
     }
-    freeStatement(statement);
-    return nullptr;
+    SQLLEN rows = 0;
+    if (rowCount && ok(rc) && ok(SQLRowCount(statement, &rows))) *rowCount = rows;
+    // The bound values live in the caller's params.
+    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    return true;
 }
 
-int ODBCConnection::CloseStatement(qelOdbcStatement statement) {
-    if (!connected || !statement) return 1;
-    freeStatement(statement);
+std::unique_ptr<ODBCStatement> ODBCConnection::prepared(qelStatementShelf<ODBCStatement>& shelf, const qelString& sql,
+                                                        bool forRows, bool& reused) {
+    std::u16string text(sql.view());
+    std::unique_ptr<ODBCStatement> statement = shelf.take(text);
+    reused = statement != nullptr;
+    if (statement) return statement;
+    void* handle = allocStatement();
+    if (!handle) return nullptr;
+    statement = std::make_unique<ODBCStatement>(handle, life, std::move(text), shelf.generation());
+    if (forRows) {
+        SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    }
+    if (!ok(SQLPrepareW(handle, wide(sql), SQL_NTS))) {
+        storeDiagnostics(SQL_HANDLE_STMT, handle);
+        return nullptr;
+    }
+    return statement;
+}
+
+int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, int64_t* rowCount, bool keep) {
+    if (rowCount) *rowCount = 0;
+    if (!keep) {
+        void* statement = allocStatement();
+        if (!statement) return 0;
+        bool done = run(statement, &sql, params, true, rowCount);
+        freeStatement(statement);
+        return done ? 1 : 0;
+    }
+    bool reused = false;
+    // A statement that failed is dropped: the next run prepares it afresh.
+    std::unique_ptr<ODBCStatement> statement = prepared(writes, sql, false, reused);
+    if (!statement || !run(statement->handle(), nullptr, params, true, rowCount)) return 0;
+    unsigned generation = statement->generation();
+    std::u16string text = statement->text();
+    writes.giveBack(text, std::move(statement), generation);
     return 1;
+}
+
+std::unique_ptr<ODBCStatement> ODBCConnection::OpenQuery(const qelString& sql, const qelSqlParams& params) {
+    bool reused = false;
+    std::unique_ptr<ODBCStatement> statement = prepared(queries, sql, true, reused);
+    if (!statement) return nullptr;
+    if (run(statement->handle(), nullptr, params, false, nullptr)) return statement;
+    // The MariaDB driver refuses rows whose column count differs from the one
+    // it prepared: another connection changed the table under a kept "*".
+    // Such a statement is freed before anything else runs on the connection
+    // and prepared afresh. (Only a "*" list can change its count; the
+    // layer's inserts return one named column.)
+    const int newResultColumns = 2057;
+    statement.reset();
+    if (!reused || lastNativeError != newResultColumns || !(lastState == u"HY000")) return nullptr;
+    statement = prepared(queries, sql, true, reused);
+    if (!statement || !run(statement->handle(), nullptr, params, false, nullptr)) return nullptr;
+    return statement;
+}
+
+void ODBCConnection::CloseQuery(std::unique_ptr<ODBCStatement> statement) {
+    if (!statement || !statement->reset()) return;
+    unsigned generation = statement->generation();
+    std::u16string text = statement->text();
+    queries.giveBack(text, std::move(statement), generation);
+}
+
+void ODBCConnection::ForgetStatements() {
+    queries.forget();
+    writes.forget();
 }
 
 int ODBCConnection::FetchFirst(qelOdbcStatement statement) { return FetchNext(statement); }

@@ -2,12 +2,17 @@
 // Thin layer over the ODBC 3 driver manager: one environment and one
 // connection, statements with bound values, rows read as UTF-16 text, the
 // catalogue, transactions and the text of the last diagnostic record.
+// Statements that run again and again are prepared once and kept by their
+// text until the connection or the schema changes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "db/ODBCStatement.h"
 #include "db/qelSqlValue.h"
+#include "db/qelStatementShelf.h"
 #include "foundation/qelString.h"
 
 // An ODBC statement handle (SQLHSTMT).
@@ -38,11 +43,18 @@ public:
     int GetLastNativeError() const { return lastNativeError; }
 
     // Runs a statement that returns no rows, with params bound to its '?'
-    // placeholders. rowCount (when given) receives the rows it changed.
-    int Execute(const qelString& sql, const qelSqlParams& params = {}, int64_t* rowCount = nullptr);
-    // Runs a statement that returns rows; null on failure.
-    qelOdbcStatement ExecuteQuery(const qelString& sql, const qelSqlParams& params = {});
-    int CloseStatement(qelOdbcStatement statement);
+    // placeholders. rowCount (when given) receives the rows it changed. With
+    // keep the statement is prepared once and kept for the next run of the
+    // same text; without, it runs directly (schema changes, set-up).
+    int Execute(const qelString& sql, const qelSqlParams& params = {}, int64_t* rowCount = nullptr,
+                bool keep = false);
+    // Runs a statement that returns rows; null on failure. The statement is
+    // the caller's alone until it gives it back with CloseQuery, which keeps
+    // it prepared for the next query of the same text.
+    std::unique_ptr<ODBCStatement> OpenQuery(const qelString& sql, const qelSqlParams& params = {});
+    void CloseQuery(std::unique_ptr<ODBCStatement> statement);
+    // Drops the kept statements; called when the schema changes.
+    void ForgetStatements();
     int FetchFirst(qelOdbcStatement statement);
     int FetchNext(qelOdbcStatement statement);
     // Set when the last fetch failed rather than reached the end of the rows.
@@ -74,11 +86,24 @@ private:
     void* allocStatement();
     void freeStatement(void* statement);
     bool bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators);
+    // The kept statement of sql from the shelf, or one prepared now (reused
+    // tells which); null with the diagnostics stored when preparing fails.
+    std::unique_ptr<ODBCStatement> prepared(qelStatementShelf<ODBCStatement>& shelf, const qelString& sql,
+                                            bool forRows, bool& reused);
+    // Binds params and runs the statement: the prepared one, or sql directly
+    // when given. False with the diagnostics stored; acceptNoData counts a
+    // statement that found no row to change as run.
+    bool run(void* statement, const qelString* directSql, const qelSqlParams& params, bool acceptNoData,
+             int64_t* rowCount);
     int endTransaction(int completion);
 
     void* environment = nullptr;
     void* connection = nullptr;
     bool connected = false;
+    // Lasts as long as the current connection; statements watch it.
+    std::shared_ptr<const int> life;
+    qelStatementShelf<ODBCStatement> queries;
+    qelStatementShelf<ODBCStatement> writes;
     bool fetchFailed = false;
     qelString lastError;
     qelString lastState;

@@ -52,7 +52,7 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
             lastError = qelString(u"No database is open");
             return 0;
         }
-        odbcStatement = connection->odbc->ExecuteQuery(sql, params);
+        odbcStatement = connection->odbc->OpenQuery(sql, params);
         if (!odbcStatement) {
             lastError = connection->odbc->GetLastError();
             return 0;
@@ -70,7 +70,7 @@ void ReadOnlyCursor::readColumns() {
     columns.clear();
     if (!open) return;
     if (isOdbcKind()) {
-        for (const ODBCColumn& c : connection->odbc->DescribeColumns(odbcStatement))
+        for (const ODBCColumn& c : connection->odbc->DescribeColumns(odbcHandle()))
             columns.push_back(makeColumnInfo(c.name, c.typeName, c.size));
         return;
     }
@@ -87,8 +87,8 @@ int ReadOnlyCursor::FetchNext() {
     if (!open) return 0;
     onRow = false;
     if (isOdbcKind()) {
-        int fetched = rowCounter < 0 ? connection->odbc->FetchFirst(odbcStatement)
-                                     : connection->odbc->FetchNext(odbcStatement);
+        int fetched = rowCounter < 0 ? connection->odbc->FetchFirst(odbcHandle())
+                                     : connection->odbc->FetchNext(odbcHandle());
         if (!fetched) {
             lastError = connection->odbc->GetLastError();
             fetchFailed = connection->odbc->LastFetchFailed() != 0;
@@ -118,7 +118,7 @@ void ReadOnlyCursor::loadValues() {
         if (isOdbcKind()) {
             std::u16string text;
             bool isNull = false;
-            if (connection->odbc->GetText(odbcStatement, static_cast<int>(i), text, isNull) && !isNull)
+            if (connection->odbc->GetText(odbcHandle(), static_cast<int>(i), text, isNull) && !isNull)
                 value = toText(text);
         } else if (!sqliteStatement->columnIsNull(static_cast<int>(i))) {
             value = toText(sqliteStatement->columnText(static_cast<int>(i)));
@@ -152,8 +152,8 @@ int ReadOnlyCursor::Close() {
     open = 0;
     onRow = false;
     if (isOdbcKind()) {
-        if (connection && connection->odbc) connection->odbc->CloseStatement(odbcStatement);
-        odbcStatement = nullptr;
+        if (connection && connection->odbc) connection->odbc->CloseQuery(std::move(odbcStatement));
+        odbcStatement.reset();
         return 1;
     }
     if (connection) connection->giveBackReadStatement(sqliteText, std::move(sqliteStatement), sqliteGeneration);

@@ -39,6 +39,7 @@ private:
     void readColumns();
     void loadValues();
     bool isOdbcKind() const { return kind == 1002 || kind == 1003; }
+    qelOdbcStatement odbcHandle() const { return odbcStatement ? odbcStatement->handle() : nullptr; }
 
     NativeConnection* connection = nullptr;
     int kind = 0;
@@ -50,7 +51,8 @@ private:
     std::u16string sqliteText;
     unsigned sqliteGeneration = 0;
     int64_t rowCounter = -1;
-    qelOdbcStatement odbcStatement = nullptr;
+    // Lent by the ODBC connection while the cursor is open.
+    std::unique_ptr<ODBCStatement> odbcStatement;
     int valuesLoaded = 0;
     bool fetchFailed = false;
     bool onRow = false;

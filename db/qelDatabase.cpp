@@ -70,11 +70,15 @@ qelSqlBuilder qelDatabase::GetSqlBuilder() const {
     return qelSqlBuilder(qelSqlDialect::forDatabase(databaseKind, dialectCode));
 }
 
-void qelDatabase::forgetSchema() { columnCache.clear(); }
+void qelDatabase::forgetSchema() {
+    columnCache.clear();
+    // A kept read of "*" would hand out the columns it was prepared with.
+    native.forgetReadStatements();
+    if (native.odbc) native.odbc->ForgetStatements();
+}
 
 void qelDatabase::closeConnection() {
     statementCache.clear();
-    native.forgetReadStatements();
     forgetSchema();
     if (native.sqliteHandle) {
         sqlite3_close_v2(native.sqliteHandle);

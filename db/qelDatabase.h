@@ -103,7 +103,8 @@ private:
     // Runs a statement that returns no rows; changes receives the rows it
     // changed (when given).
     int runStatement(const qelString& sql, const qelSqlParams& params, int64_t* changes);
-    int runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes);
+    // keep: prepared once and kept for the next run of the same text.
+    int runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes, bool keep = false);
     int openSqlite(const qelString& path);
     int openOdbc(const qelString& connectionString);
     // The kind's ODBC driver (given, or the default), which must be installed.

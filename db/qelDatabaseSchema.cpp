@@ -35,8 +35,8 @@ bool singleStatement(const std::u16string& sql) {
 
 }  // namespace
 
-int qelDatabase::runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes) {
-    if (native.odbc->Execute(sql, params, changes)) return 1;
+int qelDatabase::runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes, bool keep) {
+    if (native.odbc->Execute(sql, params, changes, keep)) return 1;
     lastError = native.odbc->GetLastError();
     return GetSqlBuilder().getDialect().isToleratedDdlError(sql, native.odbc->GetLastState(),
                                                             native.odbc->GetLastNativeError(), lastError)
@@ -51,8 +51,11 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         return 0;
     }
     settleDeferredCounts();
-    if (changesSchema(sql)) forgetSchema();
-    if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) return runOnOdbc(sql, params, changes);
+    bool schemaChange = changesSchema(sql);
+    if (schemaChange) forgetSchema();
+    // Schema changes run once; every other statement is kept prepared.
+    if (databaseKind == KindMariaDB || databaseKind == KindSqlServer)
+        return runOnOdbc(sql, params, changes, !schemaChange);
     if (databaseKind != KindSQLite) return 0;
     std::u16string text = u16(sql);
     if (!singleStatement(text)) {

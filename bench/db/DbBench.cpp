@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/db/RawOdbcInsert.h"
 #include "db/qelDatabase.h"
 
 namespace {
@@ -45,10 +46,22 @@ class SideBySide {
 public:
     template <typename Layer, typename Raw>
     void run(Layer&& layerSide, Raw&& rawSide) {
+        run(layerSide, rawSide, [] {}, [] {});
+    }
+    // The same, each side followed by an untimed step that undoes its work.
+    template <typename Layer, typename Raw, typename LayerUndo, typename RawUndo>
+    void run(Layer&& layerSide, Raw&& rawSide, LayerUndo&& layerUndo, RawUndo&& rawUndo) {
         bool rawFirst = (runs++ % 2) != 0;
-        if (rawFirst) raw += timed(rawSide);
+        if (rawFirst) {
+            raw += timed(rawSide);
+            rawUndo();
+        }
         layer += timed(layerSide);
-        if (!rawFirst) raw += timed(rawSide);
+        layerUndo();
+        if (!rawFirst) {
+            raw += timed(rawSide);
+            rawUndo();
+        }
     }
     void report(benchmark::State& state, double targetRatio) const {
         state.counters["layer_us"] = layer / double(runs);
@@ -439,13 +452,37 @@ void BM_MariaOpenLastPage(benchmark::State& state) {
     mariaPages(state, *f, true, false);
 }
 
+// 10,000 inserts in one transaction into the 1,000,000-row table on the
+// server, against plain ODBC with one prepared INSERT ... RETURNING (the
+// layer reads each new NativeID back the same way). Each side is timed up
+// to its commit and then rolled back, so that the table keeps its size.
 void BM_MariaInsert10k(benchmark::State& state) {
     Fixture* f = mariaFixture();
     if (!f) {
         state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
         return;
     }
-    for (auto _ : state) insertThroughRecordsets(*f->db, 10000);
+    RawOdbcInsert raw(atoi(getenv("QEL_MARIADB_PORT")), "qelbench");
+    if (!raw.ready()) {
+        state.SkipWithError(("the raw ODBC side cannot prepare: " + raw.error()).c_str());
+        return;
+    }
+    SideBySide sides;
+    bool rawFailed = false;
+    for (auto _ : state) {
+        sides.run(
+            [&] {
+                f->db->BeginTransaction();
+                insertThroughRecordsets(*f->db, 10000);
+            },
+            [&] {
+                raw.begin();
+                rawFailed = !raw.insert(10000) || rawFailed;
+            },
+            [&] { f->db->RollbackTransaction(); }, [&] { raw.rollback(); });
+    }
+    if (rawFailed) state.SkipWithError(("the raw ODBC side failed: " + raw.error()).c_str());
+    sides.report(state, 2);
 }
 
 }  // namespace
@@ -462,4 +499,4 @@ BENCHMARK(BM_MariaLoadByQeluid)->Iterations(2000);
 BENCHMARK(BM_MariaOpenFirstPage)->Iterations(10);
 BENCHMARK(BM_MariaOpenLastPage)->Iterations(10);
 BENCHMARK(BM_MariaOpenFilteredFirstPage)->Iterations(100);
-BENCHMARK(BM_MariaInsert10k)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MariaInsert10k)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);

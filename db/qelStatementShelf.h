@@ -1,0 +1,45 @@
+#pragma once
+// Prepared statements kept by their text for the next use. A statement is
+// lent to one user at a time: while it is out it is not on the shelf, so a
+// second user of the same text prepares its own. The shelf starts over when
+// it is full, and it knows the generation of the connection (or schema) its
+// statements belong to: a statement of an earlier one is dropped when it is
+// given back.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+template <typename Statement>
+class qelStatementShelf {
+public:
+    // The kept statement of sql, or null when none is kept.
+    std::unique_ptr<Statement> take(const std::u16string& sql) {
+        auto found = statements.find(sql);
+        if (found == statements.end()) return nullptr;
+        std::unique_ptr<Statement> statement = std::move(found->second);
+        statements.erase(found);
+        return statement;
+    }
+    // Keeps a statement, ready for its next use, for the next take of sql.
+    void giveBack(const std::u16string& sql, std::unique_ptr<Statement> statement, unsigned generationOfStatement) {
+        if (!statement || generationOfStatement != currentGeneration) return;
+        if (statements.size() >= kMaxStatements) statements.clear();
+        statements[sql] = std::move(statement);
+    }
+    // Drops every kept statement; those still lent are dropped when they come back.
+    void forget() {
+        statements.clear();
+        ++currentGeneration;
+    }
+    unsigned generation() const { return currentGeneration; }
+    size_t size() const { return statements.size(); }
+
+private:
+    // More distinct statements than this in one session are rare.
+    static constexpr size_t kMaxStatements = 64;
+
+    std::unordered_map<std::u16string, std::unique_ptr<Statement>> statements;
+    unsigned currentGeneration = 0;
+};
