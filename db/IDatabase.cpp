@@ -478,12 +478,12 @@ int IDatabase::RecordsetAddColumn(int handle, const qelString& name, int width, 
     return 1;
 }
 
-int IDatabase::RecordsetAppendRow(int handle, const qelString& qeluid, const std::vector<FieldValue>& fields) {
+int IDatabase::RecordsetAppendRow(int handle, const qelString& qeluid, std::vector<qelString> cells) {
     RecordsetEntry* e = findEntry(handle);
     if (!e || !e->open) return 0;
     RecordsetRow r;
     r.qeluid = qeluid;
-    for (const FieldValue& f : fields) r.cells.push_back(f.value);
+    r.cells = std::move(cells);
     r.changedCells.assign(r.cells.size(), 0);
     e->rows.push_back(std::move(r));
     return 1;

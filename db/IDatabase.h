@@ -123,7 +123,7 @@ public:
 
     // Filled by the query operations while they read a page.
     int RecordsetAddColumn(int handle, const qelString& name, int width, int numeric);
-    int RecordsetAppendRow(int handle, const qelString& qeluid, const std::vector<FieldValue>& fields);
+    int RecordsetAppendRow(int handle, const qelString& qeluid, std::vector<qelString> cells);
 
     const qelString& GetTemporaryFolder() const { return temporaryFolder; }
 

@@ -9,6 +9,13 @@ namespace {
 
 qelString toText(const std::u16string& s) { return qelString(std::u16string_view(s)); }
 
+// Values are handed out without the spaces at either end.
+std::u16string_view withoutOuterSpaces(std::u16string_view s) {
+    size_t first = s.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(u' ') - first + 1);
+}
+
 }  // namespace
 
 ReadOnlyCursor::ReadOnlyCursor() = default;
@@ -120,13 +127,28 @@ void ReadOnlyCursor::loadValues() {
             bool isNull = false;
             if (connection->odbc->GetText(odbcHandle(), static_cast<int>(i), text, isNull) && !isNull)
                 value = toText(text);
-        } else if (!sqliteStatement->columnIsNull(static_cast<int>(i))) {
-            value = toText(sqliteStatement->columnText(static_cast<int>(i)));
+        } else {
+            value = sqliteValue(static_cast<int>(i));
         }
         value.trim();
-        columns[i].value = value;
+        columns[i].value = std::move(value);
     }
     valuesLoaded = 1;
+}
+
+qelString ReadOnlyCursor::sqliteValue(int index) const {
+    return qelString(withoutOuterSpaces(sqliteStatement->columnText(index)));
+}
+
+void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
+    if (!open || !onRow) return;
+    // SQLite values are read straight into place, without the copy kept here.
+    if (!isOdbcKind() && !valuesLoaded) {
+        for (size_t i = 0; i < columns.size(); ++i) values.push_back(sqliteValue(static_cast<int>(i)));
+        return;
+    }
+    if (!valuesLoaded) loadValues();
+    for (const ColumnInfo& c : columns) values.push_back(c.value);
 }
 
 qelString ReadOnlyCursor::GetFieldValueAt(int index) {

@@ -28,6 +28,8 @@ public:
     int FetchNext();
     qelString GetFieldValue(const qelString& column);
     qelString GetFieldValueAt(int index);
+    // Appends every value of the current row, as GetFieldValueAt gives it.
+    void ReadRow(std::vector<qelString>& values);
     int GetColumnCount();
     int Close();
     qelString GetLastError() const { return lastError; }
@@ -38,6 +40,7 @@ public:
 private:
     void readColumns();
     void loadValues();
+    qelString sqliteValue(int index) const;
     bool isOdbcKind() const { return kind == 1002 || kind == 1003; }
     qelOdbcStatement odbcHandle() const { return odbcStatement ? odbcStatement->handle() : nullptr; }
 

@@ -110,7 +110,11 @@ private:
     // The kind's ODBC driver (given, or the default), which must be installed.
     int resolveDriver(const qelString& driver, qelString& driverName);
     int endTransaction(bool commit);
-    RecordsetEntry* entryForTable(int handle, const qelString& table, std::vector<ColumnInfo>& columns);
+    // The entry of handle, or null (with the error) when table has no columns.
+    RecordsetEntry* entryForTable(int handle, const qelString& table);
+    // The cached column list of a table (empty when it has none); valid
+    // until the schema changes.
+    const std::vector<ColumnInfo>& tableColumns(const qelString& table);
     qelString defaultDriver() const;
     void closeConnection();
     void forgetSchema();

@@ -23,9 +23,8 @@ qelString qelDatabase::FiltersToSql(const std::vector<RecordsetFilter>& filters,
     return condition;
 }
 
-RecordsetEntry* qelDatabase::entryForTable(int handle, const qelString& table, std::vector<ColumnInfo>& columns) {
-    columns = ListColumns(table);
-    if (columns.empty()) {
+RecordsetEntry* qelDatabase::entryForTable(int handle, const qelString& table) {
+    if (tableColumns(table).empty()) {
         lastError = noColumns(table);
         return nullptr;
     }
@@ -45,7 +44,7 @@ int qelDatabase::readCount(const qelString& sql, const qelSqlParams& params, int
 
 int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelString& condition,
                            const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize) {
-    std::vector<ColumnInfo> columns = ListColumns(table);
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
     qelSqlBuilder builder = GetSqlBuilder();
     qelString list = builder.selectList(columns, e.distinctClause);
     qelString from = builder.fromPart(table, condition);
@@ -63,9 +62,9 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
 
 int qelDatabase::QueryByFilters(int handle, const qelString& table, const std::vector<RecordsetFilter>& filters,
                                 int64_t pageStart, int pageSize) {
-    std::vector<ColumnInfo> columns;
-    RecordsetEntry* e = entryForTable(handle, table, columns);
+    RecordsetEntry* e = entryForTable(handle, table);
     if (!e) return 0;
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
     std::vector<RecordsetFilter> working;
     working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
     working.back().comparedAsStored = 1;
@@ -83,8 +82,7 @@ int qelDatabase::QueryByFilters(int handle, const qelString& table, const std::v
 
 int qelDatabase::QueryByClause(int handle, const qelString& table, const qelString& clause, int64_t pageStart,
                                int pageSize) {
-    std::vector<ColumnInfo> columns;
-    RecordsetEntry* e = entryForTable(handle, table, columns);
+    RecordsetEntry* e = entryForTable(handle, table);
     if (!e) return 0;
     qelString condition, order;
     qelSqlBuilder::splitOrderBy(clause, condition, order);
@@ -93,9 +91,9 @@ int qelDatabase::QueryByClause(int handle, const qelString& table, const qelStri
 }
 
 int qelDatabase::QueryColumnsOnly(int handle, const qelString& table) {
-    std::vector<ColumnInfo> columns;
-    RecordsetEntry* e = entryForTable(handle, table, columns);
+    RecordsetEntry* e = entryForTable(handle, table);
     if (!e) return 0;
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
     e->open = 1;
     e->distinctClause = qelString();
     e->readOnly = 0;
@@ -124,11 +122,11 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     RecordsetEntry* e = findEntry(handle);
     if (!e) return 0;
     if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) return 1;
-    std::vector<ColumnInfo> tableColumns = ListColumns(e->table);
+    const std::vector<ColumnInfo>& columns = tableColumns(e->table);
     qelSqlBuilder builder = GetSqlBuilder();
     if (e->clauseOrder.length() > 0) {
         e->orderText = e->clauseOrder;
-        if (qelSqlBuilder::findColumn(tableColumns, qelString(u"NativeID")) >= 0)
+        if (qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
             e->orderText = e->orderText + u"," + builder.getDialect().quoteIdentifier(qelString(u"NativeID")) + u" ASC";
         e->reverseOrderText = qelString();
     } else {
@@ -140,7 +138,7 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
             e->sortAscending = 0;
         }
         qelString error;
-        if (!builder.orderBy(e->sortColumn, e->sortAscending, e->distinctClause, tableColumns, e->orderText,
+        if (!builder.orderBy(e->sortColumn, e->sortAscending, e->distinctClause, columns, e->orderText,
                              e->reverseOrderText, error)) {
             lastError = error;
             return 0;
@@ -174,13 +172,12 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
         RecordsetAddColumn(handle, resultColumns[i].name, resultColumns[i].width, resultColumns[i].numeric);
         if (resultColumns[i].name.equalsNoCaseCStr(u"qeluid")) keyIndex = static_cast<int>(i);
     }
-    std::vector<std::pair<qelString, std::vector<FieldValue>>> rows;
+    std::vector<std::vector<qelString>> rows;
+    if (count > 0) rows.reserve(static_cast<size_t>(std::min<int64_t>(count, PageSize)));
     while (cursor.FetchNext()) {
-        std::vector<FieldValue> fields;
-        fields.reserve(resultColumns.size());
-        for (size_t i = 0; i < resultColumns.size(); ++i)
-            fields.emplace_back(resultColumns[i].name, cursor.GetFieldValueAt(static_cast<int>(i)));
-        rows.emplace_back(keyIndex >= 0 ? fields[static_cast<size_t>(keyIndex)].value : qelString(), std::move(fields));
+        rows.emplace_back();
+        rows.back().reserve(resultColumns.size());
+        cursor.ReadRow(rows.back());
     }
     if (cursor.HasError()) {
         lastError = cursor.GetLastError();
@@ -193,7 +190,10 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
         if (static_cast<int64_t>(rows.size()) > wanted)
             rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
     }
-    for (auto& r : rows) RecordsetAppendRow(handle, r.first, r.second);
+    for (std::vector<qelString>& cells : rows) {
+        qelString key = keyIndex >= 0 ? cells[static_cast<size_t>(keyIndex)] : qelString();
+        RecordsetAppendRow(handle, key, std::move(cells));
+    }
     return 1;
 }
 

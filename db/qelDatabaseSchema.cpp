@@ -228,16 +228,20 @@ std::vector<ColumnInfo> qelDatabase::listOdbcColumns(const qelString& table) {
     return columns;
 }
 
-std::vector<ColumnInfo> qelDatabase::ListColumns(const qelString& table) {
-    if (!connected) return {};
+std::vector<ColumnInfo> qelDatabase::ListColumns(const qelString& table) { return tableColumns(table); }
+
+const std::vector<ColumnInfo>& qelDatabase::tableColumns(const qelString& table) {
+    static const std::vector<ColumnInfo> none;
+    if (!connected) return none;
     std::u16string key = upperKey(table);
     auto found = columnCache.find(key);
     if (found != columnCache.end()) return found->second;
     std::vector<ColumnInfo> columns;
     if (databaseKind == KindSQLite) columns = listSqliteColumns(table);
     else if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) columns = listOdbcColumns(table);
-    if (columns.empty()) return columns;
+    if (columns.empty()) return none;
     markIndexedColumns(table, columns);
-    columnCache[key] = columns;
-    return columns;
+    std::vector<ColumnInfo>& kept = columnCache[key];
+    kept = std::move(columns);
+    return kept;
 }

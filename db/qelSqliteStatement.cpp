@@ -127,12 +127,12 @@ int qelSqliteStatement::columnBytes(int index) const { return statement ? sqlite
 
 bool qelSqliteStatement::columnIsNull(int index) const { return columnType(index) == SQLITE_NULL; }
 
-std::u16string qelSqliteStatement::columnText(int index) const {
+std::u16string_view qelSqliteStatement::columnText(int index) const {
     if (!statement) return {};
     const void* t = sqlite3_column_text16(statement, index);
     if (!t) return {};
     int bytes = sqlite3_column_bytes16(statement, index);
-    return std::u16string(static_cast<const char16_t*>(t), static_cast<size_t>(bytes) / sizeof(char16_t));
+    return std::u16string_view(static_cast<const char16_t*>(t), static_cast<size_t>(bytes) / sizeof(char16_t));
 }
 
 long long qelSqliteStatement::columnInt64(int index) const { return statement ? sqlite3_column_int64(statement, index) : 0; }

@@ -2,6 +2,7 @@
 // A prepared SQLite statement with bound values, read as UTF-16 text.
 
 #include <string>
+#include <string_view>
 
 #include "db/qelSqlValue.h"
 
@@ -37,7 +38,8 @@ public:
     int columnType(int index) const;
     int columnBytes(int index) const;
     bool columnIsNull(int index) const;
-    std::u16string columnText(int index) const;
+    // The text of a value, valid until the next step or reset; empty for NULL.
+    std::u16string_view columnText(int index) const;
     long long columnInt64(int index) const;
 
     const std::u16string& errorText() const { return error; }

@@ -49,6 +49,26 @@ TEST_P(CursorTest, ReadsRowsByNameIgnoringCaseWithBoundValues) {
     EXPECT_EQ(c.GetColumnCount(), 0);
 }
 
+TEST_P(CursorTest, ReadRowGivesEveryValueAsReadOneByOne) {
+    ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Note (Id, Body) VALUES (?, ?), (?, ?), (?, ?), (?, ?)"),
+                                {qelSqlValue::integer(1), qelSqlValue(u"  padded  "), qelSqlValue::integer(2),
+                                 qelSqlValue(u"   "), qelSqlValue::integer(3), qelSqlValue(),
+                                 qelSqlValue::integer(4), qelSqlValue(u" M\u00fcller \u20ac")}));
+    ReadOnlyCursor c;
+    ASSERT_TRUE(open(c, "SELECT Id, Body FROM Note ORDER BY Id")) << ascii(c.GetLastError());
+    std::vector<std::u16string> bodies;
+    while (c.FetchNext()) {
+        std::vector<qelString> row, again;
+        c.ReadRow(row);
+        ASSERT_EQ(row.size(), 2u);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(row[static_cast<size_t>(i)], c.GetFieldValueAt(i));
+        c.ReadRow(again);  // after the values were read one by one
+        EXPECT_EQ(again, row);
+        bodies.emplace_back(row[1].view());
+    }
+    EXPECT_EQ(bodies, (std::vector<std::u16string>{u"padded", u"", u"", u"M\u00fcller \u20ac"}));
+}
+
 TEST_P(CursorTest, ValuesLongerThanTheReadBufferComeBackWhole) {
     std::u16string body;
     for (int i = 0; i < 20000; ++i) body += static_cast<char16_t>(u'a' + i % 26);
