@@ -27,7 +27,8 @@ public:
     std::unique_ptr<qelSqliteStatement> takeReadStatement(const std::u16string& sql);
     void giveBackReadStatement(const std::u16string& sql, std::unique_ptr<qelSqliteStatement> statement,
                                unsigned handleGeneration);
-    // Finalizes the kept statements; called before the handle closes or changes.
+    // Finalizes the kept statements; called before the handle closes or
+    // changes, and when the schema changes.
     void forgetReadStatements();
     unsigned generation() const { return readStatements.generation(); }
 
