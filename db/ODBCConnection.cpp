@@ -306,7 +306,9 @@ int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16strin
     isNull = false;
     if (index < 0 || index >= GetColumnCount(statement)) return 0;
     const SQLLEN chunkChars = 8096;
-    std::vector<SQLWCHAR> buffer(static_cast<size_t>(chunkChars));
+    // One buffer for every read: a fresh one per value cost more than the value.
+    std::vector<char16_t>& buffer = textBuffer;
+    buffer.resize(static_cast<size_t>(chunkChars));
     while (true) {
         SQLLEN reported = 0;
         SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, buffer.data(),
@@ -325,7 +327,7 @@ int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16strin
                          (reported == SQL_NO_TOTAL || reported >= chunkChars * static_cast<SQLLEN>(sizeof(SQLWCHAR)));
         size_t n = truncated ? static_cast<size_t>(chunkChars - 1)
                              : static_cast<size_t>(reported) / sizeof(SQLWCHAR);
-        text.append(reinterpret_cast<const char16_t*>(buffer.data()), n);
+        text.append(buffer.data(), n);
         if (!truncated) return 1;
     }
 }

@@ -499,4 +499,4 @@ BENCHMARK(BM_MariaLoadByQeluid)->Iterations(2000);
 BENCHMARK(BM_MariaOpenFirstPage)->Iterations(10);
 BENCHMARK(BM_MariaOpenLastPage)->Iterations(10);
 BENCHMARK(BM_MariaOpenFilteredFirstPage)->Iterations(100);
-BENCHMARK(BM_MariaInsert10k)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MariaInsert10k)->Iterations(4)->Repetitions(3)->Unit(benchmark::kMillisecond);
