@@ -123,7 +123,7 @@ int qelDatabase::AddColumn(const qelString& table, const qelString& column, cons
 
 int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, int unique) {
     if (!connected || table.length() == 0 || columns.length() == 0) return 0;
-    return runStatement(GetSqlBuilder().createIndex(table, columns, unique), {}, nullptr);
+    return runStatement(GetSqlBuilder().createIndex(table, columns, unique, tableColumns(table)), {}, nullptr);
 }
 
 int qelDatabase::BeginTransaction() {

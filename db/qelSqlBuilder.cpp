@@ -387,10 +387,24 @@ qelString qelSqlBuilder::indexName(const qelString& table, const qelString& colu
     return name;
 }
 
-qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& columns, int unique) const {
+qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& columns, int unique,
+                                     const std::vector<ColumnInfo>& tableColumns) const {
+    qelString list;
+    std::vector<qelString> parts;
+    columns.split(parts, qelString(u","));
+    for (qelString part : parts) {
+        part.trim();
+        if (part.length() == 0) continue;
+        if (list.length() > 0) list.appendChar(u',');
+        list.append(dialect.quoteIdentifier(part));
+        int i = findColumn(tableColumns, part);
+        bool text = i >= 0 && !tableColumns[static_cast<size_t>(i)].numeric;
+        if (dialect.kind() == qelSqlDialect::SQLite && text && !isStandardColumn(part))
+            list.append(qelString(u" COLLATE NOCASE"));
+    }
     return qelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") +
-           dialect.quoteIdentifier(indexName(table, columns)) + u" ON " + dialect.quoteIdentifier(table) + u"(" +
-           dialect.quoteIdentifierList(columns) + u")";
+           dialect.quoteIdentifier(indexName(table, columns)) + u" ON " + dialect.quoteIdentifier(table) + u"(" + list +
+           u")";
 }
 
 std::vector<qelSqlStatement> qelSqlBuilder::sqlServerSetup(const qelString& database, const qelString& login,

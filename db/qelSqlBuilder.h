@@ -66,7 +66,11 @@ public:
     bool addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
                    qelString& out, const qelString& defaultValue = qelString()) const;
     qelString indexName(const qelString& table, const qelString& columns) const;
-    qelString createIndex(const qelString& table, const qelString& columns, int unique) const;
+    // On SQLite the index of a text column other than the row's key and
+    // stamps ignores letter case, as the filters compare such a column
+    // (termSql), so that it serves them; tableColumns tells the text columns.
+    qelString createIndex(const qelString& table, const qelString& columns, int unique,
+                          const std::vector<ColumnInfo>& tableColumns = {}) const;
 
     // The SQL Server set-up statements after connecting to master.
     std::vector<qelSqlStatement> sqlServerSetup(const qelString& database, const qelString& login,

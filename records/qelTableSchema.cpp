@@ -134,29 +134,12 @@ bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) con
 bool qelTableSchema::addMissingIndexes(IDatabase* db, qelString& report) const {
     auto* database = static_cast<qelDatabase*>(db);
     qelSqlBuilder builder = database->GetSqlBuilder();
-    const qelSqlDialect& dialect = builder.getDialect();
     std::vector<qelString> present = indexNames(*database, table);
     bool ok = true;
     for (const qelIndexSpec& index : indexList) {
         qelString indexName = builder.indexName(table, index.columns);
         if (contains(present, indexName)) continue;
-        std::vector<qelString> parts;
-        index.columns.split(parts, qelString(u","));
-        qelString list;
-        for (qelString part : parts) {
-            part.trim();
-            if (list.length() > 0) list.appendChar(u',');
-            list.append(dialect.quoteIdentifier(part));
-            const qelColumnSpec* column = find(part);
-            // Lookups ignore letter case: on SQLite the index must too, so
-            // that it serves them (the others' text collation ignores case).
-            if (column && !column->isDecimal() && dialect.kind() == qelSqlDialect::SQLite)
-                list.append(qelString(u" COLLATE NOCASE"));
-        }
-        qelString sql = qelString(index.unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ") +
-                        dialect.quoteIdentifier(indexName) + u" ON " + dialect.quoteIdentifier(table) + u"(" + list +
-                        u")";
-        if (!db->ExecuteSql(sql)) {
+        if (!database->CreateIndex(table, index.columns, index.unique)) {
             addLine(report, qelString(u"Index ") + indexName + u" could not be created: " + lastError(db));
             ok = false;
         }

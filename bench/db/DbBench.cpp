@@ -258,7 +258,7 @@ void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double
     Fixture& f = sqliteFixture();
     sqlite3* raw = openRaw(f.sqlitePath);
     {
-        std::string where = filtered ? " WHERE Category = 'C417' AND locationid = '1' AND isactive <> 'N'"
+        std::string where = filtered ? " WHERE Category = 'C417' COLLATE NOCASE AND locationid = '1' AND isactive <> 'N'"
                                      : " WHERE locationid = '1' AND isactive <> 'N'";
         std::string order = lastPage ? " ORDER BY updatedatetime ASC, NativeID ASC LIMIT 50"
                                      : " ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50";

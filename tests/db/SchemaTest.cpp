@@ -72,6 +72,37 @@ TEST_P(SchemaTest, TablesColumnsAndIndexesAreCreatedOnceAndListed) {
     EXPECT_TRUE(listed);
 }
 
+// On SQLite a text column's index ignores letter case as its filters do, so
+// that it serves them; the row's key and stamps keep theirs as stored, which
+// serve the key lookups and the default order.
+TEST_P(SchemaTest, IndexesServeTheComparisonsTheFiltersMake) {
+    if (GetParam() != Backend::SQLite) GTEST_SKIP() << "query plans are SQLite's";
+    ASSERT_TRUE(s.db.CreateTable(q("Product")));
+    ASSERT_TRUE(addVarchar("Product", "Sku", 30));
+    ASSERT_TRUE(s.db.CreateIndex(q("Product"), q("Sku"), 0)) << s.lastError();
+    auto plan = [&](const std::string& sql) {
+        ReadOnlyCursor c;
+        std::string details;
+        if (!c.Open(s.db.GetNativeConnection(), s.db.GetDatabaseType(), q("EXPLAIN QUERY PLAN " + sql), {}))
+            return std::string("<failed>");
+        while (c.FetchNext()) details += ascii(c.GetFieldValueAt(3)) + ";";
+        return details;
+    };
+    struct Case {
+        const char* sql;
+        const char* index;
+    } cases[] = {
+        {"SELECT * FROM Product WHERE \"Sku\"='sku1' COLLATE NOCASE", "Product_Sku"},
+        {"SELECT * FROM Product WHERE \"qeluid\"='K1'", "Product_qeluid"},
+        {"SELECT * FROM Product ORDER BY updatedatetime DESC", "Product_updatedatetime"},
+    };
+    for (const Case& c : cases) {
+        std::string details = plan(c.sql);
+        EXPECT_NE(details.find(c.index), std::string::npos) << c.sql << ": " << details;
+        EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << c.sql << ": " << details;
+    }
+}
+
 TEST_P(SchemaTest, ColumnListIsReadAgainAfterTheSchemaChanges) {
     ASSERT_TRUE(s.db.CreateTable(q("T")));
     size_t before = s.db.ListColumns(q("T")).size();
