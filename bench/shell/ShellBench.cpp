@@ -1,30 +1,63 @@
-// Speed of the shell on SQLite: the schema build of a new database against
-// replaying the same statements (the catalogue's own CREATE texts and the
-// floor plan's 100 rows) through plain sqlite3 in one transaction; and a
-// login at the default password cost (the check, the current user and the
-// rights) against libsodium's own verify of the same hash.
+// Speed of the shell on SQLite:
+// - the schema build of a new database against replaying the same statements
+//   (the catalogue's own CREATE texts and the floor plan's 100 rows) through
+//   plain sqlite3 in one transaction;
+// - a login at the default password cost (the check, the current user and
+//   the rights) against libsodium's own verify of the same hash;
+// - the program's start on an existing database, from the process start to
+//   its first presented frame (the Login card), against a plain SDL2 program
+//   that presents one cleared window of the same size;
+// - each keystroke in the product picker over 1,000,000 products, until the
+//   grid holds its new page, against plain sqlite3 running the same count and
+//   page statements, prepared once.
 //
 // Both sides run in turn in the same loop; the figures and their ratio are
 // reported as counters.
 
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <sodium.h>
+#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/shell/App_Startup.h"
+#include "app/shell/DatabaseVersion.h"
 #include "app/shell/LoginCheck.h"
+#include "app/shell/RecordSelector.h"
 #include "app/shell/SchemaBuild.h"
 #include "db/qelDatabase.h"
+#include "db/qelRowKey.h"
+#include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
+#include "records/Category.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/Product.h"
 #include "records/qelRecordStore.h"
+#include "ui/core/qelDialog.h"
+#include "ui/core/qelProgramImages.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32Message.h"
+#include "ui/core/win32/Win32Window.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
+#include "ui/widgets/qelWidgetServices.h"
+
+extern char** environ;
 
 namespace {
 
@@ -148,8 +181,10 @@ void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     if (!clerk.save(error)) state.SkipWithError("no employee");
     std::string hash;
     {
-        char out[crypto_pwhash_STRBYTES];
-        crypto_pwhash_str(out, "pa55word", 8, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+        char out[crypto_pwhash_STRBYTES] = {};
+        if (crypto_pwhash_str(out, "pa55word", 8, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+            state.SkipWithError("libsodium could not hash");
         hash = out;
     }
     double ours = 0, plain = 0;
@@ -174,5 +209,554 @@ void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
 BENCHMARK(BM_LoginAtTheDefaultCost)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- start-up
+
+qelString text(const std::string& utf8) { return qelString::fromUtf8(utf8); }
+
+// The application folder of a program that ran before: the schema of this
+// version built into its SQLite database. The settings file is the one the
+// program writes on its first start.
+bool prepareExistingDatabase(const Folder& folder) {
+    configureEdition();
+    const std::string edition = App_Software::getInstance().getEditionName().toUtf8();
+    getApplication().setFolders(text(folder.path), text(folder.file("images")), text(folder.file(edition + ".ini")));
+    bool built = false;
+    {
+        qelDatabase db;
+        built = openSqlite(db, folder.file(edition + ".db"));
+        qelRecordStore::useDatabase(&db);
+        qelString error;
+        built = built && buildSchema(db, error) && writeDatabaseVersion(db, kProgramVersion);
+        qelRecordStore::useDatabase(nullptr);
+        db.Close();
+    }
+    getApplication().setFolders(qelString(), qelString(), qelString());
+    return built;
+}
+
+// The environment of a started program: this one's, headless, with the
+// application folder given. SDL's offscreen driver then saves every frame
+// presented as SDL_window<id>-<n>.bmp in the working folder.
+std::vector<std::string> childEnvironment(const std::string& home) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=") ||
+            v.starts_with("QOPOS_HOME="))
+            continue;
+        env.emplace_back(v);
+    }
+    env.emplace_back("SDL_VIDEODRIVER=offscreen");
+    env.emplace_back("SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=1");
+    env.emplace_back("QOPOS_HOME=" + home);
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (std::string& s : strings) out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+bool isFrameFile(std::string_view name) { return name.starts_with("SDL_window") && name.ends_with(".bmp"); }
+
+// The size in a saved frame's header.
+void readFrameSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[26] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto int32 = [&](int at) {
+        return static_cast<int>(static_cast<std::uint32_t>(header[at]) | (static_cast<std::uint32_t>(header[at + 1]) << 8) |
+                                (static_cast<std::uint32_t>(header[at + 2]) << 16) |
+                                (static_cast<std::uint32_t>(header[at + 3]) << 24));
+    };
+    width = int32(18);
+    height = std::abs(int32(22));
+}
+
+struct FirstFrame {
+    double millis = -1;  // from just before the spawn to the first frame's file
+    int width = 0;
+    int height = 0;
+};
+
+// Waits for the events of the watch; false when the deadline passed or the
+// child ended.
+bool awaitEvents(int watch, pid_t child, std::chrono::steady_clock::time_point deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{watch, POLLIN, 0};
+        if (poll(&p, 1, 100) > 0) return true;
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return false;
+    }
+    return false;
+}
+
+// Starts the program with its working folder; 0 when it could not be started.
+pid_t spawnIn(const std::string& folder, std::vector<std::string> argv, std::vector<std::string> env) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::vector<char*> args = pointers(argv);
+    std::vector<char*> envp = pointers(env);
+    pid_t child = 0;
+    if (posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data()) != 0) child = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
+
+// Reads the watch until the first frame file is complete; its creation, the
+// moment the frame was presented, gives the time since start.
+bool awaitFirstFrame(int watch, pid_t child, std::chrono::steady_clock::time_point start, FirstFrame& result,
+                     std::string& frame) {
+    const auto deadline = start + std::chrono::seconds(10);
+    alignas(inotify_event) char buffer[4096];
+    while (awaitEvents(watch, child, deadline)) {
+        const ssize_t got = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            const std::string_view name = event->len ? std::string_view(event->name) : std::string_view();
+            if ((event->mask & IN_CREATE) && frame.empty() && isFrameFile(name)) {
+                result.millis = elapsedMillis(start);
+                frame = name;
+            }
+            if ((event->mask & IN_CLOSE_WRITE) && !frame.empty() && name == frame) return true;
+        }
+    }
+    return false;
+}
+
+// Asks the program to end as a service manager would, then waits for it;
+// one that does not end within five seconds is killed.
+void endChild(pid_t child) {
+    kill(child, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 500; ++i) {
+        if (waitpid(child, &status, WNOHANG) == child) return;
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+}
+
+void removeFrameFiles(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        if (isFrameFile(entry.path().filename().string())) std::filesystem::remove(entry.path(), ignored);
+}
+
+// Starts the program in the folder and times it to its first presented
+// frame; the program is ended once the frame file is complete.
+FirstFrame timeFirstFrame(const std::vector<std::string>& argv, const std::string& folder,
+                          const std::vector<std::string>& env) {
+    FirstFrame result;
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0) return result;
+    std::string frame;
+    bool complete = false;
+    if (inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_CLOSE_WRITE) >= 0) {
+        const auto start = std::chrono::steady_clock::now();
+        if (const pid_t child = spawnIn(folder, argv, env)) {
+            complete = awaitFirstFrame(watch, child, start, result, frame);
+            endChild(child);
+        }
+    }
+    close(watch);
+    if (complete) readFrameSize(folder + "/" + frame, result.width, result.height);
+    else result.millis = -1;
+    removeFrameFiles(folder);
+    return result;
+}
+
+void BM_StartToTheDrawnLoginCard(benchmark::State& state) {
+    Folder folder;
+    if (!prepareExistingDatabase(folder)) {
+        state.SkipWithError("the existing database could not be prepared");
+        return;
+    }
+    const std::vector<std::string> env = childEnvironment(folder.path);
+    const std::vector<std::string> program{QEL_PROGRAM_PATH};
+    // The first start writes the default settings file and the pictures; it is not timed.
+    const FirstFrame first = timeFirstFrame(program, folder.path, env);
+    if (first.millis < 0) {
+        state.SkipWithError("the program presented no frame");
+        return;
+    }
+    const std::vector<std::string> plainWindow{QEL_PLAIN_WINDOW_PATH, std::to_string(first.width),
+                                               std::to_string(first.height)};
+    timeFirstFrame(plainWindow, folder.path, env);
+    double ours = 0, plain = 0, slowest = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const FirstFrame measured = timeFirstFrame(program, folder.path, env);
+        const FirstFrame baseline = timeFirstFrame(plainWindow, folder.path, env);
+        if (measured.millis < 0 || baseline.millis < 0) {
+            state.SkipWithError("a start presented no frame");
+            break;
+        }
+        ours += measured.millis;
+        plain += baseline.millis;
+        slowest = std::max(slowest, measured.millis);
+        ++n;
+    }
+    if (n == 0) return;
+    state.counters["ours_ms"] = ours / n;
+    state.counters["slowest_ms"] = slowest;
+    state.counters["plain_ms"] = plain / n;
+    state.counters["ratio"] = ours / plain;
+    state.counters["target_ms"] = 300;
+    state.SetLabel(std::to_string(first.width) + "x" + std::to_string(first.height) +
+                   (ours / n < 300 ? ", under the 300 ms target" : ", over the 300 ms target"));
+}
+BENCHMARK(BM_StartToTheDrawnLoginCard)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+
+// ---------------------------------------------------------------- product search
+
+constexpr int kProductCount = 1000000;
+
+// The stock of a hardware and household store: departments with their SKU
+// prefixes, makers with their part number prefixes, and the words of names.
+struct StoreDepartment {
+    const char* name;
+    const char* skuPrefix;
+};
+const StoreDepartment kDepartments[] = {{"Hardware", "HW"}, {"Kitchen", "KT"}, {"Electrical", "EL"},
+                                   {"Plumbing", "PL"}, {"Garden", "GD"},  {"Paint", "PT"}};
+const char* const kMakers[] = {"Acme", "Norden", "Kestrel", "Summit", "Harbor",
+                               "Vela", "Orion",  "Birch",   "Falcon", "Granite"};
+const char* const kMakerCodes[] = {"ACM", "NRD", "KST", "SMT", "HBR", "VLA", "ORN", "BRC", "FLC", "GRN"};
+const char* const kKinds[] = {"Steel",   "Brass", "Oak",     "Blue",   "Red",       "Compact",
+                              "Heavy Duty", "Cordless", "Classic", "Deluxe", "Stainless", "Yellow"};
+const char* const kThings[] = {"Widget", "Washer", "Hinge",  "Bracket",      "Lamp",        "Kettle",     "Wrench",
+                               "Drill",  "Cable",  "Hose",   "Valve",        "Gasket",      "Window Latch", "Shelf",
+                               "Towel Rail", "Hammer", "Screwdriver", "Padlock", "Paint Roller", "Extension Lead"};
+const char* const kSizes[] = {"6 mm", "10 mm", "1/2 in", "3/4 in", "Small", "Medium",
+                              "Large", "500 ml", "1 l",   "2 m",    "5 m",   "Pack of 10"};
+
+template <class T, std::size_t N>
+const T& pick(const T (&list)[N], std::mt19937& random) {
+    return list[random() % N];
+}
+
+// The departments as the program's own categories, with the internal
+// "System" category the pickers leave out; answers the departments' keys.
+std::vector<std::string> saveCategories(bool& saved) {
+    std::vector<std::string> keys;
+    saved = true;
+    auto add = [&](const char* name) {
+        Category category;
+        category.Name = text(name);
+        category.CategoryType = u"STOCK";
+        qelString message;
+        saved = category.save(message) && saved;
+        return category.getUid().toUtf8();
+    };
+    for (const StoreDepartment& d : kDepartments) keys.push_back(add(d.name));
+    add("System");
+    return keys;
+}
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& value) {
+    sqlite3_bind_text(statement, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+}
+
+// One product of the store: a name of maker, kind, thing and size, a SKU of
+// its department's prefix and its number, the maker's part number; one in a
+// hundred is inactive, one a service and one a rental.
+struct StoreProduct {
+    std::string name;
+    std::string sku;
+    std::string makerSku;
+    std::size_t department = 0;
+    unsigned roll = 0;
+    double price = 0;
+    double stock = 0;
+};
+
+StoreProduct makeProduct(int number, std::mt19937& random) {
+    StoreProduct p;
+    p.department = random() % std::size(kDepartments);
+    const std::size_t maker = random() % std::size(kMakers);
+    p.name = std::string(kMakers[maker]) + " " + pick(kKinds, random) + " " + pick(kThings, random) + " " +
+             pick(kSizes, random);
+    char code[32];
+    std::snprintf(code, sizeof code, "%s-%06d", kDepartments[p.department].skuPrefix, number);
+    p.sku = code;
+    std::snprintf(code, sizeof code, "%s-%05u", kMakerCodes[maker], static_cast<unsigned>(random() % 100000));
+    p.makerSku = code;
+    p.roll = random() % 100;
+    p.price = static_cast<double>(50 + random() % 50000) / 100.0;
+    p.stock = static_cast<double>(random() % 200);
+    return p;
+}
+
+// The stamps and keys every row of the program carries.
+struct RowStamps {
+    qelString date, time;
+    std::string location;
+};
+
+const char* const kInsertProduct =
+    "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+    "CreatedDate, Sku, Name, ManufacturerSku, CategoryID, Price, ProductCost, CurrentInventory, "
+    "IsServiceProduct, IsRentalProduct, IsSerialized) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')";
+
+bool insertProduct(sqlite3_stmt* insert, const StoreProduct& p, int64_t counter, const RowStamps& stamps,
+                   const std::vector<std::string>& categories) {
+    const std::string day = stamps.date.toUtf8(), time = stamps.time.toUtf8();
+    sqlite3_reset(insert);
+    bindText(insert, 1, qelRowKey::make(stamps.date, stamps.time, counter).toUtf8());
+    bindText(insert, 2, day);
+    bindText(insert, 3, time);
+    bindText(insert, 4, day + time);
+    bindText(insert, 5, stamps.location);
+    bindText(insert, 6, p.roll == 0 ? "N" : "Y");
+    bindText(insert, 7, day);
+    bindText(insert, 8, p.sku);
+    bindText(insert, 9, p.name);
+    bindText(insert, 10, p.makerSku);
+    bindText(insert, 11, categories[p.department]);
+    sqlite3_bind_double(insert, 12, p.price);
+    sqlite3_bind_double(insert, 13, p.price * 0.6);
+    sqlite3_bind_double(insert, 14, p.stock);
+    bindText(insert, 15, p.roll == 1 ? "Y" : "N");
+    bindText(insert, 16, p.roll == 2 ? "Y" : "N");
+    return sqlite3_step(insert) == SQLITE_DONE;
+}
+
+// The products in one transaction through one prepared INSERT.
+bool fillProducts(const std::string& path, const std::string& location, const std::vector<std::string>& categories) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, kInsertProduct, -1, &insert, nullptr);
+    RowStamps stamps;
+    qelRowKey::now(stamps.date, stamps.time);
+    stamps.location = location;
+    std::mt19937 random(15);
+    bool ok = insert != nullptr;
+    for (int i = 0; ok && i < kProductCount; ++i) ok = insertProduct(insert, makeProduct(i + 1, random), i, stamps, categories);
+    sqlite3_finalize(insert);
+    ok = sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The application's folders and its SQLite database of 1,000,000 products,
+// built through the program's own schema.
+struct ProductStore {
+    ProductStore() {
+        getApplication().setFolders(text(folder.path), text(folder.file("images")), text(folder.file("QoRental.ini")));
+        installProgramImages(text(folder.file("images")));
+        if (!openSqlite(db, path())) return;
+        getApplication().useDatabase(&db);
+        qelRecordStore::useDatabase(&db);
+        qelString error;
+        bool saved = buildSchema(db, error);
+        const std::vector<std::string> categories = saveCategories(saved);
+        ready = saved && fillProducts(path(), db.GetLocationId().toUtf8(), categories);
+    }
+    ~ProductStore() {
+        qelRecordStore::useDatabase(nullptr);
+        getApplication().useDatabase(nullptr);
+        db.Close();
+        getApplication().setFolders(qelString(), qelString(), qelString());
+    }
+    std::string path() const { return folder.file("products.db"); }
+
+    Folder folder;
+    qelDatabase db;
+    bool ready = false;
+};
+
+// The plain side: the count and page statements the dialog ran, prepared
+// once on a connection of the same settings; each answer binds the same
+// values, counts and reads every column of the page's rows.
+class PlainSearch {
+public:
+    PlainSearch(const std::string& path, const std::string& countSql, const std::string& pageSql) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_exec(db, "PRAGMA cache_size = -16384; PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db, countSql.c_str(), -1, &count, nullptr);
+        sqlite3_prepare_v2(db, pageSql.c_str(), -1, &page, nullptr);
+    }
+    ~PlainSearch() {
+        sqlite3_finalize(count);
+        sqlite3_finalize(page);
+        sqlite3_close(db);
+    }
+    bool ready() const { return count && page; }
+    // The number of matching rows; rows receives the page's row count, and
+    // the two statements' times are added up.
+    int64_t answer(const qelSqlParams& params, int& rows) {
+        auto start = std::chrono::steady_clock::now();
+        bind(count, params);
+        const int64_t matching = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
+        sqlite3_reset(count);
+        countMillis += elapsedMillis(start);
+        start = std::chrono::steady_clock::now();
+        bind(page, params);
+        rows = 0;
+        const int columns = sqlite3_column_count(page);
+        std::size_t bytes = 0;
+        while (sqlite3_step(page) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c) {
+                sqlite3_column_text(page, c);
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(page, c));
+            }
+            ++rows;
+        }
+        benchmark::DoNotOptimize(bytes);
+        sqlite3_reset(page);
+        pageMillis += elapsedMillis(start);
+        return matching;
+    }
+
+    double countMillis = 0;
+    double pageMillis = 0;
+
+private:
+    static void bind(sqlite3_stmt* statement, const qelSqlParams& params) {
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            const int at = static_cast<int>(i) + 1;
+            const qelSqlValue& v = params[i];
+            switch (v.kind()) {
+                case qelSqlValue::Text:
+                    sqlite3_bind_text16(statement, at, v.text().data(), static_cast<int>(v.text().size() * 2),
+                                        SQLITE_STATIC);
+                    break;
+                case qelSqlValue::Real: sqlite3_bind_double(statement, at, v.realValue()); break;
+                case qelSqlValue::Integer: sqlite3_bind_int64(statement, at, v.integerValue()); break;
+                case qelSqlValue::Null: sqlite3_bind_null(statement, at); break;
+            }
+        }
+    }
+
+    sqlite3* db = nullptr;
+    sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* page = nullptr;
+};
+
+int recordStatement(unsigned type, void* context, void*, void* sql) {
+    if (type == SQLITE_TRACE_STMT) static_cast<std::vector<std::string>*>(context)->emplace_back(static_cast<const char*>(sql));
+    return 0;
+}
+
+qelIncrementalSearchDialog* openSearchDialog() {
+    const std::vector<Win32Window*> windows = Win32Dispatcher::get().getWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (auto* dialog = dynamic_cast<qelIncrementalSearchDialog*>((*it)->getUserData())) return dialog;
+    return nullptr;
+}
+
+// One keystroke through the window's entry point and the work it leaves
+// queued (the screens flushed).
+void typeKey(qelIncrementalSearchDialog& dialog, char16_t ch) {
+    Win32Dispatcher& dispatcher = Win32Dispatcher::get();
+    dispatcher.deliver(dialog.getPeer(), Win32Message::character(ch));
+    dispatcher.pumpPending();
+}
+
+// What a cashier types: part of a name, then a SKU prefix.
+const std::u16string kTypedWords[] = {u"widg", u"HW-104"};
+
+struct SearchFigures {
+    double ours = 0;
+    double plain = 0;
+    double slowest = 0;
+    int keys = 0;
+};
+
+// Types the words into the dialog, each keystroke followed by the plain
+// side's answer for the same values; both must agree on the count.
+void typeWords(benchmark::State& state, qelIncrementalSearchDialog& dialog, PlainSearch& plain, SearchFigures& f) {
+    for (const std::u16string& word : kTypedWords) {
+        dialog.searchText.setText(qelString());
+        for (char16_t ch : word) {
+            auto start = std::chrono::steady_clock::now();
+            typeKey(dialog, ch);
+            const double took = elapsedMillis(start);
+            int rows = 0;
+            start = std::chrono::steady_clock::now();
+            const int64_t matching = plain.answer(dialog.getLastParams(), rows);
+            f.plain += elapsedMillis(start);
+            f.ours += took;
+            f.slowest = std::max(f.slowest, took);
+            ++f.keys;
+            if (matching != dialog.grid.getRowCount() || rows != std::min<int64_t>(matching, IDatabase::PageSize))
+                state.SkipWithError("the dialog and plain sqlite3 disagree");
+        }
+    }
+}
+
+void searchInDialog(benchmark::State& state, ProductStore& store) {
+    qelIncrementalSearchDialog* dialog = openSearchDialog();
+    if (!dialog) {
+        state.SkipWithError("the product picker did not open");
+        return;
+    }
+    // The first keystroke shows which statements the dialog runs; the plain side prepares them.
+    std::vector<std::string> statements;
+    sqlite3* handle = store.db.GetNativeConnection()->sqliteHandle;
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, recordStatement, &statements);
+    typeKey(*dialog, u'w');
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    std::string countSql, pageSql;
+    for (const std::string& sql : statements) {
+        if (sql.find("FROM Product") == std::string::npos && sql.find("FROM \"Product\"") == std::string::npos) continue;
+        (sql.starts_with("SELECT count(*)") ? countSql : pageSql) = sql;
+    }
+    PlainSearch plain(store.path(), countSql, pageSql);
+    if (!plain.ready()) {
+        state.SkipWithError("the dialog's statements were not seen");
+    } else {
+        SearchFigures f;
+        for (auto _ : state) typeWords(state, *dialog, plain, f);
+        if (f.keys > 0) {
+            state.counters["ours_ms_per_key"] = f.ours / f.keys;
+            state.counters["slowest_ms"] = f.slowest;
+            state.counters["plain_ms_per_key"] = f.plain / f.keys;
+            state.counters["plain_count_ms"] = plain.countMillis / f.keys;
+            state.counters["plain_page_ms"] = plain.pageMillis / f.keys;
+            state.counters["ratio"] = f.ours / f.plain;
+            state.counters["target_ms"] = 30;
+            state.SetLabel(f.slowest < 30 ? "every key under the 30 ms target" : "over the 30 ms target");
+        }
+    }
+    dialog->cancelPressed();
+}
+
+void BM_ProductSearchPerKeystroke(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ProductStore store;
+    if (!store.ready) {
+        state.SkipWithError("the products could not be stored");
+        return;
+    }
+    Win32Dispatcher& dispatcher = Win32Dispatcher::get();
+    if (!dispatcher.initialize()) {
+        state.SkipWithError("no display could be opened");
+        return;
+    }
+    installWidgetServices();
+    qelDialog owner;
+    bool searched = false;
+    dispatcher.postCall([&] {
+        searched = true;
+        searchInDialog(state, store);
+    });
+    RecordSelector selector;
+    qelString key, shown;
+    selector.selectProduct(&owner, key, shown, 0, 0);
+    if (!searched) state.SkipWithError("the product picker did not run");
+    // Nothing queued outlives this run.
+    dispatcher.reset();
+}
+BENCHMARK(BM_ProductSearchPerKeystroke)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
