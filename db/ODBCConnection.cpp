@@ -82,6 +82,11 @@ int ODBCConnection::ConnectWithString(const qelString& connectionString) {
     }
     connected = true;
     life = std::make_shared<const int>(0);
+    // Some drivers delete the prepared statements when a transaction ends.
+    SQLUSMALLINT onCommit = SQL_CB_PRESERVE, onRollback = SQL_CB_PRESERVE;
+    SQLGetInfoW(dbc, SQL_CURSOR_COMMIT_BEHAVIOR, &onCommit, sizeof(onCommit), nullptr);
+    SQLGetInfoW(dbc, SQL_CURSOR_ROLLBACK_BEHAVIOR, &onRollback, sizeof(onRollback), nullptr);
+    statementsOutliveTransactions = onCommit != SQL_CB_DELETE && onRollback != SQL_CB_DELETE;
     return 1;
 }
 
@@ -423,6 +428,7 @@ int ODBCConnection::endTransaction(int completion) {
     if (!connected) return 0;
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, connection, static_cast<SQLSMALLINT>(completion));
     if (!ok(rc)) storeDiagnostics(SQL_HANDLE_DBC, connection);
+    if (!statementsOutliveTransactions) ForgetStatements();
     SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
                        SQL_IS_UINTEGER);
     return ok(rc) ? 1 : 0;

@@ -104,6 +104,8 @@ private:
     std::shared_ptr<const int> life;
     qelStatementShelf<ODBCStatement> queries;
     qelStatementShelf<ODBCStatement> writes;
+    // False when the driver deletes prepared statements at a commit or rollback.
+    bool statementsOutliveTransactions = true;
     // Where GetText reads a value in parts.
     std::vector<char16_t> textBuffer;
     bool fetchFailed = false;

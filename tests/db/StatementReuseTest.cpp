@@ -143,10 +143,16 @@ TEST(MariaDbStatements, ArePreparedOnceAndFollowChangesMadeByAnotherConnection) 
     serverPrepares(s.db);
     int before = serverPrepares(s.db);
     for (int i = 1; i <= 20; ++i) {
+        if (i == 11) {
+            ASSERT_TRUE(s.db.BeginTransaction());
+        }
         ASSERT_TRUE(s.db.ExecuteSql(q(kInsert), {qelSqlValue::integer(i), qelSqlValue(u"n")})) << s.lastError();
         EXPECT_EQ(read(i), std::to_string(i));
+        if (i == 15) {
+            ASSERT_TRUE(s.db.CommitTransaction());
+        }
     }
-    // The insert and the read, once each.
+    // The insert and the read, once each, also over a transaction's end.
     EXPECT_EQ(serverPrepares(s.db) - before, 2);
 
     // Another terminal changes the table under the kept statements.
