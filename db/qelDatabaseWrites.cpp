@@ -16,13 +16,14 @@ int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vec
     qelString key = qelRowKey::make(date, time, insertCounter);
     qelSqlStatement insert;
     qelString error;
-    std::vector<ColumnInfo> columns = ListColumns(table);
+    // The cached column list is read here only, before any statement runs.
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
     if (!GetSqlBuilder().insertStatement(table, key, date, time, locationId, fields, columns, insert, error)) {
         lastError = error;
         return 0;
     }
-    if (databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
-        return insertReturningId(insert, key, qeluid, nativeId);
+    bool returnsId = databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0;
+    if (returnsId) return insertReturningId(insert, key, qeluid, nativeId);
     if (!runStatement(insert.text, insert.params, nullptr)) return 0;
     qeluid = key;
     if (databaseKind == KindSQLite) {
@@ -55,7 +56,7 @@ int qelDatabase::UpdateRecord(int handle, const qelString& table, const qelStrin
     qelRowKey::now(date, time);
     qelSqlStatement update;
     qelString error;
-    if (!GetSqlBuilder().updateStatement(table, qeluid, date, time, fields, ListColumns(table), update, error)) {
+    if (!GetSqlBuilder().updateStatement(table, qeluid, date, time, fields, tableColumns(table), update, error)) {
         lastError = error;
         return 0;
     }
