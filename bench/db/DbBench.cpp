@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/db/RawOdbcInsert.h"
 #include "db/qelDatabase.h"
 
@@ -34,11 +35,8 @@ double microsSince(std::chrono::steady_clock::time_point start) {
 }
 
 std::string privateFolder() {
-    static std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qeldbbench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
-    }();
-    return folder;
+    static const BenchFolder folder("qeldbbench");
+    return folder.path;
 }
 
 // Times the layer and the raw side of one comparison in turn.

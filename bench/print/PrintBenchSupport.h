@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "foundation/qelColor.h"
 #include "foundation/qelRect.h"
 #include "ui/core/qelGraphics.h"
@@ -15,11 +16,8 @@
 namespace printBench {
 
 inline std::string privateFolder() {
-    static std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelprintbench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "");
-    }();
-    return folder;
+    static const BenchFolder folder("qelprintbench");
+    return folder.path;
 }
 
 struct Surface {

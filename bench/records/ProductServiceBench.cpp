@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "db/qelDatabase.h"
 #include "records/CollectedTax.h"
 #include "records/FuelSale.h"
@@ -33,21 +34,9 @@ double microsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The run's own folder, removed with everything in it when the run ends.
-struct PrivateFolder {
-    PrivateFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelrecbench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~PrivateFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    std::string path;
-};
 
 std::string privateFolder() {
-    static PrivateFolder folder;
+    static const BenchFolder folder("qelrecbench");
     return folder.path;
 }
 

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "app/shell/App_Startup.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/LoginCheck.h"
@@ -65,17 +66,9 @@ double elapsedMillis(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct Folder {
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelshellbench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string file(const std::string& name) const { return path + "/" + name; }
-    std::string path;
+// The benchmark's own folder.
+struct Folder : BenchFolder {
+    Folder() : BenchFolder("qelshellbench") {}
 };
 
 bool openSqlite(qelDatabase& db, const std::string& path) {

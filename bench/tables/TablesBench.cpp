@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelExcel.h"
@@ -56,11 +57,8 @@ long residentKb() {
 }
 
 std::string privateFolder() {
-    static std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qeltablesbench-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
-    }();
-    return folder;
+    static const BenchFolder folder("qeltablesbench");
+    return folder.path;
 }
 
 template <class Ours, class Raw>

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/ui/ThreadClock.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/win32/Win32Dispatcher.h"
@@ -31,18 +32,11 @@ using Clock = ThreadClock;
 constexpr int kFiles = 10000;
 
 // A private folder of kFiles empty files, removed at the end.
-class FileFolder {
+class FileFolder : public BenchFolder {
 public:
-    FileFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qelbenchXXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
+    FileFolder() : BenchFolder("qelbench") {
         for (int i = 0; i < kFiles; ++i) std::ofstream(path + "/receipt_" + std::to_string(100000 + i) + ".txt");
     }
-    ~FileFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string path;
 };
 
 // The folder's names with their kind, sorted ignoring case: the listing beneath the browser.
