@@ -88,7 +88,8 @@ int qelDatabaseCache::buildQuery(CacheRecordset& r, const qelString& sortColumn,
     sort.trim();
     if (sort.length() > 0) {
         qelString order, reverse;
-        if (!builder().orderBy(sort, ascending, qelString(), columns, order, reverse, lastError)) return 0;
+        // The cache sorts, like it compares, as stored.
+        if (!builder().orderBy(sort, ascending, qelString(), columns, order, reverse, lastError, true)) return 0;
         sql.append(order);
     }
     r.queryText = sql;

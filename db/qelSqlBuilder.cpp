@@ -159,7 +159,7 @@ qelString qelSqlBuilder::countStatement(const qelString& selectList, const qelSt
 
 bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
                             const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse,
-                            qelString& error) const {
+                            qelString& error, bool asStored) const {
     order = qelString();
     reverse = qelString();
     std::vector<qelString> names, parts;
@@ -195,6 +195,7 @@ bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qe
             reverse.appendChar(u',');
         }
         qelString quoted = dialect.quoteIdentifier(names[i]);
+        if (!asStored) quoted.append(textCollation(names[i], columns));
         order = order + quoted + forward;
         reverse = reverse + quoted + backward;
     }
@@ -387,6 +388,13 @@ qelString qelSqlBuilder::indexName(const qelString& table, const qelString& colu
     return name;
 }
 
+qelString qelSqlBuilder::textCollation(const qelString& column, const std::vector<ColumnInfo>& tableColumns) const {
+    if (dialect.kind() != qelSqlDialect::SQLite || isStandardColumn(column)) return qelString();
+    int i = findColumn(tableColumns, column);
+    bool text = i >= 0 && !tableColumns[static_cast<size_t>(i)].numeric;
+    return text ? qelString(u" COLLATE NOCASE") : qelString();
+}
+
 qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& columns, int unique,
                                      const std::vector<ColumnInfo>& tableColumns) const {
     qelString list;
@@ -396,11 +404,7 @@ qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& co
         part.trim();
         if (part.length() == 0) continue;
         if (list.length() > 0) list.appendChar(u',');
-        list.append(dialect.quoteIdentifier(part));
-        int i = findColumn(tableColumns, part);
-        bool text = i >= 0 && !tableColumns[static_cast<size_t>(i)].numeric;
-        if (dialect.kind() == qelSqlDialect::SQLite && text && !isStandardColumn(part))
-            list.append(qelString(u" COLLATE NOCASE"));
+        list.append(dialect.quoteIdentifier(part) + textCollation(part, tableColumns));
     }
     return qelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") +
            dialect.quoteIdentifier(indexName(table, columns)) + u" ON " + dialect.quoteIdentifier(table) + u"(" + list +

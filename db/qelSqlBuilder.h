@@ -33,9 +33,12 @@ public:
                              const qelString& distinctClause) const;
     // The ORDER BY text (and the same order reversed) for a sort column or
     // comma list, with a unique tie-breaker so that pages never overlap.
-    // False when a sort name is not a column of the result.
+    // Texts sort ignoring letter case, as the other databases' collation
+    // sorts them, unless asStored. False when a sort name is not a column
+    // of the result.
     bool orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
-                 const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse, qelString& error) const;
+                 const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse, qelString& error,
+                 bool asStored = false) const;
     // The condition and the order of a raw clause that carries its own ORDER BY.
     static void splitOrderBy(const qelString& clause, qelString& condition, qelString& order);
     qelString pageStatement(const qelString& selectStatement, const qelString& order, int64_t start,
@@ -68,9 +71,12 @@ public:
     qelString indexName(const qelString& table, const qelString& columns) const;
     // On SQLite the index of a text column other than the row's key and
     // stamps ignores letter case, as the filters compare such a column
-    // (termSql), so that it serves them; tableColumns tells the text columns.
+    // (termSql) and the sort orders it (orderBy), so that it serves them;
+    // tableColumns tells the text columns.
     qelString createIndex(const qelString& table, const qelString& columns, int unique,
                           const std::vector<ColumnInfo>& tableColumns = {}) const;
+    // " COLLATE NOCASE" for such a column on SQLite, else nothing.
+    qelString textCollation(const qelString& column, const std::vector<ColumnInfo>& tableColumns) const;
 
     // The SQL Server set-up statements after connecting to master.
     std::vector<qelSqlStatement> sqlServerSetup(const qelString& database, const qelString& login,

@@ -121,8 +121,8 @@ public:
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_prepare_v2(db, "SELECT count(*) FROM Customer WHERE locationid = '1'", -1, &count, nullptr);
         sqlite3_prepare_v2(db,
-                           "SELECT * FROM Customer WHERE locationid = '1' ORDER BY LastName ASC, NativeID ASC "
-                           "LIMIT 50 OFFSET ?",
+                           "SELECT * FROM Customer WHERE locationid = '1' ORDER BY LastName COLLATE NOCASE ASC, "
+                           "NativeID ASC LIMIT 50 OFFSET ?",
                            -1, &page, nullptr);
     }
     ~RawPages() {
@@ -193,7 +193,9 @@ CustomerBase& customers() {
         }
         sqlite3_finalize(insert);
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "CREATE INDEX CustomerByName ON Customer (LastName, NativeID)", nullptr, nullptr, nullptr);
+        // A text column's index ignores letter case, as the program's own are.
+        sqlite3_exec(raw, "CREATE INDEX CustomerByName ON Customer (LastName COLLATE NOCASE, NativeID)", nullptr,
+                     nullptr, nullptr);
         sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
         sqlite3_close_v2(raw);
         b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -399,6 +400,26 @@ TEST_P(RecordsetTest, SortOrderAndNumbersAndUnknownTables) {
     EXPECT_EQ(s.lastError(), "Table Nope does not contain any columns - Invalid table");
     EXPECT_FALSE(s.db.RecordsetOpen(h, q("Customer"), q("NoSuchColumn"), 1));
     EXPECT_TRUE(s.db.RecordsetOpen(h, q("Customer"), q("City"), 1)) << s.lastError();
+    s.db.RecordsetClose(h);
+}
+
+// Texts sort ignoring letter case on every kind of database, forwards and
+// from the end (the last page is read in reverse order).
+TEST_P(RecordsetTest, TextsSortIgnoringLetterCase) {
+    for (const char* name : {"banana", "Apple", "cherry", "apple", "Banana"}) add({{"LastName", q(name)}});
+    int h = openWith({}, "LastName", 1);
+    int64_t count = 0;
+    ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, count));
+    std::string forwards, fromTheEnd;
+    for (int64_t r = 0; r < count; ++r) {
+        ASSERT_TRUE(s.db.RecordsetMoveTo(h, r));
+        forwards += field(h, "LastName").substr(0, 1);
+    }
+    ASSERT_TRUE(s.db.RecordsetMoveTo(h, count - 1));
+    fromTheEnd = field(h, "LastName");
+    std::transform(forwards.begin(), forwards.end(), forwards.begin(), ::tolower);
+    EXPECT_EQ(forwards, "aabbc");
+    EXPECT_EQ(fromTheEnd, "cherry");
     s.db.RecordsetClose(h);
 }
 

@@ -72,8 +72,8 @@ TEST_P(SchemaTest, TablesColumnsAndIndexesAreCreatedOnceAndListed) {
     EXPECT_TRUE(listed);
 }
 
-// On SQLite a text column's index ignores letter case as its filters do, so
-// that it serves them; the row's key and stamps keep theirs as stored, which
+// On SQLite a text column's index ignores letter case as its filters and its
+// sort do, so that it serves them; the row's key and stamps keep theirs as stored, which
 // serve the key lookups and the default order.
 TEST_P(SchemaTest, IndexesServeTheComparisonsTheFiltersMake) {
     if (GetParam() != Backend::SQLite) GTEST_SKIP() << "query plans are SQLite's";
@@ -95,6 +95,7 @@ TEST_P(SchemaTest, IndexesServeTheComparisonsTheFiltersMake) {
         {"SELECT * FROM Product WHERE \"Sku\"='sku1' COLLATE NOCASE", "Product_Sku"},
         {"SELECT * FROM Product WHERE \"qeluid\"='K1'", "Product_qeluid"},
         {"SELECT * FROM Product ORDER BY updatedatetime DESC", "Product_updatedatetime"},
+        {"SELECT * FROM Product ORDER BY \"Sku\" COLLATE NOCASE DESC, \"NativeID\" DESC", "Product_Sku"},
     };
     for (const Case& c : cases) {
         std::string details = plan(c.sql);

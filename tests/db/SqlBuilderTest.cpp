@@ -104,7 +104,8 @@ TEST(SqlBuilder, CountPageOrderAndRangeDeletePerDialect) {
     Dialects d;
     std::vector<ColumnInfo> cols = customerColumns();
     const char* expectedPage[3] = {
-        "SELECT \"NativeID\",\"qeluid\" FROM \"Customer\" WHERE c ORDER BY \"LastName\" ASC,\"NativeID\" ASC LIMIT 50 OFFSET 100",
+        "SELECT \"NativeID\",\"qeluid\" FROM \"Customer\" WHERE c ORDER BY \"LastName\" COLLATE NOCASE ASC,\"NativeID\" ASC "
+        "LIMIT 50 OFFSET 100",
         "SELECT `NativeID`,`qeluid` FROM `Customer` WHERE c ORDER BY `LastName` ASC,`NativeID` ASC LIMIT 50 OFFSET 100",
         "SELECT [NativeID],[qeluid] FROM [Customer] WHERE c ORDER BY [LastName] ASC,[NativeID] ASC OFFSET 100 ROWS FETCH "
         "NEXT 50 ROWS ONLY"};
@@ -112,8 +113,8 @@ TEST(SqlBuilder, CountPageOrderAndRangeDeletePerDialect) {
                                     "SELECT count(*) as TotalMatchingRecordCount FROM `Customer` WHERE c",
                                     "SELECT count(*) as TotalMatchingRecordCount FROM [Customer] WHERE c"};
     const char* expectedRange[3] = {
-        "DELETE FROM \"Customer\" WHERE \"qeluid\" IN ( SELECT \"qeluid\" FROM (SELECT x ORDER BY \"LastName\" ASC,"
-        "\"NativeID\" ASC LIMIT 5 OFFSET 0) foo )",
+        "DELETE FROM \"Customer\" WHERE \"qeluid\" IN ( SELECT \"qeluid\" FROM (SELECT x ORDER BY \"LastName\" COLLATE NOCASE "
+        "ASC,\"NativeID\" ASC LIMIT 5 OFFSET 0) foo )",
         nullptr,
         "DELETE FROM [Customer] WHERE [qeluid] IN ( SELECT [qeluid] FROM (SELECT x ORDER BY [LastName] ASC,[NativeID] ASC "
         "OFFSET 0 ROWS FETCH NEXT 5 ROWS ONLY) foo )"};
