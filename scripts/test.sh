@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Debug build with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test; then runs each fuzz target
-# once over its seed corpus.
+# Installs what is missing, builds the Debug build (the benchmarks too, which
+# are not run) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test; then runs each fuzz target once over its seed corpus.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -15,7 +15,7 @@ werror=OFF
 if [ "${CI:-}" = "true" ]; then werror="${QOPOS_WERROR:-ON}"; fi
 
 cmake -S "$root" -B "$root/build/debug" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug -DQOPOS_SANITIZE=ON -DQOPOS_WERROR="$werror" >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug -DQOPOS_SANITIZE=ON -DQOPOS_WERROR="$werror" -DQOPOS_BENCH=ON >/dev/null
 cmake --build "$root/build/debug" -j "$jobs"
 ctest --test-dir "$root/build/debug" -j "$jobs" --output-on-failure --timeout 900
 
