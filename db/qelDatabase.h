@@ -136,7 +136,12 @@ private:
     // Column lists by upper-cased table name, read once until the schema changes.
     std::map<std::u16string, std::vector<ColumnInfo>> columnCache;
     // Prepared SQLite statements by their text.
-    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>> statementCache;
+    // Looked up by a view of the text, so a run copies no text.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+    };
+    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>, TextHash, std::equal_to<>> statementCache;
 
 public:
     // Export, company profile, report pages and cache

@@ -19,15 +19,26 @@ std::u16string upperKey(const qelString& s) {
     return k;
 }
 
-bool changesSchema(const qelString& sql) {
-    qelString t = sql;
-    t.trim();
-    return t.startsWith(u"CREATE", false) || t.startsWith(u"ALTER", false) || t.startsWith(u"DROP", false);
+// Whether the statement, past its leading blanks, begins with the word (any case).
+bool beginsWith(std::u16string_view sql, std::u16string_view word) {
+    size_t start = 0;
+    while (start < sql.size() && sql[start] <= u' ') ++start;
+    if (sql.size() - start < word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        char16_t c = sql[start + i];
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        if (c != word[i]) return false;
+    }
+    return true;
 }
 
-bool singleStatement(const std::u16string& sql) {
+bool changesSchema(const qelString& sql) {
+    return beginsWith(sql.view(), u"CREATE") || beginsWith(sql.view(), u"ALTER") || beginsWith(sql.view(), u"DROP");
+}
+
+bool singleStatement(std::u16string_view sql) {
     size_t semicolon = sql.find(u';');
-    if (semicolon == std::u16string::npos) return true;
+    if (semicolon == std::u16string_view::npos) return true;
     for (size_t i = semicolon; i < sql.size(); ++i)
         if (sql[i] != u';' && sql[i] != u' ' && sql[i] != u'\n' && sql[i] != u'\r' && sql[i] != u'\t') return false;
     return true;
@@ -57,10 +68,10 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     if (databaseKind == KindMariaDB || databaseKind == KindSqlServer)
         return runOnOdbc(sql, params, changes, !schemaChange);
     if (databaseKind != KindSQLite) return 0;
-    std::u16string text = u16(sql);
+    std::u16string_view text = sql.view();
     if (!singleStatement(text)) {
         std::u16string error;
-        if (!qelSqliteStatement::executeAll(native.sqliteHandle, text, params, error)) {
+        if (!qelSqliteStatement::executeAll(native.sqliteHandle, std::u16string(text), params, error)) {
             lastError = qelString(error.c_str());
             return 0;
         }
@@ -76,14 +87,15 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     }
     if (!statement) {
         auto fresh = std::make_unique<qelSqliteStatement>();
-        if (!fresh->prepare(native.sqliteHandle, text, params)) {
+        std::u16string key(text);
+        if (!fresh->prepare(native.sqliteHandle, key, params)) {
             lastError = qelString(fresh->errorText().c_str());
-            statementCache.erase(text);
+            statementCache.erase(key);
             return 0;
         }
         statement = fresh.get();
         if (statementCache.size() > 64) statementCache.clear();
-        statementCache[text] = std::move(fresh);
+        statementCache[key] = std::move(fresh);
     }
     qelSqliteStatement::StepResult r;
     while ((r = statement->step()) == qelSqliteStatement::Row) {

@@ -252,24 +252,34 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
                                     const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                                     qelSqlStatement& out, qelString& error) const {
     out = qelSqlStatement();
-    qelString names;
+    // Built in one buffer: an insert is written for every new row.
+    std::u16string text(u"INSERT INTO ");
+    text.reserve(64 + 24 * (7 + fields.size()));
+    dialect.appendQuoted(text, table.view());
+    text.push_back(u'(');
+    bool first = true;
+    auto addName = [&](std::u16string_view name) {
+        if (!first) text.push_back(u',');
+        first = false;
+        dialect.appendQuoted(text, name);
+    };
     for (const char16_t* c : {u"qeluid", u"lastupdatedate", u"lastupdatetime", u"updatedatetime", u"locationid",
-                              u"isactive", u"createddate"}) {
-        if (names.length() > 0) names.appendChar(u',');
-        names.append(dialect.quoteIdentifier(qelString(c)));
-    }
+                              u"isactive", u"createddate"})
+        addName(c);
+    out.params.reserve(7 + fields.size());
     out.params = {qelSqlValue(key),        qelSqlValue(date),       qelSqlValue(time), qelSqlValue(date + time),
                   qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
     for (const FieldValue& f : fields) {
         if (inList(f.name, kInsertSkipped)) continue;
         qelSqlValue v;
         if (!numericValue(f.name, f.value, columns, v, error)) return false;
-        names = names + u"," + dialect.quoteIdentifier(f.name);
-        out.params.push_back(v);
+        addName(f.name.view());
+        out.params.push_back(std::move(v));
     }
-    qelString marks;
-    for (size_t i = 0; i < out.params.size(); ++i) marks.append(qelString(i ? u",?" : u"?"));
-    out.text = qelString(u"INSERT INTO ") + dialect.quoteIdentifier(table) + u"(" + names + u") VALUES(" + marks + u")";
+    text.append(u") VALUES(");
+    for (size_t i = 0; i < out.params.size(); ++i) text.append(i ? u",?" : u"?");
+    text.push_back(u')');
+    out.text = qelString(std::u16string_view(text));
     return true;
 }
 

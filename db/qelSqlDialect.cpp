@@ -6,22 +6,33 @@ qelSqlDialect qelSqlDialect::forDatabase(int databaseKind, int dialectCode) {
     return qelSqlDialect(SQLite);
 }
 
-qelString qelSqlDialect::enclose(const qelString& value, char16_t open, char16_t close) {
-    qelString out;
-    out.appendChar(open);
-    for (int i = 0; i < value.length(); ++i) {
-        char16_t c = value.charAt(i);
-        if (c == close) out.appendChar(close);
-        out.appendChar(c);
+void qelSqlDialect::encloseInto(std::u16string& out, std::u16string_view value, char16_t open, char16_t close) {
+    out.push_back(open);
+    for (char16_t c : value) {
+        if (c == close) out.push_back(close);
+        out.push_back(c);
     }
-    out.appendChar(close);
-    return out;
+    out.push_back(close);
+}
+
+qelString qelSqlDialect::enclose(const qelString& value, char16_t open, char16_t close) {
+    std::u16string out;
+    out.reserve(static_cast<size_t>(value.length()) + 2);
+    encloseInto(out, value.view(), open, close);
+    return qelString(std::u16string_view(out));
+}
+
+void qelSqlDialect::appendQuoted(std::u16string& out, std::u16string_view name) const {
+    if (dialect == MariaDB) encloseInto(out, name, u'`', u'`');
+    else if (dialect == SqlServer) encloseInto(out, name, u'[', u']');
+    else encloseInto(out, name, u'"', u'"');
 }
 
 qelString qelSqlDialect::quoteIdentifier(const qelString& name) const {
-    if (dialect == MariaDB) return enclose(name, u'`', u'`');
-    if (dialect == SqlServer) return enclose(name, u'[', u']');
-    return enclose(name, u'"', u'"');
+    std::u16string out;
+    out.reserve(static_cast<size_t>(name.length()) + 2);
+    appendQuoted(out, name.view());
+    return qelString(std::u16string_view(out));
 }
 
 qelString qelSqlDialect::quoteIdentifierList(const qelString& names) const {

@@ -4,6 +4,8 @@
 // transactions and savepoints, and the DDL errors a schema re-run tolerates.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/qelString.h"
@@ -22,8 +24,11 @@ public:
     // "name" (SQLite), `name` (MariaDB), [name] (SQL Server), the closing
     // quote doubled inside.
     qelString quoteIdentifier(const qelString& name) const;
+    // Appends name quoted as an identifier to out.
+    void appendQuoted(std::u16string& out, std::u16string_view name) const;
     // The text between open and close with every close character doubled.
     static qelString enclose(const qelString& value, char16_t open, char16_t close);
+    static void encloseInto(std::u16string& out, std::u16string_view value, char16_t open, char16_t close);
     // A comma-separated list of names, each quoted; blanks around names dropped.
     qelString quoteIdentifierList(const qelString& names) const;
     // The one literal quoting of the layer, for the few texts that must be
