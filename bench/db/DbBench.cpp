@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchTiming.h"
 #include "bench/db/RawOdbcInsert.h"
 #include "db/qelDatabase.h"
 
@@ -29,10 +30,6 @@ namespace {
 constexpr int kRows = 1000000;
 
 qelString text(const std::string& ascii) { return qelString::fromUtf8(ascii); }
-
-double microsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string privateFolder() {
     static const BenchFolder folder("qeldbbench");

@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/BenchTiming.h"
 #include "bench/print/PrintBenchSupport.h"
 #include "print/BarcodeDrawer.h"
 #include "print/qelMailingLabels.h"
@@ -26,10 +27,6 @@ namespace {
 
 using printBench::privateFolder;
 using printBench::Surface;
-
-double microsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 void symbolBenchmark(benchmark::State& state, int type, const char16_t* text) {
     Surface target(400, 200), finished(300, 100);

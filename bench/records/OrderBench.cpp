@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
@@ -31,10 +32,6 @@
 namespace {
 
 qelString text(const std::string& s) { return qelString::fromUtf8(s); }
-
-double microsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The heap in use; the resident size would also count the pages of the
 // growing database file that SQLite maps.
@@ -198,26 +195,6 @@ Fixture& fixture(const std::string& name) {
     f->raw = std::make_unique<RawSide>(path);
     all.emplace_back(name, std::move(f));
     return *all.back().second;
-}
-
-// Runs the two sides one after the other in every iteration and reports
-// their mean times in milliseconds and the ratio.
-template <class Ours, class Raw>
-void interleaved(benchmark::State& state, Ours ours, Raw raw) {
-    double oursUs = 0, rawUs = 0;
-    int n = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        ours(n);
-        oursUs += microsSince(start);
-        start = std::chrono::steady_clock::now();
-        raw(n);
-        rawUs += microsSince(start);
-        ++n;
-    }
-    state.counters["ours_ms"] = oursUs / n / 1000.0;
-    state.counters["raw_ms"] = rawUs / n / 1000.0;
-    state.counters["ratio"] = oursUs / rawUs;
 }
 
 OrderHeader benchOrder(const Fixture& f) {

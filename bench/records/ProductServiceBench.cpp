@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchTiming.h"
 #include "db/qelDatabase.h"
 #include "records/CollectedTax.h"
 #include "records/FuelSale.h"
@@ -29,10 +30,6 @@
 namespace {
 
 constexpr int kProducts = 1000000;
-
-double microsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
 
 
 std::string privateFolder() {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchTiming.h"
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelExcel.h"
@@ -45,10 +46,6 @@ namespace {
 const int kDatabaseRows = 1000000;
 const int kMemoryRows = 100000;
 
-double microsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 long residentKb() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -59,24 +56,6 @@ long residentKb() {
 std::string privateFolder() {
     static const BenchFolder folder("qeltablesbench");
     return folder.path;
-}
-
-template <class Ours, class Raw>
-void interleaved(benchmark::State& state, Ours ours, Raw raw) {
-    double oursUs = 0, rawUs = 0;
-    int n = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        ours(n);
-        oursUs += microsSince(start);
-        start = std::chrono::steady_clock::now();
-        raw(n);
-        rawUs += microsSince(start);
-        ++n;
-    }
-    state.counters["ours_ms"] = oursUs / n / 1000.0;
-    state.counters["base_ms"] = rawUs / n / 1000.0;
-    state.counters["ratio"] = oursUs / rawUs;
 }
 
 // A frame that runs a body inside its loop, as the program's screens run.
@@ -244,7 +223,7 @@ void BM_DatabaseGridOpenAndFirstPage(benchmark::State& state) {
                 grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
                 grid.repaint();
             },
-            [&](int) { layerPage(base.db, 0, static_cast<int>(grid.getLastVisibleRow() + 1)); });
+            [&](int) { layerPage(base.db, 0, static_cast<int>(grid.getLastVisibleRow() + 1)); }, "base_ms");
         // The same work on a raw connection, for the record.
         double rawUs = 0;
         for (int i = 0; i < 5; ++i) {
@@ -268,7 +247,7 @@ void BM_DatabaseGridPageDown(benchmark::State& state) {
         d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT));
         interleaved(
             state, [&](int) { d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT)); },
-            [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(int64_t(n + 2) * 25)); });
+            [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(int64_t(n + 2) * 25)); }, "base_ms");
     });
 }
 
@@ -286,7 +265,7 @@ void BM_DatabaseGridLastPage(benchmark::State& state) {
                 grid.repaint();
                 d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
             },
-            [&](int) { layerPage(base.db, -1, static_cast<int>(grid.getLastVisibleRow() - grid.getFirstVisibleRow() + 1)); });
+            [&](int) { layerPage(base.db, -1, static_cast<int>(grid.getLastVisibleRow() - grid.getFirstVisibleRow() + 1)); }, "base_ms");
     });
 }
 
@@ -336,7 +315,7 @@ void BM_MemoryGridTextSort(benchmark::State& state) {
                 const int order = a.compareNoCase(b);
                 return ascending ? order < 0 : order > 0;
             });
-        });
+        }, "base_ms");
 }
 
 void BM_MemoryGridPagePaint(benchmark::State& state) {
@@ -358,7 +337,7 @@ void BM_MemoryGridPagePaint(benchmark::State& state) {
                     grid.fetchCellValue(r.row, grid.getColumn(r.column).name, text);
                     g->drawTextInRect(text, r.rect, grid.getColumn(r.column).alignment, 1, 1);
                 }
-            });
+            }, "base_ms");
     });
 }
 
@@ -404,7 +383,7 @@ void BM_MemoryGridExportToWorkbooks(benchmark::State& state) {
                     }
                 excel.saveAs(qelString::fromUtf8(plain + "/output_" + std::to_string(book) + ".xls"));
             }
-        });
+        }, "base_ms");
     state.counters["grown_kb"] = static_cast<double>(grownKb);
     qelRowExport::setFolderChooser(nullptr);
     qelRowExport::setFileOpener(nullptr);
