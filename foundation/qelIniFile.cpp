@@ -45,7 +45,9 @@ bool qelIniFile::load(const qelString& filePath) {
     sections.clear();
     leadingLines.clear();
     std::size_t start = 0;
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;  // byte-order mark of other editors
+    // Byte-order marks of other editors (some write one more on every save);
+    // one kept as text would read back as a mark once the file is rewritten.
+    while (bytes.compare(start, 3, "\xEF\xBB\xBF") == 0) start += 3;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();

@@ -75,6 +75,10 @@ TEST_F(IniFileTest, KeepsLongLinesWholeAndSkipsAByteOrderMark) {
     loadContent("\xEF\xBB\xBF[Connection]\nConnectionString=" + longValue + "\nNext=1\n");
     EXPECT_EQ(value("Connection", "ConnectionString"), longValue);
     EXPECT_EQ(value("Connection", "Next"), "1");
+    // Two marks: both are skipped, so the rewritten file reads back the same.
+    loadContent("\xEF\xBB\xBF\xEF\xBB\xBF[Connection]\nServer=db\n");
+    EXPECT_EQ(value("Connection", "Server"), "db");
+    EXPECT_EQ(rewritten(), "[Connection]\r\nServer=db\r\n");
 }
 
 TEST_F(IniFileTest, DuplicateSectionsAnswerTheFirstMatch) {
