@@ -1,0 +1,32 @@
+#pragma once
+// What the sale screen asks of the payment screens. Those are built on top
+// of the sale screens, so the program installs one SalePayments at start-up;
+// without one the sale screen cannot take payments and says so.
+
+#include <vector>
+
+#include "records/PaymentEntry.h"
+
+class qelComponent;
+
+class SalePayments {
+public:
+    virtual ~SalePayments() = default;
+
+    // The tender screen over parent for the amount due. payments holds the
+    // rows entered so far and receives the rows of an accepted screen. With
+    // requireFullPayment, accepting is refused while 0.01 or more is unpaid.
+    // True when the user accepted.
+    virtual bool collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
+                                 bool requireFullPayment) = 0;
+
+    // How an over-payment is given out: a tip for an employee and a refund.
+    // True when the user confirmed.
+    virtual bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
+                                     double& refundAmount, qelString& tipEmployeeId) = 0;
+};
+
+// Not owned; null removes it.
+void installSalePayments(SalePayments* payments);
+// The installed payment screens, or null.
+SalePayments* getSalePayments();
