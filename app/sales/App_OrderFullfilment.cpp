@@ -159,11 +159,16 @@ void App_OrderFullfilment::fillHeaderBox(const qelString& customerId) {
 }
 
 void App_OrderFullfilment::addHeaderRow(const qelString& label, const qelString& value) {
+    // Every cell in the default font (an unset cell takes a larger one), so
+    // that the five rows of a customer fit the box.
+    constexpr int points = 0;
     const int row = headerBox.addRow(15);
-    headerBox.setCell(row, 0, label, qelAlignLeft, 0, 0, qelString(), 0, 0, defaultWindowBackgroundColor(),
-                      defaultWindowForegroundColor());
-    headerBox.setCell(row, 1, value, qelAlignLeft, 0, 0, qelString(), 0, 0, qelColor(231, 231, 231),
+    const qelColor window = defaultWindowBackgroundColor();
+    const qelColor windowText = defaultWindowForegroundColor();
+    headerBox.setCell(row, 0, label, qelAlignLeft, 0, 0, qelString(), points, 0, window, windowText);
+    headerBox.setCell(row, 1, value, qelAlignLeft, 0, 0, qelString(), points, 0, qelColor(231, 231, 231),
                       qelColor(0, 0, 0));
+    headerBox.setCell(row, 2, qelString(), qelAlignLeft, 0, 0, qelString(), points, 0, window, windowText);
 }
 
 bool App_OrderFullfilment::openOrder() {

@@ -12,12 +12,12 @@
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
 #include "tests/app/shell/ShellTestSupport.h"
-#include "tests/ui/widgets/DialogTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 #include "ui/tables/qelGrid.h"
 
 namespace ordertest {
 
-using namespace dialogTests;
+using namespace printTests;
 using shelltest::ascii;
 using shelltest::q;
 
@@ -54,10 +54,17 @@ public:
     dbtest::TempFolder folder;
 };
 
-class OrderScreensTest : public DialogHostTest {
+// The pages of a PDF as PNG files <build>/screenshots/<name>-<page>.png.
+inline void savePdfPages(const std::string& pdf, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    runAndRead({"pdftoppm", "-png", "-r", "60", pdf, (folder / name).string()});
+}
+
+class OrderScreensTest : public PrintHostTest {
 protected:
     void SetUp() override {
-        DialogHostTest::SetUp();
+        PrintHostTest::SetUp();
         std::string skip;
         ASSERT_TRUE(database.open(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
@@ -67,7 +74,7 @@ protected:
     }
     void TearDown() override {
         qelRecordStore::useDatabase(nullptr);
-        DialogHostTest::TearDown();
+        PrintHostTest::TearDown();
     }
 
     qelString addProduct(const char* sku, const char* name) {
