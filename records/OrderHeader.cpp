@@ -73,7 +73,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
                          const qelString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate,
                          double discountValue, bool discountIsAmount, const qelString& seatOrCheckNo,
                          bool taxExempt, bool vatIncluded, const qelString& rentalStart, const qelString& itemType,
-                         const qelString& dueDate) {
+                         const qelString& dueDate, double vatAmountPerUnit) {
     if (!isValidDiscount(discountValue, discountIsAmount)) return -1;
     OrderDetail line;
     line.ItemType = itemType.equalsNoCaseCStr(u"RETURN") ? u"RETURN" : u"SALE";
@@ -93,6 +93,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     line.SeatOrCheckNo = seatOrCheckNo;
     line.IsTaxExempt = taxExempt ? 1 : 0;
     line.VATIncluded = vatIncluded ? 1 : 0;
+    line.VATAmountPerUnit = vatAmountPerUnit;
     line.RentalStartDateTime = rentalStart;
     if (dueDate.length() == 8) line.DueDate = dueDate;
     else getTodayDate(line.DueDate);

@@ -55,12 +55,14 @@ public:
     bool getLine(int index, OrderDetail& line) const;
     void removeAllLines() { lines.clear(); }
     // The new line's index; -1 when a percentage discount lies outside 0 to
-    // 100 or an amount discount is negative (nothing is added).
+    // 100 or an amount discount is negative (nothing is added). The VAT
+    // amount per unit counts only on a VAT-included line.
     int addLine(const qelString& productId, const qelString& sku, const qelString& serialNumber,
                 const qelString& categoryId, const qelString& name, double quantity, double unitPrice,
                 const qelString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate, double discountValue,
                 bool discountIsAmount, const qelString& seatOrCheckNo, bool taxExempt, bool vatIncluded,
-                const qelString& rentalStart, const qelString& itemType, const qelString& dueDate);
+                const qelString& rentalStart, const qelString& itemType, const qelString& dueDate,
+                double vatAmountPerUnit = 0.0);
     bool addAddOn(int index, const qelString& description, double price);
     bool setLineShippedQuantity(int index, double quantity, qelString& message);
     bool setLineKitchenPrintedQuantity(int index, double quantity);
