@@ -8,6 +8,7 @@
 
 #include "records/OrderDetail.h"
 #include "records/OrderPayment.h"
+#include "records/OrderTotals.h"
 #include "records/qelRecord.h"
 
 class OrderFullfilment;
@@ -70,11 +71,13 @@ public:
     bool setLineGiftCertificateId(int index, const qelString& id);
     bool setLinePromotionId(int index, const qelString& id);
     bool computeLineAmountsAt(int index, double& tax1, double& tax2, double& tax3, double& discount) const;
-    // False for an order without lines (only gratuity and surcharge are set).
+    // The order's one total (computeOrderTotals). False for an order without
+    // lines (only gratuity and surcharge are set).
     bool computeTotals(double& subtotal, double& tax, double& discount, double& gratuity, double& surcharge,
                        double& total) const;
     // The total a save stores and moves onto the balance: 0 without lines.
     double totalToStore() const;
+    OrderTotals totals() const;
 
     // Loading. A failed load leaves the model cleared.
     bool loadByUid(const qelString& key);
