@@ -76,6 +76,8 @@ public:
     // --- the ticket: painting, mouse, wheel and keys ---
     void paint(qelDrawable* g, const qelRect& area) override;
     void mousePressed(MouseEvent* event) override;
+    // A press with the click count of 2 in event->button.
+    void mouseDoubleClicked(MouseEvent* event) override;
     void mouseWheel(MouseEvent* event) override;
     void keyUp(KeyEvent* event) override;
     void keyDown(KeyEvent* event) override;
