@@ -6,21 +6,13 @@
 #include <vector>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
-#include "tests/ui/widgets/DialogTestSupport.h"
+#include "tests/ui/tables/TableTestSupport.h"
 
 using namespace dialogTests;
+using tableTests::ChangeRecorder;
+using tableTests::MouseRecorder;
 
 namespace {
-
-struct ChangeRecorder : qelDataChangeHandler {
-    void dataChanged(ChangeEvent* e) override { events.push_back(*e); }
-    std::vector<ChangeEvent> events;
-};
-
-struct MouseRecorder : qelMouseHandler {
-    void mouseEvent(MouseEvent* e) override { events.push_back(*e); }
-    std::vector<MouseEvent> events;
-};
 
 class CartTicketTest : public DialogHostTest {
 protected:
