@@ -8,6 +8,9 @@
 #include "app/shell/SchemaBuild.h"
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelServices.h"
+#include "print/qelPrintServices.h"
+#include "print/qelPrinterRecordManager.h"
 #include "records/OrderHeader.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
@@ -58,13 +61,38 @@ public:
 inline void savePdfPages(const std::string& pdf, const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    runAndRead({"pdftoppm", "-png", "-r", "60", pdf, (folder / name).string()});
+    runAndRead({"pdftoppm", "-png", "-r", "100", pdf, (folder / name).string()});
 }
 
-class OrderScreensTest : public PrintHostTest {
+// The application folder of its own, and the printers the test stores.
+class PrintingTest : public PrintHostTest {
+protected:
+    void TearDown() override {
+        printerServices() = qelPrinterServices();
+        PrintHostTest::TearDown();
+    }
+    // The stored printer of the kind (11 receipts, 12 kitchen); an empty name
+    // leaves the choice to the print dialog.
+    void setPrinter(int kind, const char* name, int isReceiptPrinter, double fontSize = 10) {
+        installPrintServices();
+        PrinterRecord record;
+        record.printerType = kind;
+        record.printerName = q(name);
+        record.isReceiptPrinter = isReceiptPrinter;
+        record.fontSize = fontSize;
+        printers.push_back(record);
+        ASSERT_TRUE(qelPrinterRecordManager().savePrinters(printers));
+    }
+
+    AppFolders folders;
+    std::vector<PrinterRecord> printers;
+};
+
+// With a scratch database of the program's schema as the records' one.
+class OrderScreensTest : public PrintingTest {
 protected:
     void SetUp() override {
-        PrintHostTest::SetUp();
+        PrintingTest::SetUp();
         std::string skip;
         ASSERT_TRUE(database.open(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
@@ -74,7 +102,7 @@ protected:
     }
     void TearDown() override {
         qelRecordStore::useDatabase(nullptr);
-        PrintHostTest::TearDown();
+        PrintingTest::TearDown();
     }
 
     qelString addProduct(const char* sku, const char* name) {
@@ -117,7 +145,6 @@ protected:
         return dbtest::scalar(database.db(), sql, params);
     }
 
-    AppFolders folders;
     shelltest::AppDatabase database{dbtest::Backend::SQLite};
 };
 
