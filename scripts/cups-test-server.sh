@@ -9,6 +9,9 @@
 # takes requests from this machine without authentication. Each QUEUE is a
 # PDF printer (the generic PDF driver of cups-filters) whose device is the
 # file DIR/jobs/QUEUE.pdf: every job it prints replaces that file.
+# Run as root, the server hands jobs to its filters as the user lp, who may
+# not reach DIR (a home folder, say): its configuration and spool then live
+# in a folder of its own under /tmp, named in DIR/runtime and removed by stop.
 # Both commands are idempotent. Exit 3 means cupsd, lpadmin or the PDF
 # driver is absent.
 set -euo pipefail
@@ -30,6 +33,24 @@ mkdir -p "$dir"
 dir="$(cd "$dir" && pwd)"
 pidfile="$dir/cupsd.pid"
 
+# Where the configuration and spool live.
+runtime_folder() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "$dir"
+    return
+  fi
+  local kept
+  kept="$(cat "$dir/runtime" 2>/dev/null || true)"
+  if [ -n "$kept" ] && [ -d "$kept" ]; then
+    echo "$kept"
+    return
+  fi
+  kept="$(mktemp -d /tmp/qel-cups-XXXXXX)"
+  chmod 0755 "$kept"
+  echo "$kept" >"$dir/runtime"
+  echo "$kept"
+}
+
 running() {
   [ -f "$pidfile" ] || return 1
   local pid
@@ -42,17 +63,17 @@ answering() {
 }
 
 write_config() {
-  mkdir -p "$dir/conf" "$dir/spool" "$dir/cache" "$dir/state" "$dir/tmp" "$dir/log" "$dir/jobs"
-  # Filters run as the user lp when the server runs as root: it must reach
-  # the spool and scratch folders.
-  chmod 0755 "$dir" "$dir/conf" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log" "$dir/jobs"
-  chmod 1777 "$dir/tmp"
-  cat >"$dir/conf/cups-files.conf" <<EOF
-ServerRoot $dir/conf
-RequestRoot $dir/spool
-CacheDir $dir/cache
-StateDir $dir/state
-TempDir $dir/tmp
+  mkdir -p "$run/conf" "$run/spool" "$run/cache" "$run/state" "$run/tmp" "$dir/log" "$dir/jobs"
+  # The filters (as lp when the server runs as root) read the spool, the
+  # queue's driver in conf and write to tmp.
+  chmod 0755 "$run/conf" "$run/spool" "$run/cache" "$run/state"
+  chmod 1777 "$run/tmp"
+  cat >"$run/conf/cups-files.conf" <<EOF
+ServerRoot $run/conf
+RequestRoot $run/spool
+CacheDir $run/cache
+StateDir $run/state
+TempDir $run/tmp
 ErrorLog $dir/log/error_log
 AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
@@ -60,7 +81,7 @@ ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 FileDevice Yes
 EOF
-  cat >"$dir/conf/cupsd.conf" <<EOF
+  cat >"$run/conf/cupsd.conf" <<EOF
 Listen 127.0.0.1:$port
 LogLevel info
 Browsing No
@@ -100,8 +121,9 @@ start)
   if ! running || ! answering; then
     if running; then kill "$(cat "$pidfile")" 2>/dev/null || true; fi
     rm -f "$pidfile"
+    run="$(runtime_folder)"
     write_config
-    setsid "$cupsd_bin" -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" \
+    setsid "$cupsd_bin" -f -c "$run/conf/cupsd.conf" -s "$run/conf/cups-files.conf" \
       </dev/null >"$dir/log/cupsd.out" 2>&1 &
     echo $! >"$pidfile"
     for _ in $(seq 1 100); do
@@ -126,8 +148,15 @@ start)
   echo "cups-test-server: running on 127.0.0.1:$port with the queues $*"
   ;;
 stop)
+  remove_runtime() {
+    local kept
+    kept="$(cat "$dir/runtime" 2>/dev/null || true)"
+    case "$kept" in /tmp/qel-cups-*) rm -rf "$kept" ;; esac
+    rm -f "$dir/runtime"
+  }
   if ! running; then
     rm -f "$pidfile"
+    remove_runtime
     echo "cups-test-server: not running"
     exit 0
   fi
@@ -139,6 +168,7 @@ stop)
   done
   if kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
   rm -f "$pidfile"
+  remove_runtime
   echo "cups-test-server: stopped"
   ;;
 *)

@@ -10,9 +10,9 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
 #include "print/qelPrinter.h"
+#include "records/qelRecordValues.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelFrame.h"
-#include "records/qelRecordValues.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 namespace {
@@ -27,12 +27,7 @@ void drawText(qelDrawable& g, const qelString& text, const qelRect& rect, int al
 
 qelString money(double amount) { return qelString::fromDouble(amount, 2); }
 
-// The printer of a set-up opened, with the page inside its margins (each cut
-// to a whole percent); copies gets the count the print dialog asked for.
-bool openPrinter(qelPrinter& printer, const qelPrinterSetup& setup, int& copies) {
-    return printer.open(setup.printerName, copies);
-}
-
+// The page inside the set-up's margins, each cut to a whole percent.
 bool pageInMargins(qelPrinter& printer, const qelPrinterSetup& setup, qelRect& page) {
     return printer.getPageRect(page, static_cast<int>(setup.marginLeft), static_cast<int>(setup.marginTop),
                                static_cast<int>(setup.marginRight), static_cast<int>(setup.marginBottom));
@@ -113,7 +108,7 @@ public:
         : g(printer),
           content(c),
           lines(cartLines),
-          fullPage(!setup.setting2),
+          fullPage(!setup.setting2),  // setting2 is the "Is Receipt Printer" flag
           fontName(setup.fontName),
           fontSize(static_cast<int>(setup.fontSize)),
           flow(printer, page, [this](PageFlow&) { drawHeader(); }) {
@@ -324,7 +319,7 @@ bool qelRestaurantSalesReceipt::printKitchenTicket() {
     qelPrinter printer;
     int copies = 1;
     qelRect page;
-    if (!openPrinter(printer, setup, copies) || !pageInMargins(printer, setup, page) || !printer.startDocument())
+    if (!printer.open(setup.printerName, copies) || !pageInMargins(printer, setup, page) || !printer.startDocument())
         return false;
 
     printer.setFont(setup.fontName, static_cast<int>(setup.fontSize), 1, 0, 0);
@@ -397,7 +392,7 @@ void qelRestaurantSalesReceipt::printReceipt() {
     getApplication().getReceiptPrinterSetup(setup);
     qelPrinter printer;
     int dialogCopies = 1;
-    if (!openPrinter(printer, setup, dialogCopies)) return;
+    if (!printer.open(setup.printerName, dialogCopies)) return;
     const int copies = receiptCopies(setup, dialogCopies);
     qelRect page;
     if (copies < 1 || !pageInMargins(printer, setup, page) || !printer.startDocument()) return;
