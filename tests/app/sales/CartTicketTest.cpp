@@ -71,6 +71,11 @@ TEST_F(CartTicketTest, APaintShowsTheOrderItsLinesAndTotals) {
         EXPECT_LE(line(2).minusRect.width, 0);
         EXPECT_LE(line(2).plusRect.width, 0);
         EXPECT_GT(line(2).quantityRect.width, 0);
+        // An add-on line draws only its delete button, and only that reacts.
+        EXPECT_LE(line(1).minusRect.width, 0);
+        EXPECT_LE(line(1).plusRect.width, 0);
+        EXPECT_LE(line(1).checkRect.width, 0);
+        EXPECT_GT(line(1).deleteRect.width, 0);
         // The rows stand one under the other from the first line down.
         for (int i = 1; i < 5; ++i) EXPECT_EQ(line(i).rowRect.y, line(i - 1).rowRect.getBottom() + 1);
         // The selected line is filled with the selection colour.
