@@ -9,8 +9,6 @@
 #include "app/shell/App_Dashboard_Jewelry.h"
 #include "app/shell/App_Dashboard_TitleRental.h"
 #include "app/shell/App_Dashboard_Wholesale.h"
-#include "app/shell/CurrentUserRights.h"
-#include "app/shell/SchemaBuild.h"
 #include "records/EmployeePermissions.h"
 #include "records/OrderHeader.h"
 #include "records/Product.h"
@@ -32,53 +30,13 @@ using dashtest::u16;
 
 namespace {
 
-constexpr int fill = qelTablePanel::fillSize;
-
-class DashboardHost : public DialogHostTest {
+class DashboardHost : public dashtest::ScreenHost {
 protected:
-    void SetUp() override {
-        DialogHostTest::SetUp();
-        installRightsServices();
-        std::string skip;
-        if (!database.open(skip)) {
-            if (!skip.empty()) GTEST_SKIP() << skip;
-            FAIL() << database.lastError();
-        }
-        qelRecordStore::useDatabase(&database.db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
-        logIn(u"0", u"ADMIN");
-    }
-    void TearDown() override {
-        qelRecordStore::useDatabase(nullptr);
-        getApplication().setCurrentUser(qelString(), qelString(), qelString());
-        CurrentUserRights::forget();
-        DialogHostTest::TearDown();
-    }
-    virtual dbtest::Backend backend() const { return dbtest::Backend::SQLite; }
-
-    static void logIn(const char16_t* id, const char16_t* name) {
-        getApplication().setCurrentUser(id, name, qelString());
-        CurrentUserRights::forget();
-    }
     // The dashboard fills the host, built as at the first login.
     void place(App_CustomerDashboard& d) {
-        host.setSize(1024, 740);
-        qelTablePanel* pane = host.getContentPane();
-        pane->addColumn(fill);
-        pane->addRow(fill);
-        pane->add(&d, 0, 0);
+        fill(d);
         d.activate();
         d.setCustomerChangeListener(&listener);
-    }
-    void clickCommand(qelToolBar& bar, int commandId) {
-        for (int i = 0; i < bar.getEntryCount(); ++i)
-            if (bar.entryAt(i).commandId == commandId) {
-                const qelRect r = bar.entryAt(i).buttonRect;
-                clickIn(host, r.x + r.width / 2, r.y + r.height / 2);
-                return;
-            }
-        ADD_FAILURE() << "no tool bar button " << commandId;
     }
     // Clicks the Select cell of a row of the results.
     void clickSelect(App_CustomerDashboard& d, int64_t row) {
@@ -108,17 +66,6 @@ protected:
             }
         return lines;
     }
-    // Answers the two-value question with the two texts (or cancels it).
-    void answerTwoValues(const std::u16string& first, const std::u16string& second, bool confirm = true) {
-        answer<qelMultipleInputDialog>([first, second, confirm](qelMultipleInputDialog& d) {
-            retype(d, d.getField(0).field, first);
-            retype(d, d.getField(1).field, second);
-            clickOn(d, confirm ? d.okButton : d.cancelButton);
-        });
-    }
-
-    shelltest::AppFolders folders;
-    shelltest::AppDatabase database{backend()};
     RecordingListener listener;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the dashboard tests share: the running edition for one test, the
-// later screens as a ShellScreens that records what the dashboards asked of
-// it, a listener that records the customers it is told of, and a customer
-// saved through its record.
+// What the dashboard tests share: a host window over a database with the
+// program's schema, the running edition for one test, the later screens as a
+// ShellScreens that records what the dashboards asked of it, a listener that
+// records the customers it is told of, and a customer saved through its
+// record.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,84 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CurrentUserRights.h"
+#include "app/shell/SchemaBuild.h"
 #include "app/shell/ShellScreens.h"
 #include "foundation/App_Software.h"
 #include "records/Customer.h"
+#include "records/EmployeePermissions.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
+#include "records/qelRecordStore.h"
+#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/ui/widgets/DialogTestSupport.h"
+#include "ui/widgets/qelMultipleInputDialog.h"
+#include "ui/widgets/qelToolBar.h"
 
 namespace dashtest {
 
 inline std::u16string u16(const qelString& s) { return std::u16string(s.cStr()); }
+
+// A host window over a scratch database with the program's schema, with the
+// built-in administrator logged in.
+class ScreenHost : public dialogTests::DialogHostTest {
+protected:
+    void SetUp() override {
+        DialogHostTest::SetUp();
+        installRightsServices();
+        database = std::make_unique<shelltest::AppDatabase>(backend());
+        std::string skip;
+        if (!database->open(skip)) {
+            if (!skip.empty()) GTEST_SKIP() << skip;
+            FAIL() << database->lastError();
+        }
+        qelRecordStore::useDatabase(&database->db());
+        qelString error;
+        ASSERT_TRUE(buildSchema(database->db(), error)) << shelltest::ascii(error);
+        logIn(u"0", u"ADMIN");
+    }
+    void TearDown() override {
+        qelRecordStore::useDatabase(nullptr);
+        database.reset();
+        getApplication().setCurrentUser(qelString(), qelString(), qelString());
+        CurrentUserRights::forget();
+        DialogHostTest::TearDown();
+    }
+    virtual dbtest::Backend backend() const { return dbtest::Backend::SQLite; }
+
+    static void logIn(const char16_t* id, const char16_t* name) {
+        getApplication().setCurrentUser(id, name, qelString());
+        CurrentUserRights::forget();
+    }
+    // The component fills a host of a till's size.
+    void fill(qelComponent& c) {
+        host.setSize(1024, 740);
+        qelTablePanel* pane = host.getContentPane();
+        pane->addColumn(qelTablePanel::fillSize);
+        pane->addRow(qelTablePanel::fillSize);
+        pane->add(&c, 0, 0);
+    }
+    void clickCommand(qelToolBar& bar, int commandId) {
+        for (int i = 0; i < bar.getEntryCount(); ++i)
+            if (bar.entryAt(i).commandId == commandId) {
+                const qelRect r = bar.entryAt(i).buttonRect;
+                dialogTests::clickIn(host, r.x + r.width / 2, r.y + r.height / 2);
+                return;
+            }
+        ADD_FAILURE() << "no tool bar button " << commandId;
+    }
+    // Answers the next two-value question with the two texts (or cancels it).
+    void answerTwoValues(const std::u16string& first, const std::u16string& second, bool confirm = true) {
+        answer<qelMultipleInputDialog>([first, second, confirm](qelMultipleInputDialog& d) {
+            dialogTests::retype(d, d.getField(0).field, first);
+            dialogTests::retype(d, d.getField(1).field, second);
+            dialogTests::clickOn(d, confirm ? d.okButton : d.cancelButton);
+        });
+    }
+
+    shelltest::AppFolders folders;
+    std::unique_ptr<shelltest::AppDatabase> database;
+};
 
 // The edition the identity names while it lives; the previous one afterwards.
 class ScopedEdition {
@@ -103,10 +173,15 @@ public:
     std::function<void(const qelString& customerId, int& saved, qelString& savedId)> onEditor;
     std::function<bool(PaymentEntry&)> fillPayment;
     std::function<bool(Refund&)> fillRefund;
+    // Runs while each screen stands open.
+    std::function<void()> whileOpen;
     std::vector<std::u16string> calls;
 
 private:
-    void note(const qelString& call) { calls.push_back(u16(call)); }
+    void note(const qelString& call) {
+        calls.push_back(u16(call));
+        if (whileOpen) whileOpen();
+    }
     bool offered(const qelString& call) {
         if (offersAll) note(call);
         return offersAll;
