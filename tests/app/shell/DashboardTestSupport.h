@@ -161,6 +161,8 @@ public:
     }
     bool showRefundEntry(qelComponent*, const qelString& customerId, Refund& refund, int& confirmed) override {
         if (!offered(u"Refund " + customerId)) return false;
+        // The refund screen is built for that customer.
+        refund.CustomerID = customerId;
         if (fillRefund) confirmed = fillRefund(refund) ? 1 : 0;
         return true;
     }
