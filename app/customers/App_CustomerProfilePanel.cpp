@@ -209,7 +209,8 @@ void App_CustomerProfilePanel::refreshSummary() {
     if (edition.isCellular()) addSummaryRow(u"Airtime Payments", signedAmount(u"(-) ", t.airtimePayments));
     if (edition.isCellular() || edition.isJewelry())
         addSummaryRow(u"Repair Payments", signedAmount(u"(-) ", t.repairPayments));
-    summaryGrid.setSelectedRow(-1);
+    // The first row is the selected one, as in the grids that read a table.
+    summaryGrid.setSelectedRow(0);
 }
 
 void App_CustomerProfilePanel::openUnshipped() {
@@ -256,7 +257,7 @@ void App_CustomerProfilePanel::fillRepairOrders() {
         repairOrdersGrid.setCellValue(row, u"EntryDate", cursor.GetFieldValue(u"EntryDate"));
     }
     cursor.Close();
-    repairOrdersGrid.setSelectedRow(-1);
+    repairOrdersGrid.setSelectedRow(0);
 }
 
 qelString App_CustomerProfilePanel::getComputedValue(int gridId, int64_t row, const qelString& columnName) {

@@ -205,6 +205,8 @@ TEST_F(CustomerDashboardTest, ChoosingAResultSelectsItOnceAndTheWalkInCustomerHa
         retype(host, d.lastNameField, u"o'b");
         clickSelect(d, 0);
         EXPECT_EQ(gridLines(d), (std::vector<std::u16string>{u"Pat O'Brien", u"1 Elm Street", u"555-0100"}));
+        host.repaint();
+        saveScreenshot("dashboard-customer-view");
         clickSelect(d, 0);
         d.selectCustomer(u"no-such-key");
         d.selectCustomer(walkIn);
