@@ -163,6 +163,16 @@ TEST_F(CustomerDashboardTest, AScreenThatIsNotPartOfTheBuildIsSaidSoAndOneThatIs
 class CustomerSearchTest : public CustomerDashboardTest, public ::testing::WithParamInterface<dbtest::Backend> {
 protected:
     dbtest::Backend backend() const override { return GetParam(); }
+    // The name columns in the order the results' condition names them.
+    std::string conditionOrder(App_CustomerDashboard& d) {
+        const RecordsetEntry* e = database->db().entry(d.resultsTable.recordsetHandle);
+        if (!e) return "not open";
+        const std::string sql = shelltest::ascii(e->selectStatement);
+        const std::string condition = sql.substr(sql.find(" WHERE "));
+        const size_t first = condition.find("FirstName"), last = condition.find("LastName");
+        if (first == std::string::npos || last == std::string::npos) return condition;
+        return first < last ? "FirstName LastName" : "LastName FirstName";
+    }
 };
 
 TEST_P(CustomerSearchTest, TheChangedFieldSearchesFirstNamesFromTheStartTelephonesAnywhere) {
@@ -177,6 +187,7 @@ TEST_P(CustomerSearchTest, TheChangedFieldSearchesFirstNamesFromTheStartTelephon
         EXPECT_EQ(results(d), (std::vector<std::u16string>{u"Pat", u"Sam"})) << "a typed quote is a letter";
         retype(host, d.firstNameField, u"pa");
         EXPECT_EQ(results(d), std::vector<std::u16string>{u"Pat"}) << "the last name still counts";
+        EXPECT_EQ(conditionOrder(d), "FirstName LastName") << "the changed field comes first";
         retype(host, d.firstNameField, u"");
         EXPECT_EQ(results(d), std::vector<std::u16string>{u"Pat"}) << "an emptied field runs no search";
         retype(host, d.lastNameField, u"");
