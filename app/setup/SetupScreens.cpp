@@ -1,0 +1,28 @@
+#include "app/setup/SetupScreens.h"
+
+#include "app/setup/TaxRateDialog.h"
+
+namespace {
+
+template <class Dialog, class... Args>
+bool run(qelComponent* parent, Args&&... args) {
+    Dialog dialog(std::forward<Args>(args)...);
+    dialog.showModal(parent);
+    return true;
+}
+
+}  // namespace
+
+bool offersSetupScreen(AdminScreen screen) {
+    switch (screen) {
+        case AdminScreen::TaxRates: return true;
+        default: return false;
+    }
+}
+
+bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
+    switch (screen) {
+        case AdminScreen::TaxRates: return run<TaxRateDialog>(parent);
+        default: return false;
+    }
+}

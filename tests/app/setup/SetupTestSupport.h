@@ -1,0 +1,95 @@
+#pragma once
+// What the set-up tests share: a host window over a database with the
+// program's schema and pictures, the administrator logged in; the program's
+// screens as the shell reaches them (the store set-up's own, the others only
+// recorded); running a set-up screen over the host with a script inside its
+// loop; reading values back from the database; and screenshots.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/setup/SetupScreens.h"
+#include "tests/app/shell/DashboardTestSupport.h"
+#include "ui/core/qelProgramImages.h"
+
+namespace setuptest {
+
+using dashtest::u16;
+using namespace dialogTests;
+
+// The screens of the administration card: the store set-up's open for real,
+// those of other parts that a test names are only recorded.
+class SetupShellScreens : public ShellScreens {
+public:
+    SetupShellScreens() { installShellScreens(this); }
+    ~SetupShellScreens() override { installShellScreens(nullptr); }
+
+    int showNewOrder(qelComponent*, const qelString&, qelString&, const qelString&) override { return 0; }
+    int showOrder(qelComponent*, const qelString&) override { return 0; }
+    int showOrderByNumber(qelComponent*, const qelString&) override { return 0; }
+    bool showQuotes(qelComponent*) override { return false; }
+    bool showLayaway(qelComponent*) override { return false; }
+    bool showRepairOrder(qelComponent*, const qelString&, const qelString&) override { return false; }
+    std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override { return nullptr; }
+
+    bool offersAdminScreen(AdminScreen screen) override {
+        return offersSetupScreen(screen) || others.count(screen) > 0;
+    }
+    bool showAdminScreen(qelComponent* parent, AdminScreen screen) override {
+        opened.push_back(screen);
+        if (offersSetupScreen(screen)) return showSetupScreen(parent, screen);
+        return others.count(screen) > 0;
+    }
+
+    std::set<AdminScreen> others;
+    std::vector<AdminScreen> opened;
+};
+
+// A host window over a scratch database (SQLite unless the test says
+// otherwise) with the program's schema and pictures.
+class SetupHost : public dashtest::ScreenHost {
+protected:
+    void SetUp() override {
+        dashtest::ScreenHost::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        installProgramImages(getApplication().getImagesFolder());
+    }
+    // Shows the dialog over the host; script runs inside the dialog's loop.
+    template <class D>
+    void runDialog(D& dialog, std::function<void(D&)> script) {
+        run([this, &dialog, script] {
+            answer<D>(script);
+            dialog.showModal(&host);
+        });
+    }
+    // The first column of the first row, as UTF-8 ("<none>" without a row).
+    std::string scalar(const std::string& sql, const qelSqlParams& params = {}) {
+        ReadOnlyCursor c;
+        qelDatabase& db = database->db();
+        if (!c.Open(db.GetNativeConnection(), db.GetDatabaseType(), qelString::fromUtf8(sql), params) ||
+            !c.FetchNext())
+            return "<none>";
+        return c.GetFieldValueAt(0).toUtf8();
+    }
+    // The dialog's back buffer as <build>/screenshots/<name>.png.
+    static void screenshot(qelDialog& dialog, const char* name) {
+        dialog.repaint();
+        const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / (std::string(name) + ".png")).string();
+        EXPECT_TRUE(dialog.getModalState()->backBuffer.savePng(qelString::fromUtf8(path)));
+    }
+};
+
+// The same host over MariaDB.
+class MariaDbSetupHost : public SetupHost {
+protected:
+    dbtest::Backend backend() const override { return dbtest::Backend::MariaDB; }
+};
+
+}  // namespace setuptest
