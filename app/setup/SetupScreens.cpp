@@ -1,5 +1,6 @@
 #include "app/setup/SetupScreens.h"
 
+#include "app/setup/BusinessSettingsDialog.h"
 #include "app/setup/TaxRateDialog.h"
 
 namespace {
@@ -15,7 +16,8 @@ bool run(qelComponent* parent, Args&&... args) {
 
 bool offersSetupScreen(AdminScreen screen) {
     switch (screen) {
-        case AdminScreen::TaxRates: return true;
+        case AdminScreen::TaxRates:
+        case AdminScreen::BusinessSettings: return true;
         default: return false;
     }
 }
@@ -23,6 +25,7 @@ bool offersSetupScreen(AdminScreen screen) {
 bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
     switch (screen) {
         case AdminScreen::TaxRates: return run<TaxRateDialog>(parent);
+        case AdminScreen::BusinessSettings: return run<BusinessSettingsDialog>(parent);
         default: return false;
     }
 }

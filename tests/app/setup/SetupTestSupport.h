@@ -16,6 +16,9 @@
 #include "app/setup/SetupScreens.h"
 #include "tests/app/shell/DashboardTestSupport.h"
 #include "ui/core/qelProgramImages.h"
+#include "ui/tables/qelGrid.h"
+#include "ui/widgets/qelComboBox.h"
+#include "ui/widgets/qelTabbedPane.h"
 
 namespace setuptest {
 
@@ -66,6 +69,36 @@ protected:
             answer<D>(script);
             dialog.showModal(&host);
         });
+    }
+    // Picks the item at index of a combo box of the dialog (its short list
+    // opens as a menu).
+    void choose(qelDialog& d, qelComboBox& combo, int index) {
+        answerNextMenu(index);
+        clickOn(d, combo);
+    }
+    // Shows the page of the tab with that index.
+    static void showTab(qelDialog& d, qelTabbedPane& tabs, int index) {
+        d.repaint();
+        const qelRect r = tabs.getTabBar().getTab(index)->rect;
+        clickIn(d, r.x + r.width / 2, r.y + r.height / 2);
+        d.repaint();
+    }
+    // Clicks the cell of a grid and types the text over it.
+    static void typeIntoCell(qelDialog& d, qelGrid& grid, int64_t row, int column, const std::u16string& text) {
+        d.repaint();
+        for (const GridCellRegion& r : grid.getCellRegions()) {
+            if (r.row != row || r.column != column) continue;
+            clickIn(d, r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
+            typeIn(d, text);
+            keyIn(d, win32::VK_RETURN);
+            return;
+        }
+        ADD_FAILURE() << "row " << row << " column " << column << " is not shown";
+    }
+    static std::u16string cell(qelGrid& grid, int64_t row, const char16_t* column) {
+        qelString text;
+        grid.getCellValue(row, column, text);
+        return u16(text);
     }
     // The first column of the first row, as UTF-8 ("<none>" without a row).
     std::string scalar(const std::string& sql, const qelSqlParams& params = {}) {
