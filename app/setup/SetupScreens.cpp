@@ -1,6 +1,7 @@
 #include "app/setup/SetupScreens.h"
 
 #include "app/setup/BusinessSettingsDialog.h"
+#include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/TaxRateDialog.h"
 
 namespace {
@@ -17,7 +18,8 @@ bool run(qelComponent* parent, Args&&... args) {
 bool offersSetupScreen(AdminScreen screen) {
     switch (screen) {
         case AdminScreen::TaxRates:
-        case AdminScreen::BusinessSettings: return true;
+        case AdminScreen::BusinessSettings:
+        case AdminScreen::PaymentMethods: return true;
         default: return false;
     }
 }
@@ -26,6 +28,7 @@ bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
     switch (screen) {
         case AdminScreen::TaxRates: return run<TaxRateDialog>(parent);
         case AdminScreen::BusinessSettings: return run<BusinessSettingsDialog>(parent);
+        case AdminScreen::PaymentMethods: return run<PaymentMethodDialog>(parent);
         default: return false;
     }
 }
