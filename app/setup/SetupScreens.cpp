@@ -1,6 +1,7 @@
 #include "app/setup/SetupScreens.h"
 
 #include "app/setup/BusinessSettingsDialog.h"
+#include "app/setup/CompanyProfileDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/TaxRateDialog.h"
 
@@ -19,7 +20,8 @@ bool offersSetupScreen(AdminScreen screen) {
     switch (screen) {
         case AdminScreen::TaxRates:
         case AdminScreen::BusinessSettings:
-        case AdminScreen::PaymentMethods: return true;
+        case AdminScreen::PaymentMethods:
+        case AdminScreen::CompanyProfile: return true;
         default: return false;
     }
 }
@@ -29,6 +31,7 @@ bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
         case AdminScreen::TaxRates: return run<TaxRateDialog>(parent);
         case AdminScreen::BusinessSettings: return run<BusinessSettingsDialog>(parent);
         case AdminScreen::PaymentMethods: return run<PaymentMethodDialog>(parent);
+        case AdminScreen::CompanyProfile: return run<CompanyProfileDialog>(parent);
         default: return false;
     }
 }

@@ -53,7 +53,7 @@ TEST_F(BusinessSettingsTest, ANewDatabaseShowsTheDefaultsAndEveryPageIsSavedAndS
         retype(d, d.sizeUnit, u"cm");
         answerBox();
         clickOn(d, d.saveButton);
-        EXPECT_TRUE(d.isRunning()) << "Save keeps the screen open";
+        EXPECT_FALSE(isClosed(d)) << "Save keeps the screen open";
         answerBox();
         clickOn(d, d.saveButton);
         clickOn(d, d.okButton);
@@ -113,7 +113,7 @@ TEST_F(BusinessSettingsTest, RefusedValuesAreSaidAndNothingIsWritten) {
             c.enter(d);
             answerBox();
             clickOn(d, d.okButton);
-            EXPECT_TRUE(d.isRunning()) << c.name;
+            EXPECT_FALSE(isClosed(d)) << c.name;
             clickOn(d, d.cancelButton);
         });
         ASSERT_EQ(boxes.size(), 1u) << c.name;

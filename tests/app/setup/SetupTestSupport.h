@@ -119,6 +119,9 @@ protected:
     }
 };
 
+// Whether the dialog has closed (its loop ends once the script returns).
+inline bool isClosed(qelDialog& d) { return d.getModalState()->endFlag != 0; }
+
 // The same host over MariaDB.
 class MariaDbSetupHost : public SetupHost {
 protected:

@@ -66,7 +66,7 @@ TEST_F(TaxRateTest, ARefusedWriteIsSaidAndTheScreenStaysOpen) {
         retype(d, d.fields[0], u"5");
         answerBox();
         clickOn(d, d.okButton);
-        EXPECT_TRUE(d.isRunning()) << "still open after the error";
+        EXPECT_FALSE(isClosed(d)) << "still open after the error";
         clickOn(d, d.cancelButton);
     });
     ASSERT_EQ(boxes.size(), 1u);
