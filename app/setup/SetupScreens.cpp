@@ -2,6 +2,8 @@
 
 #include "app/setup/BusinessSettingsDialog.h"
 #include "app/setup/CompanyProfileDialog.h"
+#include "app/setup/CurrencyDenominationsSetupDialog.h"
+#include "app/setup/GenericTypesDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/TaxRateDialog.h"
 
@@ -14,6 +16,15 @@ bool run(qelComponent* parent, Args&&... args) {
     return true;
 }
 
+// A lookup list, sized as the administration card opens it.
+bool runList(qelComponent* parent, const char16_t* listName, const char16_t* title, const char16_t* caption,
+             int width) {
+    GenericTypesDialog dialog(listName, title, caption);
+    dialog.setSize(width, 400);
+    dialog.showModal(parent);
+    return true;
+}
+
 }  // namespace
 
 bool offersSetupScreen(AdminScreen screen) {
@@ -21,7 +32,10 @@ bool offersSetupScreen(AdminScreen screen) {
         case AdminScreen::TaxRates:
         case AdminScreen::BusinessSettings:
         case AdminScreen::PaymentMethods:
-        case AdminScreen::CompanyProfile: return true;
+        case AdminScreen::CompanyProfile:
+        case AdminScreen::CurrencyDenominations:
+        case AdminScreen::JobTitles:
+        case AdminScreen::CustomerTerms: return true;
         default: return false;
     }
 }
@@ -32,6 +46,10 @@ bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
         case AdminScreen::BusinessSettings: return run<BusinessSettingsDialog>(parent);
         case AdminScreen::PaymentMethods: return run<PaymentMethodDialog>(parent);
         case AdminScreen::CompanyProfile: return run<CompanyProfileDialog>(parent);
+        case AdminScreen::CurrencyDenominations: return run<CurrencyDenominationsSetupDialog>(parent);
+        case AdminScreen::JobTitles: return runList(parent, u"JobTitleType", u"Job Titles", u"Title", 600);
+        case AdminScreen::CustomerTerms:
+            return runList(parent, u"CustomerConsentTermType", u"Customer Terms", u"Term", 900);
         default: return false;
     }
 }
