@@ -5,6 +5,7 @@
 #include "app/setup/CurrencyDenominationsSetupDialog.h"
 #include "app/setup/GenericTypesDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
+#include "app/setup/PrintersSetupDialog.h"
 #include "app/setup/TaxRateDialog.h"
 
 namespace {
@@ -35,7 +36,8 @@ bool offersSetupScreen(AdminScreen screen) {
         case AdminScreen::CompanyProfile:
         case AdminScreen::CurrencyDenominations:
         case AdminScreen::JobTitles:
-        case AdminScreen::CustomerTerms: return true;
+        case AdminScreen::CustomerTerms:
+        case AdminScreen::Printers: return true;
         default: return false;
     }
 }
@@ -47,6 +49,7 @@ bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
         case AdminScreen::PaymentMethods: return run<PaymentMethodDialog>(parent);
         case AdminScreen::CompanyProfile: return run<CompanyProfileDialog>(parent);
         case AdminScreen::CurrencyDenominations: return run<CurrencyDenominationsSetupDialog>(parent);
+        case AdminScreen::Printers: return run<PrintersSetupDialog>(parent);
         case AdminScreen::JobTitles: return runList(parent, u"JobTitleType", u"Job Titles", u"Title", 600);
         case AdminScreen::CustomerTerms:
             return runList(parent, u"CustomerConsentTermType", u"Customer Terms", u"Term", 900);
