@@ -9,6 +9,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/EmployeeService.h"
 #include "records/GenericType.h"
+#include "records/LanguageLabel.h"
 #include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
 #include "records/SMSCarrier.h"
@@ -23,7 +24,8 @@ std::vector<const qelTableSchema*> settingsAndPeopleTables() {
         &CustomerNote::schema(),     &Supplier::schema(),         &SMSCarrier::schema(),
         &RestaurantType::schema(),   &PaymentMethod::schema(),    &PaymentGateway::schema(),
         &ClockInOutRecord::schema(), &EmployeeTimeOff::schema(),  &PayrollRecord::schema(),
-        &CashTip::schema(),          &CommissionsPayment::schema(),
+        &CashTip::schema(),          &CommissionsPayment::schema(), &LanguageLabel::schema(),
+        &LanguageSettings::schema(),
     };
 }
 
