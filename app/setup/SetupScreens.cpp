@@ -3,6 +3,7 @@
 #include "app/setup/BusinessSettingsDialog.h"
 #include "app/setup/CompanyProfileDialog.h"
 #include "app/setup/CurrencyDenominationsSetupDialog.h"
+#include "app/setup/DataImportDialog.h"
 #include "app/setup/GenericTypesDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/PrintersSetupDialog.h"
@@ -37,7 +38,8 @@ bool offersSetupScreen(AdminScreen screen) {
         case AdminScreen::CurrencyDenominations:
         case AdminScreen::JobTitles:
         case AdminScreen::CustomerTerms:
-        case AdminScreen::Printers: return true;
+        case AdminScreen::Printers:
+        case AdminScreen::DataImport: return true;
         default: return false;
     }
 }
@@ -50,6 +52,7 @@ bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
         case AdminScreen::CompanyProfile: return run<CompanyProfileDialog>(parent);
         case AdminScreen::CurrencyDenominations: return run<CurrencyDenominationsSetupDialog>(parent);
         case AdminScreen::Printers: return run<PrintersSetupDialog>(parent);
+        case AdminScreen::DataImport: return run<DataImportDialog>(parent);
         case AdminScreen::JobTitles: return runList(parent, u"JobTitleType", u"Job Titles", u"Title", 600);
         case AdminScreen::CustomerTerms:
             return runList(parent, u"CustomerConsentTermType", u"Customer Terms", u"Term", 900);

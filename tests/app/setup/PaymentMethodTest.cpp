@@ -45,23 +45,6 @@ protected:
         for (int64_t row = 0; row < d.methodList.getRowCount(); ++row) out.push_back(cell(d.methodList, row, u"paymentmethodname"));
         return out;
     }
-    // Answers the next file dialog with the file, chosen by a double click.
-    void answerFile(const fs::path& file) {
-        answer<qelFileDialog>([file](qelFileDialog& d) {
-            d.fileBrowser.setDirectory(qelString::fromUtf8(file.parent_path().string()));
-            d.repaint();
-            for (int i = 0; i < d.fileBrowser.getEntryCount(); ++i) {
-                if (d.fileBrowser.entryAt(i).name.toUtf8() != file.filename().string()) continue;
-                const qelRect r = d.fileBrowser.entryAt(i).rect;
-                const int x = r.x + r.width / 2, y = r.y + r.height / 2;
-                clickIn(d, x, y);
-                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
-                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-                return;
-            }
-            ADD_FAILURE() << "the file is not listed";
-        });
-    }
     static std::string bytesOf(const fs::path& p) { return shelltest::readFile(p.string()); }
     fs::path images() const { return fs::path(getApplication().getImagesFolder().toUtf8()); }
 };

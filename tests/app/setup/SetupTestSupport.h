@@ -18,6 +18,7 @@
 #include "ui/core/qelProgramImages.h"
 #include "ui/tables/qelGrid.h"
 #include "ui/widgets/qelComboBox.h"
+#include "ui/widgets/qelFileDialog.h"
 #include "ui/widgets/qelTabbedPane.h"
 
 namespace setuptest {
@@ -99,6 +100,44 @@ protected:
         qelString text;
         grid.getCellValue(row, column, text);
         return u16(text);
+    }
+    // Acts on the next window of the kind once it is the newest one (asked
+    // again at every round of the loops until then).
+    template <class T>
+    void answerInTurn(std::function<void(T&)> act, int tries = 4000) {
+        Win32Dispatcher::get().postCall([this, act, tries] {
+            T* w = dynamic_cast<T*>(newestWindow());
+            if (w) act(*w);
+            else if (tries > 0) answerInTurn<T>(act, tries - 1);
+            else ADD_FAILURE() << "the expected window did not open";
+        });
+    }
+    // Answers the message boxes that open one after another, in turn, with
+    // the buttons given.
+    void answerBoxesInTurn(std::vector<int> buttons) {
+        if (buttons.empty()) return;
+        answerInTurn<qelMessageBox>([this, buttons](qelMessageBox& box) {
+            boxes.push_back(SeenBox{str(box.getText()), str(box.getTitle()), box.getIcon()});
+            answerBoxesInTurn(std::vector<int>(buttons.begin() + 1, buttons.end()));
+            clickOn(box, box.getButton(buttons.front()));
+        });
+    }
+    // Answers the next file dialog with the file, chosen by a double click.
+    void answerFile(const std::filesystem::path& file) {
+        answerInTurn<qelFileDialog>([file](qelFileDialog& d) {
+            d.fileBrowser.setDirectory(qelString::fromUtf8(file.parent_path().string()));
+            d.repaint();
+            for (int i = 0; i < d.fileBrowser.getEntryCount(); ++i) {
+                if (d.fileBrowser.entryAt(i).name.toUtf8() != file.filename().string()) continue;
+                const qelRect r = d.fileBrowser.entryAt(i).rect;
+                const int x = r.x + r.width / 2, y = r.y + r.height / 2;
+                clickIn(d, x, y);
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+                return;
+            }
+            ADD_FAILURE() << "the file is not listed";
+        });
     }
     // The first column of the first row, as UTF-8 ("<none>" without a row).
     std::string scalar(const std::string& sql, const qelSqlParams& params = {}) {
