@@ -120,7 +120,12 @@ void TarvikPOSMainFrame::showCurrentCard() {
 void TarvikPOSMainFrame::windowOpened(WindowEvent*) {
     setIcon(imagesPath(editionIconName()));
     IDatabase* database = getApplication().getDatabase();
-    if (database && !checkDatabaseVersion(*database, kProgramVersion, this)) loginPanel.rebuildDatabase();
+    if (!database) return;
+    // A first start builds its new database without asking; the warning is for an older one.
+    if (isEmptyDatabase(*database))
+        loginPanel.buildNewDatabase();
+    else if (!checkDatabaseVersion(*database, kProgramVersion, this))
+        loginPanel.rebuildDatabase();
 }
 
 int TarvikPOSMainFrame::windowClosing(WindowEvent*) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a private X server and a new database, used as a user
-# would: the outdated-database notice is answered, the administrator logs in
+# would: the new database is built without a notice, the administrator logs in
 # with the built-in password by typed keys and clicks, sets a password of
 # their own and reaches the Main card. Screenshots of the Login card, the
 # change-password dialog and the Main card go to the folder given.
@@ -87,12 +87,12 @@ answerBox() {
 }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
 
-# A new database is outdated: OK answers the notice, then the schema is built.
-answerBox '^Warning$'
+# A new database is built at once, without a notice.
 for _ in $(seq 1 300); do
   [ "$(sqlite3 "$work/home/QoRental.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
   sleep 0.1
 done
+[ -z "$(titled '^Warning$')" ] || fail "a new database was called outdated"
 shot xvfb-login-card
 
 # The password field, the built-in password, then the Login button.
