@@ -139,6 +139,27 @@ int TarvikPOSMainFrame::windowClosing(WindowEvent*) {
 
 void TarvikPOSMainFrame::keyF1(KeyEvent*) { showHelp(); }
 
+bool TarvikPOSMainFrame::isLoginCardShown() const {
+    return !loggedIn && cards.getShownCardName().equalsNoCaseCStr(kLoginCard);
+}
+
+void TarvikPOSMainFrame::keyEnter(KeyEvent* event) {
+    if (isLoginCardShown()) {
+        acceptPressed();
+        return;
+    }
+    qelFrame::keyEnter(event);
+}
+
+void TarvikPOSMainFrame::keyEscape(KeyEvent* event) {
+    if (isLoginCardShown()) {
+        loginPanel.passwordField.setText(qelString());
+        loginPanel.passwordField.requestFocus();
+        return;
+    }
+    qelFrame::keyEscape(event);
+}
+
 void TarvikPOSMainFrame::acceptPressed() {
     if (!loggedIn) login();
 }

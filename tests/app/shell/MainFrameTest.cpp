@@ -207,6 +207,24 @@ TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorR
     EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
 }
 
+TEST_P(MainFrameTest, EnterOnTheLoginCardLogsInAndEscapeEmptiesThePasswordField) {
+    addEmployee(u"clerk", u"Pa55word", false);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        App_LoginPanel& p = f.getLoginPanel();
+        retype(f, p.userNameField, u"clerk");
+        retype(f, p.passwordField, u"typed by mistake");
+        keyIn(f, win32::VK_ESCAPE);
+        EXPECT_EQ(str(p.passwordField.getText()), u"");
+        EXPECT_TRUE(p.passwordField.hasFocus());
+        EXPECT_FALSE(f.isLoggedIn());
+        typeIn(f, u"Pa55word");
+        keyIn(f, win32::VK_RETURN);
+        EXPECT_TRUE(f.isLoggedIn());
+        EXPECT_EQ(str(f.getShownCardName()), u"Main");
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
 // A first start: the database holds no table yet.
 class FirstStartTest : public MainFrameTest {
 protected:
