@@ -10,17 +10,17 @@ program="$1"
 shots="$2"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../xvfb-display.sh"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../../lsan.supp:print_suppressions=0}"
 for tool in Xvfb xdotool import xwininfo sqlite3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool not installed"; exit 77; }
 done
 
 work="$(mktemp -d)"
-xpid=""
 ppid_=""
 cleanup() {
   [ -n "$ppid_" ] && kill "$ppid_" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  stopXvfb
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -32,14 +32,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+startXvfb "$work" || fail "no X server"
 
 mkdir -p "$work/home" "$shots"
 QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
