@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libtinyxml2-dev
   unixodbc unixodbc-dev odbc-mariadb tdsodbc mariadb-server mariadb-client
-  libsdl2-dev libsdl2-image-dev libcairo2-dev libpango1.0-dev
+  libsdl2-dev libsdl2-image-dev libx11-dev libcairo2-dev libpango1.0-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   libcups2-dev libcurl4-openssl-dev
   libsodium-dev libssl-dev libqrencode-dev libiec16022-dev
