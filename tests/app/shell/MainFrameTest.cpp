@@ -124,7 +124,16 @@ TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWor
 
         answer<App_ChangePassword>([this](App_ChangePassword& d) {
             EXPECT_EQ(str(d.userField.getText()), u"ADMIN");
-            retype(d, d.currentField, u"TORVE");
+            EXPECT_EQ(d.getContentPane()->findComponentById(d.currentField.getId()), nullptr)
+                << "the password just typed is not asked again";
+            EXPECT_TRUE(d.newField.hasFocus());
+            // The default password in any case, and one too short, are refused with the reason.
+            for (const char16_t* refused : {u"Torve", u"Sh0rt-1"}) {
+                retype(d, d.newField, refused);
+                retype(d, d.confirmField, refused);
+                answerBox();
+                clickOn(d, d.okButton);
+            }
             retype(d, d.newField, u"  N3w-Secret ");
             retype(d, d.confirmField, u"n3w-secret");
             answerBox();
@@ -148,9 +157,13 @@ TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWor
         typeLogin(f, u"ADMIN", u"N3W-SECRET");
         EXPECT_TRUE(f.isLoggedIn());
     });
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].title, u"Password change confirmed");
-    EXPECT_EQ(boxes[1].text, u"Invalid User/password");
+    ASSERT_GE(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, u"The new password must not be the default password. Please choose a password of your own.");
+    EXPECT_EQ(boxes[1].text, u"The new password must have at least 8 characters.");
+    EXPECT_EQ(boxes[2].title, u"Password change confirmed");
+    EXPECT_EQ(boxes[2].text, u"Your password has been changed. Your session starts now; log in with the new password "
+                             u"from now on.");
+    EXPECT_EQ(boxes[3].text, u"Invalid User/password");
 }
 
 TEST_P(MainFrameTest, FailedLoginsAreLoggedWithoutThePasswordAndWaitLongerEachTime) {
