@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/shell/App_ChangePassword.h"
+#include "app/shell/App_ExportDatabaseDialog.h"
 #include "app/shell/App_Startup.h"
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseVersion.h"
@@ -13,6 +14,7 @@
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/TarvikPOSMainFrame.h"
 #include "foundation/qelServices.h"
+#include "records/AdminLogin.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/qelRecordStore.h"
@@ -21,6 +23,8 @@
 #include "ui/core/qelProgramImages.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
+#include "tests/ui/widgets/PopupMenuAnswer.h"
+#include "ui/widgets/qelGetStringDialog.h"
 
 using namespace dialogTests;
 
@@ -237,6 +241,90 @@ TEST_P(MainFrameTest, EnterOnTheLoginCardLogsInAndEscapeEmptiesThePasswordField)
     });
     EXPECT_TRUE(boxes.empty());
 }
+
+// The Login card's export: the administrator's name and password, then the
+// menu of targets, chosen at index.
+class ExportTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        AdminLogin admin;
+        admin.load();
+        admin.UserName = u"ADMIN";
+        admin.Password = u"Adm1n-Secret";
+        qelString message;
+        ASSERT_TRUE(admin.save(message)) << shelltest::ascii(message);
+        shelltest::writeFile(folders.file("QoRental.ini"), "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n");
+    }
+    void exportThrough(TarvikPOSMainFrame& f, int menuIndex, std::function<void()> afterMenu = {}) {
+        answer<qelGetStringDialog>([](qelGetStringDialog& d) { clickOn(d, d.okButton); });
+        answer<qelGetStringDialog>([](qelGetStringDialog& d) {
+            retype(d, d.field, u"Adm1n-Secret");
+            clickOn(d, d.okButton);
+        });
+        Win32Dispatcher::get().postCall([this] {
+            if (Win32PopupMenu* menu = Win32PopupMenu::getShowing())
+                menu->getPopupWindow()->getScreenPosition(&menuX, &menuY);
+        });
+        answerNextPopupMenu(menuIndex, menuItems, [] {});
+        if (afterMenu) afterMenu();
+        clickCommand(f, f.getLoginPanel().toolBar, App_LoginPanel::ExportCommand);
+    }
+    int menuX = -1, menuY = -1;
+    std::vector<int> menuItems;
+};
+
+TEST_P(ExportTest, TheMenuOpensAtItsButtonAndSqlServerIsRefusedBeforeAnyForm) {
+    int formsOpened = 0;
+    runFrame([&](TarvikPOSMainFrame& f) {
+        exportThrough(f, 0, [&] {
+            Win32Dispatcher::get().postCall([&] {
+                formsOpened += dynamic_cast<App_ExportDatabaseDialog*>(newestWindow()) ? 1 : 0;
+            });
+            answerBox();
+        });
+        const qelToolBar& bar = f.getLoginPanel().toolBar;
+        for (int i = 0; i < bar.getEntryCount(); ++i) {
+            if (bar.entryAt(i).commandId != App_LoginPanel::ExportCommand) continue;
+            const qelRect r = bar.entryAt(i).buttonRect;
+            int fx = 0, fy = 0;
+            f.getPeer()->getScreenPosition(&fx, &fy);
+            // Where the button was pressed, or just above it when the screen ends below.
+            EXPECT_GE(menuX, fx + r.x) << "the menu opens at its button";
+            EXPECT_LE(menuX, fx + r.x + r.width);
+            EXPECT_GE(menuY, fy + r.y - 200);
+            EXPECT_LE(menuY, fy + r.y + r.height);
+        }
+    });
+    EXPECT_EQ(menuItems, std::vector<int>{5});
+    EXPECT_EQ(formsOpened, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Export to SQL Server is not available in this build.");
+}
+
+TEST_P(ExportTest, ABareFileNameIsExportedIntoTheApplicationFolderAndStoredByItsAbsolutePath) {
+    if (GetParam() == dbtest::Backend::MariaDB) GTEST_SKIP() << "the source's kind does not matter here";
+    runFrame([&](TarvikPOSMainFrame& f) {
+        exportThrough(f, 3, [this] {
+            answer<App_ExportDatabaseDialog>([this](App_ExportDatabaseDialog& d) {
+                retype(d, d.databaseField, u"copy.db");
+                answerBox(0);  // Yes, make it the connection
+                answerBox(0);  // the restart notice
+                clickOn(d, d.okButton);
+            });
+        });
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text,
+              u"Would you like to make this database the default database this program will connect to in the future?");
+    EXPECT_EQ(boxes[1].title, u"Connection Changed");
+    EXPECT_TRUE(std::filesystem::exists(folders.file("copy.db"))) << "in the application folder";
+    const std::string settings = shelltest::readFile(folders.file("QoRental.ini"));
+    EXPECT_NE(settings.find("DatabaseName=" + folders.file("copy.db") + "\r\n"), std::string::npos) << settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ExportTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
 // A first start: the database holds no table yet.
 class FirstStartTest : public MainFrameTest {
