@@ -4,6 +4,7 @@
 // the Admin card closed to them.
 
 #include <filesystem>
+#include <thread>
 
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/App_ExportDatabaseDialog.h"
@@ -325,6 +326,33 @@ TEST_P(ExportTest, ABareFileNameIsExportedIntoTheApplicationFolderAndStoredByIts
 
 INSTANTIATE_TEST_SUITE_P(Backends, ExportTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+TEST_P(MainFrameTest, F1OpensTheInstalledHelpOrSaysThatNoneIsInstalled) {
+    if (GetParam() == dbtest::Backend::MariaDB) GTEST_SKIP() << "the database does not matter here";
+    // A stand-in for the desktop's opener that notes what it was given.
+    const std::string bin = folders.file("bin");
+    std::filesystem::create_directories(bin);
+    shelltest::writeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" > \"" + folders.file("opened") + "\"\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        answerBox();
+        keyIn(f, win32::VK_F1);
+        shelltest::writeFile(folders.file("QoRental.chm"), "help");
+        keyIn(f, win32::VK_F1);
+    });
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"No help is installed for this program: there is no help file " +
+                                 std::u16string(qelString::fromUtf8(folders.file("QoRental.chm")).view()) + u".");
+    std::string opened;
+    for (int i = 0; i < 100 && opened.empty(); ++i) {
+        opened = shelltest::readFile(folders.file("opened"));
+        if (opened.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(opened, folders.file("QoRental.chm") + "\n");
+}
 
 // A first start: the database holds no table yet.
 class FirstStartTest : public MainFrameTest {
