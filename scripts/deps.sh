@@ -16,7 +16,7 @@ PACKAGES=(
   libsodium-dev libssl-dev libqrencode-dev libiec16022-dev
   zbar-tools dmtx-utils xdotool imagemagick
   python3 python3-xlrd python3-xlwt
-  xvfb xauth x11-utils poppler-utils
+  xvfb xauth x11-utils poppler-utils tango-icon-theme
 )
 
 missing=()
