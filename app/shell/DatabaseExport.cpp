@@ -143,7 +143,8 @@ bool copyTable(qelDatabase& source, qelDatabase& target, const qelString& table,
 
 bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error) {
     error = qelString();
-    if (!createProgramTables(target, error, false)) return false;
+    // One transaction on SQLite: a statement each would wait for the disk thousands of times.
+    if (!buildSchema(target, error, false)) return false;
     for (const qelString& table : source.ListTables()) {
         // SQLite's own bookkeeping tables are not data.
         if (table.startsWith(u"sqlite_", false)) continue;

@@ -20,13 +20,13 @@ bool createProgramTables(IDatabase& database, qelString& error, bool seed) {
     return built;
 }
 
-bool buildSchema(IDatabase& database, qelString& error) {
+bool buildSchema(IDatabase& database, qelString& error, bool seed) {
     const bool sqlite = database.getKind() == IDatabase::KindSQLite;
     if (sqlite && !database.BeginTransaction()) {
         database.GetLastError(error);
         return false;
     }
-    const bool built = createProgramTables(database, error);
+    const bool built = createProgramTables(database, error, seed);
     if (!sqlite) return built;
     if (!built) {
         database.RollbackTransaction();
