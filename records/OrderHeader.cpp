@@ -73,7 +73,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
                          const qelString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate,
                          double discountValue, bool discountIsAmount, const qelString& seatOrCheckNo,
                          bool taxExempt, bool vatIncluded, const qelString& rentalStart, const qelString& itemType,
-                         const qelString& dueDate) {
+                         const qelString& dueDate, double vatAmountPerUnit) {
     if (!isValidDiscount(discountValue, discountIsAmount)) return -1;
     OrderDetail line;
     line.ItemType = itemType.equalsNoCaseCStr(u"RETURN") ? u"RETURN" : u"SALE";
@@ -93,6 +93,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     line.SeatOrCheckNo = seatOrCheckNo;
     line.IsTaxExempt = taxExempt ? 1 : 0;
     line.VATIncluded = vatIncluded ? 1 : 0;
+    line.VATAmountPerUnit = vatAmountPerUnit;
     line.RentalStartDateTime = rentalStart;
     if (dueDate.length() == 8) line.DueDate = dueDate;
     else getTodayDate(line.DueDate);
@@ -159,27 +160,24 @@ bool OrderHeader::computeTotals(double& subtotal, double& tax, double& discount,
     gratuity = GratuityAmount;
     surcharge = SurchargeAmount;
     if (lines.empty()) return false;
-    subtotal = tax = discount = 0.0;
-    for (const OrderDetail& line : lines) {
-        double gross = line.grossAmount();
-        if (!(gross > 0.0)) continue;
-        LineAmounts a = line.lineAmounts();
-        double lineTax = a.tax1 + a.tax2 + a.tax3;
-        // A VAT-included price holds its VAT: the net part is the subtotal.
-        double net = line.VATIncluded ? gross - lineTax : gross;
-        double sign = line.isReturn() ? -1.0 : 1.0;
-        subtotal += sign * net;
-        tax += sign * lineTax;
-        discount += sign * a.discount;
-    }
-    total = tax + subtotal - discount + gratuity + surcharge;
+    OrderTotals t = totals();
+    subtotal = t.subtotal;
+    tax = t.tax;
+    discount = t.discount;
+    gratuity = t.tip;
+    total = t.total;
     return true;
 }
 
+OrderTotals OrderHeader::totals() const {
+    // A tip stored as a percentage follows the lines, as the cart's does.
+    bool percent = GratuityPercent >= 0.01;
+    return computeOrderTotals(lines, percent ? GratuityPercent : GratuityAmount, percent, SurchargeAmount);
+}
+
 double OrderHeader::totalToStore() const {
-    double subtotal = 0, tax = 0, discount = 0, gratuity = 0, surcharge = 0, total = 0;
-    if (!computeTotals(subtotal, tax, discount, gratuity, surcharge, total)) return 0.0;
-    return roundToDecimals(total, 2);
+    if (lines.empty()) return 0.0;
+    return roundToDecimals(totals().total, 2);
 }
 
 bool OrderHeader::loadByUid(const qelString& key) {

@@ -8,6 +8,7 @@
 
 #include "records/OrderDetail.h"
 #include "records/OrderPayment.h"
+#include "records/OrderTotals.h"
 #include "records/qelRecord.h"
 
 class OrderFullfilment;
@@ -55,12 +56,14 @@ public:
     bool getLine(int index, OrderDetail& line) const;
     void removeAllLines() { lines.clear(); }
     // The new line's index; -1 when a percentage discount lies outside 0 to
-    // 100 or an amount discount is negative (nothing is added).
+    // 100 or an amount discount is negative (nothing is added). The VAT
+    // amount per unit counts only on a VAT-included line.
     int addLine(const qelString& productId, const qelString& sku, const qelString& serialNumber,
                 const qelString& categoryId, const qelString& name, double quantity, double unitPrice,
                 const qelString& employeeId, double tax1Rate, double tax2Rate, double tax3Rate, double discountValue,
                 bool discountIsAmount, const qelString& seatOrCheckNo, bool taxExempt, bool vatIncluded,
-                const qelString& rentalStart, const qelString& itemType, const qelString& dueDate);
+                const qelString& rentalStart, const qelString& itemType, const qelString& dueDate,
+                double vatAmountPerUnit = 0.0);
     bool addAddOn(int index, const qelString& description, double price);
     bool setLineShippedQuantity(int index, double quantity, qelString& message);
     bool setLineKitchenPrintedQuantity(int index, double quantity);
@@ -68,11 +71,13 @@ public:
     bool setLineGiftCertificateId(int index, const qelString& id);
     bool setLinePromotionId(int index, const qelString& id);
     bool computeLineAmountsAt(int index, double& tax1, double& tax2, double& tax3, double& discount) const;
-    // False for an order without lines (only gratuity and surcharge are set).
+    // The order's one total (computeOrderTotals). False for an order without
+    // lines (only gratuity and surcharge are set).
     bool computeTotals(double& subtotal, double& tax, double& discount, double& gratuity, double& surcharge,
                        double& total) const;
     // The total a save stores and moves onto the balance: 0 without lines.
     double totalToStore() const;
+    OrderTotals totals() const;
 
     // Loading. A failed load leaves the model cleared.
     bool loadByUid(const qelString& key);

@@ -1,0 +1,267 @@
+// The cart's header data, its totals and its conversion into the order model.
+
+#include "app/sales/qelRestaurantSalesReceipt.h"
+
+#include "foundation/qelDateTime.h"
+#include "records/LineTaxCalculator.h"
+#include "records/OrderHeader.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+const char16_t* const negativeSurchargeMessage = u"The surcharge cannot be negative";
+const char16_t* const negativeDiscountMessage = u"The discount amount cannot be negative";
+
+// The days of a payment term ("NET-30" is 30), 0 for any other text.
+int termDays(const qelString& term) {
+    for (int days : {15, 30, 45, 60, 75, 90})
+        if (term.equalsNoCase(qelString(u"NET-") + qelString::fromInt(days))) return days;
+    return 0;
+}
+
+}  // namespace
+
+qelRestaurantSalesReceipt::qelRestaurantSalesReceipt() { className = u"qelRestaurantSalesReceipt"; }
+
+qelRestaurantSalesReceipt::~qelRestaurantSalesReceipt() = default;
+
+// --- header data ---
+
+void qelRestaurantSalesReceipt::setOrderNumber(const qelString& text) {
+    orderNumber = text;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setOrderType(const qelString& text) {
+    orderType = text;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setOrderStatusText(const qelString& text) {
+    orderStatus = text;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setOrderTime(const qelString& text) {
+    orderTime = text;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setCustomer(const qelString& id, const qelString& displayName,
+                                            const qelString& firstName, const qelString& lastName,
+                                            const qelString& telephone, const qelString& addressLine1,
+                                            const qelString& addressLine2, const qelString& extra1,
+                                            const qelString& extra2, const qelString& email) {
+    customerId = id;
+    customerDisplayName = displayName;
+    customerFirstName = firstName;
+    customerLastName = lastName;
+    customerTelephone = telephone;
+    customerAddressLine1 = addressLine1;
+    customerAddressLine2 = addressLine2;
+    customerExtra1 = extra1;
+    customerExtra2 = extra2;
+    customerEmail = email;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setCashier(const qelString& id, const qelString& name) {
+    cashierId = id;
+    cashierName = name;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setCompanyHeader(const qelString& name, const qelString& addressLine1,
+                                                 const qelString& addressLine2, const qelString& telephone,
+                                                 const qelString& email, const qelString& webSite) {
+    companyName = name;
+    companyAddressLine1 = addressLine1;
+    companyAddressLine2 = addressLine2;
+    companyTelephone = telephone;
+    companyEmail = email;
+    companyWebSite = webSite;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setTableInfo(const qelString& number, const qelString& id,
+                                             const qelString& customer, int guests) {
+    tableNumber = number;
+    tableId = id;
+    tableCustomerId = customer;
+    guestCount = guests;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::getTableInfo(qelString& number, qelString& id, qelString& customer,
+                                             int& guests) const {
+    number = tableNumber;
+    id = tableId;
+    customer = tableCustomerId;
+    guests = guestCount;
+}
+
+void qelRestaurantSalesReceipt::setServer(const qelString& id, const qelString& name) {
+    serverId = id;
+    serverName = name;
+}
+
+void qelRestaurantSalesReceipt::getServer(qelString& id, qelString& name) const {
+    id = serverId;
+    name = serverName;
+}
+
+void qelRestaurantSalesReceipt::setDeliveredBy(const qelString& id) {
+    deliveredBy = id;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setPromisedDateTime(const qelString& text) {
+    promisedDateTime = text;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setShowCheckColumn(int flag) {
+    if (flag == showCheckColumn) return;
+    showCheckColumn = flag;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::setPaidAmountText(const qelString& text) { paidAmountText = text; }
+
+void qelRestaurantSalesReceipt::addHeaderTextLine(const qelString& text, int alignment) {
+    headerTextLines.emplace_back(text, alignment);
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::addFooterTextLine(const qelString& text, int alignment) {
+    footerTextLines.emplace_back(text, alignment);
+    repaint();
+}
+
+// --- totals ---
+
+void qelRestaurantSalesReceipt::recompute() {
+    OrderHeader order;
+    copyLinesToOrder(order, qelString());
+    OrderTotals t = computeOrderTotals(order.lines, tipValue, tipIsPercent != 0, surcharge);
+    subtotal = t.subtotal;
+    tax = t.tax;
+    discount = t.discount;
+    tipAmount = t.tip;
+    repaint();
+}
+
+void qelRestaurantSalesReceipt::getTotals(double& subtotalOut, double& taxOut, double& discountOut, double& tipOut,
+                                          double& surchargeOut, double& totalOut) {
+    recompute();
+    subtotalOut = subtotal;
+    taxOut = tax;
+    discountOut = discount;
+    tipOut = tipAmount;
+    surchargeOut = surcharge;
+    totalOut = subtotal + tax + tipAmount + surcharge - discount;
+}
+
+void qelRestaurantSalesReceipt::setTip(double value, int isPercent, const qelString& employeeId) {
+    tipValue = value;
+    tipIsPercent = isPercent;
+    tipEmployeeId = employeeId;
+    recompute();
+}
+
+void qelRestaurantSalesReceipt::getTip(double& value, int& isPercent, double& amount, qelString& employeeId) {
+    recompute();
+    value = tipValue;
+    isPercent = tipIsPercent;
+    amount = tipAmount;
+    employeeId = tipEmployeeId;
+}
+
+bool qelRestaurantSalesReceipt::setSurcharge(double amount, qelString& message) {
+    if (!(amount >= 0.0)) {
+        message = negativeSurchargeMessage;
+        return false;
+    }
+    surcharge = amount;
+    recompute();
+    return true;
+}
+
+void qelRestaurantSalesReceipt::getSurcharge(double& amount) {
+    recompute();
+    amount = surcharge;
+}
+
+double qelRestaurantSalesReceipt::discountableAmount(int index) const {
+    const qelReceiptLine& line = lines[static_cast<size_t>(index)];
+    double perUnit = line.unitPrice;
+    if (!line.isAddOn)
+        for (size_t i = static_cast<size_t>(index) + 1; i < lines.size() && lines[i].isAddOn; ++i)
+            if (lines[i].parentLineId == line.lineId) perUnit += lines[i].unitPrice;
+    return perUnit * line.quantity;
+}
+
+bool qelRestaurantSalesReceipt::checkDiscount(int index, double value, int isAmount, qelString& message) const {
+    if (!isValidDiscount(value, isAmount != 0)) {
+        message = isAmount ? negativeDiscountMessage : discountRangeMessage;
+        return false;
+    }
+    if (!isAmount) return true;
+    // An add-on line counts within its item: the item's amount holds it.
+    int item = index;
+    while (item > 0 && lines[static_cast<size_t>(item)].isAddOn) --item;
+    double limit = discountableAmount(item);
+    if (qelRecordValues::cents(value) <= qelRecordValues::cents(limit)) return true;
+    message.format(u"The discount cannot be more than the amount of \"%s\" (%.2f)",
+                   lines[static_cast<size_t>(item)].name, limit);
+    return false;
+}
+
+bool qelRestaurantSalesReceipt::setDiscountForAll(double value, int isAmount, qelString& message) {
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        if (!lines[static_cast<size_t>(i)].isReturn() && !checkDiscount(i, value, isAmount, message)) return false;
+    for (qelReceiptLine& line : lines) {
+        if (line.isReturn()) continue;
+        line.discountValue = value;
+        line.discountIsAmount = isAmount;
+    }
+    recompute();
+    return true;
+}
+
+// --- the order model ---
+
+void qelRestaurantSalesReceipt::copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm) const {
+    qelString today;
+    getTodayDate(today);
+    qelString termDue = today;
+    addDaysToDate(termDue, termDays(paymentTerm));
+    int lastIndex = -1;
+    int lastLineId = -1;
+    for (const qelReceiptLine& line : lines) {
+        if (line.isAddOn) {
+            // Only under the order line of its own item.
+            if (lastIndex >= 0 && line.parentLineId == lastLineId)
+                order.addAddOn(lastIndex, line.name, line.unitPrice);
+            continue;
+        }
+        qelString rentalStart, giftCertificate, promotion;
+        for (const qelProperty& p : line.properties) {
+            if (p.name.equalsNoCaseCStr(u"RentalStartDateTime")) rentalStart = p.value;
+            else if (p.name.equalsNoCaseCStr(u"GiftCertificateID")) giftCertificate = p.value;
+            else if (p.name.equalsNoCaseCStr(u"PromotionID")) promotion = p.value;
+        }
+        const qelString& due = line.dueDate.length() == 8 ? line.dueDate : termDue;
+        int index = order.addLine(line.productId, line.sku, line.serialNumber, line.categoryId, line.name,
+                                  line.quantity, line.unitPrice, line.employeeId, line.tax1Rate, line.tax2Rate,
+                                  line.tax3Rate, line.discountValue, line.discountIsAmount != 0, line.seatOrCheckNo,
+                                  line.isTaxExempt != 0, line.vatIncluded != 0, rentalStart, line.itemType, due,
+                                  line.vatPerUnit);
+        lastIndex = index;
+        lastLineId = line.lineId;
+        if (index < 0) continue;
+        if (!giftCertificate.isEmpty()) order.setLineGiftCertificateId(index, giftCertificate);
+        if (!promotion.isEmpty()) order.setLinePromotionId(index, promotion);
+        order.setLineKitchenPrintedQuantity(index, line.quantityPrintedToKitchen);
+    }
+}

@@ -1,0 +1,279 @@
+#pragma once
+// The cart of the sale screen: the order being rung up, its lines with their
+// add-on lines, tip and surcharge. Its totals are those of the order model
+// built from its lines (one total everywhere); it draws itself as the
+// on-screen ticket and prints the kitchen ticket and the customer receipt.
+
+#include <vector>
+
+#include "foundation/qelObject.h"
+#include "foundation/qelProperty.h"
+#include "foundation/qelRect.h"
+#include "foundation/qelString.h"
+#include "ui/core/qelComponent.h"
+
+class OrderHeader;
+class qelDrawable;
+
+// One extra text line above or below the items.
+class qelReceiptTextLine : public qelObject {
+public:
+    qelString text;
+    int alignment = 0;  // the codes of qelDrawable::drawTextInRect
+    qelRect rect;       // where it was drawn last
+
+    qelReceiptTextLine() = default;
+    qelReceiptTextLine(const qelString& t, int align) : text(t), alignment(align) {}
+};
+
+// One cart line: an item line, or an add-on line under its item.
+class qelReceiptLine : public qelObject {
+public:
+    int lineId = -1;
+    int parentLineId = -1;
+    int isAddOn = 0;
+    int quantityAdjustable = 1;
+    int noKitchenTicket = 1;
+    int reserved = 0;
+    qelString orderDetailId;
+    qelString itemType = u"SALE";
+    qelString productId;
+    qelString sku;
+    qelString serialNumber;
+    qelString name;
+    qelString employeeId;
+    qelString employeeName;
+    qelString categoryId;
+    qelString categoryText;
+    int isServiceProduct = 0;
+    int quantity = 0;
+    int quantityPrintedToKitchen = 0;
+    double unitPrice = 0.0;
+    int isTaxExempt = 0;
+    int vatIncluded = 0;
+    double vatPerUnit = 0.0;
+    double tax1Rate = 0.0;
+    double tax2Rate = 0.0;
+    double tax3Rate = 0.0;
+    double discountValue = 0.0;
+    int discountIsAmount = 0;
+    qelString date;
+    qelString time;
+    qelString dueDate;
+    qelString seatOrCheckNo = u"1";
+    std::vector<qelProperty> properties;
+    // Where the ticket drew the row and its cells.
+    qelRect rowRect, checkRect, minusRect, plusRect, quantityRect, deleteRect;
+
+    bool isReturn() const { return itemType.equalsNoCaseCStr(u"RETURN"); }
+};
+
+class qelRestaurantSalesReceipt : public qelComponent {
+public:
+    qelRestaurantSalesReceipt();
+    ~qelRestaurantSalesReceipt() override;
+
+    // --- the ticket: painting, mouse, wheel and keys ---
+    void paint(qelDrawable* g, const qelRect& area) override;
+    void mousePressed(MouseEvent* event) override;
+    // A press with the click count of 2 in event->button.
+    void mouseDoubleClicked(MouseEvent* event) override;
+    void mouseWheel(MouseEvent* event) override;
+    void keyUp(KeyEvent* event) override;
+    void keyDown(KeyEvent* event) override;
+    void keyPageUp(KeyEvent* event) override;
+    void keyPageDown(KeyEvent* event) override;
+    void keyHome(KeyEvent* event) override;
+    void keyEnd(KeyEvent* event) override;
+
+    // --- header data (setters repaint unless said otherwise) ---
+    void setOrderNumber(const qelString& text);
+    void setOrderType(const qelString& text);
+    void setOrderStatusText(const qelString& text);
+    void setOrderTime(const qelString& text);
+    qelString getOrderStatusText() const { return orderStatus; }
+    qelString getOrderTime() const { return orderTime; }
+    void setCustomer(const qelString& id, const qelString& displayName, const qelString& firstName,
+                     const qelString& lastName, const qelString& telephone, const qelString& addressLine1,
+                     const qelString& addressLine2, const qelString& extra1, const qelString& extra2,
+                     const qelString& email);
+    void setCashier(const qelString& id, const qelString& name);
+    void setCompanyHeader(const qelString& name, const qelString& addressLine1, const qelString& addressLine2,
+                          const qelString& telephone, const qelString& email, const qelString& webSite);
+    void setTableInfo(const qelString& number, const qelString& id, const qelString& customerId, int guests);
+    void getTableInfo(qelString& number, qelString& id, qelString& customerId, int& guests) const;
+    // No repaint.
+    void setServer(const qelString& id, const qelString& name);
+    void getServer(qelString& id, qelString& name) const;
+    void setDeliveredBy(const qelString& id);
+    qelString getDeliveredBy() const { return deliveredBy; }
+    void setPromisedDateTime(const qelString& text);
+    qelString getPromisedDateTime() const { return promisedDateTime; }
+    // Repaints only when the flag changes.
+    void setShowCheckColumn(int flag);
+    // No repaint.
+    void setPaidAmountText(const qelString& text);
+    void addHeaderTextLine(const qelString& text, int alignment);
+    void addFooterTextLine(const qelString& text, int alignment);
+    int isModified() const { return modified; }
+    void clearModified() { modified = 0; }
+
+    // --- totals, all from the order model built from the lines ---
+    void recompute();
+    void getTotals(double& subtotalOut, double& taxOut, double& discountOut, double& tipOut, double& surchargeOut,
+                   double& totalOut);
+    void setTip(double value, int isPercent, const qelString& employeeId);
+    void getTip(double& value, int& isPercent, double& amount, qelString& employeeId);
+    // False, with the reason in message, for a negative amount (nothing changes).
+    bool setSurcharge(double amount, qelString& message);
+    void getSurcharge(double& amount);
+    // Every line that is not a RETURN line, add-on lines included, takes the
+    // discount. False, with the reason in message, for a percentage outside
+    // 0 to 100, a negative amount, or an amount above a line's amount
+    // (nothing changes).
+    bool setDiscountForAll(double value, int isAmount, qelString& message);
+
+    // The cart's lines as lines of the order model: add-on lines become
+    // add-ons of their item's order line; due dates follow the payment term
+    // ("NET-15" ... "NET-90", else today) where a line has none.
+    void copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm) const;
+
+    // --- printing (qelRestaurantSalesReceiptPrint.cpp) ---
+    void printKitchenTicket();
+    void printReceipt();
+
+    // --- lines: adding and removing ---
+    int addLine(const qelString& itemType, int quantity, const qelString& name, double unitPrice,
+                int noKitchenTicket);
+    // -1 when no line has parentLineId (its line id is used up all the same).
+    int addAddOnLine(const qelString& name, const qelString& priceText, int parentLineId, int noKitchenTicket = 0,
+                     int reservedValue = 0);
+    void removeLine(int index);
+    void clearLines();
+    bool incrementSelectedQuantity();
+    bool decrementSelectedQuantity();
+
+    // --- selection and counts ---
+    int getLineCount(int& count) const;
+    int getSelectedIndex() const;
+    void selectLine(int index);
+    int getLineId(int index) const;
+    int getLineParentId(int index) const;
+    int isAddOnLine(int index) const;
+
+    // --- per-line setters (nothing for an index outside the lines) ---
+    void setLineOrderDetailId(int index, const qelString& text);
+    void setLineQuantityAdjustable(int index, int flag);
+    void setLineProductId(int index, const qelString& text);
+    void setLineSku(int index, const qelString& text);
+    void setLineSerialNumber(int index, const qelString& text);
+    void setLineName(int index, const qelString& text);
+    void setLineEmployee(int index, const qelString& id, const qelString& name);
+    void setLineCategory(int index, const qelString& id, const qelString& text);
+    void setLineServiceFlag(int index, int flag);
+    void setLineQuantityPrintedToKitchen(int index, int count);
+    void setLineUnitPrice(int index, double price);
+    void setLineTaxInfo(int index, int taxExempt, int vatIncluded, double vatPerUnit, double rate1, double rate2,
+                        double rate3);
+    // A RETURN line is left as it is (true). False, with the reason in
+    // message, for a percentage outside 0 to 100, a negative amount or an
+    // amount above the line's amount (nothing changes).
+    bool setLineDiscount(int index, double value, int isAmount, qelString& message);
+    void setLineDate(int index, const qelString& text);
+    void setLineTime(int index, const qelString& text);
+    void setLineDueDate(int index, const qelString& text);
+    void setLineSeat(int index, const qelString& text);
+
+    // --- per-line getters (defaults for an index outside the lines) ---
+    void getLineOrderDetailId(int index, qelString& out) const;
+    void getLineProductId(int index, qelString& out) const;
+    void getLineSku(int index, qelString& out) const;
+    void getLineSerialNumber(int index, qelString& out) const;
+    void getLineName(int index, qelString& out) const;
+    void getLineItemType(int index, qelString& out) const;
+    void getLineEmployee(int index, qelString& id, qelString& name) const;
+    void getLineCategory(int index, qelString& id, qelString& text) const;
+    void getLineQuantity(int index, int& out) const;
+    void getLineQuantityPrintedToKitchen(int index, int& out) const;
+    void getLineUnitPrice(int index, double& out) const;
+    void getLineTaxInfo(int index, int& taxExempt, int& vatIncluded, double& vatPerUnit, double& rate1,
+                        double& rate2, double& rate3, double& lineTax) const;
+    void getLineDiscount(int index, double& value, int& isAmount) const;
+    void getLineDueDate(int index, qelString& out) const;
+    void getLineSeat(int index, qelString& out) const;
+
+    // --- name/value properties of a line (names ignore case) ---
+    void setLineProperty(int index, const qelString& name, const qelString& value);
+    bool getLineProperty(int index, const qelString& name, qelString& value) const;
+
+    // --- what the last paint laid out ---
+    const std::vector<qelReceiptLine>& getLines() const { return lines; }
+    int getFirstVisibleRow() const { return firstVisibleRow; }
+    int getLastVisibleRow() const { return lastVisibleRow; }
+    int getPageRows() const { return pageRows; }
+    qelRect getScrollUpRect() const { return scrollUpRect; }
+    qelRect getScrollDownRect() const { return scrollDownRect; }
+
+private:
+    bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(lines.size()); }
+    // The line at index, or a line of defaults outside the lines.
+    const qelReceiptLine& lineOrDefault(int index) const;
+    // The line amount a discount of the line may reach: the line with its
+    // add-ons, as the order model counts it.
+    double discountableAmount(int index) const;
+    bool checkDiscount(int index, double value, int isAmount, qelString& message) const;
+    void changed(bool recount);
+    void stepSelection(int steps);
+    void scrollToSelectionAbove();
+    void scrollToSelectionBelow();
+    void clickLine(int index, MouseEvent* event);
+    void notifyChange();
+
+    // Painting, in the order the ticket is drawn.
+    struct Columns;
+    Columns layoutColumns(qelDrawable* g, const qelRect& body) const;
+    void paintTitleBand(qelDrawable* g, const qelRect& area, int lh);
+    int paintHeaderTexts(qelDrawable* g, const qelRect& body, int rowY, int lh);
+    int paintColumnHeader(qelDrawable* g, const qelRect& body, const Columns& c, int rowY, int lh);
+    int paintFooterTexts(qelDrawable* g, const qelRect& body, int rowY, int lh);
+    int paintTotals(qelDrawable* g, const qelRect& body, int rowY, int limit, int lh);
+    void paintRows(qelDrawable* g, const qelRect& body, const Columns& c, int rowY, int limit, int lh);
+    void paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row, int selected);
+    void paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap);
+
+    int nextLineId = 1;
+    std::vector<qelReceiptTextLine> headerTextLines;
+    std::vector<qelReceiptLine> lines;
+    std::vector<qelReceiptTextLine> footerTextLines;
+    int modified = 0;
+    qelString cashierId, cashierName;
+    qelString customerId, customerDisplayName, customerFirstName, customerLastName, customerTelephone,
+        customerAddressLine1, customerAddressLine2, customerExtra1, customerExtra2, customerEmail;
+    qelString companyName, companyAddressLine1, companyAddressLine2, companyTelephone, companyEmail,
+        companyWebSite;
+    qelString orderNumber;
+    qelString orderType;
+    qelString orderStatus;
+    qelString orderTime;
+    qelString tableId, tableNumber, tableCustomerId;
+    qelString deliveredBy;
+    qelString promisedDateTime;
+    qelString serverId, serverName;
+    int guestCount = 0;
+    int showCheckColumn = 1;
+    int firstVisibleRow = 0;
+    int lastVisibleRow = -1;
+    int selectedRow = 0;
+    int pageRows = 0;
+    int wheelRemainder = 0;
+    qelRect scrollUpRect, scrollDownRect;
+    double tipValue = 0.0;
+    int tipIsPercent = 0;
+    qelString tipEmployeeId;
+    double surcharge = 0.0;
+    double tipAmount = 0.0;
+    double subtotal = 0.0;
+    double tax = 0.0;
+    double discount = 0.0;
+    qelString paidAmountText = u"0.00";
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The one total of an order: every place that shows, charges, settles,
+// stores or prints an order's amounts reads this function.
+
+#include <vector>
+
+class OrderDetail;
+
+struct OrderTotals {
+    double subtotal = 0.0;
+    double tax = 0.0;
+    double discount = 0.0;
+    double tip = 0.0;
+    double surcharge = 0.0;
+    double total = 0.0;
+};
+
+// Sums the lines (RETURN lines negative; add-ons at the add-on price per
+// unit × the line's quantity, taxed at the line's rates; a VAT-included line
+// puts its net part in the subtotal and its VAT in the tax). Subtotal, tax
+// and discount are each rounded once, to two decimals, after the sum. The
+// tip is tipValue as an amount, or that percentage of the unrounded tax +
+// subtotal - discount; a tipValue of 0.01 or less is no tip. total =
+// subtotal + tax + tip + surcharge - discount.
+OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
+                               double surcharge);

@@ -1,0 +1,122 @@
+// One cart with an add-on and a VAT line walked through the ticket, the
+// amount the payment asks for, the save, the reload and the receipt's cart:
+// one total everywhere.
+
+#include <gtest/gtest.h>
+
+#include "app/sales/qelRestaurantSalesReceipt.h"
+#include "records/OrderHeader.h"
+#include "tests/records/SalesTestSupport.h"
+
+namespace {
+
+using rectest::q;
+using salestest::SalesTest;
+
+class OneTotalTest : public SalesTest {};
+
+// What the ticket shows: the cart's totals.
+OrderTotals ticketTotals(qelRestaurantSalesReceipt& cart) {
+    OrderTotals t;
+    cart.getTotals(t.subtotal, t.tax, t.discount, t.tip, t.surcharge, t.total);
+    return t;
+}
+
+// What paying, settling and saving read: the order model the sale screen
+// rebuilds from the cart.
+void copyCart(qelRestaurantSalesReceipt& cart, const qelString& customerId, OrderHeader& order) {
+    order.CustomerID = customerId;
+    double value = 0, amount = 0;
+    int isPercent = 0;
+    qelString employee;
+    cart.getTip(value, isPercent, amount, employee);
+    order.GratuityAmount = amount;
+    order.GratuityPercent = isPercent ? value : 0.0;
+    order.GratuityPaidToEmployeeNo = employee;
+    cart.getSurcharge(order.SurchargeAmount);
+    order.removeAllLines();
+    cart.copyLinesToOrder(order, qelString());
+}
+
+OrderTotals modelTotals(const OrderHeader& order) {
+    OrderTotals t;
+    EXPECT_TRUE(order.computeTotals(t.subtotal, t.tax, t.discount, t.tip, t.surcharge, t.total));
+    return t;
+}
+
+// A cart filled from a stored order, as the receipt prints it: its lines
+// with their add-on lines, tax data, tip and surcharge.
+void fillFromOrder(const OrderHeader& order, qelRestaurantSalesReceipt& cart) {
+    bool percent = order.GratuityPercent >= 0.01;
+    cart.setTip(percent ? order.GratuityPercent : order.GratuityAmount, percent, order.GratuityPaidToEmployeeNo);
+    qelString message;
+    ASSERT_TRUE(cart.setSurcharge(order.SurchargeAmount, message));
+    for (const OrderDetail& d : order.lines) {
+        int i = cart.addLine(d.ItemType, static_cast<int>(d.OrderQuantity), d.Name, d.UnitPrice, 0);
+        cart.setLineTaxInfo(i, d.IsTaxExempt, d.VATIncluded, d.VATAmountPerUnit, d.Tax1Rate, d.Tax2Rate, d.Tax3Rate);
+        ASSERT_TRUE(cart.setLineDiscount(i, d.DiscountRate, d.DiscountRateIsAmount, message));
+        for (const OrderDetailAddOn& a : d.addOns)
+            cart.addAddOnLine(a.Description, qelString::fromDouble(a.Price, 2), cart.getLineId(i));
+    }
+}
+
+void expectSame(const OrderTotals& a, const OrderTotals& b, const char* where) {
+    EXPECT_EQ(a.subtotal, b.subtotal) << where;
+    EXPECT_EQ(a.tax, b.tax) << where;
+    EXPECT_EQ(a.discount, b.discount) << where;
+    EXPECT_NEAR(a.tip, b.tip, 1e-9) << where;
+    EXPECT_EQ(a.surcharge, b.surcharge) << where;
+    EXPECT_NEAR(a.total, b.total, 1e-9) << where;
+}
+
+TEST_P(OneTotalTest, TicketPaymentSaveReloadAndReceiptShareOneTotal) {
+    qelString alice = customer("Alice");
+    qelString burger = product("B1", "10");
+    qelString wine = product("V1", "10");
+    qelRestaurantSalesReceipt cart;
+    // 2 x 10.00 at 8 % with cheese at 1.50 each: 23.00 and tax 1.84.
+    int b = cart.addLine(q("SALE"), 2, q("Burger"), 10, 0);
+    cart.setLineProductId(b, burger);
+    cart.setLineTaxInfo(b, 0, 0, 0, 8, 0, 0);
+    cart.addAddOnLine(q("Cheese"), q("1.50"), cart.getLineId(b));
+    // 3 x 12.00 holding 0.50 VAT each: 34.50 net and tax 1.50.
+    int v = cart.addLine(q("SALE"), 3, q("Wine"), 12, 0);
+    cart.setLineProductId(v, wine);
+    cart.setLineTaxInfo(v, 0, 1, 0.5, 8, 0, 0);
+    cart.setTip(10, 1, q("E1"));
+    qelString message;
+    ASSERT_TRUE(cart.setSurcharge(1, message));
+
+    const OrderTotals ticket = ticketTotals(cart);
+    EXPECT_EQ(ticket.subtotal, 57.50);
+    EXPECT_EQ(ticket.tax, 3.34);
+    EXPECT_NEAR(ticket.tip, 6.084, 1e-9);
+    EXPECT_NEAR(ticket.total, 67.924, 1e-9);
+
+    OrderHeader order;
+    copyCart(cart, alice, order);
+    expectSame(modelTotals(order), ticket, "the amount the payment asks for");
+
+    OrderPayment cash;
+    cash.PaymentType = q("Cash");
+    cash.PaymentAmount = 67.92;
+    ASSERT_TRUE(order.save(std::vector<OrderPayment>{cash}, true, message)) << message.toUtf8();
+    EXPECT_EQ(order.OrderTotal, 67.92);
+    EXPECT_EQ(number("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", order.qeluid), 67.92);
+    EXPECT_DOUBLE_EQ(balance(alice), 0);
+
+    OrderHeader loaded;
+    ASSERT_TRUE(loaded.loadByUid(order.qeluid));
+    ASSERT_EQ(loaded.getLineCount(), 2);
+    EXPECT_EQ(loaded.lines[1].VATAmountPerUnit, 0.5);
+    expectSame(modelTotals(loaded), ticket, "the reloaded order");
+
+    qelRestaurantSalesReceipt receipt;
+    fillFromOrder(loaded, receipt);
+    ASSERT_EQ(receipt.getLines().size(), 3u) << "the receipt carries the add-on";
+    expectSame(ticketTotals(receipt), ticket, "the receipt's cart");
+}
+
+RECORDS_TEST_BACKENDS(OneTotalTest);
+
+}  // namespace
