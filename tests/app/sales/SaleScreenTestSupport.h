@@ -70,17 +70,19 @@ public:
     }
 };
 
-// The later screens as a test stands in for them: the add-ons it chooses.
-class ChosenAddOns : public SaleScreens {
+// The later screens as a test stands in for them: the add-ons it chooses,
+// and the gift certificate it issues (none while issue is empty).
+class LaterScreens : public SaleScreens {
 public:
     std::vector<Choice> addOns;
+    std::function<bool(qelString& number)> issue;
     bool chooseAddOns(qelComponent*, const qelString&, std::vector<Choice>& chosen) override {
         chosen = addOns;
         return true;
     }
     bool chooseModifiers(qelComponent*, std::vector<Choice>&) override { return false; }
     void showCustomerNotes(qelComponent*, const qelString&) override {}
-    bool issueGiftCertificate(qelComponent*, qelString&) override { return false; }
+    bool issueGiftCertificate(qelComponent*, qelString& number) override { return issue && issue(number); }
 };
 
 class SaleScreenTest : public DialogHostTest, public ::testing::WithParamInterface<dbtest::Backend> {
