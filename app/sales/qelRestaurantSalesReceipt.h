@@ -145,7 +145,7 @@ public:
     // --- lines: adding and removing ---
     int addLine(const qelString& itemType, int quantity, const qelString& name, double unitPrice,
                 int noKitchenTicket);
-    // -1 when no line has parentLineId (its line id is used up all the same).
+    // -1 when no item line has parentLineId (its line id is used up all the same).
     int addAddOnLine(const qelString& name, const qelString& priceText, int parentLineId, int noKitchenTicket = 0,
                      int reservedValue = 0);
     void removeLine(int index);

@@ -49,7 +49,8 @@ int qelRestaurantSalesReceipt::addAddOnLine(const qelString& name, const qelStri
     int id = nextLineId++;
     auto parent = std::find_if(lines.begin(), lines.end(),
                                [&](const qelReceiptLine& l) { return l.lineId == parentLineId; });
-    if (parent == lines.end()) return -1;
+    // Add-ons hang under item lines only.
+    if (parent == lines.end() || parent->isAddOn) return -1;
     auto at = parent + 1;
     while (at != lines.end() && at->isAddOn && at->parentLineId == parentLineId) ++at;
     qelReceiptLine line;

@@ -331,7 +331,7 @@ void qelRestaurantSalesReceipt::scrollToSelectionAbove() {
 void qelRestaurantSalesReceipt::scrollToSelectionBelow() {
     if (selectedRow <= lastVisibleRow) return;
     lastVisibleRow = selectedRow;
-    firstVisibleRow = std::max(0, selectedRow - pageRows + 1);
+    firstVisibleRow = std::max(0, selectedRow - std::max(1, pageRows) + 1);
 }
 
 void qelRestaurantSalesReceipt::keyUp(KeyEvent*) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/qelUtilities.h"
+#include "bench/ui/BenchDialog.h"
 #include "bench/ui/ThreadClock.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelDrawable.h"
@@ -29,14 +30,6 @@ namespace {
 using Clock = ThreadClock;
 
 constexpr int kItems = 100000;
-
-class BenchDialog : public qelDialog {
-public:
-    void windowOpened(WindowEvent*) override {
-        if (script) Win32Dispatcher::get().postCall(script);
-    }
-    std::function<void()> script;
-};
 
 // Item i starts with one of 25 letters; only the last item starts with "Z",
 // so a "Z" scans the whole list.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "bench/ui/BenchDialog.h"
 #include "foundation/qelApplication.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelTablePanel.h"
@@ -16,14 +17,6 @@
 #include "ui/widgets/qelTextField.h"
 
 namespace {
-
-class BenchDialog : public qelDialog {
-public:
-    void windowOpened(WindowEvent*) override {
-        if (script) Win32Dispatcher::get().postCall(script);
-    }
-    std::function<void()> script;
-};
 
 void keystrokeIntoLongTextField(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -44,9 +44,10 @@ TEST(CartLinesTest, AddOnLinesFollowTheirItemInOrder) {
     // An unknown parent adds nothing but uses up its id.
     int before = cart.getLineId(5);
     EXPECT_EQ(cart.addAddOnLine(s(u"Ghost"), s(u"1"), 999), -1);
+    EXPECT_EQ(cart.addAddOnLine(s(u"Salt on salt"), s(u"1"), cart.getLineId(5)), -1) << "not under an add-on";
     EXPECT_EQ(count(cart), 6);
     int next = cart.addLine(s(u"SALE"), 1, s(u"Soda"), 2, 0);
-    EXPECT_EQ(cart.getLineId(next), before + 2);
+    EXPECT_EQ(cart.getLineId(next), before + 3);
 }
 
 TEST(CartLinesTest, RemovingAnItemTakesItsAddOnsAndTheLastLineEmptiesTheSums) {
