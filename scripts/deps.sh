@@ -12,7 +12,7 @@ PACKAGES=(
   unixodbc unixodbc-dev odbc-mariadb tdsodbc mariadb-server mariadb-client
   libsdl2-dev libsdl2-image-dev libcairo2-dev libpango1.0-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
-  libcups2-dev libcurl4-openssl-dev
+  libcups2-dev libcurl4-openssl-dev cups
   libsodium-dev libssl-dev libqrencode-dev libiec16022-dev
   zbar-tools dmtx-utils xdotool imagemagick
   python3 python3-xlrd python3-xlwt

@@ -139,7 +139,10 @@ public:
     void copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm) const;
 
     // --- printing (qelRestaurantSalesReceiptPrint.cpp) ---
-    void printKitchenTicket();
+    // The units not yet sent to the kitchen, then every line marked as sent.
+    // False, marking nothing, when they could not be printed; true when
+    // they were, or when nothing was waiting.
+    bool printKitchenTicket();
     void printReceipt();
 
     // --- lines: adding and removing ---

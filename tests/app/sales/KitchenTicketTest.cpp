@@ -1,0 +1,164 @@
+// The kitchen ticket: the units the kitchen has not had yet, with their
+// add-ons, read back from the PDF; the lines marked as sent afterwards, and
+// nothing marked when the ticket could not be printed.
+
+#include "app/sales/qelRestaurantSalesReceipt.h"
+#include "tests/app/sales/OrderScreensTestSupport.h"
+
+using namespace ordertest;
+
+namespace {
+
+constexpr int kitchenPrinter = 12;
+
+std::vector<int> printedCounts(const qelRestaurantSalesReceipt& cart) {
+    std::vector<int> counts;
+    for (const qelReceiptLine& line : cart.getLines()) counts.push_back(line.quantityPrintedToKitchen);
+    return counts;
+}
+
+// The lines of a one-page text, blanks folded, empty lines kept between
+// the first and the last that hold anything.
+std::vector<std::string> bodyLines(const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& line : linesOf(text)) {
+        std::string folded;
+        for (char ch : line)
+            if (ch != '\f' && (ch != ' ' || (!folded.empty() && folded.back() != ' '))) folded += ch;
+        while (!folded.empty() && folded.back() == ' ') folded.pop_back();
+        if (!folded.empty() || !out.empty()) out.push_back(folded);
+    }
+    while (!out.empty() && out.back().empty()) out.pop_back();
+    return out;
+}
+
+// The item lines: those after the heading's date and time.
+std::vector<std::string> itemLines(const std::vector<std::string>& lines) {
+    size_t at = 0;
+    while (at < lines.size() && lines[at].find('-') == std::string::npos) ++at;
+    ++at;
+    while (at < lines.size() && lines[at].empty()) ++at;
+    return std::vector<std::string>(lines.begin() + static_cast<long>(std::min(at, lines.size())), lines.end());
+}
+
+class KitchenTicketTest : public PrintingTest {
+protected:
+    void SetUp() override {
+        PrintingTest::SetUp();
+        setPrinter(kitchenPrinter, "", 0);
+    }
+    // Prints the cart's kitchen ticket through the print dialog into a PDF;
+    // printed gets the result.
+    std::string printTicket(qelRestaurantSalesReceipt& cart, const std::string& name, bool& printed) {
+        const std::string path = outputPath(name);
+        run([&] {
+            answerPrintToFile(path);
+            printed = cart.printKitchenTicket();
+        });
+        return path;
+    }
+};
+
+TEST_F(KitchenTicketTest, PrintsTheUnitsNotYetSentWithTheirAddOnsAndThenMarksEveryLine) {
+    qelRestaurantSalesReceipt cart;
+    cart.setTableInfo(q("12"), q("20240315093000123456"), q("C1"), 4);
+    cart.setOrderNumber(q("1042"));
+    cart.setCustomer(q("C1"), q("Pat O'Brien"), qelString(), qelString(), qelString(), qelString(), qelString(),
+                     qelString(), qelString(), qelString());
+    const int soup = cart.addLine(q("SALE"), 3, q("Soup"), 4, 0);
+    cart.setLineQuantityPrintedToKitchen(soup, 1);
+    cart.addLine(q("SALE"), 1, q("Gift card"), 25, 1);
+    const int burger = cart.addLine(q("SALE"), 1, q("Burger"), 10, 0);
+    cart.addAddOnLine(q("Cheese"), q("1.00"), cart.getLineId(burger));
+    cart.addAddOnLine(q("Bacon"), q("1.50"), cart.getLineId(burger));
+    cart.addLine(q("SALE"), 2, q("Fries"), 3, 0);
+
+    bool printed = false;
+    const std::string pdf = printTicket(cart, "kitchen.pdf", printed);
+    savePdfPages(pdf, "sales-kitchen-ticket");
+    EXPECT_TRUE(printed);
+    const std::vector<std::string> lines = bodyLines(pdfText(pdf));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Table: 12") << "the table's number, not its key";
+    EXPECT_EQ(lines[1], "Order Number: 1042");
+    EXPECT_EQ(lines[2], "Customer: Pat O'Brien");
+    int month = 0, day = 0, year = 0, hour = -1, minute = -1, second = -1;
+    EXPECT_EQ(std::sscanf(lines[3].c_str(), "%2d/%2d/%4d-%2d:%2d:%2d", &month, &day, &year, &hour, &minute, &second),
+              6)
+        << lines[3];
+    // The burger's add-ons follow it; their own turns leave two empty lines.
+    EXPECT_EQ(itemLines(lines), (std::vector<std::string>{"2 Soup", "1 Burger", "> Cheese", "> Bacon", "", "",
+                                                          "2 Fries"}))
+        << "the gift card is not for the kitchen";
+    EXPECT_EQ(printedCounts(cart), (std::vector<int>{3, 1, 1, 1, 1, 2})) << "every line, sent or not";
+
+    // Nothing new: nothing printed and no printer asked for.
+    const int dialogsBefore = dialogsShown;
+    EXPECT_TRUE(cart.printKitchenTicket());
+    EXPECT_EQ(dialogsShown, dialogsBefore);
+
+    // One more burger: only that unit, with all its add-ons again.
+    cart.selectLine(burger);
+    ASSERT_TRUE(cart.incrementSelectedQuantity());
+    const std::vector<std::string> again = bodyLines(pdfText(printTicket(cart, "again.pdf", printed)));
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(itemLines(again), (std::vector<std::string>{"1 Burger", "> Cheese", "> Bacon"}));
+}
+
+TEST_F(KitchenTicketTest, HeaderTextLinesTakeThePlaceOfTheHeading) {
+    qelRestaurantSalesReceipt cart;
+    cart.setTableInfo(q("12"), q("T-KEY"), qelString(), 2);
+    cart.addHeaderTextLine(q("PICKUP 15:00"), 4);
+    cart.addLine(q("SALE"), 1, q("Soup"), 4, 0);
+    bool printed = false;
+    const std::string text = pdfText(printTicket(cart, "header.pdf", printed));
+    EXPECT_TRUE(printed);
+    EXPECT_NE(text.find("PICKUP 15:00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Table:"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Order Number:"), std::string::npos) << text;
+}
+
+TEST_F(KitchenTicketTest, ALongTicketGoesOnToNewPagesUnderItsHeadingAgain) {
+    qelRestaurantSalesReceipt cart;
+    cart.setTableInfo(q("12"), q("T-KEY"), qelString(), 2);
+    for (int i = 1; i <= 80; ++i) cart.addLine(q("SALE"), 1, q("Dish" + std::to_string(i)), 4, 0);
+    bool printed = false;
+    const std::string pdf = printTicket(cart, "long-kitchen.pdf", printed);
+    EXPECT_TRUE(printed);
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 2);
+    int next = 1;
+    for (int page = 1; page <= pages; ++page) {
+        const std::vector<std::string> lines = bodyLines(pdfPageText(pdf, page));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "Table: 12") << "page " << page;
+        for (const std::string& line : itemLines(lines)) {
+            int n = 0;
+            ASSERT_EQ(std::sscanf(line.c_str(), "1 Dish%d", &n), 1) << line;
+            EXPECT_EQ(n, next++);
+        }
+    }
+    EXPECT_EQ(next, 81) << "every dish printed once";
+}
+
+TEST_F(KitchenTicketTest, ATicketThatCannotBePrintedMarksNothing) {
+    qelRestaurantSalesReceipt cart;
+    const int soup = cart.addLine(q("SALE"), 3, q("Soup"), 4, 0);
+    cart.setLineQuantityPrintedToKitchen(soup, 1);
+    cart.addLine(q("SALE"), 1, q("Tea"), 2, 1);
+    bool printed = true;
+    run([&] {
+        answerPrintCancel();
+        printed = cart.printKitchenTicket();
+    });
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(printedCounts(cart), (std::vector<int>{1, 0}));
+
+    // The units are still waiting and go out with the next ticket.
+    const std::string text = pdfText(printTicket(cart, "later.pdf", printed));
+    EXPECT_TRUE(printed);
+    EXPECT_NE(text.find("2 Soup"), std::string::npos) << text;
+    EXPECT_EQ(printedCounts(cart), (std::vector<int>{3, 1}));
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The customer receipt as printed: its text and layout read back from the
+// PDF with pdftotext (the full-page and the receipt-printer layout, the
+// balance or change, a receipt that runs over its page), the copies asked
+// for a named printer, and a real job through the test's CUPS server.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/sales/qelRestaurantSalesReceipt.h"
+#include "print/win32/Win32Printer.h"
+#include "tests/app/sales/OrderScreensTestSupport.h"
+#include "ui/widgets/qelGetNumberDialog.h"
+
+using namespace ordertest;
+
+namespace {
+
+constexpr int receiptPrinter = 11;
+
+// A cart as the sale screen fills it from a stored order.
+void fillCart(qelRestaurantSalesReceipt& cart, int extraLines = 0) {
+    cart.setCompanyHeader(q("Corner Deli"), q("12 High St"), q("Springfield, IL 62701"), q("555-0123"),
+                          q("orders@corner.example"), q("corner.example"));
+    cart.setCustomer(q("C1"), q("Pat O'Brien"), q("Pat"), q("O'Brien"), qelString(), qelString(), qelString(),
+                     qelString(), qelString(), qelString());
+    cart.setCashier(q("3"), q("Sam Lee"));
+    cart.setOrderNumber(q("1042"));
+    cart.setOrderTime(q("20240315143000"));
+    // 2 x 10.00 at 8 % with cheese at 1.50 each: 23.00 and tax 1.84.
+    const int burger = cart.addLine(q("SALE"), 2, q("Burger"), 10, 0);
+    cart.setLineTaxInfo(burger, 0, 0, 0, 8, 0, 0);
+    cart.setLineEmployee(burger, q("4"), q("Kim"));
+    cart.addAddOnLine(q("Cheese"), q("1.50"), cart.getLineId(burger));
+    cart.addLine(q("RETURN"), 1, q("Soda"), 2, 0);
+    for (int i = 1; i <= extraLines; ++i) cart.addLine(q("SALE"), 1, q("Item" + std::to_string(i)), 1, 0);
+    cart.addHeaderTextLine(q("[Pickup Date/Time: 03/15/2024-15:00:00]"), 4);
+    cart.addFooterTextLine(q("Thank you for your visit"), 4);
+    cart.addFooterTextLine(qelString(), 4);
+}
+
+double pageHeight(const std::string& pdf) {
+    double w = 0, h = 0;
+    std::sscanf(pdfInfo(pdf, "Page size").c_str(), "%lf x %lf", &w, &h);
+    return h;
+}
+
+// The line of the text that holds the part.
+std::string lineWith(const std::string& text, const std::string& part) {
+    for (const std::string& line : linesOf(text))
+        if (line.find(part) != std::string::npos) return line;
+    return std::string();
+}
+
+// The words of a line, blanks folded.
+std::string words(const std::string& line) {
+    std::string out;
+    bool blank = false;
+    for (char ch : line) {
+        if (ch == ' ') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        out += ch;
+        blank = false;
+    }
+    return out;
+}
+
+class ReceiptPrintTest : public PrintingTest {
+protected:
+    // Prints the cart through the print dialog into a PDF.
+    std::string printToFile(qelRestaurantSalesReceipt& cart, const std::string& name) {
+        const std::string path = outputPath(name);
+        run([&] {
+            answerPrintToFile(path);
+            cart.printReceipt();
+        });
+        return path;
+    }
+};
+
+TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOwnTime) {
+    setPrinter(receiptPrinter, "", 0);
+    qelRestaurantSalesReceipt cart;
+    fillCart(cart);
+    cart.setTip(10.9, 1, q("4"));
+    qelString message;
+    ASSERT_TRUE(cart.setSurcharge(1.5, message));
+    cart.setPaidAmountText(q("30.00"));
+    const std::string pdf = printToFile(cart, "full-page.pdf");
+    savePdfPages(pdf, "sales-receipt-full-page");
+    ASSERT_EQ(pdfPages(pdf), 1);
+    const std::string text = pdfText(pdf);
+
+    // Subtotal 23.00 - 2.00, tax 1.84, the tip 10.9 % of 22.84: 2.48956.
+    const char* const rows[][2] = {
+        {"Corner Deli", "Customer: Pat O'Brien"},
+        {"12 High St", "Employee: Sam Lee"},
+        {"Springfield, IL 62701", "Invoice#: 1042"},
+        {"555-0123", "Date: 03/15/2024"},
+        {"corner.example", "Time: 14:30"},
+    };
+    for (const auto& row : rows) {
+        const std::string line = words(lineWith(text, row[1]));
+        EXPECT_EQ(line, std::string(row[0]) + " " + row[1]) << "the two blocks side by side\n" << text;
+    }
+    EXPECT_EQ(words(lineWith(text, "orders@corner")), "orders@corner.example") << "the web site comes before e-mail";
+    EXPECT_EQ(words(lineWith(text, "Pickup")), "[Pickup Date/Time: 03/15/2024-15:00:00]");
+    EXPECT_EQ(words(lineWith(text, "ITEM")), "ITEM QTY AMOUNT");
+    EXPECT_EQ(words(lineWith(text, "Burger")), "Burger (Kim) 2 20.00");
+    EXPECT_EQ(words(lineWith(text, "Cheese")), "> Cheese 3.00") << "the add-on for both burgers";
+    EXPECT_EQ(words(lineWith(text, "Soda")), "Soda 1 2.00") << "a return prints without its sign";
+    EXPECT_EQ(words(lineWith(text, "Subtotal:")), "Corner Deli Subtotal: 21.00");
+    EXPECT_EQ(words(lineWith(text, "Tax:")), "12 High St Tax: 1.84");
+    EXPECT_EQ(words(lineWith(text, "Discount:")), "Springfield, IL 62701 Discount: 0.00");
+    EXPECT_EQ(words(lineWith(text, "Tip Amount")), "Tip Amount (10%): 2.49");
+    EXPECT_EQ(words(lineWith(text, "Surcharge")), "Surcharge: 1.50");
+    EXPECT_EQ(words(lineWith(text, "Total:")), "Total: 26.83");
+    EXPECT_EQ(words(lineWith(text, "Payment:")), "Payment: 30.00");
+    EXPECT_EQ(words(lineWith(text, "Change Amount:")), "Change Amount: -3.17");
+    EXPECT_EQ(words(lineWith(text, "Thank")), "Thank you for your visit");
+    EXPECT_EQ(countOf(text, "Corner Deli"), 2) << "no company block at the bottom of a full page";
+
+    // The blocks in 12-point bold, the order block in the right half.
+    const std::vector<WordBox> invoice = wordBoxes(pdf, "Invoice#:");
+    const std::vector<WordBox> city = wordBoxes(pdf, "Springfield,");
+    ASSERT_EQ(invoice.size(), 1u);
+    ASSERT_FALSE(city.empty());
+    EXPECT_GT(invoice[0].xMin, 612 / 2.0);
+    EXPECT_LT(city[0].xMax, 612 / 2.0);
+    EXPECT_NEAR(invoice[0].yMin, city[0].yMin, 1.0);
+    const std::vector<WordBox> burger = wordBoxes(pdf, "Burger");
+    ASSERT_EQ(burger.size(), 1u);
+    EXPECT_GT(invoice[0].yMax - invoice[0].yMin, burger[0].yMax - burger[0].yMin) << "larger than the 10-point body";
+}
+
+TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTheBottom) {
+    setPrinter(receiptPrinter, "", 1);
+    qelRestaurantSalesReceipt cart;
+    fillCart(cart);
+    cart.setCompanyHeader(qelString(), q("12 High St"), qelString(), q("555-0123"), qelString(), qelString());
+    cart.setPaidAmountText(q("22.84"));
+    const std::string pdf = printToFile(cart, "receipt-printer.pdf");
+    savePdfPages(pdf, "sales-receipt-printer");
+    const std::string text = pdfText(pdf);
+    const std::vector<std::string> lines = linesOf(text);
+    std::vector<std::string> top;
+    for (const std::string& line : lines)
+        if (!words(line).empty() && top.size() < 7) top.push_back(words(line));
+    EXPECT_EQ(top, (std::vector<std::string>{"12 High St", "555-0123", "Customer: Pat O'Brien", "Employee: Sam Lee",
+                                             "Invoice#: 1042", "Date: 03/15/2024", "Time: 14:30"}))
+        << "an empty company name leaves no line\n" << text;
+    EXPECT_EQ(words(lineWith(text, "Subtotal:")), "Subtotal: 21.00");
+    EXPECT_EQ(words(lineWith(text, "Balance:")), "Balance: 0.00");
+    EXPECT_EQ(countOf(text, "12 High St"), 2) << "the address again at the bottom";
+    EXPECT_GT(text.rfind("12 High St"), text.find("Thank you")) << text;
+
+    const std::vector<WordBox> customer = wordBoxes(pdf, "Customer:");
+    const std::vector<WordBox> phone = wordBoxes(pdf, "555-0123");
+    ASSERT_EQ(customer.size(), 1u);
+    ASSERT_EQ(phone.size(), 1u);
+    EXPECT_GT(customer[0].yMin, phone[0].yMax) << "the order block under the company block";
+    const double middle = (phone[0].xMin + phone[0].xMax) / 2;
+    EXPECT_NEAR(middle, 612 / 2.0, 20) << "centred across the page";
+}
+
+TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
+    setPrinter(receiptPrinter, "", 1);
+    const struct {
+        const char* paid;
+        const char* row;
+    } cases[] = {{"20.00", "Change Amount: -10.00"},
+                 {"10.01", "Balance: -0.01"},
+                 {"10.02", "Change Amount: -0.02"},
+                 {"4.00", "Balance: 6.00"}};
+    for (const auto& c : cases) {
+        qelRestaurantSalesReceipt cart;
+        cart.addLine(q("SALE"), 1, q("Lunch"), 10, 0);
+        cart.setPaidAmountText(q(c.paid));
+        const std::string text = pdfText(printToFile(cart, std::string("paid-") + c.paid + ".pdf"));
+        const std::string label = std::string(c.row).substr(0, std::string(c.row).find(':') + 1);
+        EXPECT_EQ(words(lineWith(text, label)), c.row) << "paid " << c.paid;
+    }
+}
+
+TEST_F(ReceiptPrintTest, ALongReceiptGoesOnToNewPagesUnderTheHeaderAgain) {
+    setPrinter(receiptPrinter, "", 0);
+    qelRestaurantSalesReceipt cart;
+    fillCart(cart, 90);
+    const std::string pdf = printToFile(cart, "long.pdf");
+    savePdfPages(pdf, "sales-receipt-long");
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 2);
+    int next = 1;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text = pdfPageText(pdf, page);
+        EXPECT_EQ(words(lineWith(text, "Invoice#:")), "Springfield, IL 62701 Invoice#: 1042") << "page " << page;
+        EXPECT_EQ(words(lineWith(text, "ITEM")), "ITEM QTY AMOUNT") << "page " << page;
+        EXPECT_EQ(countOf(text, "Pickup Date/Time"), 1) << "page " << page;
+        for (const std::string& line : linesOf(text)) {
+            int n = 0;
+            if (std::sscanf(words(line).c_str(), "Item%d 1 1.00", &n) == 1) {
+                EXPECT_EQ(n, next) << "page " << page;
+                next = n + 1;
+            }
+        }
+        // The totals stand together on the last page.
+        EXPECT_EQ(countOf(text, "Subtotal:") + countOf(text, "Total:"), page == pages ? 2 : 0) << "page " << page;
+    }
+    EXPECT_EQ(next, 91) << "every line printed once";
+
+    // Nothing runs past the bottom margin (5 % of the page), and the first
+    // line of a continued page stands below its column titles.
+    const double bottom = pageHeight(pdf) * 0.95;
+    const std::string boxes = runAndRead({"pdftotext", "-bbox", pdf, "-"});
+    for (size_t at = boxes.find("yMax=\""); at != std::string::npos; at = boxes.find("yMax=\"", at + 1))
+        EXPECT_LE(std::stod(boxes.substr(at + 6)), bottom + 0.5);
+    const std::string second = pdfPageText(pdf, 2);
+    EXPECT_LT(second.find("AMOUNT"), second.find("Item")) << second;
+}
+
+TEST_F(ReceiptPrintTest, ANamedPrinterAsksForCopiesAndCancelPrintsNothing) {
+    // Not a destination of the print server: the dialog chooses the file.
+    setPrinter(receiptPrinter, "Front Counter", 1);
+    qelRestaurantSalesReceipt cart;
+    fillCart(cart);
+    const std::string copies = outputPath("copies.pdf");
+    const std::string cancelled = outputPath("cancelled.pdf");
+    std::u16string prompt;
+    run([&] {
+        answerPrintToFile(copies);
+        answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) {
+            prompt = str(d.prompt) + u"|" + str(d.getTitle()) + u"|" + str(d.field.getText());
+            retype(d, d.field, u"3");
+            clickOn(d, d.okButton);
+        });
+        cart.printReceipt();
+        answerPrintToFile(cancelled);
+        answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) { clickOn(d, d.cancelButton); });
+        cart.printReceipt();
+    });
+    EXPECT_EQ(prompt, u"Number of Copies|Copies to Print|1");
+    ASSERT_EQ(pdfPages(copies), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(countOf(pdfPageText(copies, page), "Invoice#: 1042"), 1) << "copy " << page;
+    EXPECT_FALSE(std::filesystem::exists(cancelled));
+    EXPECT_EQ(dialogsShown, 2);
+}
+
+// The receipt printer is a queue of the print server the test run starts;
+// the job the server wrote is read back.
+TEST_F(ReceiptPrintTest, AReceiptGoesThroughThePrintServerToItsQueue) {
+    const char* queue = getenv("QEL_CUPS_RECEIPT_QUEUE");
+    const char* folder = getenv("QEL_CUPS_DIR");
+    std::vector<qelString> names;
+    Win32Printer::listDestinations(names, 0);
+    bool known = false;
+    for (const qelString& name : names) known = known || (queue && name.toUtf8() == queue);
+    if (!known || !folder) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    const std::string job = std::string(folder) + "/jobs/" + queue + ".pdf";
+    std::filesystem::remove(job);
+
+    setPrinter(receiptPrinter, queue, 1);
+    qelRestaurantSalesReceipt cart;
+    fillCart(cart);
+    cart.setPaidAmountText(q("22.84"));
+    run([&] {
+        answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) {
+            retype(d, d.field, u"2");
+            clickOn(d, d.okButton);
+        });
+        cart.printReceipt();
+    });
+    EXPECT_EQ(dialogsShown, 0) << "a known printer needs no print dialog";
+    // The server writes the job once its filter has run.
+    for (int i = 0; i < 300 && pdfPages(job) != 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(pdfPages(job), 2) << "no job in " << job;
+    savePdfPages(job, "sales-receipt-cups");
+    for (int page = 1; page <= 2; ++page) {
+        const std::string text = pdfPageText(job, page);
+        EXPECT_EQ(words(lineWith(text, "Invoice#:")), "Invoice#: 1042") << text;
+        EXPECT_EQ(words(lineWith(text, "Burger")), "Burger (Kim) 2 20.00");
+        EXPECT_EQ(words(lineWith(text, "Balance:")), "Balance: 0.00");
+    }
+}
+
+}  // namespace
