@@ -336,11 +336,14 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
     receipt.setCompanyHeader(name.capitalize(), company.address, cityLine, company.telephone, company.email,
                              company.webSite);
 
-    const qelString promised = formatDisplayDateTime(stored.DeliveryDateTime);
-    if (stored.OrderType.equalsNoCaseCStr(u"PICKUP"))
-        receipt.addHeaderTextLine(qelString(u"[Pickup Date/Time: ") + promised + u"]", 4);
-    else if (stored.OrderType.equalsNoCaseCStr(u"DELIVERY"))
-        receipt.addHeaderTextLine(qelString(u"[Delivery Date/Time: ") + promised + u"]", 4);
+    // The promised time with its hour; none is printed while none was set.
+    if (!stored.DeliveryDateTime.isEmpty()) {
+        const qelString promised = formatDisplayDateTime(stored.DeliveryDateTime);
+        if (stored.OrderType.equalsNoCaseCStr(u"PICKUP"))
+            receipt.addHeaderTextLine(qelString(u"[Pickup Date/Time: ") + promised + u"]", 4);
+        else if (stored.OrderType.equalsNoCaseCStr(u"DELIVERY"))
+            receipt.addHeaderTextLine(qelString(u"[Delivery Date/Time: ") + promised + u"]", 4);
+    }
     BusinessSettings settings;
     if (settings.load() && !settings.InvoiceNote.isEmpty()) {
         std::vector<qelString> noteLines;
