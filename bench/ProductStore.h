@@ -154,32 +154,44 @@ inline bool fillProducts(const std::string& path, const std::string& location, c
     return ok;
 }
 
-// The application's folders and its SQLite database of 1,000,000 products,
-// built through the program's own schema.
-struct ProductStore {
-    ProductStore() {
+// The application's folders in a benchmark folder of their own and a SQLite
+// database there with the program's schema, as the application's database;
+// built tells whether the schema stands.
+struct BenchDatabase {
+    BenchDatabase(const char* folderPrefix, const char* fileName) : folder(folderPrefix), file(fileName) {
         getApplication().setFolders(qelString::fromUtf8(folder.path), qelString::fromUtf8(folder.file("images")),
-                                   qelString::fromUtf8(folder.file("QoRental.ini")));
+                                    qelString::fromUtf8(folder.file("QoRental.ini")));
         installProgramImages(qelString::fromUtf8(folder.file("images")));
         db.SetDatabaseType(IDatabase::KindSQLite);
         if (!db.Connect(qelString::fromUtf8(path()), qelString(), qelString(), 0, qelString(), qelString(), 0)) return;
         getApplication().useDatabase(&db);
         qelRecordStore::useDatabase(&db);
         qelString error;
-        bool saved = buildSchema(db, error);
-        const std::vector<std::string> categories = saveCategories(saved);
-        ready = saved && fillProducts(path(), db.GetLocationId().toUtf8(), categories);
+        built = buildSchema(db, error);
     }
-    ~ProductStore() {
+    ~BenchDatabase() {
         qelRecordStore::useDatabase(nullptr);
         getApplication().useDatabase(nullptr);
         db.Close();
         getApplication().setFolders(qelString(), qelString(), qelString());
     }
-    std::string path() const { return folder.file("products.db"); }
+    BenchDatabase(const BenchDatabase&) = delete;
+    BenchDatabase& operator=(const BenchDatabase&) = delete;
+    std::string path() const { return folder.file(file); }
 
-    BenchFolder folder{"qelproductstore"};
+    BenchFolder folder;
+    std::string file;
     qelDatabase db;
+    bool built = false;
+};
+
+// The application's database of 1,000,000 products.
+struct ProductStore : BenchDatabase {
+    ProductStore() : BenchDatabase("qelproductstore", "products.db") {
+        bool saved = built;
+        const std::vector<std::string> categories = saveCategories(saved);
+        ready = saved && fillProducts(path(), db.GetLocationId().toUtf8(), categories);
+    }
     bool ready = false;
 };
 

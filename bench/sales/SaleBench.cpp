@@ -7,22 +7,40 @@
 //   plain figure adds the plainest drawing of the line (a fill and its
 //   name, price and amount with the same drawable), the least a drawn line
 //   costs.
+// - a sale of 20 lines from Pay to the stored, settled order and its receipt
+//   printed into a PDF file (target under 50 ms): the Pay button through
+//   the window's entry point, the payment tendered in cash at once, "Print
+//   receipt now?" answered Yes. The plain side stores the same rows (the
+//   header, the 20 lines and the payment, with the stock and balance moves
+//   the save makes) through plain sqlite3 in one transaction with prepared
+//   statements, and writes the receipt's text, line by line, into a PDF
+//   with plain cairo.
 //
 // Both sides run in turn in every round; the means and ratios are counters.
 
 #include <benchmark/benchmark.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/sales/App_SaleDialog.h"
+#include "app/sales/SalePayments.h"
 #include "app/shell/App_Startup.h"
 #include "app/shell/CurrentUserRights.h"
 #include "bench/ProductStore.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelServices.h"
+#include "print/qelPrintDestination.h"
+#include "records/Customer.h"
+#include "records/TaxRate.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/win32/Win32Dispatcher.h"
@@ -224,5 +242,301 @@ void BM_ScannedSkuToADrawnCartLine(benchmark::State& state) {
     dispatcher.reset();
 }
 BENCHMARK(BM_ScannedSkuToADrawnCartLine)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------- a 20-line sale
+
+constexpr int kSaleLines = 20;
+
+// The payment screens as a till with the cash in hand: the amount due, at once.
+class CashInHand : public SalePayments {
+public:
+    bool collectPayments(qelComponent*, double amountDue, std::vector<PaymentEntry>& rows, bool) override {
+        PaymentEntry cash;
+        cash.PaymentType = u"Cash";
+        cash.PaymentMethodName = u"Cash";
+        cash.PaymentAmount = amountDue;
+        rows.push_back(cash);
+        return true;
+    }
+    bool allocateOverPayment(qelComponent*, double, double, double&, double&, qelString&) override { return false; }
+};
+
+// A shop of its own: the schema, the tax rates, 20 products and a customer.
+struct Shop : benchstore::BenchDatabase {
+    Shop() : BenchDatabase("qelsalebench", "shop.db") {
+        qelString message;
+        bool saved = built;
+        TaxRate rates;
+        rates.TaxEffectiveDate = u"20000101";
+        rates.Tax1Rate = u"8.25";
+        rates.Tax2Rate = u"1";
+        rates.Tax3Rate = u"0";
+        saved = saved && rates.save(message);
+        Category general;
+        general.Name = u"General";
+        general.CategoryType = u"STOCK";
+        saved = saved && general.save(message);
+        for (int i = 0; saved && i < kSaleLines; ++i) {
+            Product p;
+            p.Sku = qelString(u"SKU-") + qelString::fromInt(100 + i);
+            p.Name = qelString(u"Shelf item ") + qelString::fromInt(i + 1);
+            p.CategoryID = general.getUid();
+            p.Price = 1.99 + i;
+            p.CurrentInventory = 1000000;
+            saved = p.save(message);
+        }
+        Customer c;
+        c.FirstName = u"Robin";
+        c.LastName = u"Regular";
+        ready = saved && c.save(message);
+        customerId = c.getUid();
+    }
+    qelString customerId;
+    bool ready = false;
+};
+
+// The rows a sale stored, read back as plain column texts, for the plain
+// side to store again under new keys.
+struct StoredRows {
+    struct Row {
+        std::string table;
+        std::vector<std::string> columns;
+        std::vector<std::string> values;
+    };
+    std::vector<Row> rows;
+};
+
+void readRows(sqlite3* db, const std::string& table, const std::string& where, const std::string& key,
+              StoredRows& out) {
+    sqlite3_stmt* select = nullptr;
+    const std::string sql = "SELECT * FROM \"" + table + "\" WHERE " + where + " = ?";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) != SQLITE_OK) return;
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        StoredRows::Row row;
+        row.table = table;
+        for (int c = 0; c < sqlite3_column_count(select); ++c) {
+            row.columns.emplace_back(sqlite3_column_name(select, c));
+            const unsigned char* text = sqlite3_column_text(select, c);
+            row.values.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        out.rows.push_back(row);
+    }
+    sqlite3_finalize(select);
+}
+
+// The plain side of the store: each row inserted through a statement
+// prepared once per table, the stock and balance moves as updates, in one
+// transaction; a new key and number per row each round.
+class PlainStore {
+public:
+    PlainStore(const std::string& path, const StoredRows& stored) : rows(stored) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        for (const StoredRows::Row& row : rows.rows) {
+            if (inserts.count(row.table)) continue;
+            std::string sql = "INSERT INTO \"" + row.table + "\" (", marks;
+            for (size_t c = 0; c < row.columns.size(); ++c) {
+                sql += (c ? ", \"" : "\"") + row.columns[c] + "\"";
+                marks += c ? ", ?" : "?";
+            }
+            sql += ") VALUES (" + marks + ")";
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &inserts[row.table], nullptr);
+        }
+        sqlite3_prepare_v2(db, "UPDATE Product SET CurrentInventory = CurrentInventory - ? WHERE qeluid = ?", -1,
+                           &stock, nullptr);
+        sqlite3_prepare_v2(db, "UPDATE Customer SET Balance = Balance + ? WHERE qeluid = ?", -1, &balance, nullptr);
+    }
+    ~PlainStore() {
+        for (auto& [table, statement] : inserts) sqlite3_finalize(statement);
+        sqlite3_finalize(stock);
+        sqlite3_finalize(balance);
+        sqlite3_close(db);
+    }
+    bool store(int round) {
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        int n = 0;
+        for (const StoredRows::Row& row : rows.rows) {
+            sqlite3_stmt* insert = inserts[row.table];
+            for (size_t c = 0; c < row.columns.size(); ++c) {
+                std::string value = row.values[c];
+                if (row.columns[c] == "qeluid") value = "plain-" + std::to_string(round) + "-" + std::to_string(n);
+                if (row.columns[c] == "NativeID") value = std::to_string(1000000 + round * 100 + n);
+                sqlite3_bind_text(insert, static_cast<int>(c) + 1, value.c_str(), -1, SQLITE_TRANSIENT);
+            }
+            ok = sqlite3_step(insert) == SQLITE_DONE && ok;
+            sqlite3_reset(insert);
+            ++n;
+            if (row.table == "OrderDetail") ok = move(stock, 1.0, valueOf(row, "ProductID")) && ok;
+            if (row.table == "OrderHeader") ok = move(balance, 1.0, valueOf(row, "CustomerID")) && ok;
+            if (row.table == "OrderPayment") ok = move(balance, -1.0, valueOf(row, "CustomerID")) && ok;
+        }
+        return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+
+private:
+    static std::string valueOf(const StoredRows::Row& row, const std::string& column) {
+        for (size_t c = 0; c < row.columns.size(); ++c)
+            if (row.columns[c] == column) return row.values[c];
+        return std::string();
+    }
+    static bool move(sqlite3_stmt* update, double amount, const std::string& key) {
+        sqlite3_bind_double(update, 1, amount);
+        sqlite3_bind_text(update, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+        const bool ok = sqlite3_step(update) == SQLITE_DONE;
+        sqlite3_reset(update);
+        return ok;
+    }
+
+    const StoredRows& rows;
+    sqlite3* db = nullptr;
+    std::map<std::string, sqlite3_stmt*> inserts;
+    sqlite3_stmt* stock = nullptr;
+    sqlite3_stmt* balance = nullptr;
+};
+
+// The plain side of the receipt: its text, line by line, on a letter page
+// of a PDF in plain cairo.
+void plainPdf(const std::string& path, const std::vector<std::string>& lines) {
+    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 612, 792);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 10);
+    double y = 40;
+    for (const std::string& line : lines) {
+        cairo_move_to(cr, 30, y);
+        cairo_show_text(cr, line.c_str());
+        y += 12;
+    }
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+}
+
+// The receipt's text as the plain side prints it: the company and order
+// blocks, the column titles, a line per item and the totals, as many lines
+// as the receipt has.
+std::vector<std::string> receiptText(const StoredRows& stored) {
+    std::vector<std::string> lines = {"Qo software", "100 Main Street", "Springfield, IL 62701", "(999) 999-9999",
+                                      "www.example.com", "support@example.com", "Customer: Robin Regular",
+                                      "Employee: Administrator", "Invoice#: 1", "Date: 12/27/2026", "Time: 11:39",
+                                      "ITEM                                   QTY        AMOUNT"};
+    std::string total;
+    for (const StoredRows::Row& row : stored.rows) {
+        std::string name, quantity, price;
+        for (size_t c = 0; c < row.columns.size(); ++c) {
+            if (row.columns[c] == "Name") name = row.values[c];
+            if (row.columns[c] == "OrderQuantity") quantity = row.values[c];
+            if (row.columns[c] == "UnitPrice") price = row.values[c];
+            if (row.columns[c] == "OrderTotal") total = row.values[c];
+        }
+        if (row.table == "OrderDetail") lines.push_back(name + "          " + quantity + "          " + price);
+    }
+    for (const char* label : {"Subtotal:", "Tax:", "Discount:", "Total:", "Payment:", "Balance:"})
+        lines.push_back(std::string(label) + "          " + total);
+    return lines;
+}
+
+// One sale of the 20 products through the screen; true when it stored and
+// printed. took gets the time from the press of Pay to the screen's close.
+bool sellTwentyLines(Shop& shop, qelDialog& owner, double& took, qelString& orderKey) {
+    App_SaleDialog screen(shop.customerId);
+    bool paid = false;
+    Win32Dispatcher& dispatcher = Win32Dispatcher::get();
+    dispatcher.postCall([&] {
+        for (int i = 0; i < kSaleLines; ++i)
+            screen.addItemBySku(qelString(u"SKU-") + qelString::fromInt(100 + i), qelString(), 1);
+        int lines = 0;
+        screen.cart.getLineCount(lines);
+        for (const qelButtonGridItem& item : screen.actionGrid.items) {
+            if (item.key != qelString::fromLong(App_SaleDialog::PayCommand) || lines != kSaleLines) continue;
+            const qelRect r = item.screenRect;
+            const auto start = std::chrono::steady_clock::now();
+            dispatcher.deliver(screen.getPeer(),
+                               Win32Message::mouse(win32::WM_LBUTTONDOWN, r.x + r.width / 2, r.y + r.height / 2));
+            dispatcher.deliver(screen.getPeer(),
+                               Win32Message::mouse(win32::WM_LBUTTONUP, r.x + r.width / 2, r.y + r.height / 2));
+            took = millisSince(start);
+            paid = screen.getResultFlag() == 1;
+        }
+        if (!paid) {
+            screen.modified = 0;
+            screen.closeWithResult(0);
+        }
+    });
+    qelString saved;
+    screen.showNewOrder(&owner, u"Pickup", saved, shop.customerId);
+    orderKey = saved;
+    return paid;
+}
+
+void BM_TwentyLineSaleFromPayToTheStoredOrderAndItsReceipt(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Shop shop;
+    if (!shop.ready || !Win32Dispatcher::get().initialize()) {
+        state.SkipWithError("the shop could not be set up");
+        return;
+    }
+    installWidgetServices();
+    configureEdition();
+    getApplication().setCurrentUser(u"0", u"ADMIN", qelString());
+    CurrentUserRights::forget();
+    CashInHand cash;
+    installSalePayments(&cash);
+    // "Print receipt now?" is answered Yes; the receipt goes into a file.
+    messageServices().messageBox = [](qelComponent*, const qelString&, const qelString&, int) {
+        return static_cast<int>(qelAnswerYes);
+    };
+    const std::string receipt = shop.folder.file("receipt.pdf");
+    setPrintChooser([&](qelPrintDestination& destination) {
+        destination.fileName = qelString::fromUtf8(receipt);
+        return 1;
+    });
+    qelDialog owner;
+    double took = 0;
+    qelString key;
+    bool sold = sellTwentyLines(shop, owner, took, key);
+    StoredRows stored;
+    sqlite3* reader = nullptr;
+    sqlite3_open_v2(shop.path().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    readRows(reader, "OrderHeader", "qeluid", key.toUtf8(), stored);
+    readRows(reader, "OrderDetail", "OrderID", key.toUtf8(), stored);
+    readRows(reader, "OrderPayment", "OrderID", key.toUtf8(), stored);
+    sqlite3_close(reader);
+    const std::vector<std::string> text = receiptText(stored);
+    if (!sold || stored.rows.size() != kSaleLines + 2 || !std::filesystem::exists(receipt)) {
+        state.SkipWithError("the first sale was not stored and printed");
+    } else {
+        PlainStore plain(shop.path(), stored);
+        const std::string plainReceipt = shop.folder.file("plain.pdf");
+        double ours = 0, rows = 0, pdf = 0, slowest = 0;
+        int round = 0;
+        for (auto _ : state) {
+            if (!sellTwentyLines(shop, owner, took, key)) state.SkipWithError("a sale was not stored");
+            ours += took;
+            slowest = std::max(slowest, took);
+            auto start = std::chrono::steady_clock::now();
+            if (!plain.store(++round)) state.SkipWithError("the plain rows were not stored");
+            rows += millisSince(start);
+            start = std::chrono::steady_clock::now();
+            plainPdf(plainReceipt, text);
+            pdf += millisSince(start);
+        }
+        state.counters["ours_ms"] = ours / round;
+        state.counters["slowest_ms"] = slowest;
+        state.counters["plain_rows_ms"] = rows / round;
+        state.counters["plain_pdf_ms"] = pdf / round;
+        state.counters["ratio"] = ours / (rows + pdf);
+        state.counters["target_ms"] = 50;
+        state.SetLabel(ours / round < 50 ? "under the 50 ms target" : "over the 50 ms target");
+    }
+    setPrintChooser(nullptr);
+    messageServices() = qelMessageServices();
+    installSalePayments(nullptr);
+    getApplication().setCurrentUser(qelString(), qelString(), qelString());
+    Win32Dispatcher::get().reset();
+}
+BENCHMARK(BM_TwentyLineSaleFromPayToTheStoredOrderAndItsReceipt)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
