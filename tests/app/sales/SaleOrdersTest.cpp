@@ -198,16 +198,17 @@ TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {
 
 TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderIsSettled) {
     qelString certificateKey;
+    int issued = 0;
     later.issue = [&](qelString& number) {
+        number = qelString(u"GC-4417-229") + qelString::fromInt(issued++);
         GiftCertificate certificate;
-        certificate.CertificateNumber = u"GC-4417-2290";
+        certificate.CertificateNumber = number;
         certificate.CustomerID = customer;
         certificate.IssuedToName = u"Dana O'Hara";
         certificate.PurchaseValue = 25.00;
         qelString message;
         EXPECT_TRUE(certificate.save(message)) << ascii(message);
         certificateKey = certificate.getUid();
-        number = u"GC-4417-2290";
         return true;
     };
     auto spendable = [&] {
@@ -243,6 +244,19 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
     });
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
     EXPECT_TRUE(spendable());
+
+    // A certificate issued on a sale that is then discarded goes with it.
+    App_SaleDialog discarded{customer};
+    runNewOrder(
+        discarded,
+        [&](App_SaleDialog& d) {
+            clickOn(d, d.sellGiftCertificateButton);
+            answerBox(noButton);
+            press(d, App_SaleDialog::ExitCommand);
+        },
+        customer);
+    GiftCertificate gone;
+    EXPECT_FALSE(gone.loadByUid(certificateKey)) << "No to \"Save changes?\" removes the unused certificate";
 }
 
 }  // namespace
