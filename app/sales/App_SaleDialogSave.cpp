@@ -204,12 +204,13 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     const std::vector<OrderPayment> toStore = rowsToStore(rows, order.payments);
     // A card authorisation is committed on its own first, so that it can be
     // found again whatever becomes of the save.
+    bool stored = true;
     for (const OrderPayment& p : toStore)
-        if (p.getUid().isEmpty() && !PaymentAuthorization::recordPending(p, customerId, message)) break;
-    if (message.isEmpty()) {
+        if (stored && p.getUid().isEmpty()) stored = PaymentAuthorization::recordPending(p, customerId, message);
+    if (stored) {
         OrderHeader work(order);
         RecordTransaction transaction;
-        bool stored = transaction.begun(message) && work.save(toStore, true, message);
+        stored = transaction.begun(message) && work.save(toStore, true, message);
         if (stored && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
             stored = OrderHeader::setStatus(work.getUid(), u"Settled", message);
             if (stored) work.OrderStatus = u"Settled";
