@@ -97,7 +97,10 @@ qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vecto
     if (op.contains(u"LIKE", false)) op = qelString(u" ") + op + u" ";
     qelString term;
     if (filter.isExpression) {
-        term = nativeId ? column + op + filter.value : upperOf(column) + op + upperOf(filter.value);
+        // A numeric column compares as a number; as text "10" sorts before "9".
+        const int index = findColumn(columns, filter.column);
+        const bool numeric = index >= 0 && columns[static_cast<size_t>(index)].numeric;
+        term = nativeId || numeric ? column + op + filter.value : upperOf(column) + op + upperOf(filter.value);
     } else if (nativeId) {
         int64_t number = 0;
         params.push_back(parseInteger(filter.value, number) ? qelSqlValue::integer(number) : qelSqlValue(filter.value));

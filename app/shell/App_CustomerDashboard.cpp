@@ -1,17 +1,47 @@
+// The home dashboard's frame: its build, the tool bar and its commands, the
+// theme, and what the edition dashboards ask of it. The customer view is in
+// App_CustomerDashboardView.cpp.
+
 #include "app/shell/App_CustomerDashboard.h"
 
 #include "app/shell/App_ChangePassword.h"
+#include "app/shell/App_Dashboard_Jewelry.h"
+#include "app/shell/App_Dashboard_Pos.h"
+#include "app/shell/App_Dashboard_TitleRental.h"
+#include "app/shell/App_Dashboard_Wholesale.h"
+#include "app/shell/ShellScreens.h"
 #include "app/shell/ThemeDefinitionDialog.h"
+#include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelFile.h"
+#include "records/Product.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTheme.h"
+#include "ui/widgets/qelAskFunctions.h"
 
 namespace {
 
 constexpr int fill = qelTablePanel::fillSize;
+constexpr int kReturnAttempts = 5;
 
 qelString picture(const char16_t* file) { return getApplication().getImagesFolder() + getPathSeparator() + file; }
+
+qelString logoutCaption() {
+    qelString user = getApplication().getUserName();
+    return u"Logout " + user.capitalize();
+}
+
+// The sale dashboard of the running edition; null for the editions whose
+// dashboards are not part of this build (they get the customer view).
+std::unique_ptr<App_Dashboard_Pos> createSaleDashboard(const App_Software& edition) {
+    if (edition.isRestaurant() || edition.isGasStation() || edition.isCellular()) return nullptr;
+    if (edition.isRetail()) return std::make_unique<App_Dashboard_Pos>();
+    if (edition.isJewelry()) return std::make_unique<App_Dashboard_Jewelry>();
+    if (edition.isSalon()) return nullptr;
+    if (edition.isRental()) return std::make_unique<App_Dashboard_TitleRental>();
+    if (edition.isWholesale()) return std::make_unique<App_Dashboard_Wholesale>();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -51,12 +81,18 @@ void App_CustomerDashboard::toggleTheme() {
 }
 
 void App_CustomerDashboard::activate() {
-    if (built) return;
+    if (built) {
+        // The logout button names whoever is logged in now.
+        toolBar.setButtonCaption(LogoutCommand, logoutCaption());
+        return;
+    }
     build();
     built = 1;
 }
 
 void App_CustomerDashboard::build() {
+    saleDashboard = createSaleDashboard(App_Software::getInstance());
+    if (saleDashboard) saleDashboard->setCustomerDashboard(this);
     buildToolBar();
     addColumn(fill);
     addRow(50);
@@ -64,26 +100,60 @@ void App_CustomerDashboard::build() {
     addRow(fill);
     add(&toolBar, 0, 0);
     add(&contentArea, 0, 2);
-    contentArea.addColumn(fill);
-    contentArea.addRow(fill);
+    buildCustomerView();
+    if (saleDashboard) {
+        contentArea.addColumn(fill);
+        contentArea.addRow(fill);
+        contentArea.add(saleDashboard.get(), 0, 0);
+    } else {
+        layOutCustomerView();
+    }
 }
 
 void App_CustomerDashboard::buildToolBar() {
+    const App_Software& edition = App_Software::getInstance();
     const qelColor face = themeWindowBackgroundColor();
     const qelColor text = themeWindowForegroundColor();
-    toolBar.addButton(u"Settings", SettingsCommand, picture(u"administration.gif"), 1, 2, 1, face, text);
+    auto button = [&](const char16_t* caption, int id, const char16_t* file) {
+        toolBar.addButton(caption, id, picture(file), 1, 2, 1, face, text);
+    };
+    auto gapAndSeparator = [&] {
+        toolBar.addSpace(10);
+        toolBar.addSeparator();
+    };
+    button(u"Settings", SettingsCommand, u"administration.gif");
     toolBar.addSeparator();
-    toolBar.addButton(u"Colors", ColorsCommand, picture(u"productmodifiers.gif"), 1, 2, 1, face, text);
+    button(u"Colors", ColorsCommand, u"productmodifiers.gif");
     toolBar.addSeparator();
-    toolBar.addButton(u"Change Password", ChangePasswordCommand, picture(u"changepassword.gif"), 1, 2, 1, face, text);
-    toolBar.addSpace(10);
-    toolBar.addSeparator();
-    qelString user = getApplication().getUserName();
-    toolBar.addButton(u"Logout " + user.capitalize(), LogoutCommand, picture(u"logout.gif"), 1, 2, 1, face, text);
-    toolBar.addSpace(10);
-    toolBar.addSeparator();
-    toolBar.addButton(u"Toggle Theme", ToggleThemeCommand, picture(u"toggletaxable.gif"), 1, 2, 1, face, text);
+    button(u"Change Password", ChangePasswordCommand, u"changepassword.gif");
+    if (edition.isRental()) {
+        gapAndSeparator();
+        button(u"Return Rental", ReturnRentalCommand, u"returnrental.gif");
+    }
+    gapAndSeparator();
+    toolBar.addMenuButton(u"Work Shift", WorkShiftCommand, picture(u"clockin.gif"), 1, 2, face, text);
+    if (!edition.isSalon()) {
+        toolBar.addPopupItem(WorkShiftCommand, u"Clock In", ClockInCommand);
+        toolBar.addPopupItem(WorkShiftCommand, u"Clock Out", ClockOutCommand);
+    }
+    if (!edition.isGasStation() && !edition.isWholesale()) {
+        toolBar.addPopupItem(WorkShiftCommand, u"-----------", 0);
+        toolBar.addPopupItem(WorkShiftCommand, u"Start Cashier Shift", StartCashierShiftCommand);
+        toolBar.addPopupItem(WorkShiftCommand, u"Close Cashier Shift", CloseCashierShiftCommand);
+    }
+    gapAndSeparator();
+    toolBar.addButton(logoutCaption(), LogoutCommand, picture(u"logout.gif"), 1, 2, 1, face, text);
+    gapAndSeparator();
+    button(u"Toggle Theme", ToggleThemeCommand, u"toggletaxable.gif");
     toolBar.setActionHandler(this);
+}
+
+int App_CustomerDashboard::getSelectedCustomer(qelString& customerId, qelString& name, int& isWalkInFlag) {
+    if (selectedCustomerId.isEmpty()) return 0;
+    customerId = selectedCustomerId;
+    name = selectedCustomerName;
+    isWalkInFlag = isWalkIn(selectedCustomerId) ? 1 : 0;
+    return 1;
 }
 
 void App_CustomerDashboard::showAdministration() {
@@ -91,7 +161,12 @@ void App_CustomerDashboard::showAdministration() {
 }
 
 void App_CustomerDashboard::actionPerformed(ActionEvent* event) {
-    switch (event->getCommandId()) {
+    if (runCustomerViewButton(event->getSourceId())) return;
+    if (event->getSourceId() == toolBar.getId()) runToolBarCommand(event->getCommandId());
+}
+
+void App_CustomerDashboard::runToolBarCommand(int64_t commandId) {
+    switch (commandId) {
         case SettingsCommand: showAdministration(); break;
         case ChangePasswordCommand: {
             App_ChangePassword dialog;
@@ -101,12 +176,47 @@ void App_CustomerDashboard::actionPerformed(ActionEvent* event) {
         case LogoutCommand:
             if (appController) appController->logout();
             break;
+        case ClockInCommand:
+        case ClockOutCommand: {
+            const int mode = commandId == ClockInCommand ? 1 : 0;
+            openShellScreen(this, u"The clock card", [&](ShellScreens& s) { return s.showClockCard(this, mode); });
+            break;
+        }
+        case StartCashierShiftCommand:
+            openShellScreen(this, u"The cashier shift screen",
+                            [&](ShellScreens& s) { return s.showStartCashierShift(this); });
+            break;
+        case CloseCashierShiftCommand:
+            openShellScreen(this, u"The cashier shift screen",
+                            [&](ShellScreens& s) { return s.showCloseCashierShift(this); });
+            break;
         case ToggleThemeCommand: toggleTheme(); break;
         case ColorsCommand: {
             ThemeDefinitionDialog dialog;
             dialog.showModal(this);
             break;
         }
+        case ReturnRentalCommand: returnRental(); break;
         default: break;
+    }
+}
+
+void App_CustomerDashboard::returnRental() {
+    ShellScreens* screens = getShellScreens();
+    if (!screens || !screens->offersRentalReturn()) {
+        sayNotInThisBuild(this, u"The rental return");
+        return;
+    }
+    qelString sku, serial;
+    for (int attempt = 0; attempt < kReturnAttempts; ++attempt) {
+        if (!askTwoValues(this, u"Enter or scan the returned product Sku", sku, u"Serial Number", serial,
+                          u"Returned product Serial Number", -1, -1, -1))
+            return;
+        Product product;
+        if (product.loadBySku(sku)) {
+            screens->returnRentalProduct(this, product.getUid(), serial, qelString());
+            return;
+        }
+        showErrorMessage(u"Invalid Sku", qelString());
     }
 }

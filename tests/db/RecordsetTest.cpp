@@ -144,6 +144,18 @@ TEST_P(RecordsetTest, FilterOperatorsCompareValuesLiterallyIgnoringCase) {
         EXPECT_EQ(countOf({RecordsetFilter(q("LastName"), q(c.op), q(c.value))}), c.count) << c.op << " " << c.value;
 }
 
+TEST_P(RecordsetTest, ANumericColumnComparedWithAnExpressionComparesAsANumber) {
+    add({{"LastName", q("ten")}, {"Price", q("10")}});
+    add({{"LastName", q("two")}, {"Price", q("2")}});
+    // As texts "10" would sort before "9".
+    RecordsetFilter above(q("Price"), q(">"), q("9"), 0, 1);
+    EXPECT_EQ(countOf({above}), 1);
+    RecordsetFilter belowItself(q("Price"), q("<"), q("Price"), 0, 1);
+    EXPECT_EQ(countOf({belowItself}), 0);
+    RecordsetFilter textColumn(q("LastName"), q("="), q("LastName"), 0, 1);
+    EXPECT_EQ(countOf({textColumn}), 2) << "text columns still compare ignoring case";
+}
+
 TEST_P(RecordsetTest, TheProgramsOwnTermsCompareAsStored) {
     // The location and active terms hold the program's own values: no UPPER()
     // around them, so the count and the pages can use an index.

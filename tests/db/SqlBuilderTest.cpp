@@ -58,7 +58,8 @@ TEST(SqlBuilder, FilterTermsPerDialect) {
         {"qeluid", "=", "2024", 0, {"\"qeluid\"=?", "`qeluid`=?", "[qeluid]=?"}, "2024"},
         {"Sku", "=", "ab1", 0, {"\"Sku\"=? COLLATE NOCASE", "`Sku`=?", "[Sku]=?"}, "ab1"},
         {"LastName", ">=", "O'Brien", 0, {"UPPER(\"LastName\")>=UPPER(?)", nullptr, nullptr}, "O'Brien"},
-        {"Price", "=", "CAST(1 AS INT)", 1, {"UPPER(\"Price\")=UPPER(CAST(1 AS INT))", nullptr, nullptr}, ""},
+        // A numeric column compares with an expression as a number.
+        {"Price", "=", "CAST(1 AS INT)", 1, {"\"Price\"=CAST(1 AS INT)", nullptr, nullptr}, ""},
     };
     Dialects d;
     for (const FilterCase& c : cases) {

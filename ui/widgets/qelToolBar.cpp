@@ -98,6 +98,15 @@ void qelToolBar::addPopupItem(int buttonCommandId, const qelString& text, int it
     }
 }
 
+void qelToolBar::setButtonCaption(int commandId, const qelString& caption) {
+    for (qelToolbarButton& button : buttons) {
+        if (!button.isButton() || button.commandId != commandId) continue;
+        button.caption = caption;
+        repaint();
+        return;
+    }
+}
+
 bool qelToolBar::isWebAddress(const qelString& target) {
     return target.startsWith(u"https://", 0) || target.startsWith(u"http://", 0);
 }

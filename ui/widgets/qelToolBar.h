@@ -57,6 +57,8 @@ public:
     void addSeparator();
     void addSpace(int width);
     void addPopupItem(int buttonCommandId, const qelString& text, int itemId);
+    // A new caption for the button with that command id; nothing when none has it.
+    void setButtonCaption(int commandId, const qelString& caption);
     // Only an http or https address is kept as the target; any other target
     // leaves the link drawn but not clickable.
     void setLink(const qelString& text, const qelString& target);

@@ -1,0 +1,241 @@
+// The customer profile panel: the summary per edition and how payments and
+// refunds move it, the refusals without a customer or for the walk-in
+// customer, the save of the customer's details, and the double clicks.
+
+#include "app/customers/App_CustomerProfilePanel.h"
+#include "app/shell/QueryViewerDialog.h"
+#include "foundation/qelDateTime.h"
+#include "records/OrderHeader.h"
+#include "records/Product.h"
+#include "tests/app/shell/DashboardTestSupport.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
+
+using namespace dialogTests;
+using dashtest::RecordingScreens;
+using dashtest::ScopedEdition;
+using dashtest::u16;
+
+namespace {
+
+class ProfilePanelTest : public dashtest::ScreenHost {
+protected:
+    void SetUp() override {
+        ScreenHost::SetUp();
+        Customer c;
+        c.FirstName = u"Pat";
+        c.LastName = u"Ng";
+        c.Name = u"Pat Ng";
+        c.AddressLine1 = u"1 Elm Street";
+        c.AddressLine2 = u"Springfield";
+        c.Telephone = u"555-0100";
+        qelString message;
+        ASSERT_TRUE(c.save(message)) << shelltest::ascii(message);
+        pat = c.getUid();
+    }
+    void selectPat(App_CustomerProfilePanel& panel) {
+        answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& s) {
+            clickOn(s, s.searchText);
+            typeIn(s, u"Pat");
+            s.grid.setSelectedRow(0);
+            clickOn(s, s.selectButton);
+        });
+        clickOn(host, panel.selectCustomerButton);
+    }
+    // A settled order of one line for Pat.
+    qelString settledOrder(double amount) {
+        Product p;
+        p.Sku = u"SKU-" + qelString::fromInt(++products);
+        p.Name = u"Walnut Table";
+        p.CategoryID = u"c1";
+        qelString message;
+        EXPECT_TRUE(p.save(message)) << shelltest::ascii(message);
+        OrderHeader order;
+        order.CustomerID = pat;
+        order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, 1, amount, qelString(), 0, 0, 0, 0, false,
+                      qelString(), false, false, qelString(), u"SALE", qelString());
+        EXPECT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message)) << shelltest::ascii(message);
+        EXPECT_TRUE(OrderHeader::setStatus(order.getUid(), u"Settled"));
+        return order.getNativeId();
+    }
+    static std::vector<std::u16string> summary(App_CustomerProfilePanel& panel) {
+        std::vector<std::u16string> rows;
+        for (int64_t row = 0; row < panel.summaryGrid.getRowCount(); ++row) {
+            qelString type, total;
+            panel.summaryGrid.getCellValue(row, u"Type", type);
+            panel.summaryGrid.getCellValue(row, u"Total", total);
+            rows.push_back(u16(type + u" " + total));
+        }
+        return rows;
+    }
+    // Double clicks the first column of that row of the grid.
+    void doubleClickRow(qelGrid& grid, int64_t row) {
+        for (const GridCellRegion& r : grid.getCellRegions())
+            if (r.row == row && r.column == 0) return doubleClick(r.rect.x + 4, r.rect.y + r.rect.height / 2);
+        ADD_FAILURE() << "row " << row << " is not shown";
+    }
+
+    RecordingScreens screens;
+    qelString pat;
+    int products = 0;
+};
+
+struct EditionSummary {
+    const char16_t* edition;
+    std::u16string thirdGrid;
+    std::vector<std::u16string> lastTypes;
+};
+
+TEST_F(ProfilePanelTest, TheEditionChoosesTheThirdGridAndTheInformationRows) {
+    settledOrder(50);
+    const EditionSummary cases[] = {
+        {u"QoRental", u"Rented Items", {u"Layaway Payments (-) 0.00"}},
+        {u"QoJewelry", u"Repair Orders", {u"Layaway Payments (-) 0.00", u"Repair Payments (-) 0.00"}},
+        {u"QoCellular",
+         u"Un-shipped Orders",
+         {u"Layaway Payments (-) 0.00", u"Airtime Payments (-) 0.00", u"Repair Payments (-) 0.00"}},
+        {u"QoRetail", u"Un-shipped Orders", {u"Layaway Payments (-) 0.00"}},
+    };
+    for (const EditionSummary& c : cases) {
+        SCOPED_TRACE(qelString(c.edition).toUtf8());
+        ScopedEdition edition(c.edition);
+        App_CustomerProfilePanel panel;
+        panel.customerChanged(pat, qelString(), 0);
+        EXPECT_EQ(u16(panel.editionGrid()->getTitle()), c.thirdGrid);
+        std::vector<std::u16string> expected = {u"Settled Sales (+) 50.00", u"Returns (-) 0.00", u"Payments (-) 0.00",
+                                                u"Refunds (+) 0.00", u"Balance 50.00", u" "};
+        expected.insert(expected.end(), c.lastTypes.begin(), c.lastTypes.end());
+        EXPECT_EQ(summary(panel), expected);
+    }
+}
+
+TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
+    ScopedEdition edition(u"QoRental");
+    settledOrder(50);
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    screens.fillPayment = [](PaymentEntry& e) {
+        e.PaymentType = u"Cash";
+        e.PaymentAmount = 20;
+        return true;
+    };
+    screens.fillRefund = [](Refund& r) {
+        getTodayDate(r.RefundDate);
+        r.PaymentType = u"Cash";
+        r.RefundAmount = 5;
+        r.Note = u"Scratched top";
+        return true;
+    };
+    run([&] {
+        EXPECT_FALSE(panel.addPaymentButton.isEnabled());
+        selectPat(panel);
+        EXPECT_EQ(u16(panel.nameField.getText()), u"Pat Ng");
+        EXPECT_EQ(summary(panel)[4], u"Balance 50.00");
+        clickOn(host, panel.addPaymentButton);
+        EXPECT_EQ(summary(panel)[2], u"Payments (-) 20.00");
+        EXPECT_EQ(summary(panel)[4], u"Balance 30.00");
+        clickOn(host, panel.issueRefundButton);
+        EXPECT_EQ(summary(panel)[3], u"Refunds (+) 5.00");
+        EXPECT_EQ(summary(panel)[4], u"Balance 35.00");
+        screens.offersAll = false;
+        answerBox();
+        clickOn(host, panel.addPaymentButton);
+    });
+    EXPECT_EQ(screens.calls, (std::vector<std::u16string>{u"Payment", u16(u"Refund " + pat)}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"The payment screen is not part of this build.");
+    Customer stored;
+    ASSERT_TRUE(stored.loadByUid(pat));
+    EXPECT_NEAR(stored.Balance, 50 - 20 + 5, 0.001) << "the records moved the stored balance too";
+}
+
+TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse) {
+    ScopedEdition edition(u"QoRental");
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    run([&] {
+        for (qelButton* b : {&panel.editCustomerButton, &panel.saveCustomerButton, &panel.addPaymentButton,
+                             &panel.issueRefundButton})
+            EXPECT_FALSE(b->isEnabled()) << b->getText().toUtf8();
+        answerBox();
+        clickOn(host, panel.saveNoteButton);
+        answerBox();
+        clickOn(host, panel.customerNotesButton);
+        panel.customerChanged(pat, qelString(), 0);
+        EXPECT_FALSE(summary(panel).empty());
+        panel.customerChanged(walkIn, qelString(), 1);
+        EXPECT_TRUE(summary(panel).empty()) << "no figures of the customer before stay beside the walk-in customer";
+        answerBox();
+        clickOn(host, panel.saveNoteButton);
+        answerBox();
+        clickOn(host, panel.customerNotesButton);
+    });
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, u"No customer is currently selected");
+    EXPECT_EQ(boxes[0].title, u"");
+    EXPECT_EQ(boxes[1].text, u"No customer is currently selected");
+    EXPECT_EQ(boxes[2].text, u"You cannot save a note for a walk-in customer");
+    EXPECT_EQ(boxes[3].text, u"You cannot save notes for a walk-in customers");
+    EXPECT_TRUE(screens.calls.empty());
+}
+
+TEST_F(ProfilePanelTest, SaveCustomerSavesRealChangesOnlyAndRefusesAnEmptyAddressLine) {
+    ScopedEdition edition(u"QoRental");
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    run([&] {
+        selectPat(panel);
+        EXPECT_FALSE(panel.nameField.isEnabled());
+        clickOn(host, panel.editCustomerButton);
+        EXPECT_TRUE(panel.nameField.isEnabled());
+        retype(host, panel.nameField, u"PAT NG");
+        clickOn(host, panel.saveCustomerButton);
+        EXPECT_FALSE(panel.nameField.isEnabled()) << "a change of letter case only locks the fields again";
+        EXPECT_FALSE(panel.saveCustomerButton.isEnabled());
+        clickOn(host, panel.editCustomerButton);
+        retype(host, panel.address2Field, u"");
+        answerBox();
+        clickOn(host, panel.saveCustomerButton);
+        EXPECT_TRUE(panel.nameField.isEnabled());
+        retype(host, panel.address2Field, u"Shelbyville");
+        retype(host, panel.noteArea, u"Prefers mornings");
+        clickOn(host, panel.saveCustomerButton);
+        answerBox();
+        clickOn(host, panel.saveNoteButton);
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Please enter a valid customer address (Line 2)");
+    EXPECT_EQ(boxes[1].text, u"Note Saved!");
+    Customer stored;
+    ASSERT_TRUE(stored.loadByUid(pat));
+    EXPECT_EQ(u16(stored.Name), u"PAT NG") << "saved with the real change, as the field holds it";
+    EXPECT_EQ(u16(stored.AddressLine2), u"Shelbyville");
+    EXPECT_EQ(u16(stored.Note), u"Prefers mornings");
+}
+
+TEST_F(ProfilePanelTest, DoubleClicksOpenTheOrderOrTheLinesBehindAFigure) {
+    ScopedEdition edition(u"QoRental");
+    const qelString number = settledOrder(50);
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    int64_t shownRows = -1;
+    qelString shownTitle;
+    run([&] {
+        selectPat(panel);
+        doubleClickRow(panel.summaryGrid, 4);
+        answer<QueryViewerDialog>([&](QueryViewerDialog& v) {
+            shownTitle = v.getTitle();
+            shownRows = v.grid.getRowCount();
+            clickOn(v, v.okButton);
+        });
+        doubleClickRow(panel.summaryGrid, 0);
+        doubleClickRow(panel.historyGrid, 0);
+    });
+    EXPECT_EQ(u16(shownTitle), u"Customer Sales History");
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_EQ(screens.calls, std::vector<std::u16string>{u16(u"OrderByNumber " + number)})
+        << "the Balance row opened nothing";
+}
+
+}  // namespace
