@@ -40,6 +40,8 @@ void App_CreditCardScannerReaderDialog::windowOpening(WindowEvent*) {
     okButton.setActionHandler(this);
     cancelButton.setActionHandler(this);
     for (qelTextField* f : {&numberField, &nameField, &expirationField}) f->setEnabled(0);
+    // The track holds the whole number: it is never shown.
+    scanField.setPasswordMode();
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {fill, 100, 100}) pane->addColumn(c);

@@ -4,6 +4,7 @@
 
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/CardAuthorization.h"
+#include "app/payments/PaymentGatewayBase.h"
 #include "app/shell/GridSelection.h"
 #include "records/PaymentMethod.h"
 #include "records/qelRecordValues.h"
@@ -220,6 +221,13 @@ void App_OrderPaymentsDialog::enterTender(int64_t row) {
     recomputeTotals(remaining);
 }
 
+bool App_OrderPaymentsDialog::cardGivenBack(const PaymentEntry& tender) {
+    const int outcome = giveBackCard(this, tender);
+    if (outcome != PaymentGatewayBase::nothingToReverse) return outcome == PaymentGatewayBase::reversed;
+    return askQuestion(u"The gateway has no transaction of this card payment to give back. Clear it all the same?",
+                       u"Nothing to void", 5) == 1;
+}
+
 void App_OrderPaymentsDialog::clearTender(int64_t row) {
     if (row < 0) {
         showErrorMessage(u"You must select the payment you wish to clear", u"Nothing selected");
@@ -231,7 +239,7 @@ void App_OrderPaymentsDialog::clearTender(int64_t row) {
     PaymentEntry& tender = tenders[static_cast<size_t>(row)];
     if (holdsCardTransaction(tender)) {
         // The card's money goes back before the tender leaves the sale.
-        if (!giveBackCard(this, tender)) return;
+        if (!cardGivenBack(tender)) return;
         tender = PaymentEntry();
         chargedHere[static_cast<size_t>(row)] = 0;
         grid.setCellValue(row, referenceColumn, qelString());
@@ -265,7 +273,7 @@ void App_OrderPaymentsDialog::cancel() {
         return;
     for (size_t row = 0; row < tenders.size(); ++row) {
         if (!chargedHere[row]) continue;
-        if (!giveBackCard(this, tenders[row])) return;
+        if (!cardGivenBack(tenders[row])) return;
         chargedHere[row] = 0;
         tenders[row] = PaymentEntry();
         grid.setCellValue(static_cast<int64_t>(row), amountColumn, u"0.00");

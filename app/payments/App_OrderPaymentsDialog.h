@@ -59,6 +59,8 @@ private:
     void showTender(int64_t row);
     qelString cell(int64_t row, const char16_t* column);
     bool rowIsEmpty(int64_t row);
+    // Gives a charged card back at the gateway; true when it may leave.
+    bool cardGivenBack(const PaymentEntry& tender);
 
     double totalDue = 0.0;
     double totalPaid = 0.0;

@@ -145,7 +145,6 @@ TEST_F(SplitTenderTest, ADoubleClickTakesATenderForTheRowAndFullPaymentIsEnforce
             clickOn(d, d.saveButton);
             EXPECT_TRUE(isOpen(d));
             EXPECT_EQ(ascii(d.remainingValue.getText()), "37.30");
-            saveGalleryPicture(d, "payments-split-tender");
             answer<App_PaymentDialog>([](App_PaymentDialog& p) {
                 retype(p, p.amountField, u"37.30");
                 retype(p, p.referenceField, u"2210");
