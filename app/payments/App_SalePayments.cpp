@@ -1,6 +1,7 @@
 #include "app/payments/App_SalePayments.h"
 
 #include "app/payments/App_OrderPaymentsDialog.h"
+#include "app/payments/CashDrawer.h"
 #include "app/payments/App_OverPaymentAllocationDialog.h"
 #include "records/qelRecordValues.h"
 
@@ -24,4 +25,11 @@ bool App_SalePayments::allocateOverPayment(qelComponent* parent, double orderTot
     refundAmount = dialog.getRefundAmount();
     tipEmployeeId = dialog.getTipEmployeeId();
     return true;
+}
+
+void App_SalePayments::salePaidInFull(qelComponent*) {
+    DrawerSettings settings;
+    // A drawer on the receipt printer opens with the sale's receipt.
+    if (readDrawerSettings(settings) && !settings.onReceiptPrinter && settings.openOnPaid)
+        openCashDrawerWith(settings, qelString(), u"Sale paid");
 }

@@ -12,4 +12,6 @@ public:
                          bool requireFullPayment) override;
     bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                              double& refundAmount, qelString& tipEmployeeId) override;
+    // Opens the cash drawer when its settings ask for it.
+    void salePaidInFull(qelComponent* parent) override;
 };
