@@ -18,20 +18,9 @@ using namespace paymentstest;
 
 namespace {
 
-class GatewaySetupTest : public PaymentsTest {
+class GatewaySetupTest : public PaymentsWithGatewayTest {
 protected:
-    void SetUp() override {
-        PaymentsTest::SetUp();
-        ASSERT_TRUE(servers().ready);
-        servers().production.clearRequests();
-        servers().test.clearRequests();
-        writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test));
-    }
-    void TearDown() override {
-        getApplication().setPaymentGatewayHelper(nullptr);
-        PaymentsTest::TearDown();
-    }
-    static GatewayServers& servers() { return GatewayServers::get(); }
+    void SetUp() override { setUpGateway(false); }
     // Runs the set-up screen; act fills and presses it.
     void setUp(std::function<void(App_PaymentGatewaySetupDialog&)> act) {
         run([&] {

@@ -20,14 +20,10 @@ using namespace paymentstest;
 
 namespace {
 
-class PaymentHistoryTest : public PaymentsTest {
+class PaymentHistoryTest : public PaymentsWithGatewayTest {
 protected:
     void SetUp() override {
-        PaymentsTest::SetUp();
-        ASSERT_TRUE(servers().ready);
-        servers().production.clearRequests();
-        writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test));
-        useTestAccount(qelPaymentGatewayHelper::ofApplication());
+        PaymentsWithGatewayTest::SetUp();
         addStoreMethods();
         Customer c;
         c.FirstName = q("Dora");
@@ -41,11 +37,6 @@ protected:
         ASSERT_TRUE(o.save(std::vector<OrderPayment>(), true, message)) << ascii(message);
         order = o.getUid();
     }
-    void TearDown() override {
-        getApplication().setPaymentGatewayHelper(nullptr);
-        PaymentsTest::TearDown();
-    }
-    static GatewayServers& servers() { return GatewayServers::get(); }
     // A stored payment of the order; a card one is charged at the gateway.
     qelString pay(const char* type, double amount, bool charge = false, const char* authorizationType = nullptr) {
         OrderPayment p;
