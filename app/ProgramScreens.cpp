@@ -1,0 +1,95 @@
+#include "app/ProgramScreens.h"
+
+#include "app/customers/App_CustomerProfilePanel.h"
+#include "app/payments/App_CloseCashierShiftDialog.h"
+#include "app/payments/App_PaymentDialog.h"
+#include "app/payments/App_SalePayments.h"
+#include "app/payments/App_StartCashierShiftDialog.h"
+#include "app/sales/App_SaleDialog.h"
+#include "app/sales/SaleScreens.h"
+#include "records/PaymentEntry.h"
+
+int ProgramScreens::showNewOrder(qelComponent* parent, const qelString& orderType, qelString& savedOrderId,
+                                 const qelString& customerId) {
+    App_SaleDialog dialog{qelString()};
+    return dialog.showNewOrder(parent, orderType, savedOrderId, customerId);
+}
+
+int ProgramScreens::showOrder(qelComponent* parent, const qelString& orderId) {
+    App_SaleDialog dialog{qelString()};
+    return dialog.showOrder(parent, orderId);
+}
+
+int ProgramScreens::showOrderByNumber(qelComponent* parent, const qelString& orderNumber) {
+    App_SaleDialog dialog{qelString()};
+    return dialog.showOrderByNumber(parent, orderNumber);
+}
+
+bool ProgramScreens::showQuotes(qelComponent*) { return false; }
+
+bool ProgramScreens::showLayaway(qelComponent*) { return false; }
+
+bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
+
+std::unique_ptr<CustomerProfileView> ProgramScreens::createCustomerProfilePanel() {
+    return std::make_unique<App_CustomerProfilePanel>();
+}
+
+bool ProgramScreens::showStartCashierShift(qelComponent* parent) {
+    App_StartCashierShiftDialog dialog;
+    dialog.showModal(parent);
+    return true;
+}
+
+bool ProgramScreens::showCloseCashierShift(qelComponent* parent) {
+    App_CloseCashierShiftDialog dialog;
+    dialog.showModal(parent);
+    return true;
+}
+
+bool ProgramScreens::showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) {
+    confirmed = ::showPaymentDialog(parent, amount, entry, qelString()) ? 1 : 0;
+    return true;
+}
+
+namespace {
+
+// What the sale screen opens of the screens built on top of it.
+class ProgramSaleScreens : public SaleScreens {
+public:
+    bool chooseAddOns(qelComponent* parent, const qelString& addOnSet, std::vector<Choice>& chosen) override;
+    bool chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) override;
+    void showCustomerNotes(qelComponent* parent, const qelString& customerId) override;
+    bool issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) override;
+};
+
+// Until the add-on choice is built, a product is sold without its add-ons.
+bool ProgramSaleScreens::chooseAddOns(qelComponent*, const qelString&, std::vector<Choice>& chosen) {
+    chosen.clear();
+    return true;
+}
+
+bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choice>&) {
+    sayNotInThisBuild(parent, u"The modifier screen");
+    return false;
+}
+
+void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString&) {
+    sayNotInThisBuild(parent, u"The customer notes screen");
+}
+
+bool ProgramSaleScreens::issueGiftCertificate(qelComponent* parent, qelString&) {
+    sayNotInThisBuild(parent, u"The gift certificate screen");
+    return false;
+}
+
+}  // namespace
+
+void installProgramScreens() {
+    static ProgramScreens screens;
+    static ProgramSaleScreens saleScreens;
+    static App_SalePayments payments;
+    installShellScreens(&screens);
+    installSaleScreens(&saleScreens);
+    installSalePayments(&payments);
+}
