@@ -3,11 +3,14 @@
 #include "app/customers/App_CustomerProfilePanel.h"
 #include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_PaymentDialog.h"
+#include "app/payments/App_RefundEntryDialog.h"
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
+#include "app/payments/PaymentGatewayLogin.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SaleScreens.h"
 #include "records/PaymentEntry.h"
+#include "records/Refund.h"
 
 int ProgramScreens::showNewOrder(qelComponent* parent, const qelString& orderType, qelString& savedOrderId,
                                  const qelString& customerId) {
@@ -52,6 +55,12 @@ bool ProgramScreens::showPaymentDialog(qelComponent* parent, double amount, Paym
     return true;
 }
 
+bool ProgramScreens::issueRefund(qelComponent* parent, const qelString& customerId, int& issued) {
+    Refund refund;
+    issued = ::issueRefund(parent, customerId, refund) ? 1 : 0;
+    return true;
+}
+
 namespace {
 
 // What the sale screen opens of the screens built on top of it.
@@ -89,7 +98,9 @@ void installProgramScreens() {
     static ProgramScreens screens;
     static ProgramSaleScreens saleScreens;
     static App_SalePayments payments;
+    static PaymentGatewayLogin gatewayLogin;
     installShellScreens(&screens);
     installSaleScreens(&saleScreens);
     installSalePayments(&payments);
+    installLoginSetup(&gatewayLogin);
 }

@@ -22,8 +22,9 @@ public:
     bool showStartCashierShift(qelComponent* parent) override;
     bool showCloseCashierShift(qelComponent* parent) override;
     bool showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) override;
+    bool issueRefund(qelComponent* parent, const qelString& customerId, int& issued) override;
 };
 
 // Installs the program's screens for the shell, the sale screen and its
-// payments, for the whole run.
+// payments, and the card gateway's set-up at login, for the whole run.
 void installProgramScreens();
