@@ -283,6 +283,9 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
+    // A sale paid in full may open the cash drawer.
+    if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))
+        screens->salePaidInFull(this);
     savedOrderId = order.getUid();
     const qelString orderNumber = order.getNativeId();
     modified = 0;

@@ -70,6 +70,7 @@ TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndS
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"You must pay the balance of 0.01 before you may settle this order");
     EXPECT_EQ(snapshot(), before) << "nothing stored";
+    EXPECT_EQ(tender.salesPaidInFull, 0) << "the drawer stays shut";
     ASSERT_EQ(tender.amountsAsked.size(), 1u);
     EXPECT_DOUBLE_EQ(tender.amountsAsked[0], 110.69) << "the payment asks for the ticket's total";
 
@@ -102,6 +103,7 @@ TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndS
     EXPECT_FALSE(savedNumber.isEmpty());
     const qelSqlParams key{qelSqlValue(savedKey)};
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_EQ(tender.salesPaidInFull, 1) << "a sale paid in full may open the drawer";
     EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), "110.69");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail WHERE OrderID = ?", key), "2");
     EXPECT_EQ(scalar("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?", key), "110.69");

@@ -48,6 +48,7 @@ public:
     bool allocate = true;
     double tipShare = 0.0;
     int allocationsAsked = 0;
+    int salesPaidInFull = 0;
 
     bool collectPayments(qelComponent*, double amountDue, std::vector<PaymentEntry>& rows, bool) override {
         amountsAsked.push_back(amountDue);
@@ -70,6 +71,7 @@ public:
         tipEmployeeId = qelString();
         return true;
     }
+    void salePaidInFull(qelComponent*) override { ++salesPaidInFull; }
 };
 
 // The later screens as a test stands in for them: the add-ons it chooses,
