@@ -79,3 +79,27 @@ stopProgram() {
   waitForProgramEnd || { echo "the program did not end after SIGTERM"; return 1; }
   [ "$programCode" -eq 0 ] || { echo "the program ended with code $programCode"; return 1; }
 }
+
+# The tests that drive the program's windows: fail (the test's own), the
+# program in programPid and the screenshots folder in shots.
+titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1; }
+# The program's top-level windows.
+windowCount() { xwininfo -root -tree 2>/dev/null | grep -c '("qopos"'; }
+# Waits until a window of that title is there (or, with "gone", not there).
+waitFor() {
+  for _ in $(seq 1 300); do
+    if [ -n "$(titled "$1")" ]; then [ "${2:-}" != gone ] && return 0; else [ "${2:-}" = gone ] && return 0; fi
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "timed out waiting for the window \"$1\" ${2:-}"
+}
+waitForCount() {
+  for _ in $(seq 1 300); do
+    [ "$(windowCount)" -eq "$1" ] && return 0
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "timed out waiting for $1 windows ($2)"
+}
+shot() { sleep 1; import -window root "$shots/$1.png"; }
