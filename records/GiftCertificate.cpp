@@ -135,3 +135,28 @@ bool GiftCertificate::getAmountUsed(double& amount) const {
     amount = cursor.GetFieldValueAt(0).toDouble();
     return true;
 }
+
+bool GiftCertificate::isSpendable(bool& spendable) const {
+    spendable = false;
+    const qelString line = qelRecordStore::quoted(qelString(u"OrderDetail"));
+    const qelString header = qelRecordStore::quoted(qelString(u"OrderHeader"));
+    auto column = [](const qelString& table, const char16_t* name) {
+        return table + u"." + qelRecordStore::quoted(qelString(name));
+    };
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + column(header, u"OrderStatus") + u" FROM " + line + u" JOIN " +
+                                   header + u" ON " + column(header, u"qeluid") + u" = " + column(line, u"OrderID") +
+                                   u" WHERE " + column(line, u"GiftCertificateID") + u" = ? AND " +
+                                   column(line, u"isactive") + u" <> 'N'",
+                               {qelSqlValue(qeluid)}))
+        return false;
+    bool sold = false, settled = false;
+    while (cursor.FetchNext()) {
+        sold = true;
+        if (cursor.GetFieldValueAt(0).equalsNoCaseCStr(u"Settled")) settled = true;
+    }
+    if (cursor.HasError()) return false;
+    spendable = !sold || settled;
+    return true;
+}

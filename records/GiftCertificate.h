@@ -33,6 +33,10 @@ public:
     // The sum of the gift-card payments made with this certificate, in every
     // location; false when they cannot be read.
     bool getAmountUsed(double& amount) const;
+    // A certificate sold on an order may be spent only once that order is
+    // settled (it is paid for then); one issued on its own at once. False
+    // when the orders cannot be read.
+    bool isSpendable(bool& spendable) const;
 
 private:
     // The number as last read or written.

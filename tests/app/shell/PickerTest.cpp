@@ -187,17 +187,36 @@ TEST_F(PickerTest, AProductIsFoundAtOnceOrChosenAmongSeveralAndSystemProductsNev
         EXPECT_EQ(findProductBySkuOrName(&host, u"ABC", qelString(), product, cancelled), 1);
         EXPECT_EQ(shelltest::ascii(product.getUid()), second);
         EXPECT_EQ(findProductBySkuOrName(&host, u"100%", qelString(), product, cancelled), 0) << "% is no wildcard";
+        EXPECT_EQ(findProductBySkuOrName(&host, u"ABC-GIFT", qelString(), product, cancelled), 0)
+            << "not even by its whole SKU";
     });
 }
 
-TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSeveral) {
+TEST_F(PickerTest, AWholeSkuOrBarcodeIsTakenAtOnceEvenWhenLongerSkusContainIt) {
+    const std::string exact = addProduct(u"12", u"Short");
+    addProduct(u"123", u"Longer");
+    addProduct(u"4012", u"Other");
+    run([&] {
+        Product product;
+        int cancelled = -1;
+        EXPECT_EQ(findProductBySkuOrName(&host, u"12", qelString(), product, cancelled), 1) << "no choice opened";
+        EXPECT_EQ(shelltest::ascii(product.getUid()), exact);
+        EXPECT_EQ(cancelled, 0);
+        EXPECT_EQ(findProductBySkuOrName(&host, qelString(), u"Longer", product, cancelled), 1)
+            << "a name is never taken for a SKU";
+        EXPECT_EQ(str(product.Name), u"Longer");
+    });
+}
+
+TEST_F(PickerTest, SerialisedProductsNeedPartsAndOnlyPartsInStockAndNotInTheSaleAreOffered) {
     const std::string bare = addProduct(u"SER-0", u"No parts", qelString(), 1);
-    const std::string one = addProduct(u"SER-1", u"One part", qelString(), 1);
+    const std::string sold = addProduct(u"SER-1", u"Sold out", qelString(), 1);
     const std::string many = addProduct(u"SER-3", u"Three parts", qelString(), 1);
-    addPart(one, u"S1", 0);
+    addPart(sold, u"S1", 0);
     addPart(many, u"M1", 1);
     addPart(many, u"M2", 0);
     addPart(many, u"M3", 1);
+    addPart(many, u"M4", 1);
     run([&] {
         Product product;
         int cancelled = 0;
@@ -206,8 +225,9 @@ TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSe
         EXPECT_EQ(cancelled, 1);
 
         ProductPart part;
-        EXPECT_EQ(pickProductPart(&host, shelltest::q(one), part, cancelled, 1), 1) << "one part even out of stock";
-        EXPECT_EQ(str(part.SerialNumber), u"S1");
+        answerBox();
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(sold), part, cancelled, 1), 0) << "its one part is sold";
+        EXPECT_EQ(cancelled, 1) << "the sale stops";
 
         int64_t offered = -1;
         answer<ProductPartSearchDialog>([&](ProductPartSearchDialog& d) {
@@ -216,14 +236,25 @@ TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSe
             clickIn(d, r.x + 5, r.y + 5);
             clickOn(d, d.selectButton);
         });
-        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1), 1);
-        EXPECT_EQ(offered, 2) << "only the parts in stock";
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1, {u"M1"}), 1);
+        EXPECT_EQ(offered, 2) << "neither the part out of stock nor the one in the sale";
+        EXPECT_EQ(str(part.SerialNumber), u"M4");
+
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1, {u"m1", u"M4"}), 1)
+            << "one part left: taken without a choice";
         EXPECT_EQ(str(part.SerialNumber), u"M3");
+        answerBox();
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1, {u"M1", u"M3", u"M4"}), 0);
+        EXPECT_EQ(cancelled, 1);
+
         EXPECT_EQ(pickProductPart(&host, u"no-such-product", part, cancelled, 1), 1);
         EXPECT_EQ(str(part.SerialNumber), u"") << "no parts: the part stays cleared";
     });
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].title, u"Invalid product setup");
+    EXPECT_EQ(boxes[1].title, u"No part available");
+    EXPECT_EQ(boxes[1].text, u"Every serial number of this product is sold or already in this sale");
+    EXPECT_EQ(boxes[2].title, u"No part available");
 }
 
 }  // namespace
