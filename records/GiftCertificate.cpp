@@ -2,6 +2,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/KeyedLookupHash.h"
+#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/SaleLookups.h"
 #include "records/SalesRecordIo.h"
@@ -126,10 +127,16 @@ bool GiftCertificate::removeIfUnused(const qelString& key) {
 
 bool GiftCertificate::getAmountUsed(double& amount) const {
     amount = 0.0;
+    // A voided order was refunded before it was voided: its payments no
+    // longer spend the certificate.
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    const qelString notVoided = qelString(u" AND NOT EXISTS (SELECT 1 FROM ") +
+                                qelRecordStore::quoted(OrderHeader::tableName()) + u" o WHERE o." + q(u"qeluid") +
+                                u" = " + qelRecordStore::quoted(OrderPayment::tableName()) + u"." + q(u"OrderID") +
+                                u" AND UPPER(o." + q(u"OrderStatus") + u") = 'VOIDED')";
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(
-            cursor, giftCardPayments(qelString(u"SUM(") + qelRecordStore::quoted(qelString(u"PaymentAmount")) + u")"),
-            giftCardParams(CertificateNumberHash)))
+    if (!qelRecordStore::query(cursor, giftCardPayments(qelString(u"SUM(") + q(u"PaymentAmount") + u")") + notVoided,
+                               giftCardParams(CertificateNumberHash)))
         return false;
     if (!cursor.FetchNext()) return !cursor.HasError();
     amount = cursor.GetFieldValueAt(0).toDouble();

@@ -83,12 +83,14 @@ void OrderPayment::protectReference() {
     storedReference = PaymentReferenceNo;
 }
 
+bool OrderPayment::isPayableAmount(double amount) { return qelRecordValues::cents(amount) > 1; }
+
 bool OrderPayment::save(qelString& message) {
     if (!qelRecordValues::isValidDate(PaymentDate)) {
         message = u"Payment date is invalid";
         return false;
     }
-    if (qelRecordValues::cents(PaymentAmount) <= 1) {
+    if (!isPayableAmount(PaymentAmount)) {
         message = u"Payment amount cannot be zero";
         return false;
     }

@@ -28,6 +28,9 @@ public:
     bool clear();
 
     bool save(qelString& message);
+    // Whether an amount can be a payment: more than 0.01. The payment
+    // screens refuse what the save would refuse.
+    static bool isPayableAmount(double amount);
     // Deletes the row and gives its amount back to the customer's balance.
     static bool remove(const qelString& key);
     static bool remove(const qelString& key, qelString& message);

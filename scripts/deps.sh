@@ -17,6 +17,7 @@ PACKAGES=(
   zbar-tools dmtx-utils xdotool imagemagick
   python3 python3-xlrd python3-xlwt
   xvfb xauth x11-utils poppler-utils
+  libcpp-httplib-dev openssl
 )
 
 missing=()

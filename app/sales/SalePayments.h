@@ -24,6 +24,10 @@ public:
     // True when the user confirmed.
     virtual bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                                      double& refundAmount, qelString& tipEmployeeId) = 0;
+
+    // The sale was saved and is fully paid: the cash drawer opens when the
+    // store set it up so. Nothing by default.
+    virtual void salePaidInFull(qelComponent* parent) { (void)parent; }
 };
 
 // Not owned; null removes it.

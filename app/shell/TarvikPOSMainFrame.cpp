@@ -5,6 +5,7 @@
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/LoginCheck.h"
+#include "app/shell/LoginSetup.h"
 #include "app/shell/SchemaBuild.h"
 #include "db/qelDatabase.h"
 #include "records/EmployeePermissions.h"
@@ -172,6 +173,7 @@ bool TarvikPOSMainFrame::login() {
         return false;
     }
     loggedIn = 1;
+    if (LoginSetup* setup = getLoginSetup()) setup->userLoggedIn();
     statusBar.setText(u"Logged In as " + typedUser + u"  ");
     loginPanel.writeDefaultUser(getApplication().getUserName());
     dashboard.activate();

@@ -1,0 +1,16 @@
+#include "app/sales/GiftCertificateBalance.h"
+
+#include "records/GiftCertificate.h"
+#include "records/PaymentMethod.h"
+
+bool getGiftCertificateBalance(const qelString& certificateNativeId, double& balance) {
+    balance = 0.0;
+    PaymentMethod giftCard;
+    if (!PaymentMethod::findGiftCard(giftCard)) return false;
+    GiftCertificate certificate;
+    if (!certificate.loadByNativeId(certificateNativeId)) return false;
+    double spent = 0.0;
+    if (!certificate.getAmountUsed(spent)) return false;
+    balance = certificate.Value - spent;
+    return true;
+}
