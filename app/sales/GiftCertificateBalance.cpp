@@ -10,7 +10,8 @@ bool getGiftCertificateBalance(const qelString& certificateNativeId, double& bal
     GiftCertificate certificate;
     if (!certificate.loadByNativeId(certificateNativeId)) return false;
     double spent = 0.0;
-    if (!certificate.getAmountUsed(spent)) return false;
-    balance = certificate.Value - spent;
+    bool spendable = false;
+    if (!certificate.getAmountUsed(spent) || !certificate.isSpendable(spendable)) return false;
+    if (spendable) balance = certificate.Value - spent;
     return true;
 }
