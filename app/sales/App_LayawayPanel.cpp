@@ -2,6 +2,7 @@
 
 #include "app/sales/App_LayawayPanelPaymentsDialog.h"
 #include "app/sales/ProductSearch.h"
+#include "app/sales/SalesGridColumns.h"
 #include "app/shell/GridSelection.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
@@ -19,39 +20,6 @@ namespace {
 
 constexpr int fill = qelTablePanel::fillSize;
 
-struct Column {
-    const char16_t* key;
-    const char16_t* caption;
-    int width;
-    int alignment;
-    int type;
-    int decimals;
-};
-
-const Column kResultColumns[] = {
-    {u"Sku", u"Sku", 4, qelAlignLeft, qelGridText, 2},
-    {u"Name", u"Name", 5, qelAlignLeft, qelGridText, 2},
-    {u"Price", u"Price", 2, qelAlignRight, qelGridText, 2},
-    {u"PlaceOnLayway", u"Layaway", 3, qelAlignLeft, qelGridButton, 2},
-};
-
-// The quantity stays as placed: nothing would recompute the item's total.
-const Column kItemColumns[] = {
-    {u"Name", u"Name", 6, qelAlignLeft, qelGridText, 2},
-    {u"UnitPrice", u"Unit Price", 3, qelAlignRight, qelGridAmount, 2},
-    {u"OrderQuantity", u"Quantity", 3, qelAlignCenter, qelGridDecimal, 0},
-    {u"ItemTotal", u"Total", 3, qelAlignRight, qelGridAmount, 2},
-    {u"PaymentsTotal", u"Payments", 3, qelAlignRight, qelGridAmount, 2},
-    {u"ShowItemPayments", u"Payments", 3, qelAlignLeft, qelGridButton, 2},
-};
-
-template <size_t N>
-void addColumns(qelGrid& grid, const Column (&columns)[N]) {
-    for (const Column& c : columns)
-        grid.addColumn(c.key, c.caption, c.width, c.alignment, 0, c.type, qelString(), 9, c.decimals,
-                       qelColor(255, 255, 255), qelColor(0, 0, 0), 1, 0, 0, 1, 0, qelString(), qelString(), 255);
-}
-
 }  // namespace
 
 App_LayawayPanel::App_LayawayPanel() {
@@ -64,12 +32,8 @@ App_LayawayPanel::App_LayawayPanel() {
 App_LayawayPanel::~App_LayawayPanel() = default;
 
 void App_LayawayPanel::buildControls() {
-    const std::pair<qelLabel*, const char16_t*> labels[] = {
-        {&nameLabel, u"Customer Name:"}, {&addressLabel, u"Address:"}, {&cityLabel, u"City/State/Zip:"},
-        {&telephoneLabel, u"Telephone:"}, {&emailLabel, u"Email:"},    {&noteLabel, u"CUSTOMER NOTE:"},
-        {&itemLabel, u"Item:"}};
-    for (const auto& [label, text] : labels) label->setText(text);
-    for (qelTextField* f : {&nameField, &addressField, &cityField, &telephoneField, &emailField}) f->setEnabled(0);
+    noteLabel.setText(u"CUSTOMER NOTE:");
+    itemLabel.setText(u"Item:");
     skuField.setPlaceholderText(u"SKU");
     productNameField.setPlaceholderText(u"PRODUCT NAME");
     servicesBox.setText(u"Services");
@@ -86,14 +50,23 @@ void App_LayawayPanel::buildGrids() {
     resultsGrid.setTitle(u"S E A R C H   R E S U L T S");
     resultsGrid.setShowRowNumbers(0);
     resultsGrid.setActionHandler(this);
-    addColumns(resultsGrid, kResultColumns);
+    addSalesGridColumns(resultsGrid, {{u"Sku", u"Sku", 4, qelAlignLeft, qelGridText},
+                                      {u"Name", u"Name", 5, qelAlignLeft, qelGridText},
+                                      {u"Price", u"Price", 2, qelAlignRight, qelGridText},
+                                      {u"PlaceOnLayway", u"Layaway", 3, qelAlignLeft, qelGridButton}});
     resultsGrid.createCacheTable();
     itemsGrid.setTitle(u"LAYAWAY ITEMS");
     itemsGrid.setShowRowNumbers(0);
     itemsGrid.setShowDeleteButton(1);
     itemsGrid.setActionHandler(this);
     itemsGrid.setSelectionHandler(this);
-    addColumns(itemsGrid, kItemColumns);
+    // The quantity stays as placed: nothing would recompute the item's total.
+    addSalesGridColumns(itemsGrid, {{u"Name", u"Name", 6, qelAlignLeft, qelGridText},
+                                    {u"UnitPrice", u"Unit Price", 3, qelAlignRight, qelGridAmount},
+                                    {u"OrderQuantity", u"Quantity", 3, qelAlignCenter, qelGridDecimal, 0, 1, 0},
+                                    {u"ItemTotal", u"Total", 3, qelAlignRight, qelGridAmount},
+                                    {u"PaymentsTotal", u"Payments", 3, qelAlignRight, qelGridAmount},
+                                    {u"ShowItemPayments", u"Payments", 3, qelAlignLeft, qelGridButton}});
 }
 
 void App_LayawayPanel::layOut() {
@@ -106,20 +79,7 @@ void App_LayawayPanel::layOut() {
     add(&searchPanel, 0, 4, 4, 1);
     add(&resultsPanel, 0, 6, 4, 1);
 
-    customerPanel.setTitle(u"SELECTED CUSTOMER");
-    for (int c : {200, 130, 100, 100, 100, fill}) customerPanel.addColumn(c);
-    for (int r = 0; r < 5; ++r) customerPanel.addRow(fill);
-    const std::pair<qelLabel*, qelTextField*> lines[] = {
-        {&nameLabel, &nameField}, {&addressLabel, &addressField}, {&cityLabel, &cityField}};
-    for (int r = 0; r < 3; ++r) {
-        customerPanel.add(lines[r].first, 0, r);
-        customerPanel.add(lines[r].second, 1, r, 5, 1);
-    }
-    customerPanel.add(&telephoneLabel, 0, 3);
-    customerPanel.add(&telephoneField, 1, 3);
-    customerPanel.add(&emailLabel, 2, 3);
-    customerPanel.add(&emailField, 3, 3, 3, 1);
-    customerPanel.add(&findCustomerButton, 1, 4, 5, 1);
+    customerPanel.add(&findCustomerButton, 1, customerPanel.addRow(fill), 5, 1);
 
     for (int c : {120, fill, fill, 100, 50, 100, 100, 140}) searchPanel.addColumn(c);
     searchPanel.addRow(fill);
@@ -186,11 +146,7 @@ bool App_LayawayPanel::showCustomer(const qelString& id) {
     Customer customer;
     if (id.isEmpty() || !customer.loadByUid(id)) return false;
     customerId = customer.getUid();
-    nameField.setText(customer.Name);
-    addressField.setText(customer.AddressLine1);
-    cityField.setText(customer.AddressLine2);
-    telephoneField.setText(customer.Telephone);
-    emailField.setText(customer.Email);
+    customerPanel.show(customer);
     noteArea.setText(customer.Note);
     refreshLayawayItems();
     return true;

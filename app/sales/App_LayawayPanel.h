@@ -4,6 +4,7 @@
 // their totals and payments, deletes an item nothing was paid on, opens the
 // payments of an item and keeps the customer's note. Items are untaxed.
 
+#include "app/sales/SelectedCustomerPanel.h"
 #include "ui/core/qelActionHandler.h"
 #include "ui/core/qelDataChangeHandler.h"
 #include "ui/core/qelSelectionHandler.h"
@@ -37,9 +38,9 @@ public:
 
     qelGridCache resultsGrid;
     qelGridDatabase itemsGrid;
-    qelTablePanel customerPanel, searchPanel, resultsPanel;
-    qelLabel nameLabel, addressLabel, cityLabel, telephoneLabel, emailLabel, noteLabel, itemLabel;
-    qelTextField nameField, addressField, cityField, telephoneField, emailField;
+    SelectedCustomerPanel customerPanel;
+    qelTablePanel searchPanel, resultsPanel;
+    qelLabel noteLabel, itemLabel;
     qelTextArea noteArea;
     qelTextField skuField, productNameField;
     qelCheckBox servicesBox, merchandiseBox, rentalBox;

@@ -1,6 +1,7 @@
 #include "app/sales/App_LayawayPanelPaymentsDialog.h"
 
 #include "app/sales/SalePayments.h"
+#include "app/sales/SalesGridColumns.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -24,21 +25,10 @@ void App_LayawayPanelPaymentsDialog::setUpPaymentsGrid() {
     paymentsChanged = 0;
     paymentsGrid.setTitle(u"SELECTED LAYAWAY ITEM PAYMENTS");
     paymentsGrid.setShowRowNumbers(0);
-    const struct {
-        const char16_t* key;
-        const char16_t* caption;
-        int width;
-        int alignment;
-        int type;
-        int visible;
-    } columns[] = {{u"PaymentType", u"Payment Method", 2, qelAlignLeft, qelGridText, 1},
-                   {u"PaymentReference", u"Reference#", 2, qelAlignLeft, qelGridText, 1},
-                   {u"PaymentAmount", u"Amount", 1, qelAlignRight, qelGridDecimal, 1},
-                   {u"itemid", u"paymentid", 1, qelAlignLeft, qelGridText, 0}};
-    for (const auto& c : columns)
-        paymentsGrid.addColumn(c.key, c.caption, c.width, c.alignment, 0, c.type, qelString(), 9, 2,
-                               qelColor(255, 255, 255), qelColor(0, 0, 0), c.visible, 0, 0, 1, 0, qelString(),
-                               qelString(), 255);
+    addSalesGridColumns(paymentsGrid, {{u"PaymentType", u"Payment Method", 2, qelAlignLeft, qelGridText},
+                                       {u"PaymentReference", u"Reference#", 2, qelAlignLeft, qelGridText},
+                                       {u"PaymentAmount", u"Amount", 1, qelAlignRight, qelGridDecimal},
+                                       {u"itemid", u"paymentid", 1, qelAlignLeft, qelGridText, 0, 0}});
     if (layawayItemId.isEmpty()) return;
     if (!layawayItem.loadByUid(layawayItemId)) {
         layawayItemId = qelString();

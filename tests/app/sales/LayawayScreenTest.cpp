@@ -75,7 +75,7 @@ TEST_F(LayawayScreenTest, PlacedPaidInTwoInstalmentsRefusedAThirdAndADeletedPaym
     App_LayawayDialog screen;
     runScreen<App_LayawayDialog>(screen, [&](App_LayawayDialog& d) {
         chooseCustomer(d);
-        EXPECT_EQ(textOf(d.panel.nameField), u"Pat Layaway");
+        EXPECT_EQ(textOf(d.panel.customerPanel.nameField), u"Pat Layaway");
         retype(d, d.panel.skuField, u"DR");
         ASSERT_EQ(d.panel.resultsGrid.getRowCount(), 1) << "searched as soon as two characters are typed";
         placeFirstResult(d, u"3");
