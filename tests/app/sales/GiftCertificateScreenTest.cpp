@@ -9,7 +9,9 @@
 #include "foundation/qelDateTime.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
+#include "print/qelPrintDialog.h"
 #include "tests/app/sales/SalesSetUpTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 
 using namespace setuptest;
 
@@ -178,6 +180,38 @@ TEST_P(GiftCertificateScreenTest, ACertificateSoldOnAHeldOrderHasNothingToSpendU
     ASSERT_TRUE(OrderHeader::setStatus(order.getUid(), u"Settled"));
     ASSERT_TRUE(getGiftCertificateBalance(certificate.getNativeId(), balance));
     EXPECT_DOUBLE_EQ(balance, 40.0);
+}
+
+TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumber) {
+    const std::string issued = folders.file("issued.pdf"), reprinted = folders.file("reprinted.pdf");
+    auto printTo = [this](const std::string& path) {
+        answer<qelPrintDialog>([path](qelPrintDialog& p) {
+            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
+            clickOn(p, p.okButton);
+        });
+    };
+    App_GiftCertificate screen(1, qelString(), buyer);
+    runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
+        retype(d, d.numberField, u"GC-8080-4321");
+        retype(d, d.issuedToField, u"Robin Receiver");
+        retype(d, d.purchaseField, u"35.00");
+        answerBox(yesButton);
+        printTo(issued);
+        clickOn(d, d.saveButton);
+    });
+    ASSERT_EQ(screen.getResult(), 1);
+    saved = u"GC-8080-4321";
+    App_GiftCertificate shown(1, stored().getNativeId(), qelString());
+    runScreen<App_GiftCertificate>(shown, [&](App_GiftCertificate& d) {
+        printTo(reprinted);
+        clickOn(d, d.printButton);
+    });
+    const std::string first = printTests::pdfText(issued), again = printTests::pdfText(reprinted);
+    EXPECT_NE(first.find("GC-8080-4321"), std::string::npos) << first;
+    EXPECT_NE(again.find("No.: 4321"), std::string::npos) << again;
+    EXPECT_EQ(again.find("GC-8080"), std::string::npos) << "the stored certificate knows only its last four";
+    EXPECT_NE(again.find("$35.00"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GiftCertificateScreenTest,
