@@ -110,8 +110,13 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     OrderDetail taxes;
     taxes.initFromProduct(item, quantity, addOnPrice, 0.0, false);
 
+    // The ticket is drawn once, with the line complete.
+    cart.setPaintEnabled(0);
     const int i = cart.addLine(u"SALE", quantity, itemName(item), item.Price, 0);
-    if (i < 0) return false;
+    if (i < 0) {
+        cart.setPaintEnabled(1);
+        return false;
+    }
     setSaleLineFields(i, item, taxes, serial, seat);
     if (!App_Software::getInstance().isOptionEnabled() || isGiftCard(item.Sku)) cart.setLineQuantityAdjustable(i, 0);
     if (!giftCertificateId.isEmpty() && isGiftCard(item.Sku))
@@ -120,6 +125,7 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     for (const SaleScreens::Choice& a : addOns)
         cart.addAddOnLine(a.name, qelString::fromDouble(a.priceText.toDouble(), 2), parent, 0, 0);
     cart.selectLine(i);
+    cart.setPaintEnabled(1);
     skuField.setText(qelString());
     nameField.setText(qelString());
     modified = 1;
@@ -187,8 +193,12 @@ bool App_SaleDialog::returnItem(Product& item, int quantity) {
     if (!out && askQuestion(u"This product appears to be in stock already, are you sure you want to return it anyway?",
                             u"Item does not seem to be out", yesNo) != yes)
         return false;
+    cart.setPaintEnabled(0);
     const int i = cart.addLine(u"RETURN", quantity, itemName(item), item.Price, 0);
-    if (i < 0) return false;
+    if (i < 0) {
+        cart.setPaintEnabled(1);
+        return false;
+    }
     TaxRate rates;
     rates.loadCurrent();
     qelString today, now;
@@ -206,6 +216,7 @@ bool App_SaleDialog::returnItem(Product& item, int quantity) {
     cart.setLineDueDate(i, today);
     if (!App_Software::getInstance().isOptionEnabled()) cart.setLineQuantityAdjustable(i, 0);
     cart.selectLine(i);
+    cart.setPaintEnabled(1);
     modified = 1;
     updateBalanceDisplay();
     return true;

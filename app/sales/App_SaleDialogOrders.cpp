@@ -4,6 +4,8 @@
 
 #include "app/sales/App_SaleDialog.h"
 
+#include <map>
+
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
 #include "db/qelDatabase.h"
@@ -17,6 +19,7 @@
 #include "records/FloorLayoutItem.h"
 #include "records/GiftCertificate.h"
 #include "records/QuoteHeader.h"
+#include "records/SaleLookups.h"
 #include "records/qelRecordStore.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelTextArea.h"
@@ -52,6 +55,10 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
     const qelString date = order.OrderDate;
     const qelString time = order.OrderDateTime.length() >= 14 ? order.OrderDateTime.mid(8, 6) : qelString();
     const bool quantityButtons = App_Software::getInstance().isOptionEnabled() != 0;
+    std::vector<qelString> productIds;
+    for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
+    std::map<qelString, SaleLookups::ProductFacts> facts;
+    SaleLookups::productFacts(productIds, facts);
     for (const OrderDetail& line : order.lines) {
         const int i = cart.addLine(line.ItemType, static_cast<int>(line.OrderQuantity), line.Name, line.UnitPrice, 0);
         if (i < 0) continue;
@@ -72,9 +79,7 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
         cart.setLineSeat(i, line.SeatOrCheckNo);
         cart.setLineCategory(i, line.CategoryID, line.CategoryID);
         cart.setLineProperty(i, u"RentalStartDateTime", line.RentalStartDateTime);
-        Product item;
-        const bool rental = item.loadByUid(line.ProductID) && item.IsRentalProduct;
-        cart.setLineProperty(i, u"IsRentalProduct", rental ? u"Y" : u"N");
+        cart.setLineProperty(i, u"IsRentalProduct", facts[line.ProductID].rental ? u"Y" : u"N");
         if (!line.GiftCertificateID.isEmpty()) cart.setLineProperty(i, u"GiftCertificateID", line.GiftCertificateID);
         if (!line.PromotionID.isEmpty()) cart.setLineProperty(i, u"PromotionID", line.PromotionID);
         if (!quantityButtons) cart.setLineQuantityAdjustable(i, 0);
@@ -148,6 +153,8 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     }
     setCursor(4);
     cart.setPaintEnabled(0);
+    // The balance is shown once, when the whole order stands in the cart.
+    cart.setDataChangeHandler(nullptr);
     loadCartFrom(cart, order);
     if (App_Software::getInstance().isRestaurant()) loadRestaurantHeader(order.getUid());
     cart.selectLine(0);
@@ -162,6 +169,7 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     qelString paid = qelString::fromDouble(sumPayments(), 2);
     cart.setPaidAmountText(paid);
     cart.clearModified();
+    cart.setDataChangeHandler(this);
     modified = 0;
     cart.setPaintEnabled(1);
     refreshControlStates();
@@ -336,11 +344,14 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
     receipt.setCompanyHeader(name.capitalize(), company.address, cityLine, company.telephone, company.email,
                              company.webSite);
 
-    const qelString promised = formatDisplayDateTime(stored.DeliveryDateTime);
-    if (stored.OrderType.equalsNoCaseCStr(u"PICKUP"))
-        receipt.addHeaderTextLine(qelString(u"[Pickup Date/Time: ") + promised + u"]", 4);
-    else if (stored.OrderType.equalsNoCaseCStr(u"DELIVERY"))
-        receipt.addHeaderTextLine(qelString(u"[Delivery Date/Time: ") + promised + u"]", 4);
+    // The promised time with its hour; none is printed while none was set.
+    if (!stored.DeliveryDateTime.isEmpty()) {
+        const qelString promised = formatDisplayDateTime(stored.DeliveryDateTime);
+        if (stored.OrderType.equalsNoCaseCStr(u"PICKUP"))
+            receipt.addHeaderTextLine(qelString(u"[Pickup Date/Time: ") + promised + u"]", 4);
+        else if (stored.OrderType.equalsNoCaseCStr(u"DELIVERY"))
+            receipt.addHeaderTextLine(qelString(u"[Delivery Date/Time: ") + promised + u"]", 4);
+    }
     BusinessSettings settings;
     if (settings.load() && !settings.InvoiceNote.isEmpty()) {
         std::vector<qelString> noteLines;

@@ -4,8 +4,6 @@
 
 #include "app/sales/App_SaleDialog.h"
 
-#include <type_traits>
-
 #include "app/sales/SalePayments.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
@@ -25,17 +23,6 @@ constexpr int yesNo = 5;
 const char16_t* const saveErrorTitle = u"Error Saving the Cart";
 
 bool isWholesale() { return App_Software::getInstance().isWholesale(); }
-
-// Prints the cart's kitchen ticket; true when it printed.
-template <class Cart>
-bool kitchenTicketPrinted(Cart& cart) {
-    if constexpr (std::is_same_v<decltype(cart.printKitchenTicket()), bool>) {
-        return cart.printKitchenTicket();
-    } else {
-        cart.printKitchenTicket();
-        return true;
-    }
-}
 
 bool sameTender(const PaymentEntry& a, const PaymentEntry& b) {
     return a.PaymentType == b.PaymentType && a.PaymentMethodName == b.PaymentMethodName &&
@@ -200,7 +187,7 @@ bool App_SaleDialog::rentalForWalkIn() const {
 // The units not yet sent go to the kitchen (restaurant edition); the order's
 // lines count as sent only when the ticket printed.
 bool App_SaleDialog::printAndMarkKitchen() {
-    if (App_Software::getInstance().isRestaurant() && !kitchenTicketPrinted(cart)) {
+    if (App_Software::getInstance().isRestaurant() && !cart.printKitchenTicket()) {
         showErrorMessage(u"The kitchen ticket could not be printed; no item of this order is marked as sent to the "
                          u"kitchen",
                          u"Kitchen ticket not printed");
@@ -217,12 +204,13 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     const std::vector<OrderPayment> toStore = rowsToStore(rows, order.payments);
     // A card authorisation is committed on its own first, so that it can be
     // found again whatever becomes of the save.
+    bool stored = true;
     for (const OrderPayment& p : toStore)
-        if (p.getUid().isEmpty() && !PaymentAuthorization::recordPending(p, customerId, message)) break;
-    if (message.isEmpty()) {
+        if (stored && p.getUid().isEmpty()) stored = PaymentAuthorization::recordPending(p, customerId, message);
+    if (stored) {
         OrderHeader work(order);
         RecordTransaction transaction;
-        bool stored = transaction.begun(message) && work.save(toStore, true, message);
+        stored = transaction.begun(message) && work.save(toStore, true, message);
         if (stored && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
             stored = OrderHeader::setStatus(work.getUid(), u"Settled", message);
             if (stored) work.OrderStatus = u"Settled";
@@ -288,6 +276,8 @@ bool App_SaleDialog::saveOrder(bool settle) {
     if (order.getUid().isEmpty()) {
         getTodayDate(order.OrderDate);
         getNowStamp(order.OrderDateTime);
+        // The cashier who rang the sale up, as the receipt names them.
+        if (order.EmployeeID.isEmpty()) order.EmployeeID = getApplication().getUserId();
     }
     if (!storeOrder(rows, settle, change)) {
         setCursor(1);

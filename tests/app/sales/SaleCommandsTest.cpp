@@ -224,6 +224,42 @@ TEST_F(SaleCommandsTest, APromotionPricesTheLineAndTheStoredLineKeepsWhichPromot
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "New");
 }
 
+TEST_F(SaleCommandsTest, AnAdministratorCreditsALineOfASettledSaleToAnEmployeeInTheStoredLine) {
+    Employee helper;
+    helper.FirstName = u"Robin";
+    helper.LastName = u"O'Neil";
+    helper.UserName = u"robin";
+    helper.Password = u"pw-robin";
+    helper.LocationNumber = u"1";
+    qelString message;
+    ASSERT_TRUE(helper.save(message)) << ascii(message);
+    const qelString key = storePaidOrder();
+    ASSERT_TRUE(OrderHeader::setStatus(key, u"Settled", message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            EXPECT_FALSE(d.editable);
+            d.cart.selectLine(0);
+            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& picker) {
+                clickOn(picker, picker.searchText);
+                typeIn(picker, u"o'n");
+                ASSERT_EQ(picker.grid.getRowCount(), 1);
+                picker.grid.setSelectedRow(0);
+                clickOn(picker, picker.selectButton);
+            });
+            press(d, App_SaleDialog::CreditEmployeeCommand);
+            qelString id, name;
+            d.cart.getLineEmployee(0, id, name);
+            EXPECT_EQ(ascii(id), ascii(helper.getUid()));
+            d.closeWithResult(0);
+        });
+        screen.showOrder(&host, key);
+    });
+    EXPECT_EQ(ascii(qelString::fromUtf8(scalar("SELECT EmployeeID FROM OrderDetail WHERE OrderID = ?",
+                                                {qelSqlValue(key)}))),
+              ascii(helper.getUid()));
+}
+
 TEST_F(SaleCommandsTest, AVoidIsRefusedWhilePaymentsStandAndSaysWhatToDo) {
     const qelString key = storePaidOrder();
     App_SaleDialog screen{qelString()};

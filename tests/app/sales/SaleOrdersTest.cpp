@@ -15,6 +15,20 @@ using namespace saletest;
 
 constexpr int noButton = 1;
 
+// The words of the receipt's line that holds the label, blanks folded.
+std::string lineOf(const std::string& text, const std::string& label) {
+    for (const std::string& line : linesOf(text)) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        std::string words;
+        for (size_t i = at; i < line.size(); ++i)
+            if (line[i] != ' ' || (!words.empty() && words.back() != ' ')) words += line[i];
+        while (!words.empty() && words.back() == ' ') words.pop_back();
+        return words;
+    }
+    return std::string();
+}
+
 class SaleOrdersTest : public SaleScreenTest {
 protected:
     void SetUp() override {
@@ -89,13 +103,30 @@ TEST_F(SaleOrdersTest, OneTotalFromTheTicketThroughThePaymentTheSaveAndTheReload
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
     EXPECT_EQ(scalar("SELECT VATAmountPerUnit FROM OrderDetail WHERE Sku = 'WTR'"), "0.5");
 
+    const std::string receipt = outputPath("receipt.pdf");
     App_SaleDialog reopened{qelString()};
     runOrder(reopened, screen.savedOrderId, [&](App_SaleDialog& d) {
         EXPECT_EQ(lineCount(d), 3) << "the add-on line comes back";
         EXPECT_NEAR(cartTotal(d), expected, 1e-9);
         EXPECT_FALSE(d.editable) << "a settled order is read-only";
         EXPECT_FALSE(d.openForPayment);
+        answerPrintToFile(receipt);
+        press(d, App_SaleDialog::PrintCommand);
     });
+    const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    runAndRead({"pdftoppm", "-png", "-r", "100", receipt, (shots / "sale-receipt").string()});
+    const std::string text = pdfText(receipt);
+    qelString today;
+    getTodayDate(today);
+    const std::string date = ascii(today);
+    EXPECT_NE(text.find("Date: " + date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4)),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("> LED Bulb"), std::string::npos) << text;
+    EXPECT_EQ(lineOf(text, "Total:"), "Total: 36.84") << text;
+    EXPECT_EQ(lineOf(text, "Payment:"), "Payment: 36.84");
+    EXPECT_EQ(lineOf(text, "Balance:"), "Balance: 0.00");
 }
 
 TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillNeedACustomer) {
@@ -120,6 +151,17 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, u"Cart not saved");
+
+    const std::string receipt = outputPath("old-receipt.pdf");
+    run([&] {
+        answerPrintToFile(receipt);
+        App_SaleDialog::printReceipt(&host, key);
+    });
+    const std::string text = pdfText(receipt);
+    EXPECT_NE(text.find("Date: 01/05/2024"), std::string::npos) << "the order's own date\n" << text;
+    EXPECT_NE(text.find("Time: 09:30"), std::string::npos);
+    EXPECT_NE(text.find("Customer: Walk-in Customer"), std::string::npos);
+    EXPECT_EQ(text.find("Pickup Date/Time"), std::string::npos) << "no promised time was set";
 
     boxes.clear();
     App_SaleDialog unknown{qelString()};
@@ -156,16 +198,17 @@ TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {
 
 TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderIsSettled) {
     qelString certificateKey;
+    int issued = 0;
     later.issue = [&](qelString& number) {
+        number = qelString(u"GC-4417-229") + qelString::fromInt(issued++);
         GiftCertificate certificate;
-        certificate.CertificateNumber = u"GC-4417-2290";
+        certificate.CertificateNumber = number;
         certificate.CustomerID = customer;
         certificate.IssuedToName = u"Dana O'Hara";
         certificate.PurchaseValue = 25.00;
         qelString message;
         EXPECT_TRUE(certificate.save(message)) << ascii(message);
         certificateKey = certificate.getUid();
-        number = u"GC-4417-2290";
         return true;
     };
     auto spendable = [&] {
@@ -201,6 +244,19 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
     });
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
     EXPECT_TRUE(spendable());
+
+    // A certificate issued on a sale that is then discarded goes with it.
+    App_SaleDialog discarded{customer};
+    runNewOrder(
+        discarded,
+        [&](App_SaleDialog& d) {
+            clickOn(d, d.sellGiftCertificateButton);
+            answerBox(noButton);
+            press(d, App_SaleDialog::ExitCommand);
+        },
+        customer);
+    GiftCertificate gone;
+    EXPECT_FALSE(gone.loadByUid(certificateKey)) << "No to \"Save changes?\" removes the unused certificate";
 }
 
 }  // namespace

@@ -65,6 +65,17 @@ TEST_F(SaleScreenLayoutTest, TheCustomersHistoryShowsServicesAndProductsApartAnd
                           0, 0, false, u"1", false, false, qelString(), u"SALE", qelString());
         ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
     }
+    OrderHeader many;
+    many.CustomerID = other;
+    for (int i = 0; i < 105; ++i)
+        many.addLine(drill.getUid(), drill.Sku, qelString(), generalCategory, drill.Name, 1, drill.Price, qelString(),
+                     8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString());
+    ASSERT_TRUE(many.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    App_SaleDialog busy{other};
+    runNewOrder(
+        busy, [&](App_SaleDialog& d) { EXPECT_EQ(d.productHistoryGrid.getRowCount(), 100) << "the last 100 lines"; },
+        other);
+
     App_SaleDialog screen{customer};
     runNewOrder(
         screen,

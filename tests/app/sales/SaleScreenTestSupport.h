@@ -2,7 +2,8 @@
 // The sale screen's tests: the program's edition, folders, pictures and a
 // database of either kind with the whole schema; a logged-in user with the
 // rights a test gives; products to sell; payment screens of the test's own
-// that tender cash; and readers of what the database holds afterwards.
+// that tender cash; the print dialog answered to print into a file; and
+// readers of what the database holds afterwards.
 
 #include <filesystem>
 #include <functional>
@@ -28,11 +29,12 @@
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelProgramImages.h"
 #include "tests/app/shell/ShellTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 
 namespace saletest {
 
-using namespace dialogTests;
+using namespace printTests;
 using shelltest::ascii;
 using shelltest::q;
 
@@ -85,12 +87,12 @@ public:
     bool issueGiftCertificate(qelComponent*, qelString& number) override { return issue && issue(number); }
 };
 
-class SaleScreenTest : public DialogHostTest, public ::testing::WithParamInterface<dbtest::Backend> {
+class SaleScreenTest : public PrintHostTest, public ::testing::WithParamInterface<dbtest::Backend> {
 protected:
     explicit SaleScreenTest(dbtest::Backend backend = dbtest::Backend::SQLite) : database(backend) {}
 
     void SetUp() override {
-        DialogHostTest::SetUp();
+        PrintHostTest::SetUp();
         qelSecuritySettings::setHashCost(1, 64 * 1024);
         installRightsServices();
         configureEdition();
@@ -125,7 +127,7 @@ protected:
         CurrentUserRights::forget();
         rightsServices() = qelRightsServices();
         qelSecuritySettings::reset();
-        DialogHostTest::TearDown();
+        PrintHostTest::TearDown();
     }
 
     void logIn(const qelString& id, const qelString& name) {
