@@ -2,6 +2,7 @@
 
 #include "app/payments/App_CreditCardScannerReaderDialog.h"
 #include "app/payments/CardAuthorization.h"
+#include "app/payments/PaymentMethodChoices.h"
 #include "app/shell/GridSelection.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "records/CardNumber.h"
@@ -93,11 +94,7 @@ void App_PaymentDialog::layOutContent() {
 }
 
 void App_PaymentDialog::loadPaymentMethods() {
-    methodCombo.removeAllItems();
-    std::vector<PaymentMethod> methods;
-    PaymentMethod::loadAll(methods);
-    for (const PaymentMethod& m : methods) methodCombo.addItem(m.Name, m.PaymentType, 1);
-    if (methods.empty())
+    if (fillPaymentMethodChoices(methodCombo) == 0)
         showErrorMessage(u"You have not setup any payment methods, you will not be able to enter a payment until you "
                          u"have added at least 1 payment method",
                          u"Warning");

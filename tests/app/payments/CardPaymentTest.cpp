@@ -11,21 +11,12 @@ using namespace paymentstest;
 
 namespace {
 
-class CardPaymentTest : public PaymentsTest {
+class CardPaymentTest : public PaymentsWithGatewayTest {
 protected:
     void SetUp() override {
-        PaymentsTest::SetUp();
-        ASSERT_TRUE(servers().ready);
-        servers().production.clearRequests();
-        writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test));
-        useTestAccount(qelPaymentGatewayHelper::ofApplication());
+        PaymentsWithGatewayTest::SetUp();
         addStoreMethods();
     }
-    void TearDown() override {
-        getApplication().setPaymentGatewayHelper(nullptr);
-        PaymentsTest::TearDown();
-    }
-    static GatewayServers& servers() { return GatewayServers::get(); }
     std::vector<std::string> sentTypes() {
         std::vector<std::string> types;
         for (const GatewayRequest& r : servers().production.requests()) types.push_back(r.pairs.at("x_type"));

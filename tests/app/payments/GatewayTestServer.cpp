@@ -95,6 +95,8 @@ GatewayTestServer::~GatewayTestServer() { stop(); }
 bool GatewayTestServer::start(const std::string& certificateFile, const std::string& keyFile) {
     impl->server = std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str());
     if (!impl->server->is_valid()) return false;
+    // Answers go out at once, not held back for the next packet.
+    impl->server->set_tcp_nodelay(true);
     auto handle = [this](const httplib::Request& req, httplib::Response& res) {
         GatewayRequest request;
         request.method = req.method;

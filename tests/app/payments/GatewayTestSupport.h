@@ -71,4 +71,24 @@ protected:
     Folders folders;
 };
 
+// A payments test whose settings point at the servers; with an account,
+// the application's gateway uses it.
+class PaymentsWithGatewayTest : public PaymentsTest {
+protected:
+    void SetUp() override { setUpGateway(true); }
+    void setUpGateway(bool withAccount) {
+        PaymentsTest::SetUp();
+        ASSERT_TRUE(servers().ready);
+        servers().production.clearRequests();
+        servers().test.clearRequests();
+        writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test));
+        if (withAccount) useTestAccount(qelPaymentGatewayHelper::ofApplication());
+    }
+    void TearDown() override {
+        getApplication().setPaymentGatewayHelper(nullptr);
+        PaymentsTest::TearDown();
+    }
+    static GatewayServers& servers() { return GatewayServers::get(); }
+};
+
 }  // namespace paymentstest

@@ -16,6 +16,8 @@
 #include "records/qelRecordStore.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
+#include "ui/tables/qelGrid.h"
+#include "ui/widgets/qelButtonMenu.h"
 
 namespace paymentstest {
 
@@ -50,6 +52,27 @@ protected:
         getApplication().setCurrentUser(qelString(), qelString(), qelString());
         qelRecordStore::useDatabase(nullptr);
         DialogHostTest::TearDown();
+    }
+
+    // An answer for a window that opens only after the current one has
+    // closed: it waits, queued again, until such a window is the newest.
+    template <typename T>
+    void answerWhenOpen(std::function<void(T&)> act, int tries = 2000) {
+        Win32Dispatcher::get().postCall([this, act, tries] {
+            T* dialog = dynamic_cast<T*>(newestWindow());
+            if (!dialog || !dialog->getPeer()->isWindow()) {
+                if (tries > 0) answerWhenOpen<T>(act, tries - 1);
+                else ADD_FAILURE() << "the expected window never opened";
+                return;
+            }
+            act(*dialog);
+        });
+    }
+    void answerBoxWhenOpen(int buttonIndex = 0) {
+        answerWhenOpen<qelMessageBox>([this, buttonIndex](qelMessageBox& box) {
+            boxes.push_back(SeenBox{str(box.getText()), str(box.getTitle()), box.getIcon()});
+            clickOn(box, box.getButton(buttonIndex));
+        });
     }
 
     // Cash, Check, Gift Certificate and Credit Card, as a store sets them up.
@@ -92,6 +115,33 @@ protected:
     shelltest::AppDatabase database{dbtest::Backend::SQLite};
     Folders folders;
 };
+
+// A click on the row of a grid where its last paint drew it.
+inline void clickRow(qelDialog& dialog, qelGrid& grid, int64_t row, bool twice = false) {
+    dialog.repaint();
+    for (const GridCellRegion& r : grid.getCellRegions()) {
+        if (r.row != row || r.column != 0) continue;
+        const int x = r.rect.x + r.rect.width / 2, y = r.rect.y + r.rect.height / 2;
+        clickIn(dialog, x, y);
+        if (twice) {
+            sendTo(dialog, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+            sendTo(dialog, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+        }
+        return;
+    }
+    ADD_FAILURE() << "row " << row << " is not on the page";
+}
+
+// A click on the menu item with that key.
+inline void pressMenuItem(qelDialog& dialog, qelButtonMenu& menu, const char* key) {
+    dialog.repaint();
+    for (const qelButtonMenuItem& item : menu.items) {
+        if (item.key.toUtf8() != key) continue;
+        clickIn(dialog, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
+        return;
+    }
+    ADD_FAILURE() << "no menu item " << key;
+}
 
 // Whether the dialog is still open (its platform window still there).
 inline bool isOpen(qelDialog& dialog) { return dialog.getPeer()->isWindow(); }
