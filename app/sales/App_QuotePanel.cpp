@@ -134,8 +134,8 @@ void App_QuotePanel::layoutPanel() {
     focusSku();
 }
 
-void App_QuotePanel::fillModel(QuoteHeader& quote) const {
-    qelGridMemory& grid = const_cast<qelGridMemory&>(quoteGrid);
+void App_QuotePanel::fillModel(QuoteHeader& quote) {
+    qelGridMemory& grid = quoteGrid;
     quote.removeAllLines();
     quote.CustomerID = customerId;
     quote.SurchargeAmount = surchargeAmount;

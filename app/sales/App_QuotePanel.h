@@ -71,7 +71,7 @@ private:
     void convertToOrder();
     void voidQuote();
     // The quote as the grid and the header values hold it.
-    void fillModel(QuoteHeader& quote) const;
+    void fillModel(QuoteHeader& quote);
     void focusSku() { skuField.requestFocus(); }
 
     int modified = 0;

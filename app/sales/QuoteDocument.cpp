@@ -9,6 +9,7 @@
 #include "records/Customer.h"
 #include "records/QuoteHeader.h"
 #include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
 #include "db/qelDatabase.h"
 
 namespace {
@@ -93,9 +94,9 @@ qelString footer(const QuoteHeader& quote) {
 }  // namespace
 
 qelString quoteQuantityText(double quantity) {
-    const double cents = roundToDecimals(quantity, 2);
-    if (cents == static_cast<double>(static_cast<long long>(cents))) return qelString::fromLong(static_cast<long>(cents));
-    qelString text = qelString::fromDouble(cents, 2);
+    const int64_t hundredths = qelRecordValues::cents(quantity);
+    if (hundredths % 100 == 0) return qelString::fromLong(static_cast<long>(hundredths / 100));
+    qelString text = qelString::fromDouble(quantity, 2);
     if (text.endsWith(u"0")) text = text.left(text.length() - 1);
     return text;
 }
