@@ -7,6 +7,9 @@
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
 #include "app/payments/PaymentGatewayLogin.h"
+#include "app/sales/App_GiftCertificate.h"
+#include "app/sales/App_LayawayDialog.h"
+#include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SaleScreens.h"
 #include "records/PaymentEntry.h"
@@ -28,9 +31,23 @@ int ProgramScreens::showOrderByNumber(qelComponent* parent, const qelString& ord
     return dialog.showOrderByNumber(parent, orderNumber);
 }
 
-bool ProgramScreens::showQuotes(qelComponent*) { return false; }
+bool ProgramScreens::showQuotes(qelComponent* parent) {
+    App_QuoteDialog dialog;
+    dialog.showModal(parent);
+    return true;
+}
 
-bool ProgramScreens::showLayaway(qelComponent*) { return false; }
+bool ProgramScreens::showLayaway(qelComponent* parent) {
+    App_LayawayDialog dialog;
+    dialog.showModal(parent);
+    return true;
+}
+
+bool ProgramScreens::showGiftCertificates(qelComponent* parent) {
+    App_GiftCertificate dialog(1, qelString(), qelString());
+    dialog.showModal(parent);
+    return true;
+}
 
 bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
 
@@ -87,9 +104,8 @@ void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString
     sayNotInThisBuild(parent, u"The customer notes screen");
 }
 
-bool ProgramSaleScreens::issueGiftCertificate(qelComponent* parent, qelString&) {
-    sayNotInThisBuild(parent, u"The gift certificate screen");
-    return false;
+bool ProgramSaleScreens::issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) {
+    return ::issueGiftCertificate(parent, certificateNumber);
 }
 
 }  // namespace

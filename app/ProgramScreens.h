@@ -18,6 +18,7 @@ public:
     bool showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
                          const qelString& customerId) override;
     std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override;
+    bool showGiftCertificates(qelComponent* parent) override;
 
     bool showStartCashierShift(qelComponent* parent) override;
     bool showCloseCashierShift(qelComponent* parent) override;

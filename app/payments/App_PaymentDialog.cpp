@@ -172,6 +172,12 @@ bool App_PaymentDialog::acceptPayment(bool charge) {
         showWarningMessage(u"Please enter the payment amount", qelString());
         return false;
     }
+    if (maximum >= 0.0 && qelRecordValues::cents(amount) > qelRecordValues::cents(maximum)) {
+        showWarningMessage(qelString(u"The payment amount cannot be more than the balance of ") +
+                               qelString::fromDouble(maximum, 2),
+                           qelString());
+        return false;
+    }
     const qelString type = methodCombo.getSelectedKey();
     if (type.isEmpty()) {
         showWarningMessage(u"Please select the payment type", qelString());
@@ -210,9 +216,11 @@ void App_PaymentDialog::scanCard() {
     expirationField.setText(scanner.getExpirationDate());
 }
 
-bool showPaymentDialog(qelComponent* parent, double balance, PaymentEntry& entry, const qelString& paymentType) {
+bool showPaymentDialog(qelComponent* parent, double balance, PaymentEntry& entry, const qelString& paymentType,
+                       double maximum) {
     App_PaymentDialog dialog(paymentType);
     dialog.setBalance(balance);
+    dialog.setMaximum(maximum);
     dialog.showModal(parent);
     if (!dialog.getResult()) return false;
     const PaymentEntry& taken = dialog.getEntry();

@@ -33,6 +33,8 @@ public:
     bool acceptPayment(bool charge);
 
     void setBalance(double amount) { balance = amount; }
+    // The most the tender may be; below 0 (the default) no limit.
+    void setMaximum(double amount) { maximum = amount; }
     int getResult() const { return result; }
     const PaymentEntry& getEntry() const { return entry; }
 
@@ -54,6 +56,7 @@ private:
 
     qelString fixedType;
     double balance = 0.0;
+    double maximum = -1.0;
     PaymentEntry entry;
     int result = 0;
     // The number of the last scan; the field shows it masked.
@@ -65,4 +68,7 @@ private:
 // amount, type, reference, card expiry and holder and the gateway's answer
 // are copied into entry (its other members stay; the card's security code
 // is never handed on) and true is returned; on cancel entry is untouched.
-bool showPaymentDialog(qelComponent* parent, double balance, PaymentEntry& entry, const qelString& paymentType);
+// With a maximum of 0 or more, a larger amount is refused before any card
+// is charged.
+bool showPaymentDialog(qelComponent* parent, double balance, PaymentEntry& entry, const qelString& paymentType,
+                       double maximum = -1.0);

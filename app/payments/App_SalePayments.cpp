@@ -1,6 +1,7 @@
 #include "app/payments/App_SalePayments.h"
 
 #include "app/payments/App_OrderPaymentsDialog.h"
+#include "app/payments/App_PaymentDialog.h"
 #include "app/payments/CashDrawer.h"
 #include "app/payments/App_OverPaymentAllocationDialog.h"
 #include "records/qelRecordValues.h"
@@ -25,6 +26,10 @@ bool App_SalePayments::allocateOverPayment(qelComponent* parent, double orderTot
     refundAmount = dialog.getRefundAmount();
     tipEmployeeId = dialog.getTipEmployeeId();
     return true;
+}
+
+bool App_SalePayments::takePayment(qelComponent* parent, double balance, PaymentEntry& entry) {
+    return showPaymentDialog(parent, balance, entry, qelString(), balance);
 }
 
 void App_SalePayments::salePaidInFull(qelComponent*) {

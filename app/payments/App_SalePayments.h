@@ -12,6 +12,8 @@ public:
                          bool requireFullPayment) override;
     bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                              double& refundAmount, qelString& tipEmployeeId) override;
+    // The payment dialog for at most the balance.
+    bool takePayment(qelComponent* parent, double balance, PaymentEntry& entry) override;
     // Opens the cash drawer when its settings ask for it.
     void salePaidInFull(qelComponent* parent) override;
 };

@@ -9,12 +9,9 @@ bool getGiftCertificateBalance(const qelString& certificateNativeId, double& bal
     if (!PaymentMethod::findGiftCard(giftCard)) return false;
     GiftCertificate certificate;
     if (!certificate.loadByNativeId(certificateNativeId)) return false;
-    // A certificate sold on an order that is not settled yet is worth nothing so far.
-    bool spendable = false;
-    if (!certificate.isSpendable(spendable)) return false;
-    if (!spendable) return true;
     double spent = 0.0;
-    if (!certificate.getAmountUsed(spent)) return false;
-    balance = certificate.Value - spent;
+    bool spendable = false;
+    if (!certificate.getAmountUsed(spent) || !certificate.isSpendable(spendable)) return false;
+    if (spendable) balance = certificate.Value - spent;
     return true;
 }

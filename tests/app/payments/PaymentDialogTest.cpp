@@ -3,6 +3,7 @@
 // shows, and what showPaymentDialog hands back.
 
 #include "app/payments/App_PaymentDialog.h"
+#include "app/payments/App_SalePayments.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
@@ -71,6 +72,31 @@ TEST_F(PaymentDialogTest, AGiftCertificateCoversTheAmountUpToItsRemainingBalance
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"The gift certificate number you have entered is invalid");
     EXPECT_EQ(boxes[1].text, u"Please enter the gift certificate number");
+}
+
+TEST_F(PaymentDialogTest, APaymentTowardsABalanceIsRefusedAboveItBeforeAnythingIsTaken) {
+    PaymentEntry entry;
+    bool accepted = false;
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) {
+            EXPECT_EQ(str(d.balanceLabel.getText()), u"Balance = 9.97");
+            d.methodCombo.requestFocus();
+            for (int i = 0; i < 4 && !d.methodCombo.getSelectedKey().equalsNoCaseCStr(u"Cash"); ++i)
+                keyIn(d, win32::VK_DOWN);
+            retype(d, d.amountField, u"15");
+            answerBox();
+            clickOn(d, d.saveButton);
+            EXPECT_TRUE(d.getPeer()->isWindow()) << "still open";
+            retype(d, d.amountField, u"9.97");
+            clickOn(d, d.saveButton);
+        });
+        App_SalePayments screens;
+        accepted = screens.takePayment(&host, 9.97, entry);
+    });
+    ASSERT_TRUE(accepted);
+    EXPECT_DOUBLE_EQ(entry.PaymentAmount, 9.97);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"The payment amount cannot be more than the balance of 9.97");
 }
 
 TEST_F(PaymentDialogTest, TheCertificateBalanceCountsEveryLocationButNoVoidedOrder) {

@@ -391,6 +391,17 @@ qelString Win32File::getTempFolder() {
     return utf8ToString(folder.get() + "/");
 }
 
+qelString Win32File::createScratchFile(const qelString& prefix, const qelString& extension) {
+    const qelString folder = getTempFolder();
+    if (folder.isEmpty()) return qelString();
+    const std::string suffix = extension.toUtf8();
+    std::string pattern = folder.toUtf8() + prefix.toUtf8() + "-XXXXXX" + suffix;
+    const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) return qelString();
+    ::close(fd);
+    return utf8ToString(pattern);
+}
+
 void Win32File::getLogicalDrives(std::vector<qelFileEntry>& entries) {
     entries.clear();
     entries.push_back(driveEntry("/"));

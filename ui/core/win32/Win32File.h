@@ -44,6 +44,7 @@ public:
     static qelString getDriveRoot(const qelString& path);
     static qelString getSystemDrive();
     static qelString getTempFolder();
+    static qelString createScratchFile(const qelString& prefix, const qelString& extension);
     // "/" and the mount points of removable media (/media, /mnt, /run/media).
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
     static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
