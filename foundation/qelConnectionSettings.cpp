@@ -112,8 +112,9 @@ void qelConnectionSettings::read(const qelString& settingsPath, qelString& datab
     sqlDialect = file.getValue(type, qelString(u"SqlDialect"));
     rebuildDatabase = isYes(file.getValue(type, qelString(u"RebuildDatabase"))) ? 1 : 0;
     databaseName = valueOrDefault(file.getValue(connection, qelString(u"DatabaseName")), defaultName);
-    // The driver of the dialect when none is named.
-    qelString driver(sqlDialect.equalsNoCaseCStr(u"MARIADB") ? u"MariaDB Unicode" : u"{SQL Server}");
+    // The driver of the dialect when none is named; SQL Server is reached
+    // through FreeTDS here.
+    qelString driver(sqlDialect.equalsNoCaseCStr(u"MARIADB") ? u"MariaDB Unicode" : u"FreeTDS");
     provider = valueOrDefault(file.getValue(connection, qelString(u"Provider")), driver);
     server = valueOrDefault(file.getValue(connection, qelString(u"Server")), qelString(u"127.0.0.1"));
     port = file.getValue(connection, qelString(u"Port"));
