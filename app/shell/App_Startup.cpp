@@ -34,7 +34,7 @@ namespace {
 void applyProgramSettings(const qelString& settingsPath) {
     qelIniFile settings;
     if (!settings.load(settingsPath)) return;
-    qelSecuritySettings::load(settings);
+    qelSecuritySettings::load(settings, settingsPath);
     getApplication().setKeyboardEnabled(
         settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0);
 }
