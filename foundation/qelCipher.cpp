@@ -211,6 +211,11 @@ void StringCipher::decrypt(std::u16string& out, const std::string& cipherText) c
     out = utf8ToWide(bytes.substr(0, bytes.find('\0')));
 }
 
+int cipherTextLength(int characters) {
+    const int bytes = (characters * 3 + 15) / 16 * 16;
+    return (bytes + 2) / 3 * 4;
+}
+
 qelString encryptText(qelString& text) {
     std::string cipher;
     StringCipher().encrypt(cipher, std::u16string(text.view()));

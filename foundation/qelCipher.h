@@ -26,6 +26,10 @@ public:
     void decrypt(std::u16string& out, const std::string& cipherText) const;
 };
 
+// The longest cipher text of a text of so many UTF-16 code units (three
+// UTF-8 bytes each at the most), for the width of the column that keeps it.
+int cipherTextLength(int characters);
+
 // Replace the text by its cipher text (or plain text) and return a copy of the new value.
 qelString encryptText(qelString& text);
 qelString decryptText(qelString& text);
