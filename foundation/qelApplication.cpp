@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "foundation/App_Software.h"
 #include "foundation/qelCipher.h"
@@ -13,6 +14,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelSettingsKey.h"
+#include "ui/core/win32/Win32File.h"
 
 namespace {
 constexpr int kindSqlite = 1001;
@@ -133,6 +135,27 @@ void qelApplication::createDatabase(const qelString& settingsFilePath) {
 void qelApplication::useDatabase(IDatabase* db) {
     deleteDatabase();
     database = db;
+}
+
+bool qelApplication::isProgramFile(const qelString& path) const {
+    std::vector<qelString> own;
+    if (dataFolder.length() > 0) {
+        own = {settingsPath,
+               getLogFilePath(),
+               getPrinterSettingsPath(),
+               joinPath(dataFolder, cipherKeyFileName()),
+               qelSettingsKey::filePath(),
+               joinPath(dataFolder, u"AppTheme.ini"),
+               joinPath(dataFolder, u"currenttheme.txt"),
+               joinPath(dataFolder, u"defaultuser.dat")};
+    }
+    const auto& databaseFile = databaseServices().filePath;
+    const qelString stored = databaseFile && database ? databaseFile(database) : qelString();
+    if (stored.length() > 0)
+        for (const char16_t* suffix : {u"", u"-wal", u"-shm", u"-journal"}) own.push_back(stored + suffix);
+    for (const qelString& file : own)
+        if (file.length() > 0 && Win32File::isSameFile(path, file)) return true;
+    return false;
 }
 
 qelString qelApplication::getLogFilePath() const {

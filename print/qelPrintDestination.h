@@ -22,7 +22,9 @@ using qelPrintChooser = std::function<int(qelPrintDestination&)>;
 int choosePrintDestination(qelPrintDestination& destination);
 void setPrintChooser(qelPrintChooser chooser);
 
-// The printer of a destination; null when it cannot be opened.
+// The printer of a destination; null when it cannot be opened. A file that
+// is one of the program's own is refused, one that exists is replaced only
+// when the user agrees.
 std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination);
 // The named printer, or, when the name is empty or unknown, the one chosen in
 // the dialog; copies becomes 1, or the count chosen in the dialog (at least 1).

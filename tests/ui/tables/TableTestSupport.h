@@ -185,23 +185,6 @@ protected:
 
     // Answers the next message box with its first button, recording it.
     void acknowledgeBox() { answerBox(0); }
-    // Answers the message boxes that open one after another with the buttons
-    // given, in turn; each answer waits, queued again, until a box is the
-    // newest window (an answered box goes away at once).
-    void answerBoxesInTurn(std::vector<int> buttons, int tries = 2000) {
-        if (buttons.empty()) return;
-        Win32Dispatcher::get().postCall([this, buttons, tries] {
-            auto* box = dynamic_cast<qelMessageBox*>(dialogTests::newestWindow());
-            if (!box) {
-                if (tries > 0) answerBoxesInTurn(buttons, tries - 1);
-                return;
-            }
-            boxes.push_back(dialogTests::SeenBox{dialogTests::str(box->getText()), dialogTests::str(box->getTitle()),
-                                                 box->getIcon()});
-            answerBoxesInTurn(std::vector<int>(buttons.begin() + 1, buttons.end()));
-            dialogTests::clickOn(*box, box->getButton(buttons.front()));
-        });
-    }
     void acknowledgeLaterBox() { answerBoxesInTurn({0}); }
 
     dbtest::TempFolder folder;
