@@ -163,9 +163,7 @@ bool App_LoginPanel::rebuildDatabase() {
     setStatus(u"Rebuilding the Database, Please wait");
     IDatabase* database = getApplication().getDatabase();
     qelString error;
-    const bool built = database && buildSchema(*database, error) &&
-                       writeDatabaseVersion(*database, programVersion);
-    if (!built && database && error.isEmpty()) database->GetLastError(error);
+    const bool built = database && rebuildWithBackup(*database, programVersion, error);
     setStatus(built ? qelString(u"Rebuilding of the database completed successfully")
                     : qelString(u"Rebuilding the database failed: ") + error);
     return built;

@@ -89,8 +89,7 @@ bool rebuildFromSettings(const qelString& settingsPath) {
     qelString error;
     bool built = database.Connect(name, provider, server, portNumber, user, password, windowsAuthentication);
     if (!built) database.GetLastError(error);
-    built = built && backupBeforeRebuild(database, error) && buildSchema(database, error) &&
-            writeDatabaseVersion(database, kProgramVersion);
+    built = built && rebuildWithBackup(database, kProgramVersion, error);
     if (built) {
         getApplication().saveRebuildFlag(settingsPath, 0);
     } else {

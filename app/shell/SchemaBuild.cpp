@@ -1,7 +1,9 @@
 #include "app/shell/SchemaBuild.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "app/shell/DatabaseVersion.h"
 #include "db/IDatabase.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
@@ -39,22 +41,45 @@ bool buildSchema(IDatabase& database, qelString& error) {
     return true;
 }
 
+namespace {
+
+// The empty file the copy goes into, private from its first byte; false when
+// it cannot be made (or something stands there already).
+bool makePrivateEmptyFile(const qelString& path) {
+    const int fd = ::open(stringToUtf8(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    return ::close(fd) == 0;
+}
+
+}  // namespace
+
 bool backupBeforeRebuild(IDatabase& database, qelString& error) {
     if (database.getKind() != IDatabase::KindSQLite || database.ListTables().empty()) return true;
     qelString stamp;
     getNowStampMillis(stamp);
     const qelString copy = database.GetDatabasePath() + u"." + stamp + u".bak";
+    const char16_t* const failed = u"The database could not be copied before the rebuild: ";
+    if (!makePrivateEmptyFile(copy)) {
+        error = failed + copy + u" cannot be made";
+        return false;
+    }
     // A copy through the database itself, so that what the write-ahead log
     // still holds is in it too.
     if (!database.ExecuteSql(u"VACUUM INTO ?", {copy})) {
         database.GetLastError(error);
-        error = u"The database could not be copied before the rebuild: " + error;
+        error = failed + error;
+        qelFile::remove(copy);
         return false;
     }
-    std::error_code ignored;
-    std::filesystem::permissions(stringToUtf8(copy), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ignored);
     return true;
+}
+
+bool rebuildWithBackup(IDatabase& database, const qelString& version, qelString& error) {
+    error = qelString();
+    const bool built =
+        backupBeforeRebuild(database, error) && buildSchema(database, error) && writeDatabaseVersion(database, version);
+    if (!built && error.isEmpty()) database.GetLastError(error);
+    return built;
 }
 
 void exportSchemaScript(qelComponent* owner) {

@@ -13,6 +13,7 @@
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/TarvikPOSMainFrame.h"
 #include "foundation/qelServices.h"
+#include "records/AdminLogin.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/qelRecordStore.h"
@@ -21,6 +22,9 @@
 #include "ui/core/qelProgramImages.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
+#include "tests/ui/widgets/PopupMenuAnswer.h"
+#include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelGetStringDialog.h"
 
 using namespace dialogTests;
 
@@ -203,6 +207,80 @@ TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorR
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
+}
+
+// The Login card's database commands act only for an administrator, and
+// every rebuild of a SQLite database keeps a private copy of it first: the
+// Login card's, the one after the version check and the frame's command.
+TEST_P(MainFrameTest, TheLoginCardsDatabaseCommandsNeedAnAdministratorAndEveryRebuildKeepsACopyFirst) {
+    addEmployee(u"clerk", u"pw-clerk", false);
+    AdminLogin admin;
+    admin.UserName = u"ADMIN";
+    admin.Password = u"Adm1n-pw";
+    qelString message;
+    ASSERT_TRUE(admin.save(message)) << shelltest::ascii(message);
+    auto copies = [this] {
+        int n = 0;
+        const std::string path = stringToUtf8(database.db().GetDatabasePath());
+        if (GetParam() != dbtest::Backend::SQLite) return n;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+            if (entry.path().extension() == ".bak") {
+                ++n;
+                EXPECT_EQ(std::filesystem::status(entry.path()).permissions() & std::filesystem::perms::all,
+                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            }
+        return n;
+    };
+    const int perRebuild = GetParam() == dbtest::Backend::SQLite ? 1 : 0;
+    std::vector<int> menus;
+    runFrame([&](TarvikPOSMainFrame& f) {
+        App_LoginPanel& panel = f.getLoginPanel();
+        auto credentials = [this](const std::u16string& user, const std::u16string& password) {
+            answerWhen<qelGetStringDialog>([](qelGetStringDialog& d) { return d.prompt == u"Administrator user name"; },
+                                           [user](qelGetStringDialog& d) {
+                                               retype(d, d.field, user);
+                                               clickOn(d, d.okButton);
+                                           });
+            answerWhen<qelGetStringDialog>([](qelGetStringDialog& d) { return d.prompt == u"Password"; },
+                                           [password](qelGetStringDialog& d) {
+                                               retype(d, d.field, password);
+                                               clickOn(d, d.okButton);
+                                           });
+        };
+        // An employee without the right, and a wrong password: neither rebuilds nor exports.
+        credentials(u"clerk", u"pw-clerk");
+        answerBoxesInTurn({0});
+        clickCommand(f, panel.toolBar, App_LoginPanel::RebuildCommand);
+        credentials(u"ADMIN", u"wrong");
+        answerBoxesInTurn({0});
+        clickCommand(f, panel.toolBar, App_LoginPanel::ExportCommand);
+        now += std::chrono::seconds(1);
+        EXPECT_EQ(copies(), 0);
+        EXPECT_TRUE(menus.empty());
+
+        // The administrator: the export menu opens; the rebuild asks first, then copies and builds.
+        credentials(u"admin", u"ADM1N-PW");
+        answerNextPopupMenu(-1, menus, [&f] { keyIn(f, win32::VK_ESCAPE); });
+        clickCommand(f, panel.toolBar, App_LoginPanel::ExportCommand);
+        credentials(u"ADMIN", u"Adm1n-pw");
+        answerBoxesInTurn({0});  // Yes, rebuild
+        clickCommand(f, panel.toolBar, App_LoginPanel::RebuildCommand);
+        EXPECT_EQ(str(panel.statusLine.getText()), u"Rebuilding of the database completed successfully");
+        EXPECT_EQ(copies(), perRebuild);
+
+        // The rebuild the version check starts, then the frame's own command.
+        EXPECT_TRUE(panel.rebuildDatabase());
+        EXPECT_EQ(copies(), 2 * perRebuild);
+        ActionEvent command;
+        command.setCommandId(TarvikPOSMainFrame::RebuildCommand);
+        f.actionPerformed(&command);
+        EXPECT_EQ(copies(), 3 * perRebuild);
+    });
+    EXPECT_EQ(menus, std::vector<int>{5});
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
+    EXPECT_EQ(boxes[1].text, u"Invalid User/password");
+    EXPECT_EQ(boxes[2].title, u"Rebuild Database");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MainFrameTest,
