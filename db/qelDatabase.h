@@ -87,6 +87,8 @@ public:
     qelString FiltersToSql(const std::vector<RecordsetFilter>& filters, qelSqlParams& params);
     // Creates the company tables when missing.
     void EnsureCompanyTables();
+    // True for the tables EnsureCompanyTables makes (every connect makes them).
+    static bool IsCompanyTable(const qelString& table);
     // Depth of the open transactions (0 when none).
     int GetTransactionDepth() const { return transactionDepth; }
     // The SQL spelling of the current kind.

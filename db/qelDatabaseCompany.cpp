@@ -116,6 +116,10 @@ void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&colu
 
 }  // namespace
 
+bool qelDatabase::IsCompanyTable(const qelString& table) {
+    return table.equalsNoCaseCStr(kProfileTable) || table.equalsNoCaseCStr(kLocationTable);
+}
+
 void qelDatabase::EnsureCompanyTables() {
     ensureTable(*this, kProfileTable, kProfileColumns);
     ensureTable(*this, kLocationTable, kLocationColumns);

@@ -160,11 +160,19 @@ void App_LoginPanel::chooseExportTarget(const ActionEvent& event) {
 }
 
 bool App_LoginPanel::rebuildDatabase() {
-    setStatus(u"Rebuilding the Database, Please wait");
+    return buildDatabase(u"Rebuilding the Database, Please wait", u"Rebuilding of the database completed successfully");
+}
+
+bool App_LoginPanel::buildNewDatabase() {
+    return buildDatabase(u"Building the new database, please wait",
+                         u"A new database was built. Log in as ADMIN with the default password.");
+}
+
+bool App_LoginPanel::buildDatabase(const qelString& busyText, const qelString& doneText) {
+    setStatus(busyText);
     IDatabase* database = getApplication().getDatabase();
     qelString error;
     const bool built = database && rebuildWithBackup(*database, programVersion, error);
-    setStatus(built ? qelString(u"Rebuilding of the database completed successfully")
-                    : qelString(u"Rebuilding the database failed: ") + error);
+    setStatus(built ? doneText : qelString(u"Rebuilding the database failed: ") + error);
     return built;
 }

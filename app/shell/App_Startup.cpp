@@ -126,7 +126,7 @@ int runProgram() {
 
     Win32Dispatcher& dispatcher = Win32Dispatcher::get();
     if (!dispatcher.initialize()) {
-        std::fprintf(stderr, "qopos: no display could be opened\n");
+        std::fprintf(stderr, "qopos: no display could be opened: %s\n", dispatcher.getInitializeError().c_str());
         return 1;
     }
     Win32Clipboard::install();

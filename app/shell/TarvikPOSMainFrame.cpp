@@ -120,7 +120,12 @@ void TarvikPOSMainFrame::showCurrentCard() {
 void TarvikPOSMainFrame::windowOpened(WindowEvent*) {
     setIcon(imagesPath(editionIconName()));
     IDatabase* database = getApplication().getDatabase();
-    if (database && !checkDatabaseVersion(*database, kProgramVersion, this)) loginPanel.rebuildDatabase();
+    if (!database) return;
+    // A first start builds its new database without asking; the warning is for an older one.
+    if (isEmptyDatabase(*database))
+        loginPanel.buildNewDatabase();
+    else if (!checkDatabaseVersion(*database, kProgramVersion, this))
+        loginPanel.rebuildDatabase();
 }
 
 int TarvikPOSMainFrame::windowClosing(WindowEvent*) {
@@ -133,6 +138,27 @@ int TarvikPOSMainFrame::windowClosing(WindowEvent*) {
 }
 
 void TarvikPOSMainFrame::keyF1(KeyEvent*) { showHelp(); }
+
+bool TarvikPOSMainFrame::isLoginCardShown() const {
+    return !loggedIn && cards.getShownCardName().equalsNoCaseCStr(kLoginCard);
+}
+
+void TarvikPOSMainFrame::keyEnter(KeyEvent* event) {
+    if (isLoginCardShown()) {
+        acceptPressed();
+        return;
+    }
+    qelFrame::keyEnter(event);
+}
+
+void TarvikPOSMainFrame::keyEscape(KeyEvent* event) {
+    if (isLoginCardShown()) {
+        loginPanel.passwordField.setText(qelString());
+        loginPanel.passwordField.requestFocus();
+        return;
+    }
+    qelFrame::keyEscape(event);
+}
 
 void TarvikPOSMainFrame::acceptPressed() {
     if (!loggedIn) login();

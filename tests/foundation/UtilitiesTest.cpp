@@ -166,7 +166,7 @@ TEST_F(ConnectTest, FailureShowsTheConnectionError) {
                                        " is configured with the correct database path/name");
     EXPECT_EQ(shown.boxes[0].text.find("typed"), std::string::npos);
     // The failure is in the log as well, the password still not.
-    EXPECT_NE(log().find("Connection Error: Access denied\nMake sure the application settings file"), std::string::npos)
+    EXPECT_NE(log().find("Connection Error: Access denied Make sure the application settings file"), std::string::npos)
         << log();
     EXPECT_EQ(log().find("typed"), std::string::npos);
 }

@@ -46,6 +46,7 @@ protected:
             FAIL() << database.lastError();
         }
         qelRecordStore::useDatabase(&database.db());
+        if (!withSchema) return;
         qelString error;
         ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
         ASSERT_TRUE(writeDatabaseVersion(database.db(), kProgramVersion));
@@ -107,6 +108,7 @@ protected:
     std::string log() { return shelltest::readFile(stringToUtf8(getApplication().getLogFilePath())); }
 
     std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    bool withSchema = true;
     shelltest::AppFolders folders;
     shelltest::AppDatabase database{GetParam()};
 };
@@ -282,6 +284,71 @@ TEST_P(MainFrameTest, TheLoginCardsDatabaseCommandsNeedAnAdministratorAndEveryRe
     EXPECT_EQ(boxes[1].text, u"Invalid User/password");
     EXPECT_EQ(boxes[2].title, u"Rebuild Database");
 }
+
+TEST_P(MainFrameTest, EnterOnTheLoginCardLogsInAndEscapeEmptiesThePasswordField) {
+    addEmployee(u"clerk", u"Pa55word", false);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        App_LoginPanel& p = f.getLoginPanel();
+        retype(f, p.userNameField, u"clerk");
+        retype(f, p.passwordField, u"typed by mistake");
+        keyIn(f, win32::VK_ESCAPE);
+        EXPECT_EQ(str(p.passwordField.getText()), u"");
+        EXPECT_TRUE(p.passwordField.hasFocus());
+        EXPECT_FALSE(f.isLoggedIn());
+        typeIn(f, u"Pa55word");
+        keyIn(f, win32::VK_RETURN);
+        EXPECT_TRUE(f.isLoggedIn());
+        EXPECT_EQ(str(f.getShownCardName()), u"Main");
+    });
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A first start: the database holds no table yet.
+class FirstStartTest : public MainFrameTest {
+protected:
+    FirstStartTest() { withSchema = false; }
+    // The frame's opening work (the database check) with a step before and after it; then the frame closes.
+    struct OpeningFrame : TarvikPOSMainFrame {
+        std::function<void()> before, after;
+        void windowOpened(WindowEvent* e) override {
+            if (before) before();
+            TarvikPOSMainFrame::windowOpened(e);
+            if (after) after();
+            exitApplication();
+        }
+    };
+};
+
+TEST_P(FirstStartTest, ANewDatabaseIsBuiltAtOnceWithoutTheOutdatedWarning) {
+    OpeningFrame f;
+    f.after = [&] {
+        EXPECT_EQ(str(f.getLoginPanel().statusLine.getText()),
+                  u"A new database was built. Log in as ADMIN with the default password.");
+        EXPECT_EQ(str(readDatabaseVersion(database.db())), str(qelString(kProgramVersion)));
+        if (GetParam() == dbtest::Backend::SQLite) saveScreenshot(f, "first-start");
+    };
+    f.run();
+    EXPECT_TRUE(boxes.empty()) << shelltest::ascii(qelString(boxes[0].text.c_str()));
+    EXPECT_EQ(log().find("defaultuser.dat"), std::string::npos) << "no default user yet is no error: " << log();
+}
+
+TEST_P(FirstStartTest, ADatabaseWithTablesAndAnOlderVersionIsWarnedAboutThenRebuilt) {
+    qelString error;
+    ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
+    ASSERT_TRUE(writeDatabaseVersion(database.db(), u"2.1"));
+    OpeningFrame f;
+    f.before = [&] { answerBox(); };
+    f.after = [&] {
+        EXPECT_EQ(str(f.getLoginPanel().statusLine.getText()), u"Rebuilding of the database completed successfully");
+    };
+    f.run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Your database is outdated. Click OK to rebuild the database.");
+    EXPECT_EQ(str(readDatabaseVersion(database.db())), str(qelString(kProgramVersion)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, FirstStartTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, MainFrameTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);

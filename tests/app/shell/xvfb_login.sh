@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a private X server and a new database, used as a user
-# would: the outdated-database notice is answered, the administrator logs in
+# would: the new database is built without a notice, the administrator logs in
 # with the built-in password by typed keys and clicks, sets a password of
 # their own and reaches the Main card. Screenshots of the Login card, the
 # change-password dialog and the Main card go to the folder given.
@@ -10,17 +10,17 @@ program="$1"
 shots="$2"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../xvfb-display.sh"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../../lsan.supp:print_suppressions=0}"
 for tool in Xvfb xdotool import xwininfo sqlite3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool not installed"; exit 77; }
 done
 
 work="$(mktemp -d)"
-xpid=""
 ppid_=""
 cleanup() {
   [ -n "$ppid_" ] && kill "$ppid_" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  stopXvfb
   wait 2>/dev/null
   rm -rf "$work"
 }
@@ -32,14 +32,7 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+startXvfb "$work" || fail "no X server"
 
 mkdir -p "$work/home" "$shots"
 QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
@@ -87,12 +80,12 @@ answerBox() {
 }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
 
-# A new database is outdated: OK answers the notice, then the schema is built.
-answerBox '^Warning$'
+# A new database is built at once, without a notice.
 for _ in $(seq 1 300); do
   [ "$(sqlite3 "$work/home/QoRental.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
   sleep 0.1
 done
+[ -z "$(titled '^Warning$')" ] || fail "a new database was called outdated"
 shot xvfb-login-card
 
 # The password field, the built-in password, then the Login button.

@@ -57,7 +57,10 @@ int Win32Dispatcher::initialize() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The window surface is a plain memory image; no GL context is made for it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    initializeError = SDL_GetError();
+    return 0;
+  }
   SDL_StartTextInput();
   initialized = 1;
   return 1;

@@ -172,7 +172,7 @@ Win32File::~Win32File() { close(); }
 bool Win32File::openHandle(const qelString& path, int createFlags, bool truncate, bool exclusive) {
     close();
     std::string native = toNativePath(path);
-    int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC | createFlags, 0666);
+    int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC | createFlags, privateMode);
     int error = errno;
     if (fd >= 0 && ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         error = errno;
@@ -286,6 +286,8 @@ bool Win32File::readWholeFile(const qelString& path, void* buffer, int64_t count
 bool Win32File::writeWholeFile(const qelString& path, const void* buffer, int64_t count) {
     Win32File file;
     if (!file.create(path, false)) return false;
+    // A file written whole is the program's own: private, also when it was there before.
+    ::fchmod(file.handle, privateMode);
     bool written = file.rewind() && file.write(buffer, count);
     return file.close() && written;
 }
@@ -328,9 +330,10 @@ int Win32File::writeTextFile(const qelString& path, const qelString& text) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    int fd = ::open(toNativePath(path).c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_TRUNC, 0666);
+    int fd = ::open(toNativePath(path).c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_TRUNC, privateMode);
     if (fd < 0) return 0;
     Descriptor file(fd);
+    ::fchmod(fd, privateMode);
     bool written = writeAll(fd, bytes.data(), bytes.size());
     return file.closeNow() && written ? 1 : 0;
 }
