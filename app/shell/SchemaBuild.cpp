@@ -7,6 +7,8 @@
 #include "db/IDatabase.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
+#include "records/StoredDataUpgrade.h"
+#include "records/qelRecordStore.h"
 #include "records/qelSettingsAndPeopleTables.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -23,22 +25,31 @@ bool createProgramTables(IDatabase& database, qelString& error, bool seed) {
 }
 
 bool buildSchema(IDatabase& database, qelString& error) {
+    // On SQLite the tables and the stored data in one transaction; a server
+    // commits each change of a table at once, so there the data alone.
     const bool sqlite = database.getKind() == IDatabase::KindSQLite;
     if (sqlite && !database.BeginTransaction()) {
         database.GetLastError(error);
         return false;
     }
-    const bool built = createProgramTables(database, error);
-    if (!sqlite) return built;
+    bool built = createProgramTables(database, error);
+    bool inTransaction = sqlite;
+    if (!sqlite && built) {
+        inTransaction = database.BeginTransaction() != 0;
+        if (!inTransaction) database.GetLastError(error);
+        built = inTransaction;
+    }
+    {
+        qelRecordStore::On records(&database);
+        built = built && StoredDataUpgrade::convertOldRows(error);
+    }
     if (!built) {
-        database.RollbackTransaction();
+        if (inTransaction) database.RollbackTransaction();
         return false;
     }
-    if (!database.CommitTransaction()) {
-        database.GetLastError(error);
-        return false;
-    }
-    return true;
+    const bool committed = database.CommitTransaction() != 0;
+    if (!committed) database.GetLastError(error);
+    return committed;
 }
 
 namespace {
