@@ -89,6 +89,8 @@ public:
     void EnsureCompanyTables();
     // True for the tables EnsureCompanyTables makes (every connect makes them).
     static bool IsCompanyTable(const qelString& table);
+    // The columns of a company table that hold enciphered texts.
+    static std::vector<qelString> CompanyCipherColumns(const qelString& table);
     // Depth of the open transactions (0 when none).
     int GetTransactionDepth() const { return transactionDepth; }
     // The SQL spelling of the current kind.

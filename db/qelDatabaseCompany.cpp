@@ -120,6 +120,15 @@ bool qelDatabase::IsCompanyTable(const qelString& table) {
     return table.equalsNoCaseCStr(kProfileTable) || table.equalsNoCaseCStr(kLocationTable);
 }
 
+std::vector<qelString> qelDatabase::CompanyCipherColumns(const qelString& table) {
+    std::vector<qelString> names;
+    if (table.equalsNoCaseCStr(kProfileTable))
+        for (const auto& f : kProfileFields) names.push_back(qelString(f.column));
+    if (table.equalsNoCaseCStr(kLocationTable))
+        for (const ColumnSpec& c : kLocationColumns) names.push_back(qelString(c.name));
+    return names;
+}
+
 void qelDatabase::EnsureCompanyTables() {
     ensureTable(*this, kProfileTable, kProfileColumns);
     ensureTable(*this, kLocationTable, kLocationColumns);

@@ -187,7 +187,7 @@ bool qelApplication::isProgramFile(const qelString& path) const {
         own = {settingsPath,
                getLogFilePath(),
                getPrinterSettingsPath(),
-               joinPath(dataFolder, cipherKeyFileName()),
+               getCipherKeyPath(),
                qelSettingsKey::filePath(),
                joinPath(dataFolder, u"AppTheme.ini"),
                joinPath(dataFolder, u"currenttheme.txt"),
@@ -202,6 +202,8 @@ bool qelApplication::isProgramFile(const qelString& path) const {
     return false;
 }
 
+qelString qelApplication::getCipherKeyPath() const { return joinPath(dataFolder, cipherKeyFileName()); }
+
 qelString qelApplication::getLogFilePath() const {
     return joinPath(dataFolder, App_Software::getInstance().getEditionName() + u"Log.txt");
 }
@@ -214,16 +216,23 @@ void qelApplication::setFolders(const qelString& dataFolderIn, const qelString& 
     ensureFolder(dataFolder);
     ensureFolder(imagesFolder);
     startProblem = qelString();
-    // Without a data folder there is no log and no key file (never the file system's root).
-    if (dataFolder.length() == 0) return;
+    // Without a data folder there is no log and no key file (never the file
+    // system's root): the built-in key is in use.
+    if (dataFolder.length() == 0) {
+        resetCipherKey();
+        return;
+    }
     const std::string writeProblem = folderWriteProblem(stringToUtf8(dataFolder));
     if (!writeProblem.empty()) {
         startProblem = dataFolder + u": the application folder cannot be written (" + utf8ToString(writeProblem) +
                        u"). Set QOPOS_HOME to a folder you can write to, or make this one writable.";
         return;
     }
-    const qelString cipherKeyPath = joinPath(dataFolder, cipherKeyFileName());
-    if (loadCipherKey(cipherKeyPath) < 0) {
+    const qelString cipherKeyPath = getCipherKeyPath();
+    // The folder's key file, or the built-in key when it has none.
+    const int keyState = loadCipherKey(cipherKeyPath);
+    if (keyState == 0) resetCipherKey();
+    if (keyState < 0) {
         resetCipherKey();
         startProblem = cipherKeyPath + u": the key file cannot be read or does not hold 32 hexadecimal digits. "
                                        u"Restore it from a backup: without it the stored protected texts cannot be read.";

@@ -2,12 +2,17 @@
 
 #include <functional>
 
+#include "db/qelDatabase.h"
 #include "foundation/qelCipher.h"
 #include "records/Customer.h"
 #include "records/KeyedLookupHash.h"
 #include "records/OrderPayment.h"
+#include "records/ProductServiceSchema.h"
+#include "records/SalesSchema.h"
 #include "records/qelPasswordHash.h"
 #include "records/qelRecordStore.h"
+#include "records/qelSettingsAndPeopleTables.h"
+#include "records/qelTableSchema.h"
 
 namespace {
 
@@ -126,7 +131,38 @@ bool passwords(const char16_t* table, qelString& report) {
                        report);
 }
 
+// The protected columns of one table from the old key to the new one.
+bool reencipher(const qelString& table, const std::vector<qelString>& columns, const StringCipher& from,
+                const StringCipher& to, qelString& report) {
+    if (columns.empty()) return true;
+    return rewriteRows(table, columns,
+                       [&](std::vector<qelString>& v) {
+                           for (qelString& value : v)
+                               if (!value.isEmpty()) value = to.encrypted(from.decrypted(value));
+                           return true;
+                       },
+                       report);
+}
+
+bool layerHashes(const qelString& table, const qelString& column, const qelCipherKey& key, qelString& report) {
+    return rewriteRows(table, {column},
+                       [&](std::vector<qelString>& v) {
+                           if (v[0].isEmpty()) return false;
+                           v[0] = KeyedLookupHash::layered(v[0], key);
+                           return true;
+                       },
+                       report);
+}
+
 }  // namespace
+
+std::vector<const qelTableSchema*> StoredDataUpgrade::recordTables() {
+    std::vector<const qelTableSchema*> all = settingsAndPeopleTables();
+    const std::vector<const qelTableSchema*> products = productServiceTables(), sales = SalesSchema::tables();
+    all.insert(all.end(), products.begin(), products.end());
+    all.insert(all.end(), sales.begin(), sales.end());
+    return all;
+}
 
 bool StoredDataUpgrade::convertOldRows(qelString& report) {
     // Every step runs, so that one failure does not hide the next.
@@ -147,4 +183,20 @@ bool StoredDataUpgrade::maskTenderJournal(qelString& report) {
         return true;
     addLine(report, qelString(u"Stored card numbers could not be masked: ") + message);
     return false;
+}
+
+bool StoredDataUpgrade::rekeyFromBuiltIn(const qelCipherKey& newKey, qelString& report) {
+    const StringCipher from(qelCipherKey::builtIn()), to(newKey);
+    bool ok = true;
+    for (const qelTableSchema* table : recordTables()) {
+        std::vector<qelString> columns;
+        for (const qelColumnSpec& c : table->columns())
+            if (c.has(qelColumnSpec::Protected)) columns.push_back(c.name);
+        ok = ok && reencipher(table->name(), columns, from, to, report);
+    }
+    for (const char16_t* table : {u"BusinessProfile", u"BusinessLocation"})
+        ok = ok && reencipher(table, qelDatabase::CompanyCipherColumns(table), from, to, report);
+    ok = ok && layerHashes(u"GiftCertificate", u"CertificateNumberHash", newKey, report);
+    ok = ok && layerHashes(u"OrderPayment", u"ReferenceHash", newKey, report);
+    return ok;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/shell/CurrentUserRights.h"
+#include "app/shell/DatabaseKey.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/ShellMessages.h"
@@ -142,6 +143,14 @@ int runProgram() {
     }
     rebuildFromSettings(settingsPath);
     if (!connectDatabase(database, settingsPath)) return 1;
+    qelString keyProblem;
+    if (!checkDatabaseKey(*database, keyProblem)) {
+        app.appendLog(keyProblem);
+        std::fprintf(stderr, "qopos: %s\n", keyProblem.toUtf8().c_str());
+        showShellMessage(nullptr, keyProblem, u"Cipher Key", qelMessageError);
+        database->Close();
+        return 1;
+    }
 
     int ran = 0;
     {

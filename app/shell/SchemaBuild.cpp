@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/shell/DatabaseKey.h"
 #include "app/shell/DatabaseVersion.h"
 #include "db/IDatabase.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
-#include "records/StoredDataUpgrade.h"
 #include "records/qelRecordStore.h"
 #include "records/qelSettingsAndPeopleTables.h"
 #include "foundation/qelApplication.h"
@@ -39,16 +39,19 @@ bool buildSchema(IDatabase& database, qelString& error) {
         if (!inTransaction) database.GetLastError(error);
         built = inTransaction;
     }
+    DatabaseKeying keying;
     {
         qelRecordStore::On records(&database);
-        built = built && StoredDataUpgrade::convertOldRows(error);
+        built = built && keying.run(error);
     }
     if (!built) {
         if (inTransaction) database.RollbackTransaction();
+        keying.finish(false);
         return false;
     }
     const bool committed = database.CommitTransaction() != 0;
     if (!committed) database.GetLastError(error);
+    keying.finish(committed);
     return committed;
 }
 

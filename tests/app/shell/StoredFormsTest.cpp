@@ -16,32 +16,7 @@ using namespace shelltest;
 
 namespace {
 
-class StoredFormsTest : public ::testing::TestWithParam<dbtest::Backend> {
-protected:
-    void SetUp() override {
-        qelSecuritySettings::setHashCost(1, 64 * 1024);
-        std::string skip;
-        if (!database.open(skip)) {
-            if (!skip.empty()) GTEST_SKIP() << skip;
-            FAIL() << database.lastError();
-        }
-        qelRecordStore::useDatabase(&database.db());
-    }
-    void TearDown() override {
-        qelRecordStore::useDatabase(nullptr);
-        qelSecuritySettings::reset();
-    }
-    bool build() {
-        qelString error;
-        const bool built = buildSchema(database.db(), error);
-        EXPECT_TRUE(built) << ascii(error);
-        return built;
-    }
-    std::string raw(const std::string& sql) { return dbtest::scalar(database.db(), sql); }
-
-    AppFolders folders;
-    AppDatabase database{GetParam()};
-};
+class StoredFormsTest : public BuiltDatabaseTest {};
 
 // Rows as older builds stored them: full card numbers, expiry and holder on
 // file, a full certificate number, and reversible passwords.
