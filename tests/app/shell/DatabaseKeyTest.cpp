@@ -8,6 +8,8 @@
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/DatabaseKey.h"
 #include "app/shell/SchemaBuild.h"
+#include "db/qelLocationFile.h"
+#include "foundation/qelServices.h"
 #include "foundation/qelCipher.h"
 #include "records/GiftCertificate.h"
 #include "records/KeyedLookupHash.h"
@@ -124,6 +126,47 @@ TEST_P(DatabaseKeyTest, ADatabaseUnderTheBuiltInKeyIsMovedToAKeyOfItsOwnAtItsNex
     loadCompanyHeader(database.db(), again);
     EXPECT_EQ(ascii(again.companyName), "Corner Shop");
     EXPECT_EQ(ascii(again.city), "Springfield");
+}
+
+// A location file is written under the built-in key wherever it was made:
+// a database with a key of its own takes it all the same, and stores it under
+// its own key; a refused location is shown with the database's reason.
+TEST_P(DatabaseKeyTest, ALocationFileImportsIntoADatabaseWithAKeyOfItsOwn) {
+    ASSERT_TRUE(build());
+    ASSERT_FALSE(cipherKeyIsBuiltIn());
+    auto locationFile = [this](const std::string& name, const std::string& address) {
+        std::string bytes(qelLocationFile::FileSize, '\0');
+        auto put = [&bytes](int offset, const std::string& plain) {
+            const qelString text = underBuiltIn(qelString::fromUtf8(plain));
+            for (int i = 0; i < text.length(); ++i) {
+                bytes[static_cast<size_t>(offset + 2 * i)] = static_cast<char>(text.charAt(i) & 0xff);
+                bytes[static_cast<size_t>(offset + 2 * i + 1)] = static_cast<char>(text.charAt(i) >> 8);
+            }
+        };
+        const std::pair<int, std::string> slots[] = {{0, "QXLRDST"},  {200, "2"},        {300, "Corner Shop"},
+                                                     {810, address}, {1210, "Suite 4"}, {1610, "(555) 010-2000"},
+                                                     {1810, "two@example.com"}, {2710, "qxlrden"}};
+        for (const auto& slot : slots) put(slot.first, slot.second);
+        writeFile(folders.file(name), bytes);
+        return q(folders.file(name));
+    };
+    std::vector<std::string> shown;
+    messageServices().messageBox = [&](qelComponent*, const qelString& text, const qelString& title, int) {
+        shown.push_back(ascii(title) + ": " + ascii(text));
+        return 3;
+    };
+    EXPECT_TRUE(importLocationFile(database.db(), locationFile("store.lfd", "12 Elm St")));
+    EXPECT_FALSE(importLocationFile(database.db(), locationFile("blank.lfd", "")));
+    EXPECT_FALSE(importLocationFile(database.db(), q(folders.file("missing.lfd"))));
+    messageServices() = qelMessageServices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "Error importing selected file: locationnumber, companyname, and address cannot be blank");
+    std::vector<BusinessLocation> locations;
+    database.db().ListBusinessLocations(locations);
+    ASSERT_EQ(locations.size(), 2u);
+    EXPECT_EQ(ascii(locations[1].locationNumber), "2");
+    EXPECT_EQ(ascii(locations[1].address), "12 Elm St");
+    EXPECT_NE(raw("SELECT address FROM BusinessLocation"), ascii(underBuiltIn(u"12 Elm St")));
 }
 
 // The move to a new key reaches every table the build makes: none is left
