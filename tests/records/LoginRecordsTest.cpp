@@ -194,6 +194,18 @@ TEST_P(LoginRecordsTest, RightsReadAndHeld) {
     CurrentUserRights::forget();
     EXPECT_EQ(CurrentUserRights::get().EditTaxRates, 1);
     EXPECT_EQ(CurrentUserRights::get().EditEmployees, 0);
+    // Rights saved for the logged-in employee hold at once; another one's
+    // leave the held ones alone.
+    ASSERT_TRUE(back.loadByEmployeeId(u"emp1"));
+    back.EditTaxRates = 0;
+    back.EditEmployees = 1;
+    ASSERT_TRUE(back.save(message)) << ascii(message);
+    EXPECT_EQ(CurrentUserRights::get().EditTaxRates, 0);
+    EXPECT_EQ(CurrentUserRights::get().EditEmployees, 1);
+    EmployeePermissions stranger;
+    stranger.EmployeeID = u"emp2";
+    ASSERT_TRUE(stranger.save(message)) << ascii(message);
+    EXPECT_EQ(CurrentUserRights::get().EditEmployees, 1);
     getApplication().setCurrentUser(u"emp2", u"nobody", u"");
     CurrentUserRights::forget();
     EXPECT_EQ(CurrentUserRights::get().EditTaxRates, 0);
