@@ -5,6 +5,7 @@
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/qelSecuritySettings.h"
 #include "tests/records/RecordTestSupport.h"
 
 using namespace rectest;
@@ -110,6 +111,36 @@ TEST_P(LoginRecordsTest, PasswordsAreHashedAndVerified) {
     Employee fresh = employee(u"Bo", u"Ng", u"bng");
     ASSERT_EQ(save(fresh), "ok");
     EXPECT_TRUE(Employee::verifyPassword(u"bng", u"QUIMBREL"));
+}
+
+// A login whose stored hash was made at another cost than the current one
+// stores it anew at the current cost; a failed one changes nothing.
+TEST_P(LoginRecordsTest, AHashAtAnotherCostIsMadeAgainAtTheCurrentCostByALogin) {
+    Employee e = employee(u"Ann", u"Lee", u"alee");
+    e.Password = u"Secret9";
+    ASSERT_EQ(save(e), "ok");
+    AdminLogin admin;
+    admin.Password = u"Adm1n";
+    qelString message;
+    ASSERT_TRUE(admin.save(message)) << ascii(message);
+    const std::string employeeHash = one("SELECT PasswordHash FROM Employee");
+    const std::string adminHash = one("SELECT PasswordHash FROM AdminLogin");
+    const unsigned long long ops = qelSecuritySettings::hashOpsLimit();
+    ASSERT_TRUE(qelSecuritySettings::setHashCost(ops + 1, qelSecuritySettings::hashMemLimit()));
+    const std::string cost = "t=" + std::to_string(ops + 1) + ",";
+    bool usingDefault = false;
+    EXPECT_FALSE(Employee::verifyPassword(u"alee", u"wrong"));
+    EXPECT_FALSE(AdminLogin::verifyPassword(u"wrong", usingDefault));
+    EXPECT_EQ(one("SELECT PasswordHash FROM Employee"), employeeHash);
+    EXPECT_EQ(one("SELECT PasswordHash FROM AdminLogin"), adminHash);
+    EXPECT_TRUE(Employee::verifyPassword(u"alee", u"secret9"));
+    EXPECT_TRUE(AdminLogin::verifyPassword(u"ADM1N", usingDefault));
+    EXPECT_NE(one("SELECT PasswordHash FROM Employee").find(cost), std::string::npos)
+        << one("SELECT PasswordHash FROM Employee");
+    EXPECT_NE(one("SELECT PasswordHash FROM AdminLogin").find(cost), std::string::npos);
+    EXPECT_TRUE(Employee::verifyPassword(u"alee", u"Secret9"));
+    EXPECT_TRUE(AdminLogin::verifyPassword(u"adm1n", usingDefault));
+    qelSecuritySettings::setHashCost(ops, qelSecuritySettings::hashMemLimit());
 }
 
 TEST_P(LoginRecordsTest, OldReversiblePasswordIsReplacedAtTheFirstLogin) {
