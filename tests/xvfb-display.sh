@@ -1,8 +1,30 @@
 # Sourced by the tests that run the program on a real X server.
 # startXvfb DIR starts a private Xvfb without a window manager (as a till runs:
 # one program on the X server), waits until its display answers and exports
-# DISPLAY; stopXvfb ends it. Both keep their files in DIR.
+# DISPLAY; stopXvfb ends it. Both keep their files in DIR. Sourcing it makes a
+# private folder $work, removed at exit together with the X server and the
+# program whose process id a test keeps in programPid.
 xvfbPid=""
+programPid=""
+xvfbTests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# Leaks inside the system's font and display libraries are not the program's.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$xvfbTests/lsan.supp:print_suppressions=0}"
+work="$(mktemp -d)"
+endXvfbTest() {
+  [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
+  stopXvfb
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap endXvfbTest EXIT
+
+# Exits 77 (skipped) when one of the tools is not installed.
+requireTools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "$tool not installed"; exit 77; }
+  done
+}
 
 startXvfb() {
   local dir="$1"
@@ -33,4 +55,27 @@ startXvfb() {
 stopXvfb() {
   [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null
   xvfbPid=""
+}
+
+# Waits up to ten seconds for the program to end; its exit code then in
+# programCode. Answers 1 when it is still running.
+programCode=0
+waitForProgramEnd() {
+  for _ in $(seq 1 100); do
+    kill -0 "$programPid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$programPid" 2>/dev/null && return 1
+  wait "$programPid"
+  programCode=$?
+  programPid=""
+  return 0
+}
+
+# SIGTERM, which takes the program's shutdown path; answers 1 unless it then
+# ended with code 0.
+stopProgram() {
+  kill -TERM "$programPid"
+  waitForProgramEnd || { echo "the program did not end after SIGTERM"; return 1; }
+  [ "$programCode" -eq 0 ] || { echo "the program ended with code $programCode"; return 1; }
 }

@@ -15,10 +15,13 @@ public:
     // why) leaves the dialog open.
     bool changePassword();
     // For the first administrator login with the built-in password: the user
-    // name is fixed to the administrator and a notice says why.
+    // name is fixed to the administrator, the password just typed is not asked
+    // again, a notice says why and the new one must be a real password.
     void requireNewAdministratorPassword();
+    // The shortest password the forced change takes.
+    static constexpr int minimumLength = 8;
 
-    qelLabel noticeLabel, userLabel, currentLabel, newLabel, confirmLabel;
+    qelLabel noticeLabel, sessionLabel, userLabel, currentLabel, newLabel, confirmLabel;
     qelTextField userField, currentField, newField, confirmField;
 
 protected:
@@ -28,6 +31,8 @@ protected:
 private:
     bool storedPasswordMatches(const qelString& user, const qelString& current);
     bool store(const qelString& user, const qelString& password);
+    // Why the forced change refuses the new password; empty when it takes it.
+    static qelString forcedRefusal(const qelString& fresh);
     int forced = 0;
 };
 

@@ -151,7 +151,10 @@ void App_LoginPanel::chooseExportTarget(const ActionEvent& event) {
     menu.addItem(u"Export to Sqlite", exportSqlite, 1);
     menu.addItem(u"Export to SQL Script", exportScript, 1);
     const int choice = menu.show(event.screenX, event.screenY, getWindow());
-    if (choice >= exportSqlServer && choice <= exportSqlite) {
+    if (choice >= exportSqlServer && choice <= exportSqlite && !App_ExportDatabaseDialog::isAvailable(choice)) {
+        // Said before any form is filled in.
+        ::showWarningMessage(this, App_ExportDatabaseDialog::unavailableText(choice), u"Error");
+    } else if (choice >= exportSqlServer && choice <= exportSqlite) {
         App_ExportDatabaseDialog dialog(choice);
         dialog.showModal(getWindow());
     } else if (choice == exportScript) {

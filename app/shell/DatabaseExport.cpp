@@ -143,7 +143,8 @@ bool copyTable(qelDatabase& source, qelDatabase& target, const qelString& table,
 
 bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error) {
     error = qelString();
-    if (!createProgramTables(target, error, false)) return false;
+    // One transaction on SQLite: a statement each would wait for the disk thousands of times.
+    if (!buildTables(target, error, false)) return false;
     // Every table is read from one snapshot of the source, so that an order
     // saved meanwhile arrives whole or not at all.
     if (!source.BeginSnapshot()) {

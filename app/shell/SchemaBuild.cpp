@@ -24,23 +24,27 @@ bool createProgramTables(IDatabase& database, qelString& error, bool seed) {
     return built;
 }
 
-bool buildSchema(IDatabase& database, qelString& error) {
-    // On SQLite the tables and the stored data in one transaction; a server
-    // commits each change of a table at once, so there the data alone.
+namespace {
+
+// The tables, and with storedData what older rows and the cipher key need;
+// on SQLite all of it in one transaction, on a server (which commits each
+// change of a table at once) the stored data alone.
+bool build(IDatabase& database, qelString& error, bool seed, bool storedData) {
     const bool sqlite = database.getKind() == IDatabase::KindSQLite;
     if (sqlite && !database.BeginTransaction()) {
         database.GetLastError(error);
         return false;
     }
-    bool built = createProgramTables(database, error);
+    bool built = createProgramTables(database, error, seed);
     bool inTransaction = sqlite;
-    if (!sqlite && built) {
+    if (!sqlite && built && storedData) {
         inTransaction = database.BeginTransaction() != 0;
         if (!inTransaction) database.GetLastError(error);
         built = inTransaction;
     }
+    if (!inTransaction) return built;
     DatabaseKeying keying;
-    {
+    if (storedData) {
         qelRecordStore::On records(&database);
         built = built && keying.run(error);
     }
@@ -54,6 +58,12 @@ bool buildSchema(IDatabase& database, qelString& error) {
     keying.finish(committed);
     return committed;
 }
+
+}  // namespace
+
+bool buildSchema(IDatabase& database, qelString& error, bool seed) { return build(database, error, seed, true); }
+
+bool buildTables(IDatabase& database, qelString& error, bool seed) { return build(database, error, seed, false); }
 
 namespace {
 

@@ -245,5 +245,8 @@ void TarvikPOSMainFrame::showHelp() {
     const App_Software& identity = App_Software::getInstance();
     const qelString help = getApplication().getDataFolder() + getPathSeparator() + identity.getEditionName() + u".chm";
     const qelString opener = findProgramOnPath(u"xdg-open");
-    if (!opener.isEmpty() && qelFile::exists(help)) startProgram(opener, {help});
+    if (!opener.isEmpty() && qelFile::exists(help) && startProgram(opener, {help})) return;
+    const qelString why = qelFile::exists(help) ? u"it cannot be opened here (xdg-open is missing or failed)"
+                                                : u"there is no help file " + help;
+    ::showInfoMessage(this, u"No help is installed for this program: " + why + u".", u"Help");
 }

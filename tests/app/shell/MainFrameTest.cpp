@@ -4,8 +4,10 @@
 // the Admin card closed to them.
 
 #include <filesystem>
+#include <thread>
 
 #include "app/shell/App_ChangePassword.h"
+#include "app/shell/App_ExportDatabaseDialog.h"
 #include "app/shell/App_Startup.h"
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseVersion.h"
@@ -128,7 +130,16 @@ TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWor
 
         answer<App_ChangePassword>([this](App_ChangePassword& d) {
             EXPECT_EQ(str(d.userField.getText()), u"ADMIN");
-            retype(d, d.currentField, u"TORVE");
+            EXPECT_EQ(d.getContentPane()->findComponentById(d.currentField.getId()), nullptr)
+                << "the password just typed is not asked again";
+            EXPECT_TRUE(d.newField.hasFocus());
+            // The default password in any case, and one too short, are refused with the reason.
+            for (const char16_t* refused : {u"Torve", u"Sh0rt-1"}) {
+                retype(d, d.newField, refused);
+                retype(d, d.confirmField, refused);
+                answerBox();
+                clickOn(d, d.okButton);
+            }
             retype(d, d.newField, u"  N3w-Secret ");
             retype(d, d.confirmField, u"n3w-secret");
             answerBox();
@@ -152,9 +163,13 @@ TEST_P(MainFrameTest, FirstAdministratorLoginSetsAPasswordAndOnlyThatPasswordWor
         typeLogin(f, u"ADMIN", u"N3W-SECRET");
         EXPECT_TRUE(f.isLoggedIn());
     });
-    ASSERT_GE(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].title, u"Password change confirmed");
-    EXPECT_EQ(boxes[1].text, u"Invalid User/password");
+    ASSERT_GE(boxes.size(), 4u);
+    EXPECT_EQ(boxes[0].text, u"The new password must not be the default password. Please choose a password of your own.");
+    EXPECT_EQ(boxes[1].text, u"The new password must have at least 8 characters.");
+    EXPECT_EQ(boxes[2].title, u"Password change confirmed");
+    EXPECT_EQ(boxes[2].text, u"Your password has been changed. Your session starts now; log in with the new password "
+                             u"from now on.");
+    EXPECT_EQ(boxes[3].text, u"Invalid User/password");
 }
 
 TEST_P(MainFrameTest, FailedLoginsAreLoggedWithoutThePasswordAndWaitLongerEachTime) {
@@ -301,6 +316,117 @@ TEST_P(MainFrameTest, EnterOnTheLoginCardLogsInAndEscapeEmptiesThePasswordField)
         EXPECT_EQ(str(f.getShownCardName()), u"Main");
     });
     EXPECT_TRUE(boxes.empty());
+}
+
+// The Login card's export: the administrator's name and password, then the
+// menu of targets, chosen at index.
+class ExportTest : public MainFrameTest {
+protected:
+    void SetUp() override {
+        MainFrameTest::SetUp();
+        AdminLogin admin;
+        admin.load();
+        admin.UserName = u"ADMIN";
+        admin.Password = u"Adm1n-Secret";
+        qelString message;
+        ASSERT_TRUE(admin.save(message)) << shelltest::ascii(message);
+        shelltest::writeFile(folders.file("QoRental.ini"), "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n");
+    }
+    void exportThrough(TarvikPOSMainFrame& f, int menuIndex, std::function<void()> afterMenu = {}) {
+        answer<qelGetStringDialog>([](qelGetStringDialog& d) { clickOn(d, d.okButton); });
+        answer<qelGetStringDialog>([](qelGetStringDialog& d) {
+            retype(d, d.field, u"Adm1n-Secret");
+            clickOn(d, d.okButton);
+        });
+        Win32Dispatcher::get().postCall([this] {
+            if (Win32PopupMenu* menu = Win32PopupMenu::getShowing())
+                menu->getPopupWindow()->getScreenPosition(&menuX, &menuY);
+        });
+        answerNextPopupMenu(menuIndex, menuItems, [] {});
+        if (afterMenu) afterMenu();
+        clickCommand(f, f.getLoginPanel().toolBar, App_LoginPanel::ExportCommand);
+    }
+    int menuX = -1, menuY = -1;
+    std::vector<int> menuItems;
+};
+
+TEST_P(ExportTest, TheMenuOpensAtItsButtonAndSqlServerIsRefusedBeforeAnyForm) {
+    int formsOpened = 0;
+    runFrame([&](TarvikPOSMainFrame& f) {
+        exportThrough(f, 0, [&] {
+            Win32Dispatcher::get().postCall([&] {
+                formsOpened += dynamic_cast<App_ExportDatabaseDialog*>(newestWindow()) ? 1 : 0;
+            });
+            answerBox();
+        });
+        const qelToolBar& bar = f.getLoginPanel().toolBar;
+        for (int i = 0; i < bar.getEntryCount(); ++i) {
+            if (bar.entryAt(i).commandId != App_LoginPanel::ExportCommand) continue;
+            const qelRect r = bar.entryAt(i).buttonRect;
+            int fx = 0, fy = 0;
+            f.getPeer()->getScreenPosition(&fx, &fy);
+            // Where the button was pressed, or just above it when the screen ends below.
+            EXPECT_GE(menuX, fx + r.x) << "the menu opens at its button";
+            EXPECT_LE(menuX, fx + r.x + r.width);
+            EXPECT_GE(menuY, fy + r.y - 200);
+            EXPECT_LE(menuY, fy + r.y + r.height);
+        }
+    });
+    EXPECT_EQ(menuItems, std::vector<int>{5});
+    EXPECT_EQ(formsOpened, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Export to SQL Server is not available in this build.");
+}
+
+TEST_P(ExportTest, ABareFileNameIsExportedIntoTheApplicationFolderAndStoredByItsAbsolutePath) {
+    if (GetParam() == dbtest::Backend::MariaDB) GTEST_SKIP() << "the source's kind does not matter here";
+    runFrame([&](TarvikPOSMainFrame& f) {
+        exportThrough(f, 3, [this] {
+            answer<App_ExportDatabaseDialog>([this](App_ExportDatabaseDialog& d) {
+                retype(d, d.databaseField, u"copy.db");
+                answerBox(0);  // Yes, make it the connection
+                answerBox(0);  // the restart notice
+                clickOn(d, d.okButton);
+            });
+        });
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text,
+              u"Would you like to make this database the default database this program will connect to in the future?");
+    EXPECT_EQ(boxes[1].title, u"Connection Changed");
+    EXPECT_TRUE(std::filesystem::exists(folders.file("copy.db"))) << "in the application folder";
+    const std::string settings = shelltest::readFile(folders.file("QoRental.ini"));
+    EXPECT_NE(settings.find("DatabaseName=" + folders.file("copy.db") + "\r\n"), std::string::npos) << settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ExportTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+TEST_P(MainFrameTest, F1OpensTheInstalledHelpOrSaysThatNoneIsInstalled) {
+    if (GetParam() == dbtest::Backend::MariaDB) GTEST_SKIP() << "the database does not matter here";
+    // A stand-in for the desktop's opener that notes what it was given.
+    const std::string bin = folders.file("bin");
+    std::filesystem::create_directories(bin);
+    shelltest::writeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$1\" > \"" + folders.file("opened") + "\"\n");
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        answerBox();
+        keyIn(f, win32::VK_F1);
+        shelltest::writeFile(folders.file("QoRental.chm"), "help");
+        keyIn(f, win32::VK_F1);
+    });
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"No help is installed for this program: there is no help file " +
+                                 std::u16string(qelString::fromUtf8(folders.file("QoRental.chm")).view()) + u".");
+    std::string opened;
+    for (int i = 0; i < 100 && opened.empty(); ++i) {
+        opened = shelltest::readFile(folders.file("opened"));
+        if (opened.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(opened, folders.file("QoRental.chm") + "\n");
 }
 
 // A first start: the database holds no table yet.

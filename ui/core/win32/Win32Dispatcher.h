@@ -120,6 +120,8 @@ class Win32Dispatcher {
   void translateWindowEvent(const union SDL_Event& event);
   int shouldStop() const;
   Win32Window* topEnabledWindowOver(Win32Window* window) const;
+  // The topmost visible window under the pointer, with the pointer's client position.
+  Win32Window* windowUnderPointer(int* x, int* y) const;
   void notePointer(Win32Window* window, const Win32Message& message);
   int handlePosted();
   int waitTimeout() const;
