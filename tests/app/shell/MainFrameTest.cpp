@@ -476,6 +476,57 @@ TEST_P(FirstStartTest, ADatabaseWithTablesAndAnOlderVersionIsWarnedAboutThenRebu
 INSTANTIATE_TEST_SUITE_P(Backends, FirstStartTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
+// An employee changes only their own password, and every check of the
+// current password waits and is logged as a login is; an administrator changes
+// another user's password after typing their own.
+TEST_P(MainFrameTest, AnEmployeeChangesOnlyTheirOwnPasswordAndAnAdministratorAnyOnesAfterTypingTheirOwn) {
+    addEmployee(u"clerk", u"pw-clerk", false);
+    addEmployee(u"boss", u"pw-boss", true);
+    auto tryChange = [this](App_ChangePassword& d, const std::u16string& user, const std::u16string& current,
+                            const std::u16string& fresh = u"Clerk-New-1") {
+        d.userField.setText(qelString(user.c_str()));
+        retype(d, d.currentField, current);
+        retype(d, d.newField, fresh);
+        retype(d, d.confirmField, fresh);
+        answerBox();
+        clickOn(d, d.okButton);
+    };
+    runFrame([&](TarvikPOSMainFrame& f) {
+        typeLogin(f, u"clerk", u"pw-clerk");
+        ASSERT_TRUE(f.isLoggedIn());
+        answer<App_ChangePassword>([&](App_ChangePassword& d) {
+            EXPECT_EQ(str(d.userField.getText()), u"clerk");
+            EXPECT_FALSE(d.userField.isEnabled()) << "the user name is fixed to the clerk";
+            tryChange(d, u"ADMIN", u"pw-clerk");
+            tryChange(d, u"clerk", u"wrong");
+            tryChange(d, u"clerk", u"wrong again");
+            now += std::chrono::seconds(2);
+            tryChange(d, u"clerk", u"pw-clerk");
+        });
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::ChangePasswordCommand);
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+
+        typeLogin(f, u"boss", u"pw-boss");
+        ASSERT_TRUE(f.isLoggedIn());
+        answer<App_ChangePassword>([&](App_ChangePassword& d) {
+            EXPECT_TRUE(d.userField.isEnabled());
+            tryChange(d, u"clerk", u"pw-boss", u"Reset-By-Boss");
+        });
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::ChangePasswordCommand);
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+    });
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0].text, u"Only an administrator can change the password of another user.");
+    EXPECT_EQ(boxes[1].text, u"Invalid password. Please re-enter your old password.");
+    EXPECT_EQ(boxes[2].text, u"Too many failed logins. Please wait 1 seconds before trying again.");
+    EXPECT_EQ(boxes[3].title, u"Password change confirmed");
+    EXPECT_EQ(boxes[4].text,
+              u"The password of clerk has been changed. The new password becomes effective on the next login.");
+    EXPECT_NE(log().find("Failed login for user name \"clerk\""), std::string::npos) << log();
+    EXPECT_TRUE(Employee::verifyPassword(u"clerk", u"reset-by-boss"));
+    EXPECT_FALSE(Employee::verifyPassword(u"clerk", u"Clerk-New-1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, MainFrameTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
