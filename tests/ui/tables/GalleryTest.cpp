@@ -100,6 +100,51 @@ TEST_F(GalleryTest, BoundTableWithItsMenuOpen) {
     });
 }
 
+// A bound table with find icons, Edit and X buttons and the footer's page
+// buttons: each is drawn where the table says it is, in other colours than
+// the table's background.
+TEST_F(GalleryTest, TableWithFindIconsRowButtonsAndFooter) {
+    struct Loader : qelTablePageLoader {
+        bool loadRows(qelTable*, int64_t, int64_t) override { return false; }
+    } loader;
+    qelTable t;
+    t.setTitle(q("CUSTOMERS"));
+    t.addColumn(q("FirstName"), q("First Name"), 30, 0, 0, qelTable::Text);
+    t.addColumn(q("LastName"), q("Last Name"), 30, 0, 0, qelTable::Text);
+    t.setFindEnabled(1);
+    t.setShowEditColumn(1);
+    t.setShowDeleteColumn(1);
+    t.setPageLoader(&loader);
+    t.setShowNavigationButtons(1);
+    addRow(t, 420, 860);
+    run([&] {
+        ASSERT_EQ(t.open(q("Customer"), true), 1);
+        t.repaint();
+        saveScreenshot("tables-table-footer");
+        const qelColor background = t.getBackgroundColor();
+        auto differs = [&](const qelRect& r) {
+            int others = 0;
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) others += pixel(x, y).equals(background) ? 0 : 1;
+            return others > 0;
+        };
+        const qelRect footer = t.getFooterRect();
+        EXPECT_GT(footer.width, t.getDataRect().width) << "the footer spans the table";
+        EXPECT_GT(footer.height, 10);
+        for (int b = 0; b < qelTable::FooterButtonCount; ++b) {
+            const qelRect r = t.getFooterButtonRect(static_cast<qelTable::FooterButton>(b));
+            EXPECT_GT(r.width, 40) << b;
+            EXPECT_TRUE(differs(r)) << b;
+        }
+        const qelRect& row = t.getRowRects().at(0);
+        EXPECT_TRUE(differs(qelRect(t.getEditColumnRect().x, row.y, t.getEditColumnRect().width, row.height)));
+        EXPECT_TRUE(differs(qelRect(t.getDeleteColumnRect().x, row.y, t.getDeleteColumnRect().width, row.height)));
+        EXPECT_EQ(t.getColumn(0).findIconRect.width, 16);
+        EXPECT_TRUE(differs(t.getColumn(0).findIconRect));
+        EXPECT_LT(t.getRowRects().back().getBottom(), footer.y) << "the rows end above the footer";
+    });
+}
+
 TEST_F(GalleryTest, RowEditorForm) {
     qelTable t;
     t.setTitle(q("Lines"));
