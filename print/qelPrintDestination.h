@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 
 class Win32Printer;
@@ -14,6 +15,10 @@ struct qelPrintDestination {
     qelString printerName;
     qelString fileName;  // non-empty: print to this file
     int copies = 1;
+    // A file laid out as the sheet of a printer with these unprintable
+    // margins (left, top, right, bottom in hundredths of a millimetre), for a
+    // proof of where that printer puts things; none by default.
+    qelRect fileMargins;
 };
 
 // Asks the user for a destination: 1 with it filled in, 0 when cancelled.

@@ -81,11 +81,13 @@ std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name) {
     return printer;
 }
 
-std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path) {
+std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path, const qelRect& margins) {
     if (path.isEmpty()) return nullptr;
     std::unique_ptr<Win32Printer> printer(new Win32Printer());
     printer->outputFile = path;
-    if (!printer->createDocument(kLetterWidth, kLetterLength, 0, 0, 0, 0)) return nullptr;
+    // The rectangle's four numbers are the left, top, right and bottom margins.
+    if (!printer->createDocument(kLetterWidth, kLetterLength, margins.x, margins.y, margins.width, margins.height))
+        return nullptr;
     return printer;
 }
 
