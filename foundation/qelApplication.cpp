@@ -9,6 +9,7 @@
 #include <string>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "foundation/App_Software.h"
 #include "foundation/qelCipher.h"
@@ -16,6 +17,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelSettingsKey.h"
+#include "ui/core/win32/Win32File.h"
 
 namespace {
 constexpr int kindSqlite = 1001;
@@ -179,6 +181,29 @@ void qelApplication::useDatabase(IDatabase* db) {
     database = db;
 }
 
+bool qelApplication::isProgramFile(const qelString& path) const {
+    std::vector<qelString> own;
+    if (dataFolder.length() > 0) {
+        own = {settingsPath,
+               getLogFilePath(),
+               getPrinterSettingsPath(),
+               getCipherKeyPath(),
+               qelSettingsKey::filePath(),
+               joinPath(dataFolder, u"AppTheme.ini"),
+               joinPath(dataFolder, u"currenttheme.txt"),
+               joinPath(dataFolder, u"defaultuser.dat")};
+    }
+    const auto& databaseFile = databaseServices().filePath;
+    const qelString stored = databaseFile && database ? databaseFile(database) : qelString();
+    if (stored.length() > 0)
+        for (const char16_t* suffix : {u"", u"-wal", u"-shm", u"-journal"}) own.push_back(stored + suffix);
+    for (const qelString& file : own)
+        if (file.length() > 0 && Win32File::isSameFile(path, file)) return true;
+    return false;
+}
+
+qelString qelApplication::getCipherKeyPath() const { return joinPath(dataFolder, cipherKeyFileName()); }
+
 qelString qelApplication::getLogFilePath() const {
     return joinPath(dataFolder, App_Software::getInstance().getEditionName() + u"Log.txt");
 }
@@ -191,16 +216,23 @@ void qelApplication::setFolders(const qelString& dataFolderIn, const qelString& 
     ensureFolder(dataFolder);
     ensureFolder(imagesFolder);
     startProblem = qelString();
-    // Without a data folder there is no log and no key file (never the file system's root).
-    if (dataFolder.length() == 0) return;
+    // Without a data folder there is no log and no key file (never the file
+    // system's root): the built-in key is in use.
+    if (dataFolder.length() == 0) {
+        resetCipherKey();
+        return;
+    }
     const std::string writeProblem = folderWriteProblem(stringToUtf8(dataFolder));
     if (!writeProblem.empty()) {
         startProblem = dataFolder + u": the application folder cannot be written (" + utf8ToString(writeProblem) +
                        u"). Set QOPOS_HOME to a folder you can write to, or make this one writable.";
         return;
     }
-    const qelString cipherKeyPath = joinPath(dataFolder, cipherKeyFileName());
-    if (loadCipherKey(cipherKeyPath) < 0) {
+    const qelString cipherKeyPath = getCipherKeyPath();
+    // The folder's key file, or the built-in key when it has none.
+    const int keyState = loadCipherKey(cipherKeyPath);
+    if (keyState == 0) resetCipherKey();
+    if (keyState < 0) {
         resetCipherKey();
         startProblem = cipherKeyPath + u": the key file cannot be read or does not hold 32 hexadecimal digits. "
                                        u"Restore it from a backup: without it the stored protected texts cannot be read.";

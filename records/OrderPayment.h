@@ -42,6 +42,9 @@ public:
     // The reference as it goes into the row: masked or reduced as the
     // payment type requires. Also fills CardBrand and ReferenceHash.
     void protectReference();
+    // The same for the given values: false when they are in their stored
+    // form already (a gift-card reference with its hash, a card's last four).
+    static bool storedForm(const qelString& type, qelString& reference, qelString& brand, qelString& hash);
 
 private:
     bool insertRow(qelString& message);

@@ -1,9 +1,11 @@
 #include "app/shell/App_ChangePassword.h"
 
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/LoginCheck.h"
 #include "foundation/qelApplication.h"
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
+#include "records/EmployeePermissions.h"
 #include "records/qelSecuritySettings.h"
 
 #include <utility>
@@ -30,7 +32,8 @@ void App_ChangePassword::buildForm() {
     confirmLabel.setText(u"Confirm New Password:");
     for (qelTextField* f : {&currentField, &newField, &confirmField}) f->setPasswordMode();
     userField.setText(forced ? qelString(Employee::administratorName) : getApplication().getUserName());
-    if (forced) userField.setEnabled(0);
+    // Only an administrator changes another user's password.
+    if (forced || !getCurrentUserPermissions()->IsAdministrator) userField.setEnabled(0);
     std::vector<std::pair<qelLabel*, qelTextField*>> rows = {{&userLabel, &userField}, {&newLabel, &newField},
                                                              {&confirmLabel, &confirmField}};
     if (forced) {
@@ -62,12 +65,18 @@ qelString App_ChangePassword::forcedRefusal(const qelString& fresh) {
     return qelString();
 }
 
-bool App_ChangePassword::storedPasswordMatches(const qelString& user, const qelString& current) {
-    if (isAdministratorName(user)) {
-        bool usingDefault = false;
-        return AdminLogin::verifyPassword(current, usingDefault);
-    }
-    return Employee::verifyPassword(user, current);
+bool App_ChangePassword::mayChange(const qelString& user) {
+    const qelString self = trimmed(getApplication().getUserName());
+    if ((!self.isEmpty() && user.equalsNoCase(self)) || getCurrentUserPermissions()->IsAdministrator) return true;
+    showWarningMessage(u"Only an administrator can change the password of another user.", qelString());
+    return false;
+}
+
+bool App_ChangePassword::currentUserConfirmed() {
+    Employee employee;
+    bool mustChange = false;
+    return checkCredentials(this, trimmed(getApplication().getUserName()), currentField.getText(), employee,
+                            mustChange, u"Invalid password. Please re-enter your old password.");
 }
 
 bool App_ChangePassword::store(const qelString& user, const qelString& password) {
@@ -91,6 +100,7 @@ bool App_ChangePassword::changePassword() {
         showWarningMessage(u"You did not enter a user name.", qelString());
         return false;
     }
+    if (!forced && !mayChange(user)) return false;
     if (!isAdministratorName(user)) {
         Employee employee;
         if (!employee.loadByUserName(user)) {
@@ -99,10 +109,7 @@ bool App_ChangePassword::changePassword() {
         }
     }
     // The forced change follows a login with the built-in password just typed: it is not asked again.
-    if (!forced && !storedPasswordMatches(user, currentField.getText())) {
-        showWarningMessage(u"Invalid password. Please re-enter your old password.", qelString());
-        return false;
-    }
+    if (!forced && !currentUserConfirmed()) return false;
     const qelString fresh = trimmed(newField.getText());
     if (fresh.isEmpty()) {
         showWarningMessage(u"You did not enter a new password.", qelString());
@@ -121,10 +128,13 @@ bool App_ChangePassword::changePassword() {
         showWarningMessage(u"Error updating the password.", qelString());
         return false;
     }
+    const bool own = forced || user.equalsNoCase(trimmed(getApplication().getUserName()));
     showWarningMessage(forced ? qelString(u"Your password has been changed. Your session starts now; log in with "
                                           u"the new password from now on.")
-                              : qelString(u"Your password has been changed. The new password becomes effective on "
-                                          u"your next login."),
+                       : own  ? qelString(u"Your password has been changed. The new password becomes effective on "
+                                          u"your next login.")
+                              : u"The password of " + user +
+                                    u" has been changed. The new password becomes effective on the next login.",
                        u"Password change confirmed");
     return true;
 }

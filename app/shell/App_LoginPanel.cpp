@@ -175,9 +175,7 @@ bool App_LoginPanel::buildDatabase(const qelString& busyText, const qelString& d
     setStatus(busyText);
     IDatabase* database = getApplication().getDatabase();
     qelString error;
-    const bool built = database && buildSchema(*database, error) &&
-                       writeDatabaseVersion(*database, programVersion);
-    if (!built && database && error.isEmpty()) database->GetLastError(error);
+    const bool built = database && rebuildWithBackup(*database, programVersion, error);
     setStatus(built ? doneText : qelString(u"Rebuilding the database failed: ") + error);
     return built;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/shell/CurrentUserRights.h"
+#include "app/shell/DatabaseKey.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/ShellMessages.h"
@@ -35,7 +36,7 @@ namespace {
 void applyProgramSettings(const qelString& settingsPath) {
     qelIniFile settings;
     if (!settings.load(settingsPath)) return;
-    qelSecuritySettings::load(settings);
+    qelSecuritySettings::load(settings, settingsPath);
     getApplication().setKeyboardEnabled(
         settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0);
 }
@@ -127,8 +128,7 @@ bool rebuildFromSettings(const qelString& settingsPath) {
     qelString error;
     bool built = database.Connect(name, provider, server, portNumber, user, password, windowsAuthentication);
     if (!built) database.GetLastError(error);
-    built = built && backupBeforeRebuild(database, error) && buildSchema(database, error) &&
-            writeDatabaseVersion(database, kProgramVersion);
+    built = built && rebuildWithBackup(database, kProgramVersion, error);
     if (built) {
         getApplication().saveRebuildFlag(settingsPath, 0);
     } else {
@@ -180,6 +180,14 @@ int runProgram() {
     }
     rebuildFromSettings(settingsPath);
     if (!connectDatabase(database, settingsPath)) return 1;
+    qelString keyProblem;
+    if (!checkDatabaseKey(*database, keyProblem)) {
+        app.appendLog(keyProblem);
+        std::fprintf(stderr, "qopos: %s\n", keyProblem.toUtf8().c_str());
+        showShellMessage(nullptr, keyProblem, u"Cipher Key", qelMessageError);
+        database->Close();
+        return 1;
+    }
 
     int ran = 0;
     {

@@ -170,7 +170,7 @@ void TarvikPOSMainFrame::actionPerformed(ActionEvent* event) {
         case RebuildCommand: {
             IDatabase* database = getApplication().getDatabase();
             qelString error;
-            if (database && !buildSchema(*database, error))
+            if (database && !rebuildWithBackup(*database, kProgramVersion, error))
                 showErrorMessage(error, u"Rebuild Database");
             exitApplication();
             break;

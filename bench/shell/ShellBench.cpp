@@ -49,6 +49,7 @@
 #include "records/Category.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/qelSecuritySettings.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/qelDialog.h"
@@ -157,6 +158,17 @@ void BM_SchemaBuildOfANewDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_SchemaBuildOfANewDatabase)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The employee whose logins the benchmarks time.
+Employee benchClerk() {
+    Employee clerk;
+    clerk.FirstName = u"Pat";
+    clerk.LastName = u"Clerk";
+    clerk.UserName = u"clerk";
+    clerk.Password = u"Pa55word";
+    clerk.LocationNumber = u"1";
+    return clerk;
+}
+
 void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     Folder folder;
     getApplication().setFolders(qelString::fromUtf8(folder.path), qelString(), qelString());
@@ -166,12 +178,7 @@ void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     qelRecordStore::useDatabase(&db);
     qelString error;
     buildSchema(db, error);
-    Employee clerk;
-    clerk.FirstName = u"Pat";
-    clerk.LastName = u"Clerk";
-    clerk.UserName = u"clerk";
-    clerk.Password = u"Pa55word";
-    clerk.LocationNumber = u"1";
+    Employee clerk = benchClerk();
     if (!clerk.save(error)) state.SkipWithError("no employee");
     std::string hash;
     {
@@ -203,6 +210,44 @@ void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
 BENCHMARK(BM_LoginAtTheDefaultCost)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A user name that matches nobody against a known user with a wrong password,
+// each time right after the cost changed (the decoy hash is made anew then):
+// the ratio stays near 1, so the time does not tell whether a user exists.
+void BM_UnknownUserAgainstAKnownOne(benchmark::State& state) {
+    Folder folder;
+    getApplication().setFolders(qelString::fromUtf8(folder.path), qelString(), qelString());
+    qelDatabase db;
+    openSqlite(db, folder.file("login.db"));
+    qelRecordStore::useDatabase(&db);
+    qelString error;
+    buildSchema(db, error);
+    Employee clerk = benchClerk();
+    double unknown = 0, known = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qelSecuritySettings::setHashCost(crypto_pwhash_OPSLIMIT_INTERACTIVE + n % 2, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+        clerk.Password = u"Pa55word";
+        if (!clerk.save(error)) state.SkipWithError("no employee");
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        if (Employee::verifyPassword(u"nobody", u"Pa55word")) state.SkipWithError("a stranger got in");
+        unknown += elapsedMillis(start);
+        start = std::chrono::steady_clock::now();
+        if (Employee::verifyPassword(u"clerk", u"wrong")) state.SkipWithError("a wrong password got in");
+        known += elapsedMillis(start);
+        ++n;
+    }
+    state.counters["unknown_ms"] = unknown / n;
+    state.counters["known_ms"] = known / n;
+    state.counters["ratio"] = unknown / known;
+    qelSecuritySettings::reset();
+    qelRecordStore::useDatabase(nullptr);
+    db.Close();
+    getApplication().setFolders(qelString(), qelString(), qelString());
+}
+BENCHMARK(BM_UnknownUserAgainstAKnownOne)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- start-up
 

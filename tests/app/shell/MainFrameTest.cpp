@@ -25,6 +25,7 @@
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 #include "tests/ui/widgets/PopupMenuAnswer.h"
+#include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelGetStringDialog.h"
 
 using namespace dialogTests;
@@ -225,6 +226,80 @@ TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorR
     EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
 }
 
+// The Login card's database commands act only for an administrator, and
+// every rebuild of a SQLite database keeps a private copy of it first: the
+// Login card's, the one after the version check and the frame's command.
+TEST_P(MainFrameTest, TheLoginCardsDatabaseCommandsNeedAnAdministratorAndEveryRebuildKeepsACopyFirst) {
+    addEmployee(u"clerk", u"pw-clerk", false);
+    AdminLogin admin;
+    admin.UserName = u"ADMIN";
+    admin.Password = u"Adm1n-pw";
+    qelString message;
+    ASSERT_TRUE(admin.save(message)) << shelltest::ascii(message);
+    auto copies = [this] {
+        int n = 0;
+        const std::string path = stringToUtf8(database.db().GetDatabasePath());
+        if (GetParam() != dbtest::Backend::SQLite) return n;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+            if (entry.path().extension() == ".bak") {
+                ++n;
+                EXPECT_EQ(std::filesystem::status(entry.path()).permissions() & std::filesystem::perms::all,
+                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            }
+        return n;
+    };
+    const int perRebuild = GetParam() == dbtest::Backend::SQLite ? 1 : 0;
+    std::vector<int> menus;
+    runFrame([&](TarvikPOSMainFrame& f) {
+        App_LoginPanel& panel = f.getLoginPanel();
+        auto credentials = [this](const std::u16string& user, const std::u16string& password) {
+            answerWhen<qelGetStringDialog>([](qelGetStringDialog& d) { return d.prompt == u"Administrator user name"; },
+                                           [user](qelGetStringDialog& d) {
+                                               retype(d, d.field, user);
+                                               clickOn(d, d.okButton);
+                                           });
+            answerWhen<qelGetStringDialog>([](qelGetStringDialog& d) { return d.prompt == u"Password"; },
+                                           [password](qelGetStringDialog& d) {
+                                               retype(d, d.field, password);
+                                               clickOn(d, d.okButton);
+                                           });
+        };
+        // An employee without the right, and a wrong password: neither rebuilds nor exports.
+        credentials(u"clerk", u"pw-clerk");
+        answerBoxesInTurn({0});
+        clickCommand(f, panel.toolBar, App_LoginPanel::RebuildCommand);
+        credentials(u"ADMIN", u"wrong");
+        answerBoxesInTurn({0});
+        clickCommand(f, panel.toolBar, App_LoginPanel::ExportCommand);
+        now += std::chrono::seconds(1);
+        EXPECT_EQ(copies(), 0);
+        EXPECT_TRUE(menus.empty());
+
+        // The administrator: the export menu opens; the rebuild asks first, then copies and builds.
+        credentials(u"admin", u"ADM1N-PW");
+        answerNextPopupMenu(-1, menus, [&f] { keyIn(f, win32::VK_ESCAPE); });
+        clickCommand(f, panel.toolBar, App_LoginPanel::ExportCommand);
+        credentials(u"ADMIN", u"Adm1n-pw");
+        answerBoxesInTurn({0});  // Yes, rebuild
+        clickCommand(f, panel.toolBar, App_LoginPanel::RebuildCommand);
+        EXPECT_EQ(str(panel.statusLine.getText()), u"Rebuilding of the database completed successfully");
+        EXPECT_EQ(copies(), perRebuild);
+
+        // The rebuild the version check starts, then the frame's own command.
+        EXPECT_TRUE(panel.rebuildDatabase());
+        EXPECT_EQ(copies(), 2 * perRebuild);
+        ActionEvent command;
+        command.setCommandId(TarvikPOSMainFrame::RebuildCommand);
+        f.actionPerformed(&command);
+        EXPECT_EQ(copies(), 3 * perRebuild);
+    });
+    EXPECT_EQ(menus, std::vector<int>{5});
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
+    EXPECT_EQ(boxes[1].text, u"Invalid User/password");
+    EXPECT_EQ(boxes[2].title, u"Rebuild Database");
+}
+
 TEST_P(MainFrameTest, EnterOnTheLoginCardLogsInAndEscapeEmptiesThePasswordField) {
     addEmployee(u"clerk", u"Pa55word", false);
     runFrame([&](TarvikPOSMainFrame& f) {
@@ -400,6 +475,57 @@ TEST_P(FirstStartTest, ADatabaseWithTablesAndAnOlderVersionIsWarnedAboutThenRebu
 
 INSTANTIATE_TEST_SUITE_P(Backends, FirstStartTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+// An employee changes only their own password, and every check of the
+// current password waits and is logged as a login is; an administrator changes
+// another user's password after typing their own.
+TEST_P(MainFrameTest, AnEmployeeChangesOnlyTheirOwnPasswordAndAnAdministratorAnyOnesAfterTypingTheirOwn) {
+    addEmployee(u"clerk", u"pw-clerk", false);
+    addEmployee(u"boss", u"pw-boss", true);
+    auto tryChange = [this](App_ChangePassword& d, const std::u16string& user, const std::u16string& current,
+                            const std::u16string& fresh = u"Clerk-New-1") {
+        d.userField.setText(qelString(user.c_str()));
+        retype(d, d.currentField, current);
+        retype(d, d.newField, fresh);
+        retype(d, d.confirmField, fresh);
+        answerBox();
+        clickOn(d, d.okButton);
+    };
+    runFrame([&](TarvikPOSMainFrame& f) {
+        typeLogin(f, u"clerk", u"pw-clerk");
+        ASSERT_TRUE(f.isLoggedIn());
+        answer<App_ChangePassword>([&](App_ChangePassword& d) {
+            EXPECT_EQ(str(d.userField.getText()), u"clerk");
+            EXPECT_FALSE(d.userField.isEnabled()) << "the user name is fixed to the clerk";
+            tryChange(d, u"ADMIN", u"pw-clerk");
+            tryChange(d, u"clerk", u"wrong");
+            tryChange(d, u"clerk", u"wrong again");
+            now += std::chrono::seconds(2);
+            tryChange(d, u"clerk", u"pw-clerk");
+        });
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::ChangePasswordCommand);
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+
+        typeLogin(f, u"boss", u"pw-boss");
+        ASSERT_TRUE(f.isLoggedIn());
+        answer<App_ChangePassword>([&](App_ChangePassword& d) {
+            EXPECT_TRUE(d.userField.isEnabled());
+            tryChange(d, u"clerk", u"pw-boss", u"Reset-By-Boss");
+        });
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::ChangePasswordCommand);
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+    });
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0].text, u"Only an administrator can change the password of another user.");
+    EXPECT_EQ(boxes[1].text, u"Invalid password. Please re-enter your old password.");
+    EXPECT_EQ(boxes[2].text, u"Too many failed logins. Please wait 1 seconds before trying again.");
+    EXPECT_EQ(boxes[3].title, u"Password change confirmed");
+    EXPECT_EQ(boxes[4].text,
+              u"The password of clerk has been changed. The new password becomes effective on the next login.");
+    EXPECT_NE(log().find("Failed login for user name \"clerk\""), std::string::npos) << log();
+    EXPECT_TRUE(Employee::verifyPassword(u"clerk", u"reset-by-boss"));
+    EXPECT_FALSE(Employee::verifyPassword(u"clerk", u"Clerk-New-1"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Backends, MainFrameTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);

@@ -257,4 +257,66 @@ TEST_F(PickerTest, SerialisedProductsNeedPartsAndOnlyPartsInStockAndNotInTheSale
     EXPECT_EQ(boxes[2].title, u"No part available");
 }
 
+// Each search dialog of the shell over two rows: the search panel asks for a
+// value, narrows the rows to the one it matches, "Show All" brings both back,
+// and a double click hands back the chosen row.
+TEST_F(PickerTest, TheSearchPanelNarrowsEachSearchDialogsRowsAndShowAllBringsThemBack) {
+    auto insert = [](const char16_t* table, std::vector<FieldValue> values) {
+        qelString key, number, message;
+        EXPECT_TRUE(qelRecordStore::insert(table, values, key, number, message)) << shelltest::ascii(message);
+        return key;
+    };
+    struct Case {
+        const char* name;
+        std::function<int(qelComponent*, qelString&, qelString&)> select;
+        std::u16string match;  // matches the second row only
+        std::vector<qelString> keys;
+    };
+    std::vector<Case> cases = {
+        {"departments", DepartmentSearchDialog::select, u"Del", {}},
+        {"fuel types", FuelTypeSearchDialog::select, u"Dies", {}},
+        {"quotes", QuoteSearchDialog::select, u"2", {}},
+        {"purchase orders", PurchaseOrderSearchDialog::select, u"2", {}},
+    };
+    cases[0].keys = {insert(u"Department", {{u"Name", u"Bakery"}}), insert(u"Department", {{u"Name", u"Deli"}})};
+    cases[1].keys = {insert(u"FuelType", {{u"Name", u"Regular"}}), insert(u"FuelType", {{u"Name", u"Diesel"}})};
+    cases[2].keys = {insert(u"QuoteHeader", {{u"QuoteDate", u"20240101"}}),
+                     insert(u"QuoteHeader", {{u"QuoteDate", u"20240102"}})};
+    cases[3].keys = {insert(u"PurchaseOrderHeader", {{u"OrderDate", u"20240101"}}),
+                     insert(u"PurchaseOrderHeader", {{u"OrderDate", u"20240102"}})};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int64_t> counts;
+        qelString key, text;
+        int chosen = -1;
+        boxes.clear();
+        run([&] {
+            answer<SearchDialog>([&](SearchDialog& d) {
+                counts.push_back(d.grid.getRowCount());
+                answerBox();
+                clickOn(d, d.panel.findButton);
+                retype(d, d.panel.valueField, c.match);
+                clickOn(d, d.panel.findButton);
+                counts.push_back(d.grid.getRowCount());
+                clickOn(d, d.panel.showAllButton);
+                counts.push_back(d.grid.getRowCount());
+                d.grid.repaint();
+                d.repaint();
+                const qelRect r = cellOf(d.grid, 0);
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDOWN, r.x + 5, r.y + 5));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 5, r.y + 5));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, r.x + 5, r.y + 5));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 5, r.y + 5));
+            });
+            chosen = c.select(&host, key, text);
+        });
+        EXPECT_EQ(counts, (std::vector<int64_t>{2, 1, 2}));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, u"Please enter a filter value");
+        EXPECT_EQ(chosen, 1);
+        EXPECT_TRUE(key == c.keys[0] || key == c.keys[1]) << shelltest::ascii(key);
+        EXPECT_FALSE(text.isEmpty());
+    }
+}
+
 }  // namespace

@@ -8,7 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/shell/SchemaBuild.h"
 #include "foundation/qelApplication.h"
+#include "records/KeyedLookupHash.h"
+#include "records/qelRecordStore.h"
+#include "records/qelSecuritySettings.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace shelltest {
@@ -59,6 +63,37 @@ public:
 
     dbtest::Scratch scratch;
     bool installed = false;
+};
+
+// A database of the parameter's kind in private application folders, made
+// the records' database, with a cheap password hash; build runs the schema
+// build on it.
+class BuiltDatabaseTest : public ::testing::TestWithParam<dbtest::Backend> {
+protected:
+    void SetUp() override {
+        qelSecuritySettings::setHashCost(1, 64 * 1024);
+        std::string skip;
+        if (!database.open(skip)) {
+            if (!skip.empty()) GTEST_SKIP() << skip;
+            FAIL() << database.lastError();
+        }
+        qelRecordStore::useDatabase(&database.db());
+    }
+    void TearDown() override {
+        qelRecordStore::useDatabase(nullptr);
+        KeyedLookupHash::setLayered(false);
+        qelSecuritySettings::reset();
+    }
+    bool build() {
+        qelString error;
+        const bool built = buildSchema(database.db(), error);
+        EXPECT_TRUE(built) << ascii(error);
+        return built;
+    }
+    std::string raw(const std::string& sql) { return dbtest::scalar(database.db(), sql); }
+
+    AppFolders folders;
+    AppDatabase database{GetParam()};
 };
 
 }  // namespace shelltest

@@ -209,6 +209,10 @@ bool Win32File::close() {
     if (handle < 0) return false;
     int result = ::close(handle);
     handle = -1;
+    // A replacement closed before its commit is dropped.
+    if (!replacementName.empty()) ::unlink(replacementName.c_str());
+    replacementName.clear();
+    replacementTarget.clear();
     return result == 0;
 }
 
@@ -500,6 +504,24 @@ bool Win32File::makePrivate(const qelString& path) {
     return !native.empty() && ::chmod(native.c_str(), privateMode) == 0;
 }
 
+namespace {
+
+// A new file of mode 0600 under a free temporary name in the target's folder
+// (made exclusively, so never through a link); -1 when none can be made.
+int makeTemporaryBeside(const std::string& target, std::string& made) {
+    std::string::size_type slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string("./") : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temporary = folder + "." + base + ".XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) made = name.data();
+    return fd;
+}
+
+}  // namespace
+
 bool Win32File::replaceContent(const qelString& path, const std::string& bytes, bool overwrite, int mode) {
     std::string target = toNativePath(path);
     if (target.empty()) return false;
@@ -510,13 +532,8 @@ bool Win32File::replaceContent(const qelString& path, const std::string& bytes, 
     if (::lstat(target.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode) &&
         ::realpath(target.c_str(), resolved) != nullptr)
         target = resolved;
-    std::string::size_type slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary = folder + (slash == std::string::npos ? "/." : ".") + base + ".XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    std::string name;
+    int fd = makeTemporaryBeside(target, name);
     if (fd < 0) return false;
     Descriptor file(fd);
     struct stat oldInfo;
@@ -527,9 +544,49 @@ bool Win32File::replaceContent(const qelString& path, const std::string& bytes, 
     }
     bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     written = file.closeNow() && written;
-    if (!written || ::rename(name.data(), target.c_str()) != 0) {
-        ::unlink(name.data());
+    if (!written || ::rename(name.c_str(), target.c_str()) != 0) {
+        ::unlink(name.c_str());
         return false;
     }
     return true;
+}
+
+bool Win32File::createReplacement(const qelString& path) {
+    close();
+    const std::string target = toNativePath(path);
+    if (target.empty()) return false;
+    std::string name;
+    const int fd = makeTemporaryBeside(target, name);
+    if (fd < 0) {
+        logOpenFailure(path, errno);
+        return false;
+    }
+    handle = fd;
+    replacementName = name;
+    replacementTarget = target;
+    return true;
+}
+
+bool Win32File::commitReplacement() {
+    if (handle < 0 || replacementName.empty()) return false;
+    const bool written = ::fsync(handle) == 0 && ::close(handle) == 0;
+    handle = -1;
+    // The rename puts the file in the place of whatever stands there, a link
+    // included, and never writes through it.
+    const bool done = written && ::rename(replacementName.c_str(), replacementTarget.c_str()) == 0;
+    if (!done) ::unlink(replacementName.c_str());
+    replacementName.clear();
+    replacementTarget.clear();
+    return done;
+}
+
+bool Win32File::isSameFile(const qelString& a, const qelString& b) {
+    const std::string x = toNativePath(a), y = toNativePath(b);
+    if (x.empty() || y.empty()) return false;
+    struct stat first, second;
+    const bool firstThere = ::stat(x.c_str(), &first) == 0, secondThere = ::stat(y.c_str(), &second) == 0;
+    if (firstThere && secondThere) return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    if (firstThere != secondThere) return false;
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(x, ignored) == std::filesystem::weakly_canonical(y, ignored);
 }
