@@ -57,11 +57,12 @@ stopXvfb() {
   xvfbPid=""
 }
 
-# Waits up to ten seconds for the program to end; its exit code then in
-# programCode. Answers 1 when it is still running.
+# Waits up to thirty seconds for the program to end (a loaded machine runs
+# the sanitized build slowly); its exit code then in programCode. Answers 1
+# when it is still running.
 programCode=0
 waitForProgramEnd() {
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     kill -0 "$programPid" 2>/dev/null || break
     sleep 0.1
   done
@@ -87,7 +88,7 @@ titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1; }
 windowCount() { xwininfo -root -tree 2>/dev/null | grep -c '("qopos"'; }
 # Waits until a window of that title is there (or, with "gone", not there).
 waitFor() {
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     if [ -n "$(titled "$1")" ]; then [ "${2:-}" != gone ] && return 0; else [ "${2:-}" = gone ] && return 0; fi
     kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
     sleep 0.1

@@ -29,7 +29,7 @@ QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
 programPid=$!
 
 window=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 600); do
   window="$(xdotool search --name '^QoRental' 2>/dev/null | head -n1)"
   [ -n "$window" ] && break
   kill -0 "$programPid" 2>/dev/null || fail "the program ended early"

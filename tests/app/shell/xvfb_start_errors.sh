@@ -24,7 +24,7 @@ fail() {
 startUntil() {
   QOPOS_HOME="$1" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
   programPid=$!
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ] && break
     kill -0 "$programPid" 2>/dev/null || fail "the program ended before \"$2\" showed"
     sleep 0.1

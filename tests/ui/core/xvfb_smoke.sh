@@ -17,7 +17,7 @@ QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
 programPid=$!
 
 found=0
-for _ in $(seq 1 150); do
+for _ in $(seq 1 600); do
   if xwininfo -root -tree 2>/dev/null | grep -q "\"$title"; then
     found=1
     break
