@@ -35,9 +35,9 @@ App_PurchaseOrder::App_PurchaseOrder() {
     actionMenu.setActionHandler(this);
     const qelColor theme = themeButtonBackgroundColor();
     const std::pair<const char16_t*, const char16_t*> items[] = {
-        {u"New Order", u"1"}, {u"Find Order", u"2"}, {u"Find Order By Number", u"3"}, {nullptr, nullptr},
-        {u"Add Item", u"6"},  {u"Delete Item", u"7"}, {nullptr, nullptr},
-        {u"Save", u"13"},     {u"Print", u"26"}};
+        {u"New Order", u"1"}, {u"Find Order", u"2"}, {u"Find Order By Number", u"3"},
+        {nullptr, nullptr},   {u"Add Item", u"6"},   {u"Delete Item", u"7"},
+        {nullptr, nullptr},   {u"Save", u"13"},      {u"Print", u"26"}};
     for (const auto& [caption, key] : items) {
         if (caption)
             actionMenu.addItem(caption, key, qelString(), theme, theme);
@@ -70,19 +70,32 @@ void App_PurchaseOrder::actionPerformed(ActionEvent* event) {
 
 void App_PurchaseOrder::runCommand(long long command) {
     switch (command) {
-        case NewOrder: newOrder(); break;
-        case FindOrder: findOrder(); break;
+        case NewOrder:
+            newOrder();
+            break;
+        case FindOrder:
+            findOrder();
+            break;
         case FindOrderByNumber: {
             qelString number;
             if (confirmClose() && askString(this, u"Order Number:", number, 0, qelString()))
                 loadOrderByNumber(number.trim());
             break;
         }
-        case AddItem: addItem(); break;
-        case DeleteItem: deleteItem(); break;
-        case Save: saveOrder(); break;
-        case Print: printOrder(); break;
-        default: break;
+        case AddItem:
+            addItem();
+            break;
+        case DeleteItem:
+            deleteItem();
+            break;
+        case Save:
+            saveOrder();
+            break;
+        case Print:
+            printOrder();
+            break;
+        default:
+            break;
     }
 }
 
@@ -185,9 +198,9 @@ void App_PurchaseOrder::readLines() {
     for (int64_t row = 0; row < grid.getRowCount(); ++row) {
         double quantity = 0.0;
         readQuantity(cellOf(grid, row, u"OrderQuantity"), quantity);
-        const int index = order.addLine(cellOf(grid, row, u"ProductID"), cellOf(grid, row, u"Sku"),
-                                        cellOf(grid, row, u"SupplierSku"), cellOf(grid, row, u"Name"), quantity,
-                                        cellOf(grid, row, u"UnitCost").toDouble());
+        const int index =
+            order.addLine(cellOf(grid, row, u"ProductID"), cellOf(grid, row, u"Sku"), cellOf(grid, row, u"SupplierSku"),
+                          cellOf(grid, row, u"Name"), quantity, cellOf(grid, row, u"UnitCost").toDouble());
         // The stored line the row came from keeps its key, and with it what it received.
         order.lines[static_cast<size_t>(index)].qeluid = cellOf(grid, row, u"itemid");
     }
@@ -227,8 +240,7 @@ bool App_PurchaseOrder::deleteOrder() {
         showErrorMessage(u"Inventory has been received against this order, it cannot be deleted", qelString());
         return false;
     }
-    if (askQuestion(u"Are you sure you want to permanently delete this order?", u"Confirm Deletion", 5) !=
-        qelAnswerYes)
+    if (askQuestion(u"Are you sure you want to permanently delete this order?", u"Confirm Deletion", 5) != qelAnswerYes)
         return false;
     if (!PurchaseOrderHeader::remove(order.getUid())) {
         showErrorMessage(u"Error deleteing selected order", qelString());
@@ -245,8 +257,7 @@ bool App_PurchaseOrder::deleteOrder() {
 
 bool App_PurchaseOrder::confirmClose() {
     if (!grid.isModified()) return true;
-    if (askQuestion(u"This order has been modified, SAVE CHANGES?", u"SAVE CHANGES?", 5) != qelAnswerYes)
-        return true;
+    if (askQuestion(u"This order has been modified, SAVE CHANGES?", u"SAVE CHANGES?", 5) != qelAnswerYes) return true;
     return saveOrder();
 }
 

@@ -20,8 +20,15 @@
 
 class App_PurchaseOrder : public qelTablePanel, public qelActionHandler {
 public:
-    enum Command { NewOrder = 1, FindOrder = 2, FindOrderByNumber = 3, AddItem = 6, DeleteItem = 7, Save = 13,
-                   Print = 26 };
+    enum Command {
+        NewOrder = 1,
+        FindOrder = 2,
+        FindOrderByNumber = 3,
+        AddItem = 6,
+        DeleteItem = 7,
+        Save = 13,
+        Print = 26
+    };
 
     App_PurchaseOrder();
     ~App_PurchaseOrder() override;

@@ -78,7 +78,8 @@ void App_ReceivedInventoryDialog::buildScreen() {
         {u"ShipmentDate", u"ShipmentDate", 30, qelAlignLeft, qelGridText, 0},
         {u"PurchaseOrderItemID", u"PurchaseOrderItemID", 30, qelAlignCenter, qelGridText, 0},
         {u"MappedToExistingProduct", u"MappedToExistingProduct", 30, qelAlignCenter, qelGridText, 0}};
-    for (const ColumnSpec& c : columns) addGridColumn(grid, c.key, c.caption, c.width, c.alignment, c.kind, 0, c.visible);
+    for (const ColumnSpec& c : columns)
+        addGridColumn(grid, c.key, c.caption, c.width, c.alignment, c.kind, 0, c.visible);
 }
 
 void App_ReceivedInventoryDialog::windowOpening(WindowEvent*) {
@@ -294,9 +295,10 @@ bool App_ReceivedInventoryDialog::askSupplier() {
         dialog.showModal(this);
         qelString id, savedName;
         if (dialog.getResult() != 1 || !dialog.getSavedSupplier(id, savedName)) {
-            showErrorMessage(u"You must add or select an existing supplier in order to receive shipments that are "
-                             u"not associated with a purchase order",
-                             qelString());
+            showErrorMessage(
+                u"You must add or select an existing supplier in order to receive shipments that are "
+                u"not associated with a purchase order",
+                qelString());
             return false;
         }
         supplierKey = id;

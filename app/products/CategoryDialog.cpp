@@ -30,7 +30,8 @@ bool failed(qelComponent* parent, const qelString& message, const qelString& tit
 // Every product of the category, active or not, in any location.
 bool categoryInUse(const qelString& categoryId, bool& inUse, qelString& message) {
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor, u"SELECT COUNT(*) FROM Product WHERE CategoryID = ?", {qelSqlValue(categoryId)}) ||
+    if (!qelRecordStore::query(cursor, u"SELECT COUNT(*) FROM Product WHERE CategoryID = ?",
+                               {qelSqlValue(categoryId)}) ||
         !cursor.FetchNext()) {
         message = cursor.GetLastError();
         return false;
@@ -196,9 +197,9 @@ bool CategoryDialog::deleteCategory(qelComponent* parent, const qelString& categ
     qelString replacement;
     if (inUse) {
         if (::askQuestion(parent,
-                        u"There is one or more product in the system that is associated with this category, would "
-                        u"you like to select another category to assign to these products before deleting this one?",
-                        u"Assign another category to associated products", 5) != qelAnswerYes) {
+                          u"There is one or more product in the system that is associated with this category, would "
+                          u"you like to select another category to assign to these products before deleting this one?",
+                          u"Assign another category to associated products", 5) != qelAnswerYes) {
             ::showInfoMessage(parent, u"The category is not deleted while products are assigned to it", qelString());
             return false;
         }

@@ -5,8 +5,8 @@
 // that products use (active or not) is deleted only after they are moved to
 // another one. The two rearrangers store a new sort order in one transaction.
 
-#include "records/Category.h"
 #include "app/products/RecordSetupDialog.h"
+#include "records/Category.h"
 #include "ui/widgets/qelColorChooserField.h"
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelMaskedField.h"

@@ -31,6 +31,5 @@ protected:
     void emptyForm() override;
 
 private:
-
     Department record;
 };

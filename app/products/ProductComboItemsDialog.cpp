@@ -76,8 +76,10 @@ void ProductComboItemsDialog::actionPerformed(ActionEvent* event) {
     } else if (source == cancelButton.getId()) {
         cancelPressed();
     } else if (source == actionMenu.getId()) {
-        if (event->commandText.equalsNoCaseCStr(u"AddItem")) addItem();
-        else if (event->commandText.equalsNoCaseCStr(u"DeleteItem")) deleteItem();
+        if (event->commandText.equalsNoCaseCStr(u"AddItem"))
+            addItem();
+        else if (event->commandText.equalsNoCaseCStr(u"DeleteItem"))
+            deleteItem();
     }
 }
 
@@ -137,8 +139,7 @@ void ProductComboItemsDialog::acceptPressed() {
 }
 
 void ProductComboItemsDialog::cancelPressed() {
-    if (grid.isModified() &&
-        askQuestion(u"Save the changes before existing?", u"Confirm Saving", 5) == qelAnswerYes) {
+    if (grid.isModified() && askQuestion(u"Save the changes before existing?", u"Confirm Saving", 5) == qelAnswerYes) {
         acceptPressed();
         return;
     }

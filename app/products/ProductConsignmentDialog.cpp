@@ -73,9 +73,9 @@ bool ProductConsignmentDialog::editConsignment(qelComponent* parent, const qelSt
         return false;
     }
     Consignment consignment;
-    const bool exists = partId.isEmpty() ? consignment.loadByProductId(productId)
-                                         : consignment.loadByProductIdAndSerialNumber(part.ProductID,
-                                                                                      part.SerialNumber);
+    const bool exists = partId.isEmpty()
+                            ? consignment.loadByProductId(productId)
+                            : consignment.loadByProductIdAndSerialNumber(part.ProductID, part.SerialNumber);
     ProductConsignmentDialog dialog;
     dialog.setTitle(partId.isEmpty() ? u"Product Consignment Detail" : u"Part Consignment Detail");
     dialog.consigned = exists ? 1 : 0;

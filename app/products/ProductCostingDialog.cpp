@@ -10,10 +10,9 @@
 #include "ui/widgets/qelGeneralInputDialog.h"
 
 ProductCostingDialog::ProductCostingDialog(const qelString& key) : ProductItemsDialog(key) {
-    measurementUnits = {{u"", u""},          {u"CUP", u"Cup"},          {u"LB", u"Lb"},
-                        {u"OZ", u"Oz"},      {u"G", u"Gram"},           {u"MG", u"Milligram"},
-                        {u"TSP", u"Teaspoon"}, {u"TBSP", u"Tablespoon"}, {u"SLICE", u"Slice"},
-                        {u"PIECE", u"Piece"}};
+    measurementUnits = {{u"", u""},           {u"CUP", u"Cup"},      {u"LB", u"Lb"},        {u"OZ", u"Oz"},
+                        {u"G", u"Gram"},      {u"MG", u"Milligram"}, {u"TSP", u"Teaspoon"}, {u"TBSP", u"Tablespoon"},
+                        {u"SLICE", u"Slice"}, {u"PIECE", u"Piece"}};
 }
 
 ProductCostingDialog::~ProductCostingDialog() = default;

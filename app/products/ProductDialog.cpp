@@ -2,7 +2,6 @@
 
 #include "app/products/ProductPictures.h"
 #include "app/products/ScreenButtons.h"
-
 #include "foundation/App_Software.h"
 #include "records/Category.h"
 #include "records/Department.h"
@@ -12,9 +11,9 @@
 
 namespace {
 
-const char16_t* const kSkuTypes[] = {u"128A", u"QRCODE",   u"EAN13", u"128B", u"128C",
-                                     u"CODE39", u"CODE93", u"EAN8",  u"UPCA", u"UPCE",
-                                     u"CODABAR", u"I25",   u"MSI",   u"PLESSEY_UK", u"DATAMATRIX"};
+const char16_t* const kSkuTypes[] = {u"128A",    u"QRCODE", u"EAN13", u"128B",       u"128C",
+                                     u"CODE39",  u"CODE93", u"EAN8",  u"UPCA",       u"UPCE",
+                                     u"CODABAR", u"I25",    u"MSI",   u"PLESSEY_UK", u"DATAMATRIX"};
 
 struct LabelSpec {
     qelLabel ProductDialog::*label;
@@ -84,8 +83,8 @@ void ProductDialog::buildButtons() {
     newButton.setText(qelString(u"New ") + kindName);
     costDetailsButton.setText(App_Software::getInstance().isRestaurant() ? u"Ingredients" : u"Cost Details");
     for (qelButton* b : {&editButton, &newButton, &costDetailsButton}) b->setActionHandler(this);
-    for (qelButton* b : {&renameSkuButton, &comboItemsButton, &productInventoryButton, &productPartsButton,
-                         &costDetailsButton})
+    for (qelButton* b :
+         {&renameSkuButton, &comboItemsButton, &productInventoryButton, &productPartsButton, &costDetailsButton})
         b->setEnabled(0);
 }
 
@@ -142,8 +141,8 @@ void ProductDialog::buildLabels() {
 }
 
 void ProductDialog::buildFields() {
-    const std::pair<qelTextField*, int> limits[] = {{&nameField, 50},  {&vendorSkuField, 30}, {&sizeField, 10},
-                                                    {&colorField, 20}, {&makeField, 20},      {&weightField, 20},
+    const std::pair<qelTextField*, int> limits[] = {{&nameField, 50},  {&vendorSkuField, 30},   {&sizeField, 10},
+                                                    {&colorField, 20}, {&makeField, 20},        {&weightField, 20},
                                                     {&styleField, 20}, {&releaseDateField, 10}, {&binAisleField, 40}};
     for (const auto& [field, limit] : limits) field->setMaxLength(limit);
     currentInventoryField.setEnabled(0);
@@ -178,8 +177,7 @@ void ProductDialog::loadCategories() {
     for (const Category& c : rows) {
         if (c.Name == u"System") continue;
         categories.add(c.Name, c.getUid(), 0);
-        categoryMenu.addItem(c.Name, c.getUid(), categoryPicturePath(c.getUid()), c.BackgroundColor,
-                             c.ForegroundColor);
+        categoryMenu.addItem(c.Name, c.getUid(), categoryPicturePath(c.getUid()), c.BackgroundColor, c.ForegroundColor);
     }
     if (!selectedCategoryId.isEmpty()) categoryMenu.selectItem(selectedCategoryId);
 }

@@ -111,15 +111,14 @@ public:
     qelLabel categoryLabel, departmentLabel, skuLabel, skuTypeLabel, vendorSkuLabel, vatAmountLabel, costLabel,
         priceLabel, wholesaleLabel, returnPriceLabel, nameLabel, sizeLabel, colorLabel, makeLabel, karatLabel,
         weightLabel, styleLabel, serviceDurationLabel, releaseDateLabel, currentInventoryLabel, minimumLabel,
-        maximumLabel, reorderLabel, commissionLabel, addOnLabel, backgroundLabel, foregroundLabel,
-        replacementCostLabel, binNumberLabel, binAisleLabel, rentalLengthLabel, rentalPeriodLabel;
+        maximumLabel, reorderLabel, commissionLabel, addOnLabel, backgroundLabel, foregroundLabel, replacementCostLabel,
+        binNumberLabel, binAisleLabel, rentalLengthLabel, rentalPeriodLabel;
 
     qelComboBox categoryList, departmentList, skuTypeList, karatList, addOnList, rentalPeriodList;
 
     qelTextField nameField, skuField, vendorSkuField, binAisleField, vatAmountField, costField, priceField,
         wholesaleField, returnPriceField, commissionField, currentInventoryField, minimumField, maximumField,
-        reorderField, sizeField, colorField, makeField, styleField, weightField, releaseDateField,
-        replacementCostField;
+        reorderField, sizeField, colorField, makeField, styleField, weightField, releaseDateField, replacementCostField;
     qelMaskedField serviceDurationField;
     qelMaskedField binNumberField;
     qelSpinner rentalLengthSpinner;

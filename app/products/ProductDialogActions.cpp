@@ -44,7 +44,6 @@ bool loadChosen(const qelString& key, Product& into, qelComponent& owner) {
     return true;
 }
 
-
 }  // namespace
 
 void ProductDialog::windowOpening(WindowEvent*) {

@@ -2,7 +2,6 @@
 // each edition and kind adds or hides.
 
 #include "app/products/ProductDialog.h"
-
 #include "foundation/App_Software.h"
 #include "ui/core/qelTheme.h"
 
@@ -266,20 +265,52 @@ void ProductDialog::applyKindVisibility() {
     costLabel.setText(service ? u"Service Cost:" : rental ? u"Rental Cost:" : u"Product Cost:");
     colorLabel.setText(service || rental ? u"Color Code:" : u"Color:");
     const int shown = service ? 0 : 1;
-    for (qelComponent* c : std::initializer_list<qelComponent*>{
-             &attributeBox, &inventoryBox, &serializedCheck, &vendorSkuLabel, &vendorSkuField, &sizeLabel,
-             &sizeField, &colorLabel, &colorField, &makeLabel, &makeField, &styleLabel, &styleField, &weightLabel,
-             &weightField, &karatLabel, &karatList, &releaseDateLabel, &releaseDateField, &backgroundLabel,
-             &backgroundColorField, &foregroundLabel, &foregroundColorField, &resetColorsButton, &minimumLabel,
-             &minimumField, &maximumLabel, &maximumField, &reorderLabel, &reorderField, &currentInventoryLabel,
-             &currentInventoryField, &recalculateButton, &rentalLengthLabel, &rentalLengthSpinner,
-             &rentalPeriodLabel, &rentalPeriodList, &binNumberLabel, &binNumberField, &binAisleLabel,
-             &binAisleField})
+    for (qelComponent* c : std::initializer_list<qelComponent*>{&attributeBox,
+                                                                &inventoryBox,
+                                                                &serializedCheck,
+                                                                &vendorSkuLabel,
+                                                                &vendorSkuField,
+                                                                &sizeLabel,
+                                                                &sizeField,
+                                                                &colorLabel,
+                                                                &colorField,
+                                                                &makeLabel,
+                                                                &makeField,
+                                                                &styleLabel,
+                                                                &styleField,
+                                                                &weightLabel,
+                                                                &weightField,
+                                                                &karatLabel,
+                                                                &karatList,
+                                                                &releaseDateLabel,
+                                                                &releaseDateField,
+                                                                &backgroundLabel,
+                                                                &backgroundColorField,
+                                                                &foregroundLabel,
+                                                                &foregroundColorField,
+                                                                &resetColorsButton,
+                                                                &minimumLabel,
+                                                                &minimumField,
+                                                                &maximumLabel,
+                                                                &maximumField,
+                                                                &reorderLabel,
+                                                                &reorderField,
+                                                                &currentInventoryLabel,
+                                                                &currentInventoryField,
+                                                                &recalculateButton,
+                                                                &rentalLengthLabel,
+                                                                &rentalLengthSpinner,
+                                                                &rentalPeriodLabel,
+                                                                &rentalPeriodList,
+                                                                &binNumberLabel,
+                                                                &binNumberField,
+                                                                &binAisleLabel,
+                                                                &binAisleField})
         c->setVisible(shown);
     const int prices = !service && !rental ? 1 : 0;
-    for (qelComponent* c : {static_cast<qelComponent*>(&wholesaleLabel), static_cast<qelComponent*>(&wholesaleField),
-                            static_cast<qelComponent*>(&returnPriceLabel),
-                            static_cast<qelComponent*>(&returnPriceField)})
+    for (qelComponent* c :
+         {static_cast<qelComponent*>(&wholesaleLabel), static_cast<qelComponent*>(&wholesaleField),
+          static_cast<qelComponent*>(&returnPriceLabel), static_cast<qelComponent*>(&returnPriceField)})
         c->setVisible(prices);
     serviceDurationLabel.setVisible(service ? 1 : 0);
     serviceDurationField.setVisible(service ? 1 : 0);

@@ -3,12 +3,11 @@
 #include <array>
 
 #include "app/products/ProductDialog.h"
-
-#include "foundation/qelServices.h"
 #include "app/products/ProductPictures.h"
 #include "app/products/ProductStockCount.h"
 #include "app/products/QuantityText.h"
 #include "foundation/App_Software.h"
+#include "foundation/qelServices.h"
 #include "records/qelRecordValues.h"
 #include "ui/widgets/qelMessageBox.h"
 
@@ -36,27 +35,28 @@ struct NumberColumn {
     bool quantity;
 };
 const std::array<NumberColumn, 10>& numberColumns() {
-    static const std::array<NumberColumn, 10> columns = {{{&Product::VATAmount, &ProductDialog::vatAmountField, false},
-                                                          {&Product::ProductCost, &ProductDialog::costField, false},
-                                                          {&Product::Price, &ProductDialog::priceField, false},
-                                                          {&Product::WholesalePrice, &ProductDialog::wholesaleField, false},
-                                                          {&Product::ReturnPrice, &ProductDialog::returnPriceField, false},
-                                                          {&Product::CommissionRate, &ProductDialog::commissionField, false},
-                                                          {&Product::ReplacementCost, &ProductDialog::replacementCostField, false},
-                                                          {&Product::MinimumInventory, &ProductDialog::minimumField, true},
-                                                          {&Product::MaximumInventory, &ProductDialog::maximumField, true},
-                                                          {&Product::ReorderLevel, &ProductDialog::reorderField, true}}};
+    static const std::array<NumberColumn, 10> columns = {
+        {{&Product::VATAmount, &ProductDialog::vatAmountField, false},
+         {&Product::ProductCost, &ProductDialog::costField, false},
+         {&Product::Price, &ProductDialog::priceField, false},
+         {&Product::WholesalePrice, &ProductDialog::wholesaleField, false},
+         {&Product::ReturnPrice, &ProductDialog::returnPriceField, false},
+         {&Product::CommissionRate, &ProductDialog::commissionField, false},
+         {&Product::ReplacementCost, &ProductDialog::replacementCostField, false},
+         {&Product::MinimumInventory, &ProductDialog::minimumField, true},
+         {&Product::MaximumInventory, &ProductDialog::maximumField, true},
+         {&Product::ReorderLevel, &ProductDialog::reorderField, true}}};
     return columns;
 }
 
 const std::array<qelString Product::*, ProductDialog::JewelryFieldCount>& jewelryColumns() {
     static const std::array<qelString Product::*, ProductDialog::JewelryFieldCount> columns = {
-        &Product::MetalType,     &Product::ElementType,  &Product::Shape,          &Product::StoneWeight,
-        &Product::StoneColor,    &Product::Polish,       &Product::DiamondColor,   &Product::DiamondQuality,
-        &Product::DiamondCut,    &Product::Symmetry,     &Product::Girdle,         &Product::Cutlet,
-        &Product::Flourescence,  &Product::Depth,        &Product::Crown,          &Product::Table,
-        &Product::Pavilion,      &Product::UnitOfMeasure, &Product::Grainer,       &Product::CertificateType,
-        &Product::CertificateNumber, &Product::Length,   &Product::Width,          &Product::Diameter};
+        &Product::MetalType,         &Product::ElementType,   &Product::Shape,        &Product::StoneWeight,
+        &Product::StoneColor,        &Product::Polish,        &Product::DiamondColor, &Product::DiamondQuality,
+        &Product::DiamondCut,        &Product::Symmetry,      &Product::Girdle,       &Product::Cutlet,
+        &Product::Flourescence,      &Product::Depth,         &Product::Crown,        &Product::Table,
+        &Product::Pavilion,          &Product::UnitOfMeasure, &Product::Grainer,      &Product::CertificateType,
+        &Product::CertificateNumber, &Product::Length,        &Product::Width,        &Product::Diameter};
     return columns;
 }
 
@@ -65,11 +65,12 @@ bool jewelryEdition() { return App_Software::getInstance().isJewelry(); }
 }  // namespace
 
 const char16_t* const ProductDialog::jewelryCaptions[JewelryFieldCount] = {
-    u"Metal Type:",     u"Element Type:",   u"Shape:",        u"Stone Weight:",       u"Stone Color:",
-    u"Polish:",         u"Diamond Color:",  u"Diamond Quality:", u"Diamond Cut:",     u"Symmetry:",
-    u"Girdle:",         u"Cutlet:",         u"Flourescence:", u"Depth:",              u"Crown:",
-    u"Table:",          u"Pavilion:",       u"Unit of Measure:", u"Grainer:",         u"Certificate Type:",
-    u"Certificate Number:", u"Length:",     u"Width:",        u"Diameter:"};
+    u"Metal Type:",         u"Element Type:",    u"Shape:",         u"Stone Weight:",
+    u"Stone Color:",        u"Polish:",          u"Diamond Color:", u"Diamond Quality:",
+    u"Diamond Cut:",        u"Symmetry:",        u"Girdle:",        u"Cutlet:",
+    u"Flourescence:",       u"Depth:",           u"Crown:",         u"Table:",
+    u"Pavilion:",           u"Unit of Measure:", u"Grainer:",       u"Certificate Type:",
+    u"Certificate Number:", u"Length:",          u"Width:",         u"Diameter:"};
 
 void ProductDialog::showProduct() {
     const bool saved = !product.qeluid.isEmpty();
@@ -179,9 +180,9 @@ void ProductDialog::saveProduct(int close) {
     if (checkCost && cost < 1) {
         if (!confirmCost()) return;
     } else if (qelRecordValues::cents(product.Price) < cost) {
-        showErrorMessage(qelString(u"The ") + costLabel.getText() + u" cannot be greater than the " +
-                             priceLabel.getText(),
-                         qelString(u"Invalid ") + costLabel.getText());
+        showErrorMessage(
+            qelString(u"The ") + costLabel.getText() + u" cannot be greater than the " + priceLabel.getText(),
+            qelString(u"Invalid ") + costLabel.getText());
         return;
     }
     const int64_t rate = qelRecordValues::cents(product.CommissionRate);

@@ -161,8 +161,8 @@ void ProductPartsDialog::deletePart() {
     if (!loadSelectedPart(u"Please select the part you wish to delete",
                           u"You must select an existing product in order to delete a part", row, part))
         return;
-    if (askQuestion(u"Are you sure you want to delete this part? This action cannot be reversed!",
-                    u"Confirm deletion", 5) != qelAnswerYes)
+    if (askQuestion(u"Are you sure you want to delete this part? This action cannot be reversed!", u"Confirm deletion",
+                    5) != qelAnswerYes)
         return;
     if (!ProductPart::remove(part.getUid())) {
         showErrorMessage(lastDatabaseError(), qelString());

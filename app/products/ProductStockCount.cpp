@@ -18,9 +18,10 @@ struct Movement {
 
 Movement orderLines(const char16_t* alias, const char16_t* itemTypeTest, const qelString& productId) {
     Movement m;
-    m.text = qelString(u"(SELECT d.ProductID, SUM(COALESCE(d.OrderQuantity, 0)) q FROM OrderDetail d"
-                       u" JOIN OrderHeader h ON h.qeluid = d.OrderID"
-                       u" WHERE h.OrderStatus = 'Settled' AND d.locationid = ? AND ") +
+    m.text = qelString(
+                 u"(SELECT d.ProductID, SUM(COALESCE(d.OrderQuantity, 0)) q FROM OrderDetail d"
+                 u" JOIN OrderHeader h ON h.qeluid = d.OrderID"
+                 u" WHERE h.OrderStatus = 'Settled' AND d.locationid = ? AND ") +
              itemTypeTest;
     m.params.emplace_back(qelRecordStore::locationId());
     if (!productId.isEmpty()) {
@@ -33,8 +34,8 @@ Movement orderLines(const char16_t* alias, const char16_t* itemTypeTest, const q
 
 Movement tableSum(const char16_t* alias, const char16_t* table, const char16_t* column, const qelString& productId) {
     Movement m;
-    m.text = qelString(u"(SELECT ProductID, SUM(COALESCE(") + column + u", 0)) q FROM " + table +
-             u" WHERE locationid = ?";
+    m.text =
+        qelString(u"(SELECT ProductID, SUM(COALESCE(") + column + u", 0)) q FROM " + table + u" WHERE locationid = ?";
     m.params.emplace_back(qelRecordStore::locationId());
     if (!productId.isEmpty()) {
         m.text += u" AND ProductID = ?";
@@ -53,12 +54,13 @@ qelSqlStatement buildProductInventoryQuery(const qelString& productId, const qel
         {u"a", tableSum(u"a", u"InventoryAdjustment", u"AdjustmentQuantity", productId)},
         {u"i", tableSum(u"i", u"ProductInventory", u"Quantity", productId)}};
     qelSqlStatement s;
-    s.text = u"SELECT p.qeluid AS ProductID, p.Name AS ProductName, p.Sku AS Sku,"
-             u" p.CreatedDate AS ProductCreatedDate,"
-             u" ROUND(COALESCE(s.q, 0), 2) AS sold, ROUND(COALESCE(r.q, 0), 2) AS returnedquantity,"
-             u" ROUND(COALESCE(a.q, 0), 2) AS AdjustmentQuantity, ROUND(COALESCE(i.q, 0), 2) AS ReceivedInventory,"
-             u" ROUND(COALESCE(r.q, 0) + COALESCE(a.q, 0) + COALESCE(i.q, 0) - COALESCE(s.q, 0), 2)"
-             u" AS CurrentInventory FROM Product p";
+    s.text =
+        u"SELECT p.qeluid AS ProductID, p.Name AS ProductName, p.Sku AS Sku,"
+        u" p.CreatedDate AS ProductCreatedDate,"
+        u" ROUND(COALESCE(s.q, 0), 2) AS sold, ROUND(COALESCE(r.q, 0), 2) AS returnedquantity,"
+        u" ROUND(COALESCE(a.q, 0), 2) AS AdjustmentQuantity, ROUND(COALESCE(i.q, 0), 2) AS ReceivedInventory,"
+        u" ROUND(COALESCE(r.q, 0) + COALESCE(a.q, 0) + COALESCE(i.q, 0) - COALESCE(s.q, 0), 2)"
+        u" AS CurrentInventory FROM Product p";
     for (const auto& [alias, movement] : joins) {
         s.text += qelString(u" LEFT JOIN ") + movement.text + u" ON " + alias + u".ProductID = p.qeluid";
         s.params.insert(s.params.end(), movement.params.begin(), movement.params.end());

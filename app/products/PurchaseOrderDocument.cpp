@@ -30,8 +30,8 @@ Store loadStore() {
 
 void appendLogoCell(qelString& t, const Store& store) {
     t += u"<td align=\"left\">";
-    const qelString logo = getApplication().getDataFolder() + getPathSeparator() + u"images" + getPathSeparator() +
-                           u"logo.gif";
+    const qelString logo =
+        getApplication().getDataFolder() + getPathSeparator() + u"images" + getPathSeparator() + u"logo.gif";
     qelString image;
     if (makeInlineImageTag(logo.toUtf8().c_str(), image)) {
         t += image;
@@ -94,11 +94,20 @@ qelString escapeHtml(const qelString& text) {
     for (int i = 0; i < text.length(); ++i) {
         const char16_t c = text.charAt(i);
         switch (c) {
-            case u'&': out += u"&amp;"; break;
-            case u'<': out += u"&lt;"; break;
-            case u'>': out += u"&gt;"; break;
-            case u'"': out += u"&quot;"; break;
-            default: out += c;
+            case u'&':
+                out += u"&amp;";
+                break;
+            case u'<':
+                out += u"&lt;";
+                break;
+            case u'>':
+                out += u"&gt;";
+                break;
+            case u'"':
+                out += u"&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

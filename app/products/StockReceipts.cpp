@@ -35,8 +35,8 @@ bool StockReceipts::moveOrderLines(const qelString& orderKey, const qelString& p
     if (lines.empty()) return true;
     int64_t room = 0;
     for (const PurchaseOrderDetail& line : lines)
-        room += std::max<int64_t>(0, qelRecordValues::cents(line.OrderQuantity) -
-                                         qelRecordValues::cents(line.ReceivedQuantity));
+        room += std::max<int64_t>(
+            0, qelRecordValues::cents(line.OrderQuantity) - qelRecordValues::cents(line.ReceivedQuantity));
     const int64_t spread = cents > 0 ? std::min(cents, room) : cents;
     if (spread != 0 &&
         !PurchaseOrderDetail::applyReceivedQuantity(orderKey, productId, static_cast<double>(spread) / 100.0))
@@ -52,9 +52,9 @@ bool StockReceipts::saveReceipt(ProductInventory& receipt, const qelString& line
     if (!transaction.begun(message)) return false;
     const double change = receipt.Quantity - (receipt.getUid().isEmpty() ? 0.0 : receipt.loadedQuantity);
     if (!receipt.save(message)) return false;
-    const bool linesMoved =
-        lineKey.isEmpty() ? moveOrderLines(receipt.PurchaseOrderID, receipt.ProductID, change, message)
-                          : PurchaseOrderDetail::adjust(lineKey, u"ReceivedQuantity", change, message);
+    const bool linesMoved = lineKey.isEmpty()
+                                ? moveOrderLines(receipt.PurchaseOrderID, receipt.ProductID, change, message)
+                                : PurchaseOrderDetail::adjust(lineKey, u"ReceivedQuantity", change, message);
     return linesMoved && transaction.commit(message);
 }
 

@@ -37,9 +37,8 @@ void SupplierDialog::windowOpening(WindowEvent*) {
     const char16_t* const captions[] = {u"Name:",           u"Contact Telephone:", u"Contact Name:",
                                         u"Address Line 1:", u"Address Line 2:",    u"Website:",
                                         u"Contact Email:",  u"Payment Term:",      u"Account Number:"};
-    qelComponent* const fields[] = {&nameField,     &telephoneField, &contactNameField,
-                                    &address1Field, &address2Field,  &websiteField,
-                                    &emailField,    &paymentTermList, &accountField};
+    qelComponent* const fields[] = {&nameField,    &telephoneField, &contactNameField, &address1Field, &address2Field,
+                                    &websiteField, &emailField,     &paymentTermList,  &accountField};
     const int spans[] = {3, 1, 3, 4, 4, 4, 3, 1, 3};
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);

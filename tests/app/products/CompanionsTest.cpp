@@ -20,30 +20,6 @@ namespace {
 
 using namespace producttest;
 
-// Where the grid's last paint drew the cell.
-qelRect cellRect(qelGrid& grid, int64_t row, const char16_t* column) {
-    const int index = grid.findColumn(column);
-    for (const GridCellRegion& r : grid.getCellRegions())
-        if (r.row == row && r.column == index) return r.rect;
-    ADD_FAILURE() << "the cell is not shown";
-    return qelRect();
-}
-
-// Clicks the cell, clears it and types the text, as a user edits a cell.
-void typeIntoCell(qelWindow& w, qelGrid& grid, int64_t row, const char16_t* column, const std::u16string& text) {
-    grid.repaint();
-    const qelRect r = cellRect(grid, row, column);
-    clickIn(w, r.x + r.width / 2, r.y + r.height / 2);
-    keyIn(w, win32::VK_END);
-    for (int i = 0; i < 10; ++i) keyIn(w, win32::VK_BACK);
-    typeIn(w, text);
-}
-
-void answerText(qelGetStringDialog& d, const std::u16string& text) {
-    retype(d, d.field, text);
-    clickOn(d, d.okButton);
-}
-
 class CompanionsTest : public ProductScreenTest {
 protected:
     void SetUp() override {

@@ -3,18 +3,18 @@
 // order, stored keys that no list offers, a row that vanished, and the
 // companion buttons that need a saved product.
 
-#include "app/products/ProductDialog.h"
 #include <functional>
 #include <vector>
 
 #include "app/products/ProductConsignmentDialog.h"
 #include "app/products/ProductCustomDataDialog.h"
+#include "app/products/ProductDialog.h"
 #include "records/InventoryAdjustment.h"
 #include "records/OrderHeader.h"
 #include "records/ProductInventory.h"
-#include "ui/widgets/qelGetStringDialog.h"
 #include "tests/app/products/ProductTestSupport.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
+#include "ui/widgets/qelGetStringDialog.h"
 
 namespace {
 
@@ -33,7 +33,6 @@ void sellOne(const qelString& productId) {
 }
 
 class ProductEditorBackendTest : public ProductScreenBackendTest {};
-
 
 TEST_P(ProductEditorBackendTest, AProductEnteredOnTheScreenIsStoredAndASaleWhileItIsEditedKeepsItsStockMove) {
     const qelString general = category(u"General", 1);
@@ -150,8 +149,9 @@ TEST_F(ProductEditorTest, TheChecksOfASaveRunInOrderAndOnlyAPassingEntryIsStored
     EXPECT_EQ(seen[0], u"The Product Cost: cannot be greater than the Price: | Invalid Product Cost:");
     EXPECT_EQ(seen[2], u"The Commission Rate cannot exceed 100% | ");
     EXPECT_EQ(seen[4].substr(0, 34), u"You did not specify the Product Co");
-    EXPECT_EQ(seen[6], u"The Commission Rate seems to be fairly high, are you sure you want the commission rate that "
-                       u"your employees receive to be at 100.00 Percent? | Confirm Commission Rate");
+    EXPECT_EQ(seen[6],
+              u"The Commission Rate seems to be fairly high, are you sure you want the commission rate that "
+              u"your employees receive to be at 100.00 Percent? | Confirm Commission Rate");
 }
 
 TEST_F(ProductEditorTest, ARentalEntryNeedsNoCostAndTheKindDecidesItsFlags) {
@@ -236,9 +236,9 @@ TEST_F(ProductEditorTest, CompanionButtonsWaitForASavedProductAndThenWorkOnTheSh
     const qelString general = category(u"General");
     product(u"TAKEN", u"Other", general);
     runEditor(u"Product", [&](ProductDialog& d) {
-        for (qelComponent* c : {static_cast<qelComponent*>(&d.consignmentButton),
-                                static_cast<qelComponent*>(&d.recalculateButton),
-                                static_cast<qelComponent*>(&d.selectPhotoButton)}) {
+        for (qelComponent* c :
+             {static_cast<qelComponent*>(&d.consignmentButton), static_cast<qelComponent*>(&d.recalculateButton),
+              static_cast<qelComponent*>(&d.selectPhotoButton)}) {
             answerBox();
             clickOn(d, *c);
         }
@@ -288,8 +288,9 @@ TEST_F(ProductEditorTest, CompanionButtonsWaitForASavedProductAndThenWorkOnTheSh
     });
     const std::vector<std::u16string> seen = texts();
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0], u"You must select an existing product in order to edit the consignment | "
-                       u"No product is currently selected");
+    EXPECT_EQ(seen[0],
+              u"You must select an existing product in order to edit the consignment | "
+              u"No product is currently selected");
     EXPECT_EQ(seen[1], u"No product is currently selected | Nothing selected");
     EXPECT_EQ(seen[2], u"A picture can ONLY be selected for saved products | ");
     EXPECT_EQ(seen[3], u"This new sku is already assigned to another product | ");

@@ -21,7 +21,10 @@
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelProgramImages.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
+#include "ui/widgets/qelButtonMenu.h"
 #include "ui/widgets/qelComboBox.h"
+#include "ui/widgets/qelGetStringDialog.h"
+#include "ui/widgets/qelMultipleInputDialog.h"
 
 namespace producttest {
 
@@ -32,9 +35,7 @@ using shelltest::q;
 // The edition the identity names while it lives; the previous one afterwards.
 class ScopedEdition {
 public:
-    explicit ScopedEdition(const char16_t* name) : previous(App_Software::getInstance().getEditionName()) {
-        set(name);
-    }
+    explicit ScopedEdition(const char16_t* name) : previous(App_Software::getInstance().getEditionName()) { set(name); }
     ~ScopedEdition() { set(previous); }
     ScopedEdition(const ScopedEdition&) = delete;
     ScopedEdition& operator=(const ScopedEdition&) = delete;
@@ -54,6 +55,58 @@ inline void choose(qelWindow& w, qelComboBox& box, const std::u16string& text) {
     keyIn(w, win32::VK_HOME);
     for (int i = 0; i < box.getItemCount() && str(box.getSelectedText()) != text; ++i) keyIn(w, win32::VK_DOWN);
     EXPECT_EQ(str(box.getSelectedText()), text) << "no such entry";
+}
+
+// Presses the menu's item with the caption.
+inline void menuItem(qelWindow& w, qelButtonMenu& menu, const char16_t* caption) {
+    for (const qelButtonMenuItem& item : menu.items)
+        if (item.caption == caption) {
+            clickIn(w, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
+            return;
+        }
+    ADD_FAILURE() << "no menu item " << qelString(caption).toUtf8();
+}
+
+// Clicks the cell, clears it and types the text, as a user edits a cell.
+inline void typeIntoCell(qelWindow& w, qelGrid& grid, int64_t row, const char16_t* column, const std::u16string& text) {
+    grid.repaint();
+    const int index = grid.findColumn(column);
+    for (const GridCellRegion& r : grid.getCellRegions())
+        if (r.row == row && r.column == index) {
+            clickIn(w, r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
+            keyIn(w, win32::VK_END);
+            for (int i = 0; i < 10; ++i) keyIn(w, win32::VK_BACK);
+            typeIn(w, text);
+            return;
+        }
+    ADD_FAILURE() << "the cell is not shown";
+}
+
+// Answers the one-line question with the text.
+inline void answerText(qelGetStringDialog& d, const std::u16string& text) {
+    retype(d, d.field, text);
+    clickOn(d, d.okButton);
+}
+
+// Answers the question of several values with these, in order.
+inline void answerValues(qelMultipleInputDialog& d, std::initializer_list<std::u16string> values) {
+    int i = 0;
+    for (const std::u16string& v : values) retype(d, d.getField(i++).field, v);
+    clickOn(d, d.okButton);
+}
+
+// Chooses the search row whose column shows the text.
+inline void pickWhere(qelIncrementalSearchDialog& d, const char16_t* column, const std::u16string& value) {
+    for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
+        qelString text;
+        d.grid.getCellValue(row, column, text);
+        if (str(text) != value) continue;
+        d.grid.setSelectedRow(row);
+        clickOn(d, d.selectButton);
+        return;
+    }
+    ADD_FAILURE() << "no row shows " << qelString(value.c_str()).toUtf8();
+    clickOn(d, d.cancelButton);
 }
 
 // Chooses the first row that the search dialog offers.
@@ -145,7 +198,7 @@ protected:
     ProductScreenBackendTest() : ProductScreenTest(GetParam()) {}
 };
 
-#define PRODUCT_TEST_BACKENDS(suite)                                                                    \
+#define PRODUCT_TEST_BACKENDS(suite)                                                                                \
     INSTANTIATE_TEST_SUITE_P(Backends, suite, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), \
                              dbtest::backendName)
 

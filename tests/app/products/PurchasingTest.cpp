@@ -26,54 +26,6 @@ namespace {
 
 using namespace producttest;
 
-void menuItem(qelWindow& w, qelButtonMenu& menu, const char16_t* caption) {
-    for (const qelButtonMenuItem& item : menu.items)
-        if (item.caption == caption) {
-            clickIn(w, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
-            return;
-        }
-    ADD_FAILURE() << "no menu item " << qelString(caption).toUtf8();
-}
-
-void pickByName(qelIncrementalSearchDialog& s, const char16_t* name) {
-    for (int64_t row = 0; row < s.grid.getRowCount(); ++row) {
-        qelString text;
-        s.grid.getCellValue(row, u"Name", text);
-        if (text == name) {
-            s.grid.setSelectedRow(row);
-            clickOn(s, s.selectButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no row " << qelString(name).toUtf8();
-    clickOn(s, s.cancelButton);
-}
-
-void typeIntoCell(qelWindow& w, qelGrid& grid, int64_t row, const char16_t* column, const std::u16string& text) {
-    grid.repaint();
-    const int index = grid.findColumn(column);
-    for (const GridCellRegion& r : grid.getCellRegions())
-        if (r.row == row && r.column == index) {
-            clickIn(w, r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
-            keyIn(w, win32::VK_END);
-            for (int i = 0; i < 10; ++i) keyIn(w, win32::VK_BACK);
-            typeIn(w, text);
-            return;
-        }
-    ADD_FAILURE() << "the cell is not shown";
-}
-
-void answerText(qelGetStringDialog& d, const std::u16string& text) {
-    retype(d, d.field, text);
-    clickOn(d, d.okButton);
-}
-
-void answerValues(qelMultipleInputDialog& d, std::initializer_list<std::u16string> values) {
-    int i = 0;
-    for (const std::u16string& v : values) retype(d, d.getField(i++).field, v);
-    clickOn(d, d.okButton);
-}
-
 // A viewer first on the PATH that keeps a copy of the file it is asked to
 // show and the arguments it was given.
 class RecordingViewer {
@@ -81,8 +33,8 @@ public:
     RecordingViewer() {
         std::filesystem::create_directories(bin);
         std::ofstream script(bin + "/xdg-open");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << args << ".part'\ncp \"$1\" '" << copy
-               << "'\nmv '" << args << ".part' '" << args << "'\n";
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << args << ".part'\ncp \"$1\" '" << copy << "'\nmv '"
+               << args << ".part' '" << args << "'\n";
         script.close();
         std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
         const char* path = getenv("PATH");
@@ -164,11 +116,13 @@ TEST_P(PurchasingTest, AnOrderIsReceivedTwiceSavedAgainWithItsReceivedQuantities
         // The order: three lines, a fractional quantity among them.
         answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
             App_PurchaseOrder& p = d.panel;
-            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& s) { pickByName(s, u"Acme & Sons <Ltd>"); });
+            answer<qelIncrementalSearchDialog>(
+                [](qelIncrementalSearchDialog& s) { pickWhere(s, u"Name", u"Acme & Sons <Ltd>"); });
             menuItem(d, p.actionMenu, u"New Order");
             EXPECT_EQ(str(p.supplierField.getText()), u"Acme & Sons <Ltd>");
             for (const char16_t* name : {u"Bolt <M6>", u"Nut & washer \u00e9", u"Screw"}) {
-                answer<qelIncrementalSearchDialog>([name](qelIncrementalSearchDialog& s) { pickByName(s, name); });
+                answer<qelIncrementalSearchDialog>(
+                    [name](qelIncrementalSearchDialog& s) { pickWhere(s, u"Name", name); });
                 menuItem(d, p.actionMenu, u"Add Item");
             }
             EXPECT_EQ(str(cellOf(p.grid, 1, u"SupplierSku")), u"NW-9");
@@ -296,15 +250,18 @@ TEST_P(PurchasingTest, GoodsWithoutAnOrderRecordTheirSupplierAndANewSkuGetsTheCa
     run([&] {
         answer<App_ReceivedInventoryDialog>([&](App_ReceivedInventoryDialog& d) {
             clickOn(d, d.noOrderButton);
-            answer<qelMultipleInputDialog>(
-                [](qelMultipleInputDialog& v) { answerValues(v, {u"Acme & Sons <Ltd>", u"INV-9"}); });
+            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) {
+                answerValues(v, {u"Acme & Sons <Ltd>", u"INV-9"});
+            });
             answer<qelCalendarDialog>([](qelCalendarDialog& c) { clickOn(c, c.okButton); });
-            answer<qelMultipleInputDialog>(
-                [](qelMultipleInputDialog& v) { answerValues(v, {u"NEW-1", u"Hinge", u"3", u"2"}); });
+            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) {
+                answerValues(v, {u"NEW-1", u"Hinge", u"3", u"2"});
+            });
             answer<qelGeneralInputDialog>([](qelGeneralInputDialog& f) { clickOn(f, f.okButton); });
             clickOn(d, d.receiveNonPoButton);
-            answer<qelMultipleInputDialog>(
-                [](qelMultipleInputDialog& v) { answerValues(v, {u"B-6", u"typed name", u"1.5", u"1"}); });
+            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) {
+                answerValues(v, {u"B-6", u"typed name", u"1.5", u"1"});
+            });
             clickOn(d, d.receiveNonPoButton);
             EXPECT_EQ(str(d.supplierField.getText()), u"Acme & Sons <Ltd>");
             EXPECT_EQ(str(cellOf(d.grid, 1, u"Description")), u"Bolt <M6>") << "the stored product's name";
@@ -315,7 +272,8 @@ TEST_P(PurchasingTest, GoodsWithoutAnOrderRecordTheirSupplierAndANewSkuGetsTheCa
     });
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(one("SELECT c.Name FROM Product p JOIN Category c ON c.qeluid = p.CategoryID WHERE p.Sku = 'NEW-1'"),
-              "General") << "the first category, offered as the default";
+              "General")
+        << "the first category, offered as the default";
     EXPECT_EQ(one("SELECT COUNT(*) FROM ProductInventory WHERE SupplierID = (SELECT qeluid FROM Supplier)"), "2");
     EXPECT_EQ(one("SELECT COUNT(*) FROM ProductInventory WHERE PurchaseOrderID = ''"), "2");
     EXPECT_EQ(stock(bolt), 1.5);

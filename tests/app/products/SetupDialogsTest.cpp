@@ -16,20 +16,6 @@ namespace {
 
 using namespace producttest;
 
-// Chooses the search row whose column shows the text.
-void pickWhere(qelIncrementalSearchDialog& d, const char16_t* column, const std::u16string& value) {
-    for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
-        qelString text;
-        d.grid.getCellValue(row, column, text);
-        if (str(text) != value) continue;
-        d.grid.setSelectedRow(row);
-        clickOn(d, d.selectButton);
-        return;
-    }
-    ADD_FAILURE() << "no row shows the text";
-    clickOn(d, d.cancelButton);
-}
-
 class CategorySetupTest : public ProductScreenBackendTest {
 protected:
     // Runs the administration panel's category set-up; act works inside it.
