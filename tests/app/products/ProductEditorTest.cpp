@@ -302,4 +302,55 @@ TEST_F(ProductEditorTest, CompanionButtonsWaitForASavedProductAndThenWorkOnTheSh
     EXPECT_EQ(one("SELECT CurrentInventory FROM Product WHERE Sku = 'W-2'"), "5.5");
 }
 
+// Clicks the button of the grid with the caption.
+void pressItem(qelWindow& w, qelButtonGrid& grid, const char16_t* caption) {
+    grid.repaint();
+    for (const qelButtonGridItem& item : grid.items)
+        if (item.firstCaption() == caption) {
+            clickIn(w, item.screenRect.x + item.screenRect.width / 2, item.screenRect.y + item.screenRect.height / 2);
+            return;
+        }
+    ADD_FAILURE() << "no item " << qelString(caption).toUtf8();
+}
+
+TEST_F(ProductEditorTest, TheRestaurantEditorBrowsesItemsByCategoryAndReturnsToThemAfterASave) {
+    ScopedEdition restaurant(u"QoRestaurant");
+    installPictures();
+    const qelString pizza = category(u"Pizza", 1), drinks = category(u"Drinks", 2);
+    product(u"P-1", u"Margherita", pizza);
+    product(u"P-2", u"Funghi", pizza);
+    product(u"D-1", u"Cola", drinks);
+    database.db().ExecuteSql(u"UPDATE Product SET SortOrder = 2 WHERE Sku = 'P-1'");
+    runEditor(u"Product", [&](ProductDialog& d) {
+        EXPECT_EQ(str(d.getTitle()), u"Item Setup");
+        EXPECT_EQ(ascii(d.getSelectedCategoryId()), ascii(pizza)) << "the first category is chosen at once";
+        ASSERT_EQ(d.itemGrid.itemCount(), 2);
+        EXPECT_EQ(str(d.itemGrid.items[0].firstCaption()), u"Funghi") << "items in their sort order";
+        shot(d, "products-editor-restaurant");
+        pressItem(d, d.itemGrid, u"Margherita");
+        EXPECT_EQ(str(d.cards.getShownCardName()), u"ItemDetail");
+        EXPECT_EQ(str(d.nameField.getText()), u"Margherita");
+        clickOn(d, d.closeButton);
+        EXPECT_EQ(str(d.cards.getShownCardName()), u"CategoryItems") << "back without a question";
+        EXPECT_EQ(str(d.closeButton.getText()), u"Close");
+
+        menuItem(d, d.categoryMenu, u"Drinks");
+        EXPECT_EQ(d.itemGrid.itemCount(), 1);
+        answerBox(0);  // the item shown before is left
+        clickOn(d, d.newButton);
+        EXPECT_EQ(str(d.categoryList.getSelectedText()), u"Drinks");
+        retype(d, d.nameField, u"Lemonade");
+        retype(d, d.skuField, u"LEM");
+        retype(d, d.priceField, u"3");
+        retype(d, d.costField, u"1");
+        clickOn(d, d.saveButton);
+        EXPECT_EQ(str(d.cards.getShownCardName()), u"CategoryItems");
+        EXPECT_EQ(d.itemGrid.itemCount(), 2);
+        clickOn(d, d.saveButton);
+        clickOn(d, d.closeButton);
+    });
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Product WHERE Sku = 'LEM'"), "1") << "a second Save updates the item";
+    EXPECT_EQ(one("SELECT CategoryID FROM Product WHERE Sku = 'LEM'"), ascii(drinks));
+}
+
 }  // namespace
