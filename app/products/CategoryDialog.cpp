@@ -9,6 +9,7 @@
 #include "foundation/qelServices.h"
 #include "records/Product.h"
 #include "records/RecordTransaction.h"
+#include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
@@ -27,10 +28,13 @@ bool failed(qelComponent* parent, const qelString& message, const qelString& tit
     return false;
 }
 
+// The products of a category, compared as the records' index compares it.
+qelString inCategory() { return SalesRecordIo::matches(u"CategoryID"); }
+
 // Every product of the category, active or not, in any location.
 bool categoryInUse(const qelString& categoryId, bool& inUse, qelString& message) {
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor, u"SELECT COUNT(*) FROM Product WHERE CategoryID = ?",
+    if (!qelRecordStore::query(cursor, qelString(u"SELECT COUNT(*) FROM Product WHERE ") + inCategory(),
                                {qelSqlValue(categoryId)}) ||
         !cursor.FetchNext()) {
         message = cursor.GetLastError();
@@ -215,7 +219,7 @@ bool CategoryDialog::deleteCategory(qelComponent* parent, const qelString& categ
         return false;
     RecordTransaction transaction;
     if (!transaction.begun(message)) return failed(parent, message, qelString());
-    if (inUse && !qelRecordStore::execute(u"UPDATE Product SET CategoryID = ? WHERE CategoryID = ?",
+    if (inUse && !qelRecordStore::execute(qelString(u"UPDATE Product SET CategoryID = ? WHERE ") + inCategory(),
                                           {qelSqlValue(replacement), qelSqlValue(categoryId)}, message))
         return failed(parent, u"An error occurred while updating the products with the replacement category",
                       qelString());

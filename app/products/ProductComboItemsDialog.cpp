@@ -10,6 +10,7 @@
 #include "records/Product.h"
 #include "records/ProductComboItem.h"
 #include "records/RecordTransaction.h"
+#include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -121,7 +122,8 @@ bool ProductComboItemsDialog::saveItems() {
     qelString message;
     RecordTransaction transaction;
     bool ok = transaction.begun(message) &&
-              qelRecordStore::execute(u"DELETE FROM ProductComboItem WHERE ProductID = ? AND locationid = ?",
+              qelRecordStore::execute(qelString(u"DELETE FROM ProductComboItem WHERE ") +
+                                          SalesRecordIo::matches(u"ProductID") + u" AND locationid = ?",
                                       {qelSqlValue(productKey), qelSqlValue(qelRecordStore::locationId())}, message);
     for (ProductComboItem& item : items) ok = ok && item.save(message);
     if (!ok || !transaction.commit(message)) {

@@ -45,6 +45,10 @@ public:
     void selectionChanged(SelectionEvent*) override {}
 
     // --- the record ---
+    // Shows the stored product with the key. A product that vanished meanwhile
+    // is reported; the screen and its record stay as they were, so that a
+    // following save cannot store it again.
+    bool openProduct(const qelString& key);
     void showProduct();
     void readProductFromScreen();
     bool checkRequiredFields();

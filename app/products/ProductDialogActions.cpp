@@ -27,23 +27,6 @@ constexpr int arrowCursor = 1;
 
 bool restaurant() { return App_Software::getInstance().isRestaurant(); }
 
-template <class Dialog>
-void runOver(qelComponent* parent, Dialog& dialog) {
-    dialog.showModal(parent);
-}
-
-// A chosen row that vanished meanwhile is reported; the screen and its
-// record stay as they were, so a following save cannot insert a copy.
-bool loadChosen(const qelString& key, Product& into, qelComponent& owner) {
-    Product chosen;
-    if (!chosen.loadByUid(key)) {
-        owner.showErrorMessage(qelRecordStore::vanished, qelString());
-        return false;
-    }
-    into = chosen;
-    return true;
-}
-
 }  // namespace
 
 void ProductDialog::windowOpening(WindowEvent*) {
@@ -138,16 +121,14 @@ void ProductDialog::editOtherProduct() {
         chosen = selector.selectRentalProduct(this, id, name);
     else
         chosen = selector.selectProduct(this, id, name, 0, 0);
-    if (chosen && loadChosen(id, product, *this)) showProduct();
+    if (chosen) openProduct(id);
 }
 
 void ProductDialog::showCategoryItem(const qelString& key) {
     qelString caption, pictureFile;
     qelColor background, foreground;
     if (!itemGrid.getItem(key, caption, pictureFile, background, foreground)) return;
-    if (!loadChosen(key, product, *this)) return;
-    showProduct();
-    showDetailCard();
+    if (openProduct(key)) showDetailCard();
 }
 
 void ProductDialog::newProduct() {
@@ -157,6 +138,17 @@ void ProductDialog::newProduct() {
     if (!restaurant()) return;
     categories.showKey(selectedCategoryId);
     showDetailCard();
+}
+
+bool ProductDialog::openProduct(const qelString& key) {
+    Product chosen;
+    if (!chosen.loadByUid(key)) {
+        showErrorMessage(qelRecordStore::vanished, qelString());
+        return false;
+    }
+    product = chosen;
+    showProduct();
+    return true;
 }
 
 bool ProductDialog::requireSaved(const char16_t* text, const char16_t* title, bool warning) {
@@ -213,7 +205,7 @@ void ProductDialog::editCustomFields() {
                            &product.CustomField2Value, &product.CustomField3Label, &product.CustomField3Value,
                            &product.CustomField4Label, &product.CustomField4Value};
     for (size_t i = 0; i < dialog.texts.size(); ++i) dialog.texts[i] = *fields[i];
-    runOver(this, dialog);
+    dialog.showModal(this);
     if (dialog.getResult() != 1) return;
     for (size_t i = 0; i < dialog.texts.size(); ++i) *fields[i] = dialog.texts[i];
 }
@@ -234,7 +226,7 @@ void ProductDialog::rearrangeItems() {
 
 void ProductDialog::addCategory() {
     CategoryDialog dialog(u"STOCK", 0, 0);
-    runOver(this, dialog);
+    dialog.showModal(this);
     loadCategories();
     if (!dialog.savedCategoryId.isEmpty()) categories.showKey(dialog.savedCategoryId);
 }
@@ -302,7 +294,7 @@ void ProductDialog::loadCategoryItems(const qelString& categoryId) {
 
 void ProductDialog::addDepartment() {
     DepartmentDialog dialog(0, 0);
-    runOver(this, dialog);
+    dialog.showModal(this);
     loadDepartments();
     if (!dialog.savedDepartmentId.isEmpty()) departments.showKey(dialog.savedDepartmentId);
 }
@@ -310,25 +302,25 @@ void ProductDialog::addDepartment() {
 void ProductDialog::openInventory() {
     if (!requireSaved(u"You must select an existing product before you can enter inventory", u"", false)) return;
     ProductInventoryDialog dialog(product.qeluid);
-    runOver(this, dialog);
+    dialog.showModal(this);
 }
 
 void ProductDialog::openParts() {
     if (!requireSaved(u"You must select an existing product before you can enter/update skus", u"", false)) return;
     ProductPartsDialog dialog(product.qeluid);
-    runOver(this, dialog);
+    dialog.showModal(this);
 }
 
 void ProductDialog::openComboItems() {
     if (!requireSaved(u"You must select a product first", u"", false)) return;
     ProductComboItemsDialog dialog(product.qeluid, product.Name);
-    runOver(this, dialog);
+    dialog.showModal(this);
 }
 
 void ProductDialog::openCosting() {
     if (!requireSaved(u"You must select an existing product to specify costing information", u"", false)) return;
     ProductCostingDialog dialog(product.qeluid);
-    runOver(this, dialog);
+    dialog.showModal(this);
 }
 
 void ProductDialog::resetColors() {

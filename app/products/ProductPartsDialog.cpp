@@ -11,6 +11,7 @@
 #include "records/OrderFullfilment.h"
 #include "records/ProductPart.h"
 #include "records/RecordTransaction.h"
+#include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelDrawable.h"
@@ -115,8 +116,8 @@ void ProductPartsDialog::addPart() {
 
 bool ProductPartsDialog::renameInSales(const qelString& oldSerial, const qelString& newSerial, qelString& message) {
     for (const qelString& table : {OrderDetail::tableName(), OrderFullfilment::tableName()}) {
-        const qelString sql = qelString(u"UPDATE ") + qelRecordStore::quoted(table) +
-                              u" SET SerialNumber = ? WHERE SerialNumber = ? AND ProductID = ?";
+        const qelString sql = qelString(u"UPDATE ") + qelRecordStore::quoted(table) + u" SET SerialNumber = ? WHERE " +
+                              SalesRecordIo::matches(u"SerialNumber") + u" AND " + SalesRecordIo::matches(u"ProductID");
         if (!qelRecordStore::execute(sql, {qelSqlValue(newSerial), qelSqlValue(oldSerial), qelSqlValue(productKey)},
                                      message))
             return false;

@@ -5,12 +5,14 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/RecordTransaction.h"
+#include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 
 namespace {
 
 // A sum per product of one kind of movement; every value of its conditions
-// is bound, in the order the text holds its placeholders.
+// is bound, in the order the text holds its placeholders. The product's key
+// is compared as the records' indexes compare it, so that they serve it.
 struct Movement {
     qelString text;
     qelSqlParams params;
@@ -25,7 +27,7 @@ Movement orderLines(const char16_t* alias, const char16_t* itemTypeTest, const q
              itemTypeTest;
     m.params.emplace_back(qelRecordStore::locationId());
     if (!productId.isEmpty()) {
-        m.text += u" AND d.ProductID = ?";
+        m.text += qelString(u" AND ") + SalesRecordIo::matches(u"ProductID");
         m.params.emplace_back(productId);
     }
     m.text += qelString(u" GROUP BY d.ProductID) ") + alias;
@@ -38,7 +40,7 @@ Movement tableSum(const char16_t* alias, const char16_t* table, const char16_t* 
         qelString(u"(SELECT ProductID, SUM(COALESCE(") + column + u", 0)) q FROM " + table + u" WHERE locationid = ?";
     m.params.emplace_back(qelRecordStore::locationId());
     if (!productId.isEmpty()) {
-        m.text += u" AND ProductID = ?";
+        m.text += qelString(u" AND ") + SalesRecordIo::matches(u"ProductID");
         m.params.emplace_back(productId);
     }
     m.text += qelString(u" GROUP BY ProductID) ") + alias;
@@ -68,7 +70,7 @@ qelSqlStatement buildProductInventoryQuery(const qelString& productId, const qel
     s.text += u" WHERE p.IsServiceProduct <> 'Y' AND p.locationid = ?";
     s.params.emplace_back(qelRecordStore::locationId());
     if (!categoryId.isEmpty()) {
-        s.text += u" AND p.CategoryID = ?";
+        s.text += qelString(u" AND ") + SalesRecordIo::matches(u"CategoryID");
         s.params.emplace_back(categoryId);
     }
     if (!productId.isEmpty()) {
