@@ -224,13 +224,20 @@ TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotal
             menuItem(d, d.panel.actionMenu, u"Save");
             menuItem(d, d.panel.actionMenu, u"Print");
             arguments = viewer.waitForArguments();
+            // A changed order is not dropped for another one without a question.
+            typeIntoCell(d, d.panel.grid, 1, u"OrderQuantity", u"4");
+            answerBox(1);
+            answer<qelGetStringDialog>([&](qelGetStringDialog& q) { answerText(q, order.getNativeId().cStr()); });
+            menuItem(d, d.panel.actionMenu, u"Find Order By Number");
+            EXPECT_EQ(str(cellOf(d.panel.grid, 1, u"OrderQuantity")), u"3") << "the change was dropped";
             clickOn(d, d.closeButton);
         });
         App_PurchaseOrderDialog dialog;
         dialog.showModal(&host);
     });
-    ASSERT_GE(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].text, u"Only saved orders can be printed, please save the current order first.");
+    EXPECT_EQ(boxes[2].text, u"This order has been modified, SAVE CHANGES?");
     const std::string page = shelltest::readFile(viewer.copy);
     EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(page.find("Acme &amp; Sons &lt;Ltd&gt;"), std::string::npos);
