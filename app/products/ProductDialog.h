@@ -87,7 +87,6 @@ public:
     qelTablePanel attributeBox;
     qelTablePanel rentalPage;
     qelTablePanel jewelryPage;
-    qelTablePanel serviceTaxPanel;
 
     qelButton editButton;
     qelButton newButton;

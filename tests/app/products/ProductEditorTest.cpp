@@ -166,6 +166,29 @@ TEST_F(ProductEditorTest, ARentalEntryNeedsNoCostAndTheKindDecidesItsFlags) {
     EXPECT_EQ(one("SELECT IsServiceProduct FROM Product WHERE Sku = 'K-1'"), "N");
 }
 
+TEST_F(ProductEditorTest, EachKindHasItsCaptionsAndAServiceItsOwnSmallerScreen) {
+    const struct {
+        const char16_t* kind;
+        const char16_t* name;
+        const char16_t* cost;
+        int height;
+        bool tabs, duration, wholesale;
+    } kinds[] = {{u"Product", u"Product Name", u"Product Cost:", 733, true, false, true},
+                 {u"Service", u"Service Name", u"Service Cost:", 600, false, true, false},
+                 {u"Rental", u"Product Name", u"Rental Cost:", 733, true, false, false}};
+    for (const auto& k : kinds) {
+        runEditor(k.kind, [&](ProductDialog& d) {
+            EXPECT_EQ(str(d.nameLabel.getText()), k.name);
+            EXPECT_EQ(str(d.costLabel.getText()), k.cost);
+            EXPECT_EQ(d.getHeight(), k.height) << "1000 high is kept to what the 768 screen leaves";
+            EXPECT_EQ(d.tabs.getParent() != nullptr, k.tabs);
+            EXPECT_EQ(d.serviceDurationField.isShowing() != 0, k.duration);
+            EXPECT_EQ(d.wholesaleField.isShowing() != 0, k.wholesale);
+            EXPECT_EQ(str(d.editButton.getText()), str(qelString(u"Edit ") + k.kind));
+        });
+    }
+}
+
 TEST_F(ProductEditorTest, KeysThatNoListOffersAreKeptAndAVanishedProductIsNeverStoredAgain) {
     const qelString general = category(u"General");
     Product odd;
