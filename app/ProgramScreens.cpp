@@ -7,6 +7,8 @@
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
 #include "app/payments/PaymentGatewayLogin.h"
+#include "app/products/ProductAddOnsDialog.h"
+#include "app/products/ProductScreens.h"
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/App_LayawayDialog.h"
 #include "app/sales/App_QuoteDialog.h"
@@ -89,9 +91,14 @@ public:
     bool issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) override;
 };
 
-// Until the add-on choice is built, a product is sold without its add-ons.
-bool ProgramSaleScreens::chooseAddOns(qelComponent*, const qelString&, std::vector<Choice>& chosen) {
+bool ProgramSaleScreens::chooseAddOns(qelComponent* parent, const qelString& addOnSet, std::vector<Choice>& chosen) {
     chosen.clear();
+    if (!ProductAddOnsDialog::hasAddOnSet(addOnSet)) return true;
+    ProductAddOnsDialog dialog(addOnSet);
+    dialog.showModal(parent);
+    if (!dialog.getResult()) return false;
+    for (const qelMultiOptionsTable::SelectedOption& option : dialog.getSelectedAddOns())
+        chosen.push_back({option.name, qelString::fromDouble(option.price, 2)});
     return true;
 }
 
@@ -119,4 +126,5 @@ void installProgramScreens() {
     installSaleScreens(&saleScreens);
     installSalePayments(&payments);
     installLoginSetup(&gatewayLogin);
+    installProductScreens();
 }
