@@ -125,11 +125,13 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     for (const SaleScreens::Choice& a : addOns)
         cart.addAddOnLine(a.name, qelString::fromDouble(a.priceText.toDouble(), 2), parent, 0, 0);
     cart.selectLine(i);
+    // The totals are brought up to date while the ticket is not drawn, so
+    // that it is drawn once, with them.
+    updateBalanceDisplay();
     cart.setPaintEnabled(1);
     skuField.setText(qelString());
     nameField.setText(qelString());
     modified = 1;
-    updateBalanceDisplay();
     return true;
 }
 
