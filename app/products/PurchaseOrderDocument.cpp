@@ -89,30 +89,6 @@ void appendItems(qelString& t, const PurchaseOrderHeader& order) {
 
 }  // namespace
 
-qelString escapeHtml(const qelString& text) {
-    qelString out;
-    for (int i = 0; i < text.length(); ++i) {
-        const char16_t c = text.charAt(i);
-        switch (c) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order) {
     text = qelString();
     if (order.getLineCount() < 1) return;

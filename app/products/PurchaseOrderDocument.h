@@ -12,5 +12,3 @@ class PurchaseOrderHeader;
 
 // Empty when the order has no lines.
 void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order);
-// The text with &, <, > and " written as HTML character references.
-qelString escapeHtml(const qelString& text);
