@@ -36,10 +36,16 @@ inline void writeFile(const std::string& path, const std::string& content) {
 // folder; the folders go back to empty afterwards.
 class AppFolders {
 public:
+    // A new folder has no key file: the built-in key, and lookup hashes of
+    // the direct form, as a database keyed in an earlier test left them.
     AppFolders() {
         getApplication().setFolders(q(folder.path), q(folder.file("images")), q(folder.file("QoRental.ini")));
+        KeyedLookupHash::setLayered(false);
     }
-    ~AppFolders() { getApplication().setFolders(qelString(), qelString(), qelString()); }
+    ~AppFolders() {
+        getApplication().setFolders(qelString(), qelString(), qelString());
+        KeyedLookupHash::setLayered(false);
+    }
     std::string file(const std::string& name) const { return folder.file(name); }
 
     dbtest::TempFolder folder;
