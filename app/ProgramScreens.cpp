@@ -1,6 +1,25 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/payments/App_CashDrawerSetupDialog.h"
+#include "app/payments/App_CashTipsDialog.h"
+#include "app/payments/App_CommissionsPaymentsDialog.h"
+#include "app/payments/App_ExpensesDialog.h"
+#include "app/payments/App_PaymentGatewaySetupDialog.h"
+#include "app/payments/App_PaymentHistoryDialog.h"
+#include "app/payments/App_RefundsDialog.h"
+#include "app/products/App_InventoryAdjustmentsDialog.h"
+#include "app/products/App_PurchaseOrderDialog.h"
+#include "app/products/App_ReceivedInventoryDialog.h"
+#include "app/products/App_ReceivedInventoryHistoryDialog.h"
+#include "app/products/CategoryDialog.h"
+#include "app/products/DepartmentDialog.h"
+#include "app/products/ProductAddOnSetupDialog.h"
+#include "app/products/ProductDialog.h"
+#include "app/products/SupplierDialog.h"
+#include "app/sales/App_OrderFullfilmentDialog.h"
+#include "app/sales/App_PromotionDialog.h"
+#include "app/setup/SetupScreens.h"
 #include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_RefundEntryDialog.h"
@@ -16,6 +35,9 @@
 #include "app/sales/SaleScreens.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
+
+#include <functional>
+#include <map>
 
 int ProgramScreens::showNewOrder(qelComponent* parent, const qelString& orderType, qelString& savedOrderId,
                                  const qelString& customerId) {
@@ -77,6 +99,61 @@ bool ProgramScreens::showPaymentDialog(qelComponent* parent, double amount, Paym
 bool ProgramScreens::issueRefund(qelComponent* parent, const qelString& customerId, int& issued) {
     Refund refund;
     issued = ::issueRefund(parent, customerId, refund) ? 1 : 0;
+    return true;
+}
+
+namespace {
+
+template <class Dialog, class... Args>
+std::function<void(qelComponent*)> modal(Args... args) {
+    return [=](qelComponent* parent) {
+        Dialog dialog(args...);
+        dialog.showModal(parent);
+    };
+}
+
+// The administration screens built outside the store set-up, by the screen
+// the card names.
+const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() {
+    static const std::map<AdminScreen, std::function<void(qelComponent*)>> screens = {
+        {AdminScreen::CashDrawer, modal<App_CashDrawerSetupDialog>()},
+        {AdminScreen::PaymentGateway, modal<App_PaymentGatewaySetupDialog>()},
+        {AdminScreen::CashTips, modal<App_CashTipsDialog>()},
+        {AdminScreen::ExpenseHistory, modal<App_ExpensesDialog>(qelString(), qelString())},
+        {AdminScreen::RefundHistory, modal<App_RefundsDialog>()},
+        {AdminScreen::PaymentHistory, modal<App_PaymentHistoryDialog>()},
+        {AdminScreen::TaxPayments, modal<App_TaxPaymentsDialog>(qelString(), qelString())},
+        {AdminScreen::PaidCommissions, modal<App_CommissionsPaymentsDialog>(qelString(), qelString())},
+        {AdminScreen::GiftCertificates, modal<App_GiftCertificate>(1, qelString(), qelString())},
+        {AdminScreen::Promotions, modal<App_PromotionDialog>(1, qelString())},
+        {AdminScreen::PrintPicklist, modal<App_OrderFullfilmentDialog>(1)},
+        {AdminScreen::EnterPicklist, modal<App_OrderFullfilmentDialog>(0)},
+        {AdminScreen::Suppliers, modal<SupplierDialog>(0)},
+        {AdminScreen::Departments, modal<DepartmentDialog>(1, 0)},
+        {AdminScreen::Categories, modal<CategoryDialog>(qelString(u"STOCK"), 1, 0)},
+        {AdminScreen::ProductEditor, [](qelComponent* parent) { openProductEditor(parent, 0); }},
+        {AdminScreen::ServiceEditor, [](qelComponent* parent) { openServiceEditor(parent, 0); }},
+        {AdminScreen::RentalEditor, [](qelComponent* parent) { openRentalEditor(parent, 0); }},
+        {AdminScreen::ProductAddOns, modal<ProductAddOnSetupDialog>()},
+        {AdminScreen::InventoryAdjustments, modal<App_InventoryAdjustmentsDialog>()},
+        {AdminScreen::PurchaseOrders, modal<App_PurchaseOrderDialog>()},
+        {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
+        {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
+    };
+    return screens;
+}
+
+}  // namespace
+
+bool ProgramScreens::offersAdminScreen(AdminScreen screen) {
+    return offersSetupScreen(screen) || adminScreens().count(screen) > 0;
+}
+
+bool ProgramScreens::showAdminScreen(qelComponent* parent, AdminScreen screen) {
+    if (showSetupScreen(parent, screen)) return true;
+    const auto found = adminScreens().find(screen);
+    if (found == adminScreens().end()) return false;
+    found->second(parent);
     return true;
 }
 

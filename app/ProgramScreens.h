@@ -24,6 +24,10 @@ public:
     bool showCloseCashierShift(qelComponent* parent) override;
     bool showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) override;
     bool issueRefund(qelComponent* parent, const qelString& customerId, int& issued) override;
+
+    // The administration card's screens of every part that has them.
+    bool offersAdminScreen(AdminScreen screen) override;
+    bool showAdminScreen(qelComponent* parent, AdminScreen screen) override;
 };
 
 // Installs the program's screens for the shell, the sale screen and its

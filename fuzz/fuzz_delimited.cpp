@@ -1,5 +1,5 @@
-// Delimited import files: any input is read to its end without harm, with
-// the delimiter taken from the first byte.
+// Delimited import files: any input is read to its end without harm, or
+// refused with a message, with the delimiter taken from the first byte.
 
 #include <cstdint>
 #include <string>
@@ -32,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     qelDataImport import;
     std::vector<qelString> names;
-    import.readTextHeader(path, delimiter, names);
+    qelString message;
+    if (!import.readTextHeader(path, delimiter, names, message) && message.isEmpty()) __builtin_trap();
     CountingListener listener;
-    if (import.importText(path, delimiter, fieldCount, (data[1] & 0x80) != 0, &listener) != 1) __builtin_trap();
+    message = qelString();
+    if (import.importText(path, delimiter, fieldCount, (data[1] & 0x80) != 0, &listener, message) != 1 &&
+        message.isEmpty())
+        __builtin_trap();
     return 0;
 }

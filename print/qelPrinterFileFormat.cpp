@@ -68,9 +68,12 @@ void readMargins(const qelString& text, PrinterRecord& record) {
     std::vector<qelString> parts;
     text.tokenize(parts, qelString(u"|"));
     double* margins[] = {&record.marginLeft, &record.marginTop, &record.marginRight, &record.marginBottom};
+    // A stored 0 stays 0; a part that is not a whole number keeps the default.
     for (size_t i = 0; i < 4 && i < parts.size(); ++i) {
-        const long value = parts[i].toLong();
-        if (value > 0) *margins[i] = static_cast<double>(value);
+        qelString part = parts[i];
+        part.trim();
+        if (!part.isEmpty() && part.charAt(0) >= u'0' && part.charAt(0) <= u'9')
+            *margins[i] = static_cast<double>(part.toLong());
     }
     if (!marginsUsable(record)) {
         for (double* margin : margins) *margin = 5.0;

@@ -88,3 +88,16 @@ std::array<qelString, 4> BusinessSettings::hoursOfDay(int dayNumber) const {
     const Day& d = kDays[dayNumber - 1];
     return {this->*d.startHour, this->*d.startMinute, this->*d.endHour, this->*d.endMinute};
 }
+
+void BusinessSettings::setHoursOfDay(int dayNumber, const std::array<qelString, 4>& hours) {
+    if (dayNumber < 1 || dayNumber > 7) return;
+    const Day& d = kDays[dayNumber - 1];
+    this->*d.startHour = hours[0];
+    this->*d.startMinute = hours[1];
+    this->*d.endHour = hours[2];
+    this->*d.endMinute = hours[3];
+}
+
+qelString BusinessSettings::dayName(int dayNumber) {
+    return dayNumber < 1 || dayNumber > 7 ? qelString() : qelString(kDays[dayNumber - 1].name);
+}

@@ -19,6 +19,9 @@ public:
     // The four opening-hour texts of a weekday, 1 Sunday to 7 Saturday:
     // start hour, start minute, end hour, end minute (empty for another day).
     std::array<qelString, 4> hoursOfDay(int dayNumber) const;
+    void setHoursOfDay(int dayNumber, const std::array<qelString, 4>& hours);
+    // "Sunday" to "Saturday" (empty for another number).
+    static qelString dayName(int dayNumber);
 
     qelString SundayStartHour, SundayStartMinute, SundayEndHour, SundayEndMinute;
     qelString MondayStartHour, MondayStartMinute, MondayEndHour, MondayEndMinute;

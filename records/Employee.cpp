@@ -128,7 +128,7 @@ bool Employee::checkUserName(qelString& message) {
 bool Employee::hashPassword(qelString& message) {
     newHash = qelString();
     qelString plain = Password;
-    if (plain.length() == 0 && qeluid.length() > 0) return true;
+    if (plain.length() == 0 && (qeluid.length() > 0 || withoutLogin)) return true;
     if (plain.length() == 0) plain = qelSecuritySettings::defaultEmployeePassword();
     if (qelPasswordHash::make(plain, newHash)) return true;
     message = u"The password could not be stored";

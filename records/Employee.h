@@ -27,6 +27,9 @@ public:
     static const char16_t* const administratorName;
 
     int checkForDuplicates = 1;
+    // A new employee saved without a password gets no usable login (rather
+    // than the default employee password) until a password is set.
+    int withoutLogin = 0;
     qelString FirstName, LastName, MiddleName, DateOfBirth, AddressLine1, AddressLine2, Telephone, MobilePhone,
         Email, Website, HireDate, TerminationDate, AnniversaryDate, Gender, ManagerID, DepartmentID, LocationNumber,
         UserName, Password;

@@ -1,5 +1,7 @@
 #include "records/PaymentMethod.h"
 
+#include "foundation/qelApplication.h"
+
 const qelRecordTable<PaymentMethod>& PaymentMethod::table() {
     using M = PaymentMethod;
     static const qelRecordTable<M> t = qelRecordTable<M>(u"PaymentMethod")
@@ -52,6 +54,22 @@ qelString PaymentMethod::nameForType(const qelString& type) {
 bool PaymentMethod::listPaymentTypes(std::vector<qelString>& out) {
     out = {typeCash(), typeCreditCard(), typeCheck(), typeGiftCard(), typeTransfer(), typeOther()};
     return true;
+}
+
+qelString PaymentMethod::pictureFolder() {
+    return getApplication().getImagesFolder() + getPathSeparator() + u"paymentmethods";
+}
+
+qelString PaymentMethod::picturePath() const {
+    qelString stem;
+    for (int i = 0; i < qeluid.length(); ++i) {
+        const char16_t c = qeluid.charAt(i);
+        const bool plain = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                           c == u'-' || c == u'_';
+        stem.appendChar(plain ? c : u'_');
+    }
+    if (stem.isEmpty()) return qelString();
+    return pictureFolder() + getPathSeparator() + stem + u".gif";
 }
 
 const qelRecordTable<PaymentGateway>& PaymentGateway::table() {

@@ -31,6 +31,12 @@ public:
     static qelString typeOther() { return u"Other"; }
     static qelString creditCardName() { return u"Credit Card"; }
 
+    // The method's picture: a GIF named after its key in a folder of its own
+    // under the images folder, so that no name can reach another file.
+    // Empty for a method not stored yet.
+    qelString picturePath() const;
+    static qelString pictureFolder();
+
     qelString Code, Name, PaymentType;
 };
 

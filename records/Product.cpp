@@ -106,6 +106,7 @@ const qelRecordTable<Product>& Product::table() {
         .text(u"RentalDurationPeriod", &Product::RentalDurationPeriod, 10)
         .index(u"Name")
         .index(u"Sku")
+        .index(u"ImportedProductID")
         .index(u"CategoryID")
         .index(u"DepartmentID")
         .index(u"SortOrder");

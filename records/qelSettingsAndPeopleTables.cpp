@@ -10,6 +10,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/EmployeeService.h"
 #include "records/GenericType.h"
+#include "records/LanguageLabel.h"
 #include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
 #include "records/SMSCarrier.h"
@@ -25,6 +26,8 @@ std::vector<const qelTableSchema*> settingsAndPeopleTables() {
         &RestaurantType::schema(),   &PaymentMethod::schema(),    &PaymentGateway::schema(),
         &ClockInOutRecord::schema(), &EmployeeTimeOff::schema(),  &PayrollRecord::schema(),
         &CashTip::schema(),          &CommissionsPayment::schema(), &CipherKeyCheck::schema(),
+        &LanguageLabel::schema(),
+        &LanguageSettings::schema(),
     };
 }
 

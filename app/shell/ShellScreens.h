@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/shell/AdminScreen.h"
 #include "app/shell/CustomerProfileView.h"
 
 class PaymentEntry;
@@ -75,6 +76,12 @@ public:
     // A refund to the customer through the refund screen, which checks the
     // right and saves it; issued is set when a refund was saved.
     virtual bool issueRefund(qelComponent*, const qelString& /*customerId*/, int& /*issued*/) { return false; }
+
+    // The screens of the administration card: whether this build has the
+    // screen (the card leaves the button of a missing one off), and the
+    // screen itself, run modally over parent.
+    virtual bool offersAdminScreen(AdminScreen /*screen*/) { return false; }
+    virtual bool showAdminScreen(qelComponent* /*parent*/, AdminScreen /*screen*/) { return false; }
 };
 
 // Not owned; null removes it.

@@ -7,6 +7,7 @@
 
 #include "ExcelTestSupport.h"
 #include "foundation/qelDataImport.h"
+#include "foundation/qelDelimitedReader.h"
 #include "foundation/qelExcel.h"
 
 using excelTests::makeWorkbook;
@@ -88,11 +89,44 @@ TEST(DataImportTest, DelimitedRecords) {
     }
 }
 
-TEST(DataImportTest, NulInTheFileCutsNothingShort) {
-    // The NUL is a control character like any other: dropped from its field,
-    // and the rows after it are read.
-    Rows rows = importContent(std::string("a,b\nc,d\ne\0f,g\nh,i\n", 18), u',', 2, false);
-    EXPECT_EQ(rows, (Rows{{"a", "b"}, {"c", "d"}, {"ef", "g"}, {"h", "i"}}));
+TEST(DataImportTest, NulInTheFileRefusesItWithAMessage) {
+    // A NUL is no text: the file is refused before any row is handed over,
+    // never cut short or read with the NUL dropped in silence.
+    FileTestFolder folder;
+    folder.writeRaw("in.txt", std::string("a,b\nc,d\ne\0f,g\nh,i\n", 18));
+    qelDataImport import;
+    RecordingListener listener;
+    qelString message;
+    EXPECT_EQ(import.importText(folder.path("in.txt"), u',', 2, false, &listener, message), 0);
+    EXPECT_TRUE(listener.rows.empty());
+    EXPECT_NE(utf8(message).find("NUL"), std::string::npos) << utf8(message);
+    std::vector<qelString> names;
+    EXPECT_FALSE(import.readTextHeader(folder.path("in.txt"), u',', names, message));
+    EXPECT_TRUE(names.empty());
+}
+
+TEST(DataImportTest, ALineLongerThanTheReaderTakesStopsTheFileWithAMessage) {
+    FileTestFolder folder;
+    folder.writeRaw("in.txt", "a,b\n" + std::string(qelDelimitedReader::defaultMaxRecordLength + 10, 'x') + "\nc,d\n");
+    qelDataImport import;
+    RecordingListener listener;
+    qelString message;
+    EXPECT_EQ(import.importText(folder.path("in.txt"), u',', 2, false, &listener, message), 0);
+    EXPECT_EQ(listener.rows, (Rows{{"a", "b"}})) << "the rows before it were handed over";
+    EXPECT_NE(utf8(message).find("Line 2 is longer than"), std::string::npos) << utf8(message);
+}
+
+TEST(DataImportTest, AFileOfManyPiecesReadsAsOne) {
+    // Two-byte and four-byte characters fall on the edges of the pieces the
+    // file is read in; a quoted field runs over an edge with its line end.
+    std::string content = "\xEF\xBB\xBF";
+    Rows expected;
+    for (int i = 0; i < 9000; ++i) {
+        const std::string name = "Jos\xC3\xA9 " + std::to_string(i) + " \xF0\x9F\x98\x80";
+        content += name + ";\"line\r\nbreak\"\r\n";
+        expected.push_back({name, "line\nbreak"});
+    }
+    EXPECT_EQ(importContent(content, u';', 2, false), expected);
 }
 
 TEST(DataImportTest, ListenerStopsTheImport) {

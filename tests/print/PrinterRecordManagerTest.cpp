@@ -111,7 +111,7 @@ TEST_F(PrinterRecordManagerTest, RecordsRoundTripWithTheirLayout) {
     EXPECT_EQ(loaded[0].marginLeft, 2.0);
     EXPECT_EQ(loaded[0].marginTop, 3.0);
     EXPECT_EQ(loaded[0].marginRight, 4.0);
-    EXPECT_EQ(loaded[0].marginBottom, 5.0);
+    EXPECT_EQ(loaded[0].marginBottom, 0.0) << "a margin of 0 stays 0";
     EXPECT_EQ(loaded[1].printerType, 11);
     EXPECT_EQ(loaded[1].isActive, 0);
     EXPECT_EQ(loaded[1].isReceiptPrinter, 1);
@@ -130,7 +130,7 @@ TEST_F(PrinterRecordManagerTest, UnusableFieldsLoadAsDefaults) {
         int expectedActive;
     };
     const std::vector<Case> cases = {
-        {u"10|0|5", 10, u"Arial", u'Y', 10, 5, 5, 5, 10, u"Arial", 1},
+        {u"10|0|5", 10, u"Arial", u'Y', 10, 0, 5, 5, 10, u"Arial", 1},
         {u"7|8|9|11", 8, u"  Tahoma ", u'y', 7, 8, 9, 11, 8, u"Tahoma", 0},
         {u"|||", 48, u"   ", u'N', 5, 5, 5, 5, 48, u"Arial", 0},
         {u"x|-3|2.9|4", 7.5, u"", u'Y', 5, 5, 2, 4, 10, u"Arial", 1},

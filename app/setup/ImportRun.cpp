@@ -1,0 +1,47 @@
+#include "app/setup/ImportRun.h"
+
+ImportRun::ImportRun(const qelString& importType, std::vector<ImportColumn>& columns, int checkDuplicates)
+    : importType(importType), columns(columns), checkDuplicates(checkDuplicates) {}
+
+bool ImportRun::begin(qelString& message) {
+    transaction = std::make_unique<RecordTransaction>();
+    return transaction->begun(message);
+}
+
+void ImportRun::note(const qelString& reason) {
+    ++notStored;
+    if (int(reasons.size()) < reasonsShown)
+        reasons.push_back(u"Row " + qelString::fromInt64(read) + u": " + reason);
+}
+
+void ImportRun::addRow(const SourceText& sourceText) {
+    ++read;
+    for (ImportColumn& c : columns) c.value = resolveImportValue(c, sourceText(c));
+    qelString reason;
+    if (writeImportRow(importType, columns, checkDuplicates, reason)) ++stored;
+    else note(reason);
+}
+
+void ImportRun::skip(const qelString& reason) {
+    ++read;
+    note(reason);
+}
+
+bool ImportRun::commit(qelString& message) {
+    if (!transaction) return false;
+    const bool kept = transaction->commit(message);
+    if (!kept) stored = 0;
+    return kept;
+}
+
+void ImportRun::abandon() {
+    if (transaction) transaction->rollback();
+    stored = 0;
+}
+
+qelString ImportRun::report() const {
+    qelString text = qelString::fromInt64(stored) + u" row(s) imported, " + qelString::fromInt64(notStored) + u" skipped.";
+    for (const qelString& r : reasons) text += u"\n" + r;
+    if (notStored > int64_t(reasons.size())) text += u"\n...";
+    return text;
+}

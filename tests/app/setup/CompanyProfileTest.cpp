@@ -1,0 +1,87 @@
+// The company profile screen: the stored profile shown with the business
+// locations, the contact fields stored when they changed (a change of
+// letter case too), cut to their slots, and "Nothing to save" otherwise.
+
+#include "app/setup/CompanyProfileDialog.h"
+#include "app/shell/CompanyHeader.h"
+#include "db/BusinessLocation.h"
+#include "tests/app/setup/SetupTestSupport.h"
+
+using namespace setuptest;
+
+namespace {
+
+template <class Host>
+class ProfileHost : public Host {
+protected:
+    CompanyHeader stored() {
+        CompanyHeader header;
+        loadCompanyHeader(this->database->db(), header);
+        return header;
+    }
+    // Opens the screen, types the contact fields that are given, saves.
+    void saveContacts(const std::u16string& telephone, const std::u16string& email, bool expectClosed) {
+        CompanyProfileDialog dialog;
+        this->template runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
+            if (!telephone.empty()) retype(d, d.panel.telephoneField, telephone);
+            if (!email.empty()) retype(d, d.panel.emailField, email);
+            if (!expectClosed) this->answerBox();
+            clickOn(d, d.panel.saveButton);
+            EXPECT_EQ(isClosed(d), expectClosed);
+            if (!isClosed(d)) clickOn(d, d.panel.cancelButton);
+        });
+    }
+};
+
+using CompanyProfileTest = ProfileHost<SetupHost>;
+using CompanyProfileMariaDbTest = ProfileHost<MariaDbSetupHost>;
+
+TEST_F(CompanyProfileTest, ShowsTheProfileAndStoresAChangedContactCutToItsSlot) {
+    BusinessLocation branch;
+    branch.locationNumber = u"2";
+    branch.name = stored().companyName;
+    branch.address = u"12 Harbour Road";
+    branch.address2 = u"Portsmouth";
+    branch.telephone = u"555-0102";
+    branch.email = u"harbour@example.com";
+    ASSERT_TRUE(database->db().SaveBusinessLocation(branch));
+    const CompanyHeader before = stored();
+
+    CompanyProfileDialog dialog;
+    runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
+        EXPECT_EQ(u16(d.panel.nameLabel.getText()), u16(before.companyName));
+        EXPECT_EQ(u16(d.panel.emailField.getText()), u16(before.email));
+        ASSERT_EQ(d.panel.locations.getRowCount(), 2);
+        EXPECT_EQ(cell(d.panel.locations, 0, u"LocationNumber"), u"1");
+        EXPECT_EQ(cell(d.panel.locations, 1, u"Address"), u"12 Harbour Road");
+        screenshot(d, "setup-company-profile");
+        answerBox();
+        clickOn(d, d.panel.saveButton);
+        EXPECT_FALSE(isClosed(d)) << "nothing changed: the screen stays";
+        clickOn(d, d.panel.cancelButton);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Nothing to save");
+
+    const std::u16string sixty(60, u'7');
+    std::u16string upper = u16(before.email);
+    for (char16_t& c : upper) c = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    saveContacts(sixty, upper, true);
+    const CompanyHeader after = stored();
+    EXPECT_EQ(u16(after.telephone), std::u16string(48, u'7'));
+    EXPECT_EQ(u16(after.email), upper) << "a change of letter case is stored";
+    EXPECT_EQ(u16(after.companyName), u16(before.companyName));
+    EXPECT_EQ(u16(after.fax), u16(before.fax));
+}
+
+TEST_F(CompanyProfileMariaDbTest, ContactsAreStoredAndShownAgain) {
+    saveContacts(u"(555) 010-2030", u"till@corner-shop.example", true);
+    CompanyProfileDialog dialog;
+    runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
+        EXPECT_EQ(u16(d.panel.telephoneField.getText()), u"(555) 010-2030");
+        EXPECT_EQ(u16(d.panel.emailField.getText()), u"till@corner-shop.example");
+        clickOn(d, d.panel.cancelButton);
+    });
+}
+
+}  // namespace
