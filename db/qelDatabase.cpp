@@ -124,6 +124,50 @@ int qelDatabase::openSqlite(const qelString& path) {
     return 1;
 }
 
+int qelDatabase::openSqliteReadOnly(const qelString& path) {
+    closeConnection();
+    databasePath = path;
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::u16string error;
+    if (rc == SQLITE_OK) {
+        // Nothing that the file holds (triggers, views, functions in its
+        // schema) runs with the program's trust, and nothing writes to it.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_busy_timeout(handle, 10000);
+        if (qelSqliteStatement::executeAll(handle, u"PRAGMA query_only = 1", {}, error) &&
+            qelSqliteStatement::executeAll(handle, u"SELECT count(*) FROM sqlite_master", {}, error)) {
+            native.sqliteHandle = handle;
+            connected = 1;
+            return 1;
+        }
+        lastError = text(error);
+    } else {
+        lastError = handle ? text(qelSqliteStatement::messageOf(handle)) : qelString(u"out of memory");
+    }
+    if (handle) sqlite3_close_v2(handle);
+    return 0;
+}
+
+int qelDatabase::ConnectReadOnly(const qelString& name, const qelString& driver, const qelString& server, int port,
+                                 const qelString& user, const qelString& password, int windowsAuthentication) {
+    if (databaseKind == KindSQLite) return openSqliteReadOnly(name);
+    qelString driverName;
+    if (!resolveDriver(driver, driverName)) return 0;
+    if (!openOdbc(GetSqlBuilder().connectionString(driverName, server, port, name, user, password,
+                                                   windowsAuthentication)))
+        return 0;
+    if (databaseKind == KindMariaDB &&
+        !native.odbc->Execute(qelString(u"SET SESSION TRANSACTION READ ONLY"))) {
+        lastError = native.odbc->GetLastError();
+        closeConnection();
+        return 0;
+    }
+    databasePath = name;
+    return 1;
+}
+
 qelString qelDatabase::defaultDriver() const {
     return qelString(databaseKind == KindMariaDB ? u"MariaDB Unicode" : u"FreeTDS");
 }

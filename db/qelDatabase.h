@@ -46,6 +46,12 @@ public:
     int Connect(const qelString& name, const qelString& driver, const qelString& server, int port,
                 const qelString& user, const qelString& password, int windowsAuthentication) override;
     int Open(const qelString& connection) override;
+    // Connects to a database that is only read (the source of an import): a
+    // SQLite file must exist and is opened read-only, queries only, its
+    // schema not trusted; a MariaDB session is read-only. The program's own
+    // tables are not made there.
+    int ConnectReadOnly(const qelString& name, const qelString& driver, const qelString& server, int port,
+                        const qelString& user, const qelString& password, int windowsAuthentication);
     int Close() override;
     int IsConnected() override { return connected; }
     int GetLastError(qelString& text) override;
@@ -116,6 +122,7 @@ private:
     // keep: prepared once and kept for the next run of the same text.
     int runOnOdbc(const qelString& sql, const qelSqlParams& params, int64_t* changes, bool keep = false);
     int openSqlite(const qelString& path);
+    int openSqliteReadOnly(const qelString& path);
     int openOdbc(const qelString& connectionString);
     // The kind's ODBC driver (given, or the default), which must be installed.
     int resolveDriver(const qelString& driver, qelString& driverName);

@@ -4,6 +4,7 @@
 #include "app/setup/CompanyProfileDialog.h"
 #include "app/setup/CurrencyDenominationsSetupDialog.h"
 #include "app/setup/DataImportDialog.h"
+#include "app/setup/DatabaseImportDialog.h"
 #include "app/setup/GenericTypesDialog.h"
 #include "app/setup/PaymentMethodDialog.h"
 #include "app/setup/PrintersSetupDialog.h"
@@ -39,7 +40,8 @@ bool offersSetupScreen(AdminScreen screen) {
         case AdminScreen::JobTitles:
         case AdminScreen::CustomerTerms:
         case AdminScreen::Printers:
-        case AdminScreen::DataImport: return true;
+        case AdminScreen::DataImport:
+        case AdminScreen::DatabaseImport: return true;
         default: return false;
     }
 }
@@ -53,6 +55,7 @@ bool showSetupScreen(qelComponent* parent, AdminScreen screen) {
         case AdminScreen::CurrencyDenominations: return run<CurrencyDenominationsSetupDialog>(parent);
         case AdminScreen::Printers: return run<PrintersSetupDialog>(parent);
         case AdminScreen::DataImport: return run<DataImportDialog>(parent);
+        case AdminScreen::DatabaseImport: return run<DatabaseImportDialog>(parent);
         case AdminScreen::JobTitles: return runList(parent, u"JobTitleType", u"Job Titles", u"Title", 600);
         case AdminScreen::CustomerTerms:
             return runList(parent, u"CustomerConsentTermType", u"Customer Terms", u"Term", 900);

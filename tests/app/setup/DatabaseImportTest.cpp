@@ -1,0 +1,210 @@
+// The database import screen: a SQLite file the test builds and a MariaDB
+// database on the test run's server as sources, each opened only to be
+// read; the connection asked again after a failure; the table and its
+// columns picked from lists; a filter whose value is bound; the rows
+// previewed and imported with the report.
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "app/setup/DatabaseConnectionDialog.h"
+#include "app/setup/DatabaseImportDialog.h"
+#include "tests/app/setup/SetupTestSupport.h"
+#include "ui/widgets/qelListDialog.h"
+
+using namespace setuptest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The mapping grid's column of the Select buttons.
+constexpr int kSelectColumn = 3;
+
+class DatabaseImportTest : public SetupHost {
+protected:
+    // Answers the connection dialog with the type (its index) and values.
+    void answerConnection(int typeIndex, const std::u16string& database, const std::u16string& server = u"",
+                          const std::u16string& port = u"", const std::u16string& user = u"",
+                          const std::u16string& password = u"", std::u16string* prefilled = nullptr) {
+        answerInTurn<DatabaseConnectionDialog>([=, this](DatabaseConnectionDialog& c) {
+            if (prefilled) *prefilled = u16(c.databaseField.getText());
+            choose(c, c.typeSelector, typeIndex);
+            retype(c, c.databaseField, database);
+            if (!server.empty()) retype(c, c.serverField, server);
+            if (!port.empty()) retype(c, c.portField, port);
+            if (!user.empty()) retype(c, c.userField, user);
+            if (!password.empty()) retype(c, c.passwordField, password);
+            if (!user.empty()) screenshot(c, "setup-database-connection");
+            clickOn(c, c.okButton);
+        });
+    }
+    // Answers the next list dialog with the item of that text.
+    void answerList(const std::u16string& text) {
+        answerInTurn<qelListDialog>([text](qelListDialog& l) {
+            l.repaint();
+            for (int i = 0; i < l.list.getItemCount(); ++i)
+                if (u16(l.list.itemAt(i).text) == text && i < int(l.list.getRowRects().size())) {
+                    const qelRect r = l.list.getRowRects()[size_t(i)];
+                    clickIn(l, r.x + r.width / 2, r.y + r.height / 2);
+                    clickOn(l, l.okButton);
+                    return;
+                }
+            ADD_FAILURE() << "the list does not show the item";
+            clickOn(l, l.cancelButton);
+        });
+    }
+    // Maps the grid's row to the source column through its Select button.
+    void mapColumn(DatabaseImportDialog& d, int64_t row, const std::u16string& column) {
+        answerList(column);
+        d.repaint();
+        for (const GridCellRegion& r : d.mappingGrid.getCellRegions())
+            if (r.row == row && r.column == kSelectColumn) {
+                clickIn(d, r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
+                return;
+            }
+        ADD_FAILURE() << "row " << row << " is not shown";
+    }
+    void setDefault(DatabaseImportDialog& d, int64_t row, const std::u16string& text) {
+        typeIntoCell(d, d.mappingGrid, row, 4, text);
+    }
+    int indexOf(qelComboBox& box, const std::u16string& text) {
+        for (int i = 0; i < box.getItemCount(); ++i) {
+            qelString t, k;
+            box.getItem(i, t, k);
+            if (u16(t) == text) return i;
+        }
+        return -1;
+    }
+    // A SQLite source made by the test: 300 customers of two towns.
+    fs::path makeSqliteSource() {
+        const fs::path path = fs::path(folders.file("old shop.sqlite"));
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+        std::string sql = "CREATE TABLE \"Old Customers\" (first TEXT, last TEXT, street TEXT, town TEXT);";
+        for (int i = 0; i < 300; ++i)
+            sql += "INSERT INTO \"Old Customers\" VALUES ('Ann" + std::to_string(i) + "', 'Smith', '" +
+                   std::to_string(i) + " Mill Lane', '" + (i % 2 ? "York" : "Leeds") + "');";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return path;
+    }
+};
+
+TEST_F(DatabaseImportTest, CustomersFromAnotherSqliteFileThatIsOnlyRead) {
+    const fs::path source = makeSqliteSource();
+    const fs::path missing = fs::path(folders.file("typo.sqlite"));
+    const auto before = fs::last_write_time(source);
+    std::u16string prefilled;
+    DatabaseImportDialog dialog;
+    runDialog<DatabaseImportDialog>(dialog, [&](DatabaseImportDialog& d) {
+        answerBox();
+        clickOn(d, d.previewButton);  // before connecting
+        answerConnection(2, u16(qelString::fromUtf8(missing.string())));
+        // The refusal; the connection is asked again, then "Connected".
+        answerInTurn<qelMessageBox>([&](qelMessageBox& box) {
+            boxes.push_back(SeenBox{str(box.getText()), str(box.getTitle()), box.getIcon()});
+            answerConnection(2, u16(qelString::fromUtf8(source.string())), u"", u"", u"", u"", &prefilled);
+            answerBoxesInTurn({0});
+            clickOn(box, box.getButton(0));
+        });
+        clickOn(d, d.connectButton);
+        ASSERT_EQ(d.connected, 1);
+        answerList(u"Old Customers");
+        clickOn(d, d.tableButton);
+        EXPECT_EQ(d.sourceColumnNames, (std::vector<qelString>{u"first", u"last", u"street", u"town"}));
+        choose(d, d.typeSelector, 1);
+        mapColumn(d, 1, u"first");
+        mapColumn(d, 2, u"last");
+        mapColumn(d, 4, u"street");
+        mapColumn(d, 5, u"town");
+        choose(d, d.filterColumn, indexOf(d.filterColumn, u"town"));
+        retype(d, d.filterValue, u"Leeds");
+        screenshot(d, "setup-database-import");
+        clickOn(d, d.previewButton);
+        EXPECT_EQ(d.previewGrid.getRowCount(), 51);
+        answerBoxesInTurn({0, 0});
+        clickOn(d, d.importButton);
+    });
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0].text, u"You must connect to a database first");
+    EXPECT_EQ(boxes[1].text, u"Error connecting to the database, please check the database parameters you provided.");
+    EXPECT_EQ(prefilled, u16(qelString::fromUtf8(missing.string()))) << "asked again with what was typed";
+    EXPECT_EQ(boxes[2].text, u"Connected");
+    EXPECT_NE(boxes[4].text.find(u"Importing of table Old Customers completed\n150 row(s) imported, 0 skipped."),
+              std::u16string::npos);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Customer WHERE AddressLine2 = 'Leeds'"), "150");
+    EXPECT_FALSE(fs::exists(missing)) << "no file is made for a mistyped path";
+    EXPECT_EQ(fs::last_write_time(source), before);
+    EXPECT_EQ(dialog.source.ListTables(), std::vector<qelString>{u"Old Customers"}) << "no table of ours made there";
+    EXPECT_FALSE(dialog.source.ExecuteSql(u"DELETE FROM \"Old Customers\""));
+}
+
+TEST_F(DatabaseImportTest, AFilterValueIsAValueNotPartOfTheStatement) {
+    const fs::path source = makeSqliteSource();
+    DatabaseImportDialog dialog;
+    runDialog<DatabaseImportDialog>(dialog, [&](DatabaseImportDialog& d) {
+        answerConnection(2, u16(qelString::fromUtf8(source.string())));
+        answerBoxesInTurn({0});
+        clickOn(d, d.connectButton);
+        answerList(u"Old Customers");
+        clickOn(d, d.tableButton);
+        choose(d, d.typeSelector, 1);
+        mapColumn(d, 1, u"first");
+        mapColumn(d, 2, u"last");
+        mapColumn(d, 4, u"street");
+        setDefault(d, 5, u"-");
+        for (const std::u16string& hostile : {std::u16string(u"x' OR '1'='1"), std::u16string(u"1; DROP TABLE x")}) {
+            choose(d, d.filterColumn, indexOf(d.filterColumn, u"town"));
+            retype(d, d.filterValue, hostile);
+            clickOn(d, d.previewButton);
+            EXPECT_EQ(d.previewGrid.getRowCount(), 0);
+            clickOn(d, d.backButton);
+        }
+        choose(d, d.filterColumn, indexOf(d.filterColumn, u"first"));
+        choose(d, d.filterOperator, 6);  // LIKE
+        retype(d, d.filterValue, u"Ann1_");
+        clickOn(d, d.previewButton);
+        EXPECT_EQ(d.previewGrid.getRowCount(), 10) << "Ann10 to Ann19";
+        clickOn(d, d.backButton);
+        clickOn(d, d.cancelButton);
+    });
+    EXPECT_EQ(dialog.source.ListTables(), std::vector<qelString>{u"Old Customers"});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Customer"), "0");
+}
+
+TEST_F(DatabaseImportTest, SuppliersFromAMariaDbDatabaseOfTheTestServer) {
+    dbtest::Scratch server(dbtest::Backend::MariaDB);
+    OPEN_SCRATCH(server);
+    ASSERT_TRUE(server.db.ExecuteSql(u"CREATE TABLE carriers (name VARCHAR(60), street VARCHAR(60), phone VARCHAR(20))"));
+    ASSERT_TRUE(server.db.ExecuteSql(u"INSERT INTO carriers VALUES ('Nordbahn Frachten', 'Hafenstraße 1', '040 1'), "
+                                     u"('Łódź Cargo', 'ul. Piotrkowska 2', '042 2'), ('', 'Nowhere 3', '')"));
+    DatabaseImportDialog dialog;
+    runDialog<DatabaseImportDialog>(dialog, [&](DatabaseImportDialog& d) {
+        answerConnection(0, u16(qelString::fromUtf8(server.name)), u"127.0.0.1",
+                         u16(qelString::fromInt(dbtest::mariadbPort())), u"qeltest", u"qeltest");
+        answerBoxesInTurn({0});
+        clickOn(d, d.connectButton);
+        ASSERT_EQ(d.connected, 1);
+        answerList(u"carriers");
+        clickOn(d, d.tableButton);
+        choose(d, d.typeSelector, 3);
+        mapColumn(d, 0, u"name");
+        mapColumn(d, 2, u"street");
+        setDefault(d, 3, u"-");
+        mapColumn(d, 4, u"phone");
+        clickOn(d, d.previewButton);
+        EXPECT_EQ(d.previewGrid.getRowCount(), 3);
+        answerBoxesInTurn({0, 0});
+        clickOn(d, d.importButton);
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes[2].text.find(u"2 row(s) imported, 1 skipped.\nRow 3: Supplier name is not set"),
+              std::u16string::npos);
+    EXPECT_EQ(scalar("SELECT ContactTelephone FROM Supplier WHERE Name = 'Łódź Cargo'"), "042 2");
+    EXPECT_EQ(scalar("SELECT AddressLine1 FROM Supplier WHERE Name = 'Nordbahn Frachten'"), "Hafenstraße 1");
+    EXPECT_FALSE(dialog.source.ExecuteSql(u"DELETE FROM carriers")) << "the source session is read-only";
+    EXPECT_EQ(dbtest::scalar(server.db, "SELECT COUNT(*) FROM carriers"), "3");
+}
+
+}  // namespace
