@@ -63,6 +63,12 @@ public:
                   int flag1, int flag2, int flag3, int flag4, int flag5, const qelString& defaultValue) override;
     int CreateIndex(const qelString& table, const qelString& columns, int unique) override;
     int BeginTransaction() override;
+    // A transaction that only reads and sees the database as it stood when
+    // it began, whatever other connections commit meanwhile: on SQLite a
+    // deferred transaction whose read begins at once, on MariaDB a consistent
+    // snapshot, on SQL Server a serializable one. Not inside another
+    // transaction; ended by CommitTransaction or RollbackTransaction.
+    int BeginSnapshot();
     int CommitTransaction() override;
     int RollbackTransaction() override;
     int ExecuteSql(const qelString& sql, const qelSqlParams& params = {}) override;
@@ -93,6 +99,10 @@ public:
     qelString FiltersToSql(const std::vector<RecordsetFilter>& filters, qelSqlParams& params);
     // Creates the company tables when missing.
     void EnsureCompanyTables();
+    // True for the tables EnsureCompanyTables makes (every connect makes them).
+    static bool IsCompanyTable(const qelString& table);
+    // The columns of a company table that hold enciphered texts.
+    static std::vector<qelString> CompanyCipherColumns(const qelString& table);
     // Depth of the open transactions (0 when none).
     int GetTransactionDepth() const { return transactionDepth; }
     // The SQL spelling of the current kind.

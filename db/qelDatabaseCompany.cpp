@@ -20,13 +20,31 @@ struct ColumnSpec {
     int width;
 };
 
-const ColumnSpec kProfileColumns[] = {
-    {u"locationnumber", 20},    {u"companyname", 200},      {u"companyaddress", 200}, {u"companyaddress2", 200},
-    {u"companycity", 60},       {u"companystate", 30},      {u"companyzipcode", 30},  {u"companytelephone", 30},
-    {u"companyfax", 30},        {u"companyemail", 200},     {u"companywebsite", 200}};
+// The profile's texts are kept enciphered: each column takes the cipher text
+// of the longest text of its slot in the printed company header (98
+// characters, 48 for state, postal code, telephone and fax, 248 for the web
+// site).
+const ColumnSpec kProfileColumns[] = {{u"locationnumber", 20},
+                                      {u"companyname", cipherTextLength(98)},
+                                      {u"companyaddress", cipherTextLength(98)},
+                                      {u"companyaddress2", cipherTextLength(98)},
+                                      {u"companycity", cipherTextLength(98)},
+                                      {u"companystate", cipherTextLength(48)},
+                                      {u"companyzipcode", cipherTextLength(48)},
+                                      {u"companytelephone", cipherTextLength(48)},
+                                      {u"companyfax", cipherTextLength(48)},
+                                      {u"companyemail", cipherTextLength(98)},
+                                      {u"companywebsite", cipherTextLength(248)}};
 
-const ColumnSpec kLocationColumns[] = {{u"code", 200},     {u"address", 200}, {u"address2", 200},
-                                       {u"telephone", 30}, {u"fax", 30},      {u"email", 200}};
+// A location's texts come enciphered from the slots of its location file
+// (199, 49 and 449 characters at the most); the code enciphers the company
+// name (98) with the separator and the location number.
+const ColumnSpec kLocationColumns[] = {{u"code", cipherTextLength(98 + 5 + 49)},
+                                       {u"address", 200},
+                                       {u"address2", 200},
+                                       {u"telephone", 50},
+                                       {u"fax", 50},
+                                       {u"email", 450}};
 
 template <class Record>
 struct FieldSpec {
@@ -76,15 +94,40 @@ qelString composedAddress2(const BusinessProfile& p) {
     return enciphered(deciphered(p.city) + u", " + deciphered(p.state) + u" " + deciphered(p.zipCode));
 }
 
+// Creates the table and its columns; on a server, a column an older build
+// made narrower is widened.
 template <size_t N>
 void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&columns)[N]) {
-    db.CreateTable(qelString(table));
+    const qelString name(table);
+    db.CreateTable(name);
     for (const ColumnSpec& c : columns)
-        db.AddColumn(qelString(table), qelString(c.name), qelString(u"varchar"), 100, c.width, 0, 0, 0, 0, 0,
-                     qelString());
+        db.AddColumn(name, qelString(c.name), qelString(u"varchar"), 100, c.width, 0, 0, 0, 0, 0, qelString());
+    if (db.GetDatabaseType() == IDatabase::KindSQLite) return;
+    const std::vector<ColumnInfo> existing = db.ListColumns(name);
+    for (const ColumnSpec& c : columns) {
+        const int i = qelSqlBuilder::findColumn(existing, qelString(c.name));
+        qelString sql;
+        if (i < 0 || existing[static_cast<size_t>(i)].width >= c.width ||
+            !db.GetSqlBuilder().widenTextColumn(name, qelString(c.name), c.width, sql))
+            continue;
+        db.ExecuteSql(sql);
+    }
 }
 
 }  // namespace
+
+bool qelDatabase::IsCompanyTable(const qelString& table) {
+    return table.equalsNoCaseCStr(kProfileTable) || table.equalsNoCaseCStr(kLocationTable);
+}
+
+std::vector<qelString> qelDatabase::CompanyCipherColumns(const qelString& table) {
+    std::vector<qelString> names;
+    if (table.equalsNoCaseCStr(kProfileTable))
+        for (const auto& f : kProfileFields) names.push_back(qelString(f.column));
+    if (table.equalsNoCaseCStr(kLocationTable))
+        for (const ColumnSpec& c : kLocationColumns) names.push_back(qelString(c.name));
+    return names;
+}
 
 void qelDatabase::EnsureCompanyTables() {
     ensureTable(*this, kProfileTable, kProfileColumns);

@@ -20,11 +20,12 @@ bool writeText(FILE* file, const qelString& text) {
 
 bool writeLine(FILE* file, const qelString& text) { return writeText(file, text + u"\r\n"); }
 
-// A new file only: an existing file (or a link in its place) is never written.
+// A new private file only: an existing file (or a link in its place) is never
+// written.
 FILE* createNew(const qelString& path) {
     std::string native;
     path.toUtf8(native);
-    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
     FILE* file = ::fdopen(fd, "wb");
     if (!file) ::close(fd);

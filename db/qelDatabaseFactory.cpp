@@ -34,4 +34,7 @@ void registerDatabaseServices() {
     s.backupToDrive = [](IDatabase* database, const qelString& drive) {
         return database ? database->BackupToDrive(drive) : 0;
     };
+    s.filePath = [](IDatabase* database) {
+        return database && database->getKind() == IDatabase::KindSQLite ? database->GetDatabasePath() : qelString();
+    };
 }

@@ -154,6 +154,41 @@ int qelDatabase::BeginTransaction() {
     return ok;
 }
 
+int qelDatabase::BeginSnapshot() {
+    if (!connected) return 0;
+    if (transactionDepth > 0) {
+        lastError = qelString(u"A snapshot cannot begin inside a transaction");
+        return 0;
+    }
+    if (databaseKind == KindSQLite) {
+        if (!runStatement(u"BEGIN DEFERRED TRANSACTION", {}, nullptr)) return 0;
+        ++transactionDepth;
+        // The first read fixes what the transaction sees.
+        bool read = false;
+        {
+            ReadOnlyCursor cursor;
+            read = OpenCursor(cursor, {qelString(u"SELECT COUNT(*) FROM sqlite_master"), {}}) && cursor.FetchNext();
+        }
+        if (!read) RollbackTransaction();
+        return read ? 1 : 0;
+    }
+    if (databaseKind == KindSqlServer && !runStatement(u"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", {}, nullptr))
+        return 0;
+    if (!native.odbc->BeginTransaction()) {
+        lastError = native.odbc->GetLastError();
+        return 0;
+    }
+    ++transactionDepth;
+    if (databaseKind == KindMariaDB &&
+        !runStatement(u"START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY", {}, nullptr)) {
+        const qelString reason = lastError;
+        RollbackTransaction();
+        lastError = reason;
+        return 0;
+    }
+    return 1;
+}
+
 int qelDatabase::endTransaction(bool commit) {
     if (!connected) return 0;
     if (transactionDepth == 0) {

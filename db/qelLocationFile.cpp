@@ -27,7 +27,8 @@ const Slot kEmail = {1810, 900};
 const Slot kEnd = {2710, 200};
 
 // The deciphered text of a slot: its units up to the first NUL (the whole
-// slot when there is none).
+// slot when there is none). The file's texts are under the built-in key,
+// whatever key the database has, so a file reads the same everywhere.
 qelString slotText(const std::vector<uint8_t>& buffer, const Slot& slot) {
     std::u16string units;
     for (int i = 0; i + 1 < slot.bytes; i += 2) {
@@ -36,8 +37,7 @@ qelString slotText(const std::vector<uint8_t>& buffer, const Slot& slot) {
         if (c == 0) break;
         units.push_back(c);
     }
-    qelString text{std::u16string_view(units)};
-    return decryptText(text);
+    return StringCipher(qelCipherKey::builtIn()).decrypted(qelString(std::u16string_view(units)));
 }
 
 }  // namespace

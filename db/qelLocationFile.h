@@ -1,7 +1,7 @@
 #pragma once
 // The business location record file (.lfd): 2,910 bytes of UTF-16LE slots,
-// each holding one enciphered text, NUL-terminated inside its slot. A start
-// and an end marker frame the seven location texts.
+// each holding one text enciphered under the built-in key, NUL-terminated
+// inside its slot. A start and an end marker frame the seven location texts.
 
 #include <cstddef>
 #include <cstdint>

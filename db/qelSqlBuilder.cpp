@@ -397,6 +397,15 @@ bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, c
     return false;
 }
 
+bool qelSqlBuilder::widenTextColumn(const qelString& table, const qelString& column, int width, qelString& out) const {
+    if (dialect.kind() == qelSqlDialect::SQLite || width < 1) return false;
+    const qelString type = dialect.addedTextType() + u"(" + qelString::fromInt(width) + u")";
+    const qelString verb = dialect.kind() == qelSqlDialect::MariaDB ? u" MODIFY " : u" ALTER COLUMN ";
+    out = qelString(u"ALTER TABLE ") + dialect.quoteIdentifier(table) + verb + dialect.quoteIdentifier(column) + u" " +
+          type;
+    return true;
+}
+
 qelString qelSqlBuilder::indexName(const qelString& table, const qelString& columns) const {
     qelString name = table + u"_";
     for (int i = 0; i < columns.length(); ++i) {

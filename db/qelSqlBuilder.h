@@ -68,6 +68,9 @@ public:
     // rows the table holds already; a decimal's default must be a number.
     bool addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
                    qelString& out, const qelString& defaultValue = qelString()) const;
+    // Widens a text column to width characters; false on SQLite, whose
+    // texts have no width.
+    bool widenTextColumn(const qelString& table, const qelString& column, int width, qelString& out) const;
     qelString indexName(const qelString& table, const qelString& columns) const;
     // On SQLite the index of a text column other than the row's key and
     // stamps ignores letter case, as the filters compare such a column

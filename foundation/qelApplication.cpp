@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "foundation/App_Software.h"
 #include "foundation/qelCipher.h"
@@ -13,6 +17,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelSettingsKey.h"
+#include "ui/core/win32/Win32File.h"
 
 namespace {
 constexpr int kindSqlite = 1001;
@@ -41,13 +46,54 @@ void ensureFolder(const qelString& folder) {
     if (!error) std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
 }
 
-// Text of the log line: trimmed, line ends at the end removed.
+// A log file past this size is moved aside at the next start; so many old ones are kept.
+constexpr std::uintmax_t kLogRotateBytes = 1024 * 1024;
+constexpr int kKeptLogs = 3;
+
+bool isControlCharacter(char16_t c) {
+    return c < 0x20 || c == 0x7f || (c >= 0x80 && c < 0xa0) || c == 0x2028 || c == 0x2029;
+}
+
+// Text of the log line: trimmed, every control character a space, so that
+// no text can start a line of its own.
 qelString logLineText(const qelString& text) {
     qelString line(text);
     line.trim();
-    int end = line.length();
-    while (end > 0 && (line.charAt(end - 1) == u'\r' || line.charAt(end - 1) == u'\n')) --end;
-    return line.left(end);
+    std::u16string units(line.view());
+    for (char16_t& c : units)
+        if (isControlCharacter(c)) c = u' ';
+    line = qelString(std::u16string_view(units));
+    return line.trim();
+}
+
+// Empty when a file can be made in the folder, else why not.
+std::string folderWriteProblem(const std::string& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return "it is not a folder and cannot be made";
+    std::string probe = folder + "/.qopos-write-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::string();
+}
+
+// "QoRentalLog.txt" -> "QoRentalLog.<n>.txt".
+std::filesystem::path keptLogPath(const std::filesystem::path& log, int n) {
+    std::filesystem::path kept = log;
+    kept.replace_extension(std::to_string(n) + log.extension().string());
+    return kept;
+}
+
+// A start appends to the log; a log grown past its size is moved aside first,
+// the oldest of the kept ones dropped.
+void rotateLog(const std::filesystem::path& log) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(log, error);
+    if (error || size < kLogRotateBytes) return;
+    std::filesystem::remove(keptLogPath(log, kKeptLogs), error);
+    for (int n = kKeptLogs - 1; n >= 1; --n) std::filesystem::rename(keptLogPath(log, n), keptLogPath(log, n + 1), error);
+    std::filesystem::rename(log, keptLogPath(log, 1), error);
 }
 }  // namespace
 
@@ -135,6 +181,29 @@ void qelApplication::useDatabase(IDatabase* db) {
     database = db;
 }
 
+bool qelApplication::isProgramFile(const qelString& path) const {
+    std::vector<qelString> own;
+    if (dataFolder.length() > 0) {
+        own = {settingsPath,
+               getLogFilePath(),
+               getPrinterSettingsPath(),
+               getCipherKeyPath(),
+               qelSettingsKey::filePath(),
+               joinPath(dataFolder, u"AppTheme.ini"),
+               joinPath(dataFolder, u"currenttheme.txt"),
+               joinPath(dataFolder, u"defaultuser.dat")};
+    }
+    const auto& databaseFile = databaseServices().filePath;
+    const qelString stored = databaseFile && database ? databaseFile(database) : qelString();
+    if (stored.length() > 0)
+        for (const char16_t* suffix : {u"", u"-wal", u"-shm", u"-journal"}) own.push_back(stored + suffix);
+    for (const qelString& file : own)
+        if (file.length() > 0 && Win32File::isSameFile(path, file)) return true;
+    return false;
+}
+
+qelString qelApplication::getCipherKeyPath() const { return joinPath(dataFolder, cipherKeyFileName()); }
+
 qelString qelApplication::getLogFilePath() const {
     return joinPath(dataFolder, App_Software::getInstance().getEditionName() + u"Log.txt");
 }
@@ -147,10 +216,23 @@ void qelApplication::setFolders(const qelString& dataFolderIn, const qelString& 
     ensureFolder(dataFolder);
     ensureFolder(imagesFolder);
     startProblem = qelString();
-    // Without a data folder there is no log and no key file (never the file system's root).
-    if (dataFolder.length() == 0) return;
-    const qelString cipherKeyPath = joinPath(dataFolder, cipherKeyFileName());
-    if (loadCipherKey(cipherKeyPath) < 0) {
+    // Without a data folder there is no log and no key file (never the file
+    // system's root): the built-in key is in use.
+    if (dataFolder.length() == 0) {
+        resetCipherKey();
+        return;
+    }
+    const std::string writeProblem = folderWriteProblem(stringToUtf8(dataFolder));
+    if (!writeProblem.empty()) {
+        startProblem = dataFolder + u": the application folder cannot be written (" + utf8ToString(writeProblem) +
+                       u"). Set QOPOS_HOME to a folder you can write to, or make this one writable.";
+        return;
+    }
+    const qelString cipherKeyPath = getCipherKeyPath();
+    // The folder's key file, or the built-in key when it has none.
+    const int keyState = loadCipherKey(cipherKeyPath);
+    if (keyState == 0) resetCipherKey();
+    if (keyState < 0) {
         resetCipherKey();
         startProblem = cipherKeyPath + u": the key file cannot be read or does not hold 32 hexadecimal digits. "
                                        u"Restore it from a backup: without it the stored protected texts cannot be read.";
@@ -159,8 +241,9 @@ void qelApplication::setFolders(const qelString& dataFolderIn, const qelString& 
     if (qelSettingsKey::check(settingsKeyProblem) == qelSettingsKey::Damaged && startProblem.length() == 0)
         startProblem = settingsKeyProblem;
 
-    // The log starts empty at every run; a failure is not reported.
-    const int fd = ::open(stringToUtf8(getLogFilePath()).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // The log keeps its history across starts; a failure is not reported here.
+    rotateLog(std::filesystem::path(stringToUtf8(getLogFilePath())));
+    const int fd = ::open(stringToUtf8(getLogFilePath()).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
     if (startProblem.length() > 0) appendLog(startProblem);
 }

@@ -82,6 +82,11 @@ public:
 
     // Path of the edition's log file (data folder + edition name + "Log.txt").
     qelString getLogFilePath() const;
+    // Path of the cipher's key file (data folder + "qelCipher.key").
+    qelString getCipherKeyPath() const;
+    // Whether the path names one of the program's own files: its database
+    // (with the files SQLite keeps beside it), settings, key and log files.
+    bool isProgramFile(const qelString& path) const;
 
     // The application folder of this platform: $QOPOS_HOME when set, else the
     // product name under the home folder.

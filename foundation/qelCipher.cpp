@@ -1,5 +1,7 @@
 #include "foundation/qelCipher.h"
 
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "foundation/qelEncoding.h"
+#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -123,9 +126,9 @@ std::vector<uint8_t> eachBlock(const uint8_t* data, size_t length, Block&& block
     return out;
 }
 
-AesContext activeContext() {
+AesContext contextOf(const qelCipherKey& key) {
     AesContext context;
-    context.setKey(activeKey().bytes, 128);
+    context.setKey(key.bytes, 128);
     return context;
 }
 
@@ -191,9 +194,55 @@ void AesContext::decryptBlock(const uint8_t in[16], uint8_t out[16]) const {
     std::memcpy(out, state, 16);
 }
 
+qelCipherKey qelCipherKey::builtIn() {
+    qelCipherKey key;
+    std::memcpy(key.bytes, defaultKey, sizeof key.bytes);
+    return key;
+}
+
+qelCipherKey qelCipherKey::active() {
+    qelCipherKey key;
+    std::memcpy(key.bytes, activeKey().bytes, sizeof key.bytes);
+    return key;
+}
+
+bool qelCipherKey::random(qelCipherKey& key) { return RAND_bytes(key.bytes, sizeof key.bytes) == 1; }
+
+std::string qelCipherKey::hexDigits() const {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t b : bytes) {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
+}
+
+bool qelCipherKey::operator==(const qelCipherKey& other) const {
+    return CRYPTO_memcmp(bytes, other.bytes, sizeof bytes) == 0;
+}
+
+qelString qelCipherKey::checkValue() const { return StringCipher(*this).encrypted(u"qel cipher key check v1"); }
+
+StringCipher::StringCipher() : key(qelCipherKey::active()) {}
+
+StringCipher::StringCipher(const qelCipherKey& k) : key(k) {}
+
+qelString StringCipher::encrypted(const qelString& plain) const {
+    std::string cipher;
+    encrypt(cipher, std::u16string(plain.view()));
+    return qelString::fromUtf8(cipher);
+}
+
+qelString StringCipher::decrypted(const qelString& cipherText) const {
+    std::u16string plain;
+    decrypt(plain, cipherText.toUtf8());
+    return qelString(std::u16string_view(plain));
+}
+
 void StringCipher::encrypt(std::string& out, const std::u16string& plain) const {
     const std::string bytes = wideToUtf8(plain);
-    const AesContext context = activeContext();
+    const AesContext context = contextOf(key);
     const std::vector<uint8_t> cipher =
         eachBlock(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                   [&](const uint8_t* in, uint8_t* result) { context.encryptBlock(in, result); });
@@ -202,7 +251,7 @@ void StringCipher::encrypt(std::string& out, const std::u16string& plain) const 
 
 void StringCipher::decrypt(std::u16string& out, const std::string& cipherText) const {
     const std::vector<uint8_t> cipher = decodeTextToBytes(cipherText);
-    const AesContext context = activeContext();
+    const AesContext context = contextOf(key);
     const std::vector<uint8_t> plain = eachBlock(cipher.data(), cipher.size(), [&](const uint8_t* in, uint8_t* result) {
         context.decryptBlock(in, result);
     });
@@ -211,23 +260,24 @@ void StringCipher::decrypt(std::u16string& out, const std::string& cipherText) c
     out = utf8ToWide(bytes.substr(0, bytes.find('\0')));
 }
 
+int cipherTextLength(int characters) {
+    const int bytes = (characters * 3 + 15) / 16 * 16;
+    return (bytes + 2) / 3 * 4;
+}
+
 qelString encryptText(qelString& text) {
-    std::string cipher;
-    StringCipher().encrypt(cipher, std::u16string(text.view()));
-    text.assignUtf8(cipher);
+    text = StringCipher().encrypted(text);
     return text;
 }
 
 qelString decryptText(qelString& text) {
-    std::u16string plain;
-    StringCipher().decrypt(plain, text.toUtf8());
-    text = qelString(std::u16string_view(plain));
+    text = StringCipher().decrypted(text);
     return text;
 }
 
 qelString cipherKeyFileName() { return qelString(u"qelCipher.key"); }
 
-int loadCipherKey(const qelString& path) {
+int readCipherKeyFile(const qelString& path, qelCipherKey& key) {
     struct stat info;
     if (::stat(path.toUtf8().c_str(), &info) != 0) return 0;
     std::ifstream file(path.toUtf8(), std::ios::binary);
@@ -239,22 +289,38 @@ int loadCipherKey(const qelString& path) {
     std::string digits;
     for (char c : content)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') digits.push_back(c);
+    std::memset(content.data(), 0, content.size());
     if (digits.empty()) return 0;
-    if (digits.size() != 32) return -1;
-    uint8_t key[16];
-    for (int i = 0; i < 16; ++i) {
+    int result = digits.size() == 32 ? 1 : -1;
+    for (int i = 0; result > 0 && i < 16; ++i) {
         const int high = hexValue(digits[2 * i]);
         const int low = hexValue(digits[2 * i + 1]);
-        if (high < 0 || low < 0) return -1;
-        key[i] = static_cast<uint8_t>(high * 16 + low);
+        if (high < 0 || low < 0) result = -1;
+        key.bytes[i] = static_cast<uint8_t>(high * 16 + low);
     }
-    std::memcpy(activeKey().bytes, key, sizeof key);
-    // A key file readable by others is narrowed to its owner.
-    if ((info.st_mode & 077) != 0) ::chmod(path.toUtf8().c_str(), 0600);
-    std::memset(key, 0, sizeof key);
     std::memset(digits.data(), 0, digits.size());
-    std::memset(content.data(), 0, content.size());
-    return 1;
+    // A key file readable by others is narrowed to its owner.
+    if (result > 0 && (info.st_mode & 077) != 0) ::chmod(path.toUtf8().c_str(), 0600);
+    return result;
+}
+
+int loadCipherKey(const qelString& path) {
+    qelCipherKey key;
+    const int result = readCipherKeyFile(path, key);
+    if (result > 0) useCipherKey(key);
+    std::memset(key.bytes, 0, sizeof key.bytes);
+    return result;
 }
 
 void resetCipherKey() { std::memcpy(activeKey().bytes, defaultKey, sizeof defaultKey); }
+
+void useCipherKey(const qelCipherKey& key) { std::memcpy(activeKey().bytes, key.bytes, sizeof key.bytes); }
+
+bool cipherKeyIsBuiltIn() { return qelCipherKey::active() == qelCipherKey::builtIn(); }
+
+bool writeCipherKeyFile(const qelString& path, const qelCipherKey& key) {
+    std::string text = key.hexDigits() + "\n";
+    const bool written = Win32File::replaceContent(path, text, true, Win32File::privateMode);
+    std::memset(text.data(), 0, text.size());
+    return written;
+}

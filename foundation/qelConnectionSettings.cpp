@@ -80,17 +80,27 @@ void qelConnectionSettings::setPassword(qelIniFile& file, const qelString& passw
 }
 
 bool qelConnectionSettings::setSecret(qelIniFile& file, const qelString& key, const qelString& secret) {
+    return setSecret(file, qelString(connectionSection), key, secret);
+}
+
+bool qelConnectionSettings::setSecret(qelIniFile& file, const qelString& section, const qelString& key,
+                                      const qelString& secret) {
     qelString sealed = protectPassword(secret);
     if (secret.length() > 0 && sealed.length() == 0) return false;
-    return file.setValue(qelString(connectionSection), key, sealed);
+    return file.setValue(section, key, sealed);
 }
 
 qelString qelConnectionSettings::readSecret(qelIniFile& file, const qelString& key, const qelString& settingsPath) {
-    qelString stored = file.getValue(qelString(connectionSection), key);
+    return readSecret(file, qelString(connectionSection), key, settingsPath);
+}
+
+qelString qelConnectionSettings::readSecret(qelIniFile& file, const qelString& section, const qelString& key,
+                                            const qelString& settingsPath) {
+    qelString stored = file.getValue(section, key);
     qelString secret = unprotectPassword(stored);
     if (secret.length() == 0 || isCurrentForm(stored)) return secret;
     // A value typed by hand, or one in the older form, is stored anew sealed.
-    if (setSecret(file, key, secret) && file.rewrite()) {
+    if (setSecret(file, section, key, secret) && file.rewrite()) {
         getApplication().appendLog(settingsPath + qelString(u": ") + key + qelString(u" is now stored protected"));
     } else {
         getApplication().appendLog(settingsPath + qelString(u": ") + key + qelString(u" could not be stored protected"));
@@ -112,8 +122,9 @@ void qelConnectionSettings::read(const qelString& settingsPath, qelString& datab
     sqlDialect = file.getValue(type, qelString(u"SqlDialect"));
     rebuildDatabase = isYes(file.getValue(type, qelString(u"RebuildDatabase"))) ? 1 : 0;
     databaseName = valueOrDefault(file.getValue(connection, qelString(u"DatabaseName")), defaultName);
-    // The driver of the dialect when none is named.
-    qelString driver(sqlDialect.equalsNoCaseCStr(u"MARIADB") ? u"MariaDB Unicode" : u"{SQL Server}");
+    // The driver of the dialect when none is named; SQL Server is reached
+    // through FreeTDS here.
+    qelString driver(sqlDialect.equalsNoCaseCStr(u"MARIADB") ? u"MariaDB Unicode" : u"FreeTDS");
     provider = valueOrDefault(file.getValue(connection, qelString(u"Provider")), driver);
     server = valueOrDefault(file.getValue(connection, qelString(u"Server")), qelString(u"127.0.0.1"));
     port = file.getValue(connection, qelString(u"Port"));

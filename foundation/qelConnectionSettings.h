@@ -23,12 +23,16 @@ public:
     // is not written; the caller rewrites or saves it).
     static void setPassword(qelIniFile& file, const qelString& password);
 
-    // Sets a secret of section "Connection" in the protected form; false
-    // (nothing changed) when it cannot be protected.
+    // Sets a secret of a section ("Connection" when none is named) in the
+    // protected form; false (nothing changed) when it cannot be protected.
     static bool setSecret(qelIniFile& file, const qelString& key, const qelString& secret);
-    // The plain secret of a key of section "Connection". One typed by hand
-    // or kept in the older protected form is rewritten in the current form.
+    static bool setSecret(qelIniFile& file, const qelString& section, const qelString& key, const qelString& secret);
+    // The plain secret of a key of a section ("Connection" when none is
+    // named). One typed by hand or kept in the older protected form is
+    // rewritten in the current form.
     static qelString readSecret(qelIniFile& file, const qelString& key, const qelString& settingsPath);
+    static qelString readSecret(qelIniFile& file, const qelString& section, const qelString& key,
+                                const qelString& settingsPath);
 
     // The protected form of a password: the marker, then the text sealed
     // under this installation's settings key. Empty when it cannot be sealed.

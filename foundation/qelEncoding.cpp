@@ -110,3 +110,18 @@ int makeInlineImageTag(const char* path, qelString& out) {
     out = qelString(u"<img src=\"data:image/") + extension + u";base64," + data + u"\" alt=\"Image\" />";
     return 1;
 }
+
+qelString escapeHtml(const qelString& text) {
+    std::u16string out;
+    for (char16_t c : text.view()) {
+        switch (c) {
+            case u'&': out += u"&amp;"; break;
+            case u'<': out += u"&lt;"; break;
+            case u'>': out += u"&gt;"; break;
+            case u'"': out += u"&quot;"; break;
+            case u'\'': out += u"&#39;"; break;
+            default: out += c;
+        }
+    }
+    return qelString(out);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Base64 (RFC 4648 alphabet, '=' padding, no line breaks), UTF-8 byte strings
-// and the inline picture tag of HTML documents.
+// Base64 (RFC 4648 alphabet, '=' padding, no line breaks), UTF-8 byte strings,
+// the inline picture tag of HTML documents and their escaped text.
 
 #include <cstdint>
 #include <string>
@@ -24,3 +24,6 @@ qelString utf8ToQelString(const std::string& bytes);
 int readFileAsBase64(const char* path, qelString& out);
 // An <img> tag carrying the picture file as a data URI; 1 on success, 0 (out unchanged) otherwise.
 int makeInlineImageTag(const char* path, qelString& out);
+// The text with &, <, >, " and ' written as character references, so that
+// it stays text inside an HTML element or a quoted attribute.
+qelString escapeHtml(const qelString& text);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/qelBiffWorkbook.h"
+#include "foundation/qelOutputFile.h"
 #include "ui/core/win32/Win32File.h"
 
 namespace {
@@ -48,7 +49,8 @@ bool qelExcel::load(const qelString& path) {
 bool qelExcel::saveAs(const qelString& path) {
     std::vector<uint8_t> image;
     if (!workbook->save(image)) return false;
-    if (!Win32File::replaceContent(path, std::string(image.begin(), image.end()), true)) {
+    qelOutputFile file;
+    if (!file.create(path) || !file.write(image.data(), static_cast<int64_t>(image.size())) || !file.commit()) {
         workbook->setErrorText("The workbook file cannot be written.");
         return false;
     }

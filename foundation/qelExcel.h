@@ -18,6 +18,8 @@ public:
     // A new workbook with the one sheet "Sheet1"; returns 1.
     int newWorkbook();
     bool load(const qelString& path);
+    // Writes the workbook as a private file (mode 0600) put in the place of
+    // whatever stands at path once it is complete.
     bool saveAs(const qelString& path);
     // Why the last load or save failed; empty after a success.
     qelString getErrorText() const;

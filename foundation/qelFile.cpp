@@ -89,6 +89,10 @@ int qelFile::createDirectory(const qelString& path) { return Win32File::createDi
 
 qelString qelFile::getTempFolder() { return Win32File::getTempFolder(); }
 
+qelString qelFile::createScratchFile(const qelString& prefix, const qelString& extension) {
+    return Win32File::createScratchFile(prefix, extension);
+}
+
 qelString qelFile::getSystemDrive() { return Win32File::getSystemDrive(); }
 
 void qelFile::getLogicalDrives(std::vector<qelFileEntry>& entries) { Win32File::getLogicalDrives(entries); }

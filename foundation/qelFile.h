@@ -70,6 +70,10 @@ public:
     // The program's private temporary folder (mode 0700, removed at exit),
     // with a trailing separator.
     static qelString getTempFolder();
+    // A new empty file of this run in that folder (mode 0600), named
+    // prefix-XXXXXX plus the extension (".html"), never a name used before;
+    // empty when it cannot be made.
+    static qelString createScratchFile(const qelString& prefix, const qelString& extension);
     // The folder that holds the per-user application folders (the home
     // folder), with a trailing separator; empty when unknown.
     static qelString getSystemDrive();

@@ -41,6 +41,8 @@ struct qelDatabaseServices {
     std::function<qelString(IDatabase*)> lastError;
     // Result of the object's backup to the given drive (0 = nothing made).
     std::function<int(IDatabase*, const qelString& drive)> backupToDrive;
+    // The file the object keeps its data in (SQLite); empty for a server.
+    std::function<qelString(IDatabase*)> filePath;
 };
 
 // Message boxes and the drive question (installed by the widgets layer).

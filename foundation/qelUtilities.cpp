@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -179,11 +180,21 @@ int connectDatabase(IDatabase* database, const qelString& settingsPath) {
     }
     if (connected) return 1;
 
-    qelString text = services.lastError ? services.lastError(database) : qelString();
-    text += u"\nMake sure the application settings file ";
-    text += settingsPath;
-    text += u" is configured with the correct database path/name";
+    const qelString driverWords = services.lastError ? services.lastError(database) : qelString();
+    qelString text;
+    if (sqlDialect.equalsNoCaseCStr(u"SQLITE")) {
+        text = u"The database file " + databaseName + u" could not be opened: " + driverWords +
+               u"\nMake sure the application settings file " + settingsPath +
+               u" is configured with the correct database path/name";
+    } else {
+        // A server: where it was looked for, and what the driver said.
+        const qelString at = server + u":" + (port.trim().isEmpty() ? qelString(u"(default port)") : port);
+        text = u"The database server at " + at + u" could not be reached for the database " + databaseName +
+               u": " + driverWords + u"\nCheck the server, its port and the user name in the application settings file " +
+               settingsPath;
+    }
     getApplication().appendLog(qelString(u"Connection Error: ") + text);
+    std::fprintf(stderr, "qopos: Connection Error: %s\n", text.toUtf8().c_str());
     showMessage(text, u"Connection Error", qelMessageWarning);
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "print/qelPrintDestination.h"
 
+#include "foundation/qelApplication.h"
+#include "foundation/qelOutputFile.h"
 #include "print/qelPrintDialog.h"
 #include "print/win32/Win32Printer.h"
+#include "ui/core/qelFrame.h"
 
 namespace {
 
@@ -20,7 +23,10 @@ int choosePrintDestination(qelPrintDestination& destination) {
 void setPrintChooser(qelPrintChooser chooser) { installedChooser() = std::move(chooser); }
 
 std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination) {
-    if (!destination.fileName.isEmpty()) return Win32Printer::openFile(destination.fileName);
+    if (!destination.fileName.isEmpty()) {
+        if (!qelOutputFile::confirm(getApplication().getMainWindow(), destination.fileName)) return nullptr;
+        return Win32Printer::openFile(destination.fileName, destination.fileMargins);
+    }
     return Win32Printer::openNamed(destination.printerName);
 }
 

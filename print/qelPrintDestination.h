@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 
 class Win32Printer;
@@ -14,6 +15,10 @@ struct qelPrintDestination {
     qelString printerName;
     qelString fileName;  // non-empty: print to this file
     int copies = 1;
+    // A file laid out as the sheet of a printer with these unprintable
+    // margins (left, top, right, bottom in hundredths of a millimetre), for a
+    // proof of where that printer puts things; none by default.
+    qelRect fileMargins;
 };
 
 // Asks the user for a destination: 1 with it filled in, 0 when cancelled.
@@ -22,7 +27,9 @@ using qelPrintChooser = std::function<int(qelPrintDestination&)>;
 int choosePrintDestination(qelPrintDestination& destination);
 void setPrintChooser(qelPrintChooser chooser);
 
-// The printer of a destination; null when it cannot be opened.
+// The printer of a destination; null when it cannot be opened. A file that
+// is one of the program's own is refused, one that exists is replaced only
+// when the user agrees.
 std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination);
 // The named printer, or, when the name is empty or unknown, the one chosen in
 // the dialog; copies becomes 1, or the count chosen in the dialog (at least 1).

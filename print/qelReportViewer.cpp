@@ -8,6 +8,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelExcel.h"
 #include "foundation/qelFile.h"
+#include "foundation/qelOutputFile.h"
 #include "foundation/qelUtilities.h"
 #include "print/ReportRowDrawing.h"
 #include "print/qelExportFolder.h"
@@ -408,6 +409,7 @@ int qelReportViewer::exportWorkbooks(const qelString& folder) {
     while (next < count && !lineFailed) {
         qelString path;
         path.format(u"%soutput_%d.xls", folder, files + 1);
+        if (!qelOutputFile::confirm(this, path)) break;
         if (!writeWorkbook(path, next, lineFailed)) {
             showErrorMessage(qelString(u"Error saving output file: ") + path,
                              qelString(u"Make sure the specified folder exists and/or accessible"));
@@ -430,8 +432,9 @@ void qelReportViewer::exportToText() {
 
 bool qelReportViewer::exportPipeFile(const qelString& folder) {
     const qelString path = folder + u"TableData_Piped.txt";
-    qelFile file;
-    if (!file.create(path, false)) {
+    if (!qelOutputFile::confirm(this, path)) return false;
+    qelOutputFile file;
+    if (!file.create(path)) {
         showErrorMessage(qelString(u"Error creating the output file"), qelString());
         return false;
     }
@@ -459,8 +462,7 @@ bool qelReportViewer::exportPipeFile(const qelString& folder) {
         putLine([&line](const ReportCell& column) { return qelTaggedLine::value(line, column.key); });
         written = file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
     }
-    file.close();
-    if (!written) {
+    if (!written || !file.commit()) {
         showErrorMessage(qelString(u"Error writing the output file"), qelString());
         return false;
     }

@@ -92,13 +92,19 @@ bool AdminLogin::verifyPassword(const qelString& typed, bool& usingDefault) {
                       cursor.GetFieldValue(u"Password")};
     qelString userName = cursor.GetFieldValue(u"UserName");
     cursor.Close();
-    if (admin.hash.length() > 0) return qelPasswordHash::verify(admin.hash, typed);
-    // The old reversible form, accepted once and replaced by its hash.
-    if (!qelPasswordHash::matchesOldForm(admin.legacy, typed)) return false;
+    if (admin.hash.length() > 0) {
+        if (!qelPasswordHash::verify(admin.hash, typed)) return false;
+        // A hash made at another cost is made again at the current one.
+        if (!qelPasswordHash::needsRehash(admin.hash)) return true;
+    } else if (!qelPasswordHash::matchesOldForm(admin.legacy, typed)) {
+        // The old reversible form is accepted once and replaced by its hash.
+        return false;
+    }
     AdminLogin record;
     record.qeluid = admin.key;
     record.UserName = userName;
     record.Password = typed;
     qelString message;
-    return record.save(message);
+    // A login by the old form stands only once its hash is stored.
+    return record.save(message) || admin.hash.length() > 0;
 }

@@ -163,9 +163,9 @@ bool findLogin(const qelString& userName, StoredLogin& login) {
     return true;
 }
 
-// The old reversible password, checked once and replaced by its hash.
-bool migrate(const StoredLogin& login, const qelString& typed) {
-    if (!qelPasswordHash::matchesOldForm(login.legacy, typed)) return false;
+// Stores the typed password's hash at the current cost in place of what the
+// row held.
+bool storeHash(const StoredLogin& login, const qelString& typed) {
     qelString hash, message;
     if (!qelPasswordHash::make(typed, hash)) return false;
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(u"Employee") + u" SET " +
@@ -173,6 +173,11 @@ bool migrate(const StoredLogin& login, const qelString& typed) {
                                        qelRecordStore::quoted(u"Password") + u" = '' WHERE " +
                                        qelRecordStore::quoted(u"qeluid") + u" = ?",
                                    {qelSqlValue(hash), qelSqlValue(login.key)}, message);
+}
+
+// The old reversible password, checked once and replaced by its hash.
+bool migrate(const StoredLogin& login, const qelString& typed) {
+    return qelPasswordHash::matchesOldForm(login.legacy, typed) && storeHash(login, typed);
 }
 
 }  // namespace
@@ -183,6 +188,8 @@ bool Employee::verifyPassword(const qelString& userName, const qelString& typed,
     if (!findLogin(userName, login)) qelPasswordHash::verifyNothing(typed);
     else if (login.hash.length() > 0) ok = qelPasswordHash::verify(login.hash, typed);
     else ok = migrate(login, typed);
+    // A hash made at another cost is made again at the current one.
+    if (ok && login.hash.length() > 0 && qelPasswordHash::needsRehash(login.hash)) storeHash(login, typed);
     if (ok && employee) ok = employee->loadByUid(login.key);
     return ok;
 }

@@ -59,6 +59,12 @@ bool EmployeePermissions::validate(qelString& message) {
     return false;
 }
 
+bool EmployeePermissions::save(qelString& message) {
+    if (!qelRecord::save(message)) return false;
+    if (EmployeeID.equalsNoCase(getApplication().getUserId())) CurrentUserRights::forget();
+    return true;
+}
+
 bool EmployeePermissions::loadByEmployeeId(const qelString& employeeId) {
     return loadWhere({{u"EmployeeID", u"=", employeeId}});
 }

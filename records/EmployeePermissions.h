@@ -11,6 +11,8 @@ public:
     static const qelRecordTable<EmployeePermissions>& table();
 
     bool validate(qelString& message);
+    // Rights saved for the logged-in user are read afresh at the next check.
+    bool save(qelString& message);
     bool loadByEmployeeId(const qelString& employeeId);
 
     // Every right on or off.

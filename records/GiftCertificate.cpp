@@ -2,6 +2,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/KeyedLookupHash.h"
+#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/SaleLookups.h"
 #include "records/SalesRecordIo.h"
@@ -126,12 +127,43 @@ bool GiftCertificate::removeIfUnused(const qelString& key) {
 
 bool GiftCertificate::getAmountUsed(double& amount) const {
     amount = 0.0;
+    // A voided order was refunded before it was voided: its payments no
+    // longer spend the certificate.
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    const qelString notVoided = qelString(u" AND NOT EXISTS (SELECT 1 FROM ") +
+                                qelRecordStore::quoted(OrderHeader::tableName()) + u" o WHERE o." + q(u"qeluid") +
+                                u" = " + qelRecordStore::quoted(OrderPayment::tableName()) + u"." + q(u"OrderID") +
+                                u" AND UPPER(o." + q(u"OrderStatus") + u") = 'VOIDED')";
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(
-            cursor, giftCardPayments(qelString(u"SUM(") + qelRecordStore::quoted(qelString(u"PaymentAmount")) + u")"),
-            giftCardParams(CertificateNumberHash)))
+    if (!qelRecordStore::query(cursor, giftCardPayments(qelString(u"SUM(") + q(u"PaymentAmount") + u")") + notVoided,
+                               giftCardParams(CertificateNumberHash)))
         return false;
     if (!cursor.FetchNext()) return !cursor.HasError();
     amount = cursor.GetFieldValueAt(0).toDouble();
+    return true;
+}
+
+bool GiftCertificate::isSpendable(bool& spendable) const {
+    spendable = false;
+    const qelString line = qelRecordStore::quoted(qelString(u"OrderDetail"));
+    const qelString header = qelRecordStore::quoted(qelString(u"OrderHeader"));
+    auto column = [](const qelString& table, const char16_t* name) {
+        return table + u"." + qelRecordStore::quoted(qelString(name));
+    };
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + column(header, u"OrderStatus") + u" FROM " + line + u" JOIN " +
+                                   header + u" ON " + column(header, u"qeluid") + u" = " + column(line, u"OrderID") +
+                                   u" WHERE " + column(line, u"GiftCertificateID") + u" = ? AND " +
+                                   column(line, u"isactive") + u" <> 'N'",
+                               {qelSqlValue(qeluid)}))
+        return false;
+    bool sold = false, settled = false;
+    while (cursor.FetchNext()) {
+        sold = true;
+        if (cursor.GetFieldValueAt(0).equalsNoCaseCStr(u"Settled")) settled = true;
+    }
+    if (cursor.HasError()) return false;
+    spendable = !sold || settled;
     return true;
 }

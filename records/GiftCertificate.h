@@ -31,8 +31,13 @@ public:
     // refers to it; false whenever its use cannot be ruled out.
     static bool removeIfUnused(const qelString& key);
     // The sum of the gift-card payments made with this certificate, in every
-    // location; false when they cannot be read.
+    // location, those of voided orders left out; false when they cannot be
+    // read.
     bool getAmountUsed(double& amount) const;
+    // A certificate sold on an order may be spent only once that order is
+    // settled (it is paid for then); one issued on its own at once. False
+    // when the orders cannot be read.
+    bool isSpendable(bool& spendable) const;
 
 private:
     // The number as last read or written.

@@ -8,23 +8,23 @@
 
 namespace {
 
-// The hash key follows the cipher key: a fixed label run through the
-// cipher, then through SHA-256, so that the key itself is never copied out.
-void deriveKey(unsigned char key[crypto_auth_hmacsha256_KEYBYTES]) {
-    qelString label(u"lookup-hash-key-v1");
-    qelString sealed = encryptText(label);
-    std::string bytes = sealed.toUtf8();
+bool& layeredForm() {
+    static bool layered = false;
+    return layered;
+}
+
+// The hash key follows a cipher key: a fixed label run through the cipher,
+// then through SHA-256, so that the key itself is never copied out.
+void deriveKey(const qelCipherKey& cipherKey, unsigned char key[crypto_auth_hmacsha256_KEYBYTES]) {
+    std::string bytes = StringCipher(cipherKey).encrypted(u"lookup-hash-key-v1").toUtf8();
     crypto_hash_sha256(key, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     sodium_memzero(bytes.data(), bytes.size());
 }
 
-}  // namespace
-
-qelString KeyedLookupHash::of(const qelString& text) {
-    if (text.isEmpty()) return qelString();
-    if (sodium_init() < 0) return qelString();
+qelString hashUnder(const qelCipherKey& cipherKey, const qelString& text) {
+    if (text.isEmpty() || sodium_init() < 0) return qelString();
     unsigned char key[crypto_auth_hmacsha256_KEYBYTES];
-    deriveKey(key);
+    deriveKey(cipherKey, key);
     std::string message = text.toUtf8();
     unsigned char mac[crypto_auth_hmacsha256_BYTES];
     crypto_auth_hmacsha256_state state;
@@ -37,6 +37,21 @@ qelString KeyedLookupHash::of(const qelString& text) {
     sodium_bin2hex(hex, sizeof hex, mac, sizeof mac);
     return qelString::fromUtf8(hex);
 }
+
+}  // namespace
+
+qelString KeyedLookupHash::of(const qelString& text) {
+    if (!layeredForm()) return hashUnder(qelCipherKey::active(), text);
+    return layered(hashUnder(qelCipherKey::builtIn(), text), qelCipherKey::active());
+}
+
+qelString KeyedLookupHash::layered(const qelString& builtInHash, const qelCipherKey& key) {
+    return hashUnder(key, builtInHash);
+}
+
+void KeyedLookupHash::setLayered(bool layered) { layeredForm() = layered; }
+
+bool KeyedLookupHash::isLayered() { return layeredForm(); }
 
 qelString KeyedLookupHash::lastFour(const qelString& number) {
     // A short number shows at most half of itself.

@@ -1,6 +1,9 @@
 #include "records/Layaway.h"
 
 #include "foundation/qelApplication.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/OrderPayment.h"
+#include "records/SalesRecordIo.h"
 #include "records/LineTaxCalculator.h"
 #include "records/qelRecordValues.h"
 
@@ -68,3 +71,18 @@ bool Layaway::save(qelString& message) {
     return ok;
 }
 
+
+bool Layaway::sumPayments(const qelString& itemKey, double& total) {
+    total = 0.0;
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT SUM(") + q(u"PaymentAmount") + u") FROM " +
+                                   qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " +
+                                   SalesRecordIo::matches(u"LayawayItemID") + u" AND " + q(u"isactive") + u" <> 'N'",
+                               {qelSqlValue(itemKey)}))
+        return false;
+    if (!cursor.FetchNext()) return !cursor.HasError();
+    total = cursor.GetFieldValueAt(0).toDouble();
+    return true;
+}

@@ -32,4 +32,7 @@ public:
     bool save(qelString& message);
     // Price × quantity plus the tax amounts, less the discount on the price.
     double computeItemTotal() const;
+    // The sum of the item's payment rows, at every location; false when
+    // they cannot be read.
+    static bool sumPayments(const qelString& itemKey, double& total);
 };

@@ -70,17 +70,29 @@ bool OrderPayment::clear() {
 
 void OrderPayment::protectReference() {
     if (!storedReference.isEmpty() && PaymentReferenceNo == storedReference) return;
-    qelString reference = PaymentReferenceNo;
-    if (isGiftCard(PaymentType)) {
-        reference.trim();
-        ReferenceHash = KeyedLookupHash::of(reference);
-        PaymentReferenceNo = KeyedLookupHash::lastFour(reference);
-    } else if (isCreditCard(PaymentType) || CardNumber::looksLikeCard(reference)) {
-        if (CardBrand.isEmpty()) CardBrand = CardNumber::brandOf(reference);
-        PaymentReferenceNo = CardNumber::lastFour(reference);
-        ReferenceHash = qelString();
-    }
+    if (isGiftCard(PaymentType)) ReferenceHash = qelString();
+    storedForm(PaymentType, PaymentReferenceNo, CardBrand, ReferenceHash);
     storedReference = PaymentReferenceNo;
+}
+
+bool OrderPayment::isPayableAmount(double amount) { return qelRecordValues::cents(amount) > 1; }
+
+bool OrderPayment::storedForm(const qelString& type, qelString& reference, qelString& brand, qelString& hash) {
+    if (isGiftCard(type)) {
+        if (!hash.isEmpty() || reference.isEmpty()) return false;
+        qelString number = reference;
+        number.trim();
+        hash = KeyedLookupHash::of(number);
+        reference = KeyedLookupHash::lastFour(number);
+        return true;
+    }
+    if (!isCreditCard(type) && !CardNumber::looksLikeCard(reference)) return false;
+    const qelString lastFour = CardNumber::lastFour(reference);
+    const bool changed = lastFour != reference || !hash.isEmpty();
+    if (brand.isEmpty()) brand = CardNumber::brandOf(reference);
+    reference = lastFour;
+    hash = qelString();
+    return changed;
 }
 
 bool OrderPayment::save(qelString& message) {
@@ -88,7 +100,7 @@ bool OrderPayment::save(qelString& message) {
         message = u"Payment date is invalid";
         return false;
     }
-    if (qelRecordValues::cents(PaymentAmount) <= 1) {
+    if (!isPayableAmount(PaymentAmount)) {
         message = u"Payment amount cannot be zero";
         return false;
     }

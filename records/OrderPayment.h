@@ -28,6 +28,9 @@ public:
     bool clear();
 
     bool save(qelString& message);
+    // Whether an amount can be a payment: more than 0.01. The payment
+    // screens refuse what the save would refuse.
+    static bool isPayableAmount(double amount);
     // Deletes the row and gives its amount back to the customer's balance.
     static bool remove(const qelString& key);
     static bool remove(const qelString& key, qelString& message);
@@ -39,6 +42,9 @@ public:
     // The reference as it goes into the row: masked or reduced as the
     // payment type requires. Also fills CardBrand and ReferenceHash.
     void protectReference();
+    // The same for the given values: false when they are in their stored
+    // form already (a gift-card reference with its hash, a card's last four).
+    static bool storedForm(const qelString& type, qelString& reference, qelString& brand, qelString& hash);
 
 private:
     bool insertRow(qelString& message);

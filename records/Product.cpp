@@ -177,10 +177,10 @@ void Product::getStockStateFromOrders(const qelString& productKey, int& inStock,
     message = qelString();
     inStock = 1;
     out = 1;
-    Product product;
-    if (!product.loadByUid(productKey) || product.IsServiceProduct) return;
     // The title-rental stock rule leaves both answers open.
     if (App_Software::getInstance().isOptionEnabled()) return;
+    Product product;
+    if (!product.loadByUid(productKey) || product.IsServiceProduct) return;
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, u"SELECT OrderQuantity, ItemType FROM OrderDetail WHERE ProductID = ?",
                                {qelSqlValue(productKey)}))

@@ -1,6 +1,5 @@
 #include "records/ProductServiceSchema.h"
 
-#include "foundation/qelApplication.h"
 #include "records/AirtimePayment.h"
 #include "records/Appointment.h"
 #include "records/AppointmentRequest.h"
@@ -33,6 +32,7 @@
 #include "records/PurchaseOrderHeader.h"
 #include "records/RepairOrder.h"
 #include "records/Reservation.h"
+#include "records/StoredDataUpgrade.h"
 #include "records/TenderInfo.h"
 
 namespace {
@@ -42,22 +42,10 @@ void addLine(qelString& report, const qelString& line) {
     report.append(line);
 }
 
-// Card numbers and holder names typed in before are cut to what is kept now.
-bool maskStoredTenders(qelString& report) {
-    qelString message;
-    if (qelRecordStore::execute(u"UPDATE TenderInfo SET AccountNumber = SUBSTR(AccountNumber, -4), "
-                                u"AccountFirstName = '', AccountLastName = '' WHERE LENGTH(AccountNumber) > 4 OR "
-                                u"LENGTH(AccountFirstName) > 0 OR LENGTH(AccountLastName) > 0",
-                                {}, message))
-        return true;
-    addLine(report, qelString(u"Stored card numbers could not be masked: ") + message);
-    return false;
-}
-
 }  // namespace
 
-bool createProductServiceSchema(IDatabase* db, qelString& report, bool seed) {
-    const std::vector<const qelTableSchema*> tables = {
+std::vector<const qelTableSchema*> productServiceTables() {
+    return {
         &Category::schema(),         &Department::schema(),          &Karat::schema(),
         &Product::schema(),          &ProductPart::schema(),         &Consignment::schema(),
         &ProductInventory::schema(), &InventoryAdjustment::schema(), &ProductRentalHistory::schema(),
@@ -70,16 +58,16 @@ bool createProductServiceSchema(IDatabase* db, qelString& report, bool seed) {
         &FuelStickReading::schema(), &FuelPurchase::schema(),        &GasStationStoreSale::schema(),
         &GasStationStorePurchase::schema(), &TenderInfo::schema(),   &CollectedTax::schema(),
     };
-    bool ok = qelTableSchema::buildAll(db, tables, report);
-    IDatabase* previous = qelRecordStore::database();
-    bool switched = db != previous;
-    if (switched) qelRecordStore::useDatabase(db);
+}
+
+bool createProductServiceSchema(IDatabase* db, qelString& report, bool seed) {
+    bool ok = qelTableSchema::buildAll(db, productServiceTables(), report);
+    qelRecordStore::On records(db);
     qelString message;
     if (seed && !FloorLayoutItem::seedFloorPlan(message)) {
         addLine(report, qelString(u"The floor plan could not be seeded: ") + message);
         ok = false;
     }
-    ok = maskStoredTenders(report) && ok;
-    if (switched) qelRecordStore::useDatabase(previous == getApplication().getDatabase() ? nullptr : previous);
+    ok = StoredDataUpgrade::maskTenderJournal(report) && ok;
     return ok;
 }

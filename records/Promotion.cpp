@@ -25,5 +25,8 @@ bool Promotion::validate(qelString& message) {
     if (PromotionNumber.trim().length() == 0) return refuse(message, u"Promotion number cannot be null or blank");
     if (PromotionName.trim().length() == 0) return refuse(message, u"Promotion name cannot be null or blank");
     if (DiscountRate < 0.01) return refuse(message, u"Discount rate cannot be zero or less");
+    // More than the whole price off would make the line negative.
+    if (DiscountRateIsPercentagePoint && DiscountRate > 100.0)
+        return refuse(message, u"A percentage discount rate cannot be more than 100");
     return true;
 }

@@ -5,13 +5,24 @@
 #include "records/GiftCertificate.h"
 #include "records/Layaway.h"
 #include "records/OrderFullfilment.h"
+#include "records/OrderDetailAddOn.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentAuthorization.h"
+#include "records/QuoteDetail.h"
+#include "records/QuoteDetailAddOn.h"
 #include "records/QuoteHeader.h"
 #include "records/Refund.h"
 #include "records/SalesRecordIo.h"
 #include "records/TaxPayment.h"
+
+std::vector<const qelTableSchema*> SalesSchema::tables() {
+    return {&OrderHeader::schema(),     &OrderDetail::schema(),      &OrderDetailAddOn::schema(),
+            &QuoteHeader::schema(),     &QuoteDetail::schema(),      &QuoteDetailAddOn::schema(),
+            &Layaway::schema(),         &OrderFullfilment::schema(), &Expense::schema(),
+            &TaxPayment::schema(),      &OrderPayment::schema(),     &Refund::schema(),
+            &GiftCertificate::schema(), &CashierShift::schema(),     &PaymentAuthorization::schema()};
+}
 
 bool SalesSchema::build(IDatabase* db, qelString& report) {
     return SalesRecordIo::createSchemas<OrderHeader, QuoteHeader, Layaway, OrderFullfilment, Expense, TaxPayment,

@@ -58,6 +58,13 @@ bool qelPasswordHash::verify(const qelString& hash, const qelString& password) {
     return result == 0;
 }
 
+bool qelPasswordHash::needsRehash(const qelString& hash) {
+    if (!sodiumReady()) return false;
+    const std::string encoded = hash.toUtf8();
+    return crypto_pwhash_str_needs_rehash(encoded.c_str(), qelSecuritySettings::hashOpsLimit(),
+                                          qelSecuritySettings::hashMemLimit()) != 0;
+}
+
 void qelPasswordHash::verifyNothing(const qelString& password) {
     static std::mutex lock;
     static DecoyHash decoy;
@@ -66,6 +73,8 @@ void qelPasswordHash::verifyNothing(const qelString& password) {
         std::lock_guard<std::mutex> guard(lock);
         if (decoy.hash.empty() || decoy.ops != qelSecuritySettings::hashOpsLimit() ||
             decoy.mem != qelSecuritySettings::hashMemLimit()) {
+            // Making the decoy costs what a verify costs: it takes the
+            // verify's place, so the first miss is no slower than the next.
             unsigned char noise[32];
             if (!sodiumReady()) return;
             randombytes_buf(noise, sizeof noise);
@@ -74,6 +83,7 @@ void qelPasswordHash::verifyNothing(const qelString& password) {
             qelString made;
             if (!make(qelString::fromUtf8(text), made)) return;
             decoy = {made.toUtf8(), qelSecuritySettings::hashOpsLimit(), qelSecuritySettings::hashMemLimit()};
+            return;
         }
         hash = decoy.hash;
     }

@@ -15,8 +15,11 @@ public:
     // Whether the password matches the encoded hash; false for an empty or
     // malformed hash.
     static bool verify(const qelString& hash, const qelString& password);
-    // Costs what a verify of a real hash costs and matches nothing: a
-    // missing user takes as long as a wrong password.
+    // Whether a hash was made at another cost than the current one (a
+    // malformed hash counts as one): a login that matched it stores it anew.
+    static bool needsRehash(const qelString& hash);
+    // Costs what a verify of a real hash at the current cost costs and
+    // matches nothing: a missing user takes as long as a wrong password.
     static void verifyNothing(const qelString& password);
     // Constant-time comparison of two texts ignoring letter case (old
     // stored passwords).

@@ -35,6 +35,10 @@ IDatabase* qelRecordStore::database() { return installed ? installed : getApplic
 
 void qelRecordStore::useDatabase(IDatabase* db) { installed = db; }
 
+qelRecordStore::On::On(IDatabase* db) : previous(installed) { installed = db; }
+
+qelRecordStore::On::~On() { installed = previous; }
+
 qelDatabase* qelRecordStore::sqlDatabase() { return dynamic_cast<qelDatabase*>(database()); }
 
 qelString qelRecordStore::lastError() {

@@ -80,6 +80,18 @@ public:
     static const char16_t* const noDatabase;
     static const char16_t* const vanished;
 
+    // Records run on db while it lives, then again on what they ran on before.
+    class On {
+    public:
+        explicit On(IDatabase* db);
+        ~On();
+        On(const On&) = delete;
+        On& operator=(const On&) = delete;
+
+    private:
+        IDatabase* previous;
+    };
+
 private:
     static qelString lastError();
     // Whether a row has the key, in any location; else "The record no longer exists".

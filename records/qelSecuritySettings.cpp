@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "foundation/qelConnectionSettings.h"
 #include "foundation/qelIniFile.h"
 
 namespace {
@@ -45,10 +46,12 @@ bool qelSecuritySettings::setHashCost(unsigned long long opsLimit, std::size_t m
     return true;
 }
 
-void qelSecuritySettings::load(const qelIniFile& settings) {
-    qelString administrator = settings.getValue(kSection, u"DefaultAdministratorPassword");
+void qelSecuritySettings::load(qelIniFile& settings, const qelString& settingsPath) {
+    const qelString section(kSection);
+    qelString administrator =
+        qelConnectionSettings::readSecret(settings, section, u"DefaultAdministratorPassword", settingsPath);
     if (administrator.length() > 0) values().administrator = administrator;
-    qelString employee = settings.getValue(kSection, u"DefaultEmployeePassword");
+    qelString employee = qelConnectionSettings::readSecret(settings, section, u"DefaultEmployeePassword", settingsPath);
     if (employee.length() > 0) values().employee = employee;
     qelString ops = settings.getValue(kSection, u"PasswordHashOpsLimit");
     qelString mem = settings.getValue(kSection, u"PasswordHashMemLimit");

@@ -25,8 +25,10 @@ public:
 
     // Reads section "Security" (DefaultAdministratorPassword,
     // DefaultEmployeePassword, PasswordHashOpsLimit, PasswordHashMemLimit);
-    // absent keys keep their value.
-    static void load(const qelIniFile& settings);
+    // absent keys keep their value. The two passwords are kept sealed like
+    // the connection's: one typed in plain text is rewritten sealed into the
+    // file at settingsPath.
+    static void load(qelIniFile& settings, const qelString& settingsPath);
     // Back to the shipped values.
     static void reset();
 };

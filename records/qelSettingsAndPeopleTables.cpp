@@ -2,6 +2,7 @@
 
 #include "records/AdminLogin.h"
 #include "records/BusinessSettings.h"
+#include "records/CipherKeyCheck.h"
 #include "records/ClockInOutRecord.h"
 #include "records/Customer.h"
 #include "records/CustomerNote.h"
@@ -24,7 +25,8 @@ std::vector<const qelTableSchema*> settingsAndPeopleTables() {
         &CustomerNote::schema(),     &Supplier::schema(),         &SMSCarrier::schema(),
         &RestaurantType::schema(),   &PaymentMethod::schema(),    &PaymentGateway::schema(),
         &ClockInOutRecord::schema(), &EmployeeTimeOff::schema(),  &PayrollRecord::schema(),
-        &CashTip::schema(),          &CommissionsPayment::schema(), &LanguageLabel::schema(),
+        &CashTip::schema(),          &CommissionsPayment::schema(), &CipherKeyCheck::schema(),
+        &LanguageLabel::schema(),
         &LanguageSettings::schema(),
     };
 }

@@ -6,14 +6,19 @@
 
 The build runs the second form, writing the embedded copy into the build folder.
 
-The pictures are drawn here from simple shapes and a small pixel font; the
-embedded copy (ui/core/win32/Win32ResourceData.cpp) carries every file of
+Most pictures are the Tango icon theme's (public domain; Debian's
+tango-icon-theme, its copyright file copied to resources/), converted to the
+program's names at 32 x 32; OK, Cancel, Login, Exit, the money pictures, the
+logo and the window icons are drawn here from simple shapes and a small pixel
+font. The embedded copy (ui/core/win32/Win32ResourceData.cpp) carries every file of
 resources/images and the text of resources/fonts.conf.
 """
 
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -164,72 +169,6 @@ def cross(c, colour=RED):
     c.line(10.5, 10.5, 21.5, 21.5, 4, WHITE)
     c.line(21.5, 10.5, 10.5, 21.5, 4, WHITE)
 
-def close_box(c):
-    c.rounded(2, 2, 28, 28, 5, (90, 100, 120))
-    c.line(10, 10, 22, 22, 3.5, WHITE)
-    c.line(22, 10, 10, 22, 3.5, WHITE)
-
-def plus(c, colour=GREEN):
-    c.disc(16, 16, 14.5, colour)
-    c.rect(14, 8, 5, 17, WHITE)
-    c.rect(8, 14, 17, 5, WHITE)
-
-def trash(c):
-    c.rect(8, 10, 17, 19, GREY)
-    c.rect(6, 6, 21, 4, DARK)
-    c.rect(13, 3, 7, 3, DARK)
-    for x in (11, 15, 19):
-        c.rect(x, 13, 2, 13, LIGHT)
-
-def pencil(c):
-    c.line(8, 24, 22, 10, 6, YELLOW)
-    c.line(22, 10, 25, 7, 6, (230, 120, 140))
-    c.polygon([(4, 28), (5.5, 21), (11, 26.5)], BROWN)
-    c.polygon([(4, 28), (4.8, 25), (7, 27.2)], DARK)
-
-def magnifier(c):
-    c.ring(13, 13, 10, 3.5, DARK)
-    c.disc(13, 13, 6.6, (190, 220, 250))
-    c.line(20, 20, 28, 28, 5, DARK)
-
-def arrow_right(c, colour=BLUE):
-    c.polygon([(4, 12), (17, 12), (17, 5), (29, 16), (17, 27), (17, 20), (4, 20)], colour)
-
-def calendar(c):
-    c.rect(3, 5, 26, 24, WHITE)
-    c.frame(3, 5, 26, 24, DARK)
-    c.rect(3, 5, 26, 7, RED)
-    for x in (9, 22):
-        c.rect(x, 2, 2, 6, DARK)
-    for row in range(3):
-        for col in range(4):
-            c.rect(6 + col * 6, 14 + row * 5, 3, 3, GREY)
-
-def printer(c):
-    c.rect(8, 3, 16, 10, PAPER)
-    c.frame(8, 3, 16, 10, GREY)
-    c.rounded(2, 11, 28, 13, 3, DARK)
-    c.rect(8, 19, 16, 10, PAPER)
-    c.frame(8, 19, 16, 10, GREY)
-    c.rect(24, 14, 3, 2, GREEN)
-    for y in (22, 25):
-        c.rect(10, y, 12, 1, GREY)
-
-def floppy(c):
-    c.rounded(3, 3, 26, 26, 2, BLUE)
-    c.rect(9, 3, 14, 9, LIGHT)
-    c.rect(18, 4, 3, 7, DARK)
-    c.rect(7, 17, 18, 12, WHITE)
-    for y in (20, 23, 26):
-        c.rect(9, y, 14, 1, GREY)
-
-def keyboard(c):
-    c.rounded(1, 8, 30, 17, 3, DARK)
-    for row, count in enumerate((7, 7, 6)):
-        for k in range(count):
-            c.rect(4 + k * 4 + row, 11 + row * 4, 3, 3, LIGHT)
-    c.rect(9, 22, 14, 2, LIGHT)
-
 def door(c, inward):
     c.rect(14, 3, 15, 26, BROWN)
     c.frame(14, 3, 15, 26, DARK)
@@ -239,51 +178,11 @@ def door(c, inward):
     else:
         c.polygon([(16, 13), (8, 13), (8, 8), (1, 16), (8, 24), (8, 19), (16, 19)], RED)
 
-def refresh(c):
-    c.ring(16, 16, 12, 4, GREEN, 30, 330)
-    c.polygon([(24, 3), (30, 12), (19, 13)], GREEN)
-
-def eraser(c):
-    c.polygon([(3, 20), (15, 8), (27, 20), (19, 28), (11, 28)], (240, 150, 160))
-    c.polygon([(3, 20), (9, 14), (19, 24), (15, 28), (11, 28)], LIGHT)
-    c.rect(3, 29, 26, 1, GREY)
-
-def funnel(c):
-    c.polygon([(3, 4), (29, 4), (19, 16), (19, 27), (13, 30), (13, 16)], TEAL)
-
-def document(c, bars=False):
-    c.polygon([(6, 2), (20, 2), (26, 8), (26, 30), (6, 30)], PAPER)
-    c.frame(6, 2, 21, 29, GREY)
-    c.polygon([(20, 2), (26, 8), (20, 8)], LIGHT)
-    if bars:
-        for i, h in enumerate((6, 11, 8, 15)):
-            c.rect(9 + i * 4, 27 - h, 3, h, (BLUE, GREEN, ORANGE, RED)[i])
-    else:
-        for y in range(12, 27, 4):
-            c.rect(9, y, 14, 2, GREY)
-
 def banknote(c):
     c.rect(1, 8, 30, 17, (90, 170, 90))
     c.frame(1, 8, 30, 17, (30, 100, 40))
     c.disc(16, 16.5, 5.5, (150, 210, 150))
     c.text("$", 14, 13, (30, 100, 40))
-
-def page_arrow(c, direction, to_end):
-    colour = BLUE
-    if direction > 0:
-        c.polygon([(8, 5), (22, 16), (8, 27)], colour)
-        if to_end:
-            c.rect(23, 5, 4, 23, colour)
-    else:
-        c.polygon([(24, 5), (10, 16), (24, 27)], colour)
-        if to_end:
-            c.rect(5, 5, 4, 23, colour)
-
-def envelope(c):
-    c.rect(2, 7, 28, 19, PAPER)
-    c.frame(2, 7, 28, 19, GREY)
-    c.line(3, 8, 16, 18, 1.5, GREY)
-    c.line(29, 8, 16, 18, 1.5, GREY)
 
 def tile(c, letters, colour):
     c.rounded(1, 1, 30, 30, 6, colour)
@@ -296,42 +195,96 @@ def logo(c):
     c.text("QO", 6, 12, WHITE)
     c.rect(5, 21, 22, 2, YELLOW)
 
-PALETTE = [BLUE, GREEN, TEAL, PURPLE, ORANGE, RED, BROWN, (70, 90, 110)]
+# --- pictures from the Tango icon theme (public domain) ---------------------
 
-def initials(name):
-    stem = name
-    for tail in ("setup", "history"):
-        if stem.endswith(tail) and len(stem) > len(tail):
-            stem = stem[: -len(tail)]
-    return stem[:2].upper() if len(stem) > 1 else stem.upper()
+TANGO = "/usr/share/icons/Tango/32x32"
+# The face the half-transparent edge pixels are blended with (GIF knows only
+# fully transparent or opaque pixels).
+FACE = (212, 208, 200)
 
-def generic(name):
+def tango(icon):
+    """Draws the theme's 32 x 32 picture (folder/name) into the canvas."""
     def draw(c):
-        colour = PALETTE[sum(map(ord, name)) % len(PALETTE)]
-        tile(c, initials(name), colour)
+        path = os.path.join(TANGO, icon + ".png")
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
+        if len(raw) != SIZE * SIZE * 4:
+            sys.exit("%s is not %d x %d" % (path, SIZE, SIZE))
+        for i in range(SIZE * SIZE):
+            r, g, b, a = raw[i * 4:i * 4 + 4]
+            if a < 96:
+                continue
+            c.px[i] = tuple((v * a + f * (255 - a)) // 255 for v, f in zip((r, g, b), FACE))
+        reduce_colours(c)
     return draw
 
-SPECIAL = {
-    "ok": check, "select": lambda c: arrow_right(c, GREEN), "go": arrow_right,
-    "cancel": cross, "close": close_box, "delete": trash,
-    "add": plus, "new": plus, "neworder": plus,
-    "edit": pencil, "rename": pencil, "editorder": pencil,
-    "find": magnifier, "view": magnifier, "pricecheck": magnifier, "inventorycheck": magnifier,
-    "calendar": calendar, "reservation": calendar,
-    "print": printer, "printersetup": printer,
-    "save": floppy, "keyboard": keyboard,
-    "exit": lambda c: door(c, False), "logout": lambda c: door(c, False),
-    "login": lambda c: door(c, True), "clockin": lambda c: door(c, True),
-    "refresh": refresh, "clear": eraser, "filter": funnel,
-    "report": lambda c: document(c, True), "reports": lambda c: document(c, True),
-    "quote": document, "picture": lambda c: tile(c, "P", TEAL),
-    "cash": banknote, "payment": banknote, "cashtips": banknote,
-    "pagefirst": lambda c: page_arrow(c, -1, True), "pageprev": lambda c: page_arrow(c, -1, False),
-    "pagenext": lambda c: page_arrow(c, 1, False), "pagelast": lambda c: page_arrow(c, 1, True),
-    "sendemail": envelope, "emailsetup": envelope,
+def reduce_colours(c, limit=255):
+    """Drops low bits of every channel until the picture fits a GIF palette."""
+    bits = 8
+    while len({p for p in c.px if p is not None}) > limit:
+        bits -= 1
+        mask = 0xFF & ~((1 << (8 - bits)) - 1)
+        half = (1 << (8 - bits)) >> 1
+        c.px = [None if p is None else tuple(min(255, (v & mask) + half) for v in p) for p in c.px]
+
+# The program's own drawings: OK, Cancel, Login, Exit, its logo and money.
+OWN = {
+    "ok": check, "processed": check, "cancel": cross,
+    "exit": lambda c: door(c, False), "login": lambda c: door(c, True),
+    "cash": banknote, "payment": banknote, "cashtips": banknote, "currencydenominations": banknote,
     "logo": logo, "logoicon": logo,
-    "unprocessed": lambda c: cross(c, ORANGE), "processed": check,
-    "showall": lambda c: tile(c, "ALL", BLUE),
+}
+
+# Every other picture name the screens use, and the theme's picture for it.
+THEME = {
+    "add": "actions/list-add", "administration": "categories/preferences-system",
+    "associate": "actions/go-jump", "attach": "status/mail-attachment",
+    "barorder": "mimetypes/x-office-document", "businesssettings": "categories/preferences-desktop",
+    "calculate": "apps/accessories-calculator", "calendar": "apps/office-calendar",
+    "cashdrawersetup": "devices/drive-removable-media", "categorysetup": "places/folder",
+    "changepassword": "actions/lock", "clear": "actions/edit-clear", "clockin": "apps/date",
+    "close": "actions/process-stop", "closeshift": "actions/system-log-out",
+    "companyprofile": "places/user-home", "consenttermssetup": "mimetypes/text-x-generic",
+    "convert": "actions/edit-redo", "customersetup": "apps/system-users", "delete": "actions/edit-delete",
+    "deliveryorder": "actions/mail-send-receive", "departmentsetup": "places/network-workgroup",
+    "discount": "emblems/emblem-favorite", "download": "actions/go-bottom",
+    "edit": "apps/accessories-text-editor", "editorder": "actions/document-properties",
+    "emailsetup": "apps/internet-mail", "employeesetup": "mimetypes/x-office-address-book",
+    "expenses": "mimetypes/x-office-spreadsheet", "expenseshistory": "mimetypes/x-office-spreadsheet",
+    "export": "actions/document-save-as", "exportdatabase": "devices/drive-harddisk",
+    "filter": "actions/edit-find-replace", "find": "actions/edit-find",
+    "floorlayout": "mimetypes/x-office-drawing", "fuelpumpsetup": "categories/applications-system",
+    "fueltanksetup": "devices/drive-harddisk", "fueltypesetup": "categories/preferences-system",
+    "giftcard": "mimetypes/vcard", "giftcards": "mimetypes/vcard", "go": "actions/go-next",
+    "importdata": "actions/document-open", "inventoryadjustments": "mimetypes/package-x-generic",
+    "inventorycheck": "actions/system-search", "jobtitlesetup": "mimetypes/x-office-address-book",
+    "karatsetup": "emblems/emblem-favorite", "keyboard": "devices/input-keyboard",
+    "laborhours": "apps/date", "layaway": "places/folder-saved-search", "logout": "actions/system-log-out",
+    "marketing": "apps/internet-news-reader", "new": "actions/document-new",
+    "neworder": "actions/document-new", "order": "mimetypes/x-office-document",
+    "pagefirst": "actions/go-first", "pagelast": "actions/go-last", "pagenext": "actions/go-next",
+    "pageprev": "actions/go-previous", "paymentgateway": "status/network-transmit-receive",
+    "paymenthistory": "mimetypes/x-office-spreadsheet", "paymentmethods": "mimetypes/vcard",
+    "payrollentries": "mimetypes/x-office-spreadsheet", "pickuporder": "mimetypes/package-x-generic",
+    "picture": "mimetypes/image-x-generic", "pricechange": "actions/document-properties",
+    "pricecheck": "actions/system-search", "print": "actions/document-print",
+    "printersetup": "devices/printer", "productinventory": "mimetypes/package-x-generic",
+    "productmodifiers": "actions/document-properties", "productoptionsetup": "categories/preferences-system",
+    "productoptionssetup": "categories/preferences-system", "productparts": "mimetypes/package-x-generic",
+    "productsetup": "mimetypes/package-x-generic", "purchaseorders": "mimetypes/x-office-document",
+    "quote": "mimetypes/text-x-generic", "rebuilddatabase": "actions/view-refresh",
+    "receivedinventoryhistory": "mimetypes/x-office-spreadsheet", "receiveinventory": "actions/go-down",
+    "refresh": "actions/view-refresh", "refund": "actions/edit-undo", "refundhistory": "actions/edit-undo",
+    "rename": "apps/accessories-text-editor", "repair": "emblems/emblem-system",
+    "report": "mimetypes/x-office-presentation", "reports": "mimetypes/x-office-presentation",
+    "reservation": "apps/office-calendar", "returnrental": "actions/edit-undo",
+    "returnshistory": "actions/edit-undo", "save": "actions/document-save", "scan": "devices/camera-photo",
+    "select": "actions/go-jump", "sendemail": "actions/mail-message-new", "shiporder": "actions/mail-forward",
+    "showall": "actions/edit-select-all", "smssetup": "apps/internet-group-chat",
+    "suppliersetup": "places/network-workgroup", "surcharge": "actions/go-up",
+    "taxsetup": "apps/accessories-calculator", "testconnection": "status/network-idle",
+    "toggletaxable": "status/dialog-information", "unprocessed": "status/dialog-warning",
+    "utilities": "categories/applications-accessories", "view": "actions/document-print-preview",
+    "waitinglist": "mimetypes/x-office-address-book", "walkin": "actions/go-home",
 }
 
 NAMES = """add administration associate attach barorder businesssettings calculate calendar cancel cash
@@ -433,11 +386,19 @@ def ico_bytes(canvas):
     image = header + pixels + mask
     return struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", w, h, 0, 0, 1, 32, len(image), 22) + image
 
+LICENCE = os.path.join(ROOT, "resources", "tango-icon-theme-copyright.txt")
+
+def copy_licence():
+    shutil.copyfile("/usr/share/doc/tango-icon-theme/copyright", LICENCE)
+
 def write_all(folder):
     os.makedirs(folder, exist_ok=True)
+    missing = [n for n in NAMES if n not in OWN and n not in THEME]
+    if missing:
+        sys.exit("no picture for: " + " ".join(missing))
     for name in NAMES:
         canvas = Canvas()
-        SPECIAL.get(name, generic(name))(canvas)
+        (OWN.get(name) or tango(THEME[name]))(canvas)
         with open(os.path.join(folder, name + ".gif"), "wb") as f:
             f.write(gif_bytes(canvas))
     for name, letters in ICONS.items():
@@ -495,6 +456,7 @@ def embed(output=OUTPUT):
                 return
     except OSError:
         pass
+    os.makedirs(os.path.dirname(output), exist_ok=True)
     with open(output, "w", encoding="utf-8") as f:
         f.write(text)
 
@@ -506,6 +468,7 @@ def main():
         output = args[args.index("--output") + 1]
     if "--embed" not in args:
         write_all(IMAGES)
+        copy_licence()
     embed(output)
 
 

@@ -229,24 +229,11 @@ void App_CustomerProfilePanel::issueRefund() {
         showWarningMessage(u"You must select the customer to whom you wish to issue a refund", u"No customer selected");
         return;
     }
-    Refund entered;
-    int confirmed = 0;
+    int issued = 0;
     const qelString key = customerKey;
-    if (!openShellScreen(this, u"The refund screen",
-                         [&](ShellScreens& s) { return s.showRefundEntry(this, key, entered, confirmed); }) ||
-        !confirmed)
+    if (!openShellScreen(this, u"The refund screen", [&](ShellScreens& s) { return s.issueRefund(this, key, issued); }) ||
+        !issued)
         return;
-    Refund refund;
-    refund.CustomerID = entered.CustomerID;
-    refund.RefundDate = entered.RefundDate;
-    refund.PaymentType = entered.PaymentType;
-    refund.Note = entered.Note;
-    refund.RefundAmount = entered.RefundAmount;
-    qelString message;
-    if (!refund.save(message)) {
-        showErrorMessage(u"Error saving this refund: " + message, qelString());
-        return;
-    }
     reselect();
 }
 

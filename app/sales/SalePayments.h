@@ -24,6 +24,20 @@ public:
     // True when the user confirmed.
     virtual bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                                      double& refundAmount, qelString& tipEmployeeId) = 0;
+
+    // One tender over parent towards a balance (a layaway item's), which is
+    // also the most it may be. True with entry filled when the user
+    // accepted; false when cancelled or when the screen is not there.
+    virtual bool takePayment(qelComponent* parent, double balance, PaymentEntry& entry) {
+        (void)parent;
+        (void)balance;
+        (void)entry;
+        return false;
+    }
+
+    // The sale was saved and is fully paid: the cash drawer opens when the
+    // store set it up so. Nothing by default.
+    virtual void salePaidInFull(qelComponent* parent) { (void)parent; }
 };
 
 // Not owned; null removes it.

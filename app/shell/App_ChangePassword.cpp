@@ -1,9 +1,15 @@
 #include "app/shell/App_ChangePassword.h"
 
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/LoginCheck.h"
 #include "foundation/qelApplication.h"
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/qelSecuritySettings.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,7 +24,7 @@ App_ChangePassword::~App_ChangePassword() = default;
 void App_ChangePassword::requireNewAdministratorPassword() { forced = 1; }
 
 void App_ChangePassword::buildForm() {
-    setSize(400, forced ? 280 : 240);
+    setSize(forced ? 460 : 400, forced ? 270 : 240);
     setTitle(u"Change Password");
     userLabel.setText(u"User Name:");
     currentLabel.setText(u"Current Password:");
@@ -26,32 +32,51 @@ void App_ChangePassword::buildForm() {
     confirmLabel.setText(u"Confirm New Password:");
     for (qelTextField* f : {&currentField, &newField, &confirmField}) f->setPasswordMode();
     userField.setText(forced ? qelString(Employee::administratorName) : getApplication().getUserName());
-    if (forced) userField.setEnabled(0);
-    const int first = forced ? 1 : 0;
+    // Only an administrator changes another user's password.
+    if (forced || !getCurrentUserPermissions()->IsAdministrator) userField.setEnabled(0);
+    std::vector<std::pair<qelLabel*, qelTextField*>> rows = {{&userLabel, &userField}, {&newLabel, &newField},
+                                                             {&confirmLabel, &confirmField}};
     if (forced) {
-        layOut(20, 10, 20, 10, {fill, 90, fill, 90}, {40, 30, 30, 30, 30, 10, 30});
-        noticeLabel.setText(u"Set a password of your own before you go on.");
+        layOut(20, 10, 20, 10, {fill, 90, fill, 90}, {22, 28, 30, 30, 30, 10, 30});
+        noticeLabel.setText(u"Choose a password of your own: at least 8 characters, not the default.");
+        sessionLabel.setText(u"Your session starts as soon as it is saved.");
         place(noticeLabel, 0, 0, 4);
+        place(sessionLabel, 0, 1, 4);
     } else {
+        rows.insert(rows.begin() + 1, {&currentLabel, &currentField});
         layOut(20, 10, 20, 10, {fill, 90, fill, 90}, {30, 30, 30, 30, 10, 30});
     }
-    qelLabel* labels[] = {&userLabel, &currentLabel, &newLabel, &confirmLabel};
-    qelTextField* fields[] = {&userField, &currentField, &newField, &confirmField};
-    for (int i = 0; i < 4; ++i) {
-        place(*labels[i], 0, first + i, 2);
-        place(*fields[i], 2, first + i, 2);
+    const int first = forced ? 2 : 0;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        place(*rows[i].first, 0, first + i, 2);
+        place(*rows[i].second, 2, first + i, 2);
     }
-    place(okButton, 2, first + 5);
-    place(cancelButton, 3, first + 5);
-    currentField.requestFocus();
+    const int buttonRow = first + static_cast<int>(rows.size()) + 1;
+    place(okButton, 2, buttonRow);
+    place(cancelButton, 3, buttonRow);
+    (forced ? newField : currentField).requestFocus();
 }
 
-bool App_ChangePassword::storedPasswordMatches(const qelString& user, const qelString& current) {
-    if (isAdministratorName(user)) {
-        bool usingDefault = false;
-        return AdminLogin::verifyPassword(current, usingDefault);
-    }
-    return Employee::verifyPassword(user, current);
+qelString App_ChangePassword::forcedRefusal(const qelString& fresh) {
+    if (fresh.equalsNoCase(qelSecuritySettings::defaultAdministratorPassword()))
+        return u"The new password must not be the default password. Please choose a password of your own.";
+    if (fresh.length() < minimumLength)
+        return u"The new password must have at least 8 characters.";
+    return qelString();
+}
+
+bool App_ChangePassword::mayChange(const qelString& user) {
+    const qelString self = trimmed(getApplication().getUserName());
+    if ((!self.isEmpty() && user.equalsNoCase(self)) || getCurrentUserPermissions()->IsAdministrator) return true;
+    showWarningMessage(u"Only an administrator can change the password of another user.", qelString());
+    return false;
+}
+
+bool App_ChangePassword::currentUserConfirmed() {
+    Employee employee;
+    bool mustChange = false;
+    return checkCredentials(this, trimmed(getApplication().getUserName()), currentField.getText(), employee,
+                            mustChange, u"Invalid password. Please re-enter your old password.");
 }
 
 bool App_ChangePassword::store(const qelString& user, const qelString& password) {
@@ -75,6 +100,7 @@ bool App_ChangePassword::changePassword() {
         showWarningMessage(u"You did not enter a user name.", qelString());
         return false;
     }
+    if (!forced && !mayChange(user)) return false;
     if (!isAdministratorName(user)) {
         Employee employee;
         if (!employee.loadByUserName(user)) {
@@ -82,13 +108,16 @@ bool App_ChangePassword::changePassword() {
             return false;
         }
     }
-    if (!storedPasswordMatches(user, currentField.getText())) {
-        showWarningMessage(u"Invalid password. Please re-enter your old password.", qelString());
-        return false;
-    }
+    // The forced change follows a login with the built-in password just typed: it is not asked again.
+    if (!forced && !currentUserConfirmed()) return false;
     const qelString fresh = trimmed(newField.getText());
     if (fresh.isEmpty()) {
         showWarningMessage(u"You did not enter a new password.", qelString());
+        return false;
+    }
+    const qelString refusal = forced ? forcedRefusal(fresh) : qelString();
+    if (!refusal.isEmpty()) {
+        showWarningMessage(refusal, qelString());
         return false;
     }
     if (!fresh.equalsNoCase(trimmed(confirmField.getText()))) {
@@ -99,7 +128,13 @@ bool App_ChangePassword::changePassword() {
         showWarningMessage(u"Error updating the password.", qelString());
         return false;
     }
-    showWarningMessage(u"Your password has been changed. The new password becomes effective on your next login.",
+    const bool own = forced || user.equalsNoCase(trimmed(getApplication().getUserName()));
+    showWarningMessage(forced ? qelString(u"Your password has been changed. Your session starts now; log in with "
+                                          u"the new password from now on.")
+                       : own  ? qelString(u"Your password has been changed. The new password becomes effective on "
+                                          u"your next login.")
+                              : u"The password of " + user +
+                                    u" has been changed. The new password becomes effective on the next login.",
                        u"Password change confirmed");
     return true;
 }

@@ -1,6 +1,9 @@
 #include "app/shell/App_ExportDatabaseDialog.h"
 
 #include "app/shell/DatabaseExport.h"
+
+#include <filesystem>
+
 #include "db/qelDatabase.h"
 #include "db/qelSqlBuilder.h"
 #include "foundation/qelApplication.h"
@@ -20,11 +23,32 @@ qelString trimmed(qelString text) { return text.trim(); }
 
 qelString braced(const qelString& value) { return qelSqlBuilder::braceValue(value); }
 
+// The platform's cursor codes: the arrow and the hourglass.
+constexpr int kArrowCursor = 1;
+constexpr int kWaitCursor = 4;
+
 }  // namespace
 
 App_ExportDatabaseDialog::App_ExportDatabaseDialog(int targetKind) : kind(targetKind) { redirectEnterAndEscape(); }
 
 App_ExportDatabaseDialog::~App_ExportDatabaseDialog() = default;
+
+bool App_ExportDatabaseDialog::isAvailable(int targetKind) { return targetKind == MariaDb || targetKind == Sqlite; }
+
+qelString App_ExportDatabaseDialog::unavailableText(int targetKind) {
+    return targetKind == Db2 ? qelString(u"Export to DB2 is not available in this build.")
+                             : qelString(u"Export to SQL Server is not available in this build.");
+}
+
+qelString App_ExportDatabaseDialog::sqliteFilePath(const qelString& typedName) {
+    std::filesystem::path path(stringToUtf8(trimmed(typedName)));
+    if (path.is_relative()) path = std::filesystem::path(stringToUtf8(getApplication().getDataFolder())) / path;
+    return utf8ToString(path.lexically_normal().string());
+}
+
+qelString App_ExportDatabaseDialog::targetName() const {
+    return kind == Sqlite ? sqliteFilePath(databaseName) : trimmed(databaseName);
+}
 
 void App_ExportDatabaseDialog::startingValues() {
     switch (kind) {
@@ -116,7 +140,7 @@ bool App_ExportDatabaseDialog::copyInto(qelDatabase& target, qelString& error) {
         return false;
     }
     target.SetDatabaseType(kind == MariaDb ? IDatabase::KindMariaDB : IDatabase::KindSQLite);
-    const qelString name = trimmed(databaseName);
+    const qelString name = targetName();
     const int portNumber = port.toInt();
     if (kind == MariaDb) target.CreateDatabase(name, qelString(), trimmed(host), portNumber, userName, password, 0);
     if (!target.Connect(name, qelString(), trimmed(host), portNumber, userName, password, 0)) {
@@ -129,27 +153,29 @@ bool App_ExportDatabaseDialog::copyInto(qelDatabase& target, qelString& error) {
 }
 
 void App_ExportDatabaseDialog::runExport() {
-    if (!checkFields()) return;
-    if (kind == SqlServer || kind == Db2) {
-        showWarningMessage(kind == SqlServer ? u"Export to SQL Server is not available in this build."
-                                             : u"Export to DB2 is not available in this build.",
-                           u"Error");
+    if (!isAvailable(kind)) {
+        showWarningMessage(unavailableText(kind), u"Error");
         return;
     }
+    if (!checkFields()) return;
     statusLabel.setVisible(1);
+    setCursor(kWaitCursor);
     repaint();
     qelDatabase target;
     qelString error;
     const bool copied = copyInto(target, error);
     statusLabel.setVisible(0);
+    setCursor(kArrowCursor);
     repaint();
     if (!copied) {
         showErrorMessage(u"The database could not be exported.\n" + error, u"Error");
         return;
     }
-    if (askQuestion(u"Would you like to make this Server database the default database this program will connect "
-                    u"to in the future?",
-                    u"Change database connection?", qelMessageQuestionYesNo) == qelAnswerYes) {
+    const qelString question = kind == Sqlite ? qelString(u"Would you like to make this database the default database "
+                                                          u"this program will connect to in the future?")
+                                              : qelString(u"Would you like to make this Server database the default "
+                                                          u"database this program will connect to in the future?");
+    if (askQuestion(question, u"Change database connection?", qelMessageQuestionYesNo) == qelAnswerYes) {
         if (saveAsDefaultConnection())
             showWarningMessage(u"You must restart the application in order for the new connection to take effect",
                                u"Connection Changed");
@@ -167,7 +193,7 @@ bool App_ExportDatabaseDialog::saveAsDefaultConnection() {
     if (!file.load(settingsPath)) return false;
     const bool mariaDb = kind == MariaDb;
     file.setValue(kTypeSection, u"SqlDialect", mariaDb ? u"MARIADB" : u"SQLITE");
-    file.setValue(kConnectionSection, u"DatabaseName", trimmed(databaseName));
+    file.setValue(kConnectionSection, u"DatabaseName", targetName());
     file.setValue(kConnectionSection, u"Server", mariaDb ? trimmed(host) : qelString());
     file.setValue(kConnectionSection, u"Port", mariaDb ? port : qelString());
     file.setValue(kConnectionSection, u"UserName", mariaDb ? userName : qelString());

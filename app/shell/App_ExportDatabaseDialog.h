@@ -26,6 +26,13 @@ public:
     bool saveAsDefaultConnection();
 
     int getKind() const { return kind; }
+    // SQL Server and DB2 cannot be written by this build.
+    static bool isAvailable(int kind);
+    // What the user is told about a target that is not available.
+    static qelString unavailableText(int kind);
+    // The SQLite file a typed name stands for: a bare or relative name is in
+    // the application folder; always an absolute path.
+    static qelString sqliteFilePath(const qelString& typedName);
 
     qelLabel providerLabel, hostLabel, databaseLabel, portLabel, userLabel, passwordLabel, statusLabel;
     qelTextField providerField, hostField, databaseField, portField, userField, passwordField;
@@ -40,6 +47,8 @@ private:
     void readFields();
     void startingValues();
     bool copyInto(qelDatabase& target, qelString& error);
+    // The database name as the connection takes it (the file's absolute path for SQLite).
+    qelString targetName() const;
 
     int kind;
     qelString provider, host, databaseName, port, userName, password;

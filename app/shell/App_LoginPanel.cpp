@@ -151,7 +151,10 @@ void App_LoginPanel::chooseExportTarget(const ActionEvent& event) {
     menu.addItem(u"Export to Sqlite", exportSqlite, 1);
     menu.addItem(u"Export to SQL Script", exportScript, 1);
     const int choice = menu.show(event.screenX, event.screenY, getWindow());
-    if (choice >= exportSqlServer && choice <= exportSqlite) {
+    if (choice >= exportSqlServer && choice <= exportSqlite && !App_ExportDatabaseDialog::isAvailable(choice)) {
+        // Said before any form is filled in.
+        ::showWarningMessage(this, App_ExportDatabaseDialog::unavailableText(choice), u"Error");
+    } else if (choice >= exportSqlServer && choice <= exportSqlite) {
         App_ExportDatabaseDialog dialog(choice);
         dialog.showModal(getWindow());
     } else if (choice == exportScript) {
@@ -160,13 +163,19 @@ void App_LoginPanel::chooseExportTarget(const ActionEvent& event) {
 }
 
 bool App_LoginPanel::rebuildDatabase() {
-    setStatus(u"Rebuilding the Database, Please wait");
+    return buildDatabase(u"Rebuilding the Database, Please wait", u"Rebuilding of the database completed successfully");
+}
+
+bool App_LoginPanel::buildNewDatabase() {
+    return buildDatabase(u"Building the new database, please wait",
+                         u"A new database was built. Log in as ADMIN with the default password.");
+}
+
+bool App_LoginPanel::buildDatabase(const qelString& busyText, const qelString& doneText) {
+    setStatus(busyText);
     IDatabase* database = getApplication().getDatabase();
     qelString error;
-    const bool built = database && buildSchema(*database, error) &&
-                       writeDatabaseVersion(*database, programVersion);
-    if (!built && database && error.isEmpty()) database->GetLastError(error);
-    setStatus(built ? qelString(u"Rebuilding of the database completed successfully")
-                    : qelString(u"Rebuilding the database failed: ") + error);
+    const bool built = database && rebuildWithBackup(*database, programVersion, error);
+    setStatus(built ? doneText : qelString(u"Rebuilding the database failed: ") + error);
     return built;
 }

@@ -33,6 +33,8 @@ public:
     // Builds the schema on the application's database and stores the
     // program's version; the status line tells how it went.
     bool rebuildDatabase();
+    // The same for a new, empty database, said so on the status line.
+    bool buildNewDatabase();
     void setStatus(const qelString& text);
     qelString getProgramVersion() const { return programVersion; }
 
@@ -54,6 +56,7 @@ private:
     void rebuildAsAdministrator();
     void exportAsAdministrator(const ActionEvent& event);
     void chooseExportTarget(const ActionEvent& event);
+    bool buildDatabase(const qelString& busyText, const qelString& doneText);
 
     qelTablePanel centreBlock;
     qelTablePanel identityColumn;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/shell/CurrentUserRights.h"
+#include "app/shell/DatabaseKey.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/ShellMessages.h"
@@ -15,6 +16,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelConnectionSettings.h"
+#include "foundation/qelFile.h"
 #include "foundation/qelIniFile.h"
 #include "foundation/qelServices.h"
 #include "foundation/qelUtilities.h"
@@ -34,24 +36,61 @@ namespace {
 void applyProgramSettings(const qelString& settingsPath) {
     qelIniFile settings;
     if (!settings.load(settingsPath)) return;
-    qelSecuritySettings::load(settings);
+    qelSecuritySettings::load(settings, settingsPath);
     getApplication().setKeyboardEnabled(
         settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0);
 }
 
-// A first run has no settings file yet: it starts on the SQLite database in
-// the application folder.
+// The values SqlDialect may hold (SQLSERVER and DB2 both select SQL Server).
+const char16_t* const kDialects[] = {u"SQLITE", u"MARIADB", u"SQLSERVER", u"DB2"};
+
+bool isBlankFile(const qelString& path) {
+    qelString text;
+    qelFile::readTextFile(path, text, 4096);
+    return text.trim().isEmpty() && qelFile::exists(path);
+}
+
+// A first run has no settings file yet, and an empty one holds nothing either:
+// both start on the SQLite database in the application folder.
 void writeDefaultSettings(const qelString& settingsPath) {
     qelIniFile probe;
-    if (probe.load(settingsPath)) return;
+    const bool blank = isBlankFile(settingsPath);
+    if (probe.load(settingsPath) && !blank) return;
+    if (blank) getApplication().appendLog(settingsPath + u" was empty: it is written with the default SQLite settings");
     qelIniFile settings;
     settings.setValue(u"CONNECTIONTYPE", u"SqlDialect", u"SQLITE");
     settings.setValue(u"CONNECTIONTYPE", u"RebuildDatabase", u"N");
     settings.setValue(u"Connection", u"DatabaseName", qelConnectionSettings::getDefaultDatabaseName());
     settings.setValue(u"Settings", u"OnScreenKeyboard", u"N");
-    if (!settings.save(settingsPath, false)) {
+    if (!settings.save(settingsPath, blank)) {
         getApplication().appendLog(settingsPath + u": the default settings could not be written");
     }
+}
+
+// Empty when the settings file names a known SqlDialect, else what is wrong and where.
+qelString dialectProblem(const qelString& settingsPath) {
+    qelIniFile settings;
+    if (!settings.load(settingsPath)) return settingsPath + u": the settings file cannot be read.";
+    const qelString dialect = settings.getValue(u"CONNECTIONTYPE", u"SqlDialect");
+    for (const char16_t* known : kDialects)
+        if (dialect.equalsNoCaseCStr(known)) return qelString();
+    qelString valid;
+    for (const char16_t* known : kDialects) valid += (valid.isEmpty() ? u"" : u", ") + qelString(known);
+    return settingsPath + u": SqlDialect in section [CONNECTIONTYPE] is " +
+           (dialect.isEmpty() ? qelString(u"missing") : u"\"" + dialect + u"\", which is not valid") +
+           u". Valid values: " + valid + u".";
+}
+
+// A problem that stops the start: in the log, on standard error and, where a
+// display can be opened, on the screen. Answers the program's exit code.
+int stopWithProblem(const qelString& text, const qelString& title, bool logged = false) {
+    if (!logged) getApplication().appendLog(text);
+    std::fprintf(stderr, "qopos: %s\n", text.toUtf8().c_str());
+    if (Win32Dispatcher::get().initialize()) {
+        installWidgetServices();
+        showShellMessage(nullptr, text, title, qelMessageError);
+    }
+    return 1;
 }
 
 int databaseKind(const qelString& dialect) {
@@ -89,8 +128,7 @@ bool rebuildFromSettings(const qelString& settingsPath) {
     qelString error;
     bool built = database.Connect(name, provider, server, portNumber, user, password, windowsAuthentication);
     if (!built) database.GetLastError(error);
-    built = built && backupBeforeRebuild(database, error) && buildSchema(database, error) &&
-            writeDatabaseVersion(database, kProgramVersion);
+    built = built && rebuildWithBackup(database, kProgramVersion, error);
     if (built) {
         getApplication().saveRebuildFlag(settingsPath, 0);
     } else {
@@ -111,12 +149,11 @@ int runProgram() {
     const qelString separator = getPathSeparator();
     const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
     app.setFolders(dataFolder, dataFolder + separator + u"images", settingsPath);
-    if (app.getStartProblem().length() > 0) {
-        // The log holds it too; no key is put in the place of a bad key file.
-        std::fprintf(stderr, "qopos: %s\n", app.getStartProblem().toUtf8().c_str());
-        return 1;
-    }
+    // No key is put in the place of a bad key file.
+    if (app.getStartProblem().length() > 0) return stopWithProblem(app.getStartProblem(), u"Start-up Error", true);
     writeDefaultSettings(settingsPath);
+    const qelString settingsError = dialectProblem(settingsPath);
+    if (!settingsError.isEmpty()) return stopWithProblem(settingsError, u"Settings Error");
     applyProgramSettings(settingsPath);
     registerDatabaseServices();
     app.createDatabase(settingsPath);
@@ -127,7 +164,7 @@ int runProgram() {
 
     Win32Dispatcher& dispatcher = Win32Dispatcher::get();
     if (!dispatcher.initialize()) {
-        std::fprintf(stderr, "qopos: no display could be opened\n");
+        std::fprintf(stderr, "qopos: no display could be opened: %s\n", dispatcher.getInitializeError().c_str());
         return 1;
     }
     Win32Clipboard::install();
@@ -143,6 +180,14 @@ int runProgram() {
     }
     rebuildFromSettings(settingsPath);
     if (!connectDatabase(database, settingsPath)) return 1;
+    qelString keyProblem;
+    if (!checkDatabaseKey(*database, keyProblem)) {
+        app.appendLog(keyProblem);
+        std::fprintf(stderr, "qopos: %s\n", keyProblem.toUtf8().c_str());
+        showShellMessage(nullptr, keyProblem, u"Cipher Key", qelMessageError);
+        database->Close();
+        return 1;
+    }
 
     int ran = 0;
     {

@@ -143,14 +143,25 @@ bool copyTable(qelDatabase& source, qelDatabase& target, const qelString& table,
 
 bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error) {
     error = qelString();
-    if (!createProgramTables(target, error, false)) return false;
+    // One transaction on SQLite: a statement each would wait for the disk thousands of times.
+    if (!buildTables(target, error, false)) return false;
+    // Every table is read from one snapshot of the source, so that an order
+    // saved meanwhile arrives whole or not at all.
+    if (!source.BeginSnapshot()) {
+        source.GetLastError(error);
+        error = u"The database could not be read as one snapshot: " + error;
+        return false;
+    }
+    bool copied = true;
     for (const qelString& table : source.ListTables()) {
         // SQLite's own bookkeeping tables are not data.
         if (table.startsWith(u"sqlite_", false)) continue;
         if (!copyTable(source, target, table, error)) {
             if (!error.startsWith(table)) error = table + u": " + error;
-            return false;
+            copied = false;
+            break;
         }
     }
-    return true;
+    source.RollbackTransaction();
+    return copied;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Copies the whole database into another one: the target gets the program's
 // schema (and any further table of the source), then every table's rows in one
-// transaction each, counted afterwards.
+// transaction each, counted afterwards. The source is read as one snapshot.
 
 #include "foundation/qelString.h"
 

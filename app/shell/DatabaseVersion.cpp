@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "db/IDatabase.h"
+#include "db/qelDatabase.h"
 #include "app/shell/ShellMessages.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
@@ -72,6 +73,13 @@ bool writeDatabaseVersion(IDatabase& database, const qelString& version) {
     qelString key, nativeId;
     ok = ok && database.RecordsetUpdate(handle, key, nativeId);
     return database.RecordsetClose(handle) && ok;
+}
+
+bool isEmptyDatabase(IDatabase& database) {
+    // SQLite's own tables and the ones every connect makes do not count.
+    for (const qelString& table : database.ListTables())
+        if (!table.startsWith(u"sqlite_", false) && !qelDatabase::IsCompanyTable(table)) return false;
+    return true;
 }
 
 bool checkDatabaseVersion(IDatabase& database, const qelString& programVersion, qelComponent* owner) {

@@ -17,6 +17,8 @@ int compareVersions(const qelString& a, const qelString& b);
 qelString readDatabaseVersion(IDatabase& database);
 // Writes the version into the first active row, adding it when there is none.
 bool writeDatabaseVersion(IDatabase& database, const qelString& version);
+// True when the database holds none of the program's tables yet (a first start).
+bool isEmptyDatabase(IDatabase& database);
 // False when the database is older than the program and must be rebuilt
 // (after telling the user); a newer database is only warned about.
 bool checkDatabaseVersion(IDatabase& database, const qelString& programVersion, qelComponent* owner);

@@ -12,6 +12,8 @@ constexpr int kMaxBytes = 510;
 qelString defaultUserFilePath() { return getApplication().getDataFolder() + getPathSeparator() + u"defaultuser.dat"; }
 
 qelString readDefaultUserName() {
+    // Before the first login there is none, which is no error.
+    if (!qelFile::exists(defaultUserFilePath())) return qelString();
     qelFile file;
     if (!file.open(defaultUserFilePath(), false)) return qelString();
     int64_t size = file.getSize();

@@ -20,8 +20,8 @@ void fillAdministrator(Employee& employee) {
 }
 
 // Refuses the attempt while the wait after failed logins lasts.
-bool waitIsOver(qelComponent* owner) {
-    const int seconds = loginThrottle().secondsToWait();
+bool waitIsOver(qelComponent* owner, const qelString& userName) {
+    const int seconds = loginThrottle().secondsToWait(userName);
     if (seconds <= 0) return true;
     showErrorMessage(owner,
                      qelString().format(u"Too many failed logins. Please wait %d seconds before trying again.",
@@ -30,27 +30,28 @@ bool waitIsOver(qelComponent* owner) {
     return false;
 }
 
-void recordFailure(const qelString& userName) {
-    getApplication().appendLog(u"Failed login for user name \"" + userName + u"\"");
-    loginThrottle().recordFailure();
-}
+const char16_t* const kLoginRefusal = u"Invalid User/password";
 
-// Checks the pair; a failure is counted, logged and shown.
-bool checkCredentials(qelComponent* owner, qelString userName, qelString password, Employee& employee,
-                      bool& mustChangePassword) {
-    if (!waitIsOver(owner)) return false;
-    userName.trim();
-    password.trim();
-    if (!verifyLogin(userName, password, employee, mustChangePassword)) {
-        recordFailure(userName);
-        showErrorMessage(owner, u"Invalid User/password", qelString());
-        return false;
-    }
-    loginThrottle().recordSuccess();
-    return true;
+// The login's check: both texts trimmed.
+bool checkTrimmed(qelComponent* owner, qelString userName, qelString password, Employee& employee,
+                  bool& mustChangePassword) {
+    return checkCredentials(owner, userName.trim(), password.trim(), employee, mustChangePassword, kLoginRefusal);
 }
 
 }  // namespace
+
+bool checkCredentials(qelComponent* owner, const qelString& userName, const qelString& password,
+                      Employee& employee, bool& mustChangePassword, const qelString& refusal) {
+    if (!waitIsOver(owner, userName)) return false;
+    if (!verifyLogin(userName, password, employee, mustChangePassword)) {
+        getApplication().appendLog(u"Failed login for user name \"" + userName + u"\"");
+        loginThrottle().recordFailure(userName);
+        showErrorMessage(owner, refusal, qelString());
+        return false;
+    }
+    loginThrottle().recordSuccess(userName);
+    return true;
+}
 
 bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
 
@@ -70,7 +71,7 @@ bool verifyLogin(const qelString& userName, const qelString& password, Employee&
 bool checkLogin(qelComponent* owner, const qelString& userName, const qelString& password,
                 bool& mustChangePassword) {
     Employee employee;
-    if (!checkCredentials(owner, userName, password, employee, mustChangePassword)) return false;
+    if (!checkTrimmed(owner, userName, password, employee, mustChangePassword)) return false;
     qelString name = userName;
     name.trim();
     const qelString id = employee.getUid().isEmpty() ? qelString(u"0") : employee.getUid();
@@ -90,7 +91,7 @@ bool askAdministratorCredentials(qelComponent* owner) {
     if (!askString(owner, u"Password", password, hidden, u"Administrator Login")) return false;
     Employee employee;
     bool mustChangePassword = false;
-    if (!checkCredentials(owner, userName, password, employee, mustChangePassword)) return false;
+    if (!checkTrimmed(owner, userName, password, employee, mustChangePassword)) return false;
     if (mustChangePassword) return changeBuiltInPassword(owner);
     if (employee.getUid().isEmpty()) return true;
     EmployeePermissions rights;

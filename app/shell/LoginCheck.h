@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "foundation/qelString.h"
 
@@ -21,26 +23,44 @@ bool isAdministratorName(const qelString& userName);
 bool verifyLogin(const qelString& userName, const qelString& password, Employee& employee,
                  bool& mustChangePassword);
 
-// The wait after failed logins: each further failure in a row doubles it,
-// from 1 second up to 30 seconds; a successful login clears it.
+// The wait after failed password checks, kept for each typed user name (in
+// any letter case) and for all names together: each further failure doubles
+// a wait, from 1 second up to 30 seconds, and an attempt waits for the longer
+// of its name's and the overall one. A success clears its own name's count
+// only; the overall count starts again after five minutes without a failure.
 class LoginThrottle {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     explicit LoginThrottle(Clock clock = {});
-    // Seconds still to wait before the next attempt is taken (0: go ahead).
-    int secondsToWait() const;
-    void recordFailure();
-    void recordSuccess();
-    int failuresInARow() const { return failures; }
+    // Seconds still to wait before the next attempt for the name is taken
+    // (0: go ahead).
+    int secondsToWait(const qelString& userName) const;
+    void recordFailure(const qelString& userName);
+    void recordSuccess(const qelString& userName);
 
 private:
-    std::chrono::steady_clock::time_point now() const;
+    using TimePoint = std::chrono::steady_clock::time_point;
+    struct Count {
+        int failures = 0;
+        TimePoint nextAttempt{};
+        TimePoint lastFailure{};
+    };
+    TimePoint now() const;
+    int secondsLeft(const Count& count) const;
+    void fail(Count& count);
+    static std::u16string nameKey(const qelString& userName);
     Clock clock;
-    int failures = 0;
-    std::chrono::steady_clock::time_point nextAttempt{};
+    std::map<std::u16string, Count> perName;
+    Count overall;
 };
 
 LoginThrottle& loginThrottle();
+
+// Every check of a password, the login's and the change of a password's: the
+// throttle's wait, the check, the log line of a failure with the typed user
+// name (never the password), and the refusal shown (or the wait).
+bool checkCredentials(qelComponent* owner, const qelString& userName, const qelString& password,
+                      Employee& employee, bool& mustChangePassword, const qelString& refusal);
 
 // Trims both texts, checks them and makes the user the current user (user id,
 // name, location). A failure is logged with the typed user name and shown.

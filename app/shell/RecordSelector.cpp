@@ -1,5 +1,6 @@
 #include "app/shell/RecordSelector.h"
 
+#include "app/shell/NewSupplierForm.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "records/Category.h"
@@ -181,16 +182,27 @@ int RecordSelector::selectProduct(qelComponent* parent, qelString& id, qelString
     return run(parent, s, id, name);
 }
 
-int RecordSelector::selectSupplier(qelComponent* parent, qelString& id, qelString& name) {
+int RecordSelector::selectSupplier(qelComponent* parent, qelString& id, qelString& name, int showNewSupplierButton) {
     const bool carrier = App_Software::getInstance().isCellular();
+    NewSupplierForm* form = showNewSupplierButton ? getNewSupplierForm() : nullptr;
     Selection s;
+    if (form) s.buttons.emplace_back(u"New Supplier", u"NewSupplier");
     s.title = carrier ? u"Supplier/Carrier Selection" : u"Supplier Selection";
     s.table = Supplier::tableName();
     s.order = u"Name";
     s.columns = {{u"name", carrier ? u"Supplier/Carrier<br>Name" : u"Supplier<br>Name", 200, text, left},
                  {u"addressline1", u"Address", 300, text, left}};
     s.fields = {{u"name", u"Supplier Name"}, {u"addressline1", u"Address"}, {u"contacttelephone", u"Telephone"}};
-    return run(parent, s, id, name);
+    qelString key, shown, pressed;
+    if (run(parent, s, key, shown, pressed)) {
+        id = key;
+        name = shown;
+        return 1;
+    }
+    if (!form || !pressed.equalsNoCaseCStr(u"NewSupplier") || !form->createSupplier(parent, key, shown)) return 0;
+    id = key;
+    name = shown;
+    return 1;
 }
 
 int RecordSelector::selectSale(qelComponent* parent, qelString& id, qelString& shown, int anyStatus, int openOnly) {

@@ -20,7 +20,9 @@ public:
     int selectService(qelComponent* parent, qelString& id, qelString& name);
     int selectRentalProduct(qelComponent* parent, qelString& id, qelString& name);
     int selectProduct(qelComponent* parent, qelString& id, qelString& name, int includeServices, int includeRentals);
-    int selectSupplier(qelComponent* parent, qelString& id, qelString& name);
+    // The new-supplier button (when a supplier form is installed) saves a
+    // supplier on the spot and hands it back.
+    int selectSupplier(qelComponent* parent, qelString& id, qelString& name, int showNewSupplierButton = 0);
     int selectSale(qelComponent* parent, qelString& id, qelString& text, int anyStatus, int openOnly);
     int selectGiftCertificate(qelComponent* parent, qelString& id, qelString& text);
     // The promotions for every product or for this one.

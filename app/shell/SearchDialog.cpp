@@ -4,6 +4,7 @@
 
 #include "app/shell/GridSelection.h"
 #include "db/IDatabase.h"
+#include "db/RecordsetFilter.h"
 #include "foundation/qelApplication.h"
 #include "records/Category.h"
 #include "records/Department.h"
@@ -29,13 +30,14 @@ qelString systemCategoryKey() {
     return system.loadByNameAndCategoryType(u"System", u"STOCK") ? system.getUid() : qelString();
 }
 
-// Opens the rows of a table with one filter term and counts them.
+// Opens the rows of a table with one filter term (and the further terms) and
+// counts them.
 bool countRows(IDatabase& db, int& handle, const qelString& table, const qelString& column, const qelString& op,
-               const qelString& value, const qelString& excludedCategory, int64_t& count) {
+               const qelString& value, const std::vector<RecordsetFilter>& more, int64_t& count) {
     count = 0;
     if (!db.RecordsetCreate(handle)) return false;
     db.RecordsetAddFilterColumn(handle, column, op, value, 0, 0);
-    if (!excludedCategory.isEmpty()) db.RecordsetAddFilterColumn(handle, u"CategoryID", u"<>", excludedCategory, 0, 0);
+    for (const RecordsetFilter& f : more) db.RecordsetAddFilterColumn(handle, f.column, f.operatorText, f.value, 0, 0);
     if (!db.RecordsetOpen(handle, table, qelString(), 1) || !db.RecordsetGetRecordCount(handle, count)) {
         db.RecordsetClose(handle);
         handle = 0;
@@ -45,6 +47,22 @@ bool countRows(IDatabase& db, int& handle, const qelString& table, const qelStri
     return true;
 }
 
+// The term that leaves out the products of the "System" category, when there is one.
+std::vector<RecordsetFilter> withoutSystemProducts(const qelString& systemKey) {
+    if (systemKey.isEmpty()) return {};
+    return {RecordsetFilter(qelString(u"CategoryID"), qelString(u"<>"), systemKey)};
+}
+
+// The parts a sale may still take: in stock when asked, and not one whose
+// serial number the sale already holds.
+std::vector<RecordsetFilter> partsStillFree(int inStockOnly, const std::vector<qelString>& serialsInSale) {
+    std::vector<RecordsetFilter> terms;
+    if (inStockOnly) terms.emplace_back(qelString(u"IsInStock"), qelString(u"<>"), qelString(u"N"));
+    for (const qelString& serial : serialsInSale)
+        if (!serial.isEmpty()) terms.emplace_back(qelString(u"SerialNumber"), qelString(u"<>"), serial);
+    return terms;
+}
+
 // A serialized product must have at least one part to be sold.
 bool hasPartsWhenSerialized(qelComponent* parent, const Product& product) {
     if (!product.IsSerialized) return true;
@@ -52,7 +70,7 @@ bool hasPartsWhenSerialized(qelComponent* parent, const Product& product) {
     int handle = 0;
     int64_t count = 0;
     const bool found = db && countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", product.getUid(),
-                                       qelString(), count) &&
+                                       {}, count) &&
                        db->RecordsetMoveFirst(handle);
     if (db && handle) db->RecordsetClose(handle);
     if (found) return true;
@@ -169,8 +187,8 @@ int SearchDialog::run(SearchDialog& dialog, qelComponent* parent, qelString& key
 }
 
 void SearchDialog::excludeSystemProducts() {
-    const qelString system = systemCategoryKey();
-    if (!system.isEmpty()) addFilter(u"CategoryID", u"<>", system);
+    for (const RecordsetFilter& f : withoutSystemProducts(systemCategoryKey()))
+        addFilter(f.column, f.operatorText, f.value);
 }
 
 // --- the configured dialogs ---
@@ -209,20 +227,22 @@ int ProductPartialNameSearchDialog::select(qelComponent* parent, qelString& key,
     return selectWith<ProductPartialNameSearchDialog>(parent, key, text, partialName);
 }
 
-ProductPartSearchDialog::ProductPartSearchDialog(const qelString& productId, int inStockOnly) {
+ProductPartSearchDialog::ProductPartSearchDialog(const qelString& productId, int inStockOnly,
+                                                 const std::vector<qelString>& serialsInSale) {
     setTitle(u"Part Selection");
     table = ProductPart::tableName();
     orderColumn = u"SerialNumber";
     addColumn(u"SerialNumber", u"Serial Number", 300, textType);
     addFilter(u"ProductID", u"=", productId);
-    if (inStockOnly) addFilter(u"IsInStock", u"<>", u"N");
+    for (const RecordsetFilter& f : partsStillFree(inStockOnly, serialsInSale))
+        addFilter(f.column, f.operatorText, f.value);
     keyColumn = u"SerialNumber";
     textColumn = u"SerialNumber";
 }
 
 int ProductPartSearchDialog::select(qelComponent* parent, qelString& key, qelString& text, const qelString& productId,
-                                    int inStockOnly) {
-    return selectWith<ProductPartSearchDialog>(parent, key, text, productId, inStockOnly);
+                                    int inStockOnly, const std::vector<qelString>& serialsInSale) {
+    return selectWith<ProductPartSearchDialog>(parent, key, text, productId, inStockOnly, serialsInSale);
 }
 
 QuoteSearchDialog::QuoteSearchDialog() {
@@ -298,6 +318,45 @@ int FuelTypeSearchDialog::select(qelComponent* parent, qelString& key, qelString
 
 // --- the sale screen's lookups ---
 
+namespace {
+
+// A scanned barcode or a typed SKU that is some product's whole SKU: that
+// product at once, without a choice among the SKUs that merely contain it.
+bool loadExactSku(const qelString& sku, const qelString& systemKey, Product& product) {
+    Product found;
+    if (!found.loadBySku(sku)) return false;
+    if (!systemKey.isEmpty() && found.CategoryID.equalsNoCase(systemKey)) return false;
+    product = found;
+    return true;
+}
+
+// The products whose SKU (or name) contains the text: one loaded at once,
+// several offered in the search dialog. 1 with the product, else 0.
+int findByPart(qelComponent* parent, IDatabase& db, bool bySku, const qelString& text, const qelString& systemKey,
+               Product& product, int& cancelled) {
+    int handle = 0;
+    int64_t count = 0;
+    if (countRows(db, handle, Product::tableName(), bySku ? u"Sku" : u"Name", u"CONTAINS", text,
+                  withoutSystemProducts(systemKey), count)) {
+        qelString sku;
+        if (count > 0 && db.RecordsetMoveFirst(handle) && db.RecordsetGetFieldValue(handle, u"Sku", sku))
+            product.loadBySku(sku);
+        db.RecordsetClose(handle);
+    }
+    if (count <= 0) return 0;
+    if (count == 1) return 1;
+    qelString key, shown;
+    const int chosen = bySku ? ProductPartialSkuSearchDialog::select(parent, key, shown, text)
+                             : ProductPartialNameSearchDialog::select(parent, key, shown, text);
+    if (!chosen) {
+        cancelled = 1;
+        return 0;
+    }
+    return product.loadByUid(key) ? 1 : 0;
+}
+
+}  // namespace
+
 int findProductBySkuOrName(qelComponent* parent, const qelString& partialSku, const qelString& partialName,
                            Product& product, int& cancelled) {
     cancelled = 0;
@@ -305,26 +364,10 @@ int findProductBySkuOrName(qelComponent* parent, const qelString& partialSku, co
     IDatabase* db = getApplication().getDatabase();
     if (!db) return 0;
     const bool bySku = !partialSku.isEmpty();
-    int handle = 0;
-    int64_t count = 0;
-    if (countRows(*db, handle, Product::tableName(), bySku ? u"Sku" : u"Name", u"CONTAINS",
-                  bySku ? partialSku : partialName, systemCategoryKey(), count)) {
-        qelString sku;
-        if (count > 0 && db->RecordsetMoveFirst(handle) && db->RecordsetGetFieldValue(handle, u"Sku", sku))
-            product.loadBySku(sku);
-        db->RecordsetClose(handle);
-    }
-    if (count <= 0) return 0;
-    if (count > 1) {
-        qelString key, text;
-        const int chosen = bySku ? ProductPartialSkuSearchDialog::select(parent, key, text, partialSku)
-                                 : ProductPartialNameSearchDialog::select(parent, key, text, partialName);
-        if (!chosen) {
-            cancelled = 1;
-            return 0;
-        }
-        if (!product.loadByUid(key)) return 0;
-    }
+    const qelString systemKey = systemCategoryKey();
+    if (!(bySku && loadExactSku(partialSku, systemKey, product)) &&
+        !findByPart(parent, *db, bySku, bySku ? partialSku : partialName, systemKey, product, cancelled))
+        return 0;
     if (!hasPartsWhenSerialized(parent, product)) {
         cancelled = 1;
         return 0;
@@ -333,21 +376,32 @@ int findProductBySkuOrName(qelComponent* parent, const qelString& partialSku, co
 }
 
 int pickProductPart(qelComponent* parent, const qelString& productId, ProductPart& part, int& cancelled,
-                    int inStockOnly) {
+                    int inStockOnly, const std::vector<qelString>& serialsInSale) {
     cancelled = 0;
     part.clear();
     IDatabase* db = getApplication().getDatabase();
     int handle = 0;
-    int64_t count = 0;
+    int64_t all = 0;
+    if (db && countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", productId, {}, all))
+        db->RecordsetClose(handle);
+    if (all == 0) return 1;
+    // A part already sold, or already in this sale, is never offered again.
+    int64_t free = 0;
     qelString serial;
-    if (db && countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", productId, qelString(), count)) {
-        if (count == 1 && db->RecordsetMoveFirst(handle)) db->RecordsetGetFieldValue(handle, u"SerialNumber", serial);
+    if (countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", productId,
+                  partsStillFree(inStockOnly, serialsInSale), free)) {
+        if (free == 1 && db->RecordsetMoveFirst(handle)) db->RecordsetGetFieldValue(handle, u"SerialNumber", serial);
         db->RecordsetClose(handle);
     }
-    if (count == 0) return 1;
-    if (count > 1) {
+    if (free == 0) {
+        parent->showErrorMessage(u"Every serial number of this product is sold or already in this sale",
+                                 u"No part available");
+        cancelled = 1;
+        return 0;
+    }
+    if (free > 1) {
         qelString text;
-        if (!ProductPartSearchDialog::select(parent, serial, text, productId, inStockOnly)) {
+        if (!ProductPartSearchDialog::select(parent, serial, text, productId, inStockOnly, serialsInSale)) {
             cancelled = 1;
             return 0;
         }

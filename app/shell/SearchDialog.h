@@ -4,6 +4,8 @@
 // below configure it for products, parts, quotes, purchase orders,
 // departments and fuel types; each select runs one modally.
 
+#include <vector>
+
 #include "app/shell/SearchPanel.h"
 #include "app/shell/SearchPanelListener.h"
 #include "ui/core/qelDialog.h"
@@ -80,9 +82,11 @@ public:
 
 class ProductPartSearchDialog : public SearchDialog {
 public:
-    ProductPartSearchDialog(const qelString& productId, int inStockOnly);
+    // serialsInSale: serial numbers the sale already holds, never offered.
+    ProductPartSearchDialog(const qelString& productId, int inStockOnly,
+                            const std::vector<qelString>& serialsInSale = {});
     static int select(qelComponent* parent, qelString& key, qelString& text, const qelString& productId,
-                      int inStockOnly);
+                      int inStockOnly, const std::vector<qelString>& serialsInSale = {});
 };
 
 class QuoteSearchDialog : public SearchDialog {
@@ -109,12 +113,15 @@ public:
     static int select(qelComponent* parent, qelString& key, qelString& text);
 };
 
-// Resolves what a cashier typed into one product, asking only when several
-// match; cancelled is set when the user closed the choice or the product
-// cannot be sold for want of parts.
+// Resolves what a cashier typed into one product: a product whose whole SKU
+// it is comes at once; otherwise the products whose SKU (or name) contains
+// it, asking only when several match. cancelled is set when the user closed
+// the choice or the product cannot be sold for want of parts.
 int findProductBySkuOrName(qelComponent* parent, const qelString& partialSku, const qelString& partialName,
                            Product& product, int& cancelled);
 // The serial-numbered part of a product being sold; 1 also for a product
-// without parts (the part stays cleared).
+// without parts (the part stays cleared). Only parts in stock (with
+// inStockOnly) whose serial number is not in serialsInSale count; a product
+// whose parts are all sold or taken is refused with a message and cancelled.
 int pickProductPart(qelComponent* parent, const qelString& productId, ProductPart& part, int& cancelled,
-                    int inStockOnly);
+                    int inStockOnly, const std::vector<qelString>& serialsInSale = {});

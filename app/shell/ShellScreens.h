@@ -15,7 +15,6 @@
 #include "app/shell/CustomerProfileView.h"
 
 class PaymentEntry;
-class Refund;
 class qelComponent;
 
 class ShellScreens {
@@ -74,12 +73,9 @@ public:
     virtual bool showPaymentDialog(qelComponent*, double /*amount*/, PaymentEntry& /*entry*/, int& /*confirmed*/) {
         return false;
     }
-    // A refund to the customer: confirmed is set and the refund's customer,
-    // date, payment type, note and amount filled when the user accepted.
-    virtual bool showRefundEntry(qelComponent*, const qelString& /*customerId*/, Refund& /*refund*/,
-                                 int& /*confirmed*/) {
-        return false;
-    }
+    // A refund to the customer through the refund screen, which checks the
+    // right and saves it; issued is set when a refund was saved.
+    virtual bool issueRefund(qelComponent*, const qelString& /*customerId*/, int& /*issued*/) { return false; }
 
     // The screens of the administration card: whether this build has the
     // screen (the card leaves the button of a missing one off), and the

@@ -5,6 +5,7 @@
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/App_ChangePassword.h"
 #include "app/shell/LoginCheck.h"
+#include "app/shell/LoginSetup.h"
 #include "app/shell/SchemaBuild.h"
 #include "db/qelDatabase.h"
 #include "records/EmployeePermissions.h"
@@ -120,7 +121,12 @@ void TarvikPOSMainFrame::showCurrentCard() {
 void TarvikPOSMainFrame::windowOpened(WindowEvent*) {
     setIcon(imagesPath(editionIconName()));
     IDatabase* database = getApplication().getDatabase();
-    if (database && !checkDatabaseVersion(*database, kProgramVersion, this)) loginPanel.rebuildDatabase();
+    if (!database) return;
+    // A first start builds its new database without asking; the warning is for an older one.
+    if (isEmptyDatabase(*database))
+        loginPanel.buildNewDatabase();
+    else if (!checkDatabaseVersion(*database, kProgramVersion, this))
+        loginPanel.rebuildDatabase();
 }
 
 int TarvikPOSMainFrame::windowClosing(WindowEvent*) {
@@ -134,6 +140,27 @@ int TarvikPOSMainFrame::windowClosing(WindowEvent*) {
 
 void TarvikPOSMainFrame::keyF1(KeyEvent*) { showHelp(); }
 
+bool TarvikPOSMainFrame::isLoginCardShown() const {
+    return !loggedIn && cards.getShownCardName().equalsNoCaseCStr(kLoginCard);
+}
+
+void TarvikPOSMainFrame::keyEnter(KeyEvent* event) {
+    if (isLoginCardShown()) {
+        acceptPressed();
+        return;
+    }
+    qelFrame::keyEnter(event);
+}
+
+void TarvikPOSMainFrame::keyEscape(KeyEvent* event) {
+    if (isLoginCardShown()) {
+        loginPanel.passwordField.setText(qelString());
+        loginPanel.passwordField.requestFocus();
+        return;
+    }
+    qelFrame::keyEscape(event);
+}
+
 void TarvikPOSMainFrame::acceptPressed() {
     if (!loggedIn) login();
 }
@@ -143,7 +170,7 @@ void TarvikPOSMainFrame::actionPerformed(ActionEvent* event) {
         case RebuildCommand: {
             IDatabase* database = getApplication().getDatabase();
             qelString error;
-            if (database && !buildSchema(*database, error))
+            if (database && !rebuildWithBackup(*database, kProgramVersion, error))
                 showErrorMessage(error, u"Rebuild Database");
             exitApplication();
             break;
@@ -172,6 +199,7 @@ bool TarvikPOSMainFrame::login() {
         return false;
     }
     loggedIn = 1;
+    if (LoginSetup* setup = getLoginSetup()) setup->userLoggedIn();
     statusBar.setText(u"Logged In as " + typedUser + u"  ");
     loginPanel.writeDefaultUser(getApplication().getUserName());
     dashboard.activate();
@@ -219,5 +247,8 @@ void TarvikPOSMainFrame::showHelp() {
     const App_Software& identity = App_Software::getInstance();
     const qelString help = getApplication().getDataFolder() + getPathSeparator() + identity.getEditionName() + u".chm";
     const qelString opener = findProgramOnPath(u"xdg-open");
-    if (!opener.isEmpty() && qelFile::exists(help)) startProgram(opener, {help});
+    if (!opener.isEmpty() && qelFile::exists(help) && startProgram(opener, {help})) return;
+    const qelString why = qelFile::exists(help) ? u"it cannot be opened here (xdg-open is missing or failed)"
+                                                : u"there is no help file " + help;
+    ::showInfoMessage(this, u"No help is installed for this program: " + why + u".", u"Help");
 }

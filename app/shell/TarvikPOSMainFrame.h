@@ -40,6 +40,9 @@ public:
     void windowOpened(WindowEvent* event) override;
     int windowClosing(WindowEvent* event) override;
     void keyF1(KeyEvent* event) override;
+    // On the Login card Enter logs in and Escape empties the password field.
+    void keyEnter(KeyEvent* event) override;
+    void keyEscape(KeyEvent* event) override;
     void acceptPressed() override;
     void actionPerformed(ActionEvent* event) override;
 
@@ -67,6 +70,7 @@ private:
     void build();
     void buildCards();
     void showCard(const char16_t* name);
+    bool isLoginCardShown() const;
 
     int loggedIn = 0;
     int maximizedFlag = 1;

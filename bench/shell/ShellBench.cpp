@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/ProductStore.h"
 #include "app/shell/App_Startup.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/LoginCheck.h"
@@ -48,6 +49,7 @@
 #include "records/Category.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/qelSecuritySettings.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/qelDialog.h"
@@ -156,6 +158,17 @@ void BM_SchemaBuildOfANewDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_SchemaBuildOfANewDatabase)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The employee whose logins the benchmarks time.
+Employee benchClerk() {
+    Employee clerk;
+    clerk.FirstName = u"Pat";
+    clerk.LastName = u"Clerk";
+    clerk.UserName = u"clerk";
+    clerk.Password = u"Pa55word";
+    clerk.LocationNumber = u"1";
+    return clerk;
+}
+
 void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     Folder folder;
     getApplication().setFolders(qelString::fromUtf8(folder.path), qelString(), qelString());
@@ -165,12 +178,7 @@ void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     qelRecordStore::useDatabase(&db);
     qelString error;
     buildSchema(db, error);
-    Employee clerk;
-    clerk.FirstName = u"Pat";
-    clerk.LastName = u"Clerk";
-    clerk.UserName = u"clerk";
-    clerk.Password = u"Pa55word";
-    clerk.LocationNumber = u"1";
+    Employee clerk = benchClerk();
     if (!clerk.save(error)) state.SkipWithError("no employee");
     std::string hash;
     {
@@ -202,6 +210,44 @@ void BM_LoginAtTheDefaultCost(benchmark::State& state) {
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
 BENCHMARK(BM_LoginAtTheDefaultCost)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A user name that matches nobody against a known user with a wrong password,
+// each time right after the cost changed (the decoy hash is made anew then):
+// the ratio stays near 1, so the time does not tell whether a user exists.
+void BM_UnknownUserAgainstAKnownOne(benchmark::State& state) {
+    Folder folder;
+    getApplication().setFolders(qelString::fromUtf8(folder.path), qelString(), qelString());
+    qelDatabase db;
+    openSqlite(db, folder.file("login.db"));
+    qelRecordStore::useDatabase(&db);
+    qelString error;
+    buildSchema(db, error);
+    Employee clerk = benchClerk();
+    double unknown = 0, known = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qelSecuritySettings::setHashCost(crypto_pwhash_OPSLIMIT_INTERACTIVE + n % 2, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+        clerk.Password = u"Pa55word";
+        if (!clerk.save(error)) state.SkipWithError("no employee");
+        state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
+        if (Employee::verifyPassword(u"nobody", u"Pa55word")) state.SkipWithError("a stranger got in");
+        unknown += elapsedMillis(start);
+        start = std::chrono::steady_clock::now();
+        if (Employee::verifyPassword(u"clerk", u"wrong")) state.SkipWithError("a wrong password got in");
+        known += elapsedMillis(start);
+        ++n;
+    }
+    state.counters["unknown_ms"] = unknown / n;
+    state.counters["known_ms"] = known / n;
+    state.counters["ratio"] = unknown / known;
+    qelSecuritySettings::reset();
+    qelRecordStore::useDatabase(nullptr);
+    db.Close();
+    getApplication().setFolders(qelString(), qelString(), qelString());
+}
+BENCHMARK(BM_UnknownUserAgainstAKnownOne)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------- start-up
 
@@ -409,163 +455,8 @@ BENCHMARK(BM_StartToTheDrawnLoginCard)->Iterations(10)->Unit(benchmark::kMillise
 
 // ---------------------------------------------------------------- product search
 
-constexpr int kProductCount = 1000000;
+using benchstore::ProductStore;
 
-// The stock of a hardware and household store: departments with their SKU
-// prefixes, makers with their part number prefixes, and the words of names.
-struct StoreDepartment {
-    const char* name;
-    const char* skuPrefix;
-};
-const StoreDepartment kDepartments[] = {{"Hardware", "HW"}, {"Kitchen", "KT"}, {"Electrical", "EL"},
-                                   {"Plumbing", "PL"}, {"Garden", "GD"},  {"Paint", "PT"}};
-const char* const kMakers[] = {"Acme", "Norden", "Kestrel", "Summit", "Harbor",
-                               "Vela", "Orion",  "Birch",   "Falcon", "Granite"};
-const char* const kMakerCodes[] = {"ACM", "NRD", "KST", "SMT", "HBR", "VLA", "ORN", "BRC", "FLC", "GRN"};
-const char* const kKinds[] = {"Steel",   "Brass", "Oak",     "Blue",   "Red",       "Compact",
-                              "Heavy Duty", "Cordless", "Classic", "Deluxe", "Stainless", "Yellow"};
-const char* const kThings[] = {"Widget", "Washer", "Hinge",  "Bracket",      "Lamp",        "Kettle",     "Wrench",
-                               "Drill",  "Cable",  "Hose",   "Valve",        "Gasket",      "Window Latch", "Shelf",
-                               "Towel Rail", "Hammer", "Screwdriver", "Padlock", "Paint Roller", "Extension Lead"};
-const char* const kSizes[] = {"6 mm", "10 mm", "1/2 in", "3/4 in", "Small", "Medium",
-                              "Large", "500 ml", "1 l",   "2 m",    "5 m",   "Pack of 10"};
-
-template <class T, std::size_t N>
-const T& pick(const T (&list)[N], std::mt19937& random) {
-    return list[random() % N];
-}
-
-// The departments as the program's own categories, with the internal
-// "System" category the pickers leave out; answers the departments' keys.
-std::vector<std::string> saveCategories(bool& saved) {
-    std::vector<std::string> keys;
-    saved = true;
-    auto add = [&](const char* name) {
-        Category category;
-        category.Name = text(name);
-        category.CategoryType = u"STOCK";
-        qelString message;
-        saved = category.save(message) && saved;
-        return category.getUid().toUtf8();
-    };
-    for (const StoreDepartment& d : kDepartments) keys.push_back(add(d.name));
-    add("System");
-    return keys;
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& value) {
-    sqlite3_bind_text(statement, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-}
-
-// One product of the store: a name of maker, kind, thing and size, a SKU of
-// its department's prefix and its number, the maker's part number; one in a
-// hundred is inactive, one a service and one a rental.
-struct StoreProduct {
-    std::string name;
-    std::string sku;
-    std::string makerSku;
-    std::size_t department = 0;
-    unsigned roll = 0;
-    double price = 0;
-    double stock = 0;
-};
-
-StoreProduct makeProduct(int number, std::mt19937& random) {
-    StoreProduct p;
-    p.department = random() % std::size(kDepartments);
-    const std::size_t maker = random() % std::size(kMakers);
-    p.name = std::string(kMakers[maker]) + " " + pick(kKinds, random) + " " + pick(kThings, random) + " " +
-             pick(kSizes, random);
-    char code[32];
-    std::snprintf(code, sizeof code, "%s-%06d", kDepartments[p.department].skuPrefix, number);
-    p.sku = code;
-    std::snprintf(code, sizeof code, "%s-%05u", kMakerCodes[maker], static_cast<unsigned>(random() % 100000));
-    p.makerSku = code;
-    p.roll = random() % 100;
-    p.price = static_cast<double>(50 + random() % 50000) / 100.0;
-    p.stock = static_cast<double>(random() % 200);
-    return p;
-}
-
-// The stamps and keys every row of the program carries.
-struct RowStamps {
-    qelString date, time;
-    std::string location;
-};
-
-const char* const kInsertProduct =
-    "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
-    "CreatedDate, Sku, Name, ManufacturerSku, CategoryID, Price, ProductCost, CurrentInventory, "
-    "IsServiceProduct, IsRentalProduct, IsSerialized) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')";
-
-bool insertProduct(sqlite3_stmt* insert, const StoreProduct& p, int64_t counter, const RowStamps& stamps,
-                   const std::vector<std::string>& categories) {
-    const std::string day = stamps.date.toUtf8(), time = stamps.time.toUtf8();
-    sqlite3_reset(insert);
-    bindText(insert, 1, qelRowKey::make(stamps.date, stamps.time, counter).toUtf8());
-    bindText(insert, 2, day);
-    bindText(insert, 3, time);
-    bindText(insert, 4, day + time);
-    bindText(insert, 5, stamps.location);
-    bindText(insert, 6, p.roll == 0 ? "N" : "Y");
-    bindText(insert, 7, day);
-    bindText(insert, 8, p.sku);
-    bindText(insert, 9, p.name);
-    bindText(insert, 10, p.makerSku);
-    bindText(insert, 11, categories[p.department]);
-    sqlite3_bind_double(insert, 12, p.price);
-    sqlite3_bind_double(insert, 13, p.price * 0.6);
-    sqlite3_bind_double(insert, 14, p.stock);
-    bindText(insert, 15, p.roll == 1 ? "Y" : "N");
-    bindText(insert, 16, p.roll == 2 ? "Y" : "N");
-    return sqlite3_step(insert) == SQLITE_DONE;
-}
-
-// The products in one transaction through one prepared INSERT.
-bool fillProducts(const std::string& path, const std::string& location, const std::vector<std::string>& categories) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, kInsertProduct, -1, &insert, nullptr);
-    RowStamps stamps;
-    qelRowKey::now(stamps.date, stamps.time);
-    stamps.location = location;
-    std::mt19937 random(15);
-    bool ok = insert != nullptr;
-    for (int i = 0; ok && i < kProductCount; ++i) ok = insertProduct(insert, makeProduct(i + 1, random), i, stamps, categories);
-    sqlite3_finalize(insert);
-    ok = sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
-    sqlite3_close(db);
-    return ok;
-}
-
-// The application's folders and its SQLite database of 1,000,000 products,
-// built through the program's own schema.
-struct ProductStore {
-    ProductStore() {
-        getApplication().setFolders(text(folder.path), text(folder.file("images")), text(folder.file("QoRental.ini")));
-        installProgramImages(text(folder.file("images")));
-        if (!openSqlite(db, path())) return;
-        getApplication().useDatabase(&db);
-        qelRecordStore::useDatabase(&db);
-        qelString error;
-        bool saved = buildSchema(db, error);
-        const std::vector<std::string> categories = saveCategories(saved);
-        ready = saved && fillProducts(path(), db.GetLocationId().toUtf8(), categories);
-    }
-    ~ProductStore() {
-        qelRecordStore::useDatabase(nullptr);
-        getApplication().useDatabase(nullptr);
-        db.Close();
-        getApplication().setFolders(qelString(), qelString(), qelString());
-    }
-    std::string path() const { return folder.file("products.db"); }
-
-    Folder folder;
-    qelDatabase db;
-    bool ready = false;
-};
 
 // The plain side: the count and page statements the dialog ran, prepared
 // once on a connection of the same settings; each answer binds the same
@@ -727,16 +618,8 @@ void searchInDialog(benchmark::State& state, ProductStore& store) {
 void BM_ProductSearchPerKeystroke(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ProductStore store;
-    if (!store.ready) {
-        state.SkipWithError("the products could not be stored");
-        return;
-    }
+    if (!benchstore::readyToRun(state, store)) return;
     Win32Dispatcher& dispatcher = Win32Dispatcher::get();
-    if (!dispatcher.initialize()) {
-        state.SkipWithError("no display could be opened");
-        return;
-    }
-    installWidgetServices();
     qelDialog owner;
     bool searched = false;
     dispatcher.postCall([&] {

@@ -12,7 +12,9 @@
 #include <system_error>
 
 #include "foundation/qelFile.h"
+#include "foundation/qelOutputFile.h"
 #include "ui/core/win32/Win32DeviceContext.h"
+#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -35,14 +37,13 @@ std::string makeScratchFile() {
     return pattern;
 }
 
-bool moveFile(const std::string& from, const std::string& to) {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    if (!error) return true;
-    // Another file system: copy, then drop the scratch file.
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
-    std::filesystem::remove(from);
-    return !error;
+// The finished document into the chosen file, written as a new private file
+// beside it that takes its place once complete.
+bool deliverToFile(const std::string& scratch, const qelString& target) {
+    std::string bytes;
+    if (!Win32File::loadBytes(qelString::fromUtf8(scratch), bytes, std::string::npos)) return false;
+    qelOutputFile file;
+    return file.create(target) && file.write(bytes.data(), static_cast<int64_t>(bytes.size())) && file.commit();
 }
 
 // Paper and margins of a destination, from its default media.
@@ -80,11 +81,13 @@ std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name) {
     return printer;
 }
 
-std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path) {
+std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path, const qelRect& margins) {
     if (path.isEmpty()) return nullptr;
     std::unique_ptr<Win32Printer> printer(new Win32Printer());
     printer->outputFile = path;
-    if (!printer->createDocument(kLetterWidth, kLetterLength, 0, 0, 0, 0)) return nullptr;
+    // The rectangle's four numbers are the left, top, right and bottom margins.
+    if (!printer->createDocument(kLetterWidth, kLetterLength, margins.x, margins.y, margins.width, margins.height))
+        return nullptr;
     return printer;
 }
 
@@ -184,7 +187,7 @@ bool Win32Printer::deliver() {
     const std::string scratch = scratchFile.toUtf8();
     bool done = false;
     if (!outputFile.isEmpty()) {
-        done = moveFile(scratch, outputFile.toUtf8());
+        done = deliverToFile(scratch, outputFile);
     } else {
         const std::string title = jobTitle.toUtf8();
         done = cupsPrintFile2(CUPS_HTTP_DEFAULT, destinationName.toUtf8().c_str(), scratch.c_str(), title.c_str(), 0,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 
 class Win32DeviceContext;
@@ -25,8 +26,9 @@ public:
     // paper and hardware margins; null when it is unknown.
     static std::unique_ptr<Win32Printer> openNamed(const qelString& name);
     // A printer that writes the document to the file at path (US Letter, no
-    // hardware margins); null when no document can be made.
-    static std::unique_ptr<Win32Printer> openFile(const qelString& path);
+    // hardware margins unless a printer's are given, in hundredths of a
+    // millimetre); null when no document can be made.
+    static std::unique_ptr<Win32Printer> openFile(const qelString& path, const qelRect& margins = qelRect());
     // Names of the print system's destinations; with localOnly, only those of
     // this machine.
     static void listDestinations(std::vector<qelString>& names, int localOnly);

@@ -65,6 +65,10 @@ TEST_P(TextExportTest, WritesTableColumnAndRowRecordsOfEveryTable) {
     if (GetParam() == Backend::SQLite) {
         EXPECT_NE(text.find("{Type:Table,TableName:sqlite_sequence}\r\n"), std::string::npos);
     }
+    // It holds every row: private to its owner.
+    struct stat info;
+    ASSERT_EQ(::stat(path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_P(TextExportTest, ExistingFileIsLeftAsItWas) {

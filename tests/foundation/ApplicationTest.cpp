@@ -106,10 +106,14 @@ TEST_F(ApplicationTest, AppendLogWritesOneStampedLine) {
         {u"\r\n\r\n", ""},
         {u"abc\r\n", "abc"},
         {u"  padded  ", "padded"},
-        {u"a\r\nb", "a\r\nb"},
+        // A pasted line break or other control character cannot start a line of its own.
+        {u"a\r\nb", "a  b"},
+        {u"admin\n20261227103000: Login of ADMIN", "admin 20261227103000: Login of ADMIN"},
+        {u"tab\there\x1b[2J\u2028end", "tab here [2J end"},
         {u"caf\u00e9", "caf\xc3\xa9"},
     };
     for (const Case& c : cases) {
+        std::filesystem::remove(folder.file("QoRentalLog.txt"));
         qelApplication app;
         start(app);
         app.appendLog(qelString(c.text.c_str()));
@@ -126,18 +130,43 @@ TEST_F(ApplicationTest, AppendLogWritesOneStampedLine) {
     }
 }
 
-TEST_F(ApplicationTest, StartingAgainEmptiesTheLog) {
+TEST_F(ApplicationTest, StartingAgainKeepsTheLogAndMovesABigOneAside) {
     {
         qelApplication app;
         start(app);
         app.appendLog(u"first run");
     }
-    qelApplication app;
-    start(app);
-    app.appendLog(u"second run");
-    const std::string log = logText();
-    EXPECT_EQ(log.find("first run"), std::string::npos);
+    {
+        qelApplication app;
+        start(app);
+        app.appendLog(u"second run");
+    }
+    std::string log = logText();
+    EXPECT_NE(log.find("first run"), std::string::npos) << log;
     EXPECT_NE(log.find("second run"), std::string::npos);
+
+    // Past its size the log is moved aside at a start, and only the last few are kept.
+    for (int start_ = 0; start_ < 5; ++start_) {
+        writeWholeFile(folder.file("QoRentalLog.txt"), std::string(1024 * 1024, 'x') + "run " + std::to_string(start_));
+        qelApplication app;
+        start(app);
+    }
+    EXPECT_EQ(logText(), "");
+    EXPECT_NE(readWholeFile(folder.file("QoRentalLog.1.txt")).find("run 4"), std::string::npos);
+    EXPECT_NE(readWholeFile(folder.file("QoRentalLog.3.txt")).find("run 2"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("QoRentalLog.4.txt")));
+}
+
+TEST_F(ApplicationTest, AnApplicationFolderThatCannotBeWrittenIsAStartProblem) {
+    writeWholeFile(folder.file("taken"), "a file where the folder should be");
+    qelApplication app;
+    app.setFolders(folder.text("taken"), folder.text("taken/images"), folder.text("taken/QoRental.ini"));
+    const std::string problem = utf8(app.getStartProblem());
+    EXPECT_NE(problem.find(folder.file("taken") + ": the application folder cannot be written"), std::string::npos)
+        << problem;
+    EXPECT_NE(problem.find("QOPOS_HOME"), std::string::npos);
+    start(app);
+    EXPECT_EQ(utf8(app.getStartProblem()), "");
 }
 
 TEST_F(ApplicationTest, NothingIsLoggedBeforeTheFoldersAreSet) {

@@ -161,14 +161,25 @@ TEST_F(ConnectTest, FailureShowsTheConnectionError) {
     ASSERT_EQ(shown.boxes.size(), 1u);
     EXPECT_EQ(shown.boxes[0].title, "Connection Error");
     EXPECT_EQ(shown.boxes[0].style, static_cast<int>(qelMessageWarning));
-    EXPECT_EQ(shown.boxes[0].text, "Access denied\nMake sure the application settings file " +
-                                       folder.file("QoRental.ini") +
-                                       " is configured with the correct database path/name");
+    // A server: where it was looked for and the driver's own words; no word of a database path.
+    EXPECT_EQ(shown.boxes[0].text, "The database server at 10.0.0.5:3307 could not be reached for the database shop: "
+                                   "Access denied\nCheck the server, its port and the user name in the application "
+                                   "settings file " + folder.file("QoRental.ini"));
     EXPECT_EQ(shown.boxes[0].text.find("typed"), std::string::npos);
     // The failure is in the log as well, the password still not.
-    EXPECT_NE(log().find("Connection Error: Access denied\nMake sure the application settings file"), std::string::npos)
-        << log();
+    EXPECT_NE(log().find("Connection Error: The database server at 10.0.0.5:3307"), std::string::npos) << log();
     EXPECT_EQ(log().find("typed"), std::string::npos);
+}
+
+TEST_F(ConnectTest, AFileThatCannotBeOpenedNamesItsPath) {
+    writeWholeFile(folder.file("QoRental.ini"), "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\n"
+                                                "DatabaseName=/nowhere/shop.db\r\n");
+    succeed = 0;
+    EXPECT_EQ(connectDatabase(standIn<IDatabase>(3), folder.text("QoRental.ini")), 0);
+    ASSERT_EQ(shown.boxes.size(), 1u);
+    EXPECT_EQ(shown.boxes[0].text, "The database file /nowhere/shop.db could not be opened: Access denied\nMake sure "
+                                   "the application settings file " + folder.file("QoRental.ini") +
+                                   " is configured with the correct database path/name");
 }
 
 TEST_F(ConnectTest, NullDatabaseGivesZeroWithoutMessage) {

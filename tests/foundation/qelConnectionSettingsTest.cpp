@@ -67,7 +67,7 @@ TEST_F(ConnectionSettingsTest, ReadsNamesIgnoringCaseAndFillsDefaults) {
     EXPECT_EQ(s.rebuildDatabase, 0);
     EXPECT_EQ(utf8(s.databaseName), folder.native() + "/" + utf8(App_Software::getInstance().getEditionName()) + ".db");
     EXPECT_EQ(utf8(s.databaseName).substr(utf8(s.databaseName).size() - 3), ".db");
-    EXPECT_EQ(utf8(s.provider), "{SQL Server}");
+    EXPECT_EQ(utf8(s.provider), "FreeTDS");
     EXPECT_EQ(utf8(s.server), "127.0.0.1");
     EXPECT_EQ(utf8(s.port), "3306");
     EXPECT_EQ(s.windowsAuthentication, 0);
@@ -86,7 +86,7 @@ TEST_F(ConnectionSettingsTest, MariaDbWithoutADriverUsesTheMariaDbDriver) {
     EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=mariadb\n[Connection]\nServer=db\n").provider),
               "MariaDB Unicode");
     EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=MARIADB\n[Connection]\nProvider=Other\n").provider), "Other");
-    EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=SQLSERVER\n").provider), "{SQL Server}");
+    EXPECT_EQ(utf8(readFile("[CONNECTIONTYPE]\nSqlDialect=SQLSERVER\n").provider), "FreeTDS");
 }
 
 TEST_F(ConnectionSettingsTest, RebuildIsAskedOnlyByYOrTrue) {

@@ -191,6 +191,25 @@ TEST(qelFileStatic, TextFilesUseCrLfOnDiskAndUtf8) {
     EXPECT_EQ(qelFile::writeTextFile(folder.path("no/such/folder.txt"), written), 0);
 }
 
+TEST(qelFileStatic, FilesTheProgramWritesArePrivate) {
+    FileTestFolder folder;
+    auto mode = [&](const char* name) {
+        struct stat info {};
+        return ::stat(folder.native(name).c_str(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    ASSERT_EQ(qelFile::writeTextFile(folder.path("AppTheme.ini"), text("[Theme]\n")), 1);
+    ASSERT_TRUE(qelFile::writeBytes(folder.path("defaultuser.dat"), "A\0", 2));
+    EXPECT_EQ(mode("AppTheme.ini"), 0600);
+    EXPECT_EQ(mode("defaultuser.dat"), 0600);
+    // One left readable by others from before is made private when it is written again.
+    ::chmod(folder.native("AppTheme.ini").c_str(), 0644);
+    ::chmod(folder.native("defaultuser.dat").c_str(), 0644);
+    ASSERT_EQ(qelFile::writeTextFile(folder.path("AppTheme.ini"), text("silver")), 1);
+    ASSERT_TRUE(qelFile::writeBytes(folder.path("defaultuser.dat"), "B\0", 2));
+    EXPECT_EQ(mode("AppTheme.ini"), 0600);
+    EXPECT_EQ(mode("defaultuser.dat"), 0600);
+}
+
 TEST(qelFileStatic, CreateDirectoryMakesEveryFolderButATrailingFileName) {
     FileTestFolder folder;
     EXPECT_EQ(qelFile::createDirectory(folder.path("data\\reports\\2024")), 1);

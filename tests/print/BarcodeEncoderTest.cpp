@@ -223,6 +223,14 @@ TEST(Codabar, CheckCharacterAndStartStop) {
     EXPECT_EQ(bars(encodeCodabar, "1", 0), "11133131" "11111331" "11133131");
 }
 
+// A text that starts with a start character but ends with a digit has no stop
+// of its own: it is refused, not drawn with its last digit as the stop.
+TEST(Codabar, AStartWithoutAStopIsRefusedRatherThanEndedByItsLastDigit) {
+    for (int check : {1, 0}) EXPECT_EQ(bars(encodeCodabar, "A123", check), "refused:untouched") << check;
+    EXPECT_EQ(bars(encodeCodabar, "A123D", 0), "11133131" "11111331" "11113113" "13311111" "11113331")
+        << "with a stop of its own it draws as given";
+}
+
 TEST(Codabar, RefusedTexts) {
     // A start/stop character among the data, or outside the set.
     for (const char* text : {"A", "A123", "12B3", "12x"})

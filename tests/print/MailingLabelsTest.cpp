@@ -196,11 +196,24 @@ TEST_F(MailingLabelsTest, CopiesFillConsecutiveCells) {
     EXPECT_GT(found[3].yMin, found[0].yMax);
 }
 
+// Printed as the sheet of a printer that cannot print the outer quarter inch
+// on the left and the top: the labels still meet the sheet's own cells.
 TEST_F(MailingLabelsTest, LabelsAlignToThePhysicalSheet) {
     const std::string path = outputPath("aligned.pdf");
     qelMailingLabels sheet;
     sheet.addLabel(u"1", BarcodeDrawer::code128, 1, u"Corner");
-    printToFile(sheet, path);
+    setPrintChooser([&path](qelPrintDestination& d) {
+        d.fileName = qelString::fromUtf8(path);
+        d.fileMargins = qelRect(635, 635, 0, 0);
+        return 1;
+    });
+    ASSERT_EQ(sheet.openPrinter(), 1);
+    qelPoint origin;
+    ASSERT_TRUE(sheet.getPrinter().getPhysicalOrigin(origin));
+    EXPECT_EQ(origin.x, -150) << "a quarter inch at 600 dots per inch";
+    sheet.printLabels();
+    sheet.closePrinter();
+    setPrintChooser(nullptr);
     std::vector<Word> found = words(path);
     ASSERT_EQ(found.size(), 1u);
     // The first cell: 0.19 inch in, 0.5 inch down, 2.626 inches wide and

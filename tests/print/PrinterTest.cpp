@@ -1,15 +1,28 @@
 // The printer drawing surface: opening through the print dialog, the page
 // rectangles, and pages drawn into a PDF file that poppler reads back.
 
+#include <fstream>
+#include <sstream>
+
 #include "PrintTestSupport.h"
+#include "db/qelDatabaseFactory.h"
+#include "foundation/qelApplication.h"
 #include "print/qelPrinter.h"
+#include "tests/db/DbTestSupport.h"
 #include "print/win32/Win32Printer.h"
 
 using namespace printTests;
 
 namespace {
 
-class PrinterTest : public PrintHostTest {};
+class PrinterTest : public PrintHostTest {
+protected:
+    static std::string readFileText(const std::string& path) {
+        std::stringstream content;
+        content << std::ifstream(path).rdbuf();
+        return content.str();
+    }
+};
 
 TEST_F(PrinterTest, CancelledDialogLeavesThePrinterClosed) {
     qelPrinter printer;
@@ -137,6 +150,59 @@ TEST_F(PrinterTest, AbortAndReopenLeaveNoFiles) {
     EXPECT_FALSE(std::filesystem::exists(first));
     EXPECT_FALSE(std::filesystem::exists(second));
     EXPECT_EQ(scratchFilesStartingWith("print-"), 0);
+}
+
+// Printing to a file never takes one of the program's own files (the
+// database, the settings, a link to either), and replaces another file that
+// stands there only when the user says so; what it writes is private.
+TEST_F(PrinterTest, PrintToFileRefusesTheProgramsOwnFilesAndAsksBeforeReplacing) {
+    registerDatabaseServices();
+    getApplication().setFolders(dbtest::q(folder.path), dbtest::q(folder.file("images")), dbtest::q(folder.file("QoRental.ini")));
+    std::ofstream(folder.file("QoRental.ini")) << "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n";
+    dbtest::TestDatabase database;
+    database.SetDatabaseType(IDatabase::KindSQLite);
+    ASSERT_TRUE(database.Connect(dbtest::q(folder.file("QoRental.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    getApplication().useDatabase(&database);
+    std::filesystem::create_symlink(folder.file("QoRental.ini"), folder.file("settings-link.pdf"));
+    std::ofstream(folder.file("old.pdf")) << "old";
+
+    struct Case {
+        const char* target;
+        std::vector<int> answers;  // to the boxes after the dialog
+        bool printed;
+    } cases[] = {{"QoRental.db", {0}, false},
+                 {"QoRental.db-wal", {0}, false},
+                 {"settings-link.pdf", {0}, false},
+                 {"old.pdf", {1}, false},  // No: keep it
+                 {"old.pdf", {0}, true},   // Yes: replace it
+                 {"new.pdf", {}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        boxes.clear();
+        bool opened = false;
+        run([&] {
+            qelPrinter printer;
+            int copies = 0;
+            answerPrintToFile(folder.file(c.target));
+            answerBoxesInTurn(c.answers);
+            opened = printer.open(qelString(), copies);
+            if (!opened) return;
+            ASSERT_TRUE(printer.startDocument() && printer.startPage());
+            printer.drawTextInRect(qelString(u"Printed here"), qelRect(0, 0, 3000, 200), 0, 1, 0);
+            ASSERT_TRUE(printer.endPage() && printer.endDocument());
+        });
+        EXPECT_EQ(opened, c.printed);
+        EXPECT_EQ(boxes.size(), c.answers.size());
+        if (!c.printed) continue;
+        EXPECT_NE(pdfText(folder.file(c.target)).find("Printed here"), std::string::npos);
+        EXPECT_EQ(std::filesystem::status(folder.file(c.target)).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(dbtest::scalar(database, "SELECT COUNT(*) FROM BusinessProfile"), "0") << "the database is intact";
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("settings-link.pdf")));
+    EXPECT_EQ(readFileText(folder.file("QoRental.ini")), "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n");
+    getApplication().useDatabase(nullptr);
+    getApplication().setFolders(qelString(), qelString(), qelString());
 }
 
 TEST_F(PrinterTest, UnknownPrinterNameFallsBackToTheDialog) {

@@ -179,11 +179,14 @@ TEST_P(CustomerRecordsTest, TaxRateHistoryAcrossMonthAndYearEnds) {
     struct Step {
         const char16_t* today;
         const char16_t* rate2;
-        std::string endOfPrevious;  // "" when nothing new is written
+        std::string endOfPrevious;      // "" when nothing new is written
+        const char16_t* rate1 = nullptr;  // null: as it is
     } steps[] = {
         {u"20240301", u"1.5", "20240229"},  // leap year
         {u"20240302", u"1.505", ""},        // below a hundredth
         {u"20240303", u"1.51", "20240302"}, // one hundredth is a change
+        // 8.26 - 8.25 is a little less than 0.01 as doubles: a change all the same.
+        {u"20240304", u"1.51", "20240303", u"8.26"},
         {u"20250101", u"2", "20241231"},    // year end
         {u"20250101", u"3", ""},            // same day: that day's row changes
     };
@@ -193,6 +196,7 @@ TEST_P(CustomerRecordsTest, TaxRateHistoryAcrossMonthAndYearEnds) {
         ASSERT_TRUE(current.loadCurrent());
         qelString previousKey = current.getUid();
         current.Tax2Rate = s.rate2;
+        if (s.rate1) current.Tax1Rate = s.rate1;
         ASSERT_TRUE(current.saveOn(message, s.today)) << ascii(message);
         if (!s.endOfPrevious.empty()) {
             ++rows;

@@ -114,6 +114,14 @@ TEST_P(EmployeeTimeRecordsTest, ClockOutFindsTheOpenShiftOverMidnight) {
     EXPECT_FALSE(found.loadClockInOn(u"e2", u"20240105"));
     EXPECT_TRUE(ClockInOutRecord::remove(morning.getUid()));
     EXPECT_FALSE(ClockInOutRecord().loadByUid(morning.getUid()));
+    // Two open periods (a clock-out forgotten days ago): the clock-out takes
+    // the latest one, even when the older one was written last.
+    ClockInOutRecord forgotten = entry(u"20240102", u"0700", u"");
+    ClockInOutRecord current = entry(u"20240106", u"0800", u"");
+    forgotten.ClockedOutEmployeeID = u"e1";
+    ASSERT_EQ(save(forgotten), "ok");
+    ASSERT_TRUE(found.loadClockInOn(u"e1", u"20240106"));
+    EXPECT_EQ(ascii(found.getUid()), ascii(current.getUid()));
 }
 
 TEST_P(EmployeeTimeRecordsTest, TimeOffDates) {

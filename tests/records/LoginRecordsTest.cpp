@@ -5,6 +5,7 @@
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/qelSecuritySettings.h"
 #include "tests/records/RecordTestSupport.h"
 
 using namespace rectest;
@@ -112,6 +113,36 @@ TEST_P(LoginRecordsTest, PasswordsAreHashedAndVerified) {
     EXPECT_TRUE(Employee::verifyPassword(u"bng", u"QUIMBREL"));
 }
 
+// A login whose stored hash was made at another cost than the current one
+// stores it anew at the current cost; a failed one changes nothing.
+TEST_P(LoginRecordsTest, AHashAtAnotherCostIsMadeAgainAtTheCurrentCostByALogin) {
+    Employee e = employee(u"Ann", u"Lee", u"alee");
+    e.Password = u"Secret9";
+    ASSERT_EQ(save(e), "ok");
+    AdminLogin admin;
+    admin.Password = u"Adm1n";
+    qelString message;
+    ASSERT_TRUE(admin.save(message)) << ascii(message);
+    const std::string employeeHash = one("SELECT PasswordHash FROM Employee");
+    const std::string adminHash = one("SELECT PasswordHash FROM AdminLogin");
+    const unsigned long long ops = qelSecuritySettings::hashOpsLimit();
+    ASSERT_TRUE(qelSecuritySettings::setHashCost(ops + 1, qelSecuritySettings::hashMemLimit()));
+    const std::string cost = "t=" + std::to_string(ops + 1) + ",";
+    bool usingDefault = false;
+    EXPECT_FALSE(Employee::verifyPassword(u"alee", u"wrong"));
+    EXPECT_FALSE(AdminLogin::verifyPassword(u"wrong", usingDefault));
+    EXPECT_EQ(one("SELECT PasswordHash FROM Employee"), employeeHash);
+    EXPECT_EQ(one("SELECT PasswordHash FROM AdminLogin"), adminHash);
+    EXPECT_TRUE(Employee::verifyPassword(u"alee", u"secret9"));
+    EXPECT_TRUE(AdminLogin::verifyPassword(u"ADM1N", usingDefault));
+    EXPECT_NE(one("SELECT PasswordHash FROM Employee").find(cost), std::string::npos)
+        << one("SELECT PasswordHash FROM Employee");
+    EXPECT_NE(one("SELECT PasswordHash FROM AdminLogin").find(cost), std::string::npos);
+    EXPECT_TRUE(Employee::verifyPassword(u"alee", u"Secret9"));
+    EXPECT_TRUE(AdminLogin::verifyPassword(u"adm1n", usingDefault));
+    qelSecuritySettings::setHashCost(ops, qelSecuritySettings::hashMemLimit());
+}
+
 TEST_P(LoginRecordsTest, OldReversiblePasswordIsReplacedAtTheFirstLogin) {
     Employee e = employee(u"Old", u"Timer", u"old");
     ASSERT_EQ(save(e), "ok");
@@ -194,6 +225,18 @@ TEST_P(LoginRecordsTest, RightsReadAndHeld) {
     CurrentUserRights::forget();
     EXPECT_EQ(CurrentUserRights::get().EditTaxRates, 1);
     EXPECT_EQ(CurrentUserRights::get().EditEmployees, 0);
+    // Rights saved for the logged-in employee hold at once; another one's
+    // leave the held ones alone.
+    ASSERT_TRUE(back.loadByEmployeeId(u"emp1"));
+    back.EditTaxRates = 0;
+    back.EditEmployees = 1;
+    ASSERT_TRUE(back.save(message)) << ascii(message);
+    EXPECT_EQ(CurrentUserRights::get().EditTaxRates, 0);
+    EXPECT_EQ(CurrentUserRights::get().EditEmployees, 1);
+    EmployeePermissions stranger;
+    stranger.EmployeeID = u"emp2";
+    ASSERT_TRUE(stranger.save(message)) << ascii(message);
+    EXPECT_EQ(CurrentUserRights::get().EditEmployees, 1);
     getApplication().setCurrentUser(u"emp2", u"nobody", u"");
     CurrentUserRights::forget();
     EXPECT_EQ(CurrentUserRights::get().EditTaxRates, 0);

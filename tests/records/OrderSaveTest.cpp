@@ -92,6 +92,9 @@ TEST_P(OrderSaveTest, SavingAgainMovesNothingAndKeepsThePaymentRows) {
     std::string paymentRow = one("SELECT qeluid || PaymentDate || EmployeeID FROM OrderPayment");
     if (GetParam() == rectest::Backend::MariaDB)
         paymentRow = one("SELECT CONCAT(qeluid, PaymentDate, EmployeeID) FROM OrderPayment");
+    // The product's cost and commission change after the sale: the stored
+    // lines keep those of the sale.
+    ASSERT_TRUE(db().ExecuteSql(q("UPDATE Product SET ProductCost = 9, CommissionRate = 7 WHERE Sku = 'W1'")));
     // Another cashier re-saves the order loaded afresh.
     getApplication().setCurrentUser(q("8"), q("other"), qelString());
     for (int round = 0; round < 2; ++round) {
@@ -110,6 +113,8 @@ TEST_P(OrderSaveTest, SavingAgainMovesNothingAndKeepsThePaymentRows) {
                             ? one("SELECT CONCAT(qeluid, PaymentDate, EmployeeID) FROM OrderPayment")
                             : one("SELECT qeluid || PaymentDate || EmployeeID FROM OrderPayment");
     EXPECT_EQ(after, paymentRow);
+    EXPECT_DOUBLE_EQ(number("SELECT ProductCost FROM OrderDetail WHERE Sku = ?", q("W1")), 4);
+    EXPECT_DOUBLE_EQ(number("SELECT CommissionRate FROM OrderDetail WHERE Sku = ?", q("W1")), 2.5);
 }
 
 TEST_P(OrderSaveTest, ChangingTheCustomerMovesLinesAndKeptPayments) {

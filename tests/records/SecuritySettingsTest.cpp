@@ -1,7 +1,9 @@
 // The login settings read from the settings file.
 
 #include <fstream>
+#include <sstream>
 
+#include "foundation/qelApplication.h"
 #include "foundation/qelIniFile.h"
 #include "records/qelPasswordHash.h"
 #include "tests/records/RecordTestSupport.h"
@@ -14,13 +16,25 @@ TEST(SecuritySettings, ReadFromTheSettingsFileWithTheShippedValuesAsDefaults) {
     EXPECT_EQ(ascii(qelSecuritySettings::defaultEmployeePassword()), "quimbrel");
     dbtest::TempFolder folder;
     std::string path = folder.file("settings.ini");
+    getApplication().setFolders(q(folder.path), q(folder.file("images")), q(path));
     std::ofstream(path) << "[Security]\r\nDefaultAdministratorPassword=Changed1\r\nPasswordHashOpsLimit=1\r\n"
-                           "PasswordHashMemLimit=65536\r\n";
+                           "PasswordHashMemLimit=65536\r\nDefaultEmployeePassword=Staff9\r\n";
     qelIniFile ini;
     ASSERT_TRUE(ini.load(q(path)));
-    qelSecuritySettings::load(ini);
+    qelSecuritySettings::load(ini, q(path));
     EXPECT_EQ(ascii(qelSecuritySettings::defaultAdministratorPassword()), "Changed1");
-    EXPECT_EQ(ascii(qelSecuritySettings::defaultEmployeePassword()), "quimbrel");
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultEmployeePassword()), "Staff9");
+    // Both passwords typed in plain text are sealed into the file, and read back.
+    std::stringstream written;
+    written << std::ifstream(path).rdbuf();
+    EXPECT_EQ(written.str().find("Changed1"), std::string::npos) << written.str();
+    EXPECT_EQ(written.str().find("Staff9"), std::string::npos) << written.str();
+    qelSecuritySettings::reset();
+    qelIniFile sealed;
+    ASSERT_TRUE(sealed.load(q(path)));
+    qelSecuritySettings::load(sealed, q(path));
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultAdministratorPassword()), "Changed1");
+    EXPECT_EQ(ascii(qelSecuritySettings::defaultEmployeePassword()), "Staff9");
     EXPECT_EQ(qelSecuritySettings::hashOpsLimit(), 1u);
     EXPECT_EQ(qelSecuritySettings::hashMemLimit(), 65536u);
     // A cost the hash cannot take is refused and the last one kept.
@@ -32,4 +46,5 @@ TEST(SecuritySettings, ReadFromTheSettingsFileWithTheShippedValuesAsDefaults) {
     EXPECT_FALSE(qelPasswordHash::verify(hash, u"other"));
     EXPECT_FALSE(qelPasswordHash::verify(u"not a hash", u"Straße Pw"));
     qelSecuritySettings::reset();
+    getApplication().setFolders(qelString(), qelString(), qelString());
 }

@@ -287,6 +287,7 @@ void qelWindow::setFocus(qelComponent* c) {
     qelComponent* old = nullptr;
     if (app.focusedComponentId >= 0 && contentPane) old = contentPane->findComponentById(app.focusedComponentId);
     app.focusedComponentId = c->getId();
+    lastFocusedId = c->getId();
     if (old) old->focusLost(&event);
     c->focusGained(&event);
 }
@@ -322,11 +323,19 @@ int qelWindow::keyTab(KeyEvent* e) {
 
 void qelWindow::focusGained(FocusEvent* e) {
     if (qelComponent* c = focusedFor(true)) {
+        lastFocusedId = c->getId();
         c->focusGained(e);
+        return;
+    }
+    qelComponent* last = lastFocusedId >= 0 && contentPane ? contentPane->findComponentById(lastFocusedId) : nullptr;
+    if (last && last->isShowing() && last->isEnabled() && last->isFocusable()) {
+        getApplication().focusedComponentId = last->getId();
+        last->focusGained(e);
         return;
     }
     for (qelComponent* c : getCandidates()) {
         if (!c->isFocusable() || !c->isEnabled()) continue;
+        lastFocusedId = c->getId();
         getApplication().focusedComponentId = c->getId();
         FocusEvent event;
         event.commandId = c->getId();

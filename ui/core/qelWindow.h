@@ -144,6 +144,9 @@ protected:
     std::unique_ptr<Win32Window> peer;
     int enterAccepts = 0;
     int escapeCancels = 0;
+    // The component of this window that had the focus last: it gets it back
+    // when the window does (after a dialog it opened has closed).
+    int lastFocusedId = -1;
     qelComponent* hoveredComponent = nullptr;
     qelComponent* pressedComponent = nullptr;
     // The component a move is about to make the hovered one.

@@ -4,6 +4,7 @@
 
 #include "foundation/qelExcel.h"
 #include "foundation/qelFile.h"
+#include "foundation/qelOutputFile.h"
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelComponent.h"
 #include "ui/widgets/qelFileDialog.h"
@@ -110,6 +111,7 @@ void qelRowExport::toWorkbooks(qelComponent& owner, qelExportSource& source, int
     while (nextRow < source.exportRowCount()) {
         qelString path;
         path.format(u"%soutput_%d.xls", folder, written + 1);
+        if (!qelOutputFile::confirm(&owner, path)) return;
         if (!writeWorkbook(owner, source, nextRow, rowsPerWorkbook, path)) return;
         ++written;
         offerToOpen(owner, path, qelString(u"Would you like the program to automatically open the exported file"));
@@ -128,8 +130,9 @@ void qelRowExport::toPipeText(qelComponent& owner, qelExportSource& source) {
     qelString folder;
     if (!chooseFolder(&owner, folder)) return;
     const qelString path = folder + u"TableData_Piped.txt";
-    qelFile file;
-    if (!file.create(path, false)) {
+    if (!qelOutputFile::confirm(&owner, path)) return;
+    qelOutputFile file;
+    if (!file.create(path)) {
         owner.showErrorMessage(qelString(u"Error creating the output file"), qelString());
         return;
     }
@@ -140,8 +143,8 @@ void qelRowExport::toPipeText(qelComponent& owner, qelExportSource& source) {
         line += source.exportCaption(c);
     }
     appendLine(bytes, line);
-    file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
-    for (int64_t r = 0; r < source.exportRowCount(); ++r) {
+    bool written = file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
+    for (int64_t r = 0; written && r < source.exportRowCount(); ++r) {
         line = qelString();
         for (int c = 0; c < columns; ++c) {
             qelString text;
@@ -151,8 +154,11 @@ void qelRowExport::toPipeText(qelComponent& owner, qelExportSource& source) {
             line += text;
         }
         appendLine(bytes, line);
-        file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
+        written = file.write(bytes.data(), static_cast<int64_t>(bytes.size()));
     }
-    file.close();
+    if (!written || !file.commit()) {
+        owner.showErrorMessage(qelString(u"Error writing the output file"), qelString());
+        return;
+    }
     offerToOpen(owner, path, qelString(u"File(s) saved as : ") + path + u"\nWould you like to open it now?");
 }

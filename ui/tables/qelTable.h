@@ -22,8 +22,11 @@
 #include "foundation/qelRect.h"
 #include "ui/core/qelComponent.h"
 #include "ui/widgets/qelSortable.h"
+#include "ui/tables/qelTableFindDelegate.h"
 #include "ui/tables/qelTableListener.h"
+#include "ui/tables/qelTablePageLoader.h"
 #include "ui/tables/qelTableRowEditListener.h"
+#include "ui/tables/qelTableRowHandlers.h"
 
 class IDatabase;
 
@@ -140,6 +143,20 @@ public:
     int getLookupText(const qelString& column, const qelString& key, qelString& text);
     void setBuiltInRowEditor(int flag) { builtInRowEditor = flag; }
     void setRowEditListener(qelTableRowEditListener* listener) { rowEditListener = listener; }
+    // A find icon in each header and "Search" in the cell menu; with a
+    // delegate, it does the finding.
+    void setFindEnabled(int flag) { findEnabled = flag; }
+    void setFindDelegate(qelTableFindDelegate* delegate) { findDelegate = delegate; }
+    // A column of "Edit" buttons and one of "X" buttons at the right of the
+    // rows, and who is told of their presses.
+    void setShowEditColumn(int flag) { showEditColumn = flag; }
+    void setShowDeleteColumn(int flag) { showDeleteColumn = flag; }
+    void setEditRowHandler(qelTableEditRowHandler* handler) { editRowHandler = handler; }
+    void setDeleteRowHandler(qelTableDeleteRowHandler* handler) { deleteRowHandler = handler; }
+    // A footer with "Home", "Page Up", "Page Down" and "End", which ask the
+    // loader for further rows; "Add Row" at its right end.
+    void setPageLoader(qelTablePageLoader* loader) { pageLoader = loader; }
+    void setShowNavigationButtons(int flag) { showNavigationButtons = flag; }
 
     // --- binding ---
     int open(const qelString& table, bool repaintAfter);
@@ -212,6 +229,12 @@ public:
     qelRect getDataRect() const { return dataRect; }
     qelRect getRowNumberRect() const { return rowNumberRect; }
     qelRect getListRect() const { return listRect; }
+    qelRect getEditColumnRect() const { return editColumnRect; }
+    qelRect getDeleteColumnRect() const { return deleteColumnRect; }
+    qelRect getFooterRect() const { return footerRect; }
+    // The footer's buttons; empty when not shown.
+    enum FooterButton { HomeButton, PageUpButton, PageDownButton, EndButton, AddRowButton, FooterButtonCount };
+    qelRect getFooterButtonRect(FooterButton button) const { return footerButtons[button]; }
     const std::vector<qelRect>& getRowRects() const { return rowRects; }
     int isResizing() const { return resizingColumn; }
     int getResizeGuideX() const { return resizeGuideX; }
@@ -255,6 +278,11 @@ protected:
     int columnAt(int px) const;
     void endResize(int px);
     void runFind(int column);
+    // Presses on the footer's buttons and on a row's Edit and X buttons;
+    // true when the press was one of them.
+    bool pressFooter(MouseEvent* event);
+    bool pressRowButton(MouseEvent* event, int64_t row);
+    void loadFurtherRows(bool toTheEnd);
     qelPoint toScreen(int px, int py);
     void toggleCheck(int64_t row, int column);
 
@@ -271,6 +299,10 @@ protected:
     void paintItemList(qelDrawable* g, const ListBaseColumn& c, const qelRect& cell, const qelRect& bounds,
                        int rowHeight, int minimumWidth);
     void paintGridLines(qelDrawable* g);
+    void layOutColumnsAndFooter(qelDrawable* g, int lineHeight);
+    void paintFooter(qelDrawable* g);
+    void paintRowButtons(qelDrawable* g, const qelRect& row, bool existing);
+    void paintFindIcon(qelDrawable* g, ListBaseColumn& column);
     qelString displayText(const ListBaseColumn& c, const qelString& stored);
 
     // --- row editor form (qelTableRowEditor.cpp) ---
@@ -352,6 +384,10 @@ public:
     qelRect listUpRect;
     qelRect listDownRect;
     qelRect innerRect;
+    qelRect editColumnRect;
+    qelRect deleteColumnRect;
+    qelRect footerRect;
+    qelRect footerButtons[FooterButtonCount];
     int listCanScrollUp = 0;
     int listCanScrollDown = 0;
 
@@ -363,9 +399,16 @@ public:
     int fitColumns = 1;
     qelString reportTexts[4];
 
-    // --- options that are off ---
+    // --- options, off unless a screen switches them on ---
     int findEnabled = 0;
+    qelTableFindDelegate* findDelegate = nullptr;
     int builtInRowEditor = 0;
+    qelTableEditRowHandler* editRowHandler = nullptr;
+    qelTableDeleteRowHandler* deleteRowHandler = nullptr;
+    int showEditColumn = 0;
+    int showDeleteColumn = 0;
+    qelTablePageLoader* pageLoader = nullptr;
+    int showNavigationButtons = 0;
 
     // --- the row editor form ---
     int rowEditMode = 0;

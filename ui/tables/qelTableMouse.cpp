@@ -75,9 +75,62 @@ bool qelTable::pressInList(MouseEvent* event) {
     return true;
 }
 
+bool qelTable::pressFooter(MouseEvent* event) {
+    int pressed = -1;
+    for (int b = 0; b < FooterButtonCount; ++b)
+        if (footerButtons[b].width > 0 && footerButtons[b].contains(event->x, event->y)) pressed = b;
+    if (pressed < 0) return false;
+    KeyEvent key;
+    switch (pressed) {
+        case HomeButton: keyHome(&key); break;
+        case PageUpButton: keyPageUp(&key); break;
+        case PageDownButton:
+            loadFurtherRows(false);
+            keyPageDown(&key);
+            break;
+        case EndButton:
+            loadFurtherRows(true);
+            keyEnd(&key);
+            break;
+        case AddRowButton: addRow(); break;
+        default: break;
+    }
+    return true;
+}
+
+void qelTable::loadFurtherRows(bool toTheEnd) {
+    if (!pageLoader) return;
+    const int pageRows = std::max(1, visibleRowCount);
+    // "End" asks again while rows keep coming, at most so many times.
+    const int asks = toTheEnd ? 10000 : 1;
+    for (int i = 0; i < asks; ++i) {
+        const int64_t before = refreshCount();
+        if (!pageLoader->loadRows(this, before, before + pageRows - 1) || refreshCount() <= before) break;
+    }
+}
+
+bool qelTable::pressRowButton(MouseEvent* event, int64_t row) {
+    const bool edit = editColumnRect.width > 0 && editColumnRect.contains(event->x, event->y);
+    const bool remove = deleteColumnRect.width > 0 && deleteColumnRect.contains(event->x, event->y);
+    if (!edit && !remove) return false;
+    setCurrentCell(row, currentColumn);
+    repaint();
+    if (builtInRowEditor) {
+        if (edit) beginRowEdit();
+        return true;
+    }
+    if (edit && editRowHandler) editRowHandler->editRow(this, row);
+    if (remove && deleteRowHandler) deleteRowHandler->deleteRow(this, row);
+    return true;
+}
+
 void qelTable::mousePressed(MouseEvent* event) {
     requestFocus();
-    if (getVisibleColumnCount() == 0 || refreshCount() == 0) return;
+    if (getVisibleColumnCount() == 0) return;
+    // The footer's buttons serve an empty table too: "Add Row" makes its
+    // first row, "Page Down" loads its first page.
+    if (!rowEditMode && pressFooter(event)) return;
+    if (refreshCount() == 0) return;
     if (dropDownOpen) {
         if (listUpRect.contains(event->x, event->y)) {
             KeyEvent key;
@@ -112,10 +165,17 @@ void qelTable::mousePressed(MouseEvent* event) {
             setCursor(8);
             repaint();
         }
+        if (resizingColumn || !findEnabled) return;
+        for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c)
+            if (columns[static_cast<size_t>(c)].findIconRect.contains(event->x, event->y)) {
+                runFind(c);
+                return;
+            }
         return;
     }
     const int64_t row = rowAt(event->y);
     if (row < 0) return;
+    if (pressRowButton(event, row)) return;
     if (rowNumberRect.contains(event->x, event->y)) {
         setCurrentCell(row, currentColumn);
         repaint();
@@ -315,6 +375,10 @@ int qelTable::showCellMenu(int px, int py, int64_t row, int column) {
 
 void qelTable::runFind(int column) {
     const ListBaseColumn& c = columns[static_cast<size_t>(column)];
+    if (findDelegate) {
+        findDelegate->find(this, c.name);
+        return;
+    }
     qelString prompt = c.caption + u":";
     qelString answer;
     int answered = 0;

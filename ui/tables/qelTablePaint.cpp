@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
@@ -75,6 +76,7 @@ void qelTable::paint(qelDrawable* g, const qelRect& area) {
     refreshCount();
     const int L = g->getLineHeight(qelString(u"M"));
     const int H = L + 2;
+    layOutColumnsAndFooter(g, L);
     const int numberWidth = std::clamp(g->getTextWidth(qelString::fromInt64(recordCount + 1) + u"M"), 30, 80);
     rowNumberRect = qelRect(contentRect.x, contentRect.y, numberWidth, contentRect.height);
     contentRect.x = rowNumberRect.getRight();
@@ -107,6 +109,7 @@ void qelTable::paint(qelDrawable* g, const qelRect& area) {
         }
     }
     paintGridLines(g);
+    paintFooter(g);
     paintEditOverlay(g, H);
     if (resizingColumn) {
         g->drawLineWithColor(resizeGuideX, area.y, resizeGuideX, area.getBottom() + 1, kRed);
@@ -119,6 +122,66 @@ void qelTable::paint(qelDrawable* g, const qelRect& area) {
         menuButtonRect = qelRect();
     }
     g->drawLineWithColor(headerBandRect.x, headerBottom, headerBandRect.getRight() + 1, headerBottom, kGrey);
+}
+
+void qelTable::layOutColumnsAndFooter(qelDrawable* g, int L) {
+    footerRect = editColumnRect = deleteColumnRect = qelRect();
+    for (qelRect& r : footerButtons) r = qelRect();
+    if (pageLoader || showNavigationButtons) {
+        footerRect = qelRect(innerRect.x, innerRect.getBottom() + 1 - (L + 2), innerRect.width, L + 2);
+        contentRect.height = footerRect.y - contentRect.y;
+        const int w = g->getTextWidth(qelString(u"  Page Down  "));
+        auto button = [&](int x) { return qelRect(x, footerRect.y, w, footerRect.height); };
+        int right = footerRect.getRight() + 1;
+        if (showNavigationButtons) {
+            footerButtons[AddRowButton] = button(right - w);
+            right -= w;
+        }
+        if (pageLoader) {
+            footerButtons[HomeButton] = button(footerRect.x);
+            footerButtons[PageUpButton] = button(footerRect.x + w);
+            footerButtons[EndButton] = button(right - w);
+            footerButtons[PageDownButton] = button(right - 2 * w);
+        }
+    }
+    if (showDeleteColumn) {
+        deleteColumnRect = qelRect(contentRect.getRight() + 1 - 20, contentRect.y, 20, contentRect.height);
+        contentRect.width -= 20;
+    }
+    if (showEditColumn) {
+        const int w = g->getTextWidth(qelString(u"_Edit_"));
+        editColumnRect = qelRect(contentRect.getRight() + 1 - w, contentRect.y, w, contentRect.height);
+        contentRect.width -= w;
+    }
+}
+
+void qelTable::paintFooter(qelDrawable* g) {
+    if (footerRect.width <= 0) return;
+    g->fillHeaderRect(footerRect);
+    static const char16_t* const captions[FooterButtonCount] = {u"Home", u"Page Up", u"Page Down", u"End",
+                                                                u"Add Row"};
+    for (int b = 0; b < FooterButtonCount; ++b)
+        if (footerButtons[b].width > 0) qelCellPainter::drawButton(*g, footerButtons[b], qelString(captions[b]));
+}
+
+void qelTable::paintRowButtons(qelDrawable* g, const qelRect& row, bool existing) {
+    for (const auto& [column, caption] : {std::pair<const qelRect*, const char16_t*>{&editColumnRect, u"Edit"},
+                                          std::pair<const qelRect*, const char16_t*>{&deleteColumnRect, u"X"}}) {
+        if (column->width <= 0) continue;
+        const qelRect face(column->x + 2, row.y + 2, column->width - 4, row.height - 4);
+        qelCellPainter::drawButton(*g, face, existing ? qelString(caption) : qelString());
+    }
+}
+
+void qelTable::paintFindIcon(qelDrawable* g, ListBaseColumn& col) {
+    const qelRect& h = col.headerRect;
+    col.findIconRect = qelRect(std::max(h.getRight() - 18, h.x), headerBandRect.y + 2, 16, headerBandRect.height - 4);
+    if (col.findIconRect.height > 16) {
+        col.findIconRect.height = 16;
+        col.findIconRect.y = h.getBottom() - 18;
+    }
+    qelRect drawn;
+    g->drawImage(getApplication().getImagesFolder() + getPathSeparator() + u"find.gif", col.findIconRect, 1, drawn, 0);
 }
 
 void qelTable::paintHeader(qelDrawable* g, int bandHeight) {
@@ -140,6 +203,7 @@ void qelTable::paintHeader(qelDrawable* g, int bandHeight) {
             qelCellPainter::drawCaptionLines(*g, h, caption, 2, L, defaultHeaderForegroundColor());
         }
         col.findIconRect = qelRect();
+        if (findEnabled) paintFindIcon(g, col);
         col.sortArrowRect = qelRect(h.x + 2, h.y + 2, std::min(16, h.getRight() - h.x - 2), h.height - 4);
         if (col.name.equalsNoCase(sortColumn) && h.width >= 20)
             qelCellPainter::drawSortMark(*g, col.sortArrowRect, sortDirection == u'A', defaultHeaderForegroundColor());
@@ -157,6 +221,7 @@ void qelTable::paintRows(qelDrawable* g, int H) {
         g->fillHeaderRect(numberCell);
         g->drawGreyBorder(numberCell);
         g->fillRectWithColor(rowRect, getBackgroundColor());
+        paintRowButtons(g, rowRect, r < recordCount);
         if (r >= recordCount) continue;
         g->setTextColor(defaultHeaderForegroundColor());
         g->drawTextInRect(qelString::fromInt64(r + 1), numberCell, 4, 1, 1);

@@ -65,6 +65,9 @@ void qelButton::paint(qelDrawable* g, const qelRect& area) {
     const bool hovered = px >= area.x && px <= area.x + area.width - 1 && py >= area.y &&
                          py <= area.y + area.height - 1;
     if (hovered) g->drawRectWithColor(area, hoverColor);
+    // The button that has the keyboard (Tab, Space) shows a dotted frame inside its face.
+    if (hasFocus() && isEnabled() && area.width > 8 && area.height > 8)
+        g->drawFocusRect(qelRect(area.x + 3, area.y + 3, area.width - 6, area.height - 6));
 }
 
 void qelButton::mousePressed(MouseEvent* event) {

@@ -22,7 +22,8 @@ struct RequiredValue {
 
 }  // namespace
 
-qelDatabaseExportDialog::qelDatabaseExportDialog() = default;
+// Escape closes it as Cancel does; Enter stays with the fields.
+qelDatabaseExportDialog::qelDatabaseExportDialog() { setEscapeCancels(1); }
 
 qelDatabaseExportDialog::~qelDatabaseExportDialog() = default;
 

@@ -296,6 +296,9 @@ void qelToolBar::fireAction(int commandId, const qelString& text, const MouseEve
     action.sourceId = getId();
     action.x = event->x;
     action.y = event->y;
+    // Where it was pressed on the screen: a menu the command opens shows there.
+    action.screenX = event->screenX;
+    action.screenY = event->screenY;
     action.text = text;
     fireActionPerformed(&action);
 }

@@ -159,11 +159,13 @@ public:
         if (fillPayment) confirmed = fillPayment(entry) ? 1 : 0;
         return true;
     }
-    bool showRefundEntry(qelComponent*, const qelString& customerId, Refund& refund, int& confirmed) override {
+    bool issueRefund(qelComponent*, const qelString& customerId, int& issued) override {
         if (!offered(u"Refund " + customerId)) return false;
-        // The refund screen is built for that customer.
+        // The refund screen is built for that customer and saves what it issues.
+        Refund refund;
         refund.CustomerID = customerId;
-        if (fillRefund) confirmed = fillRefund(refund) ? 1 : 0;
+        qelString message;
+        issued = fillRefund && fillRefund(refund) && refund.save(message) ? 1 : 0;
         return true;
     }
 

@@ -187,17 +187,36 @@ TEST_F(PickerTest, AProductIsFoundAtOnceOrChosenAmongSeveralAndSystemProductsNev
         EXPECT_EQ(findProductBySkuOrName(&host, u"ABC", qelString(), product, cancelled), 1);
         EXPECT_EQ(shelltest::ascii(product.getUid()), second);
         EXPECT_EQ(findProductBySkuOrName(&host, u"100%", qelString(), product, cancelled), 0) << "% is no wildcard";
+        EXPECT_EQ(findProductBySkuOrName(&host, u"ABC-GIFT", qelString(), product, cancelled), 0)
+            << "not even by its whole SKU";
     });
 }
 
-TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSeveral) {
+TEST_F(PickerTest, AWholeSkuOrBarcodeIsTakenAtOnceEvenWhenLongerSkusContainIt) {
+    const std::string exact = addProduct(u"12", u"Short");
+    addProduct(u"123", u"Longer");
+    addProduct(u"4012", u"Other");
+    run([&] {
+        Product product;
+        int cancelled = -1;
+        EXPECT_EQ(findProductBySkuOrName(&host, u"12", qelString(), product, cancelled), 1) << "no choice opened";
+        EXPECT_EQ(shelltest::ascii(product.getUid()), exact);
+        EXPECT_EQ(cancelled, 0);
+        EXPECT_EQ(findProductBySkuOrName(&host, qelString(), u"Longer", product, cancelled), 1)
+            << "a name is never taken for a SKU";
+        EXPECT_EQ(str(product.Name), u"Longer");
+    });
+}
+
+TEST_F(PickerTest, SerialisedProductsNeedPartsAndOnlyPartsInStockAndNotInTheSaleAreOffered) {
     const std::string bare = addProduct(u"SER-0", u"No parts", qelString(), 1);
-    const std::string one = addProduct(u"SER-1", u"One part", qelString(), 1);
+    const std::string sold = addProduct(u"SER-1", u"Sold out", qelString(), 1);
     const std::string many = addProduct(u"SER-3", u"Three parts", qelString(), 1);
-    addPart(one, u"S1", 0);
+    addPart(sold, u"S1", 0);
     addPart(many, u"M1", 1);
     addPart(many, u"M2", 0);
     addPart(many, u"M3", 1);
+    addPart(many, u"M4", 1);
     run([&] {
         Product product;
         int cancelled = 0;
@@ -206,8 +225,9 @@ TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSe
         EXPECT_EQ(cancelled, 1);
 
         ProductPart part;
-        EXPECT_EQ(pickProductPart(&host, shelltest::q(one), part, cancelled, 1), 1) << "one part even out of stock";
-        EXPECT_EQ(str(part.SerialNumber), u"S1");
+        answerBox();
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(sold), part, cancelled, 1), 0) << "its one part is sold";
+        EXPECT_EQ(cancelled, 1) << "the sale stops";
 
         int64_t offered = -1;
         answer<ProductPartSearchDialog>([&](ProductPartSearchDialog& d) {
@@ -216,14 +236,87 @@ TEST_F(PickerTest, SerialisedProductsNeedPartsAndAPartIsPickedOnlyWhenThereAreSe
             clickIn(d, r.x + 5, r.y + 5);
             clickOn(d, d.selectButton);
         });
-        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1), 1);
-        EXPECT_EQ(offered, 2) << "only the parts in stock";
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1, {u"M1"}), 1);
+        EXPECT_EQ(offered, 2) << "neither the part out of stock nor the one in the sale";
+        EXPECT_EQ(str(part.SerialNumber), u"M4");
+
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1, {u"m1", u"M4"}), 1)
+            << "one part left: taken without a choice";
         EXPECT_EQ(str(part.SerialNumber), u"M3");
+        answerBox();
+        EXPECT_EQ(pickProductPart(&host, shelltest::q(many), part, cancelled, 1, {u"M1", u"M3", u"M4"}), 0);
+        EXPECT_EQ(cancelled, 1);
+
         EXPECT_EQ(pickProductPart(&host, u"no-such-product", part, cancelled, 1), 1);
         EXPECT_EQ(str(part.SerialNumber), u"") << "no parts: the part stays cleared";
     });
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].title, u"Invalid product setup");
+    EXPECT_EQ(boxes[1].title, u"No part available");
+    EXPECT_EQ(boxes[1].text, u"Every serial number of this product is sold or already in this sale");
+    EXPECT_EQ(boxes[2].title, u"No part available");
+}
+
+// Each search dialog of the shell over two rows: the search panel asks for a
+// value, narrows the rows to the one it matches, "Show All" brings both back,
+// and a double click hands back the chosen row.
+TEST_F(PickerTest, TheSearchPanelNarrowsEachSearchDialogsRowsAndShowAllBringsThemBack) {
+    auto insert = [](const char16_t* table, std::vector<FieldValue> values) {
+        qelString key, number, message;
+        EXPECT_TRUE(qelRecordStore::insert(table, values, key, number, message)) << shelltest::ascii(message);
+        return key;
+    };
+    struct Case {
+        const char* name;
+        std::function<int(qelComponent*, qelString&, qelString&)> select;
+        std::u16string match;  // matches the second row only
+        std::vector<qelString> keys;
+    };
+    std::vector<Case> cases = {
+        {"departments", DepartmentSearchDialog::select, u"Del", {}},
+        {"fuel types", FuelTypeSearchDialog::select, u"Dies", {}},
+        {"quotes", QuoteSearchDialog::select, u"2", {}},
+        {"purchase orders", PurchaseOrderSearchDialog::select, u"2", {}},
+    };
+    cases[0].keys = {insert(u"Department", {{u"Name", u"Bakery"}}), insert(u"Department", {{u"Name", u"Deli"}})};
+    cases[1].keys = {insert(u"FuelType", {{u"Name", u"Regular"}}), insert(u"FuelType", {{u"Name", u"Diesel"}})};
+    cases[2].keys = {insert(u"QuoteHeader", {{u"QuoteDate", u"20240101"}}),
+                     insert(u"QuoteHeader", {{u"QuoteDate", u"20240102"}})};
+    cases[3].keys = {insert(u"PurchaseOrderHeader", {{u"OrderDate", u"20240101"}}),
+                     insert(u"PurchaseOrderHeader", {{u"OrderDate", u"20240102"}})};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int64_t> counts;
+        qelString key, text;
+        int chosen = -1;
+        boxes.clear();
+        run([&] {
+            answer<SearchDialog>([&](SearchDialog& d) {
+                counts.push_back(d.grid.getRowCount());
+                answerBox();
+                clickOn(d, d.panel.findButton);
+                retype(d, d.panel.valueField, c.match);
+                clickOn(d, d.panel.findButton);
+                counts.push_back(d.grid.getRowCount());
+                clickOn(d, d.panel.showAllButton);
+                counts.push_back(d.grid.getRowCount());
+                d.grid.repaint();
+                d.repaint();
+                const qelRect r = cellOf(d.grid, 0);
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDOWN, r.x + 5, r.y + 5));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 5, r.y + 5));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, r.x + 5, r.y + 5));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 5, r.y + 5));
+            });
+            chosen = c.select(&host, key, text);
+        });
+        EXPECT_EQ(counts, (std::vector<int64_t>{2, 1, 2}));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, u"Please enter a filter value");
+        EXPECT_EQ(chosen, 1);
+        EXPECT_TRUE(key == c.keys[0] || key == c.keys[1]) << shelltest::ascii(key);
+        EXPECT_FALSE(text.isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // The schema build on a new database and again on a built one, the rebuild
 // the settings file asks for at start-up, and the version check.
 
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "app/shell/App_Startup.h"
 #include "app/shell/DatabaseVersion.h"
@@ -78,6 +85,43 @@ TEST(StartupRebuildTest, ARequestedRebuildBuildsWritesTheVersionAndClearsTheRequ
                       std::filesystem::perms::none);
         }
     EXPECT_EQ(copies, 2) << "one for each rebuild (the connection's own tables count too)";
+}
+
+// The copy before a rebuild is private from its first byte: a watcher that
+// looks at it the moment it appears finds it readable by its owner only.
+TEST(StartupRebuildTest, TheCopyBeforeARebuildIsPrivateFromItsFirstByte) {
+    dbtest::Scratch s(dbtest::Backend::SQLite);
+    OPEN_SCRATCH(s);
+    ASSERT_TRUE(s.db.ExecuteSql(u"CREATE TABLE Bulk (Data TEXT)"));
+    // Enough rows that the copy takes a while to write.
+    ASSERT_TRUE(s.db.ExecuteSql(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                u"INSERT INTO Bulk SELECT hex(randomblob(200)) FROM n"));
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, s.folder.path.c_str(), IN_CREATE), 0);
+    std::atomic<int> seenMode{-1};
+    std::thread watcher([&] {
+        alignas(inotify_event) char events[4096];
+        pollfd p{watch, POLLIN, 0};
+        while (seenMode < 0 && ::poll(&p, 1, 5000) > 0) {
+            const ssize_t n = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                const std::string name = e->len ? e->name : "";
+                struct stat info;
+                if (name.size() > 4 && name.compare(name.size() - 4, 4, ".bak") == 0 &&
+                    ::stat((s.folder.path + "/" + name).c_str(), &info) == 0)
+                    seenMode = static_cast<int>(info.st_mode & 0777);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+    });
+    qelString error;
+    const bool copied = backupBeforeRebuild(s.db, error);
+    watcher.join();
+    ::close(watch);
+    ASSERT_TRUE(copied) << ascii(error);
+    EXPECT_EQ(seenMode, 0600);
 }
 
 TEST(StartupRebuildTest, AFailedRebuildIsShownAndTheRequestStays) {

@@ -8,7 +8,11 @@
 #include <sstream>
 #include <string>
 
+#include "app/shell/SchemaBuild.h"
 #include "foundation/qelApplication.h"
+#include "records/KeyedLookupHash.h"
+#include "records/qelRecordStore.h"
+#include "records/qelSecuritySettings.h"
 #include "tests/db/DbTestSupport.h"
 
 namespace shelltest {
@@ -32,10 +36,16 @@ inline void writeFile(const std::string& path, const std::string& content) {
 // folder; the folders go back to empty afterwards.
 class AppFolders {
 public:
+    // A new folder has no key file: the built-in key, and lookup hashes of
+    // the direct form, as a database keyed in an earlier test left them.
     AppFolders() {
         getApplication().setFolders(q(folder.path), q(folder.file("images")), q(folder.file("QoRental.ini")));
+        KeyedLookupHash::setLayered(false);
     }
-    ~AppFolders() { getApplication().setFolders(qelString(), qelString(), qelString()); }
+    ~AppFolders() {
+        getApplication().setFolders(qelString(), qelString(), qelString());
+        KeyedLookupHash::setLayered(false);
+    }
     std::string file(const std::string& name) const { return folder.file(name); }
 
     dbtest::TempFolder folder;
@@ -59,6 +69,37 @@ public:
 
     dbtest::Scratch scratch;
     bool installed = false;
+};
+
+// A database of the parameter's kind in private application folders, made
+// the records' database, with a cheap password hash; build runs the schema
+// build on it.
+class BuiltDatabaseTest : public ::testing::TestWithParam<dbtest::Backend> {
+protected:
+    void SetUp() override {
+        qelSecuritySettings::setHashCost(1, 64 * 1024);
+        std::string skip;
+        if (!database.open(skip)) {
+            if (!skip.empty()) GTEST_SKIP() << skip;
+            FAIL() << database.lastError();
+        }
+        qelRecordStore::useDatabase(&database.db());
+    }
+    void TearDown() override {
+        qelRecordStore::useDatabase(nullptr);
+        KeyedLookupHash::setLayered(false);
+        qelSecuritySettings::reset();
+    }
+    bool build() {
+        qelString error;
+        const bool built = buildSchema(database.db(), error);
+        EXPECT_TRUE(built) << ascii(error);
+        return built;
+    }
+    std::string raw(const std::string& sql) { return dbtest::scalar(database.db(), sql); }
+
+    AppFolders folders;
+    AppDatabase database{GetParam()};
 };
 
 }  // namespace shelltest

@@ -1,30 +1,20 @@
 #!/usr/bin/env bash
 # The real program on a private X server and a new database, used as a user
-# would: the outdated-database notice is answered, the administrator logs in
-# with the built-in password by typed keys and clicks, sets a password of
-# their own and reaches the Main card. Screenshots of the Login card, the
-# change-password dialog and the Main card go to the folder given.
+# would, under no window manager and by keys alone: the new database is built
+# without a notice, a wrong password is refused by a message box, then the
+# administrator logs in with the built-in password and Enter, sets a password
+# of their own and reaches the Main card. Screenshots of the Login card (also
+# after the message box), the change-password dialog and the Main card go to
+# the folder given.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 set -u
 program="$1"
 shots="$2"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../../lsan.supp:print_suppressions=0}"
-for tool in Xvfb xdotool import xwininfo sqlite3; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool not installed"; exit 77; }
-done
+. "$here/../../xvfb-display.sh"
+requireTools Xvfb xdotool import xwininfo sqlite3
 
-work="$(mktemp -d)"
-xpid=""
-ppid_=""
-cleanup() {
-  [ -n "$ppid_" ] && kill "$ppid_" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() {
   echo "$1"
   cat "$work/out.log" 2>/dev/null
@@ -32,84 +22,54 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
+startXvfb "$work" || fail "no X server"
 
 mkdir -p "$work/home" "$shots"
 QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-ppid_=$!
+programPid=$!
 
 window=""
-for _ in $(seq 1 150); do
+for _ in $(seq 1 600); do
   window="$(xdotool search --name '^QoRental' 2>/dev/null | head -n1)"
   [ -n "$window" ] && break
-  kill -0 "$ppid_" 2>/dev/null || fail "the program ended early"
+  kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
   sleep 0.1
 done
 [ -n "$window" ] || fail "no program window appeared"
 
-# Without a window manager the keyboard goes where the focus is put: the
-# window of that title (the frame by default).
-titled() { xdotool search --name "$1" 2>/dev/null | tail -n1; }
-focus() {
-  local w="$window"
-  [ -n "${1:-}" ] && w="$(titled "$1")"
-  xdotool windowfocus "$w" 2>/dev/null
-  sleep 0.3
-}
-# Waits until a window of that title is there (or, with "gone", not there).
-waitFor() {
-  for _ in $(seq 1 300); do
-    if [ -n "$(titled "$1")" ]; then [ "${2:-}" != gone ] && return 0; else [ "${2:-}" = gone ] && return 0; fi
-    kill -0 "$ppid_" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "timed out waiting for the window \"$1\" ${2:-}"
-}
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-# Enter presses a message box's first button; tried again until the box is gone.
-answerBox() {
-  waitFor "$1"
-  for _ in $(seq 1 20); do
-    sleep 0.5
-    focus "$1"
-    xdotool key Return
-    sleep 0.5
-    [ -z "$(titled "$1")" ] && return 0
-  done
-  fail "the box \"$1\" did not close"
-}
-shot() { sleep 1; import -window root "$shots/$1.png"; }
+# No window manager runs and the script never moves the focus: the keys go
+# where the program itself puts the keyboard.
 
-# A new database is outdated: OK answers the notice, then the schema is built.
-answerBox '^Warning$'
+# A new database is built at once, without a notice.
 for _ in $(seq 1 300); do
   [ "$(sqlite3 "$work/home/QoRental.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
   sleep 0.1
 done
+[ -z "$(titled '^Warning$')" ] || fail "a new database was called outdated"
 shot xvfb-login-card
 
-# The password field, the built-in password, then the Login button.
-click 838 596
-focus
+# A wrong password and Enter: the refusal, answered by Enter.
+xdotool type --delay 40 wrong-one
+xdotool key Return
+waitForCount 2 "the refusal"
+sleep 0.3
+xdotool key Return
+waitForCount 1 "the refusal closed"
+# After the box the keys reach the password field again (past the wait after a failure).
+sleep 1.2
 xdotool type --delay 40 TORVE
-click 786 665
+shot xvfb-login-after-box
+xdotool key Return
 waitFor '^Change Password$'
 shot xvfb-change-password
-focus '^Change Password$'
-xdotool type --delay 40 TORVE
-xdotool key Tab
+# The password just typed is not asked again: the new one, twice.
 xdotool type --delay 40 'Own-Secret-1'
 xdotool key Tab
 xdotool type --delay 40 'own-secret-1'
 xdotool key Return
-answerBox '^Password change confirmed$'
+waitFor '^Password change confirmed$'
+sleep 0.3
+xdotool key Return
 waitFor '^Change Password$' gone
 for _ in $(seq 1 300); do
   [ -s "$work/home/defaultuser.dat" ] && break
@@ -120,20 +80,12 @@ shot xvfb-main-card
 db="$work/home/QoRental.db"
 rows="$(sqlite3 "$db" "SELECT COUNT(*) FROM AdminLogin WHERE isactive <> 'N'")"
 [ "$rows" = "1" ] || fail "the administrator password was not stored (rows: $rows)"
-if grep -a -q -i "own-secret-1\|TORVE" "$db" "$db-wal" "$work/home/QoRentalLog.txt" 2>/dev/null; then
+grep -q 'Failed login for user name "ADMIN"' "$work/home/QoRentalLog.txt" || fail "the failed login is not in the log"
+if grep -a -q -i "own-secret-1\|TORVE\|wrong-one" "$db" "$db-wal" "$work/home/QoRentalLog.txt" 2>/dev/null; then
   fail "a password stands in the clear in the database or the log"
 fi
 [ -s "$work/home/defaultuser.dat" ] || fail "the login was not completed (no last user written)"
 
-kill -TERM "$ppid_"
-for _ in $(seq 1 100); do
-  kill -0 "$ppid_" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$ppid_" 2>/dev/null && fail "the program did not end after SIGTERM"
-wait "$ppid_"
-code=$?
-ppid_=""
-[ "$code" -eq 0 ] || fail "the program ended with code $code"
+stopProgram || fail "no clean end"
 echo "logged in through the Login card and reached the Main card"
 exit 0

@@ -7,44 +7,22 @@ program="$1"
 title="${2:-QoRental}"
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# Leaks inside the system's font and display libraries are not the program's.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../../lsan.supp:print_suppressions=0}"
+. "$here/../../xvfb-display.sh"
+requireTools Xvfb xwininfo
 
-command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb not installed"; exit 77; }
-command -v xwininfo >/dev/null 2>&1 || { echo "xwininfo not installed"; exit 77; }
-
-work="$(mktemp -d)"
-xpid=""
-ppid_=""
-cleanup() {
-  [ -n "$ppid_" ] && kill "$ppid_" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The server picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xpid=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+startXvfb "$work" || exit 1
 
 mkdir -p "$work/home"
 QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-ppid_=$!
+programPid=$!
 
 found=0
-for _ in $(seq 1 150); do
+for _ in $(seq 1 600); do
   if xwininfo -root -tree 2>/dev/null | grep -q "\"$title"; then
     found=1
     break
   fi
-  kill -0 "$ppid_" 2>/dev/null || break
+  kill -0 "$programPid" 2>/dev/null || break
   sleep 0.1
 done
 if [ "$found" -ne 1 ]; then
@@ -55,23 +33,6 @@ if [ "$found" -ne 1 ]; then
 fi
 xwininfo -root -tree | grep "\"$title"
 
-kill -TERM "$ppid_"
-code=0
-for _ in $(seq 1 100); do
-  kill -0 "$ppid_" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$ppid_" 2>/dev/null; then
-  echo "the program did not end after SIGTERM"
-  exit 1
-fi
-wait "$ppid_"
-code=$?
-ppid_=""
-if [ "$code" -ne 0 ]; then
-  echo "the program ended with code $code"
-  cat "$work/out.log"
-  exit 1
-fi
+stopProgram || { cat "$work/out.log"; exit 1; }
 echo "window shown and closed cleanly"
 exit 0

@@ -1,6 +1,9 @@
 // Exports of grids and tables, read back independently: workbooks with
 // python3-xlrd, the pipe file decoded as UTF-16LE by python.
 
+#include <fstream>
+#include <sstream>
+
 #include "TableTestSupport.h"
 #include "ui/tables/qelGridMemory.h"
 #include "ui/tables/qelTable.h"
@@ -32,6 +35,12 @@ protected:
         }
     }
     std::string file(const std::string& name) { return folderChoice + "/" + name; }
+    static void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    static std::string readText(const std::string& path) {
+        std::stringstream content;
+        content << std::ifstream(path).rdbuf();
+        return content.str();
+    }
 };
 
 }  // namespace
@@ -108,6 +117,43 @@ TEST_F(ExportTest, NothingToExportAndAFolderThatCannotTakeTheFile) {
     EXPECT_EQ(boxes[0].title, u"Nothing to export");
     EXPECT_EQ(boxes[1].title, u"Make sure the specified folder exists and/or accessible");
     EXPECT_EQ(boxes[2].text, u"Error creating the output file");
+}
+
+TEST_F(ExportTest, AnExistingFileIsReplacedOnlyAfterAskingAndNeverThroughALink) {
+    qelGridMemory g;
+    fill(g, 2);
+    addRow(g, 200, 860);
+    const std::string pipe = file("TableData_Piped.txt");
+    writeText(pipe, "kept");
+    writeText(file("victim.txt"), "victim");
+    run([&] {
+        answerBoxesInTurn({1});  // No: keep the file there
+        g.exportToPipeText();
+    });
+    EXPECT_EQ(readText(pipe), "kept");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find(u"exists already"), std::u16string::npos);
+
+    std::filesystem::remove(pipe);
+    std::filesystem::create_symlink(file("victim.txt"), pipe);
+    std::filesystem::create_symlink(file("victim.txt"), file("output_1.xls"));
+    run([&] {
+        answerBoxesInTurn({0, 1});  // Yes, replace it; do not open it
+        g.exportToPipeText();
+        answerBoxesInTurn({0, 1, 0});  // Yes, replace it; do not open it; done
+        g.exportToExcel();
+    });
+    EXPECT_EQ(readText(file("victim.txt")), "victim") << "the link is replaced, not written through";
+    for (const std::string& written : {pipe, file("output_1.xls")}) {
+        SCOPED_TRACE(written);
+        EXPECT_FALSE(std::filesystem::is_symlink(written));
+        EXPECT_EQ(std::filesystem::status(written).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(lines(pipeFileText(pipe)).size(), 3u);
+    EXPECT_EQ(lines(workbookRows(file("output_1.xls"))).size(), 3u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folderChoice), std::filesystem::directory_iterator()),
+              3) << "no temporary file is left";
 }
 
 TEST_F(ExportTest, AFolderPathOf300CharactersWorks) {

@@ -47,6 +47,14 @@ protected:
         shot.drawImage(qelString::fromUtf8(menuPng), qelRect(mx - hx, my - hy, 400, 300), 0, placed, 0);
         EXPECT_TRUE(shot.savePng(qelString::fromUtf8(shotPath(name))));
         std::filesystem::remove(menuPng);
+        // The picture has the window's size, and the menu stands in it where it was shown.
+        EXPECT_EQ(pngSize(shotPath(name)), std::make_pair(host.getWidth(), host.getHeight()));
+        EXPECT_GT(placed.width, 50);
+        int changed = 0;
+        for (int y = placed.y; y < placed.y + placed.height; ++y)
+            for (int x = placed.x; x < placed.x + placed.width; ++x)
+                changed += shot.getPixel(x, y).equals(back.getPixel(x, y)) ? 0 : 1;
+        EXPECT_GT(changed, placed.width * placed.height / 4) << "the menu covers the table there";
     }
 
     dbtest::Scratch s{Backend::SQLite};
@@ -74,7 +82,12 @@ TEST_F(GalleryTest, DatabaseGrid) {
         g.setSelectedRow(3);
         g.requestFocus();
         g.repaint();
-        saveScreenshot("tables-database-grid");
+        const qelColor around = g.getBackgroundColor();
+        checkShot(host, "tables-database-grid",
+                  {{"header", g.getHeaderRect(), around},
+                   {"rows", qelRect(g.getX(), g.getHeaderRect().getBottom() + 1, g.getWidth(), 100), around},
+                   {"Add button", g.getAddButtonRect(), around},
+                   {"Delete button", g.getDeleteButtonRect(), around}});
     });
 }
 
@@ -92,11 +105,50 @@ TEST_F(GalleryTest, BoundTableWithItsMenuOpen) {
         t.sortByColumn(q("LastName"), true);
         t.repaint();
         const qelRect menu = t.getMenuButtonRect();
+        EXPECT_GT(pixelsOtherThan(host, t.getRowRects().at(0), t.getBackgroundColor()), 50) << "rows are drawn";
         Win32Dispatcher::get().postCall([this] {
             saveWithMenu("tables-bound-table-menu");
             key(win32::VK_ESCAPE);
         });
         click(menu.x + 8, menu.y + 8);
+    });
+}
+
+// A bound table with find icons, Edit and X buttons and the footer's page
+// buttons: each is drawn where the table says it is, in other colours than
+// the table's background.
+TEST_F(GalleryTest, TableWithFindIconsRowButtonsAndFooter) {
+    struct Loader : qelTablePageLoader {
+        bool loadRows(qelTable*, int64_t, int64_t) override { return false; }
+    } loader;
+    qelTable t;
+    t.setTitle(q("CUSTOMERS"));
+    t.addColumn(q("FirstName"), q("First Name"), 30, 0, 0, qelTable::Text);
+    t.addColumn(q("LastName"), q("Last Name"), 30, 0, 0, qelTable::Text);
+    t.setFindEnabled(1);
+    t.setShowEditColumn(1);
+    t.setShowDeleteColumn(1);
+    t.setPageLoader(&loader);
+    t.setShowNavigationButtons(1);
+    addRow(t, 420, 860);
+    run([&] {
+        ASSERT_EQ(t.open(q("Customer"), true), 1);
+        t.repaint();
+        const qelColor around = t.getBackgroundColor();
+        const qelRect& row = t.getRowRects().at(0);
+        std::vector<Part> parts = {
+            {"Edit", qelRect(t.getEditColumnRect().x, row.y, t.getEditColumnRect().width, row.height), around},
+            {"X", qelRect(t.getDeleteColumnRect().x, row.y, t.getDeleteColumnRect().width, row.height), around},
+            {"find icon", t.getColumn(0).findIconRect, around}};
+        const char* const names[] = {"Home", "Page Up", "Page Down", "End", "Add Row"};
+        for (int b = 0; b < qelTable::FooterButtonCount; ++b)
+            parts.push_back({names[b], t.getFooterButtonRect(static_cast<qelTable::FooterButton>(b)), around});
+        checkShot(host, "tables-table-footer", parts);
+        const qelRect footer = t.getFooterRect();
+        EXPECT_GT(footer.width, t.getDataRect().width) << "the footer spans the table";
+        EXPECT_GT(footer.height, 10);
+        EXPECT_EQ(t.getColumn(0).findIconRect.width, 16);
+        EXPECT_LT(t.getRowRects().back().getBottom(), footer.y) << "the rows end above the footer";
     });
 }
 
@@ -130,7 +182,11 @@ TEST_F(GalleryTest, RowEditorForm) {
         key(win32::VK_TAB);
         key(win32::VK_END);
         t.repaint();
-        saveScreenshot("tables-row-editor");
+        const qelColor around = t.getBackgroundColor();
+        checkShot(host, "tables-row-editor",
+                  {{"Save", t.getSaveButtonRect(), around},
+                   {"Cancel", t.getCancelButtonRect(), around},
+                   {"fields", qelRect(t.getX() + 10, t.getY() + 40, t.getWidth() - 20, 120), around}});
     });
 }
 
@@ -152,7 +208,11 @@ TEST_F(GalleryTest, SearchDialog) {
             typeIn(dialog, u"o");
             dialog.grid.setSelectedRow(1);
             dialog.grid.repaint();
-            saveScreenshotOf(dialog, "tables-search-dialog");
+            auto bounds = [](const qelComponent& c) { return qelRect(c.getX(), c.getY(), c.getWidth(), c.getHeight()); };
+            checkShot(dialog, "tables-search-dialog",
+                      {{"grid", bounds(dialog.grid), dialog.getBackgroundColor()},
+                       {"search field", bounds(dialog.searchText), dialog.getBackgroundColor()},
+                       {"Cancel", bounds(dialog.cancelButton), dialog.getBackgroundColor()}});
             clickOn(dialog, dialog.cancelButton);
         });
         d.showModal(&host);

@@ -222,6 +222,11 @@ TEST_F(OptionsTableTest, SetUpButtonsAskTheListener) {
         clickAt(t.getRows()[1].addSelectionArea);  // Toppings: Add Selection
         ASSERT_EQ(t.getCurrentGroup(group, multi), 1);
         EXPECT_EQ(ascii(group), "Toppings") << "the name taken before the call";
+        // A price line open when the table is cleared.
+        t.repaint();
+        for (const auto& row : t.getRows())
+            if (t.getPriceRow() < 0 && row.priceArea.width > 1) clickAt(row.priceArea);
+        ASSERT_GE(t.getPriceRow(), 0);
     });
     EXPECT_EQ(listener.calls, (std::vector<std::string>{"delete Toppings/k2/Olives", "delete Toppings/k2/Olives",
                                                          "edit toppings/k3", "edit group Size", "add to Toppings multi"}));

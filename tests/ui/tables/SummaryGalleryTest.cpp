@@ -50,7 +50,10 @@ TEST_F(SummaryGalleryTest, TextGrid) {
     addRow(g, 150, 480);
     run([&] {
         g.repaint();
-        saveScreenshot("tables-text-grid");
+        // The middle column's cells are light grey; the captions stand left of them.
+        checkShot(host, "tables-text-grid",
+                  {{"grid", qelRect(g.getX(), g.getY(), g.getWidth(), g.getHeight()), host.getBackgroundColor()},
+                   {"captions", qelRect(g.getX(), g.getY(), g.getWidth() * 3 / 10, g.getHeight()), kLightGrey}});
     });
 }
 
@@ -97,7 +100,10 @@ TEST_F(SummaryGalleryTest, MultiSectionGrid) {
         g.repaint();
         const qelRect& r = g.getSections()[0].rows[3].rect;
         click(r.x + 20, r.y + r.height / 2);
-        saveScreenshot("tables-multi-grid");
+        checkShot(host, "tables-multi-grid",
+                  {{"fuel and payments", g.getSections()[0].rect, g.getBackgroundColor()},
+                   {"store sales", g.getSections()[1].rect, g.getBackgroundColor()},
+                   {"selected row", g.getSections()[0].rows[3].rect, g.getBackgroundColor()}});
     });
 }
 
@@ -120,7 +126,11 @@ TEST_F(SummaryGalleryTest, OptionsTableInSetUpMode) {
         t.repaint();
         clickAt(t.getRows()[2].priceArea);
         type(u'5');
-        saveScreenshot("tables-options-table");
+        checkShot(host, "tables-options-table",
+                  {{"group row", t.getRows()[0].rowArea, t.getBackgroundColor()},
+                   {"price being typed", t.getRows()[2].priceArea, t.getBackgroundColor()},
+                   {"Delete", t.getRows()[1].deleteArea, t.getBackgroundColor()},
+                   {"last row", t.getRows().back().rowArea, t.getBackgroundColor()}});
     });
 }
 
@@ -137,6 +147,9 @@ TEST_F(SummaryGalleryTest, OptionsTableInSelectionMode) {
     addRow(t, 260, 520);
     run([&] {
         t.repaint();
-        saveScreenshot("tables-options-table-selection");
+        checkShot(host, "tables-options-table-selection",
+                  {{"group row", t.getRows()[0].rowArea, t.getBackgroundColor()},
+                   {"ticked row", t.getRows()[1].rowArea, t.getBackgroundColor()},
+                   {"last row", t.getRows().back().rowArea, t.getBackgroundColor()}});
     });
 }

@@ -294,6 +294,71 @@ TEST_F(TableTest, DraggingAHeaderBorderGivesTheSpaceToTheColumnsRight) {
     for (int i = 1; i < 4; ++i) EXPECT_EQ(after[i], before[i] + 11) << i;
 }
 
+// The footer's buttons, the Edit and X columns and the find icon, with the
+// screen's loader, handlers and delegate.
+TEST_F(TableTest, FooterButtonsLoadPagesAndAddRowsAndRowButtonsReachTheirHandlers) {
+    struct Screen : qelTablePageLoader, qelTableEditRowHandler, qelTableDeleteRowHandler, qelTableFindDelegate {
+        // Rows come in pages until there are 40.
+        bool loadRows(qelTable* table, int64_t from, int64_t to) override {
+            asked.push_back(std::to_string(from) + "-" + std::to_string(to));
+            for (int64_t r = from; r <= to && table->getRecordCount() < 40; ++r)
+                table->setCellValue(table->appendRow(false), q("Name"), qelString::fromInt64(r));
+            return table->getRecordCount() > from;
+        }
+        void editRow(qelTable*, int64_t row) override { pressed.push_back("edit " + std::to_string(row)); }
+        void deleteRow(qelTable*, int64_t row) override { pressed.push_back("delete " + std::to_string(row)); }
+        void find(qelTable*, const qelString& column) override { pressed.push_back("find " + ascii(column)); }
+        std::vector<std::string> asked, pressed;
+    } screen;
+    qelTable t;
+    t.setTitle(q("Lines"));
+    t.addColumn(q("Name"), q("Name"), 30, 0, 1, qelTable::Text);
+    t.addColumn(q("Price"), q("Price"), 15, 2, 1, qelTable::Number);
+    t.setPageLoader(&screen);
+    t.setShowNavigationButtons(1);
+    t.setShowEditColumn(1);
+    t.setShowDeleteColumn(1);
+    t.setEditRowHandler(&screen);
+    t.setDeleteRowHandler(&screen);
+    t.setFindEnabled(1);
+    t.setFindDelegate(&screen);
+    addRow(t, 300, 860);
+    std::vector<int64_t> rows;
+    int visible = 0;
+    auto pressButton = [&](qelTable::FooterButton b) {
+        t.repaint();
+        clickInRect(t.getFooterButtonRect(b));
+        rows.push_back(t.getCurrentRow());
+    };
+    run([&] {
+        t.repaint();
+        visible = t.getVisibleItemCount();
+        pressButton(qelTable::AddRowButton);
+        EXPECT_EQ(t.getRecordCount(), 1) << "the empty table got its first row";
+        pressButton(qelTable::PageDownButton);
+        pressButton(qelTable::EndButton);
+        pressButton(qelTable::HomeButton);
+        pressButton(qelTable::PageDownButton);
+        pressButton(qelTable::PageUpButton);
+        t.repaint();
+        const qelRect& second = t.getRowRects().at(2);
+        click(t.getEditColumnRect().x + 5, second.y + second.height / 2);
+        click(t.getDeleteColumnRect().x + 5, second.y + 2);
+        clickInRect(t.getColumn(1).findIconRect);
+        EXPECT_EQ(t.getCurrentRow(), 2);
+        t.setBuiltInRowEditor(1);
+        click(t.getDeleteColumnRect().x + 5, second.y + 2);
+        click(t.getEditColumnRect().x + 5, second.y + 2);
+        EXPECT_EQ(t.isRowEditOpen(), 1) << "with the built-in editor, Edit opens it";
+    });
+    ASSERT_GT(visible, 2);
+    const std::string page = std::to_string(visible);
+    EXPECT_EQ(screen.asked.front(), "1-" + page) << "Page Down asks for the next page first";
+    EXPECT_EQ(t.getRecordCount(), 40) << "End asked until no row came";
+    EXPECT_EQ(rows, (std::vector<int64_t>{0, visible, 39, 0, visible, 0}));
+    EXPECT_EQ(screen.pressed, (std::vector<std::string>{"edit 2", "delete 2", "find Price"}));
+}
+
 TEST_F(TableTest, RowEditorFormSavesOnlyOnSave) {
     qelTable t;
     setUpEditable(t, 2);

@@ -185,24 +185,41 @@ protected:
 
     // Answers the next message box with its first button, recording it.
     void acknowledgeBox() { answerBox(0); }
-    // Answers the message boxes that open one after another with the buttons
-    // given, in turn; each answer waits, queued again, until a box is the
-    // newest window (an answered box goes away at once).
-    void answerBoxesInTurn(std::vector<int> buttons, int tries = 2000) {
-        if (buttons.empty()) return;
-        Win32Dispatcher::get().postCall([this, buttons, tries] {
-            auto* box = dynamic_cast<qelMessageBox*>(dialogTests::newestWindow());
-            if (!box) {
-                if (tries > 0) answerBoxesInTurn(buttons, tries - 1);
-                return;
-            }
-            boxes.push_back(dialogTests::SeenBox{dialogTests::str(box->getText()), dialogTests::str(box->getTitle()),
-                                                 box->getIcon()});
-            answerBoxesInTurn(std::vector<int>(buttons.begin() + 1, buttons.end()));
-            dialogTests::clickOn(*box, box->getButton(buttons.front()));
-        });
-    }
     void acknowledgeLaterBox() { answerBoxesInTurn({0}); }
+
+    // Saves the window's picture as <build>/screenshots/<name>.png and checks
+    // what it shows: the picture has the window's size, and each named part
+    // has pixels of other colours than the one around it.
+    struct Part {
+        const char* name;
+        qelRect rect;
+        qelColor around;
+    };
+    void checkShot(qelDialog& window, const char* name, const std::vector<Part>& parts) {
+        saveScreenshotOf(window, name);
+        const std::string path = (std::filesystem::path(QEL_BUILD_DIR) / "screenshots" / (std::string(name) + ".png")).string();
+        EXPECT_EQ(pngSize(path), std::make_pair(window.getWidth(), window.getHeight())) << name;
+        for (const Part& p : parts) {
+            EXPECT_GT(p.rect.width * p.rect.height, 0) << name << ": " << p.name << " was laid out";
+            EXPECT_GT(pixelsOtherThan(window, p.rect, p.around), p.rect.width * p.rect.height / 50)
+                << name << ": " << p.name << " is drawn";
+        }
+    }
+    // The width and height a PNG file's header gives.
+    static std::pair<int, int> pngSize(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        auto number = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+        return {number(16), number(20)};
+    }
+    static int pixelsOtherThan(qelDialog& window, const qelRect& r, const qelColor& colour) {
+        int count = 0;
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x)
+                count += window.getModalState()->backBuffer.back.getPixel(x, y).equals(colour) ? 0 : 1;
+        return count;
+    }
 
     dbtest::TempFolder folder;
     std::string folderChoice;

@@ -81,6 +81,29 @@ TEST_F(ButtonTest, SpaceClicksOnlyTheFocusedButtonWhichStaysPressedUntilTheFocus
     EXPECT_EQ(actions.events[1].sourceId, ok.getId());
 }
 
+TEST_F(ButtonTest, TabShowsWhichButtonHasTheFocus) {
+    // The pixels of a row just inside the face, where the focus frame runs.
+    auto frameRow = [&](const qelButton& b) {
+        std::vector<int> row;
+        for (int x = b.getX() + 4; x < b.getX() + b.getWidth() - 4; ++x) {
+            const qelColor p = pixel(x, b.getY() + 3);
+            row.push_back(p.red * 65536 + p.green * 256 + p.blue);
+        }
+        return row;
+    };
+    run([&] {
+        host.setFocus(&ok);
+        host.repaint();
+        const std::vector<int> okFocused = frameRow(ok), otherPlain = frameRow(other);
+        deliver(Win32Message::keyDown(win32::VK_TAB));
+        ASSERT_TRUE(other.hasFocus());
+        host.repaint();
+        EXPECT_NE(frameRow(other), otherPlain) << "the focused button shows it";
+        EXPECT_NE(frameRow(ok), okFocused) << "the one that lost the focus no longer does";
+        EXPECT_EQ(frameRow(ok), otherPlain);
+    });
+}
+
 TEST_F(ButtonTest, DisabledButtonNeitherPressesNorFires) {
     ok.setEnabled(0);
     run([&] {

@@ -1,6 +1,6 @@
 // The database export dialog: opened by Ctrl+Shift+F12 for an administrator
 // only, the values it proposes per server type, the checks of OK in order,
-// and how it is closed once the values are complete.
+// and how it is closed (Escape or Close).
 
 #include "DialogTestSupport.h"
 #include "foundation/qelServices.h"
@@ -74,9 +74,9 @@ TEST_F(DatabaseExportDialogTest, TypesAreSortedAndProposeTheirSystemDatabase) {
     EXPECT_EQ(sample.find(u"Password"), std::u16string::npos);
 }
 
-TEST_F(DatabaseExportDialogTest, OkReportsTheFirstMissingValueThenClosesOnlyByClose) {
+TEST_F(DatabaseExportDialogTest, OkReportsTheFirstMissingValueThenEscapeClosesIt) {
     rightsServices().isAdministrator = [] { return true; };
-    int checked = 0, closedByKeys = 1;
+    int checked = 0, openAfterEnter = 0, closedByEscape = 0;
     run([&] {
         answer<qelDatabaseExportDialog>([&](qelDatabaseExportDialog& d) {
             for (int i = 0; i < 4; ++i) {
@@ -93,14 +93,16 @@ TEST_F(DatabaseExportDialogTest, OkReportsTheFirstMissingValueThenClosesOnlyByCl
             EXPECT_EQ(d.okButton.isEnabled(), 0);
             EXPECT_EQ(str(d.cancelButton.getText()), u"Close");
             keyIn(d, win32::VK_RETURN);
+            openAfterEnter = d.getPeer()->isWindow();
             keyIn(d, win32::VK_ESCAPE);
-            closedByKeys = d.isRunning() ? 0 : 1;
-            clickOn(d, d.cancelButton);
+            closedByEscape = d.getPeer()->isWindow() ? 0 : 1;
+            if (!closedByEscape) clickOn(d, d.cancelButton);
         });
         pressHotKey();
     });
     EXPECT_EQ(checked, 1);
-    EXPECT_EQ(closedByKeys, 0);
+    EXPECT_EQ(openAfterEnter, 1) << "Enter checks again and keeps it open";
+    EXPECT_EQ(closedByEscape, 1);
     std::vector<std::u16string> titles;
     for (const SeenBox& b : boxes) titles.push_back(b.title);
     EXPECT_EQ(titles, (std::vector<std::u16string>{u"No server type selected", u"No connection string entered",

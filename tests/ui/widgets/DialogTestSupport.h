@@ -96,6 +96,36 @@ protected:
             clickOn(box, box.getButton(buttonIndex));
         });
     }
+    // Acts on the next window of type T for which ready holds, once it is the
+    // newest window; queued again until then (for dialogs that open one after
+    // another).
+    template <typename T>
+    void answerWhen(std::function<bool(T&)> ready, std::function<void(T&)> act, int tries = 2000) {
+        Win32Dispatcher::get().postCall([this, ready, act, tries] {
+            T* dialog = dynamic_cast<T*>(newestWindow());
+            if (!dialog || !ready(*dialog)) {
+                if (tries > 0) answerWhen<T>(ready, act, tries - 1);
+                return;
+            }
+            act(*dialog);
+        });
+    }
+    // Answers the message boxes that open one after another with the buttons
+    // given, in turn; each answer waits, queued again, until a box is the
+    // newest window (an answered box goes away at once).
+    void answerBoxesInTurn(std::vector<int> buttons, int tries = 2000) {
+        if (buttons.empty()) return;
+        Win32Dispatcher::get().postCall([this, buttons, tries] {
+            auto* box = dynamic_cast<qelMessageBox*>(newestWindow());
+            if (!box) {
+                if (tries > 0) answerBoxesInTurn(buttons, tries - 1);
+                return;
+            }
+            boxes.push_back(SeenBox{str(box->getText()), str(box->getTitle()), box->getIcon()});
+            answerBoxesInTurn(std::vector<int>(buttons.begin() + 1, buttons.end()));
+            clickOn(*box, box->getButton(buttons.front()));
+        });
+    }
     std::vector<SeenBox> boxes;
 };
 

@@ -8,8 +8,11 @@
 #include <cmath>
 #include <csignal>
 
+#include <poll.h>
+
 #include "ui/core/win32/Win32KeyMap.h"
 #include "ui/core/win32/Win32Window.h"
+#include "ui/core/win32/Win32XDisplay.h"
 
 namespace {
 
@@ -57,7 +60,11 @@ int Win32Dispatcher::initialize() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The window surface is a plain memory image; no GL context is made for it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    initializeError = SDL_GetError();
+    return 0;
+  }
+  Win32XDisplay::installErrorHandler();
   SDL_StartTextInput();
   initialized = 1;
   return 1;
@@ -188,7 +195,10 @@ long long Win32Dispatcher::deliver(Win32Window* window, const Win32Message& mess
   if (!window->isEnabled() && isInputMessage(message.message)) {
     // A click on a window that a modal run disabled brings the dialog forward.
     if (message.message == win32::WM_LBUTTONDOWN || message.message == win32::WM_RBUTTONDOWN) {
-      if (Win32Window* top = topEnabledWindowOver(window)) top->bringToTop();
+      if (Win32Window* top = topEnabledWindowOver(window)) {
+        top->bringToTop();
+        top->setFocus();
+      }
     }
     return 0;
   }
@@ -319,6 +329,23 @@ void Win32Dispatcher::unregisterWindow(Win32Window* window) {
   if (focusWindow == window) focusWindow = nullptr;
 }
 
+Win32Window* Win32Dispatcher::windowUnderPointer(int* x, int* y) const {
+  int sx = 0, sy = 0;
+  SDL_GetGlobalMouseState(&sx, &sy);
+  // The newest windows lie on top.
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    Win32Window* w = *it;
+    if (!w->isVisible()) continue;
+    int wx = 0, wy = 0;
+    w->getScreenPosition(&wx, &wy);
+    if (sx < wx || sy < wy || sx >= wx + w->getClientWidth() || sy >= wy + w->getClientHeight()) continue;
+    *x = sx - wx;
+    *y = sy - wy;
+    return w;
+  }
+  return nullptr;
+}
+
 Win32Window* Win32Dispatcher::findWindow(std::uint32_t platformId) const {
   if (platformId == 0) return nullptr;
   for (Win32Window* w : windows) {
@@ -393,7 +420,7 @@ int Win32Dispatcher::handlePlatformEvents(int waitMs) {
   int done = 0;
   SDL_Event e;
   if (waitMs > 0) {
-    if (!SDL_WaitEventTimeout(&e, waitMs)) return 0;
+    if (!waitForEvent(e, waitMs)) return 0;
     translate(e);
     ++done;
   }
@@ -402,6 +429,25 @@ int Win32Dispatcher::handlePlatformEvents(int waitMs) {
     ++done;
   }
   return done;
+}
+
+// On X11 the loop waits on the X connection itself: SDL's own wait wakes up
+// by sending an event, through a second connection, to a window it picked when
+// the wait began, and a dialog closed in the meantime made that X_SendEvent a
+// BadWindow error.
+int Win32Dispatcher::waitForEvent(SDL_Event& e, int waitMs) {
+  if (SDL_PollEvent(&e)) return 1;
+  int fd = -1;
+  for (Win32Window* w : windows) {
+    if (w->getNativeHandle()) {
+      fd = Win32XDisplay::connectionOf(w->getNativeHandle());
+      break;
+    }
+  }
+  if (fd < 0) return SDL_WaitEventTimeout(&e, waitMs);
+  pollfd ready{fd, POLLIN, 0};
+  ::poll(&ready, 1, waitMs);
+  return SDL_PollEvent(&e);
 }
 
 void Win32Dispatcher::translate(const SDL_Event& e) {
@@ -450,7 +496,11 @@ void Win32Dispatcher::translate(const SDL_Event& e) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      int x = e.button.x, y = e.button.y;
       Win32Window* w = findWindow(e.button.windowID);
+      // SDL names the window that had the pointer last; when that one has just
+      // been destroyed (a menu closed under the pointer) it names none.
+      if (!w) w = windowUnderPointer(&x, &y);
       if (!w) break;
       const Uint16 mod = static_cast<Uint16>(SDL_GetModState());
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -463,7 +513,9 @@ void Win32Dispatcher::translate(const SDL_Event& e) {
         if (down && second) break;
         msg = down ? win32::WM_RBUTTONDOWN : win32::WM_RBUTTONUP;
       }
-      if (msg) deliver(w, Win32Message::mouse(msg, e.button.x, e.button.y, ctrlHeld(mod), shiftHeld(mod)));
+      // A press into an enabled window gives it the keyboard, also without a window manager.
+      if (down && w->isEnabled() && focusWindow != w) w->setFocus();
+      if (msg) deliver(w, Win32Message::mouse(msg, x, y, ctrlHeld(mod), shiftHeld(mod)));
       break;
     }
     case SDL_MOUSEWHEEL: {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/core/win32/Win32Message.h"
@@ -21,6 +22,8 @@ class Win32Dispatcher {
   // Answers 1 when windows can be made.
   int initialize();
   int isInitialized() const { return initialized; }
+  // Why the last initialize failed, in the platform's words.
+  const std::string& getInitializeError() const { return initializeError; }
 
   // --- loops ---
   // Runs until *endFlag is set (answers 1) or a quit is posted (answers 0; the
@@ -112,10 +115,13 @@ class Win32Dispatcher {
     std::uint64_t serial;
   };
   int handlePlatformEvents(int waitMs);
+  int waitForEvent(union SDL_Event& event, int waitMs);
   void translate(const union SDL_Event& event);
   void translateWindowEvent(const union SDL_Event& event);
   int shouldStop() const;
   Win32Window* topEnabledWindowOver(Win32Window* window) const;
+  // The topmost visible window under the pointer, with the pointer's client position.
+  Win32Window* windowUnderPointer(int* x, int* y) const;
   void notePointer(Win32Window* window, const Win32Message& message);
   int handlePosted();
   int waitTimeout() const;
@@ -125,6 +131,7 @@ class Win32Dispatcher {
   int nextDue(std::int64_t* due) const;
 
   int initialized = 0;
+  std::string initializeError;
   int quitPosted = 0;
   int quitCode = 0;
   int loopDepth = 0;

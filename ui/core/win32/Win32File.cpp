@@ -172,7 +172,7 @@ Win32File::~Win32File() { close(); }
 bool Win32File::openHandle(const qelString& path, int createFlags, bool truncate, bool exclusive) {
     close();
     std::string native = toNativePath(path);
-    int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC | createFlags, 0666);
+    int fd = ::open(native.c_str(), O_RDWR | O_CLOEXEC | createFlags, privateMode);
     int error = errno;
     if (fd >= 0 && ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         error = errno;
@@ -209,6 +209,10 @@ bool Win32File::close() {
     if (handle < 0) return false;
     int result = ::close(handle);
     handle = -1;
+    // A replacement closed before its commit is dropped.
+    if (!replacementName.empty()) ::unlink(replacementName.c_str());
+    replacementName.clear();
+    replacementTarget.clear();
     return result == 0;
 }
 
@@ -282,6 +286,8 @@ bool Win32File::readWholeFile(const qelString& path, void* buffer, int64_t count
 bool Win32File::writeWholeFile(const qelString& path, const void* buffer, int64_t count) {
     Win32File file;
     if (!file.create(path, false)) return false;
+    // A file written whole is the program's own: private, also when it was there before.
+    ::fchmod(file.handle, privateMode);
     bool written = file.rewind() && file.write(buffer, count);
     return file.close() && written;
 }
@@ -324,9 +330,10 @@ int Win32File::writeTextFile(const qelString& path, const qelString& text) {
         if (c == '\n') bytes += '\r';
         bytes += c;
     }
-    int fd = ::open(toNativePath(path).c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_TRUNC, 0666);
+    int fd = ::open(toNativePath(path).c_str(), O_WRONLY | O_CLOEXEC | O_CREAT | O_TRUNC, privateMode);
     if (fd < 0) return 0;
     Descriptor file(fd);
+    ::fchmod(fd, privateMode);
     bool written = writeAll(fd, bytes.data(), bytes.size());
     return file.closeNow() && written ? 1 : 0;
 }
@@ -386,6 +393,17 @@ qelString Win32File::getTempFolder() {
     static PrivateTempFolder folder;
     if (folder.get().empty()) return qelString();
     return utf8ToString(folder.get() + "/");
+}
+
+qelString Win32File::createScratchFile(const qelString& prefix, const qelString& extension) {
+    const qelString folder = getTempFolder();
+    if (folder.isEmpty()) return qelString();
+    const std::string suffix = extension.toUtf8();
+    std::string pattern = folder.toUtf8() + prefix.toUtf8() + "-XXXXXX" + suffix;
+    const int fd = ::mkstemps(pattern.data(), static_cast<int>(suffix.size()));
+    if (fd < 0) return qelString();
+    ::close(fd);
+    return utf8ToString(pattern);
 }
 
 void Win32File::getLogicalDrives(std::vector<qelFileEntry>& entries) {
@@ -486,6 +504,24 @@ bool Win32File::makePrivate(const qelString& path) {
     return !native.empty() && ::chmod(native.c_str(), privateMode) == 0;
 }
 
+namespace {
+
+// A new file of mode 0600 under a free temporary name in the target's folder
+// (made exclusively, so never through a link); -1 when none can be made.
+int makeTemporaryBeside(const std::string& target, std::string& made) {
+    std::string::size_type slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string("./") : target.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string temporary = folder + "." + base + ".XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) made = name.data();
+    return fd;
+}
+
+}  // namespace
+
 bool Win32File::replaceContent(const qelString& path, const std::string& bytes, bool overwrite, int mode) {
     std::string target = toNativePath(path);
     if (target.empty()) return false;
@@ -496,13 +532,8 @@ bool Win32File::replaceContent(const qelString& path, const std::string& bytes, 
     if (::lstat(target.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode) &&
         ::realpath(target.c_str(), resolved) != nullptr)
         target = resolved;
-    std::string::size_type slash = target.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string temporary = folder + (slash == std::string::npos ? "/." : ".") + base + ".XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    std::string name;
+    int fd = makeTemporaryBeside(target, name);
     if (fd < 0) return false;
     Descriptor file(fd);
     struct stat oldInfo;
@@ -513,9 +544,49 @@ bool Win32File::replaceContent(const qelString& path, const std::string& bytes, 
     }
     bool written = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     written = file.closeNow() && written;
-    if (!written || ::rename(name.data(), target.c_str()) != 0) {
-        ::unlink(name.data());
+    if (!written || ::rename(name.c_str(), target.c_str()) != 0) {
+        ::unlink(name.c_str());
         return false;
     }
     return true;
+}
+
+bool Win32File::createReplacement(const qelString& path) {
+    close();
+    const std::string target = toNativePath(path);
+    if (target.empty()) return false;
+    std::string name;
+    const int fd = makeTemporaryBeside(target, name);
+    if (fd < 0) {
+        logOpenFailure(path, errno);
+        return false;
+    }
+    handle = fd;
+    replacementName = name;
+    replacementTarget = target;
+    return true;
+}
+
+bool Win32File::commitReplacement() {
+    if (handle < 0 || replacementName.empty()) return false;
+    const bool written = ::fsync(handle) == 0 && ::close(handle) == 0;
+    handle = -1;
+    // The rename puts the file in the place of whatever stands there, a link
+    // included, and never writes through it.
+    const bool done = written && ::rename(replacementName.c_str(), replacementTarget.c_str()) == 0;
+    if (!done) ::unlink(replacementName.c_str());
+    replacementName.clear();
+    replacementTarget.clear();
+    return done;
+}
+
+bool Win32File::isSameFile(const qelString& a, const qelString& b) {
+    const std::string x = toNativePath(a), y = toNativePath(b);
+    if (x.empty() || y.empty()) return false;
+    struct stat first, second;
+    const bool firstThere = ::stat(x.c_str(), &first) == 0, secondThere = ::stat(y.c_str(), &second) == 0;
+    if (firstThere && secondThere) return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    if (firstThere != secondThere) return false;
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(x, ignored) == std::filesystem::weakly_canonical(y, ignored);
 }

@@ -44,6 +44,7 @@ public:
     static qelString getDriveRoot(const qelString& path);
     static qelString getSystemDrive();
     static qelString getTempFolder();
+    static qelString createScratchFile(const qelString& prefix, const qelString& extension);
     // "/" and the mount points of removable media (/media, /mnt, /run/media).
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
     static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
@@ -67,6 +68,17 @@ public:
     // Sets mode 0600 on an existing file; false when it is absent or the
     // mode cannot be changed.
     static bool makePrivate(const qelString& path);
+    // Whether two paths name one file: the same file when both exist (a link
+    // or a second name included), else the same place.
+    static bool isSameFile(const qelString& a, const qelString& b);
+
+    // A new file that will replace path: made under a temporary name in the
+    // same folder (mode 0600, never through a link), written with write and
+    // renamed over path by commitReplacement. Closing it uncommitted removes it.
+    bool createReplacement(const qelString& path);
+    // False (the temporary file removed, path untouched) when the content
+    // could not be written out or the rename failed.
+    bool commitReplacement();
 
     // The path as this platform takes it: UTF-8 with "\" turned into "/".
     static std::string toNativePath(const qelString& path);
@@ -75,4 +87,6 @@ private:
     bool openHandle(const qelString& path, int createFlags, bool truncate, bool exclusive);
 
     int handle = -1;  // -1 when no file is open
+    // While a replacement is being written: its temporary name and its target.
+    std::string replacementName, replacementTarget;
 };

@@ -228,6 +228,9 @@ void Win32Window::bringToTop() {
 void Win32Window::setFocus() {
   if (!nativeHandle) return;
   Win32Dispatcher::get().setFocusWindow(this);
+  // The platform's input focus too: without a window manager nobody else
+  // moves it, and keys would go to a closed dialog or nowhere.
+  if (isVisible()) SDL_SetWindowInputFocus(sdl(nativeHandle));
 }
 
 int Win32Window::hasPlatformFocus() const { return Win32Dispatcher::get().getFocusWindow() == this ? 1 : 0; }

@@ -1,0 +1,36 @@
+#pragma once
+// The program's own answer to what the shell and the sale screen ask of the
+// screens built on top of them: one object, installed at start-up, that
+// opens the real screens.
+
+#include "app/shell/ShellScreens.h"
+
+class ProgramScreens : public ShellScreens {
+public:
+    // ShellScreens: the sale screen.
+    int showNewOrder(qelComponent* parent, const qelString& orderType, qelString& savedOrderId,
+                     const qelString& customerId) override;
+    int showOrder(qelComponent* parent, const qelString& orderId) override;
+    int showOrderByNumber(qelComponent* parent, const qelString& orderNumber) override;
+
+    bool showQuotes(qelComponent* parent) override;
+    bool showLayaway(qelComponent* parent) override;
+    bool showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
+                         const qelString& customerId) override;
+    std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override;
+    bool showGiftCertificates(qelComponent* parent) override;
+
+    bool showStartCashierShift(qelComponent* parent) override;
+    bool showCloseCashierShift(qelComponent* parent) override;
+    bool showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) override;
+    bool issueRefund(qelComponent* parent, const qelString& customerId, int& issued) override;
+
+    // The administration card's screens of every part that has them.
+    bool offersAdminScreen(AdminScreen screen) override;
+    bool showAdminScreen(qelComponent* parent, AdminScreen screen) override;
+};
+
+// Installs the program's screens for the shell, the sale screen and its
+// payments, the card gateway's set-up at login and the label translations,
+// for the whole run.
+void installProgramScreens();

@@ -1,0 +1,21 @@
+#pragma once
+// Edits one collected-tax row: its transaction, tax id and the two amounts.
+
+#include "app/payments/JournalEntryForm.h"
+#include "ui/widgets/qelTextField.h"
+
+class App_CollectedTaxesFormDialog : public JournalEntryForm {
+public:
+    App_CollectedTaxesFormDialog();
+
+    qelString transactionId, taxId;
+    double taxableAmount = 0.0, collectedTaxAmount = 0.0;
+
+    qelLabel transactionLabel, taxIdLabel, taxableLabel, collectedLabel;
+    qelTextField transactionField, taxIdField, taxableField, collectedField;
+
+protected:
+    void buildForm() override;
+    qelString checkInputs() override;
+    void copyInputs() override;
+};

@@ -1,0 +1,285 @@
+#include "app/payments/App_OrderPaymentsDialog.h"
+
+#include <algorithm>
+
+#include "app/payments/App_PaymentDialog.h"
+#include "app/payments/CardAuthorization.h"
+#include "app/payments/PaymentGatewayBase.h"
+#include "app/shell/GridSelection.h"
+#include "records/PaymentMethod.h"
+#include "records/qelRecordValues.h"
+#include "ui/core/ActionEvent.h"
+#include "ui/core/MouseEvent.h"
+#include "ui/core/qelDrawable.h"
+#include "ui/core/qelTablePanel.h"
+
+namespace {
+
+constexpr int fill = qelTablePanel::fillSize;
+const char16_t* const iconColumn = u"paymentmethodicon";
+const char16_t* const nameColumn = u"paymentmethodname";
+const char16_t* const amountColumn = u"paymentamount";
+const char16_t* const typeColumn = u"paymentmethodtype";
+const char16_t* const idColumn = u"paymentmethodid";
+const char16_t* const referenceColumn = u"paymentreferenceno";
+
+qelString methodIcon(const qelString& name) { return standardButtonImagePath(name + u".gif"); }
+
+// The tender as the caller gets it back: its type, reference and amount as
+// the row shows them, with the card's answer from the gateway.
+PaymentEntry returnedTender(const PaymentEntry& tender, const qelString& type, const qelString& reference,
+                            double amount) {
+    PaymentEntry e;
+    e.PaymentType = type;
+    e.PaymentReferenceNo = reference;
+    e.PaymentAmount = amount;
+    e.CardExpirationDate = tender.CardExpirationDate;
+    e.CardholderName = tender.CardholderName;
+    e.GatewayTransactionID = tender.GatewayTransactionID;
+    e.GatewayAuthorizationCode = tender.GatewayAuthorizationCode;
+    e.GatewayCancelAuthorizationCode = tender.GatewayCancelAuthorizationCode;
+    e.GatewayStatusCode = tender.GatewayStatusCode;
+    e.GatewayErrorText = tender.GatewayErrorText;
+    e.GatewayAuthorizationType = tender.GatewayAuthorizationType;
+    e.GatewayID = tender.GatewayID;
+    return e;
+}
+
+}  // namespace
+
+App_OrderPaymentsDialog::App_OrderPaymentsDialog(double due, const std::vector<PaymentEntry>& given, bool inFull)
+    : totalDue(due), mustPayInFull(inFull), payments(given) {}
+
+App_OrderPaymentsDialog::~App_OrderPaymentsDialog() = default;
+
+void App_OrderPaymentsDialog::windowOpening(WindowEvent*) {
+    setTitle(u"Payments");
+    setSize(500, 500);
+    setCentered(1);
+    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
+    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpPickerButton(clearButton, u"Clear Payment", u"clear.gif", this);
+    dueCaption.setText(u"Total Due:");
+    paidCaption.setText(u"Total Paid:");
+    remainingCaption.setText(u"Remaining Balance:");
+    dueValue.setText(qelString::fromDouble(totalDue, 2));
+    for (qelLabel* value : {&dueValue, &paidValue, &remainingValue}) value->setAlignment(qelAlignRight);
+    qelTablePanel* pane = getContentPane();
+    pane->setInsets(20, 20, 20, 20);
+    for (int c : {180, fill, 100, 100}) pane->addColumn(c);
+    for (int r : {25, 25, 25, 10, fill, 10, 30}) pane->addRow(r);
+    pane->add(&dueCaption, 0, 0, 3);
+    pane->add(&dueValue, 3, 0);
+    pane->add(&paidCaption, 0, 1, 3);
+    pane->add(&paidValue, 3, 1);
+    pane->add(&remainingCaption, 0, 2, 3);
+    pane->add(&remainingValue, 3, 2);
+    pane->add(&grid, 0, 4, 4);
+    pane->add(&clearButton, 0, 6);
+    pane->add(&saveButton, 2, 6);
+    pane->add(&cancelButton, 3, 6);
+    addColumns();
+    grid.setDataChangeHandler(this);
+    grid.setMouseHandler(this);
+    loadPaymentMethods();
+    applyEntries();
+    double remaining = 0.0;
+    recomputeTotals(remaining);
+    result = 0;
+}
+
+void App_OrderPaymentsDialog::addColumns() {
+    const qelColor white(255, 255, 255), black(0, 0, 0);
+    auto column = [&](const char16_t* key, const char16_t* caption, int width, int alignment, int type, int shown) {
+        grid.addColumn(key, caption, width, alignment, 0, type, qelString(), 9, 2, white, black, shown, 0, 0, 1, 0,
+                       qelString(), qelString(), 255);
+    };
+    column(iconColumn, u"", 1, qelAlignCenter, qelGridPicture, 1);
+    column(nameColumn, u"Payment Method", 2, qelAlignLeft, qelGridText, 1);
+    column(amountColumn, u"Payment Amount", 2, qelAlignRight, qelGridAmount, 1);
+    column(typeColumn, typeColumn, 1, qelAlignLeft, qelGridText, 0);
+    column(idColumn, idColumn, 1, qelAlignLeft, qelGridText, 0);
+    column(referenceColumn, referenceColumn, 1, qelAlignLeft, qelGridText, 0);
+    grid.setShowRowNumbers(0);
+    grid.setRowHeight(48);
+    grid.setReadOnly(1);
+}
+
+int64_t App_OrderPaymentsDialog::addMethodRow(const qelString& methodId, const qelString& type, const qelString& name) {
+    const int64_t row = grid.addRow(0);
+    if (row < 0) return row;
+    grid.setCellValue(row, idColumn, methodId);
+    grid.setCellValue(row, typeColumn, type);
+    grid.setCellValue(row, iconColumn, methodIcon(name));
+    grid.setCellValue(row, nameColumn, name);
+    grid.setCellValue(row, amountColumn, u"0");
+    tenders.resize(static_cast<size_t>(grid.getRowCount()));
+    chargedHere.resize(tenders.size(), 0);
+    return row;
+}
+
+void App_OrderPaymentsDialog::loadPaymentMethods() {
+    grid.setPaintEnabled(0);
+    grid.clearRows();
+    tenders.clear();
+    chargedHere.clear();
+    std::vector<PaymentMethod> methods;
+    PaymentMethod::loadAll(methods);
+    for (const PaymentMethod& m : methods) addMethodRow(m.getUid(), m.PaymentType, m.Name);
+    if (methods.empty()) showWarningMessage(u"No payment methods have been setup/loaded", qelString());
+    grid.setPaintEnabled(1);
+}
+
+qelString App_OrderPaymentsDialog::cell(int64_t row, const char16_t* column) {
+    qelString text;
+    grid.getCellValue(row, column, text);
+    return text;
+}
+
+bool App_OrderPaymentsDialog::rowIsEmpty(int64_t row) {
+    const PaymentEntry& tender = tenders[static_cast<size_t>(row)];
+    return qelRecordValues::cents(cell(row, amountColumn).toDouble()) == 0 && !holdsCardTransaction(tender);
+}
+
+int64_t App_OrderPaymentsDialog::rowForTender(const PaymentEntry& tender) {
+    int64_t sameType = -1;
+    for (int64_t row = 0; row < grid.getRowCount(); ++row) {
+        if (!cell(row, typeColumn).equalsNoCase(tender.PaymentType)) continue;
+        if (rowIsEmpty(row)) return row;
+        if (sameType < 0) sameType = row;
+    }
+    if (sameType >= 0) return addMethodRow(cell(sameType, idColumn), cell(sameType, typeColumn), cell(sameType, nameColumn));
+    // A type no active method offers keeps its own row and type.
+    qelString name = tender.PaymentMethodName;
+    if (name.isEmpty()) name = PaymentMethod::nameForType(tender.PaymentType);
+    if (name.isEmpty()) name = tender.PaymentType;
+    return addMethodRow(qelString(), tender.PaymentType, name);
+}
+
+void App_OrderPaymentsDialog::showTender(int64_t row) {
+    const PaymentEntry& tender = tenders[static_cast<size_t>(row)];
+    grid.setCellValue(row, amountColumn, qelString::fromDouble(tender.PaymentAmount, 2));
+    grid.setCellValue(row, referenceColumn, tender.PaymentReferenceNo);
+}
+
+void App_OrderPaymentsDialog::applyEntries() {
+    for (const PaymentEntry& given : payments) {
+        const int64_t row = rowForTender(given);
+        if (row < 0) continue;
+        tenders[static_cast<size_t>(row)] = given;
+        showTender(row);
+    }
+}
+
+void App_OrderPaymentsDialog::recomputeTotals(double& remaining) {
+    int64_t paidCents = 0;
+    for (int64_t row = 0; row < grid.getRowCount(); ++row) paidCents += qelRecordValues::cents(cell(row, amountColumn).toDouble());
+    totalPaid = static_cast<double>(paidCents) / 100.0;
+    paidValue.setText(qelString::fromDouble(totalPaid, 2));
+    const int64_t remainingCents = qelRecordValues::cents(totalDue) - paidCents;
+    remaining = static_cast<double>(remainingCents) / 100.0;
+    remainingValue.setText(qelString::fromDouble(remaining, 2));
+    if (remainingCents <= -1) remainingCaption.setForegroundColor(qelColor(0, 128, 0));
+    else if (remainingCents >= 1) remainingCaption.setForegroundColor(qelColor(255, 0, 0));
+    else remainingCaption.setForegroundColor(qelColor(0, 0, 0));
+}
+
+void App_OrderPaymentsDialog::actionPerformed(ActionEvent* event) {
+    const int64_t source = event->getSourceId();
+    if (source == saveButton.getId()) save();
+    else if (source == cancelButton.getId()) cancel();
+    else if (source == clearButton.getId()) clearTender(grid.getSelectedRow());
+}
+
+void App_OrderPaymentsDialog::mouseEvent(MouseEvent* event) {
+    if (event->getSourceId() != grid.getId() || event->button != 2) return;
+    const int64_t row = grid.getSelectedRow();
+    if (row >= 0) enterTender(row);
+}
+
+void App_OrderPaymentsDialog::dataChanged(ChangeEvent* event) {
+    if (event->getSourceId() != grid.getId()) return;
+    double remaining = 0.0;
+    recomputeTotals(remaining);
+}
+
+void App_OrderPaymentsDialog::enterTender(int64_t row) {
+    const qelString type = cell(row, typeColumn);
+    const double balance = remainingValue.getText().toDouble();
+    PaymentEntry taken;
+    if (!showPaymentDialog(this, balance, taken, type)) return;
+    // A charged card keeps its row: the new tender gets one of its own.
+    int64_t target = row;
+    if (holdsCardTransaction(tenders[static_cast<size_t>(row)]))
+        target = addMethodRow(cell(row, idColumn), type, cell(row, nameColumn));
+    if (target < 0) return;
+    tenders[static_cast<size_t>(target)] = taken;
+    chargedHere[static_cast<size_t>(target)] = holdsCardTransaction(taken);
+    showTender(target);
+    grid.setSelectedRow(target);
+    double remaining = 0.0;
+    recomputeTotals(remaining);
+}
+
+bool App_OrderPaymentsDialog::cardGivenBack(const PaymentEntry& tender) {
+    const int outcome = giveBackCard(this, tender);
+    if (outcome != PaymentGatewayBase::nothingToReverse) return outcome == PaymentGatewayBase::reversed;
+    return askQuestion(u"The gateway has no transaction of this card payment to give back. Clear it all the same?",
+                       u"Nothing to void", 5) == 1;
+}
+
+void App_OrderPaymentsDialog::clearTender(int64_t row) {
+    if (row < 0) {
+        showErrorMessage(u"You must select the payment you wish to clear", u"Nothing selected");
+        return;
+    }
+    if (askQuestion(u"Are you sure you want to clear the payment amount for the selected patment method?",
+                    u"Confirm Amount Reset", 5) != 1)
+        return;
+    PaymentEntry& tender = tenders[static_cast<size_t>(row)];
+    if (holdsCardTransaction(tender)) {
+        // The card's money goes back before the tender leaves the sale.
+        if (!cardGivenBack(tender)) return;
+        tender = PaymentEntry();
+        chargedHere[static_cast<size_t>(row)] = 0;
+        grid.setCellValue(row, referenceColumn, qelString());
+    }
+    tender.PaymentAmount = 0.0;
+    grid.setCellValue(row, amountColumn, u"0.00");
+    double remaining = 0.0;
+    recomputeTotals(remaining);
+}
+
+bool App_OrderPaymentsDialog::save() {
+    double remaining = 0.0;
+    recomputeTotals(remaining);
+    if (mustPayInFull && qelRecordValues::cents(remaining) >= 1) {
+        showErrorMessage(u"Balance must be fully paid", qelString());
+        return false;
+    }
+    payments.clear();
+    for (int64_t row = 0; row < grid.getRowCount(); ++row)
+        payments.push_back(returnedTender(tenders[static_cast<size_t>(row)], cell(row, typeColumn),
+                                          cell(row, referenceColumn), cell(row, amountColumn).toDouble()));
+    result = 1;
+    closeWindow();
+    return true;
+}
+
+void App_OrderPaymentsDialog::cancel() {
+    const bool anyCharged = std::find(chargedHere.begin(), chargedHere.end(), 1) != chargedHere.end();
+    if (anyCharged && askQuestion(u"The card payments taken here will be given back. Do you want to cancel?",
+                                  u"Confirm Cancel", 5) != 1)
+        return;
+    for (size_t row = 0; row < tenders.size(); ++row) {
+        if (!chargedHere[row]) continue;
+        if (!cardGivenBack(tenders[row])) return;
+        chargedHere[row] = 0;
+        tenders[row] = PaymentEntry();
+        grid.setCellValue(static_cast<int64_t>(row), amountColumn, u"0.00");
+        grid.setCellValue(static_cast<int64_t>(row), referenceColumn, qelString());
+    }
+    payments.clear();
+    result = 0;
+    closeWindow();
+}

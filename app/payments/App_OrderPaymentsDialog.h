@@ -1,0 +1,74 @@
+#pragma once
+// Splits the amount due of a sale over several tenders: one grid row per
+// active payment method with what it tendered, the totals due, paid and
+// remaining, and the payment dialog for a row on a double click. Each row
+// carries its whole tender, a card's gateway answer included; a card that
+// was charged keeps its row, and a further card tender gets a row of its
+// own. Clearing a charged card first gives its money back at the gateway.
+
+#include <vector>
+
+#include "records/PaymentEntry.h"
+#include "ui/core/qelDataChangeHandler.h"
+#include "ui/core/qelDialog.h"
+#include "ui/core/qelMouseHandler.h"
+#include "ui/tables/qelGridMemory.h"
+#include "ui/widgets/qelButton.h"
+#include "ui/widgets/qelLabel.h"
+
+class App_OrderPaymentsDialog : public qelDialog, public qelMouseHandler, public qelDataChangeHandler {
+public:
+    App_OrderPaymentsDialog(double totalDue, const std::vector<PaymentEntry>& payments, bool mustPayInFull);
+    ~App_OrderPaymentsDialog() override;
+
+    void windowOpening(WindowEvent* event) override;
+    // Enter does not save.
+    void acceptPressed() override {}
+    void cancelPressed() override { cancel(); }
+    void actionPerformed(ActionEvent* event) override;
+    void mouseEvent(MouseEvent* event) override;
+    void dataChanged(ChangeEvent* event) override;
+
+    // Updates the labels; remaining gets what is left to pay.
+    void recomputeTotals(double& remaining);
+    bool save();
+    // Gives back the cards charged here, then closes; a card the gateway
+    // does not give back keeps the dialog open.
+    void cancel();
+    // Takes a tender for the row with the payment dialog.
+    void enterTender(int64_t row);
+    void clearTender(int64_t row);
+
+    int getResult() const { return result; }
+    // After Save one entry per row, in grid order; empty after Cancel.
+    const std::vector<PaymentEntry>& getPayments() const { return payments; }
+
+    qelLabel dueCaption, paidCaption, remainingCaption, dueValue, paidValue, remainingValue;
+    qelGridMemory grid;
+    qelButton saveButton, cancelButton, clearButton;
+
+private:
+    void addColumns();
+    void loadPaymentMethods();
+    // A new row for a method; returns it.
+    int64_t addMethodRow(const qelString& methodId, const qelString& type, const qelString& name);
+    void applyEntries();
+    // The row the tender goes to: the first empty row of its type, else a
+    // new row of its own.
+    int64_t rowForTender(const PaymentEntry& tender);
+    void showTender(int64_t row);
+    qelString cell(int64_t row, const char16_t* column);
+    bool rowIsEmpty(int64_t row);
+    // Gives a charged card back at the gateway; true when it may leave.
+    bool cardGivenBack(const PaymentEntry& tender);
+
+    double totalDue = 0.0;
+    double totalPaid = 0.0;
+    bool mustPayInFull = false;
+    std::vector<PaymentEntry> payments;
+    // The tender of each grid row, and whether its card was charged while
+    // this dialog was open (a cancel gives that money back).
+    std::vector<PaymentEntry> tenders;
+    std::vector<char> chargedHere;
+    int result = 0;
+};

@@ -1,0 +1,40 @@
+#include "app/payments/App_SalePayments.h"
+
+#include "app/payments/App_OrderPaymentsDialog.h"
+#include "app/payments/App_PaymentDialog.h"
+#include "app/payments/CashDrawer.h"
+#include "app/payments/App_OverPaymentAllocationDialog.h"
+#include "records/qelRecordValues.h"
+
+bool App_SalePayments::collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
+                                       bool requireFullPayment) {
+    App_OrderPaymentsDialog dialog(amountDue, payments, requireFullPayment);
+    dialog.showModal(parent);
+    if (!dialog.getResult()) return false;
+    payments.clear();
+    for (const PaymentEntry& tender : dialog.getPayments())
+        if (qelRecordValues::cents(tender.PaymentAmount) > 0) payments.push_back(tender);
+    return true;
+}
+
+bool App_SalePayments::allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal,
+                                           double& tipAmount, double& refundAmount, qelString& tipEmployeeId) {
+    App_OverPaymentAllocationDialog dialog(orderTotal, paymentsTotal);
+    dialog.showModal(parent);
+    if (!dialog.getResult()) return false;
+    tipAmount = dialog.getTipAmount();
+    refundAmount = dialog.getRefundAmount();
+    tipEmployeeId = dialog.getTipEmployeeId();
+    return true;
+}
+
+bool App_SalePayments::takePayment(qelComponent* parent, double balance, PaymentEntry& entry) {
+    return showPaymentDialog(parent, balance, entry, qelString(), balance);
+}
+
+void App_SalePayments::salePaidInFull(qelComponent*) {
+    DrawerSettings settings;
+    // A drawer on the receipt printer opens with the sale's receipt.
+    if (readDrawerSettings(settings) && !settings.onReceiptPrinter && settings.openOnPaid)
+        openCashDrawerWith(settings, qelString(), u"Sale paid");
+}

@@ -1,0 +1,42 @@
+#include "app/payments/App_TenderInfoFormDialog.h"
+
+App_TenderInfoFormDialog::App_TenderInfoFormDialog() : JournalEntryForm(u"Income Type", 500, 500) {}
+
+void App_TenderInfoFormDialog::buildForm() {
+    static const char16_t* const captions[texts] = {u"Credit Card Type",  u"Authorization Response Code",
+                                                    u"Approval Reference Code", u"Approval Date",
+                                                    u"Approval Time",     u"Account Number",
+                                                    u"Account First Name", u"Account Last Name"};
+    static const int spans[texts] = {2, 2, 2, 1, 1, 2, 2, 1};
+    typeLabel.setText(u"Tender Type");
+    amountLabel.setText(u"Received Amount");
+    std::vector<qelLabel*> labels = {&typeLabel, &amountLabel};
+    std::vector<qelComponent*> inputs = {&typeCombo, &amountField};
+    std::vector<int> widths = {2, 1};
+    for (int i = 0; i < texts; ++i) {
+        textLabels[i].setText(captions[i]);
+        textFields[i].setText(values[i]);
+        labels.push_back(&textLabels[i]);
+        inputs.push_back(&textFields[i]);
+        widths.push_back(spans[i]);
+    }
+    placeRows(labels, inputs, widths, 30);
+    typeCombo.removeAllItems();
+    for (const char16_t* type : {u"Cash", u"Credit Cards", u"Checks", u"Cashier Checks", u"Gift Cards", u"Transfers",
+                                 u"Other"})
+        typeCombo.addItem(type, type, 1);
+    typeCombo.selectByKey(tenderName);
+    amountField.setText(qelString::fromDouble(amount, 2));
+}
+
+qelString App_TenderInfoFormDialog::checkInputs() {
+    if (typeCombo.getSelectedKey().isEmpty()) return u"Please select a Tender Type";
+    if (enteredAmount(amountField.getText()) <= 0) return u"Amount must be greater than zero";
+    return qelString();
+}
+
+void App_TenderInfoFormDialog::copyInputs() {
+    tenderName = typeCombo.getSelectedKey();
+    amount = enteredAmount(amountField.getText());
+    for (int i = 0; i < texts; ++i) values[i] = textFields[i].getText();
+}

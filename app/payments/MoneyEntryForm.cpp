@@ -1,0 +1,71 @@
+#include "app/payments/MoneyEntryForm.h"
+
+#include "app/shell/GridSelection.h"
+#include "foundation/qelDateTime.h"
+#include "records/qelRecordValues.h"
+#include "ui/core/ActionEvent.h"
+#include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelAskFunctions.h"
+
+MoneyEntryForm::MoneyEntryForm() = default;
+
+MoneyEntryForm::~MoneyEntryForm() = default;
+
+void MoneyEntryForm::setUpDate(const char16_t* caption, const char16_t* buttonCaption) {
+    dateLabel.setText(caption);
+    setUpPickerButton(dateButton, buttonCaption, u"calendar.gif", this);
+}
+
+void MoneyEntryForm::windowOpening(WindowEvent*) {
+    setCentered(1);
+    result = 0;
+    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
+    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpDate(u"Payment Date:", u"Select Date");
+    amountLabel.setText(u"Payment Amount:");
+    dateField.setEnabled(0);
+    dateField.setAlignment(qelAlignCenter);
+    amountField.setNumeric(2);
+    buildForm();
+    chosenDate = resultDate;
+    if (!chosenDate.isEmpty()) dateField.setText(formatDisplayDate(chosenDate));
+    amountField.setText(qelString::fromDouble(resultAmount, 2));
+    fillInputs();
+}
+
+bool MoneyEntryForm::amountIsSet() const { return qelRecordValues::cents(amountField.getText().toDouble()) > 1; }
+
+void MoneyEntryForm::accept() {
+    const qelString refusal = checkInputs();
+    if (!refusal.isEmpty()) {
+        showErrorMessage(refusal, qelString());
+        return;
+    }
+    resultDate = chosenDate;
+    resultAmount = amountField.getText().toDouble();
+    copyInputs();
+    result = 1;
+    closeWindow();
+}
+
+void MoneyEntryForm::cancel() {
+    result = 0;
+    closeWindow();
+}
+
+void MoneyEntryForm::actionPerformed(ActionEvent* event) {
+    const int64_t source = event->getSourceId();
+    if (source == okButton.getId()) {
+        accept();
+    } else if (source == cancelButton.getId()) {
+        cancel();
+    } else if (source == dateButton.getId()) {
+        int day = 0, month = 0, year = 0;
+        qelString date = chosenDate;
+        if (!askDate(this, date, day, month, year, qelString())) return;
+        chosenDate = date;
+        dateField.setText(formatDisplayDate(date));
+    } else {
+        otherAction(event);
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Sets the application's card gateway up from the stored gateway settings:
+// at each login, and at once after the settings were saved.
+
+#include "app/shell/LoginSetup.h"
+
+class PaymentGatewayLogin : public LoginSetup {
+public:
+    void userLoggedIn() override;
+};
+
+// The application's gateway as the stored settings row describes it; with
+// no row the application has no gateway. True when a gateway was set up.
+bool configureApplicationGateway();

@@ -1,0 +1,66 @@
+#include "app/payments/ShiftTakings.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "foundation/qelDateTime.h"
+#include "records/Expense.h"
+#include "records/PaymentMethod.h"
+#include "records/Refund.h"
+#include "records/qelRecordStore.h"
+
+namespace {
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+// The shift's end: its close, or now while it is open.
+qelString endStamp(const CashierShift& shift) {
+    if (shift.IsCheckedOut && !shift.OutDateTime.isEmpty()) return shift.OutDateTime;
+    qelString now;
+    getNowStampMillis(now);
+    return now;
+}
+
+// A stamp of 17 digits; a shorter one is padded with fill.
+qelString stamp(qelString text, char16_t fill) {
+    while (text.length() < 17) text.appendChar(fill);
+    return text;
+}
+
+bool sumOf(const qelString& sql, const qelSqlParams& params, double& sum) {
+    sum = 0.0;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, sql, params)) return false;
+    if (cursor.FetchNext()) sum = cursor.GetFieldValueAt(0).toDouble();
+    return !cursor.HasError();
+}
+
+// The cash amounts of a table that the person wrote between two values of
+// a column.
+bool sumCash(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* when,
+             const qelString& personId, const qelString& from, const qelString& to, double& sum) {
+    const qelString sql = qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) +
+                          u" WHERE " + q(person) + u" = ? AND " + q(when) + u" >= ? AND " + q(when) +
+                          u" <= ? AND UPPER(" + q(u"PaymentType") + u") = ?";
+    qelString cash = PaymentMethod::typeCash();
+    return sumOf(sql, {qelSqlValue(personId), qelSqlValue(from), qelSqlValue(to), qelSqlValue(cash.makeUpper())},
+                 sum);
+}
+
+}  // namespace
+
+bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings) {
+    takings = ShiftTakings();
+    std::vector<CashierShift::PaymentTotal> totals;
+    const bool payments = shift.sumPayments(totals);
+    for (const CashierShift::PaymentTotal& t : totals) {
+        if (t.paymentType.equalsNoCase(PaymentMethod::typeCash())) takings.cashPayments += t.amount;
+        else if (t.paymentType.equalsNoCase(PaymentMethod::typeCreditCard())) takings.cardPayments += t.amount;
+        else takings.otherNonCashPayments += t.amount;
+    }
+    const qelString end = endStamp(shift);
+    const bool refunds = sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", u"updatedatetime",
+                                 shift.EmployeeID, stamp(shift.InDateTime, u'0'), stamp(end, u'9'),
+                                 takings.cashRefunds);
+    const bool paidouts = sumCash(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
+                                  shift.EmployeeID, shift.InDateTime.left(8), end.left(8), takings.cashPaidouts);
+    return payments && refunds && paidouts;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a cashier took in and paid out during a shift: the rows the shift's
+// employee wrote from the shift's start to its close (to now while it is
+// open), found by their time stamps, the shift's first day included; the
+// built-in administrator's shift counts the administrator's rows only.
+// Expenses count by their payment date, from the shift's first day to its
+// last, for the employee who paid them.
+
+#include "records/CashierShift.h"
+
+struct ShiftTakings {
+    double cashPayments = 0.0;
+    double cardPayments = 0.0;
+    double otherNonCashPayments = 0.0;
+    // Only what left the drawer: cash refunds and cash expenses.
+    double cashRefunds = 0.0;
+    double cashPaidouts = 0.0;
+
+    double nonCashPayments() const { return cardPayments + otherNonCashPayments; }
+};
+
+// False when a total could not be read (what was read is kept).
+bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings);

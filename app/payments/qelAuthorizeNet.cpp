@@ -1,0 +1,188 @@
+#include "app/payments/qelAuthorizeNet.h"
+
+#include "app/payments/GatewayPost.h"
+#include "foundation/qelApplication.h"
+
+namespace {
+
+// An answer without these fields is no answer of the gateway.
+constexpr size_t minimumFields = 7;
+
+void pair(std::string& request, const char* name, const qelString& value) {
+    request += '&';
+    request += name;
+    request += '=';
+    request += formEncode(value);
+}
+
+// The amount as the gateway reads it: two decimals.
+qelString twoDecimals(const qelString& amount) { return qelString::fromDouble(amount.toDouble(), 2); }
+
+bool changesMoney(const qelString& typeName) { return !typeName.equalsNoCaseCStr(u"VOID"); }
+
+void reportFailure(const qelString& typeName, const GatewayPostResult& post) {
+    getApplication().appendLog(u"Card gateway: " + typeName + u" not answered: " + post.reason);
+    if (post.outcome == GatewayPostResult::NotSent) {
+        getApplication().showError(u"The card gateway could not be reached (" + post.reason +
+                                       u"). Nothing was sent to it.",
+                                   qelString());
+        return;
+    }
+    const qelString what = changesMoney(typeName) ? qelString(u"whether the card was charged or credited")
+                                                  : qelString(u"whether the transaction was voided");
+    getApplication().showError(u"The card gateway did not give a usable answer (" + post.reason + u"), so " + what +
+                                   u" is not known. Check the gateway's records before trying again.",
+                               qelString());
+}
+
+}  // namespace
+
+std::string formEncode(const qelString& value) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value.toUtf8()) {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*' ||
+                          c == '-' || c == '.' || c == '_';
+        if (kept) {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::vector<qelString> splitGatewayReply(const qelString& reply) {
+    std::vector<qelString> fields;
+    if (reply.isEmpty()) return fields;
+    qelString field;
+    for (int i = 0; i < reply.length(); ++i) {
+        const char16_t c = reply.charAt(i);
+        if (c == u'|') {
+            fields.push_back(field);
+            field = qelString();
+        } else if (c != u'\r' && c != u'\n') {
+            field.appendChar(c);
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+qelAuthorizeNet::~qelAuthorizeNet() = default;
+
+std::string qelAuthorizeNet::buildRequestPrefix() const {
+    std::string request = "x_version=3.1&x_delim_data=True&x_delim_char=" + formEncode(u"|");
+    pair(request, "x_login", loginId);
+    pair(request, "x_password", transactionKey);
+    return request;
+}
+
+std::string qelAuthorizeNet::buildAuthRequest(const qelString& type, const qelString& expirationDate,
+                                              const qelString& cardNumber, const qelString& amount,
+                                              const qelString& firstName, const qelString& lastName) const {
+    std::string request = buildRequestPrefix();
+    pair(request, "x_type", type);
+    pair(request, "x_exp_date", expirationDate);
+    pair(request, "x_card_num", cardNumber);
+    pair(request, "x_amount", twoDecimals(amount));
+    pair(request, "x_first_name", firstName);
+    pair(request, "x_last_name", lastName);
+    return request;
+}
+
+std::string qelAuthorizeNet::buildPriorAuthCaptureRequest(const qelString& id, const qelString& amount) const {
+    std::string request = buildRequestPrefix();
+    pair(request, "x_type", u"PRIOR_AUTH_CAPTURE");
+    pair(request, "x_trans_id", id);
+    pair(request, "x_amount", twoDecimals(amount));
+    return request;
+}
+
+std::string qelAuthorizeNet::buildVoidRequest(const qelString& id) const {
+    std::string request = buildRequestPrefix();
+    pair(request, "x_type", u"VOID");
+    pair(request, "x_trans_id", id);
+    return request;
+}
+
+std::string qelAuthorizeNet::buildCreditRequest(const qelString& id, const qelString& cardNumber,
+                                                const qelString& amount) const {
+    std::string request = buildRequestPrefix();
+    pair(request, "x_type", u"CREDIT");
+    pair(request, "x_trans_id", id);
+    pair(request, "x_card_num", cardNumber);
+    pair(request, "x_amount", twoDecimals(amount));
+    return request;
+}
+
+bool qelAuthorizeNet::transact(const qelString& typeName, const std::string& request) {
+    clearAnswer();
+    const GatewaySettings settings = GatewaySettings::current();
+    GatewayPostResult post = postGatewayRequest(settings, testAccount ? settings.testHost : settings.productionHost,
+                                                request);
+    std::vector<qelString> fields;
+    if (post.outcome == GatewayPostResult::Answered) {
+        fields = splitGatewayReply(post.reply);
+        if (fields.size() < minimumFields) {
+            post.outcome = GatewayPostResult::AnswerLost;
+            post.reason = u"the answer was cut short";
+        }
+    }
+    if (post.outcome != GatewayPostResult::Answered) {
+        reportFailure(typeName, post);
+        return false;
+    }
+    setAnswer(fields[0], fields[3], fields[4], fields[6]);
+    return true;
+}
+
+bool qelAuthorizeNet::authorize(const qelString& type, const std::string& request, qelString& authorization,
+                                qelString& id) {
+    if (!transact(type, request)) return false;
+    authorization = authorizationCode;
+    id = transactionId;
+    return true;
+}
+
+bool qelAuthorizeNet::authorizeOnly(qelString& authorization, qelString& id, const qelString& amount,
+                                    const qelString& cardNumber, const qelString& expirationDate, const qelString&,
+                                    const qelString&, const qelString& firstName, const qelString& lastName,
+                                    const qelString&, const qelString&) {
+    return authorize(typeNameAuthOnly(),
+                     buildAuthRequest(typeNameAuthOnly(), expirationDate, cardNumber, amount, firstName, lastName),
+                     authorization, id);
+}
+
+bool qelAuthorizeNet::authorizeAndCapture(qelString& authorization, qelString& id, const qelString& amount,
+                                          const qelString& cardNumber, const qelString& expirationDate,
+                                          const qelString&, const qelString&, const qelString& firstName,
+                                          const qelString& lastName, const qelString&, const qelString&) {
+    return authorize(typeNameAuthCapture(),
+                     buildAuthRequest(typeNameAuthCapture(), expirationDate, cardNumber, amount, firstName, lastName),
+                     authorization, id);
+}
+
+bool qelAuthorizeNet::capturePriorAuthorization(qelString& authorization, qelString& id, const qelString& amount,
+                                                const qelString& priorTransactionId) {
+    return authorize(u"PRIOR_AUTH_CAPTURE", buildPriorAuthCaptureRequest(priorTransactionId, amount), authorization,
+                     id);
+}
+
+bool qelAuthorizeNet::voidTransaction(const qelString& id) {
+    return transact(u"VOID", buildVoidRequest(id)) && isApproved();
+}
+
+bool qelAuthorizeNet::credit(const qelString& amount, const qelString& id, const qelString& cardNumber) {
+    return transact(u"CREDIT", buildCreditRequest(id, cardNumber, amount)) && isApproved();
+}
+
+int qelAuthorizeNet::executeTransaction(const qelString&, const qelString& id, const qelString& typeName) {
+    for (const qelString& voided : {typeNameAuthOnly(), typeNameAuthCapture(), typeNameCaptureOnly()})
+        if (typeName.equalsNoCase(voided)) return voidTransaction(id) ? reversed : reversalFailed;
+    return nothingToReverse;
+}

@@ -1,0 +1,10 @@
+#include "app/products/LastDatabaseError.h"
+
+#include "db/IDatabase.h"
+#include "records/qelRecordStore.h"
+
+qelString lastDatabaseError() {
+    qelString text;
+    if (IDatabase* db = qelRecordStore::database()) db->GetLastError(text);
+    return text;
+}

@@ -1,0 +1,113 @@
+#include "app/products/PurchaseOrderDocument.h"
+
+#include "app/products/QuantityText.h"
+#include "app/shell/CompanyHeader.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "foundation/qelEncoding.h"
+#include "records/CustomerNote.h"
+#include "records/PurchaseOrderHeader.h"
+#include "records/qelRecordStore.h"
+
+namespace {
+
+const char16_t* const kFont6 = u"<font family=\"verdana\" size=\"6\" color=\"#555555\"><b>";
+const char16_t* const kFont3 = u"<font family=\"verdana\" size=\"3\" color=\"#555555\"><b>";
+const char16_t* const kFontEnd = u"</b></font>";
+const char16_t* const kRule = u"<tr><td colspan=\"100%\"><hr></td></tr>";
+
+// The store's name, address lines and telephone, escaped.
+struct Store {
+    qelString name, line1, line2, telephone;
+};
+
+Store loadStore() {
+    CompanyHeader header;
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, header);
+    return {escapeHtml(header.companyName), escapeHtml(header.address), escapeHtml(header.address2),
+            escapeHtml(header.telephone)};
+}
+
+void appendLogoCell(qelString& t, const Store& store) {
+    t += u"<td align=\"left\">";
+    const qelString logo =
+        getApplication().getDataFolder() + getPathSeparator() + u"images" + getPathSeparator() + u"logo.gif";
+    qelString image;
+    if (makeInlineImageTag(logo.toUtf8().c_str(), image)) {
+        t += image;
+    } else {
+        t += u"<p>";
+        t += qelString(kFont6) + store.name + kFontEnd + u"<br/>";
+        t += qelString(kFont3) + store.line1 + kFontEnd + u"<br/>";
+        t += qelString(kFont3) + store.line2 + kFontEnd + u"<br/>";
+        t += qelString(kFont3) + store.telephone + kFontEnd;
+        t += u"</p>";
+    }
+    t += u"</td>";
+}
+
+void appendTitleCell(qelString& t, const PurchaseOrderHeader& order, const qelString& supplierName) {
+    t += u"<td align=\"right\"><p>";
+    t += qelString(kFont6) + u"PURCHASE ORDER" + kFontEnd + u"<br/>";
+    t += qelString(kFont3) + u"DATE:     " + formatDisplayDate(order.OrderDate) + kFontEnd + u"<br/>";
+    t += qelString(kFont3) + u"ORDER ID: " + escapeHtml(order.getNativeId()) + kFontEnd + u"<br/>";
+    t += qelString(kFont3) + u"SUPPLIER: " + escapeHtml(supplierName) + kFontEnd;
+    t += u"</p></td></tr>";
+}
+
+void appendAddressBox(qelString& t, const char16_t* legend, const Store& store) {
+    t += qelString(u"<td align=\"center\" style=\"width:50%;\"><fieldset><legend><b>") + legend + u"</b></legend>";
+    t += u"<b>" + store.name + u"</b><br/>" + store.line1 + u"<br/>" + store.line2 + u"<br/>" + store.telephone;
+    t += u"</fieldset></td>";
+}
+
+void appendCell(qelString& t, const char16_t* width, const char16_t* align, const qelString& value) {
+    t += qelString(u"<td width=\"") + width + u"\" align=\"" + align + u"\">" + value + u"</td>";
+}
+
+void appendItems(qelString& t, const PurchaseOrderHeader& order) {
+    t += u"<tr><td width=\"100%\"><table width=\"100%\" border=\"0\">";
+    t += u"<tr style=\"background-color:#555555;color:#FFFFFF;\">";
+    const std::pair<const char16_t*, const char16_t*> heads[] = {
+        {u"20%", u"SUPPLIER SKU"}, {u"35%", u"DESCRIPTION"}, {u"15%", u"QTY"}, {u"15%", u"PRICE"}, {u"15%", u"TOTAL"}};
+    for (const auto& [width, caption] : heads)
+        t += qelString(u"<td width=\"") + width + u"\" align=\"center\"><b>" + caption + u"</b></td>";
+    t += u"</tr>";
+    for (const PurchaseOrderDetail& line : order.lines) {
+        // The stored quantity, to the hundredth, for both the quantity and the total.
+        const double quantity = roundToDecimals(line.OrderQuantity, 2);
+        t += u"<tr>";
+        appendCell(t, u"20%", u"left", escapeHtml(line.SupplierSku));
+        appendCell(t, u"35%", u"left", escapeHtml(line.Name));
+        appendCell(t, u"15%", u"right", formatQuantity(quantity));
+        appendCell(t, u"15%", u"right", qelString::fromDouble(line.UnitCost, 2));
+        appendCell(t, u"15%", u"right", qelString::fromDouble(line.UnitCost * quantity, 2));
+        t += u"</tr>";
+    }
+    t += u"</table></td></tr>";
+}
+
+}  // namespace
+
+void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order) {
+    text = qelString();
+    if (order.getLineCount() < 1) return;
+    const Store store = loadStore();
+    Supplier supplier;
+    supplier.loadByUid(order.SupplierID);
+    qelString& t = text;
+    t += u"<html><head><meta charset=\"utf-8\"><title></title></head><body><center>";
+    t += u"<table style=\"width:90%;\"><tr><td width=\"100%\"><table width=\"100%\"><tr>";
+    appendLogoCell(t, store);
+    appendTitleCell(t, order, supplier.Name);
+    t += u"<tr><td align=\"left\" height=\"20px\"></td><td align=\"right\" height=\"20px\"></td></tr>";
+    t += kRule;
+    t += u"<tr>";
+    appendAddressBox(t, u"BILL TO:", store);
+    appendAddressBox(t, u"SHIP TO:", store);
+    t += u"</tr></table></td></tr>";
+    t += kRule;
+    appendItems(t, order);
+    t += kRule;
+    t += u"</table></center></body></html>";
+}

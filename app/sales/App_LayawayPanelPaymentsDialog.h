@@ -1,0 +1,43 @@
+#pragma once
+// The payments of one layaway item: taken through the payment screen, at
+// most what remains, and deleted with their amount given back to the
+// customer's balance. The item's stored payments total follows the sum of
+// its payments; the caller learns whether anything changed.
+
+#include "records/Layaway.h"
+#include "ui/core/qelDialog.h"
+#include "ui/tables/qelGridMemory.h"
+#include "ui/widgets/qelButton.h"
+
+class App_LayawayPanelPaymentsDialog : public qelDialog {
+public:
+    explicit App_LayawayPanelPaymentsDialog(const qelString& layawayItemId);
+    ~App_LayawayPanelPaymentsDialog() override;
+
+    void windowOpening(WindowEvent* event) override;
+    void actionPerformed(ActionEvent* event) override;
+    void acceptPressed() override { closeWithResult(0); }
+    void cancelPressed() override { closeWithResult(0); }
+
+    void setUpPaymentsGrid();
+    bool loadPayments();
+    bool updatePaymentsTotal();
+    // The item's total less its payments, in cents.
+    double remainingBalance() const { return roundToDecimals(layawayItem.ItemTotal - layawayItem.PaymentsTotal, 2); }
+
+    int getResult() const { return result; }
+    int getPaymentsChanged() const { return paymentsChanged; }
+
+    qelGridMemory paymentsGrid;
+    qelButton closeButton;
+
+private:
+    void closeWithResult(int value);
+    void addPayment();
+    void deletePayment();
+
+    Layaway layawayItem;
+    qelString layawayItemId;
+    int result = 0;
+    int paymentsChanged = 0;
+};

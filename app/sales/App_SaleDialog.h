@@ -1,0 +1,216 @@
+#pragma once
+// The sale screen of every edition: the cart with its ticket, the SKU and
+// name entry, the customer block with its history, the action buttons and,
+// in the restaurant edition, the menu of category and product buttons. A
+// caller builds it on its stack with a customer's key (or an empty text),
+// runs one entry operation and reads the result flag: 1 after a hold, save
+// or payment that closed the screen.
+//
+// The order lives in two forms: the cart, which the cashier edits and which
+// totals and prints, and the order model, rebuilt from the cart before every
+// payment and save and the source of the cart when a stored order opens.
+
+#include <vector>
+
+#include "app/sales/App_OrderSavelistener.h"
+#include "app/sales/qelRestaurantSalesReceipt.h"
+#include "records/EmployeePermissions.h"
+#include "records/OrderHeader.h"
+#include "records/PaymentEntry.h"
+#include "records/Product.h"
+#include "ui/core/qelDataChangeHandler.h"
+#include "ui/core/qelDialog.h"
+#include "ui/core/qelMouseHandler.h"
+#include "ui/core/qelTablePanel.h"
+#include "ui/tables/qelGridMemory.h"
+#include "ui/widgets/qelButton.h"
+#include "ui/widgets/qelButtonGrid.h"
+#include "ui/widgets/qelLabel.h"
+#include "ui/widgets/qelTextField.h"
+
+class App_SaleDialog : public qelDialog, public qelDataChangeHandler, public qelMouseHandler {
+public:
+    // The command ids of the action buttons (each button's key).
+    enum Command {
+        DiscountItemCommand = 5,
+        DiscountOrderCommand = 6,
+        VoidCommand = 14,
+        PrintCommand = 15,
+        AddModifierCommand = 17,
+        SurchargeCommand = 19,
+        PromotionCommand = 21,
+        ReturnItemCommand = 22,
+        PayCommand = 23,
+        SaveCommand = 24,
+        SellGiftCertificateCommand = 25,
+        ExitCommand = 26,
+        SettleCommand = 27,
+        ServicedByCommand = 28,
+        CreditEmployeeCommand = 29,
+    };
+
+    explicit App_SaleDialog(const qelString& customerId);
+    ~App_SaleDialog() override;
+
+    // --- the window ---
+    void windowOpening(WindowEvent* event) override;
+    // Asks to save unsaved changes first; 0 keeps the window open.
+    int windowClosing(WindowEvent* event) override;
+    void acceptPressed() override;
+    void cancelPressed() override;
+    void actionPerformed(ActionEvent* event) override;
+    void dataChanged(ChangeEvent* event) override;
+    void mouseEvent(MouseEvent* event) override;
+
+    // --- entry operations: each runs the screen modally and answers the result flag ---
+    void setOrderSaveListener(App_OrderSavelistener* listener) { orderSaveListener = listener; }
+    int showOrder(qelComponent* parent, const qelString& orderId);
+    int showOrderByNumber(qelComponent* parent, const qelString& orderNumber);
+    // 1 with the saved order's key when the screen closed after a save.
+    int showNewOrder(qelComponent* parent, const qelString& orderType, qelString& savedOrderIdOut,
+                     const qelString& customerId = qelString(), const std::vector<qelString>& productIds = {},
+                     const qelString& referenceId = qelString(), const qelString& referenceType = qelString());
+    int showNewPickupOrder(qelComponent* parent, qelString& savedOrderIdOut,
+                           const std::vector<qelString>& productIds = {}, const qelString& referenceId = qelString(),
+                           const qelString& referenceType = qelString());
+    int showQuoteAsOrder(qelComponent* parent, const qelString& quoteId);
+
+    qelString getOrderNumber() const { return order.NativeID; }
+    // Paying settles the order, except in the wholesale edition.
+    bool settlesOnPayment() const;
+    void closeWithResult(int result);
+    int getResultFlag() const { return resultFlag; }
+
+    // --- panels ---
+    void refreshControlStates();
+    void setCustomer(const qelString& id);
+    void selectCustomer(const qelString& id);
+    void editCustomerAlertNote();
+    void editOrderInfo(qelLabel& label, qelButton& button);
+    void loadCategories();
+    void reloadCategories() { loadCategories(); }
+    void showCategoryProducts(const qelString& categoryId, const qelString& title);
+    double sumPayments() const;
+    void copyCartToOrder(const qelString& paymentTerm);
+
+    // --- the order's lifecycle ---
+    bool loadOrder(const qelString& orderKey);
+    bool loadOrderByNumber(const qelString& orderNumber);
+    bool prepareNewOrder(const std::vector<qelString>& productIds, const qelString& orderType,
+                         const qelString& customerId, const qelString& referenceId, const qelString& referenceType);
+    bool prepareNewOrderOfType(const qelString& orderType, const qelString& customerId);
+    bool loadQuoteAsOrder(const qelString& quoteKey);
+    bool clearOrder();
+    // 1 to go on, 0 to stay.
+    int confirmSaveChanges();
+    bool voidOrder(const qelString& orderKey);
+    // The receipt of a stored order, from the database alone.
+    static void printReceipt(qelComponent* parent, const qelString& orderKey);
+
+    // --- adding and returning items ---
+    bool addItem(Product& item, const qelString& giftCertificateId, int quantity);
+    bool addItemBySku(const qelString& sku, const qelString& giftCertificateId, int quantity);
+    void sellGiftCertificate();
+    bool returnItem(Product& item, int quantity);
+    void changeItemPrice();
+
+    // --- saving and settling ---
+    bool saveOrder(bool settle);
+    bool saveAndOfferReceipt(bool settle);
+    bool checkBalancePaid(double& total, double& paid, bool showMessage);
+    double getPaymentsTotal(std::vector<PaymentEntry>& rows) const;
+    bool getBalanceDue(double& balance);
+    void updateBalanceDisplay();
+
+    // --- the screen's state, as the operations above keep it ---
+    qelString systemCategoryId;
+    int noCustomerGiven = 0;
+    qelString savedOrderId;
+    Product product;
+    int editable = 1;
+    int openForPayment = 1;
+    qelString referenceId, referenceType;
+    qelString customerName, customerAddress1, customerAddress2, customerTelephone, customerNote;
+    OrderHeader order;
+    std::vector<PaymentEntry> payments;
+    App_OrderSavelistener* orderSaveListener = nullptr;
+    qelString orderType;
+    qelString customerId;
+    qelString productGridCategoryId;
+    int modified = 0;
+
+    // --- the controls ---
+    qelButtonGrid productGrid;
+    qelRestaurantSalesReceipt cart;
+    qelButtonGrid actionGrid;
+    qelGridMemory serviceHistoryGrid, productHistoryGrid;
+    qelTablePanel addToCartPanel, customerPanel, summaryPanel;
+    qelLabel skuLabel, nameLabel, userLabel;
+    qelLabel infoLabel1, infoLabel2, infoLabel3;
+    qelButton infoButton1, infoButton2, infoButton3;
+    qelTextField skuField, nameField;
+    // The last balance shown, and its caption ("Balance" or "Refund Amount").
+    qelLabel balanceText, balanceLabel;
+    qelButton findServiceButton, findProductButton, sellGiftCertificateButton, holdSaleButton;
+    qelButton findCustomerButton, newCustomerButton, walkInCustomerButton, noteHistoryButton, customerNoteButton;
+    int resultFlag = 0;
+
+private:
+    void buildControls();
+    void addActionButtons();
+    void layOutRestaurant();
+    void layOutOtherEditions();
+    void placeCustomerButtons();
+    void fillOrderInfo();
+    void loadHistory(qelGridMemory& grid, bool services);
+    void setNoteButtonAlert(bool alert);
+    // False after telling why when there is no customer whose notes are kept.
+    bool customerTakesNotes();
+    void focusSku();
+
+    // Command dispatch.
+    bool dispatchSource(ActionEvent* event);
+    void dispatchCommand(int64_t command);
+    void menuButtonPressed(const qelString& key);
+    void enterSku();
+    void enterName();
+    void findProductOrService(bool service);
+    void showNoteHistory();
+    void creditToEmployee();
+    void addModifier();
+    void discountItem();
+    void discountOrder();
+    void applyPromotion();
+    void returnItemCommand();
+    void addSurcharge();
+    void servicedBy();
+    void pay();
+    void voidCommand();
+    void addFromHistory(qelGridMemory& grid);
+    // The selected line for a command, or -1 after telling why not.
+    int selectedItemLine(const qelString& addOnMessage, const qelString& noneMessage = qelString());
+    // False after the "Unauthorized" box when the user lacks the right.
+    bool hasRight(int EmployeePermissions::*right);
+
+    // Loading an order into the cart.
+    void loadCartHeader();
+    void loadRestaurantHeader(const qelString& orderKey);
+    void loadCartLines();
+    void discardNewGiftCertificates();
+    bool isWalkIn(const qelString& id) const;
+
+    // Adding items.
+    std::vector<qelString> serialsInSale() const;
+    qelString itemName(const Product& item) const;
+    int chooseSeat();
+    void setSaleLineFields(int index, const Product& item, const OrderDetail& taxes, const qelString& serial,
+                           int seat);
+
+    // Saving.
+    bool resolveCustomer();
+    qelString paymentTermOfCustomer() const;
+    bool allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows, double& change);
+    bool rentalForWalkIn() const;
+    bool printAndMarkKitchen();
+    bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change);
+};

@@ -1,0 +1,245 @@
+// Putting products into the cart: a sale line with its serial part, stock,
+// rental and add-on checks; a gift certificate sold as a line; a return
+// line; and a new price for the selected line.
+
+#include "app/sales/App_SaleDialog.h"
+
+#include "app/sales/RentalAvailability.h"
+#include "app/sales/SaleScreens.h"
+#include "app/shell/SearchDialog.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelDateTime.h"
+#include "records/Category.h"
+#include "records/EmployeePermissions.h"
+#include "records/GiftCertificate.h"
+#include "records/Karat.h"
+#include "records/ProductPart.h"
+#include "records/TaxRate.h"
+#include "ui/widgets/qelAskFunctions.h"
+
+namespace {
+
+constexpr int yes = 1;
+constexpr int yesNo = 5;
+
+bool isGiftCard(const qelString& sku) { return sku.equalsNoCaseCStr(u"giftcard"); }
+
+}  // namespace
+
+std::vector<qelString> App_SaleDialog::serialsInSale() const {
+    std::vector<qelString> serials;
+    for (const qelReceiptLine& line : cart.getLines())
+        if (!line.serialNumber.isEmpty()) serials.push_back(line.serialNumber);
+    for (const OrderDetail& line : order.lines)
+        if (!line.SerialNumber.isEmpty()) serials.push_back(line.SerialNumber);
+    return serials;
+}
+
+qelString App_SaleDialog::itemName(const Product& item) const {
+    if (!App_Software::getInstance().isJewelry()) return item.Name;
+    qelString detail = item.Weight;
+    Karat karat;
+    if (!item.KaratID.isEmpty() && karat.loadByUid(item.KaratID))
+        detail = detail.isEmpty() ? karat.Name : detail + u"/" + karat.Name;
+    return detail.isEmpty() ? item.Name : item.Name + u" (" + detail + u")";
+}
+
+int App_SaleDialog::chooseSeat() {
+    int seat = 1;
+    if (!App_Software::getInstance().isRestaurant()) return seat;
+    if (orderType.equalsNoCaseCStr(u"DineIn")) pickNumber(this, 1, 12, seat, u"Seat Selection", u"Seat");
+    else if (orderType.equalsNoCaseCStr(u"Pickup")) pickNumber(this, 1, 100, seat, u"Ticket Selection", u"Ticket");
+    return seat;
+}
+
+void App_SaleDialog::setSaleLineFields(int i, const Product& item, const OrderDetail& taxes, const qelString& serial,
+                                       int seat) {
+    qelString today, now, stamp;
+    getTodayDate(today);
+    getNowTime(now);
+    getNowStamp(stamp);
+    cart.setLineProperty(i, u"ISNEW", u"TRUE");
+    cart.setLineSku(i, item.Sku);
+    cart.setLineSerialNumber(i, serial);
+    cart.setLineServiceFlag(i, item.IsServiceProduct);
+    cart.setLineQuantityPrintedToKitchen(i, 0);
+    cart.setLineTaxInfo(i, taxes.IsTaxExempt, taxes.VATIncluded, taxes.VATAmountPerUnit, taxes.Tax1Rate,
+                        taxes.Tax2Rate, taxes.Tax3Rate);
+    qelString refused;
+    cart.setLineDiscount(i, taxes.DiscountRate, taxes.DiscountRateIsAmount, refused);
+    cart.setLineProductId(i, item.getUid());
+    cart.setLineDate(i, today);
+    cart.setLineTime(i, now);
+    cart.setLineDueDate(i, qelString());
+    cart.setLineSeat(i, qelString::fromLong(seat));
+    cart.setLineCategory(i, productGridCategoryId, productGridCategoryId);
+    cart.setLineProperty(i, u"RentalStartDateTime", stamp);
+    cart.setLineProperty(i, u"IsRentalProduct", item.IsRentalProduct ? u"Y" : u"N");
+}
+
+bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, int quantity) {
+    if (!editable) return false;
+    ProductPart part;
+    int cancelled = 0;
+    qelString serial;
+    if (pickProductPart(this, item.getUid(), part, cancelled, 1, serialsInSale())) serial = part.SerialNumber;
+    else if (cancelled) return false;
+
+    int inStock = 1, out = 1;
+    qelString message;
+    Product::getStockStateFromOrders(item.getUid(), inStock, out, message);
+    if (!inStock && askQuestion(u"This product does not appear to be in stock, are you sure you want to add it anyway?",
+                                u"Item out of stock", yesNo) != yes)
+        return false;
+
+    if (item.IsRentalProduct) {
+        qelString warning;
+        if (!checkRentalAvailability(this, item.IsRentalProduct, item.getUid(), serial, customerId, warning))
+            return false;
+        if (!warning.isEmpty()) showWarningMessage(warning, u"Warning");
+    }
+
+    std::vector<SaleScreens::Choice> addOns;
+    SaleScreens* screens = getSaleScreens();
+    if (!item.ProductAddOn.isEmpty() && screens && !screens->chooseAddOns(this, item.ProductAddOn, addOns))
+        return false;
+
+    const int seat = chooseSeat();
+    double addOnPrice = 0.0;
+    for (const SaleScreens::Choice& a : addOns) addOnPrice += a.priceText.toDouble();
+    OrderDetail taxes;
+    taxes.initFromProduct(item, quantity, addOnPrice, 0.0, false);
+
+    // The ticket is drawn once, with the line complete.
+    cart.setPaintEnabled(0);
+    const int i = cart.addLine(u"SALE", quantity, itemName(item), item.Price, 0);
+    if (i < 0) {
+        cart.setPaintEnabled(1);
+        return false;
+    }
+    setSaleLineFields(i, item, taxes, serial, seat);
+    if (!App_Software::getInstance().isOptionEnabled() || isGiftCard(item.Sku)) cart.setLineQuantityAdjustable(i, 0);
+    if (!giftCertificateId.isEmpty() && isGiftCard(item.Sku))
+        cart.setLineProperty(i, u"GiftCertificateID", giftCertificateId);
+    const int parent = cart.getLineId(i);
+    for (const SaleScreens::Choice& a : addOns)
+        cart.addAddOnLine(a.name, qelString::fromDouble(a.priceText.toDouble(), 2), parent, 0, 0);
+    cart.selectLine(i);
+    // The totals are brought up to date while the ticket is not drawn, so
+    // that it is drawn once, with them.
+    updateBalanceDisplay();
+    cart.setPaintEnabled(1);
+    skuField.setText(qelString());
+    nameField.setText(qelString());
+    modified = 1;
+    return true;
+}
+
+bool App_SaleDialog::addItemBySku(const qelString& sku, const qelString& giftCertificateId, int quantity) {
+    if (!editable) return false;
+    Product item;
+    if (!item.loadBySku(sku)) return false;
+    const bool added = addItem(item, giftCertificateId, quantity);
+    focusSku();
+    return added;
+}
+
+void App_SaleDialog::sellGiftCertificate() {
+    if (!editable) return;
+    Product card;
+    if (!card.loadBySku(u"giftcard")) {
+        qelString message;
+        if (systemCategoryId.isEmpty()) {
+            Category system;
+            system.Name = u"System";
+            system.CategoryType = u"STOCK";
+            if (!system.save(message)) {
+                showErrorMessage(u"Error loading system categories", qelString());
+                return;
+            }
+            systemCategoryId = system.getUid();
+        }
+        card.clear();
+        card.Name = u"Gift Certificate";
+        card.Sku = u"giftcard";
+        card.CategoryID = systemCategoryId;
+        card.Price = 1.00;
+        card.ProductCost = 1.00;
+        if (!card.save(message)) {
+            showErrorMessage(u"Unable to retrieve the product info for sku 'giftcard'.",
+                             u"Product with SKU 'giftcard' does not exist");
+            return;
+        }
+    }
+    SaleScreens* screens = getSaleScreens();
+    qelString number;
+    if (!screens) {
+        showInfoMessage(u"The gift certificate screen is not part of this build", u"Sell Gift Certificate");
+    } else if (screens->issueGiftCertificate(this, number) && !number.isEmpty()) {
+        GiftCertificate certificate;
+        if (certificate.loadByCertificateNumber(number)) {
+            card.Price = certificate.PurchaseValue;
+            addItem(card, certificate.getUid(), 1);
+        } else {
+            showErrorMessage(u"Unable to retrieve the gift certificate info", u"Something went wrong");
+        }
+    }
+    focusSku();
+}
+
+bool App_SaleDialog::returnItem(Product& item, int quantity) {
+    if (!editable) return false;
+    int inStock = 1, out = 1;
+    qelString message;
+    Product::getStockStateFromOrders(item.getUid(), inStock, out, message);
+    if (!out && askQuestion(u"This product appears to be in stock already, are you sure you want to return it anyway?",
+                            u"Item does not seem to be out", yesNo) != yes)
+        return false;
+    cart.setPaintEnabled(0);
+    const int i = cart.addLine(u"RETURN", quantity, itemName(item), item.Price, 0);
+    if (i < 0) {
+        cart.setPaintEnabled(1);
+        return false;
+    }
+    TaxRate rates;
+    rates.loadCurrent();
+    qelString today, now;
+    getTodayDate(today);
+    getNowTime(now);
+    cart.setLineSku(i, item.Sku);
+    cart.setLineSerialNumber(i, qelString());
+    cart.setLineServiceFlag(i, item.IsServiceProduct);
+    cart.setLineQuantityPrintedToKitchen(i, 0);
+    cart.setLineTaxInfo(i, item.IsTaxExempt, item.VATIncluded, item.VATAmount, rates.Tax1Rate.toDouble(),
+                        rates.Tax2Rate.toDouble(), rates.Tax3Rate.toDouble());
+    cart.setLineProductId(i, item.getUid());
+    cart.setLineDate(i, today);
+    cart.setLineTime(i, now);
+    cart.setLineDueDate(i, today);
+    if (!App_Software::getInstance().isOptionEnabled()) cart.setLineQuantityAdjustable(i, 0);
+    cart.selectLine(i);
+    cart.setPaintEnabled(1);
+    modified = 1;
+    updateBalanceDisplay();
+    return true;
+}
+
+void App_SaleDialog::changeItemPrice() {
+    if (!editable || !hasRight(&EmployeePermissions::DiscountOrders)) return;
+    const int i = cart.getSelectedIndex();
+    if (i < 0) {
+        showErrorMessage(u"Please select an item first!", u"Nothing selected.");
+        focusSku();
+        return;
+    }
+    double price = 0.0;
+    cart.getLineUnitPrice(i, price);
+    qelString value = qelString::fromDouble(price, 2);
+    const int notPassword = 0;
+    if (askString(this, u"New price:", value, notPassword, u"Item Price...", 2)) {
+        cart.setLineUnitPrice(i, value.toDouble());
+        modified = 1;
+        updateBalanceDisplay();
+    }
+    focusSku();
+}

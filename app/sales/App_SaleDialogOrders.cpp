@@ -1,0 +1,375 @@
+// The sale screen's order lifecycle: loading a stored order, a new order, a
+// quote turned into an order, emptying the screen, the save-changes guard,
+// voiding, and the printed receipt of a stored order.
+
+#include "app/sales/App_SaleDialog.h"
+
+#include <map>
+
+#include "app/shell/CompanyHeader.h"
+#include "app/shell/CurrentUserRights.h"
+#include "db/qelDatabase.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/BusinessSettings.h"
+#include "records/Customer.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/FloorLayoutItem.h"
+#include "records/GiftCertificate.h"
+#include "records/QuoteHeader.h"
+#include "records/SaleLookups.h"
+#include "records/qelRecordStore.h"
+#include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelTextArea.h"
+
+namespace {
+
+constexpr int yes = 1;
+constexpr int cancel = 4;
+constexpr int yesNo = 5;
+constexpr int yesNoCancel = 6;
+
+const char16_t* const invalidSaleTitle = u"The sale number you have entered is invalid";
+
+// An employee's key that may name a stored employee (not "0", not one character).
+bool isEmployeeKey(const qelString& id) { return id.length() > 1 && id != u"0"; }
+
+// The employee's "First Last", or empty when there is none with that key.
+qelString employeeName(const qelString& id) {
+    Employee employee;
+    if (!isEmployeeKey(id) || !employee.loadByUid(id)) return qelString();
+    return employee.FirstName + u" " + employee.LastName;
+}
+
+// A stored tip: a percentage of 0.01 or more, otherwise an amount.
+void setStoredTip(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
+    if (order.GratuityPercent >= 0.01) cart.setTip(order.GratuityPercent, 1, order.GratuityPaidToEmployeeNo);
+    else cart.setTip(order.GratuityAmount, 0, order.GratuityPaidToEmployeeNo);
+}
+
+// The order's lines as cart lines, each with its add-on lines, in order. The
+// lines keep the order's date and time and whether their product is a rental.
+void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
+    const qelString date = order.OrderDate;
+    const qelString time = order.OrderDateTime.length() >= 14 ? order.OrderDateTime.mid(8, 6) : qelString();
+    const bool quantityButtons = App_Software::getInstance().isOptionEnabled() != 0;
+    std::vector<qelString> productIds;
+    for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
+    std::map<qelString, SaleLookups::ProductFacts> facts;
+    SaleLookups::productFacts(productIds, facts);
+    for (const OrderDetail& line : order.lines) {
+        const int i = cart.addLine(line.ItemType, static_cast<int>(line.OrderQuantity), line.Name, line.UnitPrice, 0);
+        if (i < 0) continue;
+        cart.setLineOrderDetailId(i, line.getUid());
+        cart.setLineSku(i, line.Sku);
+        cart.setLineSerialNumber(i, line.SerialNumber);
+        cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
+        cart.setLineServiceFlag(i, 0);
+        cart.setLineQuantityPrintedToKitchen(i, static_cast<int>(line.OrderQuantityPrintedToKitchen));
+        cart.setLineTaxInfo(i, line.IsTaxExempt, line.VATIncluded, line.VATAmountPerUnit, line.Tax1Rate,
+                            line.Tax2Rate, line.Tax3Rate);
+        qelString refused;
+        cart.setLineDiscount(i, line.DiscountRate, line.DiscountRateIsAmount, refused);
+        cart.setLineProductId(i, line.ProductID);
+        cart.setLineDate(i, date);
+        cart.setLineTime(i, time);
+        cart.setLineDueDate(i, line.DueDate);
+        cart.setLineSeat(i, line.SeatOrCheckNo);
+        cart.setLineCategory(i, line.CategoryID, line.CategoryID);
+        cart.setLineProperty(i, u"RentalStartDateTime", line.RentalStartDateTime);
+        cart.setLineProperty(i, u"IsRentalProduct", facts[line.ProductID].rental ? u"Y" : u"N");
+        if (!line.GiftCertificateID.isEmpty()) cart.setLineProperty(i, u"GiftCertificateID", line.GiftCertificateID);
+        if (!line.PromotionID.isEmpty()) cart.setLineProperty(i, u"PromotionID", line.PromotionID);
+        if (!quantityButtons) cart.setLineQuantityAdjustable(i, 0);
+        const int parent = cart.getLineId(i);
+        for (const OrderDetailAddOn& addOn : line.addOns)
+            cart.addAddOnLine(addOn.Description, qelString::fromDouble(addOn.Price, 2), parent, 0, 0);
+    }
+}
+
+// The stored order into a cart: tip, surcharge, header texts and lines.
+void loadCartFrom(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
+    cart.setOrderStatusText(order.OrderStatus);
+    setStoredTip(cart, order);
+    qelString refused;
+    cart.setSurcharge(order.SurchargeAmount, refused);
+    cart.setOrderNumber(order.NativeID);
+    cart.setOrderType(order.OrderType);
+    cart.setOrderTime(order.OrderDateTime);
+    addStoredLines(cart, order);
+}
+
+}  // namespace
+
+// --- the save-changes guard and emptying the screen ---
+
+int App_SaleDialog::confirmSaveChanges() {
+    if (!modified || (!editable && !openForPayment)) return 1;
+    const int answer = askQuestion(u"Save changes?", u"Confirm Save?", yesNoCancel);
+    if (answer == yes) return saveAndOfferReceipt(settlesOnPayment()) ? 1 : 0;
+    if (answer == cancel || answer == 0) return 0;
+    discardNewGiftCertificates();
+    return 1;
+}
+
+void App_SaleDialog::discardNewGiftCertificates() {
+    int count = 0;
+    cart.getLineCount(count);
+    for (int i = 0; i < count; ++i) {
+        qelString sku, isNew, certificate;
+        cart.getLineSku(i, sku);
+        cart.getLineProperty(i, u"ISNEW", isNew);
+        if (cart.isAddOnLine(i) || !sku.equalsNoCaseCStr(u"giftcard") || !isNew.equalsNoCaseCStr(u"TRUE")) continue;
+        if (cart.getLineProperty(i, u"GiftCertificateID", certificate)) GiftCertificate::removeIfUnused(certificate);
+    }
+}
+
+bool App_SaleDialog::clearOrder() {
+    if (!confirmSaveChanges()) return false;
+    order.clear();
+    cart.clearLines();
+    cart.clearModified();
+    cart.setOrderNumber(qelString());
+    const qelString none;
+    cart.setCustomer(none, none, none, none, none, none, none, none, none, none);
+    serviceHistoryGrid.clearRows();
+    productHistoryGrid.clearRows();
+    payments.clear();
+    modified = 0;
+    referenceId = referenceType = qelString();
+    updateBalanceDisplay();
+    return true;
+}
+
+// --- loading ---
+
+bool App_SaleDialog::loadOrder(const qelString& orderKey) {
+    if (!confirmSaveChanges() || !clearOrder()) return false;
+    if (!order.loadByUid(orderKey) && !order.loadByNativeId(orderKey)) {
+        showErrorMessage(qelString(u"Unable to retrieve sale number ") + orderKey, invalidSaleTitle);
+        return false;
+    }
+    setCursor(4);
+    cart.setPaintEnabled(0);
+    // The balance is shown once, when the whole order stands in the cart.
+    cart.setDataChangeHandler(nullptr);
+    loadCartFrom(cart, order);
+    if (App_Software::getInstance().isRestaurant()) loadRestaurantHeader(order.getUid());
+    cart.selectLine(0);
+    payments.assign(order.payments.begin(), order.payments.end());
+    skuField.setText(qelString());
+    nameField.setText(qelString());
+    referenceId = order.ReferenceID;
+    referenceType = order.ReferenceType;
+    orderType = order.OrderType;
+    customerId = order.CustomerID;
+    selectCustomer(customerId);
+    qelString paid = qelString::fromDouble(sumPayments(), 2);
+    cart.setPaidAmountText(paid);
+    cart.clearModified();
+    cart.setDataChangeHandler(this);
+    modified = 0;
+    cart.setPaintEnabled(1);
+    refreshControlStates();
+    updateBalanceDisplay();
+    setCursor(1);
+    return true;
+}
+
+void App_SaleDialog::loadRestaurantHeader(const qelString& orderKey) {
+    if (order.OrderType.equalsNoCaseCStr(u"Pickup") || order.OrderType.equalsNoCaseCStr(u"Delivery")) {
+        cart.setDeliveredBy(order.DeliveredByEmployeeID);
+        cart.setPromisedDateTime(order.DeliveryDateTime);
+    } else {
+        FloorLayoutItem table;
+        if (table.loadByOrderId(orderKey)) cart.setTableInfo(table.Name, table.getUid(), order.CustomerID, table.GuestCount);
+        else cart.setTableInfo(qelString(), qelString(), qelString(), 0);
+    }
+    const qelString server = order.ServicedByEmployeeID;
+    cart.setServer(server, server.isEmpty() ? qelString() : employeeName(server));
+}
+
+bool App_SaleDialog::loadOrderByNumber(const qelString& orderNumber) {
+    OrderHeader found;
+    if (!found.loadByNativeId(orderNumber)) {
+        showErrorMessage(qelString(u"Unable to retrieve sale number ") + orderNumber, invalidSaleTitle);
+        return false;
+    }
+    return loadOrder(found.getUid());
+}
+
+bool App_SaleDialog::prepareNewOrder(const std::vector<qelString>& productIds, const qelString& type,
+                                     const qelString& customer, const qelString& reference,
+                                     const qelString& referenceKind) {
+    if (!confirmSaveChanges() || !clearOrder()) return false;
+    orderType = u"Pickup";
+    for (const char16_t* known : {u"DineIn", u"Pickup", u"Delivery"})
+        if (type.equalsNoCaseCStr(known)) orderType = known;
+    qelString now;
+    getNowStamp(now);
+    cart.setOrderType(orderType);
+    cart.setOrderTime(now);
+    cart.setDeliveredBy(qelString());
+    cart.setPromisedDateTime(qelString());
+    cart.setServer(qelString(), qelString());
+    cart.setOrderStatusText(u"New");
+    cart.setTableInfo(qelString(), qelString(), qelString(), 0);
+    order.OrderType = orderType;
+    order.OrderStatus = u"New";
+    order.CustomerID = customerId;
+    referenceId = reference;
+    referenceType = referenceKind;
+    for (const qelString& id : productIds) {
+        Product item;
+        if (!id.isEmpty() && item.loadByUid(id)) addItem(item, qelString(), 1);
+    }
+    setCustomer(customer);
+    refreshControlStates();
+    updateBalanceDisplay();
+    return true;
+}
+
+bool App_SaleDialog::prepareNewOrderOfType(const qelString& type, const qelString& customer) {
+    return prepareNewOrder({}, type, customer, qelString(), qelString());
+}
+
+bool App_SaleDialog::loadQuoteAsOrder(const qelString& quoteKey) {
+    QuoteHeader quote;
+    if (!quote.loadByUid(quoteKey) && !quote.loadByNativeId(quoteKey)) return false;
+    setCursor(4);
+    cart.setPaintEnabled(0);
+    if (!clearOrder() || !prepareNewOrderOfType(u"Pickup", quote.CustomerID)) {
+        cart.setPaintEnabled(1);
+        setCursor(1);
+        return false;
+    }
+    qelString today, now;
+    getTodayDate(today);
+    getNowTime(now);
+    const bool quantityButtons = App_Software::getInstance().isOptionEnabled() != 0;
+    for (const QuoteDetail& line : quote.lines) {
+        Product item;
+        if (!item.loadByUid(line.ProductID)) continue;
+        const int i = cart.addLine(u"SALE", static_cast<int>(line.QuoteQuantity), line.Name, line.UnitPrice, 0);
+        if (i < 0) continue;
+        // The line is taxed as the product is taxed today, as a line rung up here would be.
+        OrderDetail taxes;
+        taxes.initFromProduct(item, static_cast<int>(line.QuoteQuantity), 0.0, 0.0, false);
+        cart.setLineSku(i, line.Sku);
+        cart.setLineServiceFlag(i, 0);
+        cart.setLineQuantityPrintedToKitchen(i, 0);
+        cart.setLineProductId(i, line.ProductID);
+        cart.setLineTaxInfo(i, taxes.IsTaxExempt, taxes.VATIncluded, taxes.VATAmountPerUnit, taxes.Tax1Rate,
+                            taxes.Tax2Rate, taxes.Tax3Rate);
+        qelString refused;
+        cart.setLineDiscount(i, line.DiscountRate, 0, refused);
+        cart.setLineDate(i, today);
+        cart.setLineTime(i, now);
+        cart.setLineDueDate(i, today);
+        cart.setLineCategory(i, line.CategoryID, line.CategoryID);
+        cart.setLineProperty(i, u"IsRentalProduct", item.IsRentalProduct ? u"Y" : u"N");
+        if (!quantityButtons) cart.setLineQuantityAdjustable(i, 0);
+    }
+    customerId = quote.CustomerID;
+    selectCustomer(customerId);
+    cart.setPaintEnabled(1);
+    refreshControlStates();
+    updateBalanceDisplay();
+    setCursor(1);
+    return true;
+}
+
+// --- voiding ---
+
+bool App_SaleDialog::voidOrder(const qelString& orderKey) {
+    double paid = 0.0;
+    OrderHeader::sumPayments(orderKey, paid);
+    // Voiding a paid order gives money back: it needs the refunds right.
+    if (roundToDecimals(paid, 2) > 0.0 && !hasRight(&EmployeePermissions::EditRefunds)) return false;
+    if (askQuestion(u"Are you sure you want to void this sale?", u"Confirm Void", yesNo) != yes) return false;
+    qelString message;
+    if (!OrderHeader::voidOrder(orderKey, message)) {
+        showErrorMessage(message.isEmpty() ? qelString(u"The sale could not be voided") : message,
+                         u"Cannot void this sale");
+        return false;
+    }
+    FloorLayoutItem table;
+    if (table.loadByOrderId(orderKey)) {
+        table.OrderID = qelString();
+        table.GuestName = qelString();
+        table.GuestCount = 0;
+        table.Status = u"Available";
+        table.save(message);
+    }
+    modified = 0;
+    clearOrder();
+    refreshControlStates();
+    return true;
+}
+
+// --- the receipt of a stored order ---
+
+void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKey) {
+    OrderHeader stored;
+    if (!stored.loadByUid(orderKey)) {
+        parent->showErrorMessage(qelString(u"Error loading the sale ") + orderKey + u" from the database",
+                                 u"Unable to load specified sale number");
+        return;
+    }
+    double paid = 0.0;
+    OrderHeader::sumPayments(orderKey, paid);
+    if (stored.getLineCount() == 0) {
+        parent->showErrorMessage(u"Selected sale does not contain any items", u"Cannot print empty carts");
+        return;
+    }
+    qelString cashierNumber(u"0"), cashierName(u"Administrator");
+    Employee cashier;
+    if (!stored.EmployeeID.isEmpty() && cashier.loadByUid(stored.EmployeeID)) {
+        cashierNumber = cashier.getNativeId();
+        cashierName = cashier.FirstName + u" " + cashier.LastName;
+    }
+    qelRestaurantSalesReceipt receipt;
+    receipt.setPaidAmountText(qelString::fromDouble(paid, 2));
+    receipt.setCashier(cashierNumber, cashierName);
+    loadCartFrom(receipt, stored);
+
+    CompanyHeader company;
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
+    qelString name = company.companyName;
+    qelString cityLine = company.city;
+    if (!company.state.isEmpty()) cityLine += (cityLine.isEmpty() ? u"" : u", ") + company.state;
+    if (!company.zipCode.isEmpty()) cityLine += (cityLine.isEmpty() ? u"" : u" ") + company.zipCode;
+    receipt.setCompanyHeader(name.capitalize(), company.address, cityLine, company.telephone, company.email,
+                             company.webSite);
+
+    // The promised time with its hour; none is printed while none was set.
+    if (!stored.DeliveryDateTime.isEmpty()) {
+        const qelString promised = formatDisplayDateTime(stored.DeliveryDateTime);
+        if (stored.OrderType.equalsNoCaseCStr(u"PICKUP"))
+            receipt.addHeaderTextLine(qelString(u"[Pickup Date/Time: ") + promised + u"]", 4);
+        else if (stored.OrderType.equalsNoCaseCStr(u"DELIVERY"))
+            receipt.addHeaderTextLine(qelString(u"[Delivery Date/Time: ") + promised + u"]", 4);
+    }
+    BusinessSettings settings;
+    if (settings.load() && !settings.InvoiceNote.isEmpty()) {
+        std::vector<qelString> noteLines;
+        splitTextLines(settings.InvoiceNote, noteLines);
+        // The footer prints from its last entry to its first.
+        receipt.addFooterTextLine(u" ", 4);
+        for (auto it = noteLines.rbegin(); it != noteLines.rend(); ++it) receipt.addFooterTextLine(*it, 4);
+    }
+    Customer customer;
+    const qelString none;
+    if (customer.loadByUid(stored.CustomerID)) {
+        receipt.setCustomer(customer.getUid(), customer.Name, customer.FirstName, customer.LastName,
+                            customer.Telephone, customer.AddressLine1, customer.AddressLine2, none, none,
+                            customer.Email);
+    } else {
+        qelString walkIn;
+        getApplication().getWalkInCustomerId(walkIn);
+        receipt.setCustomer(walkIn, u"Walk-in Customer", u"Walk-in", u"Customer", none, none, none, none, none, none);
+    }
+    receipt.printReceipt();
+}

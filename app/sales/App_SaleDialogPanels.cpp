@@ -1,0 +1,313 @@
+// The sale screen's panels: the control states, the restaurant's order-info
+// rows, the customer block with its note and history, the restaurant menu,
+// and the copy of the cart into the order model.
+
+#include "app/sales/App_SaleDialog.h"
+
+#include <array>
+
+#include "app/shell/CurrentUserRights.h"
+#include "app/shell/GridSelection.h"
+#include "app/shell/RecordSelector.h"
+#include "db/ReadOnlyCursor.h"
+#include "db/IDatabase.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/Category.h"
+#include "records/Customer.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/qelRecordStore.h"
+#include "ui/core/qelTheme.h"
+#include "ui/widgets/qelAskFunctions.h"
+
+namespace {
+
+// The rows a history grid shows, newest first.
+constexpr int historyRows = 100;
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+// The customer's earlier lines of services (or of products), newest first.
+qelString historySql() {
+    const qelString d = q(u"OrderDetail"), p = q(u"Product");
+    return qelString(u"SELECT ") + d + u"." + q(u"lastupdatedate") + u", " + d + u"." + q(u"Name") + u", " + d + u"." +
+           q(u"OrderQuantity") + u", " + d + u"." + q(u"UnitPrice") + u", " + d + u"." + q(u"ItemType") + u", " + d +
+           u"." + q(u"ProductID") + u" FROM " + d + u" JOIN " + p + u" ON " + p + u"." + q(u"qeluid") + u" = " + d +
+           u"." + q(u"ProductID") + u" WHERE " + d + u"." + q(u"CustomerID") + u" = ? AND " + d + u"." +
+           q(u"locationid") + u" = ? AND " + d + u"." + q(u"isactive") + u" <> 'N' AND " + p + u"." +
+           q(u"IsServiceProduct") + u" %s 'Y' ORDER BY " + d + u"." + q(u"updatedatetime") + u" DESC";
+}
+
+// One menu button per record: its name, its key, its picture named after its
+// number, its colours and the kind of button it is.
+template <class Record>
+void addMenuButtons(qelButtonGrid& grid, const std::vector<Record>& records, const char16_t* picturePrefix,
+                    const char16_t* buttonType) {
+    for (const Record& r : records) {
+        const qelString key = r.getUid();
+        const qelString picture = qelString(picturePrefix) + r.getNativeId() + u".gif";
+        grid.addItem(r.Name, key, pickerImagePath(picture.cStr()), r.BackgroundColor, r.ForegroundColor);
+        grid.setItemProperty(key, u"ButtonType", buttonType);
+    }
+}
+
+}  // namespace
+
+// --- control states ---
+
+void App_SaleDialog::refreshControlStates() {
+    editable = 1;
+    openForPayment = 1;
+    if (!order.getUid().isEmpty()) {
+        if (order.OrderStatus.equalsNoCaseCStr(u"Voided")) {
+            editable = 0;
+            openForPayment = 0;
+        } else if (order.OrderStatus.equalsNoCaseCStr(u"Settled")) {
+            editable = 0;
+            double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+            order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
+            const double diff = roundToDecimals(total - sumPayments(), 2);
+            if (diff >= -0.01 && diff <= 0.01) openForPayment = 0;
+        }
+    }
+    qelComponent* followers[] = {&cart, &skuField, &nameField, &findProductButton, &findServiceButton,
+                                 &findCustomerButton, &newCustomerButton, &walkInCustomerButton,
+                                 &sellGiftCertificateButton, &holdSaleButton};
+    for (qelComponent* c : followers) c->setEnabled(editable);
+    actionGrid.setAllItemsEnabled(editable);
+    actionGrid.setItemEnabled(qelString::fromLong(PrintCommand), !editable);
+    actionGrid.setItemEnabled(qelString::fromLong(VoidCommand), !order.getUid().isEmpty());
+    actionGrid.setItemEnabled(qelString::fromLong(ExitCommand), 1);
+    if (currentUserIsAdministrator()) actionGrid.setItemEnabled(qelString::fromLong(CreditEmployeeCommand), 1);
+    if (App_Software::getInstance().isRestaurant()) fillOrderInfo();
+}
+
+void App_SaleDialog::fillOrderInfo() {
+    std::array<qelString, 3> captions, values;
+    const qelString orderTime = formatDisplayDateTime(cart.getOrderTime());
+    const qelString promised = formatDisplayDateTime(cart.getPromisedDateTime());
+    if (orderType.equalsNoCaseCStr(u"DineIn")) {
+        qelString serverId, serverName, number, tableId, tableCustomer;
+        int guests = 0;
+        cart.getServer(serverId, serverName);
+        cart.getTableInfo(number, tableId, tableCustomer, guests);
+        captions = {u"Server Name", u"Number of Guests", u"Table Number"};
+        values = {serverName, qelString::fromLong(guests), number};
+    } else if (orderType.equalsNoCaseCStr(u"Pickup")) {
+        captions = {u"Order Time", u"Order Status", u"Pick-up Date/Time"};
+        values = {orderTime, cart.getOrderStatusText(), promised};
+    } else if (orderType.equalsNoCaseCStr(u"Delivery")) {
+        Employee driver;
+        const qelString driverId = cart.getDeliveredBy();
+        captions = {u"Order Time", u"Delivered By", u"Delivery Date/Time"};
+        values = {orderTime,
+                  !driverId.isEmpty() && driver.loadByUid(driverId) ? driver.FirstName + u" " + driver.LastName
+                                                                     : qelString(),
+                  promised};
+    } else {
+        return;
+    }
+    qelLabel* labels[] = {&infoLabel1, &infoLabel2, &infoLabel3};
+    qelButton* buttons[] = {&infoButton1, &infoButton2, &infoButton3};
+    for (int row = 0; row < 3; ++row) {
+        labels[row]->setText(captions[row]);
+        buttons[row]->setText(values[row]);
+    }
+}
+
+void App_SaleDialog::editOrderInfo(qelLabel& label, qelButton& button) {
+    if (!editable) return;
+    const qelString which = label.getText();
+    RecordSelector selector;
+    qelString id, name;
+    if (which.equalsNoCaseCStr(u"Server Name")) {
+        if (!selector.selectEmployee(this, id, name)) return;
+        order.ServicedByEmployeeID = id;
+        button.setText(name);
+    } else if (which.equalsNoCaseCStr(u"Number of Guests")) {
+        qelString number, tableId, tableCustomer;
+        int guests = 0;
+        cart.getTableInfo(number, tableId, tableCustomer, guests);
+        qelString value = qelString::fromLong(guests);
+        if (!askNumber(this, 1, 100, 0, u"Guest Count", value, qelString())) return;
+        cart.setTableInfo(number, tableId, tableCustomer, static_cast<int>(value.toLong()));
+        button.setText(value);
+    } else if (which.equalsNoCaseCStr(u"Pick-up Date/Time") || which.equalsNoCaseCStr(u"Delivery Date/Time")) {
+        qelString date, time;
+        if (!askDateTime(this, which, date, time, qelString())) return;
+        const qelString value = date + time;
+        cart.setPromisedDateTime(value);
+        order.DeliveryDateTime = value;
+        button.setText(formatDisplayDateTime(value));
+    } else if (which.equalsNoCaseCStr(u"Delivered By")) {
+        if (!selector.selectEmployee(this, id, name)) return;
+        cart.setDeliveredBy(id);
+        order.DeliveredByEmployeeID = id;
+        button.setText(name);
+    }
+}
+
+// --- the customer ---
+
+void App_SaleDialog::setCustomer(const qelString& id) {
+    if (id.isEmpty()) return;
+    customerId = id;
+    selectCustomer(customerId);
+}
+
+bool App_SaleDialog::isWalkIn(const qelString& id) const {
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    return !id.isEmpty() && id.equalsNoCase(walkIn);
+}
+
+void App_SaleDialog::setNoteButtonAlert(bool alert) {
+    if (alert) {
+        customerNoteButton.setBackgroundColor(qelColor(255, 0, 0));
+        customerNoteButton.setForegroundColor(qelColor(255, 255, 255));
+    } else {
+        customerNoteButton.resetColors();
+    }
+}
+
+void App_SaleDialog::selectCustomer(const qelString& id) {
+    customerName = customerAddress1 = customerAddress2 = customerTelephone = customerNote = qelString();
+    for (qelGridMemory* grid : {&serviceHistoryGrid, &productHistoryGrid}) {
+        grid->setPaintEnabled(0);
+        grid->clearRows();
+    }
+    const qelString none;
+    if (id.isEmpty()) {
+        customerId = qelString();
+    } else {
+        setNoteButtonAlert(false);
+        Customer customer;
+        if (isWalkIn(id)) {
+            cart.setCustomer(id, u"Walk-in Customer", u"Walk-in", u"Customer", none, none, none, none, none, none);
+            customerId = id;
+            customerName = u"Walk-in Customer";
+        } else if (!customer.loadByUid(id)) {
+            showErrorMessage(qelString(u"Error loading record information for customer ID: ") + id, qelString());
+        } else {
+            qelString note = customer.Note;
+            note.trim();
+            setNoteButtonAlert(!note.isEmpty());
+            cart.setCustomer(customer.getUid(), customer.FirstName + u" " + customer.LastName, customer.FirstName,
+                             customer.LastName, customer.Telephone, customer.AddressLine1, none, none, none,
+                             customer.Email);
+            customerId = id;
+            customerName = customer.Name;
+            customerAddress1 = customer.AddressLine1;
+            customerAddress2 = customer.AddressLine2;
+            customerTelephone = customer.Telephone;
+            customerNote = customer.Note;
+            loadHistory(serviceHistoryGrid, true);
+            loadHistory(productHistoryGrid, false);
+        }
+    }
+    for (qelGridMemory* grid : {&serviceHistoryGrid, &productHistoryGrid}) grid->setPaintEnabled(1);
+}
+
+void App_SaleDialog::loadHistory(qelGridMemory& grid, bool services) {
+    qelString sql = historySql();
+    sql.replaceAll(u"%s", services ? u"=" : u"<>");
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(customerId), qelSqlValue(qelRecordStore::locationId())}))
+        return;
+    const char16_t* columns[] = {u"LastUpdateDate", u"Name", u"OrderQuantity", u"UnitPrice", u"ItemType",
+                                 u"ProductID"};
+    while (grid.getRowCount() < historyRows && cursor.FetchNext()) {
+        const int64_t row = grid.addRow(0);
+        for (int c = 0; c < 6; ++c) {
+            qelString value = cursor.GetFieldValueAt(c);
+            if (c == 4) value = value.equalsNoCaseCStr(u"RETURN") ? u"RETURN" : u"SALE";
+            grid.setCellValue(row, columns[c], value);
+        }
+    }
+}
+
+bool App_SaleDialog::customerTakesNotes() {
+    if (!customerId.isEmpty() && !isWalkIn(customerId)) return true;
+    showErrorMessage(customerId.isEmpty()
+                         ? qelString(u"No customer is currently selected")
+                         : qelString(u"The selected customer is the system walk-in customer, notes are not "
+                                     u"applicable to this type of customer."),
+                     qelString());
+    return false;
+}
+
+void App_SaleDialog::editCustomerAlertNote() {
+    if (!customerTakesNotes()) {
+        focusSku();
+        return;
+    }
+    Customer customer;
+    if (!customer.loadByUid(customerId)) return;
+    qelString note = customer.Note;
+    if (!askNote(this, qelString(u"Note for ") + customer.Name, note, u"Customer Alert Note")) return;
+    if (note.equalsNoCase(customer.Note)) return;
+    customer.Note = note;
+    qelString message;
+    if (!customer.save(message)) return;
+    customerNote = note;
+    qelString trimmed = note;
+    trimmed.trim();
+    setNoteButtonAlert(!trimmed.isEmpty());
+}
+
+// --- the restaurant menu ---
+
+void App_SaleDialog::loadCategories() {
+    productGrid.setPaintEnabled(0);
+    productGrid.removeAllItems();
+    productGrid.setTitle(u"Category");
+    productGridCategoryId = qelString();
+    std::vector<Category> categories;
+    Category::loadList(categories,
+                       {RecordsetFilter(u"qeluid", u"<>", systemCategoryId), RecordsetFilter(u"CategoryType", u"=", u"STOCK")},
+                       u"SortOrder");
+    addMenuButtons(productGrid, categories, u"Category_", u"Category");
+    productGrid.setPaintEnabled(1);
+}
+
+void App_SaleDialog::showCategoryProducts(const qelString& categoryId, const qelString& title) {
+    setCursor(4);
+    productGrid.setPaintEnabled(0);
+    productGrid.removeAllItems();
+    productGrid.setTitle(title);
+    productGrid.addItem(u"Back to Categories", u"BackToCategory", pickerImagePath(u"walkin.gif"),
+                        qelColor(255, 0, 0), qelColor(255, 255, 255));
+    productGrid.setItemProperty(u"BackToCategory", u"ButtonType", u"BackToCategory");
+    if (!categoryId.equalsNoCase(systemCategoryId)) {
+        productGridCategoryId = categoryId;
+        std::vector<Product> items;
+        Product::loadList(items, {RecordsetFilter(u"CategoryID", u"=", categoryId)}, u"SortOrder");
+        addMenuButtons(productGrid, items, u"Product_", u"Product");
+    }
+    productGrid.setPaintEnabled(1);
+    setCursor(1);
+}
+
+// --- payments and the order model ---
+
+double App_SaleDialog::sumPayments() const {
+    double sum = 0.0;
+    for (const PaymentEntry& p : payments) sum += p.PaymentAmount;
+    return sum;
+}
+
+void App_SaleDialog::copyCartToOrder(const qelString& paymentTerm) {
+    order.CustomerID = customerId;
+    order.removeAllLines();
+    double tipValue = 0, tipAmount = 0;
+    int tipIsPercent = 0;
+    qelString tipEmployee;
+    cart.getTip(tipValue, tipIsPercent, tipAmount, tipEmployee);
+    order.GratuityAmount = tipAmount;
+    order.GratuityPaidToEmployeeNo = tipEmployee;
+    order.GratuityPercent = tipIsPercent ? tipValue : 0.0;
+    cart.getSurcharge(order.SurchargeAmount);
+    cart.copyLinesToOrder(order, paymentTerm);
+}

@@ -1,0 +1,309 @@
+// Saving and settling: the checks before a save, the over-payment, the
+// kitchen ticket, the order with its payments, its settled status and the
+// change handed back stored in one transaction, and the balance shown.
+
+#include "app/sales/App_SaleDialog.h"
+
+#include "app/sales/SalePayments.h"
+#include "app/shell/RecordSelector.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/Customer.h"
+#include "records/PaymentAuthorization.h"
+#include "records/RecordTransaction.h"
+#include "records/Refund.h"
+#include "records/qelRecordValues.h"
+
+namespace {
+
+constexpr int yes = 1;
+constexpr int yesNo = 5;
+
+const char16_t* const saveErrorTitle = u"Error Saving the Cart";
+
+bool isWholesale() { return App_Software::getInstance().isWholesale(); }
+
+bool sameTender(const PaymentEntry& a, const PaymentEntry& b) {
+    return a.PaymentType == b.PaymentType && a.PaymentMethodName == b.PaymentMethodName &&
+           a.PaymentReferenceNo == b.PaymentReferenceNo && a.PaymentDate == b.PaymentDate &&
+           a.GatewayTransactionID == b.GatewayTransactionID &&
+           qelRecordValues::cents(a.PaymentAmount) == qelRecordValues::cents(b.PaymentAmount);
+}
+
+// The rows to store: a row that came with the stored order stays that row
+// (its key and its stored reference kept); any other row is new.
+std::vector<OrderPayment> rowsToStore(const std::vector<PaymentEntry>& rows, const std::vector<OrderPayment>& stored) {
+    std::vector<OrderPayment> out;
+    std::vector<bool> used(stored.size(), false);
+    for (const PaymentEntry& row : rows) {
+        size_t match = 0;
+        while (match < stored.size() && (used[match] || !sameTender(row, stored[match]))) ++match;
+        if (match < stored.size()) {
+            used[match] = true;
+            out.push_back(stored[match]);
+        } else {
+            out.emplace_back(row);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// --- the balance ---
+
+double App_SaleDialog::getPaymentsTotal(std::vector<PaymentEntry>& rows) const {
+    rows = payments;
+    return sumPayments();
+}
+
+bool App_SaleDialog::getBalanceDue(double& balance) {
+    balance = 0.0;
+    if (!openForPayment) return false;
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+    cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
+    std::vector<PaymentEntry> rows;
+    balance = roundToDecimals(total - getPaymentsTotal(rows), 2);
+    return true;
+}
+
+void App_SaleDialog::updateBalanceDisplay() {
+    double balance = 0.0;
+    if (!getBalanceDue(balance)) return;
+    balanceLabel.setText(balance > 0.01 ? u"Balance" : u"Refund Amount");
+    balanceText.setText(qelString::fromDouble(balance, 2));
+}
+
+bool App_SaleDialog::checkBalancePaid(double& total, double& paid, bool showMessage) {
+    paid = sumPayments();
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0;
+    if (!order.computeTotals(subtotal, tax, discount, tip, surcharge, total)) {
+        if (showMessage) showErrorMessage(u"Error calculating this cart total", qelString());
+        return false;
+    }
+    // Settled means paid to the cent.
+    const double balance = roundToDecimals(total - paid, 2);
+    if (qelRecordValues::cents(balance) <= 0) return true;
+    if (showMessage)
+        showErrorMessage(qelString(u"You must pay the balance of ") + qelString::fromDouble(balance, 2) +
+                             u" before you may settle this order",
+                         qelString());
+    return false;
+}
+
+// --- the steps of a save ---
+
+bool App_SaleDialog::resolveCustomer() {
+    if (!customerId.isEmpty()) return true;
+    qelString typed = customerName;
+    typed.trim();
+    if (typed.isEmpty()) {
+        showErrorMessage(u"Please select or enter a new customer information in order to save this sale", qelString());
+        return false;
+    }
+    Customer existing;
+    int64_t count = 0;
+    existing.loadByName(typed, count);
+    if (count > 0) {
+        showWarningMessage(qelString::fromInt64(count) +
+                               u" customer(s) with a matching customer name is already in the database, please "
+                               u"select an existing customer record if it belongs to this same customer, or click "
+                               u"Cancel in the next popup to go ahead and save this as a new customer",
+                           u"Duplicate customer name found");
+        RecordSelector selector;
+        qelString id, name;
+        if (selector.selectCustomer(this, id, name, 0, 0, 0, 0) && !id.isEmpty()) {
+            customerId = id;
+            return true;
+        }
+    }
+    Customer fresh;
+    fresh.Name = typed;
+    fresh.AddressLine1 = customerAddress1;
+    fresh.AddressLine2 = customerAddress2;
+    fresh.Telephone = customerTelephone;
+    qelString message;
+    if (!fresh.save(message)) {
+        showErrorMessage(u"Error saving the entered customer information", qelString());
+        return false;
+    }
+    customerId = fresh.getUid();
+    return true;
+}
+
+qelString App_SaleDialog::paymentTermOfCustomer() const {
+    Customer customer;
+    if (isWalkIn(customerId) || !customer.loadByUid(customerId)) return qelString();
+    return customer.PaymentTerm;
+}
+
+// The excess of the payments over the total goes out as a tip and change;
+// false when it cannot be given out (nothing is saved then).
+bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows,
+                                         double& change) {
+    change = 0.0;
+    if (isWholesale()) return true;
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+    order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
+    const double paid = getPaymentsTotal(rows);
+    if (qelRecordValues::cents(roundToDecimals(paid - total, 2)) < 1) return true;
+    SalePayments* screens = getSalePayments();
+    double tipAmount = 0.0, refund = 0.0;
+    qelString tipEmployee;
+    if (!screens || !screens->allocateOverPayment(this, roundToDecimals(total, 2), roundToDecimals(paid, 2),
+                                                  tipAmount, refund, tipEmployee)) {
+        showErrorMessage(u"The payments are more than the total: give the excess back as change or a tip before "
+                         u"saving this sale",
+                         u"Over-payment not given out");
+        return false;
+    }
+    change = refund;
+    if (tipAmount >= 0.01) {
+        double value = 0.0, current = 0.0;
+        int isPercent = 0;
+        qelString employee;
+        cart.getTip(value, isPercent, current, employee);
+        cart.setTip(current + tipAmount, 0, tipEmployee);
+        copyCartToOrder(paymentTerm);
+        getPaymentsTotal(rows);
+    }
+    return true;
+}
+
+bool App_SaleDialog::rentalForWalkIn() const {
+    if (!isWalkIn(customerId)) return false;
+    int count = 0;
+    cart.getLineCount(count);
+    for (int i = 0; i < count; ++i) {
+        qelString rental;
+        if (!cart.isAddOnLine(i) && cart.getLineProperty(i, u"IsRentalProduct", rental) &&
+            rental.equalsNoCaseCStr(u"Y"))
+            return true;
+    }
+    return false;
+}
+
+// The units not yet sent go to the kitchen (restaurant edition); the order's
+// lines count as sent only when the ticket printed.
+bool App_SaleDialog::printAndMarkKitchen() {
+    if (App_Software::getInstance().isRestaurant() && !cart.printKitchenTicket()) {
+        showErrorMessage(u"The kitchen ticket could not be printed; no item of this order is marked as sent to the "
+                         u"kitchen",
+                         u"Kitchen ticket not printed");
+        return false;
+    }
+    order.markAllLinesPrintedToKitchen();
+    return true;
+}
+
+// The order with its payments, its settled status and the change handed
+// back, in one transaction: all of it is stored or none.
+bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change) {
+    qelString message;
+    const std::vector<OrderPayment> toStore = rowsToStore(rows, order.payments);
+    // A card authorisation is committed on its own first, so that it can be
+    // found again whatever becomes of the save.
+    bool stored = true;
+    for (const OrderPayment& p : toStore)
+        if (stored && p.getUid().isEmpty()) stored = PaymentAuthorization::recordPending(p, customerId, message);
+    if (stored) {
+        OrderHeader work(order);
+        RecordTransaction transaction;
+        stored = transaction.begun(message) && work.save(toStore, true, message);
+        if (stored && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
+            stored = OrderHeader::setStatus(work.getUid(), u"Settled", message);
+            if (stored) work.OrderStatus = u"Settled";
+        }
+        if (stored && qelRecordValues::cents(change) > 0) {
+            Refund refund;
+            refund.CustomerID = work.CustomerID;
+            refund.EmployeeID = work.EmployeeID;
+            refund.OrderID = work.getUid();
+            getTodayDate(refund.RefundDate);
+            refund.PaymentType = u"Cash";
+            refund.RefundAmount = roundToDecimals(change, 2);
+            refund.Note = u"Change Amount";
+            stored = refund.save(message);
+        }
+        if (stored && transaction.commit(message)) {
+            order = work;
+            return true;
+        }
+    }
+    showErrorMessage(message.isEmpty() ? qelString(u"The sale could not be saved") : message, saveErrorTitle);
+    return false;
+}
+
+bool App_SaleDialog::saveOrder(bool settle) {
+    if (!editable && !openForPayment) {
+        showWarningMessage(u"This sale is read-only, you cannot make or save any changes to it",
+                           u"Cannot modify an existing sale");
+        return false;
+    }
+    int lines = 0;
+    cart.getLineCount(lines);
+    if (lines == 0) {
+        showErrorMessage(u"Cart must contain at least one item", qelString());
+        return false;
+    }
+    if (!resolveCustomer()) return false;
+    const qelString paymentTerm = paymentTermOfCustomer();
+    copyCartToOrder(paymentTerm);
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+    if (!order.computeTotals(subtotal, tax, discount, tip, surcharge, total)) {
+        showErrorMessage(u"Error calculating this cart total", qelString());
+        return false;
+    }
+    std::vector<PaymentEntry> rows;
+    double change = 0.0;
+    if (!allocateOverPayment(paymentTerm, rows, change)) return false;
+    if (rentalForWalkIn()) {
+        showErrorMessage(u"This sale cannot be saved because you have added rental product(s) which requires a "
+                         u"non-walkin customer in order to rent them",
+                         u"Cart not saved");
+        return false;
+    }
+    setCursor(4);
+    double paid = 0.0;
+    if (settle && !checkBalancePaid(total, paid, true)) {
+        setCursor(1);
+        return false;
+    }
+    printAndMarkKitchen();
+    order.ReferenceID = referenceId;
+    order.ReferenceType = referenceType;
+    if (order.getUid().isEmpty()) {
+        getTodayDate(order.OrderDate);
+        getNowStamp(order.OrderDateTime);
+        // The cashier who rang the sale up, as the receipt names them.
+        if (order.EmployeeID.isEmpty()) order.EmployeeID = getApplication().getUserId();
+    }
+    if (!storeOrder(rows, settle, change)) {
+        setCursor(1);
+        return false;
+    }
+    // A sale paid in full may open the cash drawer.
+    if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))
+        screens->salePaidInFull(this);
+    savedOrderId = order.getUid();
+    const qelString orderNumber = order.getNativeId();
+    modified = 0;
+    cart.setPaintEnabled(0);
+    loadOrder(savedOrderId);
+    cart.setPaintEnabled(1);
+    setCursor(1);
+    if (qelRecordValues::cents(change) > 0)
+        showInfoMessage(qelString(u"Change amount = ") + qelString::fromDouble(change, 2),
+                        u"Amount to refund to customer");
+    if (orderSaveListener) orderSaveListener->orderSaved(savedOrderId, orderNumber);
+    return true;
+}
+
+bool App_SaleDialog::saveAndOfferReceipt(bool settle) {
+    if (!saveOrder(settle)) return false;
+    if (order.OrderStatus.equalsNoCaseCStr(u"Settled") &&
+        askQuestion(u"Print receipt now?", u"Confirm printing", yesNo) == yes)
+        printReceipt(this, order.getUid());
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the entry screens of gift certificates and promotions share: their
+// date fields, which hold month, day and year ("##/##/####") while the
+// records keep "YYYYMMDD", and the captions, pictures and rows of a form.
+
+#include <initializer_list>
+
+#include "foundation/qelString.h"
+
+class qelActionHandler;
+class qelButton;
+class qelComponent;
+class qelLabel;
+class qelTablePanel;
+
+// The field's eight digits (month, day, year) as "YYYYMMDD"; anything that
+// is not eight characters long becomes "20991231".
+qelString toStorageDate(const qelString& fieldDigits);
+// A stored "YYYYMMDD" date as the field shows it ("MM/DD/YYYY"); empty for
+// any other text.
+qelString toFieldDate(const qelString& stored);
+
+struct FormButton {
+    qelButton* button;
+    const char16_t* caption;
+    const char16_t* picture;
+};
+// Caption, picture of the images folder and handler of each button.
+void setUpFormButtons(std::initializer_list<FormButton> buttons, qelActionHandler* handler);
+void setLabelTexts(std::initializer_list<std::pair<qelLabel*, const char16_t*>> labels);
+// A new row of height 30: the label in the first column, the field from the
+// second over span columns. The row's index.
+int addLabelledRow(qelTablePanel& pane, qelLabel& label, qelComponent& field, int span = 1);
+// Enables or disables the components together.
+void setAllEnabled(std::initializer_list<qelComponent*> components, bool enabled);

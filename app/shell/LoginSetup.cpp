@@ -1,0 +1,9 @@
+#include "app/shell/LoginSetup.h"
+
+namespace {
+LoginSetup* installed = nullptr;
+}
+
+void installLoginSetup(LoginSetup* setup) { installed = setup; }
+
+LoginSetup* getLoginSetup() { return installed; }

@@ -1,0 +1,33 @@
+#pragma once
+// What the schema build does to rows older builds left behind: sensitive
+// values turned into the stored forms of today, and, for a database still
+// under the built-in cipher key, every protected value moved to a key of its
+// own. Each step works on the records' database, inside the caller's
+// transaction; report gets one line per failed step.
+
+#include <vector>
+
+#include "foundation/qelString.h"
+
+struct qelCipherKey;
+class qelTableSchema;
+
+class StoredDataUpgrade {
+public:
+    // Customers' card columns to the last four digits (expiry and holder
+    // emptied), payments' card numbers to their last four digits, full gift
+    // certificate numbers (and the references of gift-card payments) to their
+    // hash and last four characters, reversible employee and administrator
+    // passwords to their hashes.
+    static bool convertOldRows(qelString& report);
+    // The tender journal's card numbers to their last four digits, without
+    // holder names.
+    static bool maskTenderJournal(qelString& report);
+    // Every protected column of every record table and of the company
+    // tables, from the built-in key to the new one, and every lookup hash
+    // into the layered form under the new key.
+    static bool rekeyFromBuiltIn(const qelCipherKey& newKey, qelString& report);
+
+    // Every record table of the program.
+    static std::vector<const qelTableSchema*> recordTables();
+};

@@ -1,0 +1,228 @@
+// Card tenders through the screens and the local gateway: the payment
+// dialog's "Authorize and Save", a swiped card, and a sale split over two
+// cards and cash.
+
+#include "app/payments/App_CreditCardScannerReaderDialog.h"
+#include "app/payments/App_OrderPaymentsDialog.h"
+#include "app/payments/App_PaymentDialog.h"
+#include "tests/app/payments/GatewayTestSupport.h"
+
+using namespace paymentstest;
+
+namespace {
+
+class CardPaymentTest : public PaymentsWithGatewayTest {
+protected:
+    void SetUp() override {
+        PaymentsWithGatewayTest::SetUp();
+        addStoreMethods();
+    }
+    std::vector<std::string> sentTypes() {
+        std::vector<std::string> types;
+        for (const GatewayRequest& r : servers().production.requests()) types.push_back(r.pairs.at("x_type"));
+        return types;
+    }
+    // The card part of the payment dialog, then "Authorize and Save".
+    static void charge(App_PaymentDialog& d, const char16_t* amount, const char16_t* card) {
+        retype(d, d.amountField, amount);
+        retype(d, d.referenceField, card);
+        retype(d, d.expirationField, u"1230");
+        clickOn(d, d.authorizeButton);
+    }
+};
+
+TEST_F(CardPaymentTest, AnApprovedCardIsChargedAndADeclinedOneLeavesNoGatewayAnswer) {
+    PaymentEntry entry;
+    bool taken = false;
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) { charge(d, u"25", u"4111111111111111"); });
+        taken = showPaymentDialog(&host, 25, entry, q("CreditCard"));
+    });
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(ascii(entry.GatewayAuthorizationType), "AUTH_CAPTURE") << "an approved sale is collected";
+    EXPECT_EQ(ascii(entry.GatewayAuthorizationCode), "A1B2C3");
+    EXPECT_FALSE(entry.GatewayTransactionID.isEmpty());
+    EXPECT_EQ(ascii(entry.GatewayID), "Authorize.Net");
+    EXPECT_EQ(ascii(entry.GatewayStatusCode), "1");
+    const GatewayRequest sent = servers().production.requests().back();
+    EXPECT_EQ(sent.pairs.at("x_type"), "AUTH_CAPTURE");
+    EXPECT_EQ(sent.pairs.at("x_amount"), "25.00");
+
+    PaymentEntry refused;
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) {
+            answerBox();
+            charge(d, u"12", q(declinedCard).cStr());
+            EXPECT_TRUE(isOpen(d)) << "a declined card keeps the dialog open";
+            clickOn(d, d.saveButton);
+        });
+        taken = showPaymentDialog(&host, 12, refused, q("CreditCard"));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"This transaction has been declined.");
+    EXPECT_EQ(boxes[0].title, u"Payment Processing Error");
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(refused.GatewayTransactionID.isEmpty()) << "a declined card carries no transaction";
+    EXPECT_TRUE(refused.GatewayAuthorizationCode.isEmpty());
+    EXPECT_TRUE(refused.GatewayStatusCode.isEmpty());
+}
+
+TEST_F(CardPaymentTest, ANumberThatFailsTheCheckDigitIsNeverSent) {
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) {
+            answerBox();
+            charge(d, u"5", u"4111111111111112");
+            clickOn(d, d.cancelButton);
+        });
+        PaymentEntry entry;
+        EXPECT_FALSE(showPaymentDialog(&host, 5, entry, q("CreditCard")));
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.substr(0, 26), u"The card number is not val");
+    EXPECT_TRUE(servers().production.requests().empty());
+}
+
+TEST_F(CardPaymentTest, ASwipedCardIsShownMaskedAndItsExpiryGoesMonthFirst) {
+    const struct {
+        const char16_t* track;
+        const char16_t* title;
+    } refused[] = {{u"", u"Nothing has been scanned yet"},
+                   {u";4111111111111111=30011010000?", u"Invalid scan detected."},
+                   {u"%A4111111111111111^DOE/JOHN^3001", u"Invalid scan detected."},
+                   {u"%B4111111111111111^DOE/JOHN^30", u"Invalid scan detected."}};
+    PaymentEntry entry;
+    std::vector<std::string> shown;
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) {
+            answer<App_CreditCardScannerReaderDialog>([&](App_CreditCardScannerReaderDialog& s) {
+                EXPECT_TRUE(s.scanField.hasFocus());
+                for (const auto& r : refused) {
+                    retype(s, s.scanField, r.track);
+                    answerBox();
+                    clickOn(s, s.okButton);
+                }
+                retype(s, s.scanField, u"%B4111111111111111^ DOE/JOHN ^30011010000000000000?;4111111111111111=3001?");
+                keyIn(s, win32::VK_RETURN);
+                EXPECT_TRUE(isOpen(s)) << "the reader's Enter neither parses nor accepts";
+                clickOn(s, s.okButton);
+                shown = {ascii(s.numberField.getText()), ascii(s.nameField.getText()),
+                         ascii(s.expirationField.getText()), ascii(s.okButton.getText())};
+                saveGalleryPicture(s, "payments-card-reader");
+                clickOn(s, s.okButton);
+            });
+            clickOn(d, d.scanButton);
+            shown.push_back(ascii(d.referenceField.getText()));
+            shown.push_back(ascii(d.expirationField.getText()));
+            retype(d, d.amountField, u"19.99");
+            clickOn(d, d.authorizeButton);
+        });
+        EXPECT_TRUE(showPaymentDialog(&host, 19.99, entry, q("CreditCard")));
+    });
+    ASSERT_EQ(boxes.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(boxes[i].title, refused[i].title);
+    EXPECT_EQ(shown, (std::vector<std::string>{"************1111", "DOE JOHN", "0130", "Accept", "************1111",
+                                               "0130"}));
+    const GatewayRequest sent = servers().production.requests().back();
+    EXPECT_EQ(sent.pairs.at("x_card_num"), "4111111111111111") << "the scanned number is charged";
+    EXPECT_EQ(sent.pairs.at("x_exp_date"), "0130");
+    EXPECT_EQ(ascii(entry.CardholderName), "DOE JOHN");
+}
+
+TEST_F(CardPaymentTest, ASaleSplitOverTwoCardsAndCashKeepsEachCardWithItsTransaction) {
+    int64_t firstCard = -1;
+    std::vector<PaymentEntry> back;
+    run([&] {
+        App_OrderPaymentsDialog dialog(60.00, {}, true);
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            auto rowOf = [&](const char* type) {
+                for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
+                    qelString t;
+                    d.grid.getCellValue(row, u"paymentmethodtype", t);
+                    if (ascii(t) == type) return row;
+                }
+                return int64_t(-1);
+            };
+            auto doubleClickRow = [&](int64_t row) {
+                d.repaint();
+                const qelRect header = d.grid.getHeaderRect();
+                const int x = header.x + header.width / 2, y = header.y + header.height + int(row) * 48 + 24;
+                clickIn(d, x, y);
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+            };
+            firstCard = rowOf("CreditCard");
+            for (const char16_t* amount : {u"30", u"20"}) {
+                answer<App_PaymentDialog>([amount](App_PaymentDialog& p) { charge(p, amount, u"4111111111111111"); });
+                doubleClickRow(firstCard);
+            }
+            answer<App_PaymentDialog>([](App_PaymentDialog& p) {
+                retype(p, p.amountField, u"10");
+                clickOn(p, p.saveButton);
+            });
+            doubleClickRow(rowOf("Cash"));
+            EXPECT_EQ(d.grid.getRowCount(), 5) << "the second card got a row of its own";
+            EXPECT_EQ(ascii(d.remainingValue.getText()), "0.00");
+            saveGalleryPicture(d, "payments-split-tender");
+            clickOn(d, d.saveButton);
+        });
+        dialog.showModal(&host);
+        back = dialog.getPayments();
+    });
+    std::vector<std::string> cards;
+    double cash = 0;
+    for (const PaymentEntry& e : back) {
+        if (ascii(e.PaymentType) == "CreditCard" && e.PaymentAmount > 0)
+            cards.push_back(qelString::fromDouble(e.PaymentAmount, 2).toUtf8() + " " +
+                            ascii(e.GatewayAuthorizationType) + " " + ascii(e.GatewayTransactionID));
+        if (ascii(e.PaymentType) == "Cash") cash += e.PaymentAmount;
+    }
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_NE(cards[0].substr(cards[0].size() - 10), cards[1].substr(cards[1].size() - 10)) << "two transactions";
+    EXPECT_EQ(cards[0].substr(0, 18), "30.00 AUTH_CAPTURE");
+    EXPECT_EQ(cards[1].substr(0, 18), "20.00 AUTH_CAPTURE");
+    EXPECT_DOUBLE_EQ(cash, 10.00);
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"AUTH_CAPTURE", "AUTH_CAPTURE"}));
+}
+
+TEST_F(CardPaymentTest, AChargedCardIsVoidedWhenClearedOrWhenTheDialogIsCancelled) {
+    PaymentEntry charged;
+    charged.PaymentType = q("CreditCard");
+    std::vector<std::string> amounts;
+    run([&] {
+        App_OrderPaymentsDialog dialog(45.00, {}, false);
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            d.repaint();
+            const qelRect header = d.grid.getHeaderRect();
+            int64_t card = 0;
+            for (; card < d.grid.getRowCount(); ++card) {
+                qelString t;
+                d.grid.getCellValue(card, u"paymentmethodtype", t);
+                if (ascii(t) == "CreditCard") break;
+            }
+            const int x = header.x + header.width / 2, y = header.y + header.height + int(card) * 48 + 24;
+            for (int i = 0; i < 2; ++i) {
+                answer<App_PaymentDialog>([](App_PaymentDialog& p) { charge(p, u"15", u"4111111111111111"); });
+                clickIn(d, x, y);
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+            }
+            clickIn(d, x, y);
+            answerBox(0);
+            clickOn(d, d.clearButton);
+            qelString text;
+            d.grid.getCellValue(card, u"paymentamount", text);
+            amounts.push_back(ascii(text));
+            answerBox(0);
+            clickOn(d, d.cancelButton);
+        });
+        dialog.showModal(&host);
+        EXPECT_EQ(dialog.getResult(), 0);
+    });
+    EXPECT_EQ(amounts, (std::vector<std::string>{"0.00"}));
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"AUTH_CAPTURE", "AUTH_CAPTURE", "VOID", "VOID"}))
+        << "the cleared card and the one the cancel dropped are both voided";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, u"Confirm Cancel");
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Cashier shifts on a fixture day: a shift started with a count and its
+// printout, then cash, card and check payments, refunds and expenses of the
+// cashier and of others, and the shift closed with figures computed by
+// hand.
+
+#include "app/payments/App_CloseCashierShiftDialog.h"
+#include "app/payments/App_StartCashierShiftDialog.h"
+#include "app/payments/ShiftTakings.h"
+#include "foundation/qelDateTime.h"
+#include "print/qelPrintDestination.h"
+#include "records/Expense.h"
+#include "records/GenericType.h"
+#include "records/OrderPayment.h"
+#include "records/Refund.h"
+#include "tests/app/payments/PaymentsTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
+#include "ui/widgets/qelGetStringDialog.h"
+
+using namespace paymentstest;
+
+namespace {
+
+class CashierShiftTest : public PaymentsTest {
+protected:
+    void SetUp() override {
+        PaymentsTest::SetUp();
+        ann = addEmployee("Ann", "Lee");
+        other = addEmployee("Bo", "Ray");
+        logInAs(ann, "Ann");
+        setPrintChooser([this](qelPrintDestination& d) {
+            d.fileName = qelString::fromUtf8(pdf);
+            return 1;
+        });
+    }
+    void TearDown() override {
+        setPrintChooser(nullptr);
+        PaymentsTest::TearDown();
+    }
+    void logInAs(const qelString& id, const char* name) { getApplication().setCurrentUser(id, q(name), qelString()); }
+    // The next password question gets the password.
+    void answerPassword(const char16_t* password) {
+        answer<qelGetStringDialog>([password](qelGetStringDialog& d) {
+            typeIn(d, password);
+            clickOn(d, d.okButton);
+        });
+    }
+    void pay(const char* type, double amount, const char* reference = "") {
+        OrderPayment p;
+        p.PaymentType = q(type);
+        p.PaymentAmount = amount;
+        p.PaymentReferenceNo = q(reference);
+        p.CustomerID = q("99999999");
+        qelString message;
+        ASSERT_TRUE(p.save(message)) << ascii(message);
+    }
+    void refund(const char* type, double amount, const qelString& employee) {
+        Refund r;
+        r.CustomerID = q("99999999");
+        r.PaymentType = q(type);
+        r.RefundAmount = amount;
+        r.EmployeeID = employee;
+        qelString message;
+        ASSERT_TRUE(r.save(message)) << ascii(message);
+    }
+    void expense(const char* type, double amount, const qelString& payer, const qelString& date) {
+        Expense e;
+        e.PaidToName = q("Window Cleaner");
+        e.PaymentType = q(type);
+        e.PaymentAmount = amount;
+        e.PaidByID = payer;
+        e.PaymentDate = date;
+        qelString message;
+        ASSERT_TRUE(e.save(message)) << ascii(message);
+    }
+    // Moves every row written so far to a day long past.
+    void ageAllRows(const char* table) {
+        qelString message;
+        ASSERT_TRUE(qelRecordStore::execute(
+            q(std::string("UPDATE ") + table + " SET updatedatetime = '20000101000000000'"), {}, message));
+    }
+    std::string value(App_CloseCashierShiftDialog& d, App_CloseCashierShiftDialog::Figure f) {
+        return ascii(d.values[f].getText());
+    }
+    std::string caption(App_CloseCashierShiftDialog& d, App_CloseCashierShiftDialog::Figure f) {
+        return ascii(d.captions[f].getText());
+    }
+
+    qelString ann, other;
+    std::string pdf = folders.file("starting-cash.pdf");
+};
+
+TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndComparesCashAndNonCashApart) {
+    qelString today, yesterday;
+    getTodayDate(today);
+    yesterday = q("20000101");
+    // Before the shift, and not counted.
+    pay("Cash", 999);
+    ageAllRows("OrderPayment");
+
+    // The start: a wrong password first, then the count.
+    std::vector<std::string> amounts;
+    run([&] {
+        App_StartCashierShiftDialog start;
+        answer<App_StartCashierShiftDialog>([&](App_StartCashierShiftDialog& d) {
+            EXPECT_FALSE(d.table.counts[0].isEnabled()) << "locked until the cashier logs in";
+            answerPassword(u"wrong");
+            answerBox();
+            clickOn(d, d.loginButton);
+            EXPECT_FALSE(d.saveButton.isEnabled());
+            answerPassword(u"secret-1");
+            clickOn(d, d.loginButton);
+            retype(d, d.table.counts[3], u"3");
+            retype(d, d.table.counts[9], u"2");
+            retype(d, d.table.other, u"5");
+            amounts = {ascii(d.table.amounts[3].getText()), ascii(d.table.amounts[9].getText())};
+            answerBox(0);
+            clickOn(d, d.saveButton);
+        });
+        start.showModal(&host);
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Invalid username and/or password");
+    EXPECT_EQ(boxes[1].title, u"Print Report?");
+    EXPECT_EQ(amounts, (std::vector<std::string>{"0.75", "40.00"}));
+    CashierShift open;
+    ASSERT_TRUE(open.loadOpenShift());
+    EXPECT_EQ(ascii(open.InDenomination1), "0.01") << "stored without blanks";
+    EXPECT_EQ(ascii(open.InDenomination4Count), "3");
+    EXPECT_TRUE(open.InDenomination1Count.isEmpty()) << "an empty count stays empty";
+    EXPECT_DOUBLE_EQ(open.InAdditionalAmount, 5.0);
+    const std::string printed = printTests::pdfText(pdf);
+    EXPECT_NE(printed.find("STARTING CASH"), std::string::npos);
+    EXPECT_NE(printed.find("45.75"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(formatDisplayDateTime(open.InDateTime).toUtf8()), std::string::npos)
+        << "the printout shows when the shift started";
+
+    // The day's rows: Ann's, another employee's and the administrator's.
+    pay("Cash", 100);
+    pay("Cash", 50);
+    pay("CreditCard", 80, "4111111111111111");
+    pay("Check", 30, "1201");
+    refund("Cash", 12, ann);
+    refund("Check", 5, ann);
+    expense("Cash", 20, ann, today);
+    expense("Check", 7, ann, today);
+    expense("Cash", 9, ann, yesterday);
+    logInAs(other, "Bo");
+    pay("Cash", 40);
+    refund("Cash", 3, other);
+    logInAs(q("0"), "admin");
+    pay("Cash", 33);
+    logInAs(ann, "Ann");
+    // The store changes its denominations in the meantime.
+    CurrencyDenominations setup;
+    setup.load();
+    setup.Denomination4 = q("0.20");
+    qelString message;
+    ASSERT_TRUE(setup.save(message)) << ascii(message);
+
+    boxes.clear();
+    std::map<std::string, std::string> seen;
+    run([&] {
+        App_CloseCashierShiftDialog close;
+        answer<App_CloseCashierShiftDialog>([&](App_CloseCashierShiftDialog& d) {
+            answerPassword(u"secret-1");
+            clickOn(d, d.loginButton);
+            seen["start line"] = ascii(d.starting.denomination(3)) + " " + ascii(d.starting.amounts[3].getText());
+            using F = App_CloseCashierShiftDialog;
+            for (F::Figure f : {F::StartingTotal, F::CreditCardPayments, F::NonCashPayments, F::CashPayments,
+                                F::Refunds, F::Paidouts, F::Tips, F::ShouldHave})
+                seen[ascii(d.captions[f].getText())] = value(d, f);
+            retype(d, d.ending.counts[9], u"8");
+            seen["have"] = value(d, F::Have);
+            seen["cash"] = caption(d, F::ShortOver) + " " + value(d, F::ShortOver);
+            retype(d, d.cardsTotal, u"80");
+            retype(d, d.checksTotal, u"30");
+            seen["non-cash"] = caption(d, F::NonCashShortOver) + " " + value(d, F::NonCashShortOver);
+            clickOn(d, d.note);
+            typeIn(d, std::u16string(256, u'x'));
+            answerBox();
+            clickOn(d, d.closeShiftButton);
+            clickOn(d, d.note);
+            sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
+            for (int i = 0; i < 300; ++i) keyIn(d, win32::VK_BACK);
+            typeIn(d, u"two");
+            keyIn(d, win32::VK_RETURN);
+            typeIn(d, u"lines");
+            saveGalleryPicture(d, "payments-shift-close");
+            answerBox(0);
+            clickOn(d, d.closeShiftButton);
+        });
+        close.showModal(&host);
+    });
+    const std::map<std::string, std::string> expected = {
+        {"start line", "0.25 0.75"},      {"Starting Total:", "45.75"}, {"Credit Card Payments:", "80.00"},
+        {"Non-Cash Payments:", "110.00"}, {"Cash Payments:", "150.00"}, {"Refunds:", "12.00"},
+        {"Paidouts:", "20.00"},           {"Tips:", "0.00"},            {"SHOULD HAVE:", "163.75"},
+        {"have", "160.00"},               {"cash", "Short: -3.75"},     {"non-cash", "Non-Cash Over/Short: 0.00"}};
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"The note may be at most 255 characters long");
+    EXPECT_EQ(boxes[1].title, u"Are you sure you want to close this shift?");
+
+    CashierShift closed;
+    EXPECT_FALSE(closed.loadOpenShift()) << "the shift is checked out";
+    ASSERT_TRUE(closed.loadByUid(open.getUid()));
+    EXPECT_TRUE(closed.IsCheckedOut);
+    EXPECT_EQ(closed.InDateTime, open.InDateTime);
+    EXPECT_EQ(ascii(closed.InDenomination4), "0.25") << "the shift keeps the denominations it was counted in";
+    EXPECT_EQ(ascii(closed.OutDenomination10), "20.0") << "the store's own text, trimmed";
+    EXPECT_EQ(ascii(closed.OutDenomination10Count), "8");
+    EXPECT_DOUBLE_EQ(closed.OutCashPayments, 150);
+    EXPECT_DOUBLE_EQ(closed.OutCreditCardPayments, 80);
+    EXPECT_DOUBLE_EQ(closed.OutOtherNonCashPayments, 110);
+    EXPECT_DOUBLE_EQ(closed.OutCashRefunds, 12);
+    EXPECT_DOUBLE_EQ(closed.OutCashPaidouts, 20);
+    EXPECT_DOUBLE_EQ(closed.OutAmountCreditCards, 80);
+    EXPECT_DOUBLE_EQ(closed.OutAmountChecks, 30);
+    EXPECT_EQ(ascii(closed.OutNote), "two\nlines");
+}
+
+TEST_F(CashierShiftTest, TheAdministratorsShiftCountsOnlyTheAdministratorsTakings) {
+    CashierShift shift;
+    shift.EmployeeID = q("0");
+    getNowStampMillis(shift.InDateTime);
+    pay("Cash", 25);
+    logInAs(q("0"), "admin");
+    pay("Cash", 7);
+    refund("Cash", 2, q("0"));
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.cashPayments, 7);
+    EXPECT_DOUBLE_EQ(takings.cashRefunds, 2);
+}
+
+TEST_F(CashierShiftTest, ClosingWithoutAnOpenShiftSaysSo) {
+    run([&] {
+        App_CloseCashierShiftDialog close;
+        answer<App_CloseCashierShiftDialog>([&](App_CloseCashierShiftDialog& d) {
+            answerPassword(u"secret-1");
+            answerBox();
+            clickOn(d, d.loginButton);
+            EXPECT_FALSE(d.closeShiftButton.isEnabled());
+            clickOn(d, d.cancelButton);
+        });
+        close.showModal(&host);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"There is currently no shift started for user Ann");
+}
+
+}  // namespace

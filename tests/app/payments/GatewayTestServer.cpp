@@ -1,0 +1,199 @@
+#include "tests/app/payments/GatewayTestServer.h"
+
+#include <httplib.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace paymentstest {
+
+struct GatewayTestServer::Impl {
+    std::unique_ptr<httplib::SSLServer> server;
+};
+
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string decodePart(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool run(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+const char* const refusedLogin =
+    "3|2|13|The merchant login ID or password is invalid or the account is inactive.||P|0|";
+
+}  // namespace
+
+std::map<std::string, std::string> decodeForm(const std::string& text) {
+    std::map<std::string, std::string> pairs;
+    size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        size_t end = text.find('&', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        const size_t equals = part.find('=');
+        if (!part.empty()) {
+            if (equals == std::string::npos) pairs[decodePart(part)] = "";
+            else pairs[decodePart(part.substr(0, equals))] = decodePart(part.substr(equals + 1));
+        }
+        start = end + 1;
+    }
+    return pairs;
+}
+
+bool makeTestCertificate(const std::string& folder, const std::string& name, std::string& certificate,
+                         std::string& key) {
+    certificate = folder + "/" + name + "-cert.pem";
+    key = folder + "/" + name + "-key.pem";
+    return run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                "-keyout", key, "-out", certificate, "-days", "2", "-subj", "/CN=localhost", "-addext",
+                "subjectAltName=DNS:localhost,IP:127.0.0.1", "-batch"});
+}
+
+GatewayTestServer::GatewayTestServer() : impl(std::make_unique<Impl>()) {}
+
+GatewayTestServer::~GatewayTestServer() { stop(); }
+
+bool GatewayTestServer::start(const std::string& certificateFile, const std::string& keyFile) {
+    impl->server = std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str());
+    if (!impl->server->is_valid()) return false;
+    // Answers go out at once, not held back for the next packet.
+    impl->server->set_tcp_nodelay(true);
+    auto handle = [this](const httplib::Request& req, httplib::Response& res) {
+        GatewayRequest request;
+        request.method = req.method;
+        request.path = req.path;
+        const size_t mark = req.target.find('?');
+        if (mark != std::string::npos) request.query = req.target.substr(mark + 1);
+        request.contentType = req.get_header_value("Content-Type");
+        request.body = req.body;
+        request.pairs = decodeForm(request.query);
+        for (const auto& p : decodeForm(request.body)) request.pairs[p.first] = p.second;
+        int status = 200;
+        bool close = false;
+        const std::string reply = answer(request, status, close);
+        if (close) {
+            // Headers go out, then the connection drops mid-answer.
+            res.set_content_provider(64, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        res.status = status;
+        if (status == 302) res.set_header("Location", "https://localhost:" + std::to_string(port()) + "/elsewhere");
+        res.set_content(reply, "text/plain");
+    };
+    impl->server->Post("/gateway/transact.dll", handle);
+    impl->server->Post("/elsewhere", handle);
+    listeningPort = impl->server->bind_to_any_port("127.0.0.1");
+    if (listeningPort <= 0) return false;
+    thread = std::thread([this] { impl->server->listen_after_bind(); });
+    return true;
+}
+
+void GatewayTestServer::stop() {
+    if (impl->server) impl->server->stop();
+    if (thread.joinable()) thread.join();
+    impl->server.reset();
+}
+
+std::vector<GatewayRequest> GatewayTestServer::requests() {
+    std::lock_guard<std::mutex> guard(lock);
+    return seen;
+}
+
+void GatewayTestServer::clearRequests() {
+    std::lock_guard<std::mutex> guard(lock);
+    seen.clear();
+}
+
+std::string GatewayTestServer::approve(const std::string& authorization, const std::string& id) {
+    return "1|1|1|This transaction has been approved.|" + authorization + "|Y|" + id + "|";
+}
+
+std::string GatewayTestServer::answer(const GatewayRequest& request, int& status, bool& close) {
+    std::unique_lock<std::mutex> guard(lock);
+    seen.push_back(request);
+    auto value = [&](const char* name) {
+        auto it = request.pairs.find(name);
+        return it == request.pairs.end() ? std::string() : it->second;
+    };
+    if (request.path == "/elsewhere") return approve("R3D1R", "2999999999");
+    if (value("x_login") != gatewayLogin || value("x_password") != gatewayKey) return refusedLogin;
+    const std::string type = value("x_type"), card = value("x_card_num"), amount = value("x_amount");
+    const std::string id = value("x_trans_id");
+    if (type == "AUTH_ONLY" || type == "AUTH_CAPTURE") {
+        if (card == slowCard) {
+            guard.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(slowMilliseconds));
+            return approve("SL0W01", "2000000099");
+        }
+        if (card == closingCard) close = true;
+        if (card == emptyReplyCard) return "";
+        if (card == shortReplyCard) return "1|1|1";
+        if (card == serverErrorCard) status = 500;
+        if (card == redirectCard) status = 302;
+        if (card == declinedCard) return "2|1|2|This transaction has been declined.|000000|N|2000000002|";
+        if (card != approvedCard && status == 200 && !close)
+            return "3|1|6|The credit card number is invalid.||P|0|";
+        const std::string newId = std::to_string(nextId++);
+        if (amount == heldAmount)
+            return "4|1|252|Your order has been received. Thank you for your business!|H0LD01|P|" + newId + "|";
+        transactions[newId] = Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false};
+        return approve("A1B2C3", newId);
+    }
+    auto known = transactions.find(id);
+    if (type == "VOID") {
+        if (known == transactions.end() || known->second.voided) return "3|1|16|The transaction cannot be found.||P|0|";
+        if (known->second.settled) return "3|2|8|The transaction has been settled and cannot be voided.||P|" + id + "|";
+        known->second.voided = true;
+        return approve("", id);
+    }
+    if (type == "CREDIT") {
+        const bool matches = known != transactions.end() && known->second.settled && card.size() >= 4 &&
+                             known->second.card.substr(known->second.card.size() - 4) == card.substr(card.size() - 4) &&
+                             std::strtod(amount.c_str(), nullptr) <= std::strtod(known->second.amount.c_str(), nullptr);
+        if (!matches)
+            return "3|1|54|The referenced transaction does not meet the criteria for issuing a credit.||P|0|";
+        return approve("", std::to_string(nextId++));
+    }
+    return "3|1|3|This type of transaction is not known.||P|0|";
+}
+
+}  // namespace paymentstest

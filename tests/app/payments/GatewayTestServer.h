@@ -1,0 +1,81 @@
+#pragma once
+// A stand-in for the card gateway: an HTTPS server on 127.0.0.1, on a
+// thread of the test, with a certificate made when the test starts. It
+// records every request and answers by the gateway's rules: approvals,
+// declines, holds, voids and credits of the transactions it remembers, a
+// bad login, and fault answers chosen by the card number.
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace paymentstest {
+
+// The login and key the server accepts.
+inline const char* const gatewayLogin = "merchant 7";
+inline const char* const gatewayKey = "k&y=|1 \xc3\xa9";
+
+// Card numbers the server answers in their own way.
+inline const char* const approvedCard = "4111111111111111";
+inline const char* const declinedCard = "4222222222222";
+inline const char* const slowCard = "4000000000000002";
+inline const char* const closingCard = "4000000000000010";
+inline const char* const emptyReplyCard = "4000000000000028";
+inline const char* const shortReplyCard = "4000000000000036";
+inline const char* const serverErrorCard = "4000000000000044";
+inline const char* const redirectCard = "4000000000000051";
+// Amounts: a hold, and a capture the server settles at once.
+inline const char* const heldAmount = "4.04";
+inline const char* const settledAmount = "7.77";
+
+struct GatewayRequest {
+    std::string method, path, query, contentType, body;
+    // The pairs of the body (and of the query), decoded.
+    std::map<std::string, std::string> pairs;
+};
+
+class GatewayTestServer {
+public:
+    GatewayTestServer();
+    ~GatewayTestServer();
+    // Listens on an ephemeral port of 127.0.0.1; false when it cannot.
+    bool start(const std::string& certificateFile, const std::string& keyFile);
+    void stop();
+    int port() const { return listeningPort; }
+    std::vector<GatewayRequest> requests();
+    void clearRequests();
+    // How long the slow card keeps its answer back.
+    int slowMilliseconds = 1500;
+
+private:
+    struct Transaction {
+        std::string card;
+        std::string amount;
+        bool settled = false;
+        bool voided = false;
+    };
+    std::string answer(const GatewayRequest& request, int& status, bool& close);
+    std::string approve(const std::string& authorization, const std::string& id);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    std::thread thread;
+    int listeningPort = 0;
+    std::mutex lock;
+    std::vector<GatewayRequest> seen;
+    std::map<std::string, Transaction> transactions;
+    long nextId = 2000000001;
+};
+
+// A self-signed certificate and key for localhost (and 127.0.0.1) made with
+// the openssl program into folder; false when that failed.
+bool makeTestCertificate(const std::string& folder, const std::string& name, std::string& certificate,
+                         std::string& key);
+
+// The pairs of a form-encoded text, decoded.
+std::map<std::string, std::string> decodeForm(const std::string& text);
+
+}  // namespace paymentstest

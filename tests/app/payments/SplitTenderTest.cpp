@@ -1,0 +1,206 @@
+// The split-tender dialog: its totals and their colours, tenders that keep
+// their own rows, a tender taken by a double click, clearing one, and the
+// sale screen's way in through the installed payment screens.
+
+#include "app/payments/App_OrderPaymentsDialog.h"
+#include "app/payments/App_PaymentDialog.h"
+#include "app/payments/App_SalePayments.h"
+#include "tests/app/payments/PaymentsTestSupport.h"
+
+using namespace paymentstest;
+
+namespace {
+
+PaymentEntry tender(const char* type, double amount, const char* reference = "") {
+    PaymentEntry e;
+    e.PaymentType = q(type);
+    e.PaymentAmount = amount;
+    e.PaymentReferenceNo = q(reference);
+    return e;
+}
+
+std::string cellOf(App_OrderPaymentsDialog& d, int64_t row, const char* column) {
+    qelString text;
+    d.grid.getCellValue(row, q(column), text);
+    return ascii(text);
+}
+
+int64_t rowOfType(App_OrderPaymentsDialog& d, const char* type) {
+    for (int64_t row = 0; row < d.grid.getRowCount(); ++row)
+        if (cellOf(d, row, "paymentmethodtype") == type) return row;
+    return -1;
+}
+
+// Where a row's amount cell is drawn, after a paint.
+void pointAt(App_OrderPaymentsDialog& d, int64_t row, int& x, int& y) {
+    d.repaint();
+    const qelRect header = d.grid.getHeaderRect();
+    const GridColumn& amount = d.grid.getColumn(d.grid.findColumn(q("paymentamount")));
+    x = amount.drawnX + amount.drawnWidth / 2;
+    y = header.y + header.height + static_cast<int>(row) * 48 + 24;
+}
+
+void doubleClickRow(App_OrderPaymentsDialog& d, int64_t row) {
+    int x = 0, y = 0;
+    pointAt(d, row, x, y);
+    clickIn(d, x, y);
+    sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+    sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+}
+
+void selectRow(App_OrderPaymentsDialog& d, int64_t row) {
+    int x = 0, y = 0;
+    pointAt(d, row, x, y);
+    clickIn(d, x, y);
+}
+
+class SplitTenderTest : public PaymentsTest {
+protected:
+    void SetUp() override {
+        PaymentsTest::SetUp();
+        addStoreMethods();
+    }
+    // Shows the dialog over the host; act runs inside it.
+    std::vector<PaymentEntry> split(double due, const std::vector<PaymentEntry>& given, bool inFull,
+                                    std::function<void(App_OrderPaymentsDialog&)> act, int* result = nullptr) {
+        std::vector<PaymentEntry> out;
+        run([&] {
+            App_OrderPaymentsDialog dialog(due, given, inFull);
+            answer<App_OrderPaymentsDialog>(act);
+            dialog.showModal(&host);
+            out = dialog.getPayments();
+            if (result) *result = dialog.getResult();
+        });
+        return out;
+    }
+};
+
+TEST_F(SplitTenderTest, TheRemainingBalanceAndItsColourFollowTheTenders) {
+    const struct {
+        std::vector<PaymentEntry> given;
+        const char* remaining;
+        std::string colour;
+    } cases[] = {{{tender("Cash", 60), tender("Check", 40, "101")}, "0.00", "0,0,0"},
+                 {{tender("Cash", 60), tender("Check", 50, "102")}, "-10.00", "0,128,0"},
+                 {{tender("Cash", 60)}, "40.00", "255,0,0"},
+                 {{tender("Cash", 99.995)}, "0.00", "0,0,0"}};
+    for (const auto& c : cases) {
+        split(100.00, c.given, false, [&](App_OrderPaymentsDialog& d) {
+            EXPECT_EQ(ascii(d.dueValue.getText()), "100.00");
+            EXPECT_EQ(ascii(d.remainingValue.getText()), c.remaining);
+            EXPECT_EQ(rgb(d.remainingCaption.getForegroundColor()), c.colour);
+            keyIn(d, win32::VK_RETURN);
+            EXPECT_TRUE(isOpen(d)) << "Enter does not save";
+            clickOn(d, d.cancelButton);
+        });
+    }
+}
+
+TEST_F(SplitTenderTest, EveryGivenTenderKeepsItsRowItsTypeAndItsGatewayAnswer) {
+    PaymentEntry card = tender("CreditCard", 30, "4111111111111111");
+    card.GatewayTransactionID = q("2000000001");
+    card.GatewayAuthorizationType = q("AUTH_CAPTURE");
+    card.GatewayAuthorizationCode = q("A1B2C3");
+    const std::vector<PaymentEntry> given = {tender("Check", 20, "1001"), tender("Check", 15, "1002"), card,
+                                             tender("Transfer", 10, "WIRE-9")};
+    int result = 0;
+    std::vector<PaymentEntry> back = split(
+        75, given, true,
+        [&](App_OrderPaymentsDialog& d) {
+            EXPECT_EQ(d.grid.getRowCount(), 6) << "four methods, a second check and the transfer";
+            EXPECT_EQ(ascii(d.remainingValue.getText()), "0.00");
+            clickOn(d, d.saveButton);
+        },
+        &result);
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(back.size(), 6u) << "one entry per row, zero rows too";
+    std::vector<std::string> seen;
+    for (const PaymentEntry& e : back)
+        if (e.PaymentAmount > 0)
+            seen.push_back(ascii(e.PaymentType) + " " + qelString::fromDouble(e.PaymentAmount, 2).toUtf8() + " " +
+                           ascii(e.PaymentReferenceNo) + " " + ascii(e.GatewayTransactionID));
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"Check 15.00 1002 ", "Check 20.00 1001 ",
+                                              "CreditCard 30.00 4111111111111111 2000000001",
+                                              "Transfer 10.00 WIRE-9 "}));
+}
+
+TEST_F(SplitTenderTest, ADoubleClickTakesATenderForTheRowAndFullPaymentIsEnforced) {
+    std::vector<std::string> amounts;
+    int result = 0;
+    std::vector<PaymentEntry> back = split(
+        42.30, {}, true,
+        [&](App_OrderPaymentsDialog& d) {
+            const int64_t cash = rowOfType(d, "Cash");
+            for (const char16_t* typed : {u"20", u"5"}) {
+                answer<App_PaymentDialog>([typed](App_PaymentDialog& p) {
+                    EXPECT_EQ(str(p.balanceLabel.getText()).substr(0, 10), u"Balance = ");
+                    retype(p, p.amountField, typed);
+                    clickOn(p, p.saveButton);
+                });
+                doubleClickRow(d, cash);
+                amounts.push_back(cellOf(d, cash, "paymentamount"));
+            }
+            answerBox();
+            clickOn(d, d.saveButton);
+            EXPECT_TRUE(isOpen(d));
+            EXPECT_EQ(ascii(d.remainingValue.getText()), "37.30");
+            answer<App_PaymentDialog>([](App_PaymentDialog& p) {
+                retype(p, p.amountField, u"37.30");
+                retype(p, p.referenceField, u"2210");
+                clickOn(p, p.saveButton);
+            });
+            doubleClickRow(d, rowOfType(d, "Check"));
+            clickOn(d, d.saveButton);
+        },
+        &result);
+    EXPECT_EQ(amounts, (std::vector<std::string>{"20.00", "5.00"})) << "a second tender replaces the first";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Balance must be fully paid");
+    EXPECT_EQ(result, 1);
+    double paid = 0;
+    for (const PaymentEntry& e : back) paid += e.PaymentAmount;
+    EXPECT_NEAR(paid, 42.30, 0.001);
+}
+
+TEST_F(SplitTenderTest, ClearingATenderAsksFirstAndKeepsItsReference) {
+    std::vector<std::string> after;
+    split(50, {tender("Check", 50, "777")}, false, [&](App_OrderPaymentsDialog& d) {
+        const int64_t check = rowOfType(d, "Check");
+        selectRow(d, check);
+        answerBox(1);
+        clickOn(d, d.clearButton);
+        after.push_back(cellOf(d, check, "paymentamount"));
+        answerBox(0);
+        clickOn(d, d.clearButton);
+        after.push_back(cellOf(d, check, "paymentamount"));
+        after.push_back(cellOf(d, check, "paymentreferenceno"));
+        after.push_back(ascii(d.remainingValue.getText()));
+        clickOn(d, d.cancelButton);
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, u"Confirm Amount Reset");
+    EXPECT_EQ(after, (std::vector<std::string>{"50.00", "0.00", "777", "50.00"}));
+}
+
+TEST_F(SplitTenderTest, TheSaleScreenGetsBackOnlyTheTendersThatCarryAnAmount) {
+    App_SalePayments screens;
+    std::vector<PaymentEntry> payments = {tender("Cash", 12)};
+    bool accepted = false;
+    run([&] {
+        answer<App_OrderPaymentsDialog>([](App_OrderPaymentsDialog& d) { clickOn(d, d.saveButton); });
+        accepted = screens.collectPayments(&host, 30, payments, false);
+    });
+    EXPECT_TRUE(accepted);
+    ASSERT_EQ(payments.size(), 1u);
+    EXPECT_EQ(ascii(payments[0].PaymentType), "Cash");
+
+    run([&] {
+        answer<App_OrderPaymentsDialog>([](App_OrderPaymentsDialog& d) { clickOn(d, d.cancelButton); });
+        accepted = screens.collectPayments(&host, 30, payments, false);
+    });
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(payments.size(), 1u) << "a cancel leaves the sale's payments";
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// The sale screen's commands that change what a sale costs: the rights they
+// need, the discounts and surcharges they refuse, a promotion that the line
+// remembers, and voiding, which waits for the payments to be refunded.
+
+#include "foundation/qelDateTime.h"
+#include "records/OrderHeader.h"
+#include "records/Promotion.h"
+#include "tests/app/sales/SaleScreenTestSupport.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
+#include "ui/widgets/qelDiscountInputDialog.h"
+#include "ui/widgets/qelGetStringDialog.h"
+
+namespace {
+
+using namespace saletest;
+
+constexpr int yesButton = 0;
+constexpr int noButton = 1;
+
+class SaleCommandsTest : public SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        drill = addProduct(u"DR-18", u"Cordless Drill", 89.99);
+        addProduct(u"HK-12", u"Hex Key Set", 12.50);
+        customer = addCustomer(u"Dana", u"O'Hara");
+    }
+
+    // Clicks into the field's text (a narrow field is mostly its keyboard
+    // button), clears it and types the value.
+    static void typeInto(qelWindow& w, const qelTextField& field, const std::u16string& value) {
+        clickIn(w, field.getX() + 4, field.getY() + field.getHeight() / 2);
+        keyIn(w, win32::VK_END);
+        for (int i = 0; i < 40; ++i) keyIn(w, win32::VK_BACK);
+        typeIn(w, value);
+    }
+    // Answers the next discount dialog with the value, as an amount or not.
+    void answerDiscount(const std::u16string& value, bool amount) {
+        answer<qelDiscountInputDialog>([value, amount](qelDiscountInputDialog& dialog) {
+            typeInto(dialog, dialog.valueField, value);
+            if (amount) clickOn(dialog, dialog.fixedAmountBox);
+            clickOn(dialog, dialog.okButton);
+        });
+    }
+    void answerText(const std::u16string& value) {
+        answer<qelGetStringDialog>([value](qelGetStringDialog& dialog) {
+            typeInto(dialog, dialog.field, value);
+            clickOn(dialog, dialog.okButton);
+        });
+    }
+    static void doubleClickLine(App_SaleDialog& d, int index) {
+        const qelRect r = d.cart.getLines()[static_cast<size_t>(index)].rowRect;
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDOWN, r.x + 20, r.y + r.height / 2));
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 20, r.y + r.height / 2));
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, r.x + 20, r.y + r.height / 2));
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, r.x + 20, r.y + r.height / 2));
+    }
+    // A stored order of one drill with a payment of 50.00 towards it.
+    qelString storePaidOrder() {
+        OrderHeader order;
+        order.CustomerID = customer;
+        order.OrderType = u"Pickup";
+        EXPECT_GE(order.addLine(drill.getUid(), drill.Sku, qelString(), generalCategory, drill.Name, 1, 89.99,
+                                qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+                  0);
+        PaymentEntry cash;
+        cash.PaymentType = u"Cash";
+        cash.PaymentAmount = 50.00;
+        qelString message;
+        EXPECT_TRUE(order.save(std::vector<PaymentEntry>{cash}, true, message)) << ascii(message);
+        return order.getUid();
+    }
+
+    Product drill;
+    qelString customer;
+};
+
+TEST_F(SaleCommandsTest, AnEmployeeWithoutTheRightsCannotDiscountRepriceReturnOrVoidAPaidSale) {
+    logInClerk({&EmployeePermissions::EditProducts});
+    Promotion promotion;
+    promotion.PromotionNumber = u"P10";
+    promotion.PromotionName = u"Ten off";
+    promotion.DiscountRate = 10;
+    promotion.DiscountRateIsPercentagePoint = 1;
+    qelString message;
+    ASSERT_TRUE(promotion.save(message)) << ascii(message);
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"DR-18");
+            const double total = cartTotal(d);
+            for (int command : {App_SaleDialog::DiscountItemCommand, App_SaleDialog::DiscountOrderCommand,
+                                App_SaleDialog::PromotionCommand, App_SaleDialog::ReturnItemCommand}) {
+                answerBox();
+                press(d, command);
+            }
+            answerBox();
+            doubleClickLine(d, 0);
+            EXPECT_EQ(lineCount(d), 1);
+            EXPECT_DOUBLE_EQ(cartTotal(d), total) << "nothing changed";
+            d.modified = 0;
+        },
+        customer);
+    ASSERT_EQ(boxes.size(), 5u) << "Discount Item, Discount Order, Apply Promotion, Return Item, the price change";
+    for (const SeenBox& box : boxes) {
+        EXPECT_EQ(box.title, u"Unauthorized");
+        EXPECT_EQ(box.text, u"You do not have the proper permissions to access this feature");
+    }
+
+    boxes.clear();
+    App_SaleDialog paid{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            answerBox();
+            press(d, App_SaleDialog::VoidCommand);
+            EXPECT_EQ(str(d.order.OrderStatus), u"New");
+            d.closeWithResult(0);
+        });
+        EXPECT_EQ(paid.showOrder(&host, storePaidOrder()), 0);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Unauthorized") << "voiding a paid sale needs the refunds right";
+}
+
+TEST_F(SaleCommandsTest, AnEmployeeWithTheDiscountRightDiscountsAndRepricesALine) {
+    logInClerk({&EmployeePermissions::DiscountOrders});
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"DR-18");
+            answerDiscount(u"10", false);
+            answerBox(yesButton);
+            press(d, App_SaleDialog::DiscountItemCommand);
+            EXPECT_NEAR(cartTotal(d), 89.99 * 1.08 - 9.00, 0.005) << "tax on the undiscounted amount";
+            answerText(u"80.00");
+            doubleClickLine(d, 0);
+            double price = 0;
+            d.cart.getLineUnitPrice(0, price);
+            EXPECT_DOUBLE_EQ(price, 80.00);
+            d.modified = 0;
+        },
+        customer);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Are you sure you want to apply 10% discount to the selected item?");
+}
+
+TEST_F(SaleCommandsTest, DiscountsAndSurchargesOutsideTheirLimitsAreRefusedWithTheReason) {
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"HK-12");
+            const double total = cartTotal(d);
+            answerDiscount(u"20", true);
+            answerBox(yesButton);
+            answerBox();
+            press(d, App_SaleDialog::DiscountItemCommand);
+            answerText(u"150");
+            answerBox();
+            press(d, App_SaleDialog::DiscountOrderCommand);
+            answerText(u"-5");
+            answerBox(yesButton);
+            answerBox();
+            press(d, App_SaleDialog::DiscountOrderCommand);
+            answerText(u"-3");
+            answerBox();
+            press(d, App_SaleDialog::SurchargeCommand);
+            EXPECT_DOUBLE_EQ(cartTotal(d), total) << "every refused value leaves the sale as it was";
+
+            answerText(u"100");
+            answerBox(yesButton);
+            press(d, App_SaleDialog::DiscountOrderCommand);
+            EXPECT_NEAR(cartTotal(d), 1.00, 0.005) << "a whole discount leaves the tax";
+            answerText(u"2.50");
+            press(d, App_SaleDialog::SurchargeCommand);
+            EXPECT_NEAR(cartTotal(d), 3.50, 0.005);
+            d.modified = 0;
+        },
+        customer);
+    ASSERT_EQ(boxes.size(), 7u);
+    EXPECT_EQ(boxes[1].text, u"The discount cannot be more than the amount of \"Hex Key Set\" (12.50)");
+    EXPECT_EQ(boxes[2].text, u"Discount percentage cannot exceed 100%!");
+    EXPECT_EQ(boxes[4].text, u"The discount rate must be from 0 to 100");
+    EXPECT_EQ(boxes[5].text, u"The surcharge cannot be negative");
+    EXPECT_EQ(boxes[6].text, u"Are you sure you want to apply 100% discount to all items in the cart?");
+}
+
+TEST_F(SaleCommandsTest, APromotionPricesTheLineAndTheStoredLineKeepsWhichPromotionItWas) {
+    qelString today;
+    getTodayDate(today);
+    Promotion promotion;
+    promotion.PromotionNumber = u"P10";
+    promotion.PromotionName = u"Ten off drills";
+    promotion.ProductID = drill.getUid();
+    promotion.EffectiveDate = today;
+    promotion.ExpirationDate = today;
+    promotion.DiscountRate = 10;
+    promotion.DiscountRateIsPercentagePoint = 1;
+    qelString message;
+    ASSERT_TRUE(promotion.save(message)) << ascii(message);
+    App_SaleDialog screen{customer};
+    const int result = runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"DR-18");
+            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& picker) {
+                EXPECT_EQ(picker.grid.getRowCount(), 1);
+                picker.grid.setSelectedRow(0);
+                clickOn(picker, picker.selectButton);
+            });
+            press(d, App_SaleDialog::PromotionCommand);
+            qelString name;
+            d.cart.getLineName(0, name);
+            EXPECT_EQ(str(name), u"Cordless Drill (Promotion P10)");
+            press(d, App_SaleDialog::SaveCommand);
+        },
+        customer);
+    EXPECT_EQ(result, 1) << "a held sale closes the screen";
+    EXPECT_EQ(boxes.size(), 0u);
+    EXPECT_EQ(ascii(qelString::fromUtf8(scalar("SELECT PromotionID FROM OrderDetail"))), ascii(promotion.getUid()));
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "New");
+}
+
+TEST_F(SaleCommandsTest, AnAdministratorCreditsALineOfASettledSaleToAnEmployeeInTheStoredLine) {
+    Employee helper;
+    helper.FirstName = u"Robin";
+    helper.LastName = u"O'Neil";
+    helper.UserName = u"robin";
+    helper.Password = u"pw-robin";
+    helper.LocationNumber = u"1";
+    qelString message;
+    ASSERT_TRUE(helper.save(message)) << ascii(message);
+    const qelString key = storePaidOrder();
+    ASSERT_TRUE(OrderHeader::setStatus(key, u"Settled", message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            EXPECT_FALSE(d.editable);
+            d.cart.selectLine(0);
+            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& picker) {
+                clickOn(picker, picker.searchText);
+                typeIn(picker, u"o'n");
+                ASSERT_EQ(picker.grid.getRowCount(), 1);
+                picker.grid.setSelectedRow(0);
+                clickOn(picker, picker.selectButton);
+            });
+            press(d, App_SaleDialog::CreditEmployeeCommand);
+            qelString id, name;
+            d.cart.getLineEmployee(0, id, name);
+            EXPECT_EQ(ascii(id), ascii(helper.getUid()));
+            d.closeWithResult(0);
+        });
+        screen.showOrder(&host, key);
+    });
+    EXPECT_EQ(ascii(qelString::fromUtf8(scalar("SELECT EmployeeID FROM OrderDetail WHERE OrderID = ?",
+                                                {qelSqlValue(key)}))),
+              ascii(helper.getUid()));
+}
+
+TEST_F(SaleCommandsTest, AVoidIsRefusedWhilePaymentsStandAndSaysWhatToDo) {
+    const qelString key = storePaidOrder();
+    App_SaleDialog screen{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            EXPECT_EQ(str(d.getTitle()).rfind(u"Order Number: ", 0), 0u);
+            answerBox(yesButton);
+            answerBox();
+            press(d, App_SaleDialog::VoidCommand);
+            EXPECT_TRUE(isOpen(d));
+            d.closeWithResult(0);
+        });
+        screen.showOrder(&host, key);
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Are you sure you want to void this sale?");
+    EXPECT_EQ(boxes[1].text, u"Refund the payments of this order before voiding it");
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}), "New");
+}
+
+}  // namespace

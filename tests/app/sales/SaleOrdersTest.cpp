@@ -1,0 +1,262 @@
+// Orders on the sale screen: one total from the ticket through the payment,
+// the save and the reload; a stored order reopened as it was stored; a
+// quote's lines taxed as sold lines are; and a gift certificate sold on an
+// order, worth nothing until that order is settled.
+
+#include "foundation/qelDateTime.h"
+#include "records/GiftCertificate.h"
+#include "records/OrderHeader.h"
+#include "records/QuoteHeader.h"
+#include "tests/app/sales/SaleScreenTestSupport.h"
+
+namespace {
+
+using namespace saletest;
+
+constexpr int noButton = 1;
+
+// The words of the receipt's line that holds the label, blanks folded.
+std::string lineOf(const std::string& text, const std::string& label) {
+    for (const std::string& line : linesOf(text)) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        std::string words;
+        for (size_t i = at; i < line.size(); ++i)
+            if (line[i] != ' ' || (!words.empty() && words.back() != ' ')) words += line[i];
+        while (!words.empty() && words.back() == ' ') words.pop_back();
+        return words;
+    }
+    return std::string();
+}
+
+class SaleOrdersTest : public SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        installSaleScreens(&later);
+        customer = addCustomer(u"Dana", u"O'Hara");
+    }
+    // A stored order of the customer with one line of the product.
+    qelString storeOrder(const Product& p, const qelString& customerId, const qelString& orderDate) {
+        OrderHeader order;
+        order.CustomerID = customerId;
+        order.OrderType = u"Pickup";
+        order.OrderDate = orderDate;
+        order.OrderDateTime = orderDate + u"093000";
+        EXPECT_GE(order.addLine(p.getUid(), p.Sku, qelString(), generalCategory, p.Name, 1, p.Price, qelString(), 8, 0,
+                                0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+                  0);
+        qelString message;
+        EXPECT_TRUE(order.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+        return order.getUid();
+    }
+    // Opens the stored order; the script acts on it, then the screen is left.
+    int runOrder(App_SaleDialog& screen, const qelString& key, std::function<void(App_SaleDialog&)> script) {
+        int result = -1;
+        run([&] {
+            answer<App_SaleDialog>([script](App_SaleDialog& d) {
+                script(d);
+                if (isOpen(d)) d.closeWithResult(d.getResultFlag());
+            });
+            result = screen.showOrder(&host, key);
+        });
+        return result;
+    }
+
+    LaterScreens later;
+    qelString customer;
+};
+
+TEST_F(SaleOrdersTest, OneTotalFromTheTicketThroughThePaymentTheSaveAndTheReload) {
+    // A lamp with an add-on on the 8 % rates, and a bottle whose price holds 0.50 of VAT.
+    addProduct(u"LMP", u"Desk Lamp", 10.00, false, 0.0, u"lamp extras");
+    addProduct(u"WTR", u"Water 1 l", 12.00, true, 0.50);
+    later.addOns = {{u"LED Bulb", u"1.50"}};
+    // 2 x (10.00 + 1.50) + 8 % = 24.84; 12.00 with its VAT inside; 36.84 in all.
+    const double expected = 36.84;
+    double ticket = 0, shown = 0;
+    App_SaleDialog screen{customer};
+    const int result = runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"LMP");
+            const qelRect plus = d.cart.getLines()[0].plusRect;
+            clickIn(d, plus.x + plus.width / 2, plus.y + plus.height / 2);
+            scan(d, u"WTR");
+            ASSERT_EQ(lineCount(d), 3) << "the lamp, its add-on line and the bottle";
+            ticket = cartTotal(d);
+            shown = d.balanceText.getText().toDouble();
+            saveScreenshot(d, "sale-screen-add-on-and-vat");
+            tender.tenders = {expected};
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+        },
+        customer);
+    EXPECT_EQ(result, 1);
+    EXPECT_NEAR(ticket, expected, 1e-9);
+    EXPECT_NEAR(shown, expected, 1e-9);
+    ASSERT_EQ(tender.amountsAsked.size(), 1u);
+    EXPECT_NEAR(tender.amountsAsked[0], expected, 1e-9) << "the payment asks for the ticket's total";
+    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+    EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), "36.84");
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_EQ(scalar("SELECT VATAmountPerUnit FROM OrderDetail WHERE Sku = 'WTR'"), "0.5");
+
+    const std::string receipt = outputPath("receipt.pdf");
+    App_SaleDialog reopened{qelString()};
+    runOrder(reopened, screen.savedOrderId, [&](App_SaleDialog& d) {
+        EXPECT_EQ(lineCount(d), 3) << "the add-on line comes back";
+        EXPECT_NEAR(cartTotal(d), expected, 1e-9);
+        EXPECT_FALSE(d.editable) << "a settled order is read-only";
+        EXPECT_FALSE(d.openForPayment);
+        answerPrintToFile(receipt);
+        press(d, App_SaleDialog::PrintCommand);
+    });
+    const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    runAndRead({"pdftoppm", "-png", "-r", "100", receipt, (shots / "sale-receipt").string()});
+    const std::string text = pdfText(receipt);
+    qelString today;
+    getTodayDate(today);
+    const std::string date = ascii(today);
+    EXPECT_NE(text.find("Date: " + date.substr(4, 2) + "/" + date.substr(6, 2) + "/" + date.substr(0, 4)),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("> LED Bulb"), std::string::npos) << text;
+    EXPECT_EQ(lineOf(text, "Total:"), "Total: 36.84") << text;
+    EXPECT_EQ(lineOf(text, "Payment:"), "Payment: 36.84");
+    EXPECT_EQ(lineOf(text, "Balance:"), "Balance: 0.00");
+}
+
+TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillNeedACustomer) {
+    Product rental = addProduct(u"RNT-1", u"Carpet Cleaner Rental", 25.00);
+    rental.IsRentalProduct = 1;
+    qelString message;
+    ASSERT_TRUE(rental.save(message)) << ascii(message);
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    const qelString key = storeOrder(rental, walkIn, u"20240105");
+    App_SaleDialog screen{qelString()};
+    runOrder(screen, key, [&](App_SaleDialog& d) {
+        ASSERT_EQ(lineCount(d), 1);
+        EXPECT_EQ(str(d.cart.getLines()[0].date), u"20240105") << "the stored order's date, not today";
+        EXPECT_EQ(str(d.cart.getLines()[0].time), u"093000");
+        qelString rentalFlag;
+        EXPECT_TRUE(d.cart.getLineProperty(0, u"IsRentalProduct", rentalFlag));
+        EXPECT_EQ(str(rentalFlag), u"Y");
+        answerBox();
+        press(d, App_SaleDialog::SaveCommand);
+        EXPECT_TRUE(isOpen(d)) << "not saved";
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Cart not saved");
+
+    const std::string receipt = outputPath("old-receipt.pdf");
+    run([&] {
+        answerPrintToFile(receipt);
+        App_SaleDialog::printReceipt(&host, key);
+    });
+    const std::string text = pdfText(receipt);
+    EXPECT_NE(text.find("Date: 01/05/2024"), std::string::npos) << "the order's own date\n" << text;
+    EXPECT_NE(text.find("Time: 09:30"), std::string::npos);
+    EXPECT_NE(text.find("Customer: Walk-in Customer"), std::string::npos);
+    EXPECT_EQ(text.find("Pickup Date/Time"), std::string::npos) << "no promised time was set";
+
+    boxes.clear();
+    App_SaleDialog unknown{qelString()};
+    run([&] {
+        answerBox();
+        EXPECT_EQ(unknown.showOrder(&host, u"no-such-order"), 0) << "never shown";
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Unable to retrieve sale number no-such-order");
+    EXPECT_EQ(boxes[0].title, u"The sale number you have entered is invalid");
+}
+
+TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {
+    const Product drill = addProduct(u"DR-18", u"Cordless Drill", 100.00);
+    QuoteHeader quote;
+    quote.CustomerID = customer;
+    getTodayDate(quote.QuoteDate);
+    ASSERT_GE(quote.addLine(drill.getUid(), drill.Sku, generalCategory, drill.Name, 2, 100.00, qelString()), 0);
+    qelString message;
+    ASSERT_TRUE(quote.save(message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            ASSERT_EQ(lineCount(d), 1);
+            EXPECT_DOUBLE_EQ(d.cart.getLines()[0].tax1Rate, 8.0);
+            EXPECT_NEAR(cartTotal(d), 216.00, 1e-9);
+            EXPECT_EQ(ascii(d.customerId), ascii(customer));
+            d.modified = 0;
+            d.closeWithResult(0);
+        });
+        screen.showQuoteAsOrder(&host, quote.getUid());
+    });
+}
+
+TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderIsSettled) {
+    qelString certificateKey;
+    int issued = 0;
+    later.issue = [&](qelString& number) {
+        number = qelString(u"GC-4417-229") + qelString::fromInt(issued++);
+        GiftCertificate certificate;
+        certificate.CertificateNumber = number;
+        certificate.CustomerID = customer;
+        certificate.IssuedToName = u"Dana O'Hara";
+        certificate.PurchaseValue = 25.00;
+        qelString message;
+        EXPECT_TRUE(certificate.save(message)) << ascii(message);
+        certificateKey = certificate.getUid();
+        return true;
+    };
+    auto spendable = [&] {
+        GiftCertificate certificate;
+        bool can = true;
+        EXPECT_TRUE(certificate.loadByUid(certificateKey));
+        EXPECT_TRUE(certificate.isSpendable(can));
+        return can;
+    };
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            clickOn(d, d.sellGiftCertificateButton);
+            ASSERT_EQ(lineCount(d), 1);
+            double price = 0;
+            d.cart.getLineUnitPrice(0, price);
+            EXPECT_DOUBLE_EQ(price, 25.00) << "priced at the certificate's purchase value";
+            EXPECT_TRUE(spendable()) << "not on a stored order yet";
+            press(d, App_SaleDialog::SaveCommand);
+        },
+        customer);
+    ASSERT_FALSE(screen.savedOrderId.isEmpty());
+    EXPECT_FALSE(spendable()) << "held, not paid for";
+    EXPECT_EQ(scalar("SELECT Sku FROM Product WHERE Name = 'Gift Certificate'"), "giftcard") << "made on first use";
+
+    App_SaleDialog paying{qelString()};
+    runOrder(paying, screen.savedOrderId, [&](App_SaleDialog& d) {
+        // The gift certificate product is taxed as any product on the rates.
+        tender.tenders = {27.00};
+        answerBox(noButton);
+        press(d, App_SaleDialog::PayCommand);
+    });
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
+    EXPECT_TRUE(spendable());
+
+    // A certificate issued on a sale that is then discarded goes with it.
+    App_SaleDialog discarded{customer};
+    runNewOrder(
+        discarded,
+        [&](App_SaleDialog& d) {
+            clickOn(d, d.sellGiftCertificateButton);
+            answerBox(noButton);
+            press(d, App_SaleDialog::ExitCommand);
+        },
+        customer);
+    GiftCertificate gone;
+    EXPECT_FALSE(gone.loadByUid(certificateKey)) << "No to \"Save changes?\" removes the unused certificate";
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Paying, saving and settling on the sale screen, on both databases: a sale
+// paid in full is stored settled; a cent unpaid refuses the settle and
+// stores nothing; change handed back is stored as a refund; a cancelled
+// over-payment saves nothing and is asked again; and a failure at any step
+// of the save leaves the database as it was.
+
+#include "records/SaveFaults.h"
+#include "tests/app/sales/SaleScreenTestSupport.h"
+
+namespace {
+
+using namespace saletest;
+
+constexpr int yesButton = 0;
+constexpr int noButton = 1;
+
+class SaleSaveTest : public SaleScreenTest {
+protected:
+    SaleSaveTest() : SaleScreenTest(GetParam()) {}
+
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        addProduct(u"HK-12", u"Hex Key Set", 12.50);
+        addProduct(u"DR-18", u"Cordless Drill", 89.99);
+        customer = addCustomer(u"Dana", u"O'Hara");
+    }
+    void TearDown() override {
+        SaveFaults::disarm();
+        SaleScreenTest::TearDown();
+    }
+
+    // Everything a sale's save writes or moves, as one text.
+    std::string snapshot() {
+        std::string s;
+        for (const char* table : {"OrderHeader", "OrderDetail", "OrderDetailAddOn", "OrderPayment", "Refund"})
+            s += std::string(table) + "=" + scalar(std::string("SELECT COUNT(*) FROM ") + table) + " ";
+        s += "stock=" + scalar("SELECT SUM(CurrentInventory) FROM Product") + " ";
+        s += "balance=" + scalar("SELECT SUM(Balance) FROM Customer") + " ";
+        s += "settled=" + scalar("SELECT COUNT(*) FROM OrderHeader WHERE OrderStatus = 'Settled'");
+        return s;
+    }
+    // A drill and a hex key set on the ticket: 102.49 + 8 % = 110.69.
+    static void ringUp(App_SaleDialog& d) {
+        scan(d, u"DR-18");
+        scan(d, u"HK-12");
+        ASSERT_EQ(lineCount(d), 2);
+        ASSERT_NEAR(cartTotal(d), 110.69, 0.001);
+    }
+
+    qelString customer;
+};
+
+TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndStoresNothing) {
+    const std::string before = snapshot();
+    tender.tenders = {110.68};
+    App_SaleDialog unpaid{customer};
+    int result = runNewOrder(
+        unpaid,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            answerBox();
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_TRUE(isOpen(d));
+            EXPECT_EQ(str(d.balanceText.getText()), u"0.01");
+            d.modified = 0;
+        },
+        customer);
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"You must pay the balance of 0.01 before you may settle this order");
+    EXPECT_EQ(snapshot(), before) << "nothing stored";
+    EXPECT_EQ(tender.salesPaidInFull, 0) << "the drawer stays shut";
+    ASSERT_EQ(tender.amountsAsked.size(), 1u);
+    EXPECT_DOUBLE_EQ(tender.amountsAsked[0], 110.69) << "the payment asks for the ticket's total";
+
+    tender.tenders = {110.69};
+    App_SaleDialog paid{customer};
+    qelString savedKey, savedNumber;
+    struct Listener : App_OrderSavelistener {
+        qelString *key, *number;
+        void orderSaved(const qelString& k, const qelString& n) override {
+            *key = k;
+            *number = n;
+        }
+    } listener;
+    listener.key = &savedKey;
+    listener.number = &savedNumber;
+    paid.setOrderSaveListener(&listener);
+    result = runNewOrder(
+        paid,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_FALSE(isOpen(d)) << "paying closes the screen";
+        },
+        customer);
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, u"Print receipt now?");
+    EXPECT_EQ(ascii(paid.savedOrderId), ascii(savedKey));
+    EXPECT_FALSE(savedNumber.isEmpty());
+    const qelSqlParams key{qelSqlValue(savedKey)};
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_EQ(tender.salesPaidInFull, 1) << "a sale paid in full may open the drawer";
+    EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), "110.69");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail WHERE OrderID = ?", key), "2");
+    EXPECT_EQ(scalar("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?", key), "110.69");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)})), 0.0)
+        << "the sale and its payment leave the customer's balance as it was";
+}
+
+TEST_P(SaleSaveTest, ChangeHandedBackIsARefundAndACancelledOverPaymentSavesNothingAndIsAskedAgain) {
+    const std::string before = snapshot();
+    tender.tenders = {120.00};
+    tender.allocate = false;
+    App_SaleDialog screen{customer};
+    const int result = runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            answerBox();
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_EQ(snapshot(), before) << "a cancelled allocation saves nothing";
+            EXPECT_EQ(tender.allocationsAsked, 1);
+            tender.allocate = true;
+            answerBox();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_EQ(tender.allocationsAsked, 2) << "asked again";
+        },
+        customer);
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].title, u"Over-payment not given out");
+    EXPECT_EQ(boxes[1].text, u"Change amount = 9.31");
+    EXPECT_EQ(boxes[1].title, u"Amount to refund to customer");
+    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+    EXPECT_EQ(scalar("SELECT RefundAmount FROM Refund WHERE OrderID = ?", key), "9.31");
+    EXPECT_EQ(scalar("SELECT PaymentType FROM Refund WHERE OrderID = ?", key), "Cash");
+    EXPECT_EQ(scalar("SELECT Note FROM Refund WHERE OrderID = ?", key), "Change Amount");
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+}
+
+TEST_P(SaleSaveTest, AFailureAtAnyStepOfTheSaveLeavesTheDatabaseAsItWas) {
+    // A first sale counts the steps of such a save.
+    tender.tenders = {120.00};
+    App_SaleDialog counted{customer};
+    SaveFaults::count();
+    runNewOrder(
+        counted,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            answerBox();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+        },
+        customer);
+    const int steps = SaveFaults::steps();
+    SaveFaults::disarm();
+    ASSERT_GT(steps, 3);
+    ASSERT_EQ(boxes.size(), 2u);
+
+    boxes.clear();
+    tender.tenders = {120.00};
+    App_SaleDialog screen{customer};
+    const std::string before = snapshot();
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            for (int step = 1; step <= steps; ++step) {
+                SaveFaults::failAt(step);
+                answerBox();
+                press(d, App_SaleDialog::PayCommand);
+                ASSERT_TRUE(isOpen(d)) << "step " << step;
+                EXPECT_EQ(snapshot(), before) << "a failure at step " << step << " of " << steps;
+            }
+            SaveFaults::disarm();
+            answerBox();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_FALSE(isOpen(d));
+        },
+        customer);
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(steps) + 2);
+    for (int i = 0; i < steps; ++i) EXPECT_EQ(boxes[i].title, u"Error Saving the Cart") << "step " << i + 1;
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader WHERE OrderStatus = 'Settled'"), "2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund"), "2") << "each sale's change stored once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SaleSaveTest, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB),
+                         dbtest::backendName);
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The older sensitive rows the schema build turns into today's stored forms:
+// card numbers, expiry and holder on file, full certificate numbers and
+// reversible passwords.
+
+#include "app/shell/SchemaBuild.h"
+#include "foundation/qelCipher.h"
+#include "records/AdminLogin.h"
+#include "records/Employee.h"
+#include "records/GiftCertificate.h"
+#include "records/SaleLookups.h"
+#include "records/qelRecordStore.h"
+#include "records/qelSecuritySettings.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+using namespace shelltest;
+
+namespace {
+
+class StoredFormsTest : public BuiltDatabaseTest {};
+
+// Rows as older builds stored them: full card numbers, expiry and holder on
+// file, a full certificate number, and reversible passwords.
+TEST_P(StoredFormsTest, TheBuildTurnsOlderSensitiveRowsIntoTodaysStoredForms) {
+    ASSERT_TRUE(build());
+    auto cipher = [](const char16_t* plain) {
+        qelString text(plain);
+        return encryptText(text);
+    };
+    const qelString rows[][2] = {
+        {u"INSERT INTO Customer (qeluid, locationid, isactive, FirstName, CreditCardNumber, CreditCardExpiration, "
+         u"CreditCardOwnerName) VALUES ('c1', '1', 'Y', 'Ann', '4111-1111-1111-1234', '09/31', 'ANN LEE')",
+         {}},
+        {u"INSERT INTO OrderPayment (qeluid, locationid, isactive, PaymentType, PaymentAmount, PaymentReferenceNo) "
+         u"VALUES ('p1', '1', 'Y', 'CreditCard', 10, ?)",
+         cipher(u"5500 0000 0000 0004")},
+        {u"INSERT INTO OrderPayment (qeluid, locationid, isactive, PaymentType, PaymentAmount, PaymentReferenceNo) "
+         u"VALUES ('p2', '1', 'Y', ?, 5, ?)",
+         SaleLookups::giftCardType()},
+        {u"INSERT INTO GiftCertificate (qeluid, locationid, isactive, CertificateNumber, PurchaseValue, Value) "
+         u"VALUES ('g1', '1', 'Y', '7000111122', 20, 20)",
+         {}},
+        {u"INSERT INTO Employee (qeluid, locationid, isactive, FirstName, LastName, UserName, Password) "
+         u"VALUES ('e1', '1', 'Y', 'Old', 'Timer', 'oldtimer', ?)",
+         cipher(u"Old-Pass-9")},
+        {u"INSERT INTO AdminLogin (qeluid, locationid, isactive, UserName, Password) VALUES ('a1', '1', 'Y', 'ADMIN', ?)",
+         cipher(u"Adm-Old-3")},
+    };
+    for (const auto& r : rows) {
+        qelSqlParams params;
+        if (!r[1].isEmpty()) params.emplace_back(r[1]);
+        if (r[0].contains(u"'p2'")) params.emplace_back(cipher(u"7000111122"));
+        ASSERT_TRUE(database.db().ExecuteSql(r[0], params)) << ascii(r[0]) << ": " << database.lastError();
+    }
+    ASSERT_TRUE(build());
+
+    EXPECT_EQ(raw("SELECT CreditCardNumber FROM Customer"), "1234");
+    EXPECT_EQ(raw("SELECT CreditCardExpiration FROM Customer"), "");
+    EXPECT_EQ(raw("SELECT CreditCardOwnerName FROM Customer"), "");
+    auto reference = [this](const char* key) {
+        qelString text = q(raw(std::string("SELECT PaymentReferenceNo FROM OrderPayment WHERE qeluid = '") + key + "'"));
+        return ascii(decryptText(text));
+    };
+    EXPECT_EQ(reference("p1"), "0004");
+    EXPECT_EQ(raw("SELECT CardBrand FROM OrderPayment WHERE qeluid = 'p1'"), "MasterCard");
+    EXPECT_EQ(reference("p2"), "1122");
+    EXPECT_EQ(raw("SELECT CertificateNumber FROM GiftCertificate"), "1122");
+    GiftCertificate certificate;
+    ASSERT_TRUE(certificate.loadByCertificateNumber(u"7000111122"));
+    double used = 0;
+    ASSERT_TRUE(certificate.getAmountUsed(used));
+    EXPECT_EQ(used, 5.0) << "the payment still finds its certificate";
+    for (const char* table : {"Employee", "AdminLogin"}) {
+        EXPECT_EQ(raw(std::string("SELECT Password FROM ") + table), "") << table;
+        EXPECT_EQ(raw(std::string("SELECT PasswordHash FROM ") + table).rfind("$argon2id$", 0), 0u) << table;
+    }
+    EXPECT_TRUE(Employee::verifyPassword(u"oldtimer", u"OLD-PASS-9"));
+    bool usingDefault = true;
+    EXPECT_TRUE(AdminLogin::verifyPassword(u"adm-old-3", usingDefault));
+    EXPECT_FALSE(usingDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoredFormsTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Start-up errors as a new user meets them, on a private X server: a settings
+# file whose SqlDialect is not valid, and an application folder that cannot be
+# written, each stop the start with a box that says what is wrong and where,
+# the same words on standard error (and in the log where there is one); OK
+# ends the program with a failure. An empty settings file is written anew
+# with the default SQLite settings and the program starts.
+# Exits 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+program="$1"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../xvfb-display.sh"
+requireTools Xvfb xdotool xwininfo
+startXvfb "$work" || exit 1
+
+fail() {
+  echo "$1"
+  cat "$work/out.log" 2>/dev/null
+  exit 1
+}
+# Runs the program on the application folder given until a window of that
+# title shows; answerAndWait presses Enter and waits for the program's end.
+startUntil() {
+  QOPOS_HOME="$1" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+  programPid=$!
+  for _ in $(seq 1 600); do
+    [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ] && break
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended before \"$2\" showed"
+    sleep 0.1
+  done
+  [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ] || fail "no window \"$2\""
+}
+answerAndWait() {
+  sleep 0.3
+  xdotool key Return
+  waitForProgramEnd || fail "the program did not end after the box"
+}
+
+# A settings file naming a kind of database that does not exist.
+home="$work/bad-dialect"
+mkdir -p "$home"
+printf '[CONNECTIONTYPE]\r\nSqlDialect=ORACLE\r\n' >"$home/QoRental.ini"
+startUntil "$home" '^Settings Error$'
+answerAndWait
+[ "$programCode" -eq 1 ] || fail "the program ended with $programCode"
+said="$home/QoRental.ini: SqlDialect in section [CONNECTIONTYPE] is \"ORACLE\", which is not valid. Valid values: SQLITE, MARIADB, SQLSERVER, DB2."
+grep -qF "qopos: $said" "$work/out.log" || fail "standard error does not say it"
+grep -qF "$said" "$home/QoRentalLog.txt" || fail "the log does not say it"
+
+# An application folder where a file stands.
+echo "not a folder" >"$work/taken"
+startUntil "$work/taken" '^Start-up Error$'
+answerAndWait
+[ "$programCode" -eq 1 ] || fail "the program ended with $programCode"
+grep -qF "qopos: $work/taken: the application folder cannot be written" "$work/out.log" || fail "standard error does not say it"
+
+# An empty settings file: written anew, and the program starts on SQLite.
+home="$work/empty"
+mkdir -p "$home"
+: >"$home/QoRental.ini"
+startUntil "$home" '^QoRental'
+tr -d '\r' <"$home/QoRental.ini" | grep -qx 'SqlDialect=SQLITE' || fail "the empty settings file was not written anew"
+grep -q "QoRental.ini was empty" "$home/QoRentalLog.txt" || fail "the log does not say the file was empty"
+stopProgram || fail "no clean end"
+echo "start-up errors were shown, printed and logged"
