@@ -19,6 +19,7 @@
 #include "app/products/SupplierDialog.h"
 #include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PromotionDialog.h"
+#include "app/setup/LabelTranslations.h"
 #include "app/setup/SetupScreens.h"
 #include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_PaymentDialog.h"
@@ -204,4 +205,5 @@ void installProgramScreens() {
     installSalePayments(&payments);
     installLoginSetup(&gatewayLogin);
     installProductScreens();
+    installLabelTranslations();
 }

@@ -31,5 +31,6 @@ public:
 };
 
 // Installs the program's screens for the shell, the sale screen and its
-// payments, and the card gateway's set-up at login, for the whole run.
+// payments, the card gateway's set-up at login and the label translations,
+// for the whole run.
 void installProgramScreens();

@@ -16,3 +16,15 @@ ColumnInfo makeColumnInfo(const qelString& name, const qelString& typeName, int 
     c.nullable = 1;
     return c;
 }
+
+int ColumnFinder::find(const qelString& name) {
+    const size_t n = columns.size();
+    // The expected place first; a search of the whole list decides.
+    if (next < n && columns[next].name.equalsNoCase(name)) return static_cast<int>(next++);
+    for (size_t i = 0; i < n; ++i)
+        if (columns[i].name.equalsNoCase(name)) {
+            next = i + 1;
+            return static_cast<int>(i);
+        }
+    return -1;
+}

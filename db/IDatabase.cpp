@@ -314,6 +314,33 @@ int IDatabase::RecordsetSetFieldValue(int handle, const qelString& column, const
     return 1;
 }
 
+int IDatabase::RecordsetSetNewValues(int handle, const std::vector<FieldValue>& values) {
+    RecordsetEntry* e = writableEntry(handle);
+    if (!e || !e->addingNew) return 0;
+    ColumnFinder columns(e->columns);
+    // Where each column's value stands among the new fields (-1: none yet);
+    // a later value of a column replaces an earlier one.
+    std::vector<int> placed(e->columns.size(), -1);
+    for (const FieldValue& f : e->newFields) {
+        const int cell = columns.find(f.name);
+        if (cell >= 0) placed[static_cast<size_t>(cell)] = int(&f - e->newFields.data());
+    }
+    for (const FieldValue& f : values) {
+        if (f.name.equalsNoCaseCStr(u"qeluid") || f.name.equalsNoCaseCStr(u"NativeID")) continue;
+        const int cell = columns.find(f.name);
+        if (cell < 0) continue;
+        int& at = placed[static_cast<size_t>(cell)];
+        if (at >= 0) {
+            e->newFields[static_cast<size_t>(at)].value = f.value;
+        } else {
+            at = int(e->newFields.size());
+            e->newFields.emplace_back(f.name, f.value);
+        }
+        e->newRecordDirty = 1;
+    }
+    return 1;
+}
+
 int IDatabase::RecordsetAddNew(int handle) {
     RecordsetEntry* e = writableEntry(handle);
     if (!e) return 0;

@@ -108,6 +108,9 @@ public:
     int RecordsetGetFieldDouble(int handle, const qelString& column, double& value);
     int RecordsetGetFieldLong(int handle, const qelString& column, long& value);
     int RecordsetSetFieldValue(int handle, const qelString& column, const qelString& value);
+    // The values of the pending new record at once, as RecordsetSetFieldValue
+    // sets them one by one (in time linear in their number).
+    int RecordsetSetNewValues(int handle, const std::vector<FieldValue>& values);
     int RecordsetAddNew(int handle);
     int RecordsetUpdate(int handle, qelString& qeluid, qelString& nativeId);
     int RecordsetDelete(int handle);

@@ -236,7 +236,11 @@ qelString qelSqlBuilder::pageStatement(const qelString& selectStatement, const q
 
 bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns,
                                  qelSqlValue& value, qelString& error) const {
-    int i = findColumn(columns, name);
+    return numericValue(name, text, columns, findColumn(columns, name), value, error);
+}
+
+bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns,
+                                 int i, qelSqlValue& value, qelString& error) const {
     if (i < 0 || !columns[static_cast<size_t>(i)].numeric) {
         value = qelSqlValue(text);
         return true;
@@ -272,10 +276,11 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
     out.params.reserve(7 + fields.size());
     out.params = {qelSqlValue(key),        qelSqlValue(date),       qelSqlValue(time), qelSqlValue(date + time),
                   qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    ColumnFinder index(columns);
     for (const FieldValue& f : fields) {
         if (inList(f.name, kInsertSkipped)) continue;
         qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, v, error)) return false;
+        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
         addName(f.name.view());
         out.params.push_back(std::move(v));
     }
@@ -338,7 +343,9 @@ qelSqlStatement qelSqlBuilder::rangeDelete(const qelString& table, const qelStri
 qelSqlStatement qelSqlBuilder::findActive(const qelString& table, const std::vector<qelString>& columnNames,
                                           const std::vector<qelString>& values, const qelString& locationId) const {
     qelSqlStatement s;
-    s.text = qelString(u"SELECT * FROM ") + dialect.quoteIdentifier(table) + u" WHERE ";
+    // Whether a row is there: one column is enough.
+    s.text = qelString(u"SELECT ") + dialect.quoteIdentifier(qelString(u"qeluid")) + u" FROM " +
+             dialect.quoteIdentifier(table) + u" WHERE ";
     bool hasActive = false;
     for (size_t i = 0; i < columnNames.size(); ++i) {
         if (i > 0) s.text.append(qelString(u" AND "));

@@ -97,6 +97,9 @@ public:
 private:
     bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns,
                       qelSqlValue& value, qelString& error) const;
+    // As above with the column's position found already (-1: none).
+    bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns, int position,
+                      qelSqlValue& value, qelString& error) const;
     bool isKeyColumn(const qelString& name, const std::vector<ColumnInfo>& columns) const;
     qelString termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns, qelSqlParams& params,
                       qelString& error) const;

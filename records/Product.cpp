@@ -125,9 +125,12 @@ bool Product::validate(qelString& message) {
     if (Sku.length() == 0) return refuse(message, u"Sku is not set");
     if (Name.length() == 0) return refuse(message, u"Product name is not set");
     if (CategoryID.length() == 0) return refuse(message, u"Category is not set");
-    Product other;
-    if (other.loadBySku(Sku) && !other.qeluid.equalsNoCase(qeluid))
-        return refuse(message, u"This sku is already assigned to another product");
+    // A new product only asks whether the SKU is taken, without reading the row.
+    const bool taken = qeluid.length() == 0 ? qelRecordStore::activeRowExists(tableName(), {u"Sku"}, {Sku}) : [&] {
+        Product other;
+        return other.loadBySku(Sku) && !other.qeluid.equalsNoCase(qeluid);
+    }();
+    if (taken) return refuse(message, u"This sku is already assigned to another product");
     if (qeluid.length() == 0 && checkDuplicateOnInsert)
         return refuseDuplicate({u"Sku", u"Name"}, {Sku, Name}, message);
     return true;

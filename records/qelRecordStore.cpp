@@ -95,7 +95,7 @@ bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue
     if (!newRecordset(db, handle, message)) return false;
     bool ok = db->RecordsetOpenNew(handle, table) && db->RecordsetAddNew(handle);
     if (ok) {
-        for (const FieldValue& v : values) db->RecordsetSetFieldValue(handle, v.name, v.value);
+        db->RecordsetSetNewValues(handle, values);
         qelString key, number;
         ok = db->RecordsetUpdate(handle, key, number);
         if (ok) {
