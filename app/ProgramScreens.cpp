@@ -76,6 +76,11 @@ bool ProgramScreens::showGiftCertificates(qelComponent* parent) {
 
 bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
 
+// One line per edition whose dashboard is built above the shell.
+std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* /*owner*/) {
+    return nullptr;
+}
+
 std::unique_ptr<CustomerProfileView> ProgramScreens::createCustomerProfilePanel() {
     return std::make_unique<App_CustomerProfilePanel>();
 }

@@ -17,6 +17,7 @@ public:
     bool showLayaway(qelComponent* parent) override;
     bool showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
                          const qelString& customerId) override;
+    std::unique_ptr<qelComponent> createEditionDashboard(ICustomerDashboard* owner) override;
     std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override;
     bool showGiftCertificates(qelComponent* parent) override;
 

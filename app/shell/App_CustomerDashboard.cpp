@@ -92,7 +92,11 @@ void App_CustomerDashboard::activate() {
 
 void App_CustomerDashboard::build() {
     saleDashboard = createSaleDashboard(App_Software::getInstance());
-    if (saleDashboard) saleDashboard->setCustomerDashboard(this);
+    if (saleDashboard) {
+        saleDashboard->setCustomerDashboard(this);
+    } else if (ShellScreens* screens = getShellScreens()) {
+        editionDashboard = screens->createEditionDashboard(this);
+    }
     buildToolBar();
     addColumn(fill);
     addRow(50);
@@ -101,10 +105,11 @@ void App_CustomerDashboard::build() {
     add(&toolBar, 0, 0);
     add(&contentArea, 0, 2);
     buildCustomerView();
-    if (saleDashboard) {
+    qelComponent* dashboard = saleDashboard ? static_cast<qelComponent*>(saleDashboard.get()) : editionDashboard.get();
+    if (dashboard) {
         contentArea.addColumn(fill);
         contentArea.addRow(fill);
-        contentArea.add(saleDashboard.get(), 0, 0);
+        contentArea.add(dashboard, 0, 0);
     } else {
         layOutCustomerView();
     }

@@ -81,6 +81,8 @@ public:
     qelTablePanel& getContentArea() { return contentArea; }
     // The edition's sale dashboard, null when the customer view stands in its place.
     App_Dashboard_Pos* getSaleDashboard() { return saleDashboard.get(); }
+    // The restaurant, salon, gas station or cellphone dashboard, or null.
+    qelComponent* getEditionDashboard() { return editionDashboard.get(); }
 
     // The customer view's components.
     qelTablePanel searchPanel;
@@ -126,6 +128,8 @@ private:
     qelToolBar toolBar;
     qelTablePanel contentArea;
     std::unique_ptr<App_Dashboard_Pos> saleDashboard;
+    // The dashboard of an edition built above the shell, when there is one.
+    std::unique_ptr<qelComponent> editionDashboard;
     AdminPanelListener* adminPanelListener = nullptr;
     CustomerChangeListener* customerListener = nullptr;
     qelString selectedCustomerId;

@@ -13,7 +13,9 @@
 
 #include "app/shell/AdminScreen.h"
 #include "app/shell/CustomerProfileView.h"
+#include "ui/core/qelComponent.h"
 
+class ICustomerDashboard;
 class PaymentEntry;
 class qelComponent;
 
@@ -33,6 +35,11 @@ public:
     // Both empty for a new repair order without a preset customer.
     virtual bool showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
                                  const qelString& customerId) = 0;
+
+    // The dashboard of the running edition when its screens are built above
+    // the shell (restaurant, salon, gas station, cellphone); owner is the home
+    // dashboard that holds it. Null leaves the customer view in its place.
+    virtual std::unique_ptr<qelComponent> createEditionDashboard(ICustomerDashboard* /*owner*/) { return nullptr; }
 
     // A new customer summary panel for a sale dashboard.
     virtual std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() = 0;
