@@ -79,6 +79,7 @@ TEST_F(RepairOrderTest, ARepairIsTakenInFoundAgainUpdatedAndItsLoadedOrderPrinte
         clickOn(d, d.findButton);
         imeiLocked = !d.imeiField.isEnabled();
         printEnabled = d.printButton.isEnabled();
+        screenshot(d, "specialty-repair-order");
         retype(d, d.numberField, u"999999");
         printTo(again);
         clickOn(d, d.printButton);
