@@ -1,6 +1,11 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/editions/specialty/App_Dashboard_Cellphone.h"
+#include "app/editions/specialty/App_GeneralRepair.h"
+#include "app/editions/specialty/App_RepairOrderDialog.h"
+#include "app/editions/specialty/KaratDialog.h"
+#include "app/editions/specialty/LoanCalculator.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -34,6 +39,7 @@
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SaleScreens.h"
+#include "foundation/App_Software.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
 
@@ -74,10 +80,26 @@ bool ProgramScreens::showGiftCertificates(qelComponent* parent) {
     return true;
 }
 
-bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
+bool ProgramScreens::showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
+                                     const qelString& customerId) {
+    if (App_Software::getInstance().isCellular()) {
+        App_RepairOrderDialog dialog(repairOrderNumber);
+        dialog.showModal(parent);
+    } else {
+        App_GeneralRepair dialog(repairOrderNumber, customerId);
+        dialog.showModal(parent);
+    }
+    return true;
+}
 
 // One line per edition whose dashboard is built above the shell.
-std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* /*owner*/) {
+std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* owner) {
+    const App_Software& edition = App_Software::getInstance();
+    if (edition.isCellular()) {
+        auto dashboard = std::make_unique<App_Dashboard_Cellphone>();
+        dashboard->setCustomerDashboard(owner);
+        return dashboard;
+    }
     return nullptr;
 }
 
@@ -145,6 +167,8 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::PurchaseOrders, modal<App_PurchaseOrderDialog>()},
         {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
         {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
+        {AdminScreen::Karats, modal<KaratDialog>(1, 0)},
+        {AdminScreen::LoanCalculator, modal<LoanCalculator>()},
     };
     return screens;
 }

@@ -1,5 +1,7 @@
 #include "foundation/qelUtilities.h"
 
+#include <cmath>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <sys/stat.h>
@@ -158,8 +160,7 @@ double computeLoanPayment(double principal, double annualRatePercent, int paymen
         payment = principal / payments;
     } else {
         const double rate = annualRatePercent / 100.0 / 12.0;
-        double factor = 1.0;
-        for (int i = 0; i < payments; ++i) factor *= 1.0 + rate;
+        const double factor = std::pow(1.0 + rate, payments);
         payment = rate * principal * factor / (factor - 1.0);
     }
     return payment;

@@ -109,24 +109,11 @@ void App_Dashboard_Pos::newOrder() {
 }
 
 void App_Dashboard_Pos::editOrder() {
-    ShellScreens* screens = saleScreens(this);
-    if (!screens) return;
-    qelString number;
-    if (!askString(this, u"Order Number:", number, 0, u"Enter the order number you wish to edit", 2, -1)) return;
-    if (number.isEmpty()) return;
-    screens->showOrderByNumber(this, number);
-    refreshProfile();
+    if (editOrderByNumber(this)) refreshProfile();
 }
 
 void App_Dashboard_Pos::selectOrder() {
-    ShellScreens* screens = saleScreens(this);
-    if (!screens) return;
-    RecordSelector selector;
-    qelString orderId, text;
-    // Orders of every status, voided and settled ones included.
-    if (!selector.selectSale(this, orderId, text, 1, 0)) return;
-    screens->showOrder(this, orderId);
-    refreshProfile();
+    if (selectAndShowOrder(this)) refreshProfile();
 }
 
 qelString App_Dashboard_Pos::productInformation(const Product& product, bool quantityFirst) {

@@ -1,5 +1,6 @@
 #include "app/shell/ShellScreens.h"
 
+#include "app/shell/RecordSelector.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 namespace {
@@ -24,4 +25,25 @@ bool openShellScreen(qelComponent* parent, const qelString& screenName,
 ShellScreens* saleScreens(qelComponent* parent) {
     if (!installed) sayNotInThisBuild(parent, u"The sale screen");
     return installed;
+}
+
+bool editOrderByNumber(qelComponent* parent) {
+    ShellScreens* screens = saleScreens(parent);
+    if (!screens) return false;
+    qelString number;
+    if (!askString(parent, u"Order Number:", number, 0, u"Enter the order number you wish to edit", 2, -1)) return false;
+    if (number.isEmpty()) return false;
+    screens->showOrderByNumber(parent, number);
+    return true;
+}
+
+bool selectAndShowOrder(qelComponent* parent) {
+    ShellScreens* screens = saleScreens(parent);
+    if (!screens) return false;
+    RecordSelector selector;
+    qelString orderId, text;
+    // Orders of every status, voided and settled ones included.
+    if (!selector.selectSale(parent, orderId, text, 1, 0)) return false;
+    screens->showOrder(parent, orderId);
+    return true;
 }

@@ -106,3 +106,8 @@ bool openShellScreen(qelComponent* parent, const qelString& screenName,
 // The installed screens for the sale screen, or null after saying that the
 // sale screen is not part of this build.
 ShellScreens* saleScreens(qelComponent* parent);
+// "Edit Order": asks for an order number and opens that order on the sale
+// screen. "Select Order": picks an order of any status and opens it. Each
+// answers true when the sale screen was shown.
+bool editOrderByNumber(qelComponent* parent);
+bool selectAndShowOrder(qelComponent* parent);

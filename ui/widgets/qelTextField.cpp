@@ -47,8 +47,8 @@ void qelTextField::setText(const qelString& value) {
     repaint();
 }
 
-void qelTextField::setPasswordMode() {
-    passwordMode = 1;
+void qelTextField::setPasswordMode(int on) {
+    passwordMode = on ? 1 : 0;
     repaint();
 }
 

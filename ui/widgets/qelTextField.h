@@ -50,8 +50,8 @@ public:
     // Sets the text and clears the validated flag; caret and scroll are clamped at the next paint.
     void setText(const qelString& value);
     qelString getText() const { return text; }
-    // Every character drawn as '*' from now on.
-    void setPasswordMode();
+    // Every character drawn as '*' from now on (0: shown as typed again).
+    void setPasswordMode(int on = 1);
     int isPasswordMode() const { return passwordMode; }
     void setPlaceholderText(const qelString& value);
     qelString getPlaceholderText() const { return placeholderText; }

@@ -1,0 +1,46 @@
+#include "app/editions/specialty/RepairStatusFields.h"
+
+#include "foundation/qelDateTime.h"
+#include "records/RepairOrder.h"
+
+const char16_t* const RepairStatusFields::notStarted = u"Not Started";
+const char16_t* const RepairStatusFields::returnedToOwner = u"Returned To Owner";
+
+RepairStatusFields::RepairStatusFields() {
+    estimateField.setNumeric(2);
+    depositField.setNumeric(2);
+    for (const char16_t* status : {notStarted, u"In Progress", u"Repaired", u"Cannot Repair", returnedToOwner})
+        statusCombo.addItem(status, status, 0);
+    returnedBox.setText(u"Returned to Owner");
+    qelString today;
+    getTodayDate(today);
+    returnedDate.setDate(today);
+}
+
+void RepairStatusFields::fill(const RepairOrder& order) {
+    if (order.RepairStatus.isEmpty()) statusCombo.setSelectedIndex(-1);
+    else statusCombo.selectByKey(order.RepairStatus);
+    estimateField.setText(qelString::fromDouble(order.EstimatedRepairAmount, 2));
+    depositField.setText(qelString::fromDouble(order.PaymentAmount, 2));
+    returnedDate.setDate(order.ReturnedToOwnerDate);
+    returnedBox.setChecked(order.ReturnedToOwner ? 1 : 0);
+}
+
+void RepairStatusFields::copyTo(RepairOrder& order) const {
+    order.RepairStatus = statusCombo.getSelectedKey();
+    if (returnedBox.isChecked()) order.RepairStatus = returnedToOwner;
+    // An order without a status would drop out of the queued repairs.
+    if (order.RepairStatus.isEmpty()) order.RepairStatus = notStarted;
+    order.EstimatedRepairAmount = estimateField.getText().toDouble();
+    order.PaymentAmount = depositField.getText().toDouble();
+    order.ReturnedToOwnerDate = returnedDate.getDate();
+    order.ReturnedToOwner = returnedBox.isChecked() ? 1 : 0;
+}
+
+void RepairStatusFields::enable(bool newOrder) {
+    estimateField.setEnabled(newOrder ? 1 : 0);
+    depositField.setEnabled(newOrder ? 1 : 0);
+    statusCombo.setEnabled(1);
+    returnedBox.setEnabled(1);
+    returnedDate.setEnabled(1);
+}

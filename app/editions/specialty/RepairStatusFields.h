@@ -1,0 +1,33 @@
+#pragma once
+// What both repair order screens keep of a repair beyond its customer: the
+// estimate and deposit, the repair status, and the hand-back to the owner.
+
+#include "ui/widgets/qelCheckBox.h"
+#include "ui/widgets/qelComboBox.h"
+#include "ui/widgets/qelDateSelector.h"
+#include "ui/widgets/qelMaskedField.h"
+
+class RepairOrder;
+
+class RepairStatusFields {
+public:
+    // The status a repair is saved with when none is chosen.
+    static const char16_t* const notStarted;
+    static const char16_t* const returnedToOwner;
+
+    RepairStatusFields();
+
+    // Amounts, status, the returned box and date from the order.
+    void fill(const RepairOrder& order);
+    // The fields into the order; a checked returned box makes the status
+    // "Returned To Owner", no status at all makes it "Not Started".
+    void copyTo(RepairOrder& order) const;
+    // The amounts are fixed on a held order; the rest stays editable.
+    void enable(bool newOrder);
+
+    qelMaskedField estimateField;
+    qelMaskedField depositField;
+    qelComboBox statusCombo;
+    qelCheckBox returnedBox;
+    qelDateSelector returnedDate;
+};

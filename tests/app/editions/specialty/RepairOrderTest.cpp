@@ -1,0 +1,159 @@
+// The repair order screens: a cellphone repair taken in through the screen,
+// found again by its number, updated and printed; the jewelry edition's
+// repair taken for a customer given by the profile.
+
+#include "app/editions/specialty/App_GeneralRepair.h"
+#include "app/editions/specialty/App_RepairOrderDialog.h"
+#include "records/RepairOrder.h"
+#include "tests/app/editions/specialty/SpecialtyTestSupport.h"
+
+using namespace specialtytest;
+
+namespace {
+
+class RepairOrderTest : public SpecialtyHost {
+protected:
+    void SetUp() override {
+        SpecialtyHost::SetUp();
+        edition = std::make_unique<dashtest::ScopedEdition>(u"QoCellular");
+    }
+    void TearDown() override {
+        edition.reset();
+        SpecialtyHost::TearDown();
+    }
+    // A new repair typed in and saved, the receipt question answered.
+    void takeInRepair(App_RepairOrderDialog& d, bool print, const std::string& path) {
+        pickOnlyRow();
+        clickOn(d, d.selectCarrierButton);
+        pickOnlyRow();
+        clickOn(d, d.selectCustomerButton);
+        retype(d, d.imeiField, u"356938035643809");
+        retype(d, d.telephoneField, u"555-0101");
+        retype(d, d.passwordField, u"2468");
+        retype(d, d.repair.estimateField, u"80.00");
+        retype(d, d.repair.depositField, u"20.00");
+        clickOn(d, d.noteArea);
+        typeIn(d, u"Cracked screen");
+        answerBox(print ? 0 : 1);
+        if (print) printTo(path);
+        clickOn(d, d.okButton);
+    }
+    std::unique_ptr<dashtest::ScopedEdition> edition;
+};
+
+TEST_F(RepairOrderTest, ARepairIsTakenInFoundAgainUpdatedAndItsLoadedOrderPrinted) {
+    const std::string first = pdf("repair.pdf"), again = pdf("repair-again.pdf");
+    bool passwordHidden = false;
+    {
+        App_RepairOrderDialog dialog{qelString()};
+        runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+            passwordHidden = d.passwordField.isPasswordMode();
+            takeInRepair(d, true, first);
+        });
+        EXPECT_EQ(dialog.getResult(), 1);
+    }
+    EXPECT_TRUE(passwordHidden) << "the device password is not shown as typed";
+    ASSERT_EQ(scalar("SELECT COUNT(*) FROM RepairOrder"), "1");
+    const std::string number = scalar("SELECT NativeID FROM RepairOrder");
+    EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Not Started") << "no status chosen: queued";
+    EXPECT_EQ(scalar("SELECT EmployeeID FROM RepairOrder"), "0");
+    EXPECT_NE(scalar("SELECT Password FROM RepairOrder"), "2468") << "kept under the cipher";
+    RepairOrder stored;
+    ASSERT_TRUE(stored.loadByNativeId(qelString::fromUtf8(number)));
+    EXPECT_EQ(str(stored.Password), u"2468");
+    EXPECT_DOUBLE_EQ(stored.EstimatedRepairAmount, 80.0);
+
+    const std::string text = printTests::pdfText(first);
+    for (const char* expected : {"Repair Order Receipt", "Tellcom Wireless", "Pat Quill", "Admin", "356938035643809",
+                                 "80.00", "20.00", "Not Started", "N/A", "Cracked screen",
+                                 "Thank you for your business, see you again soon!"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    EXPECT_EQ(text.find("2468"), std::string::npos) << "the device password is never printed";
+
+    // Found by its number on a new screen: the fixed fields lock, and Print
+    // prints the loaded order even when another number is typed over it.
+    bool imeiLocked = false, printEnabled = false;
+    App_RepairOrderDialog dialog{qelString()};
+    runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+        retype(d, d.numberField, std::u16string(qelString::fromUtf8(number).view()));
+        clickOn(d, d.findButton);
+        imeiLocked = !d.imeiField.isEnabled();
+        printEnabled = d.printButton.isEnabled();
+        screenshot(d, "specialty-repair-order");
+        retype(d, d.numberField, u"999999");
+        printTo(again);
+        clickOn(d, d.printButton);
+        d.repair.statusCombo.selectByKey(u"Repaired");
+        retype(d, d.imeiField, u"000");
+        answerBox(1);
+        clickOn(d, d.okButton);
+    });
+    EXPECT_TRUE(imeiLocked);
+    EXPECT_TRUE(printEnabled);
+    EXPECT_NE(printTests::pdfText(again).find("356938035643809"), std::string::npos);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RepairOrder"), "1") << "the found order is updated, not copied";
+    EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Repaired");
+    EXPECT_EQ(scalar("SELECT IMEI FROM RepairOrder"), "356938035643809");
+}
+
+TEST_F(RepairOrderTest, FindAndSaveSayWhatIsMissing) {
+    App_RepairOrderDialog dialog{qelString()};
+    runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+        answerBox();
+        clickOn(d, d.findButton);
+        retype(d, d.numberField, u"4711");
+        answerBox();
+        clickOn(d, d.findButton);
+        answerBox();
+        clickOn(d, d.okButton);
+        screenshot(d, "specialty-repair-order-new");
+        clickOn(d, d.cancelButton);
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"Please enter the repair order id and press Find again");
+    EXPECT_EQ(boxes[1].text + u"|" + boxes[1].title, u"Not found!|Order not found");
+    EXPECT_EQ(boxes[2].text, u"Carrier ID is not set");
+    EXPECT_EQ(dialog.getResult(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RepairOrder"), "0");
+}
+
+TEST_F(RepairOrderTest, TheReturnedBoxMakesTheStatusReturnedToOwner) {
+    App_RepairOrderDialog dialog{qelString()};
+    runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+        d.repair.statusCombo.selectByKey(u"In Progress");
+        clickOn(d, d.repair.returnedBox);
+        takeInRepair(d, false, std::string());
+    });
+    EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Returned To Owner");
+    EXPECT_EQ(scalar("SELECT ReturnedToOwner FROM RepairOrder"), "Y");
+}
+
+class GeneralRepairTest : public SpecialtyHost {};
+
+TEST_F(GeneralRepairTest, ARepairForTheProfilesCustomerNeedsNoSelectionAndKeepsNoCarrier) {
+    const std::string path = pdf("general-repair.pdf");
+    std::u16string shownName, shownTelephone;
+    App_GeneralRepair dialog(qelString(), customer);
+    runDialog<App_GeneralRepair>(dialog, [&](App_GeneralRepair& d) {
+        shownName = str(d.customerField.getText());
+        shownTelephone = str(d.telephoneField.getText());
+        retype(d, d.repair.estimateField, u"45.50");
+        clickOn(d, d.noteArea);
+        typeIn(d, u"Resize ring");
+        screenshot(d, "specialty-general-repair");
+        answerBox(0);
+        printTo(path);
+        clickOn(d, d.okButton);
+    });
+    EXPECT_EQ(shownName, u"Pat Quill");
+    EXPECT_EQ(shownTelephone, u"555-0101");
+    EXPECT_EQ(scalar("SELECT CustomerID FROM RepairOrder"), customer.toUtf8());
+    EXPECT_EQ(scalar("SELECT CarrierID FROM RepairOrder"), "");
+    EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Not Started");
+    const std::string text = printTests::pdfText(path);
+    for (const char* expected : {"Repair Order Receipt", "Telephone Number:", "555-0101", "45.50", "Resize ring"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    EXPECT_EQ(text.find("Carrier:"), std::string::npos);
+}
+
+}  // namespace
