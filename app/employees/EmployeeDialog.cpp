@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/products/GridColumns.h"
 #include "app/shell/GridSelection.h"
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
@@ -87,13 +88,13 @@ void EmployeeDialog::createControls() {
     rightsTable.setTitle(u"Employee Permissions");
     servicesGrid.setShowRowNumbers(0);
     servicesGrid.setMouseHandler(this);
-    servicesGrid.addColumn(u"IsSelected", u"Selected", 1, qelAlignCenter, 1, qelGridCheck);
-    servicesGrid.addColumn(u"ProductName", u"Service", 2, qelAlignLeft, 0, qelGridText);
-    servicesGrid.addColumn(u"Duration", u"Duration", 1, qelAlignCenter, 0, qelGridText);
-    servicesGrid.addColumn(u"Price", u"Price", 1, qelAlignRight, 0, qelGridText);
-    servicesGrid.addColumn(u"Cost", u"Cost", 1, qelAlignRight, 0, qelGridText);
-    servicesGrid.addColumn(u"ProductID", u"ServiceID", 1, qelAlignLeft, 0, qelGridHidden);
-    servicesGrid.addColumn(u"RecordID", u"RecordID", 1, qelAlignLeft, 0, qelGridHidden);
+    addGridColumn(servicesGrid, u"IsSelected", u"Selected", 1, qelAlignCenter, qelGridCheck, 1);
+    addGridColumn(servicesGrid, u"ProductName", u"Service", 2, qelAlignLeft, qelGridText);
+    addGridColumn(servicesGrid, u"Duration", u"Duration", 1, qelAlignCenter, qelGridText);
+    addGridColumn(servicesGrid, u"Price", u"Price", 1, qelAlignRight, qelGridText);
+    addGridColumn(servicesGrid, u"Cost", u"Cost", 1, qelAlignRight, qelGridText);
+    addGridColumn(servicesGrid, u"ProductID", u"ServiceID", 1, qelAlignLeft, qelGridText, 0, 0);
+    addGridColumn(servicesGrid, u"RecordID", u"RecordID", 1, qelAlignLeft, qelGridText, 0, 0);
     fillChoices();
 }
 

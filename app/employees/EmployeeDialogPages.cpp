@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/employees/EmployeeRights.h"
+#include "app/products/GridColumns.h"
 #include "app/shell/CurrentUserRights.h"
 #include "foundation/qelApplication.h"
 #include "records/EmployeeService.h"
@@ -18,12 +19,6 @@
 namespace {
 
 const char16_t* const rightsGroup = u"Permissions";
-
-qelString cell(qelGrid& grid, int64_t row, const char16_t* column) {
-    qelString text;
-    grid.getCellValue(row, column, text);
-    return text;
-}
 
 void showTerms(qelGrid& grid, int64_t row, int duration, double price, double cost) {
     grid.setCellValue(row, u"Duration", qelString().assignInt(duration));
@@ -67,7 +62,7 @@ void EmployeeDialog::loadServices() {
     EmployeeService::loadList(stored, {{u"EmployeeID", u"=", employee.getUid()}});
     for (const EmployeeService& s : stored)
         for (int64_t r = 0; r < rows; ++r) {
-            if (!cell(servicesGrid, r, u"ProductID").equalsNoCase(s.ProductID)) continue;
+            if (!cellOf(servicesGrid, r, u"ProductID").equalsNoCase(s.ProductID)) continue;
             servicesGrid.setCellValue(r, u"IsSelected", u"Y");
             servicesGrid.setCellValue(r, u"RecordID", s.getUid());
             showTerms(servicesGrid, r, s.Duration, s.Price, s.Cost);
@@ -103,13 +98,13 @@ bool EmployeeDialog::storeRights(const EmployeePermissions& wanted, qelString& m
 bool EmployeeDialog::storeServices(qelString& message) {
     std::vector<EmployeeService> wanted;
     for (int64_t r = 0; r < servicesGrid.getRowCount(); ++r) {
-        if (!cell(servicesGrid, r, u"IsSelected").equalsNoCaseCStr(u"Y")) continue;
+        if (!cellOf(servicesGrid, r, u"IsSelected").equalsNoCaseCStr(u"Y")) continue;
         EmployeeService s;
         s.EmployeeID = employee.getUid();
-        s.ProductID = cell(servicesGrid, r, u"ProductID");
-        s.Duration = cell(servicesGrid, r, u"Duration").toInt();
-        s.Price = cell(servicesGrid, r, u"Price").toDouble();
-        s.Cost = cell(servicesGrid, r, u"Cost").toDouble();
+        s.ProductID = cellOf(servicesGrid, r, u"ProductID");
+        s.Duration = cellOf(servicesGrid, r, u"Duration").toInt();
+        s.Price = cellOf(servicesGrid, r, u"Price").toDouble();
+        s.Cost = cellOf(servicesGrid, r, u"Cost").toDouble();
         wanted.push_back(s);
     }
     std::vector<EmployeeService> stored;
@@ -137,17 +132,17 @@ void EmployeeDialog::editServiceTerms() {
     const int64_t row = servicesGrid.getSelectedRow();
     if (row < 0) return;
     qelGeneralInputDialog form;
-    form.setTitle(cell(servicesGrid, row, u"ProductName"));
+    form.setTitle(cellOf(servicesGrid, row, u"ProductName"));
     form.setDialogWidth(300);
-    form.addSpinner(u"duration", u"Length In Minutes", 15, 360, 5, cell(servicesGrid, row, u"Duration").toInt(), -1, 0);
-    form.addNumberField(u"price", u"Price", 2, cell(servicesGrid, row, u"Price").toDouble(), -1, 0);
-    form.addNumberField(u"cost", u"Cost", 2, cell(servicesGrid, row, u"Cost").toDouble(), -1, 0);
+    form.addSpinner(u"duration", u"Length In Minutes", 15, 360, 5, cellOf(servicesGrid, row, u"Duration").toInt(), -1, 0);
+    form.addNumberField(u"price", u"Price", 2, cellOf(servicesGrid, row, u"Price").toDouble(), -1, 0);
+    form.addNumberField(u"cost", u"Cost", 2, cellOf(servicesGrid, row, u"Cost").toDouble(), -1, 0);
     form.showModal(this);
     if (form.getResult() != 1) return;
     const int duration = form.getValue(u"duration").toInt();
     const double price = form.getValue(u"price").toDouble(), cost = form.getValue(u"cost").toDouble();
     EmployeeService stored;
-    const qelString recordId = cell(servicesGrid, row, u"RecordID");
+    const qelString recordId = cellOf(servicesGrid, row, u"RecordID");
     if (!recordId.isEmpty() && stored.loadByUid(recordId)) {
         stored.Duration = duration;
         stored.Price = price;

@@ -1,17 +1,41 @@
 #include "app/employees/EmployeeScreens.h"
 
-#include "app/employees/App_ClockCardDialog.h"
+#include <functional>
+#include <map>
 
-bool offersEmployeeScreen(AdminScreen screen) {
-    switch (screen) {
-        default: return false;
-    }
+#include "app/employees/App_ClockCardDialog.h"
+#include "app/employees/EmployeeDialog.h"
+#include "app/employees/EmployeeScheduleDialog.h"
+
+namespace {
+
+template <class Dialog>
+void runModal(qelComponent* parent) {
+    Dialog dialog;
+    dialog.showModal(parent);
 }
 
-bool showEmployeeScreen(qelComponent*, AdminScreen screen) {
-    switch (screen) {
-        default: return false;
-    }
+const std::map<AdminScreen, std::function<void(qelComponent*)>>& screens() {
+    static const std::map<AdminScreen, std::function<void(qelComponent*)>> list = {
+        {AdminScreen::EmployeeSetup,
+         [](qelComponent* parent) {
+             EmployeeDialog dialog(0);
+             dialog.showModal(parent);
+         }},
+        {AdminScreen::EmployeeSchedule, runModal<EmployeeScheduleDialog>},
+    };
+    return list;
+}
+
+}  // namespace
+
+bool offersEmployeeScreen(AdminScreen screen) { return screens().count(screen) > 0; }
+
+bool showEmployeeScreen(qelComponent* parent, AdminScreen screen) {
+    const auto found = screens().find(screen);
+    if (found == screens().end()) return false;
+    found->second(parent);
+    return true;
 }
 
 void showClockCard(qelComponent* parent, int mode) {
