@@ -6,6 +6,7 @@
 #include "app/employees/App_ClockCardDialog.h"
 #include "app/employees/EmployeeDialog.h"
 #include "app/employees/EmployeeScheduleDialog.h"
+#include "app/employees/PayrollDialog.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& screens() {
              dialog.showModal(parent);
          }},
         {AdminScreen::EmployeeSchedule, runModal<EmployeeScheduleDialog>},
+        {AdminScreen::PayrollEntries, runModal<PayrollDialog>},
     };
     return list;
 }
