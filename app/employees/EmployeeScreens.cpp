@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/employees/App_ClockCardDialog.h"
+#include "app/employees/ClockInOutDialog.h"
 #include "app/employees/EmployeeDialog.h"
 #include "app/employees/EmployeeScheduleDialog.h"
 #include "app/employees/PayrollDialog.h"
@@ -25,6 +26,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& screens() {
          }},
         {AdminScreen::EmployeeSchedule, runModal<EmployeeScheduleDialog>},
         {AdminScreen::PayrollEntries, runModal<PayrollDialog>},
+        {AdminScreen::LaborHours, runModal<ClockInOutDialog>},
     };
     return list;
 }

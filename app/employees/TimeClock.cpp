@@ -16,35 +16,42 @@ bool isOpen(const ClockInOutRecord& period) {
     return out.isEmpty();
 }
 
-// The employee's open period with the latest clock-in, and the end of the
-// latest closed one.
+// The employee's open period with the latest clock-in.
 struct Periods {
     bool hasOpen = false;
     ClockInOutRecord open;
     int64_t openStart = 0;
-    bool hasClosed = false;
-    int64_t lastEnd = 0;
 };
 
 bool readPeriods(const qelString& employeeId, Periods& periods) {
     std::vector<ClockInOutRecord> rows;
     if (!ClockInOutRecord::loadList(rows, {{u"ClockedInEmployeeID", u"=", employeeId}})) return false;
     for (const ClockInOutRecord& row : rows) {
-        int64_t start = 0, end = 0;
+        int64_t start = 0;
         const bool started = WorkPeriod::localInstant(row.ClockInDate, row.ClockInTime, start);
-        if (isOpen(row)) {
-            if (!periods.hasOpen || (started && start > periods.openStart)) {
-                periods.hasOpen = true;
-                periods.open = row;
-                periods.openStart = start;
-            }
-        } else if (WorkPeriod::localInstant(row.ClockOutDate, row.ClockOutTime, end) &&
-                   (!periods.hasClosed || end > periods.lastEnd)) {
-            periods.hasClosed = true;
-            periods.lastEnd = end;
+        if (isOpen(row) && (!periods.hasOpen || (started && start > periods.openStart))) {
+            periods.hasOpen = true;
+            periods.open = row;
+            periods.openStart = start;
         }
     }
     return true;
+}
+
+// The span of a period; an open one has no end.
+struct Span {
+    int64_t start = 0, end = 0;
+    bool open = false;
+};
+
+bool spanOf(const ClockInOutRecord& period, Span& span) {
+    span.open = isOpen(period);
+    if (!WorkPeriod::localInstant(period.ClockInDate, period.ClockInTime, span.start)) return false;
+    return span.open || WorkPeriod::localInstant(period.ClockOutDate, period.ClockOutTime, span.end);
+}
+
+bool overlap(const Span& a, const Span& b) {
+    return (a.open || b.start < a.end) && (b.open || a.start < b.end);
 }
 
 ClockResult failure(const qelString& message, const qelString& title, bool closeCard) {
@@ -83,18 +90,41 @@ ClockResult success(const char16_t* text) {
 
 }  // namespace
 
+bool TimeClock::checkPeriod(const ClockInOutRecord& period, qelString& message) {
+    Span span;
+    if (!spanOf(period, span)) {
+        message = u"The clock-in or clock-out is not a valid date and time";
+        return false;
+    }
+    if (!span.open && span.end < span.start) {
+        message = u"The clock-out time is earlier than the clock-in time";
+        return false;
+    }
+    std::vector<ClockInOutRecord> rows;
+    if (!ClockInOutRecord::loadList(rows, {{u"ClockedInEmployeeID", u"=", period.ClockedInEmployeeID}})) {
+        message = u"The work periods could not be read";
+        return false;
+    }
+    for (const ClockInOutRecord& other : rows) {
+        Span otherSpan;
+        if (other.getUid().equalsNoCase(period.getUid()) || !spanOf(other, otherSpan)) continue;
+        if (overlap(span, otherSpan)) {
+            message = u"The period overlaps another work period of the employee";
+            return false;
+        }
+    }
+    return true;
+}
+
 ClockResult TimeClock::clockIn(const qelString& employeeId, const qelString& date, const qelString& time) {
     const char16_t* title = u"Error clocking in the user";
     return locked(employeeId, title, [&](const Periods& periods, qelString& message) {
         if (periods.hasOpen) return failure(u"This user has already clocked in", qelString(), true);
-        int64_t start = 0;
-        if (periods.hasClosed && WorkPeriod::localInstant(date, time, start) && start < periods.lastEnd)
-            return failure(u"This clock-in lies within an earlier work period of this user", title, false);
         ClockInOutRecord period;
         period.ClockedInEmployeeID = employeeId;
         period.ClockInDate = date;
         period.ClockInTime = time.left(4);
-        if (!period.save(message)) return failure(message, title, false);
+        if (!checkPeriod(period, message) || !period.save(message)) return failure(message, title, false);
         return success(u"You are now clocked-in");
     });
 }

@@ -16,8 +16,15 @@ struct ClockResult {
     qelString message, title;
 };
 
+class ClockInOutRecord;
+
 class TimeClock {
 public:
+    // Whether the period may be stored as it stands: a clock-out not before
+    // its clock-in, and no overlap with another period of the employee (an
+    // open period lasts until it is clocked out); false with the reason.
+    static bool checkPeriod(const ClockInOutRecord& period, qelString& message);
+
     // date "YYYYMMDD" and time "HHMMSS" (local); the stored time is "HHMM".
     static ClockResult clockIn(const qelString& employeeId, const qelString& date, const qelString& time);
     static ClockResult clockOut(const qelString& employeeId, const qelString& date, const qelString& time);

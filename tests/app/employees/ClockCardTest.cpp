@@ -116,7 +116,7 @@ TEST_F(ClockCardTest, ARefusedPressWritesNothingAndSaysWhy) {
     };
     const Case cases[] = {
         {0, "20260310", "130000", "Ann", u"secret-1", u"This user is not clocked in.", true},
-        {1, "20260310", "110000", "Ann", u"secret-1", u"This clock-in lies within an earlier work period of this user",
+        {1, "20260310", "110000", "Ann", u"secret-1", u"The period overlaps another work period of the employee",
          true},
         {1, "20260310", "130000", "aDmIn", u"anything", u"The ADMIN user cannot clock in or out", true},
         {1, "20260310", "130000", "Ann", u"wrong", u"Invalid password", true},
