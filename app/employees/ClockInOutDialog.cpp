@@ -1,6 +1,7 @@
 #include "app/employees/ClockInOutDialog.h"
 
 #include "app/employees/ClockInOutEntryDialog.h"
+#include "app/employees/EntryForms.h"
 #include "app/employees/TimeClock.h"
 #include "app/employees/WorkPeriod.h"
 #include "app/payments/MoneyRecords.h"
@@ -76,26 +77,15 @@ qelString ClockInOutPanel::getComputedValue(int, int64_t row, const qelString& c
 
 bool ClockInOutPanel::addEntry(qelString& date, qelString& error) {
     error = qelString();
-    ClockInOutEntryDialog form;
     ClockInOutRecord record;
-    const bool saved = runEntryForm(this, form, config.messages.addPrefix,
-                                    [&](ClockInOutEntryDialog& f, qelString& message) {
-                                        record.clear();
-                                        return saveForm(f, record, message);
-                                    });
-    if (saved) date = record.ClockInDate;
-    return saved;
+    if (!addThroughForm<ClockInOutEntryDialog>(this, config.messages.addPrefix, record, saveForm)) return false;
+    date = record.ClockInDate;
+    return true;
 }
 
 bool ClockInOutPanel::editEntry(const qelString& key, bool& found) {
-    ClockInOutRecord record;
-    found = record.loadByUid(key);
-    if (!found) return false;
-    ClockInOutEntryDialog form;
-    toForm(record, form);
-    return runEntryForm(this, form, config.messages.updatePrefix, [&](ClockInOutEntryDialog& f, qelString& message) {
-        return saveForm(f, record, message);
-    });
+    return editThroughForm<ClockInOutEntryDialog, ClockInOutRecord>(this, key, config.messages.updatePrefix, found,
+                                                                    toForm, saveForm);
 }
 
 bool ClockInOutPanel::removeEntry(const qelString& key, qelString& error) {

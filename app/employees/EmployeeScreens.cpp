@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/employees/App_ClockCardDialog.h"
+#include "app/employees/App_TimeoffDialog.h"
 #include "app/employees/ClockInOutDialog.h"
 #include "app/employees/EmployeeDialog.h"
 #include "app/employees/EmployeeScheduleDialog.h"
@@ -27,6 +28,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& screens() {
         {AdminScreen::EmployeeSchedule, runModal<EmployeeScheduleDialog>},
         {AdminScreen::PayrollEntries, runModal<PayrollDialog>},
         {AdminScreen::LaborHours, runModal<ClockInOutDialog>},
+        {AdminScreen::EmployeeTimeOff, runModal<App_TimeoffDialog>},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #include "app/employees/PayrollDialog.h"
 
+#include "app/employees/EntryForms.h"
 #include "app/employees/PayrollEntryDialog.h"
 #include "app/payments/MoneyRecords.h"
 
@@ -43,26 +44,16 @@ void PayrollPanel::addColumns() {
 
 bool PayrollPanel::addEntry(qelString& date, qelString& error) {
     error = qelString();
-    PayrollEntryDialog form;
     PayrollRecord record;
-    const bool saved = runEntryForm(this, form, config.messages.addPrefix,
-                                    [&](PayrollEntryDialog& f, qelString& message) {
-                                        record.clear();
-                                        return saveForm(f, record, message);
-                                    });
-    if (saved) date = record.PaymentDate;
-    return saved;
+    if (!addThroughForm<PayrollEntryDialog>(this, config.messages.addPrefix, record, saveForm)) return false;
+    date = record.PaymentDate;
+    return true;
 }
 
 bool PayrollPanel::editEntry(const qelString& key, bool& found) {
-    PayrollRecord record;
-    found = record.loadByUid(key);
-    if (!found) return false;
-    PayrollEntryDialog form;
-    form.fromRecord(record);
-    return runEntryForm(this, form, config.messages.updatePrefix, [&](PayrollEntryDialog& f, qelString& message) {
-        return saveForm(f, record, message);
-    });
+    return editThroughForm<PayrollEntryDialog, PayrollRecord>(
+        this, key, config.messages.updatePrefix, found,
+        [](const PayrollRecord& r, PayrollEntryDialog& f) { f.fromRecord(r); }, saveForm);
 }
 
 bool PayrollPanel::removeEntry(const qelString& key, qelString& error) {
