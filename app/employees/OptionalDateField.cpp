@@ -10,7 +10,7 @@ OptionalDateField::OptionalDateField() {
     setUpPickerButton(chooseButton, u"", u"calendar.gif", this);
     clearButton.setText(u"X");
     clearButton.setActionHandler(this);
-    for (int c : {fillSize, 30, 30}) addColumn(c);
+    for (int c : {fillSize, 36, 30}) addColumn(c);
     addRow(fillSize);
     add(&field, 0, 0);
     add(&chooseButton, 1, 0);

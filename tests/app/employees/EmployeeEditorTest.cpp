@@ -84,6 +84,7 @@ TEST_F(EmployeeEditorTest, AnAdministratorCreatesAnEmployeeWithTwoRightsInOneSav
         answer<EmployeeDialog>([&](EmployeeDialog& d) {
             fillNew(d, u"Cy", u"Dee", u"  cyd ");
             EXPECT_TRUE(d.hireDate.getDate().isEmpty());
+            saveGalleryPicture(d, "employees_editor_detail");
             showTab(d, 1);
             clickRight(d, "Edit Employees");
             clickRight(d, "Edit Labor Hours");
