@@ -6,8 +6,12 @@
 // shown.
 
 #include "app/employees/EmployeeDialog.h"
+#include "app/products/GridColumns.h"
 #include "app/shell/CurrentUserRights.h"
 #include "records/BusinessSettings.h"
+#include "records/Category.h"
+#include "records/Product.h"
+#include "ui/widgets/qelGeneralInputDialog.h"
 #include "records/EmployeeService.h"
 #include "tests/app/employees/EmployeesTestSupport.h"
 
@@ -204,6 +208,74 @@ TEST_F(EmployeeEditorTest, AManagerWhoIsNoAdministratorCannotGrantARightTheyLack
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(rightsOf(cy).EditLaborHours, 1);
     EXPECT_EQ(rightsOf(cy).EditEmployees, 1);
+}
+
+TEST_F(EmployeeEditorTest, TheServicesChosenAreStoredWithTheEmployeeAndTheirTermsChangedAtOnce) {
+    Category services;
+    services.Name = q("Services");
+    services.CategoryType = q("SERVICE");
+    qelString message;
+    ASSERT_TRUE(services.save(message)) << ascii(message);
+    const auto addService = [&](const char* sku, const char* name, int minutes, double price, double cost) {
+        Product p;
+        p.Sku = q(sku);
+        p.Name = q(name);
+        p.CategoryID = services.getUid();
+        p.IsServiceProduct = 1;
+        p.ServiceDuration = minutes;
+        p.Price = price;
+        p.ProductCost = cost;
+        EXPECT_TRUE(p.save(message)) << ascii(message);
+        return p.getUid();
+    };
+    const qelString cut = addService("CUT", "Cut", 30, 20.0, 5.0);
+    addService("COL", "Color", 60, 45.0, 12.0);
+    const qelString cy = addEmployee("Cy", "Dee");
+    const auto rowOf = [](EmployeeDialog& d, const char* name) {
+        for (int64_t r = 0; r < d.servicesGrid.getRowCount(); ++r)
+            if (ascii(cellOf(d.servicesGrid, r, u"ProductName")) == name) return r;
+        return int64_t{-1};
+    };
+    const auto edit = [&](const std::function<void(EmployeeDialog&)>& act) {
+        run([&] {
+            EmployeeDialog dialog(0);
+            answer<EmployeeDialog>([&](EmployeeDialog& d) {
+                d.employee.loadByUid(cy);
+                d.loadForm();
+                showTab(d, 2);
+                act(d);
+                clickOn(d, d.saveCloseButton);
+            });
+            dialog.showModal(&host);
+        });
+    };
+    edit([&](EmployeeDialog& d) {
+        ASSERT_EQ(d.servicesGrid.getRowCount(), 2);
+        clickCell(d, d.servicesGrid, rowOf(d, "Cut"), u"IsSelected");
+        clickCell(d, d.servicesGrid, rowOf(d, "Color"), u"IsSelected");
+    });
+    std::vector<EmployeeService> stored;
+    ASSERT_TRUE(EmployeeService::loadList(stored, {{u"EmployeeID", u"=", cy}}));
+    ASSERT_EQ(stored.size(), 2u);
+
+    edit([&](EmployeeDialog& d) {
+        const int64_t row = rowOf(d, "Cut");
+        EXPECT_EQ(ascii(cellOf(d.servicesGrid, row, u"IsSelected")), "Y");
+        answer<qelGeneralInputDialog>([](qelGeneralInputDialog& f) {
+            f.setValue(u"duration", u"45");
+            f.setValue(u"price", u"25.00");
+            clickOn(f, f.okButton);
+        });
+        clickCell(d, d.servicesGrid, row, u"ProductName", true);
+        EXPECT_EQ(ascii(cellOf(d.servicesGrid, row, u"Duration")), "45");
+        clickCell(d, d.servicesGrid, rowOf(d, "Color"), u"IsSelected");
+    });
+    ASSERT_TRUE(EmployeeService::loadList(stored, {{u"EmployeeID", u"=", cy}}));
+    ASSERT_EQ(stored.size(), 1u) << "the service unselected is removed";
+    EXPECT_EQ(stored[0].ProductID, cut);
+    EXPECT_EQ(stored[0].Duration, 45);
+    EXPECT_DOUBLE_EQ(stored[0].Price, 25.0);
+    EXPECT_DOUBLE_EQ(stored[0].Cost, 5.0);
 }
 
 }  // namespace

@@ -12,6 +12,23 @@ namespace employeestest {
 
 using namespace paymentstest;
 
+// A click (or a double click) on the grid's cell where its last paint drew it.
+inline void clickCell(qelDialog& d, qelGrid& grid, int64_t row, const char16_t* column, bool twice = false) {
+    d.repaint();
+    const int index = grid.findColumn(column);
+    for (const GridCellRegion& r : grid.getCellRegions())
+        if (r.row == row && r.column == index) {
+            const int x = r.rect.x + r.rect.width / 2, y = r.rect.y + r.rect.height / 2;
+            clickIn(d, x, y);
+            if (twice) {
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+                sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+            }
+            return;
+        }
+    ADD_FAILURE() << "cell " << row << " " << ascii(qelString(column)) << " is not on the page";
+}
+
 class EmployeesTest : public PaymentsTest {
 protected:
     void SetUp() override {

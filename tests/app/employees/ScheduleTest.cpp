@@ -13,17 +13,6 @@ namespace {
 
 class ScheduleTest : public EmployeesTest {
 protected:
-    // A click on the cell of the row and column where the grid drew it.
-    static void clickCell(EmployeeScheduleDialog& d, int64_t row, const char* column) {
-        d.repaint();
-        const int index = d.grid.findColumn(q(column));
-        for (const GridCellRegion& r : d.grid.getCellRegions())
-            if (r.row == row && r.column == index) {
-                clickIn(d, r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
-                return;
-            }
-        ADD_FAILURE() << "cell " << row << " " << column << " is not on the page";
-    }
     void answerTime(const char16_t* hhmm) {
         answer<qelGetTimeDialog>([hhmm](qelGetTimeDialog& t) {
             t.selector.setTimeText(hhmm);
@@ -56,9 +45,9 @@ TEST_F(ScheduleTest, ATimeSetInTheGridIsStoredAtOnceInOneRowPerEmployeeAndDay) {
             ASSERT_EQ(d.grid.getRowCount(), 2);
             EXPECT_EQ(ascii(cellOf(d.grid, 0, u"EmployeeName")), "Ann Lee");
             answerTime(u"0930");
-            clickCell(d, 0, "StartTime");
+            clickCell(d, d.grid, 0, u"StartTime");
             answerTime(u"1715");
-            clickCell(d, 0, "EndTime");
+            clickCell(d, d.grid, 0, u"EndTime");
             saveGalleryPicture(d, "employees_work_schedule");
             // Monday: Bo's stored row, matched in any letter case.
             d.repaint();
@@ -66,7 +55,7 @@ TEST_F(ScheduleTest, ATimeSetInTheGridIsStoredAtOnceInOneRowPerEmployeeAndDay) {
             clickIn(d, item.rect.x + item.rect.width / 2, item.rect.y + item.rect.height / 2);
             EXPECT_EQ(ascii(cellOf(d.grid, 1, u"StartTime")), "0800");
             answerTime(u"0700");
-            clickCell(d, 1, "StartTime");
+            clickCell(d, d.grid, 1, u"StartTime");
             d.closeWindow();
         });
         dialog.showModal(&host);
