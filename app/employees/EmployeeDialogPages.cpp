@@ -134,7 +134,8 @@ void EmployeeDialog::editServiceTerms() {
     qelGeneralInputDialog form;
     form.setTitle(cellOf(servicesGrid, row, u"ProductName"));
     form.setDialogWidth(300);
-    form.addSpinner(u"duration", u"Length In Minutes", 15, 360, 5, cellOf(servicesGrid, row, u"Duration").toInt(), -1, 0);
+    const int minutes = cellOf(servicesGrid, row, u"Duration").toInt();
+    form.addSpinner(u"duration", u"Length In Minutes", 15, 360, 5, minutes, -1, 0);
     form.addNumberField(u"price", u"Price", 2, cellOf(servicesGrid, row, u"Price").toDouble(), -1, 0);
     form.addNumberField(u"cost", u"Cost", 2, cellOf(servicesGrid, row, u"Cost").toDouble(), -1, 0);
     form.showModal(this);

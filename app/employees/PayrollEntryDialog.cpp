@@ -90,9 +90,8 @@ qelString PayrollEntryDialog::checkInputs() {
         remaining -= qelRecordValues::cents(typedDeduction(row).amount);
     const int64_t net = qelRecordValues::cents(netPayField.getText().toDouble());
     if (net == remaining) return qelString();
-    return u"Net pay (" + qelString::fromDouble(static_cast<double>(net) / 100.0, 2) +
-           u") is not gross pay less the deductions (" + qelString::fromDouble(static_cast<double>(remaining) / 100.0, 2) +
-           u")";
+    const auto amount = [](int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); };
+    return u"Net pay (" + amount(net) + u") is not gross pay less the deductions (" + amount(remaining) + u")";
 }
 
 void PayrollEntryDialog::copyInputs() {

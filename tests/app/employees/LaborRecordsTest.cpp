@@ -82,8 +82,9 @@ TEST_F(LaborRecordsTest, PeriodsAreMeasuredExactlyAndOverlapsAndBackwardPeriodsA
         EXPECT_EQ(d.labor.grid.getRowCount(), 2);
     });
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"Error adding entry to the database: The period overlaps another work period of the employee");
-    EXPECT_EQ(boxes[1].text, u"Error adding entry to the database: The clock-out time is earlier than the clock-in time");
+    const std::u16string prefix = u"Error adding entry to the database: ";
+    EXPECT_EQ(boxes[0].text, prefix + u"The period overlaps another work period of the employee");
+    EXPECT_EQ(boxes[1].text, prefix + u"The clock-out time is earlier than the clock-in time");
     std::vector<ClockInOutRecord> rows;
     ASSERT_TRUE(ClockInOutRecord::loadList(rows, {}, u"ClockInTime", 1));
     ASSERT_EQ(rows.size(), 2u);
