@@ -6,6 +6,7 @@
 #include "app/editions/specialty/App_RepairOrderDialog.h"
 #include "app/editions/specialty/KaratDialog.h"
 #include "app/editions/specialty/LoanCalculator.h"
+#include "app/employees/EmployeeScreens.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -107,6 +108,11 @@ std::unique_ptr<CustomerProfileView> ProgramScreens::createCustomerProfilePanel(
     return std::make_unique<App_CustomerProfilePanel>();
 }
 
+bool ProgramScreens::showClockCard(qelComponent* parent, int mode) {
+    ::showClockCard(parent, mode);
+    return true;
+}
+
 bool ProgramScreens::showStartCashierShift(qelComponent* parent) {
     App_StartCashierShiftDialog dialog;
     dialog.showModal(parent);
@@ -176,11 +182,11 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
 }  // namespace
 
 bool ProgramScreens::offersAdminScreen(AdminScreen screen) {
-    return offersSetupScreen(screen) || adminScreens().count(screen) > 0;
+    return offersSetupScreen(screen) || offersEmployeeScreen(screen) || adminScreens().count(screen) > 0;
 }
 
 bool ProgramScreens::showAdminScreen(qelComponent* parent, AdminScreen screen) {
-    if (showSetupScreen(parent, screen)) return true;
+    if (showSetupScreen(parent, screen) || showEmployeeScreen(parent, screen)) return true;
     const auto found = adminScreens().find(screen);
     if (found == adminScreens().end()) return false;
     found->second(parent);

@@ -21,6 +21,7 @@ public:
     std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override;
     bool showGiftCertificates(qelComponent* parent) override;
 
+    bool showClockCard(qelComponent* parent, int mode) override;
     bool showStartCashierShift(qelComponent* parent) override;
     bool showCloseCashierShift(qelComponent* parent) override;
     bool showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) override;

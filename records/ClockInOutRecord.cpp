@@ -69,7 +69,7 @@ const qelRecordTable<EmployeeTimeOff>& EmployeeTimeOff::table() {
                                            .text(u"EmployeeID", &T::EmployeeID, 40)
                                            .text(u"StartDate", &T::StartDate, 10)
                                            .text(u"ReturnDate", &T::ReturnDate, 10)
-                                           .whole(u"VacationDays", &T::VacationDays)
+                                           .amount(u"VacationDays", &T::VacationDays)
                                            .flag(u"IsTaken", &T::IsTaken)
                                            .text(u"Note", &T::Note, 256)
                                            .index(u"EmployeeID")

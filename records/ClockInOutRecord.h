@@ -28,7 +28,8 @@ public:
     static bool remove(const qelString& key) { return removeRow(key, false); }
 
     qelString EmployeeID, StartDate, ReturnDate;
-    int VacationDays = 0;
+    // Half days are kept.
+    double VacationDays = 0;
     int IsTaken = 0;
     qelString Note;
 };

@@ -109,19 +109,24 @@ bool Employee::checkUserName(qelString& message) {
         message = u"The user name ADMIN is reserved";
         return false;
     }
+    bool taken = false;
+    if (!findUserName(UserName, qeluid, taken, message)) return false;
+    if (taken) message = u"This user name is already taken by another employee";
+    return !taken;
+}
+
+bool Employee::findUserName(const qelString& userName, const qelString& ownKey, bool& taken, qelString& message) {
+    taken = false;
     ReadOnlyCursor cursor;
     qelString sql = qelString(u"SELECT ") + qelRecordStore::quoted(u"qeluid") + u" FROM " +
                     qelRecordStore::quoted(tableName()) + u" WHERE " + userNameCondition();
     qelDatabase* db = qelRecordStore::sqlDatabase();
-    if (!db || !qelRecordStore::query(cursor, sql, {qelSqlValue(UserName), qelSqlValue(db->GetLocationId())})) {
+    if (!db || !qelRecordStore::query(cursor, sql, {qelSqlValue(userName), qelSqlValue(db->GetLocationId())})) {
         if (db) db->GetLastError(message);
         return false;
     }
     while (cursor.FetchNext())
-        if (!cursor.GetFieldValueAt(0).equalsNoCase(qeluid)) {
-            message = u"This user name is already taken by another employee";
-            return false;
-        }
+        if (!cursor.GetFieldValueAt(0).equalsNoCase(ownKey)) taken = true;
     return true;
 }
 

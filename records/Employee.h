@@ -23,6 +23,10 @@ public:
     // employee (when given) receives the record on success. A user name
     // that matches nobody costs as much as a wrong password.
     static bool verifyPassword(const qelString& userName, const qelString& typed, Employee* employee = nullptr);
+    // Whether another employee of the location (not the one with
+    // ownKey) has the user name in any letter case; false when the look-up
+    // failed, with the database's reason.
+    static bool findUserName(const qelString& userName, const qelString& ownKey, bool& taken, qelString& message);
     // The user name of the built-in administrator, which no employee may take.
     static const char16_t* const administratorName;
 

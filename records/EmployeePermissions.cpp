@@ -75,6 +75,8 @@ void EmployeePermissions::setAll(int granted) {
 
 int& EmployeePermissions::right(int index) { return this->*kRights[index].member; }
 
+int EmployeePermissions::right(int index) const { return this->*kRights[index].member; }
+
 const char16_t* EmployeePermissions::rightName(int index) { return kRights[index].name; }
 
 EmployeePermissions& CurrentUserRights::get() {

@@ -19,6 +19,7 @@ public:
     void setAll(int granted);
     // The rights in column order (0 is IsAdministrator).
     int& right(int index);
+    int right(int index) const;
     // The column names of the rights, in order.
     static const char16_t* rightName(int index);
 

@@ -2,6 +2,7 @@
 
 #include "app/payments/EmployeePayments.h"
 #include "app/payments/MoneyListPanel.h"
+#include "app/payments/MoneyRecords.h"
 #include "records/Employee.h"
 #include "ui/core/qelTablePanel.h"
 
@@ -40,19 +41,11 @@ void App_CommissionsPaymentFormDialog::buildForm() {
     loadEmployees();
 }
 
-void App_CommissionsPaymentFormDialog::loadEmployees() {
-    employeeCombo.removeAllItems();
-    std::vector<Employee> employees;
-    Employee::loadList(employees);
-    for (const Employee& e : employees) employeeCombo.addItem(e.FirstName + u" " + e.LastName, e.getUid(), 1);
-}
+void App_CommissionsPaymentFormDialog::loadEmployees() { loadEmployeeChoice(employeeCombo); }
 
 void App_CommissionsPaymentFormDialog::fillInputs() {
     // An employee no longer active keeps the payment: the stored key stays.
-    if (!resultEmployee.isEmpty() && !employeeCombo.selectByKey(resultEmployee)) {
-        employeeCombo.addItem(u"(inactive employee)", resultEmployee, 0);
-        employeeCombo.selectByKey(resultEmployee);
-    }
+    selectStoredEmployee(employeeCombo, resultEmployee);
     referenceField.setText(resultReference);
     noteField.setText(resultNote);
 }

@@ -61,6 +61,12 @@ void MoneyListPanel::showDates() {
     endField.setText(formatDisplayDate(endDate));
 }
 
+void MoneyListPanel::setDateRange(const qelString& start, const qelString& end) {
+    startDate = start;
+    endDate = end;
+    showDates();
+}
+
 void MoneyListPanel::setInitialFilter(const qelString& date, const qelString& key) {
     if (!date.isEmpty()) {
         startDate = date;

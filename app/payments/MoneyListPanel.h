@@ -92,6 +92,8 @@ protected:
     // below it and the menu on the right.
     void layOutWithMenu();
     void setKeyFilter(const qelString& key) { keyFilter = key; }
+    // Another default range than the month's (or the year's).
+    void setDateRange(const qelString& start, const qelString& end);
 
     const Config& config;
 

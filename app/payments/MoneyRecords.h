@@ -5,8 +5,15 @@
 #include "records/qelRecordStore.h"
 #include "ui/tables/qelGrid.h"
 
+class qelComboBox;
+
 void addMoneyColumn(qelGrid& grid, const char16_t* column, const char16_t* caption, int width, int alignment,
                     int type);
+// Every active employee as first and last name (key qeluid), sorted.
+void loadEmployeeChoice(qelComboBox& combo);
+// Selects the stored employee; one no longer active keeps the record's key
+// as an item of its own.
+void selectStoredEmployee(qelComboBox& combo, const qelString& employeeId);
 // The database's last error, for a message.
 qelString lastDatabaseError();
 
