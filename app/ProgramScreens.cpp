@@ -1,6 +1,7 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/editions/salon/App_Dashboard_Salon.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -77,7 +78,13 @@ bool ProgramScreens::showGiftCertificates(qelComponent* parent) {
 bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
 
 // One line per edition whose dashboard is built above the shell.
-std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* /*owner*/) {
+std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* owner) {
+    const App_Software& edition = App_Software::getInstance();
+    if (edition.isSalon()) {
+        auto salon = std::make_unique<App_Dashboard_Salon>();
+        salon->setCustomerDashboard(owner);
+        return salon;
+    }
     return nullptr;
 }
 
