@@ -2,6 +2,7 @@
 
 #include "app/customers/App_CustomerProfilePanel.h"
 #include "app/editions/salon/App_Dashboard_Salon.h"
+#include "foundation/App_Software.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
