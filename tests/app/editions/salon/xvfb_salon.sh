@@ -79,7 +79,14 @@ waitFor '^Change Password$' gone
 shot xvfb-salon-book
 
 # A free cell of Bob's column at 15:00 opens the appointment dialog.
-doubleClick 1045 535
+# (A loaded machine may take the first click as two single ones: try again.)
+for _ in 1 2 3; do
+  doubleClick 1045 535
+  for _ in $(seq 1 50); do
+    [ -n "$(titled '^New Appointment$')" ] && break 2
+    sleep 0.1
+  done
+done
 waitFor '^New Appointment$'
 shot xvfb-salon-new-appointment
 xdotool key --window "$(titled '^New Appointment$')" Escape
