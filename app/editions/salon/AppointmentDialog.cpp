@@ -191,7 +191,7 @@ std::vector<qelString> AppointmentDialog::visitKeys() const {
     return keys;
 }
 
-bool AppointmentDialog::confirmFree(const qelString& ownRowId, const qelString&, const qelString& date,
+bool AppointmentDialog::confirmFree(const qelString& ownRowId, const qelString& date,
                                     const qelString& providerId, int hour, int minute, int length,
                                     const qelString& question) {
     bool clash = listener && listener->hasScheduleConflict(visitKeys(), date, providerId, hour, minute, length);
@@ -203,6 +203,20 @@ bool AppointmentDialog::confirmFree(const qelString& ownRowId, const qelString&,
         clash = start < e && s < end;
     }
     return !clash || askQuestion(question, u"Confirm Booking", 5) == 1;
+}
+
+// The walk-in rule and the booked-time question of a line added or edited.
+bool AppointmentDialog::lineAllowed(const qelString& rowId, const qelString& date,
+                                    const SingleAppointmentValues& values) {
+    if (isWalkIn() && date != today()) {
+        showErrorMessage(u"You can only schedule appointments for [Today] when the selected customer is a Walk-In "
+                         u"customer",
+                         qelString());
+        return false;
+    }
+    return confirmFree(rowId, date, values.providerId, values.startHour, values.startMinute, values.lengthMinutes,
+                       u"The selected appointment time is already booked, are you sure you want to double-book this "
+                       u"spot?");
 }
 
 void AppointmentDialog::addServiceFromButton(const qelString& serviceId) {
@@ -222,17 +236,7 @@ void AppointmentDialog::addServiceFromButton(const qelString& serviceId) {
                 values.startTime = hhmm(h, m);
         }
     if (!SingleAppointmentDialog::edit(this, serviceId, providers, values, listener)) return;
-    if (isWalkIn() && appointmentDate != today()) {
-        showErrorMessage(u"You can only schedule appointments for [Today] when the selected customer is a Walk-In "
-                         u"customer",
-                         qelString());
-        return;
-    }
-    if (!confirmFree(qelString(), qelString(), appointmentDate, values.providerId, values.startHour,
-                     values.startMinute, values.lengthMinutes,
-                     u"The selected appointment time is already booked, are you sure you want to double-book this "
-                     u"spot?"))
-        return;
+    if (!lineAllowed(qelString(), appointmentDate, values)) return;
     AppointmentServiceRow row;
     row.serviceID = serviceId;
     row.serviceName = caption;
@@ -271,17 +275,7 @@ void AppointmentDialog::editSelectedLine() {
         if (r.rowID == rowId) line = &r;
     if (!line) return;
     const qelString date = line->appointmentDate.length() ? line->appointmentDate : appointmentDate;
-    if (isWalkIn() && date != today()) {
-        showErrorMessage(u"You can only schedule appointments for [Today] when the selected customer is a Walk-In "
-                         u"customer",
-                         qelString());
-        return;
-    }
-    if (!confirmFree(rowId, line->appointmentId, date, values.providerId, values.startHour, values.startMinute,
-                     values.lengthMinutes,
-                     u"The selected appointment time is already booked, are you sure you want to double-book this "
-                     u"spot?"))
-        return;
+    if (!lineAllowed(rowId, date, values)) return;
     line->appointmentDate = date;
     line->requestType = values.requestType;
     line->serviceProviderId = values.providerId;
@@ -365,7 +359,7 @@ void AppointmentDialog::pressOk() {
                                    qelString::fromInt(r.startHour) + u":" + qelString::fromInt(r.startMinute) +
                                    u" conflicts with another appointment, are you sure you want to double-book this "
                                    u"spot?";
-        if (!confirmFree(r.rowID, r.appointmentId, r.appointmentDate, r.serviceProviderId, r.startHour,
+        if (!confirmFree(r.rowID, r.appointmentDate, r.serviceProviderId, r.startHour,
                          r.startMinute, r.duration, question))
             return;
         addMinutesToTime(r.startHour, r.startMinute, r.duration, &r.endHour, &r.endMinute);

@@ -24,6 +24,8 @@
 #include "ui/widgets/qelTextArea.h"
 #include "ui/widgets/qelTextField.h"
 
+struct SingleAppointmentValues;
+
 class AppointmentDialog : public qelDialog, public qelMouseHandler, public qelSelectionHandler {
 public:
     explicit AppointmentDialog(qelCalendarSchedulerListener* listener);
@@ -76,9 +78,10 @@ private:
     void editNote();
     void pressOk();
     // False when the user declined to double-book; checks the stored book
-    // (without the line's own appointment) and the other lines of the visit.
-    bool confirmFree(const qelString& ownRowId, const qelString& ownAppointmentId, const qelString& date,
-                     const qelString& providerId, int hour, int minute, int length, const qelString& question);
+    // (without the visit's own appointments) and the visit's other lines.
+    bool confirmFree(const qelString& ownRowId, const qelString& date, const qelString& providerId, int hour,
+                     int minute, int length, const qelString& question);
+    bool lineAllowed(const qelString& rowId, const qelString& date, const SingleAppointmentValues& values);
     std::vector<qelString> visitKeys() const;
     void showLine(int64_t gridRow, const AppointmentServiceRow& row);
     bool isWalkIn() const;

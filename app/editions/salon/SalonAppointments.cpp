@@ -63,12 +63,11 @@ bool loadChainOf(const qelString& appointmentId, Appointment& own, std::vector<A
     return Appointment::loadLinked(rootIdOf(own), chain) && !chain.empty();
 }
 
-bool insertAppointment(const qelString& date, const qelString& scheduleeId, const qelString& customerId,
-                       const qelString& customerName, const qelString& serviceId, const qelString& serviceName,
-                       const qelString& appointmentType, const qelString& requestType, int startHour, int startMinute,
-                       int endHour, int endMinute, const qelString& linkId, qelString& newId, qelString& message) {
-    Appointment a;
-    a.AppointmentStatus = u"ACTIVE";
+// The booked columns of a line, as a new appointment and an edited one take them.
+void assignLine(Appointment& a, const qelString& date, const qelString& scheduleeId, const qelString& customerId,
+                const qelString& customerName, const qelString& serviceId, const qelString& serviceName,
+                const qelString& appointmentType, const qelString& requestType, int startHour, int startMinute,
+                int length) {
     a.AppointmentDate = date;
     a.ScheduleeID = scheduleeId;
     a.CustomerID = customerId;
@@ -78,7 +77,19 @@ bool insertAppointment(const qelString& date, const qelString& scheduleeId, cons
     a.AppointmentType = appointmentType;
     a.RequestType = requestType;
     a.AppointmentTime = makeTimeString(startHour, startMinute);
-    getMinutesBetween(startHour, startMinute, endHour, endMinute, &a.AppointmentLengthInMinutes);
+    a.AppointmentLengthInMinutes = length;
+}
+
+bool insertAppointment(const qelString& date, const qelString& scheduleeId, const qelString& customerId,
+                       const qelString& customerName, const qelString& serviceId, const qelString& serviceName,
+                       const qelString& appointmentType, const qelString& requestType, int startHour, int startMinute,
+                       int endHour, int endMinute, const qelString& linkId, qelString& newId, qelString& message) {
+    Appointment a;
+    a.AppointmentStatus = u"ACTIVE";
+    int length = 0;
+    getMinutesBetween(startHour, startMinute, endHour, endMinute, &length);
+    assignLine(a, date, scheduleeId, customerId, customerName, serviceId, serviceName, appointmentType, requestType,
+               startHour, startMinute, length);
     a.LinkedToAppointmentID = linkId;
     if (!a.save(message)) return false;
     newId = a.qeluid;
@@ -124,16 +135,9 @@ bool updateChain(const qelString& appointmentId, const qelString& customerId, co
             message = qelRecordStore::vanished;
             return false;
         }
-        a.AppointmentDate = row.appointmentDate;
-        a.ScheduleeID = row.serviceProviderId;
-        a.CustomerID = customerId;
-        a.Name = customerName;
-        a.ServiceID = row.serviceID;
-        a.ServiceName = row.serviceName;
-        a.AppointmentType = row.appointmentType;
-        a.RequestType = row.requestType;
-        a.AppointmentTime = makeTimeString(row.startHour, row.startMinute);
-        a.AppointmentLengthInMinutes = row.duration;
+        assignLine(a, row.appointmentDate, row.serviceProviderId, customerId, customerName, row.serviceID,
+                   row.serviceName, row.appointmentType, row.requestType, row.startHour, row.startMinute,
+                   row.duration);
         if (!a.save(message)) return false;
     }
     return transaction.commit(message);
