@@ -247,3 +247,20 @@ TEST_F(CalendarSchedulerTest, LinkModeWaitsForAnotherAppointmentAndCancelledBloc
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalendarSchedulerTest, RightWithASelectedAppointmentStoresTheMoveToTheNextColumnAsADragDoes) {
+    addColumns(2);
+    add(u"A", u"E1", 10, 0, 10, 30);
+    run([&] {
+        pressCell(0, 10, 0);
+        deliver(Win32Message::mouse(win32::WM_LBUTTONUP, 0, 0));
+        key(win32::VK_RIGHT);
+        key(win32::VK_RIGHT);
+    });
+    EXPECT_EQ(listener.calls, std::vector<std::string>{"move A E2 10:0-10:30 30"}) << "no column past the last";
+    EXPECT_EQ(book.getItems()[0].columnIndex, 1);
+}
+
+}  // namespace
