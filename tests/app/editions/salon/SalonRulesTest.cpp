@@ -14,6 +14,7 @@ using namespace salontest;
 
 class SalonRulesTest : public SalonBookTest {
 protected:
+    explicit SalonRulesTest(dbtest::Backend backend = dbtest::Backend::SQLite) : SalonBookTest(backend) {}
     qelString book(const qelString& day, const qelString& stylist, int hour, const qelString& link = qelString()) {
         qelString key, message;
         EXPECT_TRUE(salon::insertAppointment(day, stylist, customer, u"Cora", cut, u"Cut", qelString(), qelString(),
@@ -39,6 +40,12 @@ protected:
     std::string linkOf(const qelString& key) { return appointmentsOf(key, "LinkedToAppointmentID"); }
 };
 
+// The chain rules on both databases.
+class SalonChainTest : public SalonRulesTest {
+protected:
+    SalonChainTest() : SalonRulesTest(GetParam()) {}
+};
+
 TEST_F(SalonRulesTest, ChangesNeedTodayOrLaterAndDeletingPermanentlyNeedsTheAdministrator) {
     const qelString key = book(dateIn(0), ann, 10);
     App_Dashboard_Salon dash;
@@ -62,7 +69,7 @@ TEST_F(SalonRulesTest, ChangesNeedTodayOrLaterAndDeletingPermanentlyNeedsTheAdmi
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Appointment"), "1");
 }
 
-TEST_F(SalonRulesTest, ADeletedRootHandsTheChainToItsOldestMemberAndLinksGoToTheRoot) {
+TEST_P(SalonChainTest, ADeletedRootHandsTheChainToItsOldestMemberAndLinksGoToTheRoot) {
     const qelString day = dateIn(1);
     const qelString root = book(day, ann, 9);
     const qelString first = book(day, ann, 10, root);
@@ -90,7 +97,7 @@ TEST_F(SalonRulesTest, ADeletedRootHandsTheChainToItsOldestMemberAndLinksGoToThe
     EXPECT_EQ(boxes.back().text, u"Only unlinked appointments can be linked together");
 }
 
-TEST_F(SalonRulesTest, AnEditedVisitKeepsItsRowsDropsTheRemovedLineAndAddsTheNewOneToTheChain) {
+TEST_P(SalonChainTest, AnEditedVisitKeepsItsRowsDropsTheRemovedLineAndAddsTheNewOneToTheChain) {
     const qelString day = dateIn(1);
     const qelString root = book(day, ann, 9);
     const qelString member = book(day, bob, 9, root);
@@ -117,10 +124,14 @@ TEST_F(SalonRulesTest, AnEditedVisitKeepsItsRowsDropsTheRemovedLineAndAddsTheNew
     ASSERT_TRUE(salon::updateChain(member, customer, u"Cora Client", {kept, added}, message)) << ascii(message);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Appointment"), "2");
     EXPECT_EQ(appointmentsOf(member, "COUNT(*)"), "0") << "the removed line's row is gone";
-    EXPECT_EQ(appointmentsOf(root, "AppointmentTime || ' ' || AppointmentLengthInMinutes || ' ' || AppointmentStatus"),
-              "0930 45 INPROGRESS");
+    EXPECT_EQ(appointmentsOf(root, "AppointmentTime"), "0930");
+    EXPECT_EQ(std::stod(appointmentsOf(root, "AppointmentLengthInMinutes")), 45.0);
+    EXPECT_EQ(appointmentsOf(root, "AppointmentStatus"), "INPROGRESS");
     EXPECT_EQ(scalar("SELECT LinkedToAppointmentID FROM Appointment WHERE ServiceName = 'Colour'"), ascii(root));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SalonChainTest, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB),
+                         dbtest::backendName);
 
 TEST_F(SalonRulesTest, AVisitWhoseSaleWasVoidedIsActiveAgainAndTheBookHasTheHoursOfItsWeekday) {
     const qelString key = book(dateIn(0), ann, 10);

@@ -36,6 +36,7 @@ inline qelString dateIn(int days) {
 
 class SalonBookTest : public saletest::SaleScreenTest {
 protected:
+    explicit SalonBookTest(dbtest::Backend backend = dbtest::Backend::SQLite) : SaleScreenTest(backend) {}
     void SetUp() override {
         SaleScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
