@@ -96,6 +96,8 @@ private:
     bool bookDateEditable() const;
     bool userMayChangeAppointments() const;
     int cancelSingle(Appointment& a);
+    bool storeMove(Appointment& a, const qelString& scheduleeId, const qelString& date, int hour, int minute,
+                   int length);
     void customerNoteView(const Appointment& a);
     void openRequestCommand(bool newRequest);
     void clockInOut();

@@ -150,40 +150,45 @@ int App_Dashboard_Salon::addAppointment(const qelString& date, const qelString& 
     return 0;
 }
 
-// A dragged appointment: its new place is checked against the book and the
-// hours, confirmed, then stored once.
+// A moved appointment (dragged, moved by a key or placed in move mode): its
+// new place is checked against the book and the working hours, confirmed,
+// then stored once.
+bool App_Dashboard_Salon::storeMove(Appointment& a, const qelString& scheduleeId, const qelString& date, int hour,
+                                    int minute, int length) {
+    if (a.IsCheckedOut) {
+        showErrorMessage(u"This appointment is marked as completed, it may not be moved.", u"Invalid request");
+        return false;
+    }
+    qelString message;
+    if (!salon::withinWorkingHours(scheduleeId, date, hour, minute, length, message)) {
+        showErrorMessage(message, qelString());
+        return false;
+    }
+    const bool clash =
+        Appointment::hasOverlap(std::vector<qelString>{a.qeluid}, date, scheduleeId, hour, minute, length, message);
+    const qelString question =
+        clash ? qelString(u"The new time is already booked, are you sure you want to double-book this spot?")
+              : qelString(u"Are you sure you want to move the appointment to this new spot?");
+    if (askQuestion(question, u"Confirm appointment move", 5) != 1) return false;
+    a.ScheduleeID = scheduleeId;
+    a.AppointmentDate = date;
+    a.AppointmentTime = makeTimeString(hour, minute);
+    a.AppointmentLengthInMinutes = length;
+    if (a.save(message)) return true;
+    if (message.length()) showErrorMessage(message, qelString());
+    return false;
+}
+
 int App_Dashboard_Salon::moveAppointment(const qelString& date, const qelString& scheduleeId,
                                          const qelString& appointmentId, int startHour, int startMinute, int endHour,
                                          int endMinute, int) {
     moveMode = 0;
     Appointment a;
     if (!a.loadByUid(appointmentId)) return 0;
-    if (a.IsCheckedOut) {
-        showErrorMessage(u"This appointment is marked as completed, it may not be moved.", u"Invalid request");
-        return 0;
-    }
     int length = 0;
     getMinutesBetween(startHour, startMinute, endHour, endMinute, &length);
-    const qelString day = date.length() == 8 ? date : a.AppointmentDate;
-    const qelString schedulee = scheduleeId.length() ? scheduleeId : a.ScheduleeID;
-    qelString message;
-    if (!salon::withinWorkingHours(schedulee, day, startHour, startMinute, length, message)) {
-        showErrorMessage(message, qelString());
-        return 0;
-    }
-    const bool clash = Appointment::hasOverlap(std::vector<qelString>{a.qeluid}, day, schedulee, startHour,
-                                               startMinute, length, message);
-    const qelString question =
-        clash ? qelString(u"The new time is already booked, are you sure you want to double-book this spot?")
-              : qelString(u"Are you sure you want to move the appointment to this new spot?");
-    if (askQuestion(question, u"Confirm appointment move", 5) != 1) return 0;
-    a.ScheduleeID = schedulee;
-    a.AppointmentDate = day;
-    a.AppointmentTime = makeTimeString(startHour, startMinute);
-    a.AppointmentLengthInMinutes = length;
-    if (a.save(message)) return 1;
-    if (message.length()) showErrorMessage(message, qelString());
-    return 0;
+    return storeMove(a, scheduleeId.length() ? scheduleeId : a.ScheduleeID,
+                     date.length() == 8 ? date : a.AppointmentDate, startHour, startMinute, length);
 }
 
 int App_Dashboard_Salon::cancelSingle(Appointment& a) {
@@ -270,19 +275,11 @@ int App_Dashboard_Salon::startAppointmentMove(const qelString& appointmentId) {
 
 int App_Dashboard_Salon::placeMovedAppointment(const qelString& scheduleeId, int hour, int minute) {
     if (!moveMode || movingAppointment.qeluid.length() == 0) return 0;
-    if (askQuestion(u"Are you sure you want to move the appointment to this new spot?", u"Confirm appointment move",
-                    5) != 1)
-        return 0;
-    Appointment a = movingAppointment;
-    a.ScheduleeID = scheduleeId;
-    a.AppointmentDate = bookDate;
-    a.AppointmentTime = makeTimeString(hour, minute);
-    qelString message;
-    if (a.save(message)) {
+    Appointment a;
+    if (!a.loadByUid(movingAppointment.qeluid)) return 0;
+    if (storeMove(a, scheduleeId, bookDate, hour, minute, a.AppointmentLengthInMinutes)) {
         moveMode = 0;
         loadAppointments(bookDate);
-    } else {
-        showErrorMessage(message, qelString());
     }
     return 0;
 }

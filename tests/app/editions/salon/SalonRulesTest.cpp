@@ -5,6 +5,7 @@
 
 #include "app/editions/salon/AppointmentRequestDialog.h"
 #include "records/AppointmentRequest.h"
+#include "records/EmployeeService.h"
 #include "ui/widgets/qelCalendarDialog.h"
 #include "tests/app/editions/salon/SalonTestSupport.h"
 
@@ -155,6 +156,36 @@ TEST_F(SalonRulesTest, AVisitWhoseSaleWasVoidedIsActiveAgainAndTheBookHasTheHour
         const size_t rows = weekday == 0 ? 0u : weekday == 6 ? 16u : 32u;
         EXPECT_EQ(dash.book.getRows().size(), rows) << ascii(day);
     }
+}
+
+TEST_F(SalonRulesTest, AMoveOutsideTheStylistsHoursIsRefusedAndAPlacedMoveIsConfirmedAndStored) {
+    const qelString day = dateIn(1);
+    int y = 0, m = 0, d = 0;
+    splitDate(day, &y, &m, &d);
+    EmployeeSchedule schedule;
+    schedule.EmployeeID = ann;
+    schedule.DayName = getDayOfWeekName(y, m, d);
+    schedule.DayNumber = EmployeeSchedule::dayNumberOf(schedule.DayName);
+    schedule.StartTime = u"0900";
+    schedule.EndTime = u"1200";
+    qelString message;
+    ASSERT_TRUE(schedule.save(message)) << ascii(message);
+    const qelString key = book(day, ann, 10);
+    App_Dashboard_Salon dash;
+    runDashboard(dash, [&] {
+        showDate(dash, day);
+        answerBox(0);
+        EXPECT_EQ(dash.moveAppointment(day, ann, key, 11, 45, 12, 15, 30), 0);
+        answerBox(0);
+        EXPECT_EQ(dash.startAppointmentMove(key), 1);
+        answerBox(yesButton);
+        dash.placeMovedAppointment(ann, 11, 0);
+        EXPECT_EQ(dash.isMoveModeActive(), 0);
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"The new time lies outside the working hours of the stylist on that day.");
+    EXPECT_EQ(boxes[2].text, u"Are you sure you want to move the appointment to this new spot?");
+    EXPECT_EQ(appointmentsOf(key, "AppointmentTime"), "1100");
 }
 
 TEST_F(SalonRulesTest, ARequestIsEnteredAndLeavesTheWaitingListWhenItIsBooked) {
