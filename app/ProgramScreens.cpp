@@ -7,6 +7,8 @@
 #include "app/editions/specialty/KaratDialog.h"
 #include "app/editions/specialty/LoanCalculator.h"
 #include "app/employees/EmployeeScreens.h"
+#include "app/editions/salon/App_Dashboard_Salon.h"
+#include "foundation/App_Software.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -40,7 +42,6 @@
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SaleScreens.h"
-#include "foundation/App_Software.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
 
@@ -93,14 +94,22 @@ bool ProgramScreens::showRepairOrder(qelComponent* parent, const qelString& repa
     return true;
 }
 
+namespace {
+
+// The edition dashboard, told which home dashboard holds it.
+template <class Dashboard>
+std::unique_ptr<qelComponent> withOwner(std::unique_ptr<Dashboard> dashboard, ICustomerDashboard* owner) {
+    dashboard->setCustomerDashboard(owner);
+    return dashboard;
+}
+
+}  // namespace
+
 // One line per edition whose dashboard is built above the shell.
 std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* owner) {
     const App_Software& edition = App_Software::getInstance();
-    if (edition.isCellular()) {
-        auto dashboard = std::make_unique<App_Dashboard_Cellphone>();
-        dashboard->setCustomerDashboard(owner);
-        return dashboard;
-    }
+    if (edition.isCellular()) return withOwner(std::make_unique<App_Dashboard_Cellphone>(), owner);
+    if (edition.isSalon()) return withOwner(std::make_unique<App_Dashboard_Salon>(), owner);
     return nullptr;
 }
 

@@ -42,22 +42,31 @@ bool Appointment::validate(qelString& message) {
 
 bool Appointment::hasOverlap(const qelString& ownKey, const qelString& date, const qelString& scheduleeId, int hour,
                              int minute, int lengthInMinutes, qelString& message) {
+    return hasOverlap(std::vector<qelString>{ownKey}, date, scheduleeId, hour, minute, lengthInMinutes, message);
+}
+
+bool Appointment::hasOverlap(const std::vector<qelString>& ownKeys, const qelString& date,
+                             const qelString& scheduleeId, int hour, int minute, int lengthInMinutes,
+                             qelString& message) {
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor,
-                                      u"SELECT AppointmentTime, AppointmentLengthInMinutes FROM Appointment WHERE "
-                                      u"AppointmentDate = ? AND ScheduleeID = ? AND (AppointmentStatus IS NULL OR "
-                                      u"AppointmentStatus <> 'CANCELLED') AND qeluid <> ? AND locationid = ?",
-                                      {qelSqlValue(date), qelSqlValue(scheduleeId), qelSqlValue(ownKey),
+                                      u"SELECT qeluid, AppointmentTime, AppointmentLengthInMinutes FROM Appointment "
+                                      u"WHERE AppointmentDate = ? AND ScheduleeID = ? AND (AppointmentStatus IS NULL "
+                                      u"OR AppointmentStatus <> 'CANCELLED') AND locationid = ?",
+                                      {qelSqlValue(date), qelSqlValue(scheduleeId),
                                        qelSqlValue(qelRecordStore::locationId())})) {
         message = qelString(u"The appointment book could not be read: ") + cursor.GetLastError();
         return true;
     }
     long start = (hour * 60L + minute) * 60L, end = start + lengthInMinutes * 60L;
     while (cursor.FetchNext()) {
-        long length = cursor.GetFieldValueAt(1).toLong();
-        if (length <= 0) continue;
+        const qelString key = cursor.GetFieldValueAt(0);
+        bool own = false;
+        for (const qelString& k : ownKeys) own = own || (k.length() > 0 && k == key);
+        long length = cursor.GetFieldValueAt(2).toLong();
+        if (own || length <= 0) continue;
         int h = 0, m = 0;
-        splitTime(cursor.GetFieldValueAt(0), &h, &m);
+        splitTime(cursor.GetFieldValueAt(1), &h, &m);
         long s = (h * 60L + m) * 60L, e = s + length * 60L;
         if ((start < s && s < end) || start == s || (s < start && start < e)) return true;
     }

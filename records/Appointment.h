@@ -18,6 +18,9 @@ public:
                            int minute, int lengthInMinutes, qelString& message);
     static bool hasOverlap(const qelString& ownKey, const qelString& date, const qelString& scheduleeId, int hour,
                            int minute, int lengthInMinutes);
+    // The same, leaving out every appointment of the list (a visit's own lines).
+    static bool hasOverlap(const std::vector<qelString>& ownKeys, const qelString& date, const qelString& scheduleeId,
+                           int hour, int minute, int lengthInMinutes, qelString& message);
     // The appointment with the key and every appointment linked to it.
     static bool loadLinked(const qelString& key, std::vector<Appointment>& out);
 

@@ -9,6 +9,7 @@ public:
     static const qelRecordTable<AppointmentRequest>& table();
 
     bool validate(qelString& message);
+    static bool remove(const qelString& key) { return removeRow(key, false); }
 
     qelString CustomerID;
     qelString CustomerName;

@@ -104,3 +104,18 @@ waitForCount() {
   fail "timed out waiting for $1 windows ($2)"
 }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
+
+# The first login of the built-in administrator: its password, then one of its own.
+firstLogin() {
+  xdotool type --delay 40 TORVE
+  xdotool key Return
+  waitFor '^Change Password$'
+  xdotool type --delay 40 'Own-Secret-1'
+  xdotool key Tab
+  xdotool type --delay 40 'Own-Secret-1'
+  xdotool key Return
+  waitFor '^Password change confirmed$'
+  sleep 0.3
+  xdotool key Return
+  waitFor '^Change Password$' gone
+}

@@ -39,17 +39,7 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
 
 # The first login: the built-in password, then one of the administrator's own.
-xdotool type --delay 40 TORVE
-xdotool key Return
-waitFor '^Change Password$'
-xdotool type --delay 40 'Own-Secret-1'
-xdotool key Tab
-xdotool type --delay 40 'Own-Secret-1'
-xdotool key Return
-waitFor '^Password change confirmed$'
-sleep 0.3
-xdotool key Return
-waitFor '^Change Password$' gone
+firstLogin
 
 # What the shop has set up: a tax rate of 8.25 %, a cash method, three products.
 stamp="20260101000000000"
