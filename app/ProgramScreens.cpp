@@ -1,6 +1,8 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/editions/restaurant/App_Dashboard_Restaurant.h"
+#include "app/editions/restaurant/App_ModifierSelectionDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -34,6 +36,7 @@
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SaleScreens.h"
+#include "foundation/App_Software.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
 
@@ -77,7 +80,13 @@ bool ProgramScreens::showGiftCertificates(qelComponent* parent) {
 bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
 
 // One line per edition whose dashboard is built above the shell.
-std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* /*owner*/) {
+std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* owner) {
+    const App_Software& edition = App_Software::getInstance();
+    if (edition.isRestaurant()) {
+        auto dashboard = std::make_unique<App_Dashboard_Restaurant>();
+        dashboard->setCustomerDashboard(owner);
+        return dashboard;
+    }
     return nullptr;
 }
 
@@ -185,9 +194,13 @@ bool ProgramSaleScreens::chooseAddOns(qelComponent* parent, const qelString& add
     return true;
 }
 
-bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choice>&) {
-    sayNotInThisBuild(parent, u"The modifier screen");
-    return false;
+bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) {
+    chosen.clear();
+    App_ModifierSelectionDialog dialog;
+    dialog.showModal(parent);
+    if (!dialog.result) return false;
+    for (const qelProperty& entry : dialog.resultList) chosen.push_back({entry.name, entry.value});
+    return true;
 }
 
 void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString&) {
