@@ -51,6 +51,17 @@ void App_Software::setRentalEdition() {
     optionEnabled = 1;
 }
 
+bool App_Software::setEdition(const qelString& name) {
+    for (const char16_t* known : {cellularName, gasStationName, retailName, jewelryName, wholesaleName,
+                                  restaurantName, salonName, rentalName})
+        if (name.equalsNoCaseCStr(known)) {
+            editionName = known;
+            optionEnabled = 1;
+            return true;
+        }
+    return false;
+}
+
 bool App_Software::isEdition(const char16_t* name) const { return editionName.equalsNoCaseCStr(name); }
 
 bool App_Software::isCellular() const { return isEdition(cellularName); }

@@ -21,8 +21,10 @@ public:
     qelString getStreetAddress() const { return streetAddress; }
     qelString getCityStateZip() const { return cityStateZip; }
 
-    // The only edition setter of this build.
     void setRentalEdition();
+    // The edition of that name ("QoRestaurant"...); false, with nothing
+    // changed, for a name that is none.
+    bool setEdition(const qelString& name);
     qelString getEditionName() const { return editionName; }
 
     bool isCellular() const;

@@ -1,6 +1,7 @@
 #include "app/shell/App_Startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseKey.h"
@@ -110,7 +111,9 @@ void reportRebuildFailure(const qelString& error) {
 
 void configureEdition() {
     App_Software& identity = App_Software::getInstance();
-    identity.setRentalEdition();
+    // QOPOS_EDITION names another edition than the rental one ("QoRestaurant").
+    const char* chosen = std::getenv("QOPOS_EDITION");
+    if (!chosen || !identity.setEdition(qelString::fromUtf8(chosen))) identity.setRentalEdition();
     identity.setFulfillmentEnabled(0);
 }
 
