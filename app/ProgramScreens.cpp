@@ -195,12 +195,7 @@ bool ProgramSaleScreens::chooseAddOns(qelComponent* parent, const qelString& add
 }
 
 bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) {
-    chosen.clear();
-    App_ModifierSelectionDialog dialog;
-    dialog.showModal(parent);
-    if (!dialog.result) return false;
-    for (const qelProperty& entry : dialog.resultList) chosen.push_back({entry.name, entry.value});
-    return true;
+    return ::chooseModifiers(parent, chosen);
 }
 
 void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString&) {

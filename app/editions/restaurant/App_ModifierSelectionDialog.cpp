@@ -170,3 +170,12 @@ void App_ModifierSelectionDialog::cancel() {
     result = 0;
     closeWindow();
 }
+
+bool chooseModifiers(qelComponent* parent, std::vector<SaleScreens::Choice>& chosen) {
+    chosen.clear();
+    App_ModifierSelectionDialog dialog;
+    dialog.showModal(parent);
+    if (!dialog.result) return false;
+    for (const qelProperty& entry : dialog.resultList) chosen.push_back({entry.name, entry.value});
+    return true;
+}

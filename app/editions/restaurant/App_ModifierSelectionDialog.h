@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/sales/SaleScreens.h"
 #include "foundation/qelProperty.h"
 #include "ui/core/qelDialog.h"
 #include "ui/tables/qelGridMemory.h"
@@ -46,3 +47,7 @@ public:
 private:
     void addSelectedRow(const qelString& name, const qelString& price, int editable);
 };
+
+// The sale screen's modifier choice: runs the dialog over parent; true with
+// the chosen modifiers when the cashier accepted.
+bool chooseModifiers(qelComponent* parent, std::vector<SaleScreens::Choice>& chosen);

@@ -9,6 +9,7 @@
 
 #include "app/editions/restaurant/App_Dashboard_Restaurant.h"
 #include "app/editions/restaurant/App_KitchenMonitor.h"
+#include "app/editions/restaurant/App_ModifierSelectionDialog.h"
 #include "foundation/App_Software.h"
 #include "print/qelPrintServices.h"
 #include "print/qelPrinterRecordManager.h"
@@ -20,6 +21,14 @@
 namespace restauranttest {
 
 using namespace saletest;
+
+// The sale screen's later screens: the restaurant's modifier choice.
+class RestaurantScreens : public LaterScreens {
+public:
+    bool chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) override {
+        return ::chooseModifiers(parent, chosen);
+    }
+};
 
 class RestaurantTest : public SaleScreenTest {
 protected:
@@ -33,6 +42,7 @@ protected:
         PrinterRecord kitchen;
         kitchen.printerType = 12;
         std::vector<PrinterRecord> printers{kitchen};
+        installSaleScreens(&later);
         ASSERT_TRUE(qelPrinterRecordManager().savePrinters(printers));
         host.setSize(1024, 740);
     }
@@ -101,9 +111,9 @@ protected:
     }
     // Orders the dish from the sale screen's menu (the category "General",
     // then the dish); a dine-in line then asks for its seat: number 1.
-    void orderDish(App_SaleDialog& d, const char16_t* dish) {
+    void orderDish(App_SaleDialog& d, const char16_t* dish, bool asksSeat = true) {
         pressMenuButton(d, u"General");
-        answer<qelPickNumberDialog>([](qelPickNumberDialog& picker) {
+        if (asksSeat) answer<qelPickNumberDialog>([](qelPickNumberDialog& picker) {
             const qelRect r = picker.buttonGrid.items[0].screenRect;
             clickIn(picker, r.x + r.width / 2, r.y + r.height / 2);
             keyIn(picker, win32::VK_RETURN);
@@ -111,6 +121,8 @@ protected:
         EXPECT_TRUE(pressMenuButton(d, dish)) << ascii(qelString(dish)) << " is not on the menu";
         pressMenuButton(d, u"Back to Categories");
     }
+    // Clicks the centre of a rectangle of the window.
+    static void clickAt(qelWindow& w, const qelRect& r) { clickIn(w, r.x + r.width / 2, r.y + r.height / 2); }
     // The next two-value question is answered with the texts and OK.
     void answerTwoValues(const std::u16string& first, const std::u16string& second) {
         answerWhenOpen<qelMultipleInputDialog>([first, second](qelMultipleInputDialog& d) {
@@ -128,6 +140,7 @@ protected:
 
     std::unique_ptr<App_Dashboard_Restaurant> dashboard;
     std::vector<std::shared_ptr<int>> pendingAnswers;
+    RestaurantScreens later;
 };
 
 }  // namespace restauranttest
