@@ -3,6 +3,8 @@
 #include "app/customers/App_CustomerProfilePanel.h"
 #include "app/editions/restaurant/App_Dashboard_Restaurant.h"
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
+#include "app/editions/restaurant/App_ModifierSetupDialog.h"
+#include "app/editions/restaurant/App_RestaurantLayoutDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -150,6 +152,8 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::ServiceEditor, [](qelComponent* parent) { openServiceEditor(parent, 0); }},
         {AdminScreen::RentalEditor, [](qelComponent* parent) { openRentalEditor(parent, 0); }},
         {AdminScreen::ProductAddOns, modal<ProductAddOnSetupDialog>()},
+        {AdminScreen::FloorLayout, modal<App_RestaurantLayoutDialog>()},
+        {AdminScreen::ProductModifiers, modal<App_ModifierSetupDialog>()},
         {AdminScreen::InventoryAdjustments, modal<App_InventoryAdjustmentsDialog>()},
         {AdminScreen::PurchaseOrders, modal<App_PurchaseOrderDialog>()},
         {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
