@@ -9,6 +9,10 @@
 #include "app/employees/EmployeeScreens.h"
 #include "app/editions/salon/App_Dashboard_Salon.h"
 #include "foundation/App_Software.h"
+#include "app/editions/restaurant/App_Dashboard_Restaurant.h"
+#include "app/editions/restaurant/App_ModifierSelectionDialog.h"
+#include "app/editions/restaurant/App_ModifierSetupDialog.h"
+#include "app/editions/restaurant/App_RestaurantLayoutDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -110,6 +114,7 @@ std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDa
     const App_Software& edition = App_Software::getInstance();
     if (edition.isCellular()) return withOwner(std::make_unique<App_Dashboard_Cellphone>(), owner);
     if (edition.isSalon()) return withOwner(std::make_unique<App_Dashboard_Salon>(), owner);
+    if (edition.isRestaurant()) return withOwner(std::make_unique<App_Dashboard_Restaurant>(), owner);
     return nullptr;
 }
 
@@ -178,6 +183,8 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::ServiceEditor, [](qelComponent* parent) { openServiceEditor(parent, 0); }},
         {AdminScreen::RentalEditor, [](qelComponent* parent) { openRentalEditor(parent, 0); }},
         {AdminScreen::ProductAddOns, modal<ProductAddOnSetupDialog>()},
+        {AdminScreen::FloorLayout, modal<App_RestaurantLayoutDialog>()},
+        {AdminScreen::ProductModifiers, modal<App_ModifierSetupDialog>()},
         {AdminScreen::InventoryAdjustments, modal<App_InventoryAdjustmentsDialog>()},
         {AdminScreen::PurchaseOrders, modal<App_PurchaseOrderDialog>()},
         {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
@@ -224,9 +231,8 @@ bool ProgramSaleScreens::chooseAddOns(qelComponent* parent, const qelString& add
     return true;
 }
 
-bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choice>&) {
-    sayNotInThisBuild(parent, u"The modifier screen");
-    return false;
+bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) {
+    return ::chooseModifiers(parent, chosen);
 }
 
 void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString&) {

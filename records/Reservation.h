@@ -11,6 +11,8 @@ public:
     // New reservations are for today, taken today.
     bool clear();
     bool validate(qelString& message);
+    // Marks the reservation deleted; false for an empty key or a failed statement.
+    static bool remove(const qelString& key) { return removeRow(key, true); }
 
     qelString ReservationDate;
     qelString ReservationTime;

@@ -245,7 +245,7 @@ THEME = {
     "close": "actions/process-stop", "closeshift": "actions/system-log-out",
     "companyprofile": "places/user-home", "consenttermssetup": "mimetypes/text-x-generic",
     "convert": "actions/edit-redo", "customersetup": "apps/system-users", "delete": "actions/edit-delete",
-    "deliveryorder": "actions/mail-send-receive", "departmentsetup": "places/network-workgroup",
+    "deliveryorder": "actions/mail-send-receive", "dine-in": "places/user-home", "departmentsetup": "places/network-workgroup",
     "discount": "emblems/emblem-favorite", "download": "actions/go-bottom",
     "edit": "apps/accessories-text-editor", "editorder": "actions/document-properties",
     "emailsetup": "apps/internet-mail", "employeesetup": "mimetypes/x-office-address-book",
@@ -289,7 +289,7 @@ THEME = {
 
 NAMES = """add administration associate attach barorder businesssettings calculate calendar cancel cash
 cashdrawersetup cashtips categorysetup changepassword clear clockin close closeshift companyprofile
-consenttermssetup convert currencydenominations customersetup delete deliveryorder departmentsetup discount
+consenttermssetup convert currencydenominations customersetup delete deliveryorder departmentsetup dine-in discount
 download edit editorder emailsetup employeesetup exit expenses expenseshistory export exportdatabase filter
 find floorlayout fuelpumpsetup fueltanksetup fueltypesetup giftcard giftcards go importdata
 inventoryadjustments inventorycheck jobtitlesetup karatsetup keyboard laborhours layaway login logo logoicon

@@ -64,6 +64,8 @@ public:
 
     // --- entry operations: each runs the screen modally and answers the result flag ---
     void setOrderSaveListener(App_OrderSavelistener* listener) { orderSaveListener = listener; }
+    // The table of the restaurant's floor plan a new dine-in order is for.
+    void setTableKey(const qelString& key) { tableKey = key; }
     int showOrder(qelComponent* parent, const qelString& orderId);
     int showOrderByNumber(qelComponent* parent, const qelString& orderNumber);
     // 1 with the saved order's key when the screen closed after a save.
@@ -134,6 +136,7 @@ public:
     OrderHeader order;
     std::vector<PaymentEntry> payments;
     App_OrderSavelistener* orderSaveListener = nullptr;
+    qelString tableKey;
     qelString orderType;
     qelString customerId;
     qelString productGridCategoryId;

@@ -216,6 +216,10 @@ bool App_SaleDialog::prepareNewOrder(const std::vector<qelString>& productIds, c
     cart.setServer(qelString(), qelString());
     cart.setOrderStatusText(u"New");
     cart.setTableInfo(qelString(), qelString(), qelString(), 0);
+    // A dine-in order started from a table carries it on its kitchen ticket.
+    FloorLayoutItem table;
+    if (orderType == u"DineIn" && table.loadByUid(tableKey))
+        cart.setTableInfo(table.Name, table.getUid(), customer, table.GuestCount);
     order.OrderType = orderType;
     order.OrderStatus = u"New";
     order.CustomerID = customerId;
@@ -295,14 +299,7 @@ bool App_SaleDialog::voidOrder(const qelString& orderKey) {
                          u"Cannot void this sale");
         return false;
     }
-    FloorLayoutItem table;
-    if (table.loadByOrderId(orderKey)) {
-        table.OrderID = qelString();
-        table.GuestName = qelString();
-        table.GuestCount = 0;
-        table.Status = u"Available";
-        table.save(message);
-    }
+    FloorLayoutItem::freeTableOfOrder(orderKey, message);
     modified = 0;
     clearOrder();
     refreshControlStates();

@@ -9,6 +9,7 @@
 #include "app/shell/App_Dashboard_Pos.h"
 #include "app/shell/App_Dashboard_TitleRental.h"
 #include "app/shell/App_Dashboard_Wholesale.h"
+#include "app/shell/EditionDashboard.h"
 #include "app/shell/ShellScreens.h"
 #include "app/shell/ThemeDefinitionDialog.h"
 #include "foundation/App_Software.h"
@@ -78,6 +79,10 @@ void App_CustomerDashboard::toggleTheme() {
     setThemeByName(next);
     qelFile::writeTextFile(currentThemeFilePath(), next);
     if (getWindow()) getWindow()->repaint();
+}
+
+void App_CustomerDashboard::refresh() {
+    if (auto* dashboard = dynamic_cast<EditionDashboard*>(editionDashboard.get())) dashboard->refresh();
 }
 
 void App_CustomerDashboard::activate() {

@@ -55,8 +55,8 @@ public:
     // Builds the dashboard at the first login; later logins only put the new
     // user's name on the logout button.
     void activate();
-    // Editions whose dashboards reload after the Admin card have none in this build.
-    void refresh() {}
+    // Brings the edition's dashboard up to date after the Admin card.
+    void refresh();
     int canClose() override { return 1; }
     void actionPerformed(ActionEvent* event) override;
     void dataChanged(ChangeEvent* event) override;

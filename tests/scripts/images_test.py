@@ -18,7 +18,7 @@ for folder in ("app", "ui", "print", "records"):
         for f in files:
             if f.endswith((".cpp", ".h")):
                 with open(os.path.join(base, f), encoding="utf-8", errors="replace") as src:
-                    named.update(re.findall(r'"([A-Za-z_]+\.gif)"', src.read()))
+                    named.update(re.findall(r'"([A-Za-z_-]+\.gif)"', src.read()))
 
 problems = [n + ": missing" for n in sorted(named) if not os.path.isfile(os.path.join(images, n))]
 

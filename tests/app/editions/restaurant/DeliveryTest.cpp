@@ -1,0 +1,100 @@
+// Delivery and take-out orders on the dashboard: a new delivery order from
+// the menu is listed on the "Delivery and Takeout Status" card (the default
+// restaurant type serves both), goes through its statuses in the delivery
+// form, each stored with its employee and moment; an open order of an
+// earlier day stays listed; a dine-in order is in neither list.
+
+#include "foundation/qelDateTime.h"
+#include "records/Employee.h"
+#include "ui/tables/qelCellText.h"
+#include "tests/app/editions/restaurant/RestaurantTestSupport.h"
+#include "tests/app/sales/OrderScreensTestSupport.h"
+#include "ui/widgets/qelGeneralInputDialog.h"
+
+using namespace restauranttest;
+
+namespace {
+
+class DeliveryTest : public RestaurantTest {
+protected:
+    // Answers the next delivery form with the status and employee keys.
+    void answerDeliveryForm(const qelString& status, const qelString& employee) {
+        answerWhenOpen<qelGeneralInputDialog>([status, employee](qelGeneralInputDialog& form) {
+            EXPECT_EQ(str(form.getTitle()), u"Delivery Info");
+            form.setValue(u"deliveryStatus", status);
+            form.setValue(u"deliveredByEmployeeID", employee);
+            clickOn(form, form.okButton);
+        });
+    }
+    // Presses the "Delivery Status" button of the list's row.
+    void pressStatusButton(qelGridMemory& list, int64_t row) {
+        list.repaint();
+        clickAt(host, ordertest::cellOf(list, row, u"ChangeDeliveryStatus"));
+    }
+    static std::u16string cell(qelGridMemory& list, int64_t row, const char16_t* column) {
+        qelString text;
+        list.getCellValue(row, column, text);
+        return str(text);
+    }
+};
+
+TEST_F(DeliveryTest, ADeliveryOrderGoesThroughItsStatusesAndOpenOrdersOfEarlierDaysStayListed) {
+    addProduct(u"PZ-1", u"Pizza", 12.00);
+    Employee driver;
+    driver.FirstName = u"Sam";
+    driver.LastName = u"Driver";
+    driver.UserName = u"sam";
+    driver.Password = u"pw-sam";
+    driver.LocationNumber = u"1";
+    qelString message;
+    ASSERT_TRUE(driver.save(message)) << ascii(message);
+    // A take-out order still open from yesterday and a dine-in order of today.
+    database.db().ExecuteSql(q("INSERT INTO OrderHeader(qeluid, NativeID, locationid, isactive, OrderType, "
+                               "OrderStatus, ShipToName, lastupdatedate, updatedatetime) VALUES ('old-pickup', "
+                               "'900', '1', 'Y', 'Pickup', 'New', 'Yesterday', '20000101', '20000101120000000')"));
+    database.db().ExecuteSql(q("INSERT INTO OrderHeader(qeluid, NativeID, locationid, isactive, OrderType, "
+                               "OrderStatus, lastupdatedate, updatedatetime) VALUES ('dine-in', '901', '1', 'Y', "
+                               "'DineIn', 'New', '20000101', '20000101120000000')"));
+    App_Dashboard_Restaurant& board = showDashboard();
+    qelString orderId;
+    run([&] {
+        saveScreenshotOf(host, "restaurant-dashboard");
+        answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
+            EXPECT_EQ(str(d.orderType), u"Delivery");
+            orderDish(d, u"Pizza", false);
+            clickOn(d, d.walkInCustomerButton);
+            answerPrintToFile(outputPath("delivery-kitchen.pdf"));
+            press(d, App_SaleDialog::SaveCommand);
+            orderId = d.savedOrderId;
+        });
+        pressMenu(App_Dashboard_Restaurant::NewDelivery);
+        pressMenu(App_Dashboard_Restaurant::DeliveryStatus);
+        EXPECT_EQ(str(board.cardPanel.getShownCardName()), u"DeliveriesAndTakeoutsPanel");
+        ASSERT_EQ(board.deliveryOrdersList.getRowCount(), 1);
+        EXPECT_EQ(ascii(qelString(cell(board.deliveryOrdersList, 0, u"orderid").c_str())), ascii(orderId));
+        EXPECT_EQ(cell(board.deliveryOrdersList, 0, u"OrderDeliveryStatus"), u"Not Ready");
+        ASSERT_EQ(board.takeoutOrdersList.getRowCount(), 1) << "yesterday's open take-out order, not the dine-in one";
+        EXPECT_EQ(cell(board.takeoutOrdersList, 0, u"CustomerName"), u"Yesterday");
+
+        for (const char16_t* status : {u"Ready", u"In Delivery", u"Delivered"}) {
+            answerDeliveryForm(status, driver.getUid());
+            pressStatusButton(board.deliveryOrdersList, 0);
+            EXPECT_EQ(cell(board.deliveryOrdersList, 0, u"OrderDeliveryStatus"), status);
+        }
+        saveScreenshotOf(host, "restaurant-deliveries");
+    });
+    const qelSqlParams key{qelSqlValue(orderId)};
+    EXPECT_EQ(scalar("SELECT OrderDeliveryStatus FROM OrderHeader WHERE qeluid = ?", key), "Delivered");
+    EXPECT_EQ(ascii(qelString::fromUtf8(scalar("SELECT DeliveredByEmployeeID FROM OrderHeader WHERE qeluid = ?", key))),
+              ascii(driver.getUid()));
+    const std::string moment = scalar("SELECT DeliveryDateTime FROM OrderHeader WHERE qeluid = ?", key);
+    EXPECT_EQ(moment.size(), 14u) << moment;
+    const int column = board.deliveryOrdersList.findColumn(u"OrderDeliveryDateTime");
+    ASSERT_GE(column, 0);
+    const qelString shown =
+        qelCellText::printForm(board.deliveryOrdersList.getColumn(column).type, qelString::fromUtf8(moment));
+    EXPECT_EQ(ascii(shown), ascii(formatDisplayDateTime(qelString::fromUtf8(moment))))
+        << "the delivery moment shows its date and time";
+}
+
+}  // namespace
