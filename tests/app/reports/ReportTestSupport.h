@@ -1,0 +1,135 @@
+#pragma once
+// A database of either kind with the schema built, and the few records the
+// report tests make through the record classes: customers, products, orders
+// with their lines and payments, payments on account and refunds. A row can
+// be dated to a day of the fixture's month (the bookkeeping day that the
+// reports bound their periods on).
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/shell/SchemaBuild.h"
+#include "db/ReadOnlyCursor.h"
+#include "records/Customer.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
+#include "records/Product.h"
+#include "records/Refund.h"
+#include "records/qelRecordStore.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+namespace reporttest {
+
+using shelltest::ascii;
+
+struct Line {
+    double quantity;
+    double price;
+    double taxRate;
+    double discount;
+    bool discountIsAmount;
+    const char16_t* itemType;
+};
+
+class ReportDatabaseTest : public shelltest::BuiltDatabaseTest {
+protected:
+    void SetUp() override {
+        BuiltDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(build());
+    }
+
+    qelString customer(const char16_t* first) {
+        Customer c;
+        c.FirstName = first;
+        c.LastName = u"Ng";
+        qelString message;
+        EXPECT_TRUE(c.save(message)) << ascii(message);
+        return c.getUid();
+    }
+    qelString product(const char16_t* sku, double price = 10, double cost = 0, bool service = false) {
+        Product p;
+        p.Sku = sku;
+        p.Name = qelString(u"Item ") + sku;
+        p.CategoryID = u"c1";
+        p.Price = price;
+        p.ProductCost = cost;
+        p.IsServiceProduct = service ? 1 : 0;
+        p.CurrentInventory = 1000;
+        qelString message;
+        EXPECT_TRUE(p.save(message)) << ascii(message);
+        return p.getUid();
+    }
+    // An order of lines of one product; settled when asked, with the
+    // payments given and the tip. The key of the order.
+    qelString order(const qelString& customerId, const qelString& productId, std::vector<Line> lines, bool settle,
+                    std::vector<PaymentEntry> payments = {}, double gratuity = 0) {
+        OrderHeader o;
+        o.CustomerID = customerId;
+        o.GratuityAmount = gratuity;
+        for (const Line& l : lines)
+            EXPECT_GE(o.addLine(productId, u"SKU", qelString(), qelString(), u"Item", l.quantity, l.price,
+                                qelString(), l.taxRate, 0, 0, l.discount, l.discountIsAmount, qelString(), false,
+                                false, qelString(), l.itemType, qelString()),
+                      0);
+        qelString message;
+        EXPECT_TRUE(o.save(payments, true, message)) << ascii(message);
+        if (settle) {
+            EXPECT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
+        }
+        return o.getUid();
+    }
+    static PaymentEntry tender(const qelString& customerId, const char16_t* method, double amount,
+                               const char16_t* date = u"20250105") {
+        PaymentEntry p;
+        p.CustomerID = customerId;
+        p.PaymentType = method;
+        p.PaymentMethodName = method;
+        p.PaymentAmount = amount;
+        p.PaymentDate = date;
+        return p;
+    }
+    qelString payment(const qelString& customerId, double amount, const qelString& layawayItem = qelString(),
+                      const char16_t* date = u"20250105") {
+        OrderPayment p(tender(customerId, u"Cash", amount, date));
+        p.LayawayItemID = layawayItem;
+        qelString message;
+        EXPECT_TRUE(p.save(message)) << ascii(message);
+        return p.getUid();
+    }
+    qelString refund(const qelString& customerId, double amount, const char16_t* date = u"20250105") {
+        Refund r;
+        r.CustomerID = customerId;
+        r.PaymentType = u"Cash";
+        r.RefundDate = date;
+        r.RefundAmount = amount;
+        qelString message;
+        EXPECT_TRUE(r.save(message)) << ascii(message);
+        return r.getUid();
+    }
+    // Dates the rows of table whose column holds value to that day.
+    void dateRows(const char16_t* table, const char16_t* column, const qelString& value, const char16_t* day) {
+        qelString message;
+        const qelString sql = qelString(u"update ") + table + u" set lastupdatedate=? where " + column + u"=?";
+        EXPECT_TRUE(qelRecordStore::execute(sql, {qelSqlValue(day), qelSqlValue(value)}, message)) << ascii(message);
+    }
+    // One column of every row of the statement, as amounts with 2 decimals.
+    std::vector<std::string> column(const qelSqlStatement& s, const char16_t* name) {
+        ReadOnlyCursor cursor;
+        std::vector<std::string> values;
+        EXPECT_TRUE(qelRecordStore::query(cursor, s.text, s.params)) << ascii(s.text) << ascii(cursor.GetLastError());
+        while (cursor.FetchNext())
+            values.push_back(ascii(qelString::fromDouble(cursor.GetFieldValue(name).toDouble(), 2)));
+        EXPECT_FALSE(cursor.HasError()) << ascii(cursor.GetLastError());
+        cursor.Close();
+        return values;
+    }
+    double storedBalance(const qelString& customerId) {
+        Customer c;
+        EXPECT_TRUE(c.loadByUid(customerId));
+        return c.Balance;
+    }
+};
+
+}  // namespace reporttest
