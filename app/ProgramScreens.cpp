@@ -17,6 +17,7 @@
 #include "app/products/ProductAddOnSetupDialog.h"
 #include "app/products/ProductDialog.h"
 #include "app/products/SupplierDialog.h"
+#include "app/reports/ReportViewerDialog.h"
 #include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PromotionDialog.h"
 #include "app/setup/LabelTranslations.h"
@@ -145,6 +146,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::PurchaseOrders, modal<App_PurchaseOrderDialog>()},
         {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
         {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
+        {AdminScreen::ReportViewer, [](qelComponent* parent) { openReportViewer(parent); }},
     };
     return screens;
 }

@@ -38,6 +38,11 @@ void dayBounds(qelSqlStatement& s, const qelString& column, const qelString& fro
 
 qelString active(const qelString& table) { return qelString(u" and COALESCE(") + table + u".isactive,'Y')<>'N'"; }
 
+qelString cents(const qelString& expression) {
+    const qelString e = qelString(u"(") + expression + u")";
+    return qelString(u"ROUND(") + e + u"+(CASE WHEN " + e + u"<0 THEN -0.0000001 ELSE 0.0000001 END),2)";
+}
+
 void append(qelSqlStatement& s, const qelSqlStatement& part) {
     s.text += part.text;
     s.params.insert(s.params.end(), part.params.begin(), part.params.end());

@@ -34,6 +34,9 @@ qelString day(const qelString& dateOrStamp);
 void dayBounds(qelSqlStatement& s, const qelString& column, const qelString& from, const qelString& to);
 // " and <table>.isactive<>'N'": rows not deleted.
 qelString active(const qelString& table);
+// The expression rounded to cents, half away from zero on every database
+// (a nudge keeps a binary 12.345 from falling to 12.34).
+qelString cents(const qelString& expression);
 // Appends another statement's text and values.
 void append(qelSqlStatement& s, const qelSqlStatement& part);
 
