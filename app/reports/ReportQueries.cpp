@@ -54,7 +54,7 @@ qelSqlStatement buildDetailedSalesQuery(const qelString& from, const qelString& 
               sumWhere(true, net) + u" as ReturnsNet," + sumWhere(true, lineTax) + u" as ReturnsTax," +
               sumWhere(true, cost) + u" as ReturnsCost";
     settledLines(s, from, to);
-    s.text += u" GROUP BY OrderDetail.ProductID) lines ON prods.qeluid=lines.ProductID ORDER BY prods.Name,prods.qeluid";
+    s.text += u" GROUP BY OrderDetail.ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY prods.Name,prods.qeluid";
     return s;
 }
 

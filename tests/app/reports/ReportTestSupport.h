@@ -108,10 +108,12 @@ protected:
         EXPECT_TRUE(r.save(message)) << ascii(message);
         return r.getUid();
     }
-    // Dates the rows of table whose column holds value to that day.
-    void dateRows(const char16_t* table, const char16_t* column, const qelString& value, const char16_t* day) {
+    // Dates the rows of table whose column holds value to that day (their
+    // bookkeeping day, or the date column named).
+    void dateRows(const char16_t* table, const char16_t* column, const qelString& value, const char16_t* day,
+                  const char16_t* dateColumn = u"lastupdatedate") {
         qelString message;
-        const qelString sql = qelString(u"update ") + table + u" set lastupdatedate=? where " + column + u"=?";
+        const qelString sql = qelString(u"update ") + table + u" set " + dateColumn + u"=? where " + column + u"=?";
         EXPECT_TRUE(qelRecordStore::execute(sql, {qelSqlValue(day), qelSqlValue(value)}, message)) << ascii(message);
     }
     // One column of every row of the statement, as amounts with 2 decimals.
