@@ -6,9 +6,8 @@
 #include "app/reports/ReportQueries.h"
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelDateTime.h"
-#include "print/qelLinePrinter.h"
+#include "print/qelReportViewer.h"
 #include "records/qelRecordStore.h"
-#include "ui/core/qelFont.h"
 
 namespace {
 
@@ -101,41 +100,39 @@ bool computeLaborLines(const qelString& from, const qelString& to, std::vector<L
     return !failed;
 }
 
-qelString laborLineText(const LaborLine& line) {
-    qelString text = qelString::fromInt(line.minutes / 60) + u" Hours and " + qelString::fromInt(line.minutes % 60) +
-                     u" Minutes";
-    if (line.openPeriods > 0)
-        text += qelString(u", ") + qelString::fromInt(line.openPeriods) + u" still clocked in";
-    if (line.reversedPeriods > 0)
-        text += qelString(u", ") + qelString::fromInt(line.reversedPeriods) + u" clocked out before clocked in";
+qelString laborTimeText(const LaborLine& line) {
+    return qelString::fromInt(line.minutes / 60) + u" Hours and " + qelString::fromInt(line.minutes % 60) +
+           u" Minutes";
+}
+
+qelString laborNotCountedText(const LaborLine& line) {
+    qelString text;
+    if (line.openPeriods > 0) text += qelString::fromInt(line.openPeriods) + u" still clocked in";
+    if (line.reversedPeriods > 0) {
+        if (!text.isEmpty()) text += u", ";
+        text += qelString::fromInt(line.reversedPeriods) + u" clocked out before clocked in";
+    }
     return text;
 }
 
-bool printLaborReport(const qelString& from, const qelString& to, qelString& message) {
+bool buildLaborReport(qelReportViewer& report, const qelString& from, const qelString& to, qelString& message) {
+    using namespace ReportFrame;
     std::vector<LaborLine> lines;
     if (!computeLaborLines(from, to, lines, message)) return false;
-    if (lines.empty()) {
-        message = u"There are no clock records in this period.";
-        return true;
-    }
-    const qelColor white(255, 255, 255), black(0, 0, 0);
-    qelLinePrinter printer;
-    printer.addPageHeaderRow(0, 0, 0);
-    printer.addPageHeaderCell(u"LABOR REPORT", 100, 4, 1, white, black, defaultFontName(), 12, 1, 0, 0, 0);
-    printer.addPageHeaderRow(0, 0, 0);
-    printer.addPageHeaderRow(0, 0, 0);
-    printer.addPageHeaderCell(ReportFrame::dateRangeText(from, to), 100, 4, 1, white, black, defaultFontName(), 10, 0,
-                              0, 0, 0);
-    printer.addPageHeaderRow(0, 0, 0);
-    printer.addPageHeaderRow(0, 0, 1);
-    printer.addPageHeaderRow(0, 0, 0);
-    if (!printer.open()) return true;
+    layOut(report, {u"LABOR REPORT"}, true, from, to,
+           {{u"Employee", 3, 0, u"Employee", text, Style::Plain},
+            {u"Time Worked", 2, 2, u"TimeWorked", text, Style::Plain},
+            {u"Not Counted", 3, 0, u"NotCounted", text, Style::Plain}},
+           qelSqlStatement());
     for (const LaborLine& line : lines) {
-        printer.beginLine(0, 0, 0);
-        printer.addCell(line.name, 60, 0, 1, white, black, defaultFontName(), 12, 0, 0, 0, 0);
-        printer.addCell(laborLineText(line), 40, 2, 1, white, black, defaultFontName(), 12, 0, 0, 0, 0);
-        printer.endLine();
+        report.clearLineValues();
+        report.setLineValue(u"Employee", line.name);
+        report.setLineValue(u"TimeWorked", laborTimeText(line));
+        report.setLineValue(u"NotCounted", laborNotCountedText(line));
+        if (!report.commitLine()) {
+            message = u"The report could not store its lines.";
+            return false;
+        }
     }
-    printer.close();
     return true;
 }

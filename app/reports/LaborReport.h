@@ -1,6 +1,6 @@
 #pragma once
-// The labor report: each employee's clocked time over a period, printed one
-// line per employee on a printer chosen in the print dialog. A period is
+// The labor report: each employee's clocked time over a period, one line
+// per employee, previewed and printed like the other reports. A period is
 // counted from its clock-in to its clock-out as the wall clock of this
 // machine's time zone shows them, so periods across midnight or a change to
 // or from summer time count what they really lasted; the parts before the
@@ -25,9 +25,13 @@ struct LaborLine {
 // cannot be read.
 bool computeLaborLines(const qelString& from, const qelString& to, std::vector<LaborLine>& lines,
                        qelString& message);
-// "8 Hours and 30 Minutes", followed by the open and reversed periods.
-qelString laborLineText(const LaborLine& line);
-// Prints the report; false with a message when the records cannot be read.
-// An empty period prints nothing and says so in message; a cancelled print
-// dialog prints nothing.
-bool printLaborReport(const qelString& from, const qelString& to, qelString& message);
+// "8 Hours and 30 Minutes".
+qelString laborTimeText(const LaborLine& line);
+// The periods that did not count: "1 still clocked in, 1 clocked out
+// before clocked in", empty when every period counted.
+qelString laborNotCountedText(const LaborLine& line);
+
+class qelReportViewer;
+// Lays the report out on the component with one line per employee; false
+// with a message when the records cannot be read.
+bool buildLaborReport(qelReportViewer& report, const qelString& from, const qelString& to, qelString& message);

@@ -67,7 +67,7 @@ const std::vector<Entry>& entries() {
         {u"Product Costing Report", L::NotGasStation, C::None, u"buildProductCostingReport", {A::Karat, A::Category}, O::Preview, nullptr},
         {u"Ingredients Estimation Report", L::Restaurant, C::None, u"buildIngredientsEstimationReport", {}, O::Preview, nullptr},
         {u"Gratuity Report", L::Always, C::None, u"buildGratuityReport", {A::From, A::To}, O::Preview, nullptr},
-        {u"Labor Report", L::Always, C::None, u"printLaborReport", {A::From, A::To}, O::Printed, &P::EditLaborHours},
+        {u"Labor Report", L::Always, C::None, u"buildLaborReport", {A::From, A::To}, O::Preview, &P::EditLaborHours},
         {u"Products Rented Out", L::Rental, C::None, u"buildRentedOutProductsReport", {}, O::Preview, nullptr},
         {u"Rental History By Customer", L::Rental, C::Customer, u"buildRentalHistoryReport", {A::Chosen, A::Empty, A::Empty}, O::Preview, nullptr},
         {u"Rental History By Date", L::Rental, C::None, u"buildRentalHistoryReport", {A::Empty, A::From, A::To}, O::Preview, nullptr},
@@ -112,20 +112,33 @@ qelString argument(Arg a, const ReportFilters& f, const qelString& chosen) {
     return qelString();
 }
 
-using Builder = std::function<void(qelReportViewer&, const std::vector<qelString>&)>;
+// A builder of a report on the component; false with a message when the
+// report could not be laid out.
+using Builder = std::function<bool(qelReportViewer&, const std::vector<qelString>&, qelString&)>;
+using V = const std::vector<qelString>&;
+
+// A builder that lays out a statement and cannot fail.
+template <typename F>
+Builder statement(F lay) {
+    return [lay](qelReportViewer& r, V a, qelString&) {
+        lay(r, a);
+        return true;
+    };
+}
 
 // The builders of this build, by name.
 const std::map<std::u16string, Builder>& builders() {
-    using V = const std::vector<qelString>&;
     static const std::map<std::u16string, Builder> table = {
-        {u"buildCustomerSummaryReport", [](qelReportViewer& r, V a) { buildCustomerSummaryReport(r, a[0], a[1]); }},
-        {u"buildTaxSummaryReport", [](qelReportViewer& r, V a) { buildTaxSummaryReport(r, a[0], a[1]); }},
-        {u"buildTaxDetailsReport", [](qelReportViewer& r, V a) { buildTaxDetailsReport(r, a[0], a[1]); }},
+        {u"buildCustomerSummaryReport",
+         statement([](qelReportViewer& r, V a) { buildCustomerSummaryReport(r, a[0], a[1]); })},
+        {u"buildTaxSummaryReport", statement([](qelReportViewer& r, V a) { buildTaxSummaryReport(r, a[0], a[1]); })},
+        {u"buildTaxDetailsReport", statement([](qelReportViewer& r, V a) { buildTaxDetailsReport(r, a[0], a[1]); })},
         {u"buildDetailedSalesReport",
-         [](qelReportViewer& r, V a) { buildDetailedSalesReport(r, a[0], a[1], a[2], a[3]); }},
+         statement([](qelReportViewer& r, V a) { buildDetailedSalesReport(r, a[0], a[1], a[2], a[3]); })},
         {u"buildReceivedPaymentsReport",
-         [](qelReportViewer& r, V a) { buildReceivedPaymentsReport(r, a[0], a[1], a[2]); }},
-        {u"buildPayrollReport", [](qelReportViewer& r, V a) { buildPayrollReport(r, a[0], a[1], a[2]); }},
+         statement([](qelReportViewer& r, V a) { buildReceivedPaymentsReport(r, a[0], a[1], a[2]); })},
+        {u"buildPayrollReport", statement([](qelReportViewer& r, V a) { buildPayrollReport(r, a[0], a[1], a[2]); })},
+        {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
     };
     return table;
 }
@@ -172,15 +185,11 @@ bool planReport(const qelString& name, const ReportFilters& filters, ReportChoos
     return true;
 }
 
-bool isBuiltReport(const ReportCall& call) {
-    return call.output != ReportOutput::Preview || builders().count(std::u16string(call.builder.view())) > 0;
-}
-
-bool runReport(qelReportViewer& report, const ReportCall& call, qelString& message) {
+bool runReport(qelReportViewer& report, const ReportCall& call, qelString& message, bool& shown) {
+    shown = false;
     switch (call.output) {
         case ReportOutput::Nothing: return true;
         case ReportOutput::Maintenance: return runMaintenance(call, message);
-        case ReportOutput::Printed: return printLaborReport(call.arguments[0], call.arguments[1], message);
         case ReportOutput::Preview: break;
     }
     const auto found = builders().find(std::u16string(call.builder.view()));
@@ -188,6 +197,7 @@ bool runReport(qelReportViewer& report, const ReportCall& call, qelString& messa
         message = u"This report is not part of this build.";
         return false;
     }
-    found->second(report, call.arguments);
-    return report.showPreview(message);
+    if (!found->second(report, call.arguments, message)) return false;
+    shown = !report.showPreview(message);
+    return !shown;
 }

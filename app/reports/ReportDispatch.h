@@ -2,8 +2,8 @@
 // The list of business reports the report screen offers, and the one
 // dispatch from a report's name to what runs it: which builder with which
 // of the screen's filters, whether a customer, employee or supplier is
-// chosen first, which right it needs, and whether it is previewed, printed
-// or is a maintenance run.
+// chosen first, which right it needs, and whether it is previewed or is a
+// maintenance run.
 
 #include <vector>
 
@@ -19,7 +19,7 @@ struct ReportFilters {
 };
 
 enum class ReportChoice { None, Customer, Employee, Supplier };
-enum class ReportOutput { Preview, Printed, Maintenance, Nothing };
+enum class ReportOutput { Preview, Maintenance, Nothing };
 
 // What a report needs the user to choose before it runs.
 class ReportChooser {
@@ -51,10 +51,7 @@ qelString reportRefusal(const qelString& name, const EmployeePermissions* rights
 // report or the user cancelled a choice (then nothing is to run).
 bool planReport(const qelString& name, const ReportFilters& filters, ReportChooser& chooser, ReportCall& call);
 
-// Whether the call's builder is part of this build.
-bool isBuiltReport(const ReportCall& call);
-
-// Builds a planned call on the component (a previewed report), prints it or
-// runs the maintenance. False with a message when it could not (a
-// previewed report's failing statement is shown by the component itself).
-bool runReport(qelReportViewer& report, const ReportCall& call, qelString& message);
+// Builds a planned call on the component and previews it, or runs the
+// maintenance. False with a message when it could not; shown is set when
+// the component has shown the message itself (a failing statement).
+bool runReport(qelReportViewer& report, const ReportCall& call, qelString& message, bool& shown);

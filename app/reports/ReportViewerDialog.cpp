@@ -184,11 +184,11 @@ void ReportViewerDialog::displayReport() {
     }
     setCursor(4);
     qelString message;
-    const bool done = runReport(reportArea, call, message);
+    bool shown = false;
+    const bool done = runReport(reportArea, call, message, shown);
     setCursor(1);
     repaint();
-    // A previewed report whose statement fails has said so in its own box.
-    if (!done && call.output == ReportOutput::Preview && isBuiltReport(call)) return;
+    if (shown) return;
     if (!done) showErrorMessage(message, u"Report Error");
     else if (!message.isEmpty()) showInfoMessage(message, name);
 }

@@ -146,7 +146,8 @@ protected:
         EXPECT_TRUE(planReport(name, january, chooser, call));
         qelReportViewer viewer;
         qelString message;
-        EXPECT_TRUE(runReport(viewer, call, message)) << ascii(message);
+        bool shown = false;
+        EXPECT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
         std::map<std::string, std::vector<std::string>> lines;
         // Each value as its column shows it.
         std::map<std::string, int> formats;
@@ -221,7 +222,8 @@ TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
     ASSERT_TRUE(planReport(u"Rebuild Customers Balance", ReportFilters(), chooser, call));
     qelReportViewer viewer;
     qelString message;
-    ASSERT_TRUE(runReport(viewer, call, message)) << ascii(message);
+    bool shown = false;
+    ASSERT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
     EXPECT_EQ(ascii(message), "Finished rebuilding the balances of 2 customers.");
     EXPECT_NEAR(storedBalance(alice), 43.25 + 25 - 63.25, 0.001) << "all dates: the February sale counts";
     EXPECT_NEAR(storedBalance(bob), -6.25, 0.001);
