@@ -12,6 +12,7 @@
 namespace {
 
 using reporttest::ascii;
+using reporttest::tender;
 
 class CustomerBalanceTest : public reporttest::ReportDatabaseTest {
 protected:

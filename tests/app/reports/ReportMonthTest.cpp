@@ -21,7 +21,9 @@
 namespace {
 
 using reporttest::ascii;
-using reporttest::Line;
+using reporttest::Sold;
+using reporttest::tender;
+using reporttest::makeOrder;
 
 class ReportMonthTest : public reporttest::ReportDatabaseTest {
 protected:
@@ -64,28 +66,9 @@ protected:
         pay(u"20250215", 999, 0, 0);
     }
 
-    struct Sold {
-        qelString product;
-        double quantity, price, tax1, tax2, tax3, discount;
-        bool discountIsAmount;
-        const char16_t* itemType;
-    };
     qelString order(const qelString& customerId, std::vector<Sold> lines, std::vector<PaymentEntry> payments,
                     double gratuity = 0, bool settle = true) {
-        OrderHeader o;
-        o.CustomerID = customerId;
-        o.GratuityAmount = gratuity;
-        for (const Sold& l : lines)
-            EXPECT_GE(o.addLine(l.product, u"SKU", qelString(), qelString(), u"Item", l.quantity, l.price,
-                                qelString(), l.tax1, l.tax2, l.tax3, l.discount, l.discountIsAmount, qelString(),
-                                false, false, qelString(), l.itemType, qelString()),
-                      0);
-        qelString message;
-        EXPECT_TRUE(o.save(payments, true, message)) << ascii(message);
-        if (settle) {
-            EXPECT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
-        }
-        return o.getUid();
+        return makeOrder(customerId, lines, payments, gratuity, settle);
     }
     void method(const char16_t* name, const char16_t* type) {
         PaymentMethod m;

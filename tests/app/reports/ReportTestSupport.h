@@ -32,6 +32,64 @@ struct Line {
     const char16_t* itemType;
 };
 
+// The records the report tests make, each saved through its record class.
+inline qelString makeCustomer(const char16_t* first) {
+    Customer c;
+    c.FirstName = first;
+    c.LastName = u"Ng";
+    qelString message;
+    EXPECT_TRUE(c.save(message)) << ascii(message);
+    return c.getUid();
+}
+inline qelString makeProduct(const char16_t* sku, double price = 10, double cost = 0, bool service = false) {
+    Product p;
+    p.Sku = sku;
+    p.Name = qelString(u"Item ") + sku;
+    p.CategoryID = u"c1";
+    p.Price = price;
+    p.ProductCost = cost;
+    p.IsServiceProduct = service ? 1 : 0;
+    p.CurrentInventory = 1000;
+    qelString message;
+    EXPECT_TRUE(p.save(message)) << ascii(message);
+    return p.getUid();
+}
+inline PaymentEntry tender(const qelString& customerId, const char16_t* type, double amount,
+                           const char16_t* date = u"20250105") {
+    PaymentEntry p;
+    p.CustomerID = customerId;
+    p.PaymentType = type;
+    p.PaymentAmount = amount;
+    p.PaymentDate = date;
+    return p;
+}
+// One line of an order: its product, quantity, price, three tax rates and discount.
+struct Sold {
+    qelString product;
+    double quantity, price, tax1, tax2, tax3, discount;
+    bool discountIsAmount;
+    const char16_t* itemType;
+};
+// An order of the lines, saved with its payments and tip, then settled
+// when asked; its key.
+inline qelString makeOrder(const qelString& customerId, const std::vector<Sold>& lines,
+                           const std::vector<PaymentEntry>& payments, double gratuity = 0, bool settle = true) {
+    OrderHeader o;
+    o.CustomerID = customerId;
+    o.GratuityAmount = gratuity;
+    for (const Sold& l : lines)
+        EXPECT_GE(o.addLine(l.product, u"SKU", qelString(), qelString(), u"Item", l.quantity, l.price, qelString(),
+                            l.tax1, l.tax2, l.tax3, l.discount, l.discountIsAmount, qelString(), false, false,
+                            qelString(), l.itemType, qelString()),
+                  0);
+    qelString message;
+    EXPECT_TRUE(o.save(payments, true, message)) << ascii(message);
+    if (settle) {
+        EXPECT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
+    }
+    return o.getUid();
+}
+
 class ReportDatabaseTest : public shelltest::BuiltDatabaseTest {
 protected:
     void SetUp() override {
@@ -40,59 +98,21 @@ protected:
         ASSERT_TRUE(build());
     }
 
-    qelString customer(const char16_t* first) {
-        Customer c;
-        c.FirstName = first;
-        c.LastName = u"Ng";
-        qelString message;
-        EXPECT_TRUE(c.save(message)) << ascii(message);
-        return c.getUid();
-    }
+    qelString customer(const char16_t* first) { return makeCustomer(first); }
     qelString product(const char16_t* sku, double price = 10, double cost = 0, bool service = false) {
-        Product p;
-        p.Sku = sku;
-        p.Name = qelString(u"Item ") + sku;
-        p.CategoryID = u"c1";
-        p.Price = price;
-        p.ProductCost = cost;
-        p.IsServiceProduct = service ? 1 : 0;
-        p.CurrentInventory = 1000;
-        qelString message;
-        EXPECT_TRUE(p.save(message)) << ascii(message);
-        return p.getUid();
+        return makeProduct(sku, price, cost, service);
     }
-    // An order of lines of one product; settled when asked, with the
-    // payments given and the tip. The key of the order.
+    // An order of lines of one product with no tax but the first.
     qelString order(const qelString& customerId, const qelString& productId, std::vector<Line> lines, bool settle,
                     std::vector<PaymentEntry> payments = {}, double gratuity = 0) {
-        OrderHeader o;
-        o.CustomerID = customerId;
-        o.GratuityAmount = gratuity;
+        std::vector<Sold> sold;
         for (const Line& l : lines)
-            EXPECT_GE(o.addLine(productId, u"SKU", qelString(), qelString(), u"Item", l.quantity, l.price,
-                                qelString(), l.taxRate, 0, 0, l.discount, l.discountIsAmount, qelString(), false,
-                                false, qelString(), l.itemType, qelString()),
-                      0);
-        qelString message;
-        EXPECT_TRUE(o.save(payments, true, message)) << ascii(message);
-        if (settle) {
-            EXPECT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
-        }
-        return o.getUid();
-    }
-    static PaymentEntry tender(const qelString& customerId, const char16_t* method, double amount,
-                               const char16_t* date = u"20250105") {
-        PaymentEntry p;
-        p.CustomerID = customerId;
-        p.PaymentType = method;
-        p.PaymentMethodName = method;
-        p.PaymentAmount = amount;
-        p.PaymentDate = date;
-        return p;
+            sold.push_back({productId, l.quantity, l.price, l.taxRate, 0, 0, l.discount, l.discountIsAmount, l.itemType});
+        return makeOrder(customerId, sold, payments, gratuity, settle);
     }
     qelString payment(const qelString& customerId, double amount, const qelString& layawayItem = qelString(),
                       const char16_t* date = u"20250105") {
-        OrderPayment p(tender(customerId, u"Cash", amount, date));
+        OrderPayment p(reporttest::tender(customerId, u"Cash", amount, date));
         p.LayawayItemID = layawayItem;
         qelString message;
         EXPECT_TRUE(p.save(message)) << ascii(message);
