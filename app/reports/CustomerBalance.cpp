@@ -12,16 +12,22 @@ using namespace ReportSql;
 
 namespace {
 
-// The settled lines of one kind, summed per customer.
-void lineSums(qelSqlStatement& s, const char16_t* kind, const char16_t* alias, const qelString& customerId,
-              const qelString& from, const qelString& to) {
-    s.text += qelString(u" LEFT JOIN (select OrderDetail.CustomerID as CustomerID,sum(") + lineAmount +
-              u") as Amount,sum(" + discount + u") as Discount,sum(" + lineTax + u") as Tax" + linesOfOrders +
-              u" WHERE 1=1" + settled + kind + active(u"OrderDetail") + active(u"OrderHeader");
+// sum(expression) over the sale lines, or over the return lines.
+qelString sumOf(bool returns, const qelString& expression) {
+    const qelString test = u"CASE WHEN OrderDetail.ItemType='RETURN' THEN ";
+    return returns ? qelString(u"sum(") + test + u"(" + expression + u") ELSE 0 END)"
+                   : qelString(u"sum(") + test + u"0 ELSE (" + expression + u") END)";
+}
+
+// The settled lines summed per customer, sales and returns apart, in one pass.
+void lineSums(qelSqlStatement& s, const qelString& customerId, const qelString& from, const qelString& to) {
+    const qelString net = qelString(u"(") + lineAmount + u")-(" + discount + u")+(" + lineTax + u")";
+    s.text += qelString(u" LEFT JOIN (select OrderDetail.CustomerID as CustomerID,") + sumOf(false, net) +
+              u" as Sales," + sumOf(true, net) + u" as Returns" + linesOfOrders + u" WHERE 1=1" + settled +
+              active(u"OrderDetail") + active(u"OrderHeader");
     bindIfGiven(s, u" and OrderDetail.CustomerID=", customerId);
     dayBounds(s, u"OrderDetail.lastupdatedate", from, to);
-    s.text += qelString(u" GROUP BY OrderDetail.CustomerID) ") + alias + u" ON customers.qeluid=" + alias +
-              u".CustomerID";
+    s.text += u" GROUP BY OrderDetail.CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID";
 }
 
 // One sum per customer over a table of money rows.
@@ -36,9 +42,8 @@ void moneySums(qelSqlStatement& s, const qelString& table, const char16_t* amoun
               u"Sums.CustomerID";
 }
 
-const char16_t* const kSales = u"(COALESCE(sales.Amount,0)-COALESCE(sales.Discount,0)+COALESCE(sales.Tax,0))";
-const char16_t* const kReturns =
-    u"(COALESCE(orderreturns.Amount,0)-COALESCE(orderreturns.Discount,0)+COALESCE(orderreturns.Tax,0))";
+const char16_t* const kSales = u"(COALESCE(soldlines.Sales,0))";
+const char16_t* const kReturns = u"(COALESCE(soldlines.Returns,0))";
 const char16_t* const kPayments = u"(COALESCE(OrderPaymentSums.Amount,0)-COALESCE(OrderHeaderSums.Amount,0))";
 const char16_t* const kRefunds = u"(COALESCE(RefundSums.Amount,0))";
 
@@ -57,8 +62,7 @@ qelSqlStatement buildCustomerBalanceQuery(const qelString& customerId, const qel
              active(u"Customer");
     bindIfGiven(s, u" and Customer.qeluid=", customerId);
     s.text += u") customers";
-    lineSums(s, saleLine, u"sales", customerId, from, to);
-    lineSums(s, returnLine, u"orderreturns", customerId, from, to);
+    lineSums(s, customerId, from, to);
     moneySums(s, u"OrderHeader", u"COALESCE(OrderHeader.GratuityAmount,0)+COALESCE(OrderHeader.SurchargeAmount,0)",
               u" and OrderHeader.OrderStatus='Settled'", u"lastupdatedate", customerId, from, to);
     moneySums(s, u"OrderPayment", u"COALESCE(OrderPayment.PaymentAmount,0)",
