@@ -5,6 +5,7 @@
 
 #include "app/reports/CustomerBalance.h"
 #include "app/reports/LaborReport.h"
+#include "app/reports/ListReports.h"
 #include "app/reports/ReportBuilders.h"
 #include "foundation/App_Software.h"
 #include "print/qelReportViewer.h"
@@ -138,6 +139,18 @@ const std::map<std::u16string, Builder>& builders() {
         {u"buildReceivedPaymentsReport",
          statement([](qelReportViewer& r, V a) { buildReceivedPaymentsReport(r, a[0], a[1], a[2]); })},
         {u"buildPayrollReport", statement([](qelReportViewer& r, V a) { buildPayrollReport(r, a[0], a[1], a[2]); })},
+        {u"buildExpensesReport", statement([](qelReportViewer& r, V a) { buildExpensesReport(r, a[0], a[1], a[2]); })},
+        {u"buildAirtimePaymentsReport",
+         statement([](qelReportViewer& r, V a) { buildAirtimePaymentsReport(r, a[0], a[1], a[2]); })},
+        {u"buildRepairsReport", statement([](qelReportViewer& r, V a) { buildRepairsReport(r, a[0], a[1], a[2]); })},
+        {u"buildFuelSalesReport", statement([](qelReportViewer& r, V a) { buildFuelSalesReport(r, a[0], a[1]); })},
+        {u"buildFuelPurchasesReport",
+         statement([](qelReportViewer& r, V a) { buildFuelPurchasesReport(r, a[0], a[1], a[2]); })},
+        {u"buildPriceAdjustmentsReport",
+         statement([](qelReportViewer& r, V a) { buildPriceAdjustmentsReport(r, a[0], a[1]); })},
+        {u"buildCollectedTaxReport", statement([](qelReportViewer& r, V a) { buildCollectedTaxReport(r, a[0], a[1]); })},
+        {u"buildTenderInformationReport",
+         statement([](qelReportViewer& r, V a) { buildTenderInformationReport(r, a[0], a[1]); })},
         {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
     };
     return table;

@@ -19,12 +19,13 @@ void heading(qelReportViewer& report, const Column& c) {
 }
 
 void body(qelReportViewer& report, const Column& c) {
+    const int alignment = c.bodyAlignment >= 0 ? c.bodyAlignment : c.alignment;
     if (c.style == Style::Plain) {
-        report.addColumnHeaderCell(c.field, c.weight, c.alignment, c.format, themeComponentBackgroundColor(),
+        report.addColumnHeaderCell(c.field, c.weight, alignment, c.format, themeComponentBackgroundColor(),
                                    themeComponentForegroundColor(), u"ARIAL", 9, 0, 0, 0, 0, 0);
         return;
     }
-    report.addColumnHeaderCell(c.field, c.weight, c.alignment, c.format, kHeadingBackground, kHeadingText,
+    report.addColumnHeaderCell(c.field, c.weight, alignment, c.format, kHeadingBackground, kHeadingText,
                                defaultFontName(), defaultFontSize(), c.style == Style::Emphasised ? 1 : 0, 0, 0, 0, 1);
 }
 

@@ -19,6 +19,7 @@ enum class Style { Plain, Summed, Emphasised };
 constexpr int text = 1;
 constexpr int date = 7;
 constexpr int dateTime = 8;
+constexpr int number = 6;
 constexpr int amount = 18;
 
 struct Column {
@@ -28,6 +29,8 @@ struct Column {
     const char16_t* field;
     int format;
     Style style;
+    // The values' alignment where it differs from the heading's.
+    int bodyAlignment = -1;
 };
 
 // The report's title line; large titles are left-aligned.

@@ -5,9 +5,12 @@
 // build run on it through the dispatch, on both kinds of database. The
 // figures are worked out by hand from the fixture.
 
+#include <iostream>
 #include <map>
+#include <set>
 
 #include "app/reports/ReportDispatch.h"
+#include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelUtilities.h"
 #include "print/qelReportViewer.h"
@@ -17,6 +20,7 @@
 #include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
 #include "tests/app/reports/ReportTestSupport.h"
+#include "tests/app/shell/DashboardTestSupport.h"
 
 namespace {
 
@@ -210,6 +214,43 @@ TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
     EXPECT_EQ(ascii(message), "Finished rebuilding the balances of 2 customers.");
     EXPECT_NEAR(storedBalance(alice), 43.25 + 25 - 63.25, 0.001) << "all dates: the February sale counts";
     EXPECT_NEAR(storedBalance(bob), -6.25, 0.001);
+}
+
+TEST_P(ReportMonthTest, EveryReportOfEveryEditionRunsOrSaysItIsNotInThisBuild) {
+    struct Anyone : ReportChooser {
+        qelString id;
+        bool choose(ReportChoice, qelString& chosen) override {
+            chosen = id;
+            return true;
+        }
+    } chooser;
+    chooser.id = alice;
+    EmployeePermissions admin;
+    admin.IsAdministrator = 1;
+    std::set<std::string> ran, missing;
+    for (const char16_t* edition : {u"QoGasStation", u"QoRetail", u"QoCellular", u"QoRestaurant", u"QoRental"}) {
+        dashtest::ScopedEdition scoped(edition);
+        App_Software::getInstance().setFulfillmentEnabled(1);
+        for (const qelString& name : reportNames(App_Software::getInstance(), &admin)) {
+            ReportCall call;
+            ASSERT_TRUE(planReport(name, ReportFilters{u"20250101", u"20250131", qelString(), qelString()}, chooser,
+                                   call));
+            qelReportViewer viewer;
+            qelString message;
+            bool shown = false;
+            if (runReport(viewer, call, message, shown)) {
+                ran.insert(ascii(name));
+            } else {
+                EXPECT_EQ(ascii(message), "This report is not part of this build.") << ascii(name);
+                missing.insert(ascii(name));
+            }
+        }
+        App_Software::getInstance().setFulfillmentEnabled(0);
+    }
+    EXPECT_EQ(ran.size() + missing.size(), 35u) << "34 reports and the balance rebuild";
+    std::string left;
+    for (const std::string& m : missing) left += m + "; ";
+    std::cout << "[ reports not in this build: " << left << "]" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReportMonthTest,
