@@ -17,3 +17,19 @@ void buildPayrollReport(qelReportViewer& report, const qelString& from, const qe
                         const qelString& employeeId);
 void buildReceivedPaymentsReport(qelReportViewer& report, const qelString& from, const qelString& to,
                                  const qelString& customerId);
+void buildProductPopularityReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                  const qelString& karatId, const qelString& categoryId);
+void buildCustomerRankingReport(qelReportViewer& report, const qelString& from, const qelString& to);
+void buildProfitReport(qelReportViewer& report, const qelString& from, const qelString& to, const qelString& karatId,
+                       const qelString& categoryId);
+// The karat and category do not narrow the period's money.
+void buildRevenueReport(qelReportViewer& report, const qelString& from, const qelString& to);
+
+// The reports without a period line: every customer's balance, the tips of
+// the period, the sale lines still to ship, the costing of products and the
+// parts rented out now.
+void buildBillingSummaryReport(qelReportViewer& report);
+void buildGratuityReport(qelReportViewer& report, const qelString& from, const qelString& to);
+void buildUnshippedOrdersReport(qelReportViewer& report);
+void buildProductCostingReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
+void buildRentedOutProductsReport(qelReportViewer& report);

@@ -151,6 +151,18 @@ const std::map<std::u16string, Builder>& builders() {
         {u"buildCollectedTaxReport", statement([](qelReportViewer& r, V a) { buildCollectedTaxReport(r, a[0], a[1]); })},
         {u"buildTenderInformationReport",
          statement([](qelReportViewer& r, V a) { buildTenderInformationReport(r, a[0], a[1]); })},
+        {u"buildProductPopularityReport",
+         statement([](qelReportViewer& r, V a) { buildProductPopularityReport(r, a[0], a[1], a[2], a[3]); })},
+        {u"buildCustomerRankingReport",
+         statement([](qelReportViewer& r, V a) { buildCustomerRankingReport(r, a[0], a[1]); })},
+        {u"buildProfitReport", statement([](qelReportViewer& r, V a) { buildProfitReport(r, a[0], a[1], a[2], a[3]); })},
+        {u"buildRevenueReport", statement([](qelReportViewer& r, V a) { buildRevenueReport(r, a[0], a[1]); })},
+        {u"buildBillingSummaryReport", statement([](qelReportViewer& r, V) { buildBillingSummaryReport(r); })},
+        {u"buildGratuityReport", statement([](qelReportViewer& r, V a) { buildGratuityReport(r, a[0], a[1]); })},
+        {u"buildUnshippedOrdersReport", statement([](qelReportViewer& r, V) { buildUnshippedOrdersReport(r); })},
+        {u"buildProductCostingReport",
+         statement([](qelReportViewer& r, V a) { buildProductCostingReport(r, a[0], a[1]); })},
+        {u"buildRentedOutProductsReport", statement([](qelReportViewer& r, V) { buildRentedOutProductsReport(r); })},
         {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
     };
     return table;

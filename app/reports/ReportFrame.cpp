@@ -13,9 +13,9 @@ namespace {
 const qelColor kHeadingBackground(255, 255, 255);
 const qelColor kHeadingText(0, 0, 0);
 
-void heading(qelReportViewer& report, const Column& c) {
+void heading(qelReportViewer& report, const Column& c, bool bold) {
     report.addHeaderCell(c.heading, c.weight, c.alignment, text, kHeadingBackground, kHeadingText, defaultFontName(),
-                         10, 0, 0, 0, 0);
+                         10, bold ? 1 : 0, 0, 0, 0);
 }
 
 void body(qelReportViewer& report, const Column& c) {
@@ -58,7 +58,7 @@ void layOut(qelReportViewer& report, const Title& title, bool withDates, const q
     report.addHeaderRow(0, 0, 0);
     report.addHeaderRow(0, 0, 0);
     if (withDates) addDateRangeRow(report, from, to);
-    for (const Column& c : columns) heading(report, c);
+    for (const Column& c : columns) heading(report, c, title.boldHeadings);
     report.addHeaderRow(0, 0, 1);
     report.setColumnRowFlags(0, 0, 0);
     for (const Column& c : columns) body(report, c);

@@ -37,6 +37,7 @@ struct Column {
 struct Title {
     const char16_t* text;
     int size = 12;
+    bool boldHeadings = false;
 };
 
 // The centred title cell the screen's and the reports' top lines use.

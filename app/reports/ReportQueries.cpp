@@ -126,3 +126,136 @@ qelSqlStatement buildReceivedPaymentsQuery(const qelString& from, const qelStrin
     s.text += u" ORDER BY OrderPayment.PaymentDate DESC,OrderPayment.updatedatetime DESC";
     return s;
 }
+
+namespace {
+
+const qelString kQuantity = u"COALESCE(OrderDetail.OrderQuantity,0)";
+
+// The product master of the reports by product: every product, optionally
+// of one karat and one category.
+void products(qelSqlStatement& s, const qelString& karatId, const qelString& categoryId) {
+    s.text += u" FROM (select qeluid,Name,Sku,CreatedDate,CategoryID,Weight,KaratID FROM Product WHERE 1=1";
+    bindIfGiven(s, u" and KaratID=", karatId);
+    bindIfGiven(s, u" and CategoryID=", categoryId);
+    s.text += u") prods";
+}
+
+// A one-row sum over a table of the location, bounded on its date column.
+void oneRowSum(qelSqlStatement& s, const qelString& sum, const qelString& table, const qelString& condition,
+               const qelString& dateColumn, const qelString& from, const qelString& to, const qelString& alias) {
+    s.text += qelString(u" LEFT JOIN (select ") + sum + u" as Amount FROM " + table + u" WHERE 1=1" + condition +
+              active(table);
+    bind(s, (qelString(u" and ") + table + u".locationid=").cStr(), qelRecordStore::locationId());
+    dayBounds(s, table + u"." + dateColumn, from, to);
+    s.text += qelString(u") ") + alias + u" ON 1=1";
+}
+
+}  // namespace
+
+qelSqlStatement buildProductPopularityQuery(const qelString& from, const qelString& to, const qelString& karatId,
+                                            const qelString& categoryId) {
+    qelSqlStatement s;
+    s.text = qelString(u"select prods.qeluid as ProductID,prods.Name as ProductName,prods.Sku as Sku,prods.CreatedDate "
+                       u"as ProductCreatedDate,COALESCE(SoldQuantity,0) as SoldQuantity,COALESCE(ReturnedQuantity,0) "
+                       u"as ReturnedQuantity,COALESCE(SoldQuantity,0)-COALESCE(ReturnedQuantity,0) as "
+                       u"NetSoldQuantity,") +
+             cents(u"COALESCE(SoldAmount,0)-COALESCE(ReturnedAmount,0)") + u" as NetRevenue";
+    products(s, karatId, categoryId);
+    s.text += u" LEFT JOIN (select OrderDetail.ProductID as ProductID," + sumWhere(false, kQuantity) +
+              u" as SoldQuantity," + sumWhere(true, kQuantity) + u" as ReturnedQuantity," + sumWhere(false, lineAmount) +
+              u" as SoldAmount," + sumWhere(true, lineAmount) + u" as ReturnedAmount";
+    settledLines(s, from, to);
+    s.text += u" GROUP BY OrderDetail.ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY "
+              u"NetSoldQuantity DESC,ProductName";
+    return s;
+}
+
+qelSqlStatement buildCustomerRankingQuery(const qelString& from, const qelString& to) {
+    qelSqlStatement s;
+    s.text = qelString(u"select customers.qeluid as CustomerID,customers.Name as CustomerName,") +
+             cents(u"COALESCE(Purchases,0)") + u" as TotalPurchases," + cents(u"COALESCE(Returned,0)") +
+             u" as TotalReturns," + cents(u"COALESCE(Purchases,0)-COALESCE(Returned,0)") +
+             u" as NetPurchases FROM (select qeluid,Name FROM Customer WHERE 1=1" + active(u"Customer") +
+             u") customers LEFT JOIN (select OrderDetail.CustomerID as CustomerID," + sumWhere(false, lineAmount) +
+             u" as Purchases," + sumWhere(true, lineAmount) + u" as Returned";
+    settledLines(s, from, to);
+    s.text += u" GROUP BY OrderDetail.CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID ORDER BY "
+              u"NetPurchases DESC,CustomerName";
+    return s;
+}
+
+qelSqlStatement buildProfitByCategoryQuery(const qelString& from, const qelString& to, const qelString& karatId,
+                                           const qelString& categoryId) {
+    const qelString net = qelString(u"(") + lineAmount + u")-(" + discount + u")";
+    const qelString commission = qelString(u"((") + net + u")*COALESCE(OrderDetail.CommissionRate,0)/100.0)";
+    const qelString cost = u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0)";
+    const qelString amount = u"COALESCE(SoldAmount,0)-COALESCE(ReturnedAmount,0)";
+    const qelString less = u"COALESCE(SoldDiscount,0)-COALESCE(ReturnedDiscount,0)";
+    const qelString paid = u"COALESCE(SoldCommission,0)-COALESCE(ReturnedCommission,0)";
+    const qelString spent = u"COALESCE(SoldCost,0)-COALESCE(ReturnedCost,0)";
+    qelSqlStatement s;
+    s.text = qelString(u"select categories.Name as CategoryName,prods.Weight as Weight,prods.KaratID as KaratID,") +
+             cents(amount) + u" as SalesAmount," + cents(less) + u" as SalesDiscountAmount," + cents(paid) +
+             u" as SalesCommissionAmount," + cents(spent) + u" as SalesCost," + cents(amount + u"-(" + less + u")-(" +
+                                                                                     paid + u")-(" + spent + u")") +
+             u" as Profit FROM (select qeluid,Name FROM Category WHERE 1=1" + active(u"Category") +
+             u") categories LEFT JOIN (select qeluid,CategoryID,Weight,KaratID FROM Product WHERE 1=1";
+    bindIfGiven(s, u" and CategoryID=", categoryId);
+    bindIfGiven(s, u" and KaratID=", karatId);
+    s.text += u") prods ON categories.qeluid=prods.CategoryID LEFT JOIN (select OrderDetail.ProductID as ProductID," +
+              sumWhere(false, lineAmount) + u" as SoldAmount," + sumWhere(true, lineAmount) + u" as ReturnedAmount," +
+              sumWhere(false, discount) + u" as SoldDiscount," + sumWhere(true, discount) + u" as ReturnedDiscount," +
+              sumWhere(false, commission) + u" as SoldCommission," + sumWhere(true, commission) +
+              u" as ReturnedCommission," + sumWhere(false, cost) + u" as SoldCost," + sumWhere(true, cost) +
+              u" as ReturnedCost";
+    settledLines(s, from, to);
+    s.text += u" GROUP BY OrderDetail.ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY "
+              u"categories.Name";
+    return s;
+}
+
+qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to) {
+    const qelString gross = qelString(u"(") + lineAmount + u")-(" + discount + u")+(" + lineTax + u")";
+    qelSqlStatement s;
+    s.text = qelString(u"select ") + cents(u"COALESCE(soldlines.Sold,0)") + u" as GrossSales," +
+             cents(u"COALESCE(soldlines.Returned,0)") + u" as GrossReturns," + cents(u"COALESCE(refunds.Amount,0)") +
+             u" as Refunds," + cents(u"COALESCE(expenses.Amount,0)") + u" as Expenses," +
+             cents(u"COALESCE(payments.Amount,0)+COALESCE(airtime.Amount,0)") + u" as PaymentsReceived," +
+             cents(u"COALESCE(payments.Amount,0)+COALESCE(airtime.Amount,0)-COALESCE(refunds.Amount,0)-COALESCE("
+                   u"expenses.Amount,0)") +
+             u" as ShouldHave FROM (select " + sumWhere(false, gross) + u" as Sold," + sumWhere(true, gross) +
+             u" as Returned";
+    settledLines(s, from, to);
+    s.text += u") soldlines";
+    oneRowSum(s, u"SUM(COALESCE(OrderPayment.PaymentAmount,0))", u"OrderPayment", qelString(), u"PaymentDate", from,
+              to, u"payments");
+    oneRowSum(s, u"SUM(COALESCE(AirtimePayment.PaymentAmount,0))", u"AirtimePayment",
+              u" and COALESCE(AirtimePayment.ReferenceNumber,'')=''", u"lastupdatedate", from, to, u"airtime");
+    oneRowSum(s, u"SUM(COALESCE(Expense.PaymentAmount,0))", u"Expense", qelString(), u"lastupdatedate", from, to,
+              u"expenses");
+    oneRowSum(s, u"SUM(COALESCE(Refund.RefundAmount,0))", u"Refund", qelString(), u"RefundDate", from, to,
+              u"refunds");
+    return s;
+}
+
+qelSqlStatement buildGratuityQuery(const qelString& from, const qelString& to) {
+    qelSqlStatement s;
+    s.text = qelString(u"select employees.qeluid as EmployeeID,employees.FirstName as FirstName,employees.LastName as "
+                       u"LastName,") +
+             cents(u"COALESCE(orders.Amount,0)+COALESCE(cashtips.Amount,0)") +
+             u" as Amount FROM (select qeluid,FirstName,LastName FROM Employee WHERE 1=1" + active(u"Employee") +
+             u") employees LEFT JOIN (select OrderHeader.GratuityPaidToEmployeeNo as EmployeeID,"
+             u"SUM(COALESCE(OrderHeader.GratuityAmount,0)) as Amount FROM OrderHeader WHERE 1=1" +
+             settled + active(u"OrderHeader");
+    bind(s, u" and OrderHeader.locationid=", qelRecordStore::locationId());
+    dayBounds(s, u"OrderHeader.lastupdatedate", from, to);
+    s.text += u" GROUP BY OrderHeader.GratuityPaidToEmployeeNo) orders ON employees.qeluid=orders.EmployeeID LEFT "
+              u"JOIN (select CashTip.TippedEmployeeID as EmployeeID,SUM(COALESCE(CashTip.Amount,0)) as Amount FROM "
+              u"CashTip WHERE 1=1" +
+              active(u"CashTip");
+    bind(s, u" and CashTip.locationid=", qelRecordStore::locationId());
+    dayBounds(s, u"CashTip.ReportedDate", from, to);
+    s.text += u" GROUP BY CashTip.TippedEmployeeID) cashtips ON employees.qeluid=cashtips.EmployeeID ORDER BY "
+              u"employees.LastName,employees.FirstName";
+    return s;
+}

@@ -28,3 +28,24 @@ qelSqlStatement buildLaborRecordsQuery(const qelString& from, const qelString& t
 // The payments of the location paid in the period, newest first, with the
 // customer's name (CustomerName) and the order's number (OrderNumber).
 qelSqlStatement buildReceivedPaymentsQuery(const qelString& from, const qelString& to, const qelString& customerId);
+
+// Per product (every product, optionally of one karat and category):
+// SoldQuantity, ReturnedQuantity, NetSoldQuantity and NetRevenue (sold less
+// returned line amounts, before discount and tax), most sold first.
+qelSqlStatement buildProductPopularityQuery(const qelString& from, const qelString& to, const qelString& karatId,
+                                            const qelString& categoryId);
+// Per customer: TotalPurchases, TotalReturns and NetPurchases (line amounts
+// before discount and tax), the best customer first.
+qelSqlStatement buildCustomerRankingQuery(const qelString& from, const qelString& to);
+// Per product within its category (a category without products gives one
+// row of zeros): SalesAmount, SalesDiscountAmount, SalesCommissionAmount,
+// SalesCost and Profit, returns netted out.
+qelSqlStatement buildProfitByCategoryQuery(const qelString& from, const qelString& to, const qelString& karatId,
+                                           const qelString& categoryId);
+// One row of the period's money: GrossSales, GrossReturns, Refunds,
+// Expenses, PaymentsReceived and ShouldHave (payments less refunds and
+// expenses).
+qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to);
+// Per employee: the tips of settled orders paid to the employee and the
+// cash tips reported for the employee (Amount).
+qelSqlStatement buildGratuityQuery(const qelString& from, const qelString& to);

@@ -201,6 +201,22 @@ TEST_P(ReportMonthTest, PayrollOfTheMonth) {
               (Lines{{"Moss", {"2000.00", "301.00", "1699.00"}}}));
 }
 
+TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
+    // Sold 43.25 + 34.995; returned 11.00; 108.25 taken in, 4.75 refunded.
+    EXPECT_EQ(run(u"Revenue Report", u"none",
+                  {u"GrossSales", u"GrossReturns", u"Refunds", u"Expenses", u"PaymentsReceived", u"ShouldHave"}),
+              (Lines{{"", {"78.25", "11.00", "4.75", "0.00", "108.25", "103.50"}}}));
+    EXPECT_EQ(run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"}),
+              (Lines{{"Alice Ng", {"45.00", "0.00", "45.00"}}, {"Bob Ng", {"0.00", "10.00", "-10.00"}}}));
+    const Lines popular = run(u"Product Popularity Report", u"Sku", {u"NetRevenue"});
+    EXPECT_EQ(popular.at("A"), std::vector<std::string>{"40.00"});
+    EXPECT_EQ(popular.at("B"), std::vector<std::string>{"25.00"});
+    EXPECT_EQ(popular.at("C"), std::vector<std::string>{"5.00"});
+    // Every date: Alice's February sale of 25.00 counts.
+    EXPECT_EQ(run(u"Billing Statements Report", u"CustomerName", {u"Balance"}),
+              (Lines{{"Alice Ng", {"5.00"}}, {"Bob Ng", {"-6.25"}}}));
+}
+
 TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
     ReportCall call;
     struct NoOne : ReportChooser {
