@@ -29,6 +29,7 @@
 #include "app/products/ProductAddOnSetupDialog.h"
 #include "app/products/ProductDialog.h"
 #include "app/products/SupplierDialog.h"
+#include "app/reports/ReportViewerDialog.h"
 #include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PromotionDialog.h"
 #include "app/setup/LabelTranslations.h"
@@ -191,6 +192,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
         {AdminScreen::Karats, modal<KaratDialog>(1, 0)},
         {AdminScreen::LoanCalculator, modal<LoanCalculator>()},
+        {AdminScreen::ReportViewer, [](qelComponent* parent) { openReportViewer(parent); }},
     };
     return screens;
 }

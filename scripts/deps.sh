@@ -17,7 +17,7 @@ PACKAGES=(
   zbar-tools dmtx-utils xdotool imagemagick
   python3 python3-xlrd python3-xlwt
   xvfb xauth x11-utils poppler-utils tango-icon-theme
-  libcpp-httplib-dev openssl
+  libcpp-httplib-dev openssl tzdata
 )
 
 missing=()

@@ -1,34 +1,18 @@
 #include "app/reports/CustomerActivityQueries.h"
 
+#include "app/reports/CustomerBalance.h"
+#include "app/reports/ReportSql.h"
+
 #include "db/ReadOnlyCursor.h"
 #include "records/Customer.h"
 #include "records/qelRecordStore.h"
 
+using namespace ReportSql;
+
 namespace {
 
-const char16_t* const kLineAmount = u"COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0)";
-const char16_t* const kLineTax = u"COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0)";
-const char16_t* const kDiscount =
-    u"(CASE(DiscountRateIsAmount) WHEN 'Y' THEN COALESCE(DiscountRate,0) ELSE "
-    u"((COALESCE(OrderQuantity,0)*COALESCE(UnitPrice,0))*COALESCE(DiscountRate,0)/100.0) END)";
-const char16_t* const kLinesOfOrders =
-    u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.qeluid";
-const char16_t* const kSettled = u" and OrderHeader.OrderStatus='Settled'";
-
-// Appends the condition, a placeholder and the value it is bound to.
-void bind(qelSqlStatement& s, const char16_t* condition, const qelString& value) {
-    s.text += condition;
-    s.text += u"?";
-    s.params.emplace_back(value);
-}
-
-void bindIfGiven(qelSqlStatement& s, const char16_t* condition, const qelString& value) {
-    if (!value.isEmpty()) bind(s, condition, value);
-}
-
 void lineDateBounds(qelSqlStatement& s, const qelString& from, const qelString& to) {
-    bindIfGiven(s, u" and OrderDetail.lastupdatedate>=", from);
-    bindIfGiven(s, u" and OrderDetail.lastupdatedate<=", to);
+    dayBounds(s, u"OrderDetail.lastupdatedate", from, to);
 }
 
 // The one shape of the money rows of a customer.
@@ -131,37 +115,26 @@ double total(const qelSqlStatement& s, const char16_t* column) {
     return value;
 }
 
-// Amount less discount plus the three taxes of the first row.
-double lineTotal(const qelSqlStatement& s, const char16_t* amountColumn) {
-    ReadOnlyCursor cursor;
-    double value = 0.0;
-    if (firstRow(s, cursor))
-        value = number(cursor, amountColumn) - number(cursor, u"DiscountAmount") + number(cursor, u"Tax1Amount") +
-                number(cursor, u"Tax2Amount") + number(cursor, u"Tax3Amount");
-    cursor.Close();
-    return value;
-}
-
 }  // namespace
 
 qelSqlStatement buildSalesLinesQuery(const qelString& customerId, const qelString& from, const qelString& to,
                                      int totalsOnly, int newestFirst) {
     qelSqlStatement s;
-    const qelString discount(kDiscount);
+    const qelString lineDiscount(discount);
     if (totalsOnly) {
-        s.text = qelString(u"select round(sum(") + kLineAmount + u"),2) as SalesAmount,round(sum(" + discount +
+        s.text = qelString(u"select round(sum(") + lineAmount + u"),2) as SalesAmount,round(sum(" + lineDiscount +
                  u"),2) as DiscountAmount,round(sum(Tax1Amount),2) as Tax1Amount,round(sum(Tax2Amount),2) as "
                  u"Tax2Amount,round(sum(Tax3Amount),2) as Tax3Amount";
     } else {
-        s.text = qelString(u"select *,round((") + kLineTax + u"),2) as taxamount,round(" + discount +
-                 u",2) as discountamount,round(((" + kLineAmount + u")+(" + kLineTax + u")-(" + discount +
+        s.text = qelString(u"select *,round((") + lineTax + u"),2) as taxamount,round(" + lineDiscount +
+                 u",2) as discountamount,round(((" + lineAmount + u")+(" + lineTax + u")-(" + lineDiscount +
                  u")),2) as itemtotal";
     }
-    s.text += kLinesOfOrders;
+    s.text += linesOfOrders;
     s.text += u" WHERE 1=1";
     bind(s, u" and OrderDetail.locationid=", qelRecordStore::locationId());
-    s.text += kSettled;
-    s.text += u" and OrderDetail.ItemType<>'RETURN'";
+    s.text += settled;
+    s.text += saleLine;
     bindIfGiven(s, u" and OrderDetail.CustomerID=", customerId);
     lineDateBounds(s, from, to);
     if (!totalsOnly)
@@ -171,8 +144,8 @@ qelSqlStatement buildSalesLinesQuery(const qelString& customerId, const qelStrin
 
 qelSqlStatement buildReturnsQuery(const qelString& customerId, const qelString& from, const qelString& to,
                                   int totalsOnly, int) {
-    const qelString discount(kDiscount);
-    const qelString sums = qelString(u"sum(") + kLineAmount + u") as OrderReturnsAmount,sum(" + discount +
+    const qelString lineDiscount(discount);
+    const qelString sums = qelString(u"sum(") + lineAmount + u") as OrderReturnsAmount,sum(" + lineDiscount +
                            u") as OrderReturnsDiscountAmount,sum(COALESCE(Tax1Amount,0)) as OrderReturnsTax1Amount,"
                            u"sum(COALESCE(Tax2Amount,0)) as OrderReturnsTax2Amount,sum(COALESCE(Tax3Amount,0)) as "
                            u"OrderReturnsTax3Amount";
@@ -193,11 +166,11 @@ qelSqlStatement buildReturnsQuery(const qelString& customerId, const qelString& 
                  u"OrderDetail.lastupdatedate as ReturnDate,OrderDetail.ProductID as ProductID,OrderDetail.CustomerID," +
                  sums + u",sum(COALESCE(OrderQuantity,0)) as OrderReturnsQuantity";
     }
-    s.text += kLinesOfOrders;
+    s.text += linesOfOrders;
     bind(s, u" WHERE OrderDetail.CustomerID=", customerId);
     bind(s, u" and OrderDetail.locationid=", qelRecordStore::locationId());
-    s.text += kSettled;
-    s.text += u" and OrderDetail.ItemType='RETURN'";
+    s.text += settled;
+    s.text += returnLine;
     lineDateBounds(s, from, to);
     s.text += totalsOnly ? u" GROUP BY OrderDetail.CustomerID) orderreturns"
                          : u" GROUP BY OrderDetail.lastupdatedate,OrderDetail.ProductID,OrderDetail.CustomerID) "
@@ -234,13 +207,19 @@ bool computeCustomerTotals(const qelString& customerId, CustomerTotals& totals) 
     totals = CustomerTotals();
     Customer customer;
     if (customerId.isEmpty() || !customer.loadByUid(customerId)) return false;
+    // The figures of the balance come from its one definition.
+    CustomerBalance figures;
+    qelString message;
+    if (computeCustomerBalance(customerId, qelString(), qelString(), figures, message)) {
+        totals.sales = figures.sales;
+        totals.returns = figures.returns;
+        totals.payments = figures.payments;
+        totals.refunds = figures.refunds;
+        totals.balance = figures.balance;
+    }
     const qelString none;
-    totals.sales = lineTotal(buildSalesLinesQuery(customerId, none, none, 1, 1), u"SalesAmount");
-    totals.returns = lineTotal(buildReturnsQuery(customerId, none, none, 1, 1), u"ReturnAmount");
-    totals.payments = total(buildCustomerPaymentsQuery(customerId, none, none, 1, 1), u"Payments");
     totals.airtimePayments = total(buildAirtimePaymentsQuery(customerId, none, none, 1, 1), u"Payments");
     totals.repairPayments = total(buildRepairPaymentsQuery(customerId, none, none, 1, 1), u"Payments");
     totals.layawayPayments = total(buildLayawaysQuery(customerId, none, none, 1, 1), u"Payments");
-    totals.refunds = total(buildRefundsQuery(customerId, none, none, 1, 1), u"Refunds");
     return true;
 }

@@ -35,8 +35,10 @@ qelSqlStatement buildLayawaysQuery(const qelString& customerId, const qelString&
 qelSqlStatement buildRefundsQuery(const qelString& customerId, const qelString& from, const qelString& to,
                                   int totalsOnly, int newestFirst);
 
-// The seven totals of the customer with that key, without date limits; a
-// statement that cannot run leaves its total at 0. False (all 0) when no
+// The totals of the customer with that key, without date limits: sales,
+// returns, payments, refunds and the balance as CustomerBalance defines them,
+// and the airtime, repair and layaway payments of the current location. A
+// statement that cannot run leaves its totals at 0. False (all 0) when no
 // customer has that key.
 struct CustomerTotals {
     double sales = 0.0;
@@ -46,5 +48,6 @@ struct CustomerTotals {
     double airtimePayments = 0.0;
     double repairPayments = 0.0;
     double layawayPayments = 0.0;
+    double balance = 0.0;
 };
 bool computeCustomerTotals(const qelString& customerId, CustomerTotals& totals);

@@ -1,100 +1,31 @@
 // A customer's activity as the profile panel sums it: settled sale lines with
 // both kinds of discount and their stored taxes, returns, payments on account
 // apart from layaway payments, layaways and refunds, on both kinds of
-// database, and nothing of other customers, other locations or open orders.
+// database, and nothing of other customers or open orders.
 
 #include <algorithm>
+#include <utility>
 
 #include "app/reports/CustomerActivityQueries.h"
-#include "app/shell/SchemaBuild.h"
-#include "db/ReadOnlyCursor.h"
-#include "records/Customer.h"
 #include "records/Layaway.h"
-#include "records/OrderHeader.h"
-#include "records/OrderPayment.h"
-#include "records/Product.h"
-#include "records/Refund.h"
-#include "records/qelRecordStore.h"
-#include "tests/app/shell/ShellTestSupport.h"
+#include "tests/app/reports/ReportTestSupport.h"
 
 namespace {
 
-using shelltest::ascii;
+using reporttest::ascii;
+using reporttest::Line;
 
-class CustomerActivityTest : public ::testing::TestWithParam<dbtest::Backend> {
+class CustomerActivityTest : public reporttest::ReportDatabaseTest {
 protected:
     void SetUp() override {
-        std::string skip;
-        if (!database.open(skip)) {
-            if (!skip.empty()) GTEST_SKIP() << skip;
-            FAIL() << database.lastError();
-        }
-        qelRecordStore::useDatabase(&database.db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << ascii(error);
+        ReportDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         alice = customer(u"Alice");
         bob = customer(u"Bob");
         widget = product(u"W-1");
     }
-    void TearDown() override { qelRecordStore::useDatabase(nullptr); }
-
-    qelString customer(const char16_t* first) {
-        Customer c;
-        c.FirstName = first;
-        c.LastName = u"Ng";
-        qelString message;
-        EXPECT_TRUE(c.save(message)) << ascii(message);
-        return c.getUid();
-    }
-    qelString product(const char16_t* sku) {
-        Product p;
-        p.Sku = sku;
-        p.Name = u"Widget";
-        p.CategoryID = u"c1";
-        p.CurrentInventory = 100;
-        qelString message;
-        EXPECT_TRUE(p.save(message)) << ascii(message);
-        return p.getUid();
-    }
-    struct Line {
-        double quantity;
-        double price;
-        double taxRate;
-        double discount;
-        bool discountIsAmount;
-        const char16_t* itemType;
-    };
     void order(const qelString& customerId, std::vector<Line> lines, bool settle) {
-        OrderHeader o;
-        o.CustomerID = customerId;
-        for (const Line& l : lines)
-            ASSERT_GE(o.addLine(widget, u"W-1", qelString(), qelString(), u"Widget", l.quantity, l.price, qelString(),
-                                l.taxRate, 0, 0, l.discount, l.discountIsAmount, qelString(), false, false,
-                                qelString(), l.itemType, qelString()),
-                      0);
-        qelString message;
-        ASSERT_TRUE(o.save(std::vector<PaymentEntry>{}, false, message)) << ascii(message);
-        if (settle) {
-            ASSERT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
-        }
-    }
-    void payment(const qelString& customerId, double amount, const qelString& layawayItem = qelString()) {
-        OrderPayment p;
-        p.CustomerID = customerId;
-        p.LayawayItemID = layawayItem;
-        p.PaymentType = u"Cash";
-        p.PaymentAmount = amount;
-        qelString message;
-        ASSERT_TRUE(p.save(message)) << ascii(message);
-    }
-    void refund(const qelString& customerId, double amount) {
-        Refund r;
-        r.CustomerID = customerId;
-        r.PaymentType = u"Cash";
-        r.RefundDate = u"20250105";
-        r.RefundAmount = amount;
-        qelString message;
-        ASSERT_TRUE(r.save(message)) << ascii(message);
+        ReportDatabaseTest::order(customerId, widget, std::move(lines), settle);
     }
     qelString layaway(const qelString& customerId, double paid) {
         Layaway l;
@@ -108,19 +39,12 @@ protected:
         EXPECT_TRUE(l.save(message)) << ascii(message);
         return l.getUid();
     }
-    // One column of every row of the statement.
-    std::vector<std::string> column(const qelSqlStatement& s, const char16_t* name) {
-        ReadOnlyCursor cursor;
-        std::vector<std::string> values;
-        EXPECT_TRUE(qelRecordStore::query(cursor, s.text, s.params)) << ascii(s.text);
-        while (cursor.FetchNext()) values.push_back(ascii(qelString::fromDouble(cursor.GetFieldValue(name).toDouble(), 2)));
-        cursor.Close();
+    std::vector<std::string> sorted(const qelSqlStatement& s, const char16_t* name) {
+        std::vector<std::string> values = column(s, name);
         std::sort(values.begin(), values.end());
         return values;
     }
 
-    shelltest::AppFolders folders;
-    shelltest::AppDatabase database{GetParam()};
     qelString alice, bob, widget;
 };
 
@@ -136,24 +60,26 @@ TEST_P(CustomerActivityTest, TotalsCountSettledLinesWithBothDiscountsAndKeepEver
     refund(alice, 4);
     database.db().useLocation(u"2");
     payment(alice, 500);
-    refund(alice, 500);
+    refund(alice, 300);
     database.db().useLocation(u"1");
 
     CustomerTotals t;
     ASSERT_TRUE(computeCustomerTotals(alice, t));
     EXPECT_NEAR(t.sales, 30 - 5 + 3 + 30 - 1.5, 0.001);
     EXPECT_NEAR(t.returns, 10, 0.001);
-    EXPECT_NEAR(t.payments, 20, 0.001) << "the layaway's payment is counted with the layaway";
+    EXPECT_NEAR(t.payments, 520, 0.001)
+        << "the layaway's payment is counted with the layaway; the balance counts every location";
     EXPECT_NEAR(t.layawayPayments, 7, 0.001);
-    EXPECT_NEAR(t.refunds, 4, 0.001);
+    EXPECT_NEAR(t.refunds, 304, 0.001);
+    EXPECT_NEAR(t.balance, 56.5 - 10 - 520 + 304, 0.001);
     EXPECT_EQ(t.airtimePayments, 0);
     EXPECT_EQ(t.repairPayments, 0);
 
-    EXPECT_EQ(column(buildSalesLinesQuery(alice, qelString(), qelString(), 0, 1), u"itemtotal"),
+    EXPECT_EQ(sorted(buildSalesLinesQuery(alice, qelString(), qelString(), 0, 1), u"itemtotal"),
               (std::vector<std::string>{"28.00", "28.50"}));
-    EXPECT_EQ(column(buildReturnsQuery(alice, qelString(), qelString(), 0, 0), u"Amount"),
+    EXPECT_EQ(sorted(buildReturnsQuery(alice, qelString(), qelString(), 0, 0), u"Amount"),
               std::vector<std::string>{"10.00"});
-    EXPECT_EQ(column(buildCustomerPaymentsQuery(alice, qelString(), qelString(), 0, 1), u"PaymentAmount"),
+    EXPECT_EQ(sorted(buildCustomerPaymentsQuery(alice, qelString(), qelString(), 0, 1), u"PaymentAmount"),
               std::vector<std::string>{"20.00"});
 }
 

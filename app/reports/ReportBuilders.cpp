@@ -1,0 +1,209 @@
+#include "app/reports/ReportBuilders.h"
+
+#include "app/reports/CustomerBalance.h"
+#include "app/reports/ReportFrame.h"
+#include "app/reports/ReportQueries.h"
+#include "app/reports/ReportSql.h"
+#include "print/qelReportViewer.h"
+#include "records/qelRecordStore.h"
+
+using namespace ReportFrame;
+
+namespace {
+
+constexpr int left = 0;
+constexpr int right = 2;
+constexpr int centre = 4;
+
+}  // namespace
+
+void buildCustomerSummaryReport(qelReportViewer& report, const qelString& from, const qelString& to) {
+    layOut(report, {u"CUSTOMER SUMMARY REPORT"}, true, from, to,
+           {{u"Customer ID", 2, left, u"CustomerID", text, Style::Plain},
+            {u"Customer Name", 2, left, u"CustomerName", text, Style::Plain},
+            {u"Sales", 1, right, u"Sales", amount, Style::Plain},
+            {u"Returns", 1, right, u"Returns", amount, Style::Plain},
+            {u"Payments", 1, right, u"Payments", amount, Style::Plain},
+            {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
+            {u"Balance", 1, right, u"Balance", amount, Style::Emphasised}},
+           buildCustomerBalanceQuery(qelString(), from, to));
+}
+
+void buildTaxSummaryReport(qelReportViewer& report, const qelString& from, const qelString& to) {
+    layOut(report, {u"TAX SUMMARY REPORT"}, true, from, to,
+           {{u"Tax 1 Amount", 2, centre, u"Tax1Amount", amount, Style::Plain},
+            {u"Tax 2 Amount", 2, centre, u"Tax2Amount", amount, Style::Plain},
+            {u"Tax 3 Amount", 2, centre, u"Tax3Amount", amount, Style::Plain}},
+           buildTaxSummaryQuery(from, to));
+}
+
+void buildTaxDetailsReport(qelReportViewer& report, const qelString& from, const qelString& to) {
+    layOut(report, {u"TAX DETAILS REPORT"}, true, from, to,
+           {{u"Date", 2, centre, u"TaxDate", date, Style::Plain},
+            {u"Tax 1 Amount", 2, centre, u"Tax1Amount", amount, Style::Summed},
+            {u"Tax 2 Amount", 2, centre, u"Tax2Amount", amount, Style::Summed},
+            {u"Tax 3 Amount", 2, centre, u"Tax3Amount", amount, Style::Summed}},
+           buildTaxDetailsQuery(from, to));
+}
+
+void buildDetailedSalesReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                              const qelString& karatId, const qelString& categoryId) {
+    layOut(report, {u"DETAILED SALES REPORT"}, true, from, to,
+           {{u"Product", 2, left, u"ProductName", text, Style::Plain},
+            {u"Sku", 1, left, u"Sku", text, Style::Plain},
+            {u"Weight", 1, left, u"Weight", text, Style::Plain},
+            {u"Sales", 1, right, u"salesamount", amount, Style::Summed},
+            {u"Qty", 1, right, u"salesquantity", text, Style::Plain},
+            {u"Returns", 1, right, u"returnsamount", amount, Style::Summed},
+            {u"Qty", 1, right, u"returnsquantity", text, Style::Plain},
+            {u"Cost", 1, right, u"cost", amount, Style::Summed},
+            {u"Profit", 1, right, u"profit", amount, Style::Summed}},
+           buildDetailedSalesQuery(from, to, karatId, categoryId));
+}
+
+void buildPayrollReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                        const qelString& employeeId) {
+    layOut(report, {u"PAYROLL REPORT", 14}, true, from, to,
+           {{u"Employee ID", 2, left, u"EmployeeID", text, Style::Plain},
+            {u"First Name", 2, left, u"FirstName", text, Style::Plain},
+            {u"Last Name", 2, left, u"LastName", text, Style::Plain},
+            {u"Gross Pay", 1, right, u"PayrollGrossPay", amount, Style::Emphasised},
+            {u"Deductions", 1, right, u"PayrollDeductionsAmount", amount, Style::Emphasised},
+            {u"Net Pay", 1, right, u"PayrollNetPay", amount, Style::Emphasised}},
+           buildPayrollSummaryQuery(from, to, employeeId));
+}
+
+void buildReceivedPaymentsReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                 const qelString& customerId) {
+    layOut(report, {u"RECEIVED PAYMENTS REPORT"}, true, from, to,
+           {{u"Date", 1, centre, u"PaymentDate", date, Style::Plain},
+            {u"Customer", 3, left, u"CustomerName", text, Style::Plain},
+            {u"Order", 3, left, u"OrderNumber", text, Style::Plain},
+            {u"Method", 2, left, u"PaymentMethodName", text, Style::Plain},
+            {u"LayawayItemID", 3, left, u"LayawayItemID", text, Style::Plain},
+            {u"Amount", 1, right, u"PaymentAmount", amount, Style::Summed}},
+           buildReceivedPaymentsQuery(from, to, customerId));
+    report.setDefaultValue(u"CustomerName", u"Walk-in Customer");
+}
+
+void buildProductPopularityReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                  const qelString& karatId, const qelString& categoryId) {
+    layOut(report, {u"PRODUCT POPULARITY REPORT"}, true, from, to,
+           {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
+            {u"Sku", 1, left, u"Sku", text, Style::Plain},
+            {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
+            {u"Sold Quantity", 1, right, u"SoldQuantity", text, Style::Plain},
+            {u"Returned Qty", 1, right, u"ReturnedQuantity", text, Style::Plain},
+            {u"Net Sold Qty", 1, right, u"NetSoldQuantity", text, Style::Plain},
+            {u"Net Revenue", 1, right, u"NetRevenue", amount, Style::Emphasised}},
+           buildProductPopularityQuery(from, to, karatId, categoryId));
+}
+
+void buildCustomerRankingReport(qelReportViewer& report, const qelString& from, const qelString& to) {
+    layOut(report, {u"CUSTOMER RANKING REPORT (TAXES EXCLUDED)"}, true, from, to,
+           {{u"Customer ID", 2, left, u"CustomerID", text, Style::Plain},
+            {u"Customer Name", 2, left, u"CustomerName", text, Style::Plain},
+            {u"Total Purchases", 1, right, u"TotalPurchases", amount, Style::Plain},
+            {u"Total Returns", 1, right, u"TotalReturns", amount, Style::Plain},
+            {u"Net Purchases", 1, right, u"NetPurchases", amount, Style::Emphasised}},
+           buildCustomerRankingQuery(from, to));
+}
+
+void buildProfitReport(qelReportViewer& report, const qelString& from, const qelString& to, const qelString& karatId,
+                       const qelString& categoryId) {
+    layOut(report, {u"PROFIT REPORT"}, true, from, to,
+           {{u"Category", 1, left, u"CategoryName", text, Style::Plain},
+            {u"Gross Sales", 1, right, u"SalesAmount", amount, Style::Plain},
+            {u"Discounts", 1, right, u"SalesDiscountAmount", amount, Style::Plain},
+            {u"Commissions", 1, right, u"SalesCommissionAmount", amount, Style::Plain},
+            {u"Cost", 1, right, u"SalesCost", amount, Style::Plain},
+            {u"Profit", 1, right, u"Profit", amount, Style::Plain}},
+           buildProfitByCategoryQuery(from, to, karatId, categoryId));
+}
+
+void buildRevenueReport(qelReportViewer& report, const qelString& from, const qelString& to) {
+    layOut(report, {u"REVENUE REPORT"}, true, from, to,
+           {{u"Gross Sales", 1, right, u"GrossSales", amount, Style::Plain},
+            {u"Gross Returns", 1, right, u"GrossReturns", amount, Style::Plain},
+            {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
+            {u"Expenses", 1, right, u"Expenses", amount, Style::Plain},
+            {u"Received Payments", 1, right, u"PaymentsReceived", amount, Style::Plain},
+            {u"SHOULD HAVE", 1, right, u"ShouldHave", amount, Style::Plain}},
+           buildRevenueQuery(from, to));
+}
+
+void buildBillingSummaryReport(qelReportViewer& report) {
+    layOut(report, {u"CUSTOMER BILLING SUMMARY", 12, true}, false, qelString(), qelString(),
+           {{u"Customer", 3, left, u"CustomerName", text, Style::Plain},
+            {u"Balance", 1, right, u"Balance", amount, Style::Emphasised}},
+           buildCustomerBalanceQuery(qelString(), qelString(), qelString()));
+}
+
+void buildGratuityReport(qelReportViewer& report, const qelString& from, const qelString& to) {
+    layOut(report, {u"GRATUITY REPORT"}, false, from, to,
+           {{u"Employee ID", 2, left, u"EmployeeID", text, Style::Plain},
+            {u"First Name", 2, left, u"FirstName", text, Style::Plain},
+            {u"Last Name", 2, left, u"LastName", text, Style::Plain},
+            {u"Amount", 1, right, u"Amount", amount, Style::Plain}},
+           buildGratuityQuery(from, to));
+}
+
+void buildUnshippedOrdersReport(qelReportViewer& report) {
+    qelSqlStatement s;
+    s.text = qelString(u"select OrderHeader.NativeID as OrderNo,OrderDetail.UpdateDateTime as "
+                       u"OrderDate,OrderDetail.OrderID as OrderID,Customer.Name as CustomerName,OrderDetail.ProductID "
+                       u"as ProductID,Product.Name as ProductName,OrderDetail.OrderQuantity as "
+                       u"OrderQuantity,OrderDetail.ShippedQuantity as ShippedQuantity,(COALESCE(OrderDetail."
+                       u"OrderQuantity,0)-COALESCE(OrderDetail.ShippedQuantity,0)) as Remaining FROM OrderDetail LEFT "
+                       u"OUTER JOIN OrderHeader ON OrderHeader.qeluid=OrderDetail.OrderID LEFT OUTER JOIN Product ON "
+                       u"Product.qeluid=OrderDetail.ProductID LEFT OUTER JOIN Customer ON "
+                       u"Customer.qeluid=OrderDetail.CustomerID WHERE 1=1") +
+             ReportSql::settled + ReportSql::saleLine + ReportSql::active(u"OrderDetail") +
+             u" and COALESCE(OrderDetail.ShippedQuantity,0)<COALESCE(OrderDetail.OrderQuantity,0)";
+    ReportSql::bind(s, u" and OrderDetail.locationid=", qelRecordStore::locationId());
+    s.text += u" ORDER BY OrderHeader.NativeID ASC";
+    layOut(report, {u"Un-shipped Orders", 12, true}, false, qelString(), qelString(),
+           {{u"ORDER DATE", 1, left, u"OrderDate", dateTime, Style::Plain},
+            {u"ORDER#", 1, left, u"OrderNo", text, Style::Plain},
+            {u"ORDER ID", 2, left, u"OrderID", text, Style::Plain},
+            {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain},
+            {u"PRODUCT", 2, left, u"ProductName", text, Style::Plain},
+            {u"ORDERED QUANTITY", 1, left, u"OrderQuantity", text, Style::Plain, centre},
+            {u"SHIPPED QTY", 1, left, u"ShippedQuantity", text, Style::Plain, centre},
+            {u"UN-SHIPPED QTY", 1, left, u"Remaining", text, Style::Plain, centre}},
+           s);
+}
+
+void buildProductCostingReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId) {
+    qelSqlStatement s;
+    s.text = qelString(u"select Product.Name as productname,Product.Price as productprice,sum(ProductCosting.Cost) as "
+                       u"cost FROM ProductCosting INNER JOIN Product ON ProductCosting.ProductID=Product.qeluid WHERE "
+                       u"1=1") +
+             ReportSql::active(u"ProductCosting") + ReportSql::active(u"Product");
+    ReportSql::bind(s, u" and Product.locationid=", qelRecordStore::locationId());
+    ReportSql::bindIfGiven(s, u" and Product.CategoryID=", categoryId);
+    ReportSql::bindIfGiven(s, u" and Product.KaratID=", karatId);
+    s.text += u" GROUP BY Product.Name,Product.Price ORDER BY Product.Name";
+    layOut(report, {u"PRODUCT COSTING REPORT"}, false, qelString(), qelString(),
+           {{u"Product Name", 4, left, u"productname", text, Style::Plain},
+            {u"Price", 1, right, u"productprice", amount, Style::Plain},
+            {u"Cost", 1, right, u"cost", amount, Style::Plain}},
+           s);
+}
+
+void buildRentedOutProductsReport(qelReportViewer& report) {
+    qelSqlStatement s;
+    s.text = qelString(u"select ProductPart.*,Product.Sku as Sku,Product.Name as ProductName,Customer.Name as "
+                       u"CustomerName FROM ProductPart LEFT OUTER JOIN Product ON Product.qeluid=ProductPart.ProductID "
+                       u"LEFT OUTER JOIN Customer ON Customer.qeluid=ProductPart.RentedByCustomerID WHERE "
+                       u"COALESCE(ProductPart.RentalStartDateTime,'')>COALESCE(ProductPart.RentalLastReturnDateTime,'')") +
+             ReportSql::active(u"ProductPart");
+    ReportSql::bind(s, u" and ProductPart.locationid=", qelRecordStore::locationId());
+    s.text += u" ORDER BY ProductPart.RentalStartDateTime ASC";
+    layOut(report, {u"RENTED OUT PRODUCTS REPORT", 14, true}, false, qelString(), qelString(),
+           {{u"PRODUCT", 2, left, u"ProductName", text, Style::Plain},
+            {u"SERIAL#", 2, left, u"SerialNumber", text, Style::Plain},
+            {u"RENTED ON", 1, left, u"RentalStartDateTime", dateTime, Style::Plain},
+            {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain}},
+           s);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The pieces every report statement is made of: the money of an order line,
+// the join of lines with their orders, and the bound conditions. Values
+// always reach the database bound to a '?' placeholder.
+
+#include "db/qelSqlStatement.h"
+#include "foundation/qelString.h"
+
+namespace ReportSql {
+
+// Quantity x unit price of one order line, before discount and tax.
+extern const char16_t* const lineAmount;
+// The three stored tax amounts of a line.
+extern const char16_t* const lineTax;
+// DiscountRate as the line's amount when DiscountRateIsAmount is "Y", else
+// that percent of the line amount.
+extern const char16_t* const discount;
+// Order lines with their orders.
+extern const char16_t* const linesOfOrders;
+// Settled orders, and their lines that are sales or returns; a line without
+// an item type is a sale.
+extern const char16_t* const settled;
+extern const char16_t* const saleLine;
+extern const char16_t* const returnLine;
+
+// Appends the condition, a placeholder and the value it is bound to.
+void bind(qelSqlStatement& s, const char16_t* condition, const qelString& value);
+void bindIfGiven(qelSqlStatement& s, const char16_t* condition, const qelString& value);
+// A day bound "YYYYMMDD" from a date or a longer stamp, so that dates are
+// compared with dates.
+qelString day(const qelString& dateOrStamp);
+// " and <column>>=?" and " and <column><=?" for the bounds that are given,
+// as days.
+void dayBounds(qelSqlStatement& s, const qelString& column, const qelString& from, const qelString& to);
+// " and <table>.isactive<>'N'": rows not deleted.
+qelString active(const qelString& table);
+// The expression rounded to cents, half away from zero on every database
+// (a nudge keeps a binary 12.345 from falling to 12.34).
+qelString cents(const qelString& expression);
+// Appends another statement's text and values.
+void append(qelSqlStatement& s, const qelSqlStatement& part);
+
+}  // namespace ReportSql

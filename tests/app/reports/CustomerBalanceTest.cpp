@@ -1,0 +1,86 @@
+// The one balance of a customer: what the profile panel's totals, the
+// editor's figure and the rebuild of the stored balances all read, on both
+// kinds of database. The tip paid with an order is not a payment towards its
+// lines, layaway payments, open orders and deleted rows count nowhere, and
+// period bounds compare days with days.
+
+#include "app/reports/CustomerActivityQueries.h"
+#include "app/reports/CustomerBalance.h"
+#include "records/Layaway.h"
+#include "tests/app/reports/ReportTestSupport.h"
+
+namespace {
+
+using reporttest::ascii;
+using reporttest::tender;
+
+class CustomerBalanceTest : public reporttest::ReportDatabaseTest {
+protected:
+    void SetUp() override {
+        ReportDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        alice = customer(u"Alice");
+        bob = customer(u"Bob");
+        item = product(u"B-1");
+        // Alice: 2 x 50 + 10 % tax, paid 60 of it with a 5.00 tip; a return
+        // of 20; a payment on account of 30 and a refund of 12.
+        order(alice, item, {{2, 50, 10, 0, false, u"SALE"}}, true, {tender(alice, u"Cash", 65)}, 5);
+        order(alice, item, {{1, 20, 0, 0, false, u"RETURN"}}, true);
+        order(alice, item, {{1, 999, 0, 0, false, u"SALE"}}, false);
+        payment(alice, 30, qelString(), u"20250110");
+        refund(alice, 12, u"20250120");
+        const qelString deleted = payment(alice, 1000);
+        EXPECT_TRUE(OrderPayment::remove(deleted));
+        order(bob, item, {{1, 40, 0, 0, false, u"SALE"}}, true);
+    }
+
+    qelString alice, bob, item;
+};
+
+TEST_P(CustomerBalanceTest, PanelEditorAndRebuildAgreeOnOneFigure) {
+    const double expected = 110 - 20 - (65 - 5 + 30) + 12;
+    CustomerBalance figures;
+    qelString message;
+    ASSERT_TRUE(computeCustomerBalance(alice, qelString(), qelString(), figures, message)) << ascii(message);
+    EXPECT_NEAR(figures.sales, 110, 0.001);
+    EXPECT_NEAR(figures.returns, 20, 0.001);
+    EXPECT_NEAR(figures.payments, 90, 0.001) << "the tip paid with the order is not a payment on its lines";
+    EXPECT_NEAR(figures.refunds, 12, 0.001);
+    EXPECT_NEAR(figures.balance, expected, 0.001);
+
+    CustomerTotals totals;
+    ASSERT_TRUE(computeCustomerTotals(alice, totals));
+    EXPECT_NEAR(totals.balance, expected, 0.001);
+    EXPECT_NEAR(totals.sales - totals.returns - totals.payments + totals.refunds, expected, 0.001);
+
+    // The stored figures are spoiled on purpose; the rebuild puts back the definition.
+    ASSERT_TRUE(qelRecordStore::execute(u"update Customer set Balance=12345", {}, message)) << ascii(message);
+    int64_t count = 0;
+    ASSERT_TRUE(rebuildCustomerBalances(count, message)) << ascii(message);
+    EXPECT_EQ(count, 2);
+    EXPECT_NEAR(storedBalance(alice), expected, 0.001);
+    EXPECT_NEAR(storedBalance(bob), 40, 0.001);
+}
+
+TEST_P(CustomerBalanceTest, OneCustomerGivesOneRowAndBoundsCompareDays) {
+    const qelSqlStatement one = buildCustomerBalanceQuery(bob, qelString(), qelString());
+    EXPECT_EQ(column(one, u"Balance"), std::vector<std::string>{"40.00"}) << "only that customer's row";
+    EXPECT_EQ(column(buildCustomerBalanceQuery(qelString(), qelString(), qelString()), u"Balance").size(), 2u);
+
+    // A stamp as a bound reaches the whole of its day.
+    CustomerBalance figures;
+    qelString message;
+    ASSERT_TRUE(computeCustomerBalance(alice, u"20250110000000000", u"20250110235959999", figures, message));
+    EXPECT_NEAR(figures.payments, 30, 0.001);
+    EXPECT_NEAR(figures.refunds, 0, 0.001);
+    ASSERT_TRUE(computeCustomerBalance(alice, u"20250111", qelString(), figures, message));
+    EXPECT_NEAR(figures.refunds, 12, 0.001) << "a lower bound alone leaves the upper end open";
+
+    EXPECT_FALSE(computeCustomerBalance(u"' OR '1'='1", qelString(), qelString(), figures, message));
+    EXPECT_FALSE(computeCustomerBalance(qelString(), qelString(), qelString(), figures, message));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerBalanceTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+}  // namespace

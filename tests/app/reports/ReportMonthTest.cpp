@@ -1,0 +1,275 @@
+// A small business month made through the records (sales with both kinds of
+// discount and three tax rates, a return, an open order, a walk-in sale,
+// payments by method with a tip, a payment on account, a layaway payment, a
+// refund, payroll and a sale of the next month), and every report of this
+// build run on it through the dispatch, on both kinds of database. The
+// figures are worked out by hand from the fixture.
+
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "app/reports/ReportDispatch.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelUtilities.h"
+#include "print/qelReportViewer.h"
+#include "records/Employee.h"
+#include "records/EmployeePermissions.h"
+#include "records/Layaway.h"
+#include "records/PaymentMethod.h"
+#include "records/PayrollRecord.h"
+#include "tests/app/reports/ReportTestSupport.h"
+#include "tests/app/shell/DashboardTestSupport.h"
+
+namespace {
+
+using reporttest::ascii;
+using reporttest::Sold;
+using reporttest::tender;
+using reporttest::makeOrder;
+
+class ReportMonthTest : public reporttest::ReportDatabaseTest {
+protected:
+    void SetUp() override {
+        ReportDatabaseTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        qelString walkIn;
+        getApplication().getWalkInCustomerId(walkIn);
+        method(u"Cash", u"Cash");
+        method(u"Check", u"Check");
+        method(u"Store Credit", u"Other");
+        alice = customer(u"Alice");
+        bob = customer(u"Bob");
+        a = product(u"A", 10, 4);
+        b = product(u"B", 25, 10);
+        c = product(u"C", 3.33, 1);
+        product(u"S", 40, 0, true);
+
+        // Jan 3, Alice: 2 x A at 10 % tax 1; B less 5.00 at 5 % tax 2; a 3.00 tip; paid 46.25 in cash.
+        dated(order(alice, {{a, 2, 10, 10, 0, 0, 0, false, u"SALE"}, {b, 1, 25, 0, 5, 0, 5, true, u"SALE"}},
+                    {tender(alice, u"Cash", 46.25, u"20250103")}, 3),
+              u"20250103");
+        // Jan 10, a walk-in: 3 x A less 10 % at 10 % tax 1, and 1.5 x C; paid 35.00 by check.
+        dated(order(walkIn, {{a, 3, 10, 10, 0, 0, 10, false, u"SALE"}, {c, 1.5, 3.33, 0, 0, 0, 0, false, u"SALE"}},
+                    {tender(walkIn, u"Check", 35, u"20250110")}),
+              u"20250110");
+        // Jan 15, Bob returns one A with its tax.
+        dated(order(bob, {{a, 1, 10, 10, 0, 0, 0, false, u"RETURN"}}, {}), u"20250115");
+        // Jan 20, Alice's open order; Feb 5, Alice buys a B.
+        dated(order(alice, {{b, 1, 25, 0, 0, 0, 0, false, u"SALE"}}, {}, 0, false), u"20250120");
+        dated(order(alice, {{b, 1, 25, 0, 0, 0, 0, false, u"SALE"}}, {}), u"20250205");
+
+        OrderPayment onAccount(tender(alice, u"Other", 20, u"20250112"));
+        qelString message;
+        ASSERT_TRUE(onAccount.save(message)) << ascii(message);
+        layawayPayment(7, u"20250114");
+        refund(bob, 4.75, u"20250116");
+        pay(u"20250115", 1000, 100, 50.5);
+        pay(u"20250131", 1000, 150.5, 0);
+        pay(u"20250215", 999, 0, 0);
+    }
+
+    qelString order(const qelString& customerId, std::vector<Sold> lines, std::vector<PaymentEntry> payments,
+                    double gratuity = 0, bool settle = true) {
+        return makeOrder(customerId, lines, payments, gratuity, settle);
+    }
+    void method(const char16_t* name, const char16_t* type) {
+        PaymentMethod m;
+        m.Name = name;
+        m.PaymentType = type;
+        qelString message;
+        ASSERT_TRUE(m.save(message)) << ascii(message);
+    }
+    void dated(const qelString& orderId, const char16_t* day) {
+        dateRows(u"OrderHeader", u"qeluid", orderId, day);
+        dateRows(u"OrderDetail", u"OrderID", orderId, day);
+        dateRows(u"OrderPayment", u"OrderID", orderId, day, u"PaymentDate");
+    }
+    void layawayPayment(double amount, const char16_t* day) {
+        Layaway l;
+        l.CustomerID = alice;
+        l.ProductID = b;
+        l.Sku = u"B";
+        l.OrderQuantity = 1;
+        l.UnitPrice = 25;
+        l.PaymentsTotal = amount;
+        qelString message;
+        ASSERT_TRUE(l.save(message)) << ascii(message);
+        payment(alice, amount, l.getUid(), day);
+    }
+    void pay(const char16_t* day, double gross, double deduction1, double deduction2) {
+        if (employee.isEmpty()) {
+            Employee e;
+            e.FirstName = u"Erin";
+            e.LastName = u"Moss";
+            e.LocationNumber = u"1";
+            e.UserName = u"erin";
+            e.Password = u"secret-1";
+            qelString message;
+            EXPECT_TRUE(e.save(message)) << ascii(message);
+            employee = e.getUid();
+        }
+        PayrollRecord p;
+        p.EmployeeID = employee;
+        p.PaymentDate = day;
+        p.GrossPay = gross;
+        p.Deduction1Amount = deduction1;
+        p.Deduction2Amount = deduction2;
+        p.NetPay = gross - deduction1 - deduction2;
+        qelString message;
+        EXPECT_TRUE(p.save(message)) << ascii(message);
+    }
+
+    // The report of that name run for January, its lines keyed by the
+    // column named keyColumn, each as the values of the columns asked for.
+    std::map<std::string, std::vector<std::string>> run(const char16_t* name, const char16_t* keyColumn,
+                                                        std::vector<const char16_t*> columns) {
+        ReportFilters january{u"20250101", u"20250131", qelString(), qelString()};
+        struct NoOne : ReportChooser {
+            bool choose(ReportChoice, qelString&) override { return false; }
+        } chooser;
+        ReportCall call;
+        EXPECT_TRUE(planReport(name, january, chooser, call));
+        qelReportViewer viewer;
+        qelString message;
+        bool shown = false;
+        EXPECT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
+        std::map<std::string, std::vector<std::string>> lines;
+        // Each value as its column shows it.
+        std::map<std::string, int> formats;
+        for (const ReportCell& column : viewer.getColumns()) formats[ascii(column.key)] = column.displayType;
+        for (int64_t i = 0; i < viewer.getLineCount(); ++i) {
+            std::vector<std::string>& values = lines[ascii(viewer.getLineValue(i, keyColumn))];
+            EXPECT_TRUE(values.empty()) << "one line per key";
+            for (const char16_t* column : columns) {
+                const qelString raw = viewer.getLineValue(i, column);
+                values.push_back(ascii(formatCellForDisplay(raw, formats[ascii(column)], qelString(), 0, 2)));
+            }
+        }
+        return lines;
+    }
+
+    qelString alice, bob, a, b, c, employee;
+};
+
+using Lines = std::map<std::string, std::vector<std::string>>;
+
+TEST_P(ReportMonthTest, SalesByProductNetReturnsAndDiscountsAndRoundHalfAway) {
+    // A: sold 20 + 2.00 tax and 30 - 3.00 + 3.00 tax; one returned at 10 + 1.00; cost (5 - 1) x 4.
+    // B: 25 - 5.00 + 1.25 tax; cost 10. C: 1.5 x 3.33 = 4.995, shown as 5.00; cost 1.5.
+    const Lines lines = run(u"Sales Report", u"Sku", {u"salesamount", u"returnsamount", u"cost", u"profit"});
+    EXPECT_EQ(lines.at("A"), (std::vector<std::string>{"52.00", "11.00", "16.00", "21.00"}));
+    EXPECT_EQ(lines.at("B"), (std::vector<std::string>{"21.25", "0.00", "10.00", "10.00"}));
+    EXPECT_EQ(lines.at("C"), (std::vector<std::string>{"5.00", "0.00", "1.50", "3.50"}));
+    EXPECT_EQ(lines.at("S"), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    // Quantities keep their decimals.
+    const Lines quantities = run(u"Sales Report", u"Sku", {u"salesquantity", u"returnsquantity"});
+    EXPECT_EQ(std::stod(quantities.at("C")[0]), 1.5);
+    EXPECT_EQ(std::stod(quantities.at("A")[0]), 5);
+    EXPECT_EQ(std::stod(quantities.at("A")[1]), 1);
+}
+
+TEST_P(ReportMonthTest, TaxesNetOfReturnsInTotalAndPerDayIncludingADayOfReturnsOnly) {
+    EXPECT_EQ(run(u"Tax Report Totals", u"none", {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"}),
+              (Lines{{"", {"4.00", "1.25", "0.00"}}}));
+    EXPECT_EQ(run(u"Tax Report - Detailed", u"TaxDate", {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"}),
+              (Lines{{"20250103", {"2.00", "1.25", "0.00"}},
+                     {"20250110", {"3.00", "0.00", "0.00"}},
+                     {"20250115", {"-1.00", "0.00", "0.00"}}}));
+}
+
+TEST_P(ReportMonthTest, CustomerBalancesOfTheMonth) {
+    // Alice: 43.25 of lines; 46.25 with the order less its 3.00 tip, and 20.00 on account.
+    // Bob: a return of 11.00 and a refund of 4.75.
+    const Lines lines =
+        run(u"Customer Balance Sheet Report", u"CustomerName", {u"Sales", u"Returns", u"Payments", u"Refunds", u"Balance"});
+    EXPECT_EQ(lines, (Lines{{"Alice Ng", {"43.25", "0.00", "63.25", "0.00", "-20.00"}},
+                            {"Bob Ng", {"0.00", "11.00", "0.00", "4.75", "-6.25"}}}));
+}
+
+TEST_P(ReportMonthTest, PaymentsReceivedByMethodNewestFirst) {
+    const Lines lines = run(u"Received Payments Report", u"PaymentDate", {u"PaymentMethodName", u"PaymentAmount"});
+    EXPECT_EQ(lines, (Lines{{"20250103", {"Cash", "46.25"}},
+                            {"20250110", {"Check", "35.00"}},
+                            {"20250112", {"Store Credit", "20.00"}},
+                            {"20250114", {"Cash", "7.00"}}}));
+}
+
+TEST_P(ReportMonthTest, PayrollOfTheMonth) {
+    EXPECT_EQ(run(u"Payroll Report", u"LastName", {u"PayrollGrossPay", u"PayrollDeductionsAmount", u"PayrollNetPay"}),
+              (Lines{{"Moss", {"2000.00", "301.00", "1699.00"}}}));
+}
+
+TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
+    // Sold 43.25 + 34.995; returned 11.00; 108.25 taken in, 4.75 refunded.
+    EXPECT_EQ(run(u"Revenue Report", u"none",
+                  {u"GrossSales", u"GrossReturns", u"Refunds", u"Expenses", u"PaymentsReceived", u"ShouldHave"}),
+              (Lines{{"", {"78.25", "11.00", "4.75", "0.00", "108.25", "103.50"}}}));
+    EXPECT_EQ(run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"}),
+              (Lines{{"Alice Ng", {"45.00", "0.00", "45.00"}}, {"Bob Ng", {"0.00", "10.00", "-10.00"}}}));
+    const Lines popular = run(u"Product Popularity Report", u"Sku", {u"NetRevenue"});
+    EXPECT_EQ(popular.at("A"), std::vector<std::string>{"40.00"});
+    EXPECT_EQ(popular.at("B"), std::vector<std::string>{"25.00"});
+    EXPECT_EQ(popular.at("C"), std::vector<std::string>{"5.00"});
+    // Every date: Alice's February sale of 25.00 counts.
+    EXPECT_EQ(run(u"Billing Statements Report", u"CustomerName", {u"Balance"}),
+              (Lines{{"Alice Ng", {"5.00"}}, {"Bob Ng", {"-6.25"}}}));
+}
+
+TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
+    ReportCall call;
+    struct NoOne : ReportChooser {
+        bool choose(ReportChoice, qelString&) override { return false; }
+    } chooser;
+    ASSERT_TRUE(planReport(u"Rebuild Customers Balance", ReportFilters(), chooser, call));
+    qelReportViewer viewer;
+    qelString message;
+    bool shown = false;
+    ASSERT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
+    EXPECT_EQ(ascii(message), "Finished rebuilding the balances of 2 customers.");
+    EXPECT_NEAR(storedBalance(alice), 43.25 + 25 - 63.25, 0.001) << "all dates: the February sale counts";
+    EXPECT_NEAR(storedBalance(bob), -6.25, 0.001);
+}
+
+TEST_P(ReportMonthTest, EveryReportOfEveryEditionRunsOrSaysItIsNotInThisBuild) {
+    struct Anyone : ReportChooser {
+        qelString id;
+        bool choose(ReportChoice, qelString& chosen) override {
+            chosen = id;
+            return true;
+        }
+    } chooser;
+    chooser.id = alice;
+    EmployeePermissions admin;
+    admin.IsAdministrator = 1;
+    std::set<std::string> ran, missing;
+    for (const char16_t* edition : {u"QoGasStation", u"QoRetail", u"QoCellular", u"QoRestaurant", u"QoRental"}) {
+        dashtest::ScopedEdition scoped(edition);
+        App_Software::getInstance().setFulfillmentEnabled(1);
+        for (const qelString& name : reportNames(App_Software::getInstance(), &admin)) {
+            ReportCall call;
+            ASSERT_TRUE(planReport(name, ReportFilters{u"20250101", u"20250131", qelString(), qelString()}, chooser,
+                                   call));
+            qelReportViewer viewer;
+            qelString message;
+            bool shown = false;
+            if (runReport(viewer, call, message, shown)) {
+                ran.insert(ascii(name));
+            } else {
+                EXPECT_EQ(ascii(message), "This report is not part of this build.") << ascii(name);
+                missing.insert(ascii(name));
+            }
+        }
+        App_Software::getInstance().setFulfillmentEnabled(0);
+    }
+    EXPECT_EQ(ran.size() + missing.size(), 35u) << "34 reports and the balance rebuild";
+    std::string left;
+    for (const std::string& m : missing) left += m + "; ";
+    std::cout << "[ reports not in this build: " << left << "]" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportMonthTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The report screen driven as a user does: a report picked in the list and
+// displayed, the rights of the staff
+// reports, a previewed report printed (read back with pdftotext) and
+// exported (read back with python3-xlrd). The screen with the day's sales
+// and with the labor report goes to the gallery.
+
+#include "app/reports/ReportViewerDialog.h"
+#include "foundation/qelDateTime.h"
+#include "records/ClockInOutRecord.h"
+#include "records/EmployeePermissions.h"
+#include "tests/app/payments/PaymentsTestSupport.h"
+#include "tests/app/reports/ReportTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
+#include "ui/widgets/qelCalendarDialog.h"
+
+using namespace paymentstest;
+
+namespace {
+
+using reporttest::Sold;
+
+class ReportScreenTest : public PaymentsTest {
+protected:
+    void SetUp() override {
+        PaymentsTest::SetUp();
+        CurrentUserRights::get().IsAdministrator = 1;
+        CurrentUserRights::get().EditLaborHours = 1;
+        addStoreMethods();
+        getTodayDate(today);
+        const qelString alice = reporttest::makeCustomer(u"Alice");
+        const qelString a = reporttest::makeProduct(u"MUG-1", 12.5, 5);
+        const qelString b = reporttest::makeProduct(u"TEA-2", 4.25, 1);
+        reporttest::makeOrder(alice, {{a, 2, 12.5, 8, 0, 0, 0, false, u"SALE"}, {b, 3, 4.25, 8, 0, 0, 0, false, u"SALE"}},
+                              {reporttest::tender(alice, u"Cash", 40.77, today.cStr())});
+        reporttest::makeOrder(alice, {{b, 1, 4.25, 8, 0, 0, 0, false, u"RETURN"}}, {});
+        const qelString erin = addEmployee("Erin", "Moss");
+        ClockInOutRecord r;
+        r.ClockedInEmployeeID = erin;
+        r.ClockInDate = today;
+        r.ClockInTime = u"0900";
+        r.ClockOutDate = today;
+        r.ClockOutTime = u"1730";
+        qelString message;
+        ASSERT_TRUE(r.save(message)) << ascii(message);
+    }
+    void TearDown() override {
+        CurrentUserRights::forget();
+        PaymentsTest::TearDown();
+    }
+    // Picks the report in the list with the mouse and the arrow keys.
+    void pick(ReportViewerDialog& d, const char16_t* name) {
+        int index = -1;
+        for (int i = 0; i < d.reportList.getRowCount(); ++i)
+            if (d.reportList.itemAt(i).text == name) index = i;
+        ASSERT_GE(index, 0) << ascii(qelString(name));
+        d.repaint();
+        const qelRect first = d.reportList.getRowRects().front();
+        clickIn(d, d.reportList.getX() + first.x + first.width / 2, d.reportList.getY() + first.y + first.height / 2);
+        keyIn(d, win32::VK_HOME);
+        for (int i = 0; i < index; ++i) keyIn(d, win32::VK_DOWN);
+        ASSERT_EQ(d.reportList.getSelectedIndex(), index);
+    }
+    void answerPrintToFile(const std::string& path) {
+        answerWhenOpen<qelPrintDialog>([path](qelPrintDialog& p) {
+            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
+            clickOn(p, p.okButton);
+        });
+    }
+    qelString today;
+};
+
+TEST_F(ReportScreenTest, TheDaysSalesAndTheLaborReportArePreviewedPrintedAndExported) {
+    const std::string pdf = folders.file("labor.pdf");
+    const std::string exports = folders.file("export") + "/";
+    std::filesystem::create_directories(exports);
+    int salesLines = 0, laborLines = 0;
+    ReportFilters filters;
+    std::string mugSales, laborTime;
+    run([&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            // Today, as the calendar opens on it, for both ends.
+            for (qelButton* end : {&d.startButton, &d.endButton}) {
+                answerWhenOpen<qelCalendarDialog>([](qelCalendarDialog& c) { keyIn(c, win32::VK_RETURN); });
+                clickOn(d, *end);
+            }
+            filters = d.getFilters();
+            pick(d, u"Sales Report");
+            clickOn(d, d.displayButton);
+            salesLines = static_cast<int>(d.reportArea.getLineCount());
+            for (int64_t i = 0; i < d.reportArea.getLineCount(); ++i)
+                if (d.reportArea.getLineValue(i, u"Sku") == u"MUG-1")
+                    mugSales = ascii(d.reportArea.getLineValue(i, u"salesamount"));
+            saveGalleryPicture(d, "reports-daily-sales");
+
+            pick(d, u"Labor Report");
+            clickOn(d, d.displayButton);
+            laborLines = static_cast<int>(d.reportArea.getLineCount());
+            if (laborLines > 0) laborTime = ascii(d.reportArea.getLineValue(0, u"TimeWorked"));
+            saveGalleryPicture(d, "reports-labor");
+            answerPrintToFile(pdf);
+            clickOn(d, d.printButton);
+            // Not opened afterwards; then told how many files were written.
+            answerBoxesInTurn({1, 0});
+            d.reportArea.exportWorkbooks(qelString::fromUtf8(exports));
+            clickOn(d, d.closeButton);
+        });
+        dialog.showModal(&host);
+    });
+    ASSERT_EQ(boxes.size(), 2u) << "the export's question and its count";
+    EXPECT_EQ(filters.from, today);
+    EXPECT_EQ(filters.to, today);
+    EXPECT_EQ(salesLines, 2);
+    EXPECT_EQ(std::stod(mugSales), 27.00) << "2 x 12.50 with 8 % tax";
+    EXPECT_EQ(laborLines, 1);
+    EXPECT_EQ(laborTime, "8 Hours and 30 Minutes");
+
+    const std::string printed = printTests::pdfText(pdf);
+    EXPECT_NE(printed.find("LABOR REPORT"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Erin Moss"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("8 Hours and 30 Minutes"), std::string::npos) << printed;
+
+    const std::string read = printTests::runAndRead(
+        {"/usr/bin/python3", "-c",
+         "import sys, xlrd\n"
+         "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+         "for r in range(s.nrows): print('|'.join(str(v) for v in s.row_values(r)))\n",
+         exports + "output_1.xls"});
+    EXPECT_NE(read.find("Erin Moss|8 Hours and 30 Minutes|"), std::string::npos) << read;
+}
+
+TEST_F(ReportScreenTest, TheStaffReportsNeedTheirRightsAndTheScreenTheAdministrators) {
+    CurrentUserRights::get().EditLaborHours = 0;
+    int lines = -1;
+    run([&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            pick(d, u"Labor Report");
+            answerBoxWhenOpen();
+            clickOn(d, d.displayButton);
+            lines = static_cast<int>(d.reportArea.getLineCount());
+            clickOn(d, d.closeButton);
+        });
+        dialog.showModal(&host);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Unauthorized");
+    EXPECT_EQ(lines, 0);
+
+    CurrentUserRights::get().IsAdministrator = 0;
+    boxes.clear();
+    run([&] {
+        answerBoxWhenOpen();
+        openReportViewer(&host);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Unauthorized") << "the screen does not open";
+}
+
+}  // namespace
