@@ -112,7 +112,8 @@ public:
     // cursor's error becomes the last error.
     int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
 
-protected:
+    // The business location new rows are written under and lookups compare
+    // with (an import of another site's files sets that site's).
     void setLocationId(const qelString& id) { locationId = id; }
 
 private:
