@@ -1,6 +1,7 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/editions/gas/GasStationSettingsDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -145,6 +146,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::PurchaseOrders, modal<App_PurchaseOrderDialog>()},
         {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
         {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
+        {AdminScreen::GasStationSettings, modal<GasStationSettingsDialog>()},
     };
     return screens;
 }

@@ -88,31 +88,41 @@ inline void writeFile(const std::string& path, const std::string& text, bool app
     out << text;
 }
 
-class GasTest : public RecordsTest {
-protected:
-    void SetUp() override {
-        RecordsTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        build({&FuelType::schema(), &FuelTank::schema(), &FuelPump::schema(), &FuelSale::schema(),
-               &FuelStickReading::schema(), &FuelPurchase::schema(), &GasStationStoreSale::schema(),
-               &GasStationStorePurchase::schema(), &TenderInfo::schema(), &CollectedTax::schema(),
-               &GasStationPollingSettings::schema()});
+// The fuel, journal and settings tables, and the forecourt's folder "in"
+// below the folder with its settings row.
+class Forecourt {
+public:
+    bool prepare(qelDatabase& db, std::string& error) {
+        qelString report;
+        if (!qelTableSchema::buildAll(&db,
+                                      {&FuelType::schema(), &FuelTank::schema(), &FuelPump::schema(),
+                                       &FuelSale::schema(), &FuelStickReading::schema(), &FuelPurchase::schema(),
+                                       &GasStationStoreSale::schema(), &GasStationStorePurchase::schema(),
+                                       &TenderInfo::schema(), &CollectedTax::schema(),
+                                       &GasStationPollingSettings::schema()},
+                                      report)) {
+            error = ascii(report);
+            return false;
+        }
         input = folder.path + "/in";
         std::filesystem::create_directories(input);
         settings.InputFolderPath = q(input.c_str());
         settings.UseFileMonitor = 0;
         settings.PollingIntervalInSeconds = 5;
         qelString message;
-        ASSERT_TRUE(settings.save(message)) << ascii(message);
+        if (settings.save(message)) return true;
+        error = ascii(message);
+        return false;
     }
 
     // A fuel type whose forecourt grade is grade; its key.
-    qelString addFuelType(const char* name, const char* grade, double initial = 0) {
+    static qelString addFuelType(const char* name, const char* grade, double initial = 0) {
         FuelType t;
         t.Name = q(name);
         t.MappedFuelGradeID = q(grade);
         t.InitialInventory = initial;
-        EXPECT_EQ(save(t), "ok");
+        qelString message;
+        EXPECT_TRUE(t.save(message)) << ascii(message);
         return t.qeluid;
     }
 
@@ -120,11 +130,21 @@ protected:
     std::string successFile(const std::string& name) const { return input + "/Success/" + name; }
     std::string errorFile(const std::string& name) const { return input + "/Error/" + name; }
     static bool exists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
-    std::string rows(const char* table) { return one(std::string("SELECT COUNT(*) FROM ") + table); }
 
     dbtest::TempFolder folder;
     std::string input;
     GasStationPollingSettings settings;
+};
+
+class GasTest : public RecordsTest, public Forecourt {
+protected:
+    void SetUp() override {
+        RecordsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        std::string error;
+        ASSERT_TRUE(prepare(db(), error)) << error;
+    }
+    std::string rows(const char* table) { return one(std::string("SELECT COUNT(*) FROM ") + table); }
 };
 
 }  // namespace gastest
