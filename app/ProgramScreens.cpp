@@ -1,6 +1,7 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/editions/gas/FuelSetupDialogs.h"
 #include "app/editions/gas/GasStationSettingsDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
@@ -147,6 +148,9 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::ReceiveInventory, modal<App_ReceivedInventoryDialog>()},
         {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
         {AdminScreen::GasStationSettings, modal<GasStationSettingsDialog>()},
+        {AdminScreen::FuelTypes, modal<FuelTypesDialog>()},
+        {AdminScreen::FuelTanks, modal<FuelTanksDialog>()},
+        {AdminScreen::FuelPumps, modal<FuelPumpsDialog>()},
     };
     return screens;
 }

@@ -4,13 +4,16 @@
 // clock, armed through a main window that is never shown.
 
 #include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
 #include "tests/app/editions/gas/GasTestSupport.h"
+#include "tests/app/payments/PaymentsTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 #include "ui/core/qelFrame.h"
 
 namespace gastest {
 
 using namespace dialogTests;
+using paymentstest::clickRow;
 
 class GasScreenTest : public DialogHostTest, public ::testing::WithParamInterface<Backend>, public Forecourt {
 protected:
