@@ -7,6 +7,7 @@
 #include "foundation/qelDateTime.h"
 #include "tests/app/editions/gas/GasTestSupport.h"
 #include "tests/app/payments/PaymentsTestSupport.h"
+#include "tests/app/shell/DashboardTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 #include "ui/core/qelFrame.h"
 
@@ -49,8 +50,47 @@ protected:
         return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
     }
 
+    // The day's figures of the fixtures: a sale, a stick reading, a
+    // delivery.
+    static void addSale(const qelString& fuelType, const char* date, const char* pump, double gallons, double amount) {
+        FuelSale s;
+        s.FuelTypeID = fuelType;
+        s.EntryDate = q(date);
+        s.EventDate = q(date);
+        s.PositionID = q(pump);
+        s.Gallons = gallons;
+        s.Amount = amount;
+        qelString message;
+        int existing = 0;
+        EXPECT_TRUE(s.save(message, existing)) << ascii(message);
+    }
+    static void addReading(const qelString& fuelType, const char* date, double gallons) {
+        FuelStickReading r;
+        r.FuelTypeID = fuelType;
+        r.EntryDate = q(date);
+        r.Gallons = gallons;
+        qelString message;
+        int existing = 0;
+        EXPECT_TRUE(r.save(message, existing)) << ascii(message);
+    }
+    static qelString addPurchase(const qelString& fuelType, const char* date, const char* invoice, double volume,
+                                 double totalCostPerGallon) {
+        FuelPurchase p;
+        p.SupplierID = u"S1";
+        p.InvoiceNo = q(invoice);
+        p.InvoiceDate = q(date);
+        p.FuelTypeID = fuelType;
+        p.GrossVolume = volume;
+        p.Volume = volume;
+        p.TotalCostPerGallon = totalCostPerGallon;
+        qelString message;
+        EXPECT_TRUE(p.save(message)) << ascii(message);
+        return p.qeluid;
+    }
+
     dbtest::Scratch scratch{GetParam()};
     qelFrame frame;
+    dashtest::ScopedEdition gasEdition{u"QoGasStation"};
 };
 
 #define GAS_SCREEN_BACKENDS(suite) RECORDS_TEST_BACKENDS(suite)
