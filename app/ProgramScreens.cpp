@@ -1,6 +1,8 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/editions/gas/App_Dashboard_Gas.h"
+#include "foundation/App_Software.h"
 #include "app/editions/gas/FuelSetupDialogs.h"
 #include "app/editions/gas/GasStationSettingsDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
@@ -79,7 +81,8 @@ bool ProgramScreens::showGiftCertificates(qelComponent* parent) {
 bool ProgramScreens::showRepairOrder(qelComponent*, const qelString&, const qelString&) { return false; }
 
 // One line per edition whose dashboard is built above the shell.
-std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* /*owner*/) {
+std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDashboard* owner) {
+    if (App_Software::getInstance().isGasStation()) return makeGasStationDashboard(owner);
     return nullptr;
 }
 
