@@ -13,6 +13,9 @@
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
 #include "app/editions/restaurant/App_ModifierSetupDialog.h"
 #include "app/editions/restaurant/App_RestaurantLayoutDialog.h"
+#include "app/editions/gas/App_Dashboard_Gas.h"
+#include "app/editions/gas/FuelSetupDialogs.h"
+#include "app/editions/gas/GasStationSettingsDialog.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -193,6 +196,10 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::Karats, modal<KaratDialog>(1, 0)},
         {AdminScreen::LoanCalculator, modal<LoanCalculator>()},
         {AdminScreen::ReportViewer, [](qelComponent* parent) { openReportViewer(parent); }},
+        {AdminScreen::GasStationSettings, modal<GasStationSettingsDialog>()},
+        {AdminScreen::FuelTypes, modal<FuelTypesDialog>()},
+        {AdminScreen::FuelTanks, modal<FuelTanksDialog>()},
+        {AdminScreen::FuelPumps, modal<FuelPumpsDialog>()},
     };
     return screens;
 }

@@ -35,6 +35,11 @@ public:
     int QueryColumnsOnly(int handle, const qelString& table) override;
     int FetchPage(int handle, int64_t pageStart, int pageSize) override;
     int ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) override;
+    // Inserts the row unless a unique index already holds its key (one
+    // statement: ON CONFLICT DO NOTHING, on MariaDB INSERT IGNORE); inserted
+    // tells which, qeluid gets the new row's key.
+    int InsertRecordOnce(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
+                         int& inserted);
     int InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
                      qelString& nativeId) override;
     int UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
@@ -112,7 +117,8 @@ public:
     // cursor's error becomes the last error.
     int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
 
-protected:
+    // The business location new rows are written under and lookups compare
+    // with (an import of another site's files sets that site's).
     void setLocationId(const qelString& id) { locationId = id; }
 
 private:

@@ -15,7 +15,9 @@ const qelRecordTable<CollectedTax>& CollectedTax::table() {
         .amount(u"CollectedTaxAmount", &CollectedTax::CollectedTaxAmount)
         .text(u"LineSequence", &CollectedTax::LineSequence, 20)
         .index(u"EntryDate")
-        .index(u"TransactionID");
+        .index(u"TransactionID")
+        .unbound(u"JournalKey", CollectedTax::journalKeyWidth)
+        .index(u"JournalKey", 1);
     return t;
 }
 

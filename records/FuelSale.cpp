@@ -16,7 +16,9 @@ const qelRecordTable<FuelSale>& FuelSale::table() {
         .index(u"PositionID")
         .index(u"FuelTypeID")
         .index(u"EntryDate")
-        .index(u"TransactionID");
+        .index(u"TransactionID")
+        .unbound(u"JournalKey", FuelSale::journalKeyWidth)
+        .index(u"JournalKey", 1);
     return t;
 }
 

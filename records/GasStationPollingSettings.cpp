@@ -6,14 +6,16 @@ const qelRecordTable<GasStationPollingSettings>& GasStationPollingSettings::tabl
     static const qelRecordTable<GasStationPollingSettings> t =
         qelRecordTable<GasStationPollingSettings>(u"GasStationPollingSettings")
         .flag(u"UseFileMonitor", &GasStationPollingSettings::UseFileMonitor)
-        .flag(u"MoveFilesAfterProcessing", &GasStationPollingSettings::MoveFilesAfterProcessing)
+        .flag(u"MoveFilesAfterProcessing", &GasStationPollingSettings::MoveFilesAfterProcessing, true)
         .flag(u"IsFtp", &GasStationPollingSettings::IsFtp)
         .text(u"FtpUserName", &GasStationPollingSettings::FtpUserName, 100, u"ForecourtFTP")
         .text(u"FtpPassword", &GasStationPollingSettings::FtpPassword, 255, u"", qelColumnSpec::Protected)
         .text(u"InputFolderPath", &GasStationPollingSettings::InputFolderPath, 512, u"C:\\Forecourt\\XMLGateway")
         .text(u"ErrorFolderPath", &GasStationPollingSettings::ErrorFolderPath, 512)
         .text(u"SuccessFolderPath", &GasStationPollingSettings::SuccessFolderPath, 512)
-        .whole(u"PollingIntervalInSeconds", &GasStationPollingSettings::PollingIntervalInSeconds, 30);
+        .whole(u"PollingIntervalInSeconds", &GasStationPollingSettings::PollingIntervalInSeconds, 30)
+        .text(u"FuelSource", &GasStationPollingSettings::FuelSource, 20, journalFuelSource)
+        .text(u"ForecourtLocationID", &GasStationPollingSettings::ForecourtLocationID, 40);
     return t;
 }
 
@@ -29,8 +31,13 @@ void GasStationPollingSettings::completeSettings() {
 
 void GasStationPollingSettings::afterLoad() { completeSettings(); }
 
+bool GasStationPollingSettings::usesMovementTotals() const { return FuelSource.equalsNoCaseCStr(movementFuelSource); }
+
 bool GasStationPollingSettings::save(qelString& message) {
     completeSettings();
+    // Nothing connects to an FTP server, so no FTP password is kept.
+    FtpPassword = qelString();
+    if (!FuelSource.equalsNoCaseCStr(movementFuelSource)) FuelSource = journalFuelSource;
     if (!secretFits(u"FtpPassword", FtpPassword, 255, message)) return false;
     return write(message);
 }

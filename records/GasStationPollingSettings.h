@@ -34,6 +34,16 @@ public:
     qelString ErrorFolderPath;
     qelString SuccessFolderPath;
     int PollingIntervalInSeconds;
+    // Which of a file's fuel figures count: its journal's fuel lines
+    // (journalFuelSource, the default) or its movement report's totals.
+    qelString FuelSource;
+    // The business location the imported rows belong to; empty: the
+    // current one.
+    qelString ForecourtLocationID;
+
+    static constexpr const char16_t* journalFuelSource = u"JOURNAL";
+    static constexpr const char16_t* movementFuelSource = u"MOVEMENT";
+    bool usesMovementTotals() const;
 
 private:
     // Derives the error and success folders from the input folder and keeps

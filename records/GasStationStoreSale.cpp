@@ -20,7 +20,9 @@ const qelRecordTable<GasStationStoreSale>& GasStationStoreSale::table() {
         .amount(u"AdjustmentAmount", &GasStationStoreSale::AdjustmentAmount)
         .text(u"LineSequence", &GasStationStoreSale::LineSequence, 20)
         .index(u"EntryDate")
-        .index(u"TransactionID");
+        .index(u"TransactionID")
+        .unbound(u"JournalKey", GasStationStoreSale::journalKeyWidth)
+        .index(u"JournalKey", 1);
     return t;
 }
 

@@ -23,7 +23,9 @@ const qelRecordTable<TenderInfo>& TenderInfo::table() {
         .text(u"LineSequence", &TenderInfo::LineSequence, 20)
         .index(u"TenderName")
         .index(u"EntryDate")
-        .index(u"TransactionID");
+        .index(u"TransactionID")
+        .unbound(u"JournalKey", TenderInfo::journalKeyWidth)
+        .index(u"JournalKey", 1);
     return t;
 }
 

@@ -42,16 +42,10 @@ bool App_CollectedTaxesDialog::editRow(int64_t row, const qelString& key, bool& 
     found = tax.loadByUid(key);
     if (!found) return false;
     App_CollectedTaxesFormDialog form;
-    form.transactionId = tax.TransactionID;
-    form.taxId = tax.TaxID;
-    form.taxableAmount = tax.TaxableAmount;
-    form.collectedTaxAmount = tax.CollectedTaxAmount;
+    taxToForm(tax, form);
     form.showModal(this);
     if (!form.savedFlag) return false;
-    tax.TransactionID = form.transactionId;
-    tax.TaxID = form.taxId;
-    tax.TaxableAmount = form.taxableAmount;
-    tax.CollectedTaxAmount = form.collectedTaxAmount;
+    formToTax(form, tax);
     int existing = 0;
     if (!tax.save(error, existing)) return false;
     showRow(grid, row, tax);

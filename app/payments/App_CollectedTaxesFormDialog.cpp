@@ -1,5 +1,7 @@
 #include "app/payments/App_CollectedTaxesFormDialog.h"
 
+#include "records/CollectedTax.h"
+
 App_CollectedTaxesFormDialog::App_CollectedTaxesFormDialog() : JournalEntryForm(u"Collected Tax", 500, 300) {}
 
 void App_CollectedTaxesFormDialog::buildForm() {
@@ -26,4 +28,18 @@ void App_CollectedTaxesFormDialog::copyInputs() {
     taxId = taxIdField.getText();
     taxableAmount = enteredAmount(taxableField.getText());
     collectedTaxAmount = enteredAmount(collectedField.getText());
+}
+
+void taxToForm(const CollectedTax& tax, App_CollectedTaxesFormDialog& form) {
+    form.transactionId = tax.TransactionID;
+    form.taxId = tax.TaxID;
+    form.taxableAmount = tax.TaxableAmount;
+    form.collectedTaxAmount = tax.CollectedTaxAmount;
+}
+
+void formToTax(const App_CollectedTaxesFormDialog& form, CollectedTax& tax) {
+    tax.TransactionID = form.transactionId;
+    tax.TaxID = form.taxId;
+    tax.TaxableAmount = form.taxableAmount;
+    tax.CollectedTaxAmount = form.collectedTaxAmount;
 }

@@ -19,3 +19,8 @@ protected:
     qelString checkInputs() override;
     void copyInputs() override;
 };
+
+class CollectedTax;
+// The tax line's values into the form and back.
+void taxToForm(const CollectedTax& tax, App_CollectedTaxesFormDialog& form);
+void formToTax(const App_CollectedTaxesFormDialog& form, CollectedTax& tax);

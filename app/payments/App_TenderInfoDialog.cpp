@@ -6,12 +6,6 @@
 
 namespace {
 
-using Text = qelString TenderInfo::*;
-const Text tenderTexts[App_TenderInfoFormDialog::texts] = {
-    &TenderInfo::CardType,      &TenderInfo::AuthorizationResponseCode, &TenderInfo::ApprovalReferenceCode,
-    &TenderInfo::ApprovalDate,  &TenderInfo::ApprovalTime,              &TenderInfo::AccountNumber,
-    &TenderInfo::AccountFirstName, &TenderInfo::AccountLastName};
-
 void showRow(qelGrid& grid, int64_t row, const TenderInfo& tender) {
     grid.setCellValue(row, u"TenderName", tender.TenderName);
     grid.setCellValue(row, u"Amount", qelString::fromDouble(tender.Amount, 2));
@@ -44,14 +38,10 @@ bool App_TenderInfoDialog::editRow(int64_t row, const qelString& key, bool& foun
     found = tender.loadByUid(key);
     if (!found) return false;
     App_TenderInfoFormDialog form;
-    form.tenderName = tender.TenderName;
-    form.amount = tender.Amount;
-    for (int i = 0; i < App_TenderInfoFormDialog::texts; ++i) form.values[i] = tender.*tenderTexts[i];
+    tenderToForm(tender, form);
     form.showModal(this);
     if (!form.savedFlag) return false;
-    tender.TenderName = form.tenderName;
-    tender.Amount = form.amount;
-    for (int i = 0; i < App_TenderInfoFormDialog::texts; ++i) tender.*tenderTexts[i] = form.values[i];
+    formToTender(form, tender);
     int existing = 0;
     if (!tender.save(error, existing)) return false;
     showRow(grid, row, tender);

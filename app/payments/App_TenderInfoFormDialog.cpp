@@ -1,5 +1,17 @@
 #include "app/payments/App_TenderInfoFormDialog.h"
 
+#include "records/TenderInfo.h"
+
+namespace {
+
+using Text = qelString TenderInfo::*;
+const Text tenderTexts[App_TenderInfoFormDialog::texts] = {
+    &TenderInfo::CardType,      &TenderInfo::AuthorizationResponseCode, &TenderInfo::ApprovalReferenceCode,
+    &TenderInfo::ApprovalDate,  &TenderInfo::ApprovalTime,              &TenderInfo::AccountNumber,
+    &TenderInfo::AccountFirstName, &TenderInfo::AccountLastName};
+
+}  // namespace
+
 App_TenderInfoFormDialog::App_TenderInfoFormDialog() : JournalEntryForm(u"Income Type", 500, 500) {}
 
 void App_TenderInfoFormDialog::buildForm() {
@@ -39,4 +51,16 @@ void App_TenderInfoFormDialog::copyInputs() {
     tenderName = typeCombo.getSelectedKey();
     amount = enteredAmount(amountField.getText());
     for (int i = 0; i < texts; ++i) values[i] = textFields[i].getText();
+}
+
+void tenderToForm(const TenderInfo& tender, App_TenderInfoFormDialog& form) {
+    form.tenderName = tender.TenderName;
+    form.amount = tender.Amount;
+    for (int i = 0; i < App_TenderInfoFormDialog::texts; ++i) form.values[i] = tender.*tenderTexts[i];
+}
+
+void formToTender(const App_TenderInfoFormDialog& form, TenderInfo& tender) {
+    tender.TenderName = form.tenderName;
+    tender.Amount = form.amount;
+    for (int i = 0; i < App_TenderInfoFormDialog::texts; ++i) tender.*tenderTexts[i] = form.values[i];
 }

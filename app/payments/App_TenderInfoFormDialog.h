@@ -26,3 +26,8 @@ protected:
     qelString checkInputs() override;
     void copyInputs() override;
 };
+
+class TenderInfo;
+// The tender's values into the form and back.
+void tenderToForm(const TenderInfo& tender, App_TenderInfoFormDialog& form);
+void formToTender(const App_TenderInfoFormDialog& form, TenderInfo& tender);

@@ -58,4 +58,5 @@ enum class AdminScreen {
     FuelTypes,
     FuelTanks,
     FuelPumps,
+    GasStationSettings,
 };

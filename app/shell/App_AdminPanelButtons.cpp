@@ -83,6 +83,7 @@ const std::vector<App_AdminPanel::ButtonSpec>& App_AdminPanel::buttonTable() {
         {u"Fuel Type Setup", u"fueltypesetup.gif", 9, 1, gas, nullptr, {T, T, T}, {T, T, T}, A::Screen, S::FuelTypes},
         {u"Fuel Tank Setup", u"fueltanksetup.gif", 9, 3, gas, nullptr, {T, T, T}, {T, T, T}, A::Screen, S::FuelTanks},
         {u"Fuel Pump Setup", u"fuelpumpsetup.gif", 9, 5, gas, nullptr, {T, T, T}, {T, T, T}, A::Screen, S::FuelPumps},
+        {u"Gas Station Settings", u"businesssettings.gif", 9, 7, gas, nullptr, {T, T, T}, {T, T, T}, A::Screen, S::GasStationSettings},
         {u"Product Setup", u"productsetup.gif", 9, 11, gas, &P::EditProducts, {84, 121, 128}, {255, 255, 255}, A::Screen, S::ProductEditor},
         {u"Exit Administration", u"exit.gif", 9, 19, gas, nullptr, {242, 29, 65}, {255, 255, 255}, A::Exit, S::CompanyProfile},
     };

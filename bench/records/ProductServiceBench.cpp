@@ -328,41 +328,34 @@ int importWithRecords(int& added) {
     return failed;
 }
 
-// The same import on plain statements: a count of the stored lines of the
-// same key, then the insert when there is none.
+// The same import on plain statements prepared once: the insert of each
+// line with its journal key, skipped by the unique index when the line is
+// stored already. Every step is checked; a failed one aborts the run.
 struct PlainJournal {
     explicit PlainJournal(sqlite3* raw) : db(raw) {
         const char* tables[] = {"FuelSale", "GasStationStoreSale", "TenderInfo", "CollectedTax"};
         for (const char* t : tables) {
-            std::string key = std::string("EventDate = ? COLLATE NOCASE AND EventTime = ? COLLATE NOCASE AND ") +
-                              (std::string(t) == "FuelSale" ? "" : "CashierID = '' AND RegisterID = '' AND ") +
-                              "TransactionID = ? COLLATE NOCASE AND LineSequence = ? COLLATE NOCASE";
-            counts.emplace_back(new Raw(raw, ("SELECT COUNT(*) FROM " + std::string(t) + " WHERE " + key +
-                                              " AND locationid = '1' AND isactive <> 'N'")
-                                                 .c_str()));
             bool fuel = std::string(t) == "FuelSale";
             inserts.emplace_back(new Raw(raw, ("INSERT INTO " + std::string(t) +
                                                " (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
                                                "isactive, CreatedDate, EntryDate, EventDate, EventTime, "
-                                               "TransactionID, LineSequence" +
+                                               "TransactionID, LineSequence, JournalKey" +
                                                (fuel ? "" : ", CashierID, RegisterID") +
                                                ") VALUES (?, '20240610', '101010', '20240610101010', '1', 'Y', "
-                                               "'20240610', '20240610', ?, ?, ?, ?" + (fuel ? "" : ", '', ''") + ")")
+                                               "'20240610', '20240610', ?, ?, ?, ?, ?" + (fuel ? "" : ", '', ''") +
+                                               ") ON CONFLICT DO NOTHING")
                                                   .c_str()));
         }
     }
 
+    // The lines newly stored, or -1 when a step failed.
     int run(int pass) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
         int added = 0;
         for (int i = 0; i < kJournalLines; ++i) {
             std::string transaction = std::to_string(i / 8), sequence = std::to_string(i % 8 + 1);
-            sqlite3_stmt* c = (*counts[static_cast<size_t>(i % 4)])();
-            sqlite3_bind_text(c, 1, "20240610", -1, SQLITE_STATIC);
-            sqlite3_bind_text(c, 2, "101500", -1, SQLITE_STATIC);
-            sqlite3_bind_text(c, 3, transaction.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(c, 4, sequence.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(c) != SQLITE_ROW || sqlite3_column_int(c, 0) > 0) continue;
+            bool fuel = i % 4 == 0;
+            std::string journalKey = "1|20240610|101500|" + std::string(fuel ? "" : "||") + transaction + "|" + sequence;
             std::string key = std::string("J").append(std::to_string(pass)).append("-").append(std::to_string(i));
             sqlite3_stmt* s = (*inserts[static_cast<size_t>(i % 4)])();
             sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -370,14 +363,16 @@ struct PlainJournal {
             sqlite3_bind_text(s, 3, "101500", -1, SQLITE_STATIC);
             sqlite3_bind_text(s, 4, transaction.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 5, sequence.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(s) == SQLITE_DONE) ++added;
+            sqlite3_bind_text(s, 6, journalKey.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(s) != SQLITE_DONE) return -1;
+            added += sqlite3_changes(db);
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
         return added;
     }
 
     sqlite3* db;
-    std::vector<std::unique_ptr<Raw>> counts, inserts;
+    std::vector<std::unique_ptr<Raw>> inserts;
 };
 
 void createJournalTables(qelDatabase* db) {
@@ -411,7 +406,10 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
             t = std::chrono::steady_clock::now();
             int plainAgain = plain.run(1);
             plainSecond += microsSince(t);
-            if (plainAdded != kJournalLines || plainAgain != 0) state.SkipWithError("the plain import went wrong");
+            if (plainAdded != kJournalLines || plainAgain != 0) {
+                state.SkipWithError("the plain import went wrong");
+                return;
+            }
         }
         if (failed || added != kJournalLines || again != 0) state.SkipWithError("the import went wrong");
         ++n;
@@ -422,6 +420,8 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
     state.counters["sqlite_again_s"] = plainSecond / n / 1e6;
     state.counters["first_ratio"] = first / plainFirst;
     state.counters["again_ratio"] = second / plainSecond;
+    state.counters["first_ratio_goal"] = 2;
+    state.counters["again_ratio_goal"] = 2;
 }
 
 }  // namespace

@@ -107,14 +107,16 @@ TEST_P(FuelSetupTest, FoldersAndIntervalsAreCompleted) {
     own.ErrorFolderPath = u"/var/failed";
     own.FtpPassword = u"s3cret";
     ASSERT_TRUE(own.save(message));
-    EXPECT_NE(one("SELECT FtpPassword FROM GasStationPollingSettings WHERE qeluid = ?", {qelSqlValue(own.qeluid)}),
-              "s3cret");
+    // Nothing connects to an FTP server: no FTP password is kept.
+    EXPECT_EQ(one("SELECT FtpPassword FROM GasStationPollingSettings WHERE qeluid = ?", {qelSqlValue(own.qeluid)}), "");
     db().ExecuteSql(q("UPDATE GasStationPollingSettings SET PollingIntervalInSeconds = NULL WHERE qeluid = ?"),
                     {qelSqlValue(own.qeluid)});
     GasStationPollingSettings back;
     ASSERT_TRUE(back.loadByUid(own.qeluid));
     EXPECT_EQ(ascii(back.ErrorFolderPath), "/var/failed");
-    EXPECT_EQ(ascii(back.FtpPassword), "s3cret");
+    EXPECT_EQ(ascii(back.FtpPassword), "");
+    EXPECT_EQ(back.MoveFilesAfterProcessing, 1);
+    EXPECT_EQ(ascii(back.FuelSource), "JOURNAL");
     EXPECT_EQ(back.PollingIntervalInSeconds, 30);
 }
 

@@ -70,11 +70,12 @@ TEST_F(AdminPanelTest, GasStationEditionHasItsOwnLastColumn) {
     dashtest::ScopedEdition gas(u"QoGasStation");
     screens.others = {AdminScreen::FuelTypes, AdminScreen::FuelPumps, AdminScreen::ProductEditor,
                       AdminScreen::Categories, AdminScreen::DataImport, AdminScreen::ExpenseHistory,
-                      AdminScreen::PurchaseOrders};
+                      AdminScreen::PurchaseOrders, AdminScreen::GasStationSettings};
     App_AdminPanel panel;
     fill(panel);
     run([&] {
         EXPECT_TRUE(placed(panel, u"Fuel Type Setup"));
+        EXPECT_EQ(cellOf(panel, u"Gas Station Settings"), std::make_pair(9, 7));
         EXPECT_TRUE(placed(panel, u"Fuel Pump Setup"));
         EXPECT_FALSE(placed(panel, u"Fuel Tank Setup")) << "not in this build";
         for (const char16_t* absent :

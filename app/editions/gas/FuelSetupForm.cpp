@@ -1,0 +1,39 @@
+#include "app/editions/gas/FuelSetupForm.h"
+
+#include "app/shell/GridSelection.h"
+#include "records/FuelType.h"
+#include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelComboBox.h"
+
+FuelSetupForm::~FuelSetupForm() = default;
+
+void FuelSetupForm::openForm(int width, int height, const char16_t* title) {
+    setSize(width, height);
+    setTitle(title);
+    setCentered(1);
+    accepted = 0;
+    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
+    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+}
+
+void FuelSetupForm::ok() {
+    if (readForm()) finish(1);
+}
+
+void FuelSetupForm::finish(int flag) {
+    accepted = flag;
+    closeWindow();
+}
+
+void FuelSetupForm::actionPerformed(ActionEvent* event) {
+    const int64_t source = event->getSourceId();
+    if (source == okButton.getId()) ok();
+    else if (source == cancelButton.getId()) finish(0);
+}
+
+void fillFuelTypeCombo(qelComboBox& combo) {
+    combo.removeAllItems();
+    std::vector<FuelType> types;
+    if (!FuelType::loadList(types)) return;
+    for (const FuelType& t : types) combo.addItem(t.Name, t.qeluid, 1);
+}

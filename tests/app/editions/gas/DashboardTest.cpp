@@ -1,0 +1,144 @@
+// The gas station dashboard with a day imported from the forecourt: the
+// day's tables, the fuel sales of a grade corrected pump by pump, a store
+// sale typed in, the Live Monitor opened from its button.
+
+#include "app/editions/gas/App_Dashboard_Gas.h"
+#include "app/editions/gas/App_FuelSalesDialog.h"
+#include "app/editions/gas/App_FuelSalesFormDialog.h"
+#include "app/editions/gas/App_StoreSalesFormDialog.h"
+#include "app/editions/gas/GasStationPollingMonitorDialog.h"
+#include "app/editions/gas/NaxmlImport.h"
+#include "records/FuelPump.h"
+#include "tests/app/editions/gas/GasScreenTestSupport.h"
+
+using namespace gastest;
+
+namespace {
+
+class DashboardTest : public GasScreenTest {
+protected:
+    void SetUp() override {
+        GasScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        regular = addFuelType("Regular", "001");
+        diesel = addFuelType("Diesel", "002");
+        FuelType t;
+        ASSERT_TRUE(t.loadByUid(regular));
+        t.FuelCategory = u"UNLEADED";
+        ASSERT_EQ(save(t), "ok");
+        for (const char* n : {"1", "2"}) {
+            FuelPump p;
+            p.PumpNo = q(n);
+            p.Description = q((std::string("Pump ") + n).c_str());
+            ASSERT_EQ(save(p), "ok");
+            pumps.push_back(p.qeluid);
+        }
+        // The day as the forecourt exported it: two fills of Regular at
+        // pump 1, one of Diesel at pump 2, a store item, a split tender, a
+        // tax.
+        std::string lines = fuelLine("001", "1", "10.6", "36.04") + fuelLine("001", "1", "10.6", "36.04") +
+                            fuelLine("002", "2", "20.25", "81.00") + itemLine("0001234", 3.0, 2.5, 4, 10.0) +
+                            tenderLine("cash", "100.00") + tenderLine("CASH", "73.08") + taxLine("101", "10.00", "0.70");
+        writeFile(inFile("day.xml"), naxml(saleEvent("1001", lines, "2024-03-05", "10:15:00")));
+        NaxmlImport import(settings);
+        import.runPass();
+        NaxmlPassResult r = import.runPass();
+        ASSERT_EQ(r.records, 7) << ascii(r.lastFailure);
+    }
+    template <class T>
+    static std::string saveRecord(T& record) {
+        qelString message;
+        return record.save(message) ? "ok" : ascii(message);
+    }
+    std::string save(FuelType& t) { return saveRecord(t); }
+    std::string save(FuelPump& p) { return saveRecord(p); }
+    std::string value(App_Dashboard_Gas& d, int table, const qelString& key, const char* column) {
+        int row = -1;
+        if (!d.grid.findRow(table, u"RowID", key, row)) return "(no row)";
+        qelString text;
+        d.grid.getCellValue(table, row, q(column), text);
+        return ascii(text);
+    }
+    void clickRect(const qelRect& r) { click(r.x + r.width / 2, r.y + r.height / 2); }
+    void clickTableRow(App_Dashboard_Gas& d, int section, int table, const qelString& key) {
+        int row = -1;
+        ASSERT_TRUE(d.grid.findRow(table, u"RowID", key, row));
+        const qelRect& r = d.grid.getSections()[static_cast<size_t>(section)].rows[static_cast<size_t>(row)].rect;
+        click(r.x + 30, r.y + r.height / 2);
+    }
+    const qelMultiGrid::Group& group(App_Dashboard_Gas& d, int section, int table) {
+        for (const qelMultiGrid::Group& g : d.grid.getSections()[static_cast<size_t>(section)].groups)
+            if (g.key == table) return g;
+        return d.grid.getSections()[0].groups[0];
+    }
+
+    qelString regular, diesel;
+    std::vector<qelString> pumps;
+};
+
+TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
+    host.setSize(1024, 768);
+    App_Dashboard_Gas dashboard;
+    addRow(dashboard, 728, 1004);
+    dashboard.calendar.setDate(u"20240305");
+    dashboard.reloadDay();
+    run([&] {
+        host.repaint();
+        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, regular, "Volume") + " " +
+                      value(dashboard, dashboard.fuelSalesTable, regular, "Amount"),
+                  "21 72.08")
+            << "10.6 and 10.6 gallons add up before they are rounded";
+        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, diesel, "Volume"), "20");
+        EXPECT_EQ(value(dashboard, dashboard.tendersTable, u"cash", "Amount"), "173.08") << "one line for both cases";
+        EXPECT_EQ(value(dashboard, dashboard.taxesTable, u"101", "Collected Amount"), "0.70");
+        EXPECT_EQ(value(dashboard, dashboard.storeSalesTable, u"0001234", "Quantity") + " " +
+                      value(dashboard, dashboard.storeSalesTable, u"0001234", "Amount"),
+                  "4.00 10.00");
+        saveScreenshot("gas-dashboard-day-imported");
+
+        // Pump 1's Regular corrected to 25 gallons: the imported fills stay
+        // and the entered row takes the rest; the stick reading is kept.
+        clickTableRow(dashboard, 0, dashboard.fuelSalesTable, regular);
+        answer<App_FuelSalesDialog>([&](App_FuelSalesDialog& d) {
+            EXPECT_EQ(d.grid.getRowCount(), 2);
+            EXPECT_EQ(cell(d.grid, 0, "Gallons") + " " + cell(d.grid, 1, "Gallons"), "21.200 0.000");
+            answer<App_FuelSalesFormDialog>([&](App_FuelSalesFormDialog& f) {
+                EXPECT_EQ(ascii(f.gallonsField.getText()), "21.200");
+                retype(f, f.gallonsField, u"25.5");
+                retype(f, f.amountField, u"86.70");
+                clickOn(f, f.saveButton);
+            });
+            clickRow(d, d.grid, 0, true);
+            retype(d, d.stickField, u"5000.5");
+            clickOn(d, d.saveButton);
+        });
+        clickRect(group(dashboard, 0, dashboard.fuelSalesTable).editRect);
+        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, regular, "Volume"), "26");
+
+        // A store sale typed in carries the day and the time of entry.
+        answer<App_StoreSalesFormDialog>([&](App_StoreSalesFormDialog& f) {
+            retype(f, f.fields[1], u"X9");
+            retype(f, f.fields[6], u"2");
+            retype(f, f.fields[7], u"5");
+            clickOn(f, f.saveButton);
+        });
+        clickRect(group(dashboard, 1, dashboard.storeSalesTable).addRect);
+        EXPECT_EQ(value(dashboard, dashboard.storeSalesTable, u"X9", "Amount"), "5.00");
+
+        answer<GasStationPollingMonitorDialog>([&](GasStationPollingMonitorDialog& m) { clickOn(m, m.closeButton); });
+        clickOn(host, dashboard.liveMonitorButton);
+    });
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT SUM(Gallons) FROM FuelSale WHERE FuelTypeID = ? AND PositionID IN (?, ?)",
+                                   {qelSqlValue(regular), qelSqlValue(q("1")), qelSqlValue(pumps[0])})),
+                     25.5);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM FuelSale WHERE PositionID = ?", {qelSqlValue(q("1"))}), "2")
+        << "the imported fills are kept";
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT Gallons FROM FuelStickReading")), 5000.5);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM FuelStickReading"), "1") << "no reading for the fuel left unmeasured";
+    EXPECT_EQ(one("SELECT EventDate FROM GasStationStoreSale WHERE POSCode = 'X9'"), "20240305");
+    EXPECT_EQ(one("SELECT EventTime FROM GasStationStoreSale WHERE POSCode = 'X9'").size(), 6u);
+}
+
+GAS_SCREEN_BACKENDS(DashboardTest);
+
+}  // namespace
