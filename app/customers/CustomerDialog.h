@@ -42,7 +42,7 @@ public:
     // --- the form ---
     qelTablePanel personalPanel, contactPanel, financePanel, otherPanel, buttonPanel;
     qelButton photoButton, findButton, historyButton, saveButton;
-    std::array<qelLabel, 30> labels;
+    std::array<qelLabel, 40> labels;
     qelTextField firstNameField, middleNameField, lastNameField, companyField, licenseField, licenseStateField,
         ringSizeField, address1Field, address2Field, shipTo1Field, shipTo2Field, websiteField, emailField,
         customerSinceField, lastActivityField, cardNumberField, cardExpirationField, cardOwnerField, languageField,

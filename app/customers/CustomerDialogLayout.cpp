@@ -1,6 +1,9 @@
 // The customer editor's form: its fields, lists, groups and buttons.
 
 #include "app/customers/CustomerDialog.h"
+
+#include <algorithm>
+
 #include "app/customers/CustomerMessages.h"
 #include "app/products/ScreenButtons.h"
 #include "foundation/App_Software.h"
@@ -24,6 +27,7 @@ void group(qelTablePanel& panel, const char16_t* title, std::initializer_list<in
 }  // namespace
 
 qelLabel& CustomerDialog::label(int index, const char16_t* text) {
+    index = std::min(index, static_cast<int>(labels.size()) - 1);
     labels[static_cast<size_t>(index)].setText(text);
     return labels[static_cast<size_t>(index)];
 }
