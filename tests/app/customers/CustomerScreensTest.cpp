@@ -17,6 +17,7 @@
 #include "app/customers/EmailSettings.h"
 #include "app/customers/EmailSettingsDialog.h"
 #include "app/customers/SendEmailDialog.h"
+#include "app/shell/RecordSelector.h"
 #include "records/CustomerNote.h"
 #include "records/OrderHeader.h"
 #include "records/Product.h"
@@ -27,6 +28,7 @@
 #include "ui/core/qelProgramImages.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
 #include "ui/widgets/qelFileDialog.h"
+#include "ui/widgets/qelGeneralInputDialog.h"
 #include "ui/widgets/qelGetNoteDialog.h"
 #include "ui/widgets/qelGetStringDialog.h"
 
@@ -77,6 +79,25 @@ protected:
         qelString message;
         EXPECT_TRUE(c.save(message)) << shelltest::ascii(message);
         return c.getUid();
+    }
+    // A saved order of the customer with lines of one new product.
+    struct Line {
+        double quantity, price;
+        const char16_t* type;
+    };
+    void saveOrder(OrderHeader& order, const qelString& customerId, const char16_t* sku, const char16_t* name,
+                   std::initializer_list<Line> lines) {
+        Product p;
+        p.Sku = sku;
+        p.Name = name;
+        p.CategoryID = u"c1";
+        qelString message;
+        ASSERT_TRUE(p.save(message)) << shelltest::ascii(message);
+        order.CustomerID = customerId;
+        for (const Line& l : lines)
+            order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, l.quantity, l.price, qelString(), 0, 0,
+                          0, 0, false, qelString(), false, false, qelString(), l.type, qelString());
+        ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message)) << shelltest::ascii(message);
     }
     // Picks the customer whose name starts with text in the customer selection.
     void pickCustomer(const std::u16string& text) {
@@ -198,6 +219,33 @@ TEST_F(CustomerScreensTest, ACustomerIsMadeEditedNotedMailedWithAnAttachmentAndT
     EXPECT_EQ(got[before + 1].body, "Your table is ready");
 }
 
+TEST_F(CustomerScreensTest, NewCustomerOpensTheEditorUnlessAQuickFlagAsksForTheShortForm) {
+    const struct {
+        int quickA, quickB;
+        bool editor;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quickA * 10 + c.quickB);
+        RecordSelector selector;
+        bool editorOpened = false, shortFormOpened = false;
+        run([&] {
+            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& s) {
+                clickOn(s, s.extraButtons[0]->button);
+            });
+            answerWhen<qelDialog>([](qelDialog& d) { return dynamic_cast<qelIncrementalSearchDialog*>(&d) == nullptr; },
+                                  [&](qelDialog& d) {
+                                      editorOpened = dynamic_cast<CustomerDialog*>(&d) != nullptr;
+                                      shortFormOpened = dynamic_cast<qelGeneralInputDialog*>(&d) != nullptr;
+                                      d.cancelPressed();
+                                  });
+            qelString id, name;
+            EXPECT_EQ(selector.selectCustomer(&host, id, name, 1, 0, c.quickA, c.quickB), 0);
+        });
+        EXPECT_EQ(editorOpened, c.editor);
+        EXPECT_EQ(shortFormOpened, !c.editor);
+    }
+}
+
 TEST_F(CustomerScreensTest, TheCampaignHonoursEachMethodAndEndsWithOneSummary) {
     customer(u"Ann", u"Lee", u"ann@example.test");
     customer(u"Bo", u"Park", u"bo@example.test", u"EMAIL");
@@ -242,19 +290,9 @@ TEST_F(CustomerScreensTest, TheCampaignHonoursEachMethodAndEndsWithOneSummary) {
 
 TEST_F(CustomerScreensTest, AReturnOfASaleIsListedAndOnlyARefundClerkDeletesIt) {
     const qelString ann = customer(u"Ann", u"Lee", u"ann@example.test");
-    Product p;
-    p.Sku = u"LAMP-1";
-    p.Name = u"Desk Lamp";
-    p.CategoryID = u"c1";
-    qelString message;
-    ASSERT_TRUE(p.save(message));
     OrderHeader order;
-    order.CustomerID = ann;
-    order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, 2, 19.5, qelString(), 0, 0, 0, 0, false,
-                  qelString(), false, false, qelString(), u"RETURN", qelString());
-    order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, 1, 19.5, qelString(), 0, 0, 0, 0, false,
-                  qelString(), false, false, qelString(), u"SALE", qelString());
-    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message)) << shelltest::ascii(message);
+    saveOrder(order, ann, u"LAMP-1", u"Desk Lamp", {{2, 19.5, u"RETURN"}, {1, 19.5, u"SALE"}});
+    qelString message;
     // Saving the order again keeps one row per return line.
     ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message)) << shelltest::ascii(message);
     std::vector<ReturnRecord> rows;
@@ -301,18 +339,9 @@ TEST_F(CustomerScreensTest, AReturnOfASaleIsListedAndOnlyARefundClerkDeletesIt) 
 
 TEST_F(CustomerScreensTest, TheSalesCostBaseChangesThisLocationsLinesOnlyAndRefusesBadCosts) {
     const qelString ann = customer(u"Ann", u"Lee", u"ann@example.test");
-    Product p;
-    p.Sku = u"MUG-1";
-    p.Name = u"Blue Mug";
-    p.CategoryID = u"c1";
-    qelString message;
-    ASSERT_TRUE(p.save(message));
     OrderHeader order;
-    order.CustomerID = ann;
-    for (int i = 0; i < 3; ++i)
-        order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, 1, 8, qelString(), 0, 0, 0, 0, false,
-                      qelString(), false, false, qelString(), u"SALE", qelString());
-    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message)) << shelltest::ascii(message);
+    saveOrder(order, ann, u"MUG-1", u"Blue Mug", {{1, 8, u"SALE"}, {1, 8, u"SALE"}, {1, 8, u"SALE"}});
+    qelString message;
     // One line belongs to another location, one is deleted.
     const qelString other = order.lines[1].qeluid, deleted = order.lines[2].qeluid;
     ASSERT_TRUE(qelRecordStore::execute(u"UPDATE OrderDetail SET locationid = '2' WHERE qeluid = ?",
@@ -417,16 +446,8 @@ TEST_F(CustomerScreensTest, TheCustomerEditorShowsAStoredCustomerWithItsBalance)
     c.Note = u"Collects walnut furniture; call before delivery.";
     qelString message;
     ASSERT_TRUE(c.save(message));
-    Product p;
-    p.Sku = u"TBL-1";
-    p.Name = u"Walnut Table";
-    p.CategoryID = u"c1";
-    ASSERT_TRUE(p.save(message));
     OrderHeader order;
-    order.CustomerID = c.getUid();
-    order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, 1, 120, qelString(), 0, 0, 0, 0, false,
-                  qelString(), false, false, qelString(), u"SALE", qelString());
-    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message));
+    saveOrder(order, c.getUid(), u"TBL-1", u"Walnut Table", {{1, 120, u"SALE"}});
     ASSERT_TRUE(OrderHeader::setStatus(order.getUid(), u"Settled"));
     // A stored balance that differs from the settled activity is shown as
     // the activity gives it, and saving the customer leaves it alone.
