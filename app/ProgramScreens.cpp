@@ -16,6 +16,8 @@
 #include "app/editions/gas/App_Dashboard_Gas.h"
 #include "app/editions/gas/FuelSetupDialogs.h"
 #include "app/editions/gas/GasStationSettingsDialog.h"
+#include "app/customers/CustomerMessages.h"
+#include "app/customers/CustomerScreens.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
@@ -154,6 +156,34 @@ bool ProgramScreens::issueRefund(qelComponent* parent, const qelString& customer
     return true;
 }
 
+bool ProgramScreens::showCustomerEditor(qelComponent* parent, const qelString& customerId, int& saved,
+                                        qelString& savedId) {
+    openCustomerEditor(parent, customerId, saved, savedId);
+    return true;
+}
+
+bool ProgramScreens::showCustomerNotes(qelComponent* parent, const qelString& customerId) {
+    openCustomerNotes(parent, customerId);
+    return true;
+}
+
+int ProgramScreens::getEmailState() { return storedEmailState(); }
+
+bool ProgramScreens::sendEmail(const qelString& address, const qelString& subject, const qelString& message,
+                               qelString& errorText) {
+    return sendStoredEmail(address, subject, message, {}, errorText);
+}
+
+bool ProgramScreens::sendEmailWithAttachments(const qelString& address, const qelString& subject,
+                                              const qelString& message, const std::vector<qelString>& attachments,
+                                              qelString& errorText) {
+    return sendStoredEmail(address, subject, message, attachments, errorText);
+}
+
+bool ProgramScreens::sendTextMessage(const qelString& customerId, const qelString& message, qelString& errorText) {
+    return ::sendTextMessage(customerId, message, errorText);
+}
+
 namespace {
 
 template <class Dialog, class... Args>
@@ -212,6 +242,9 @@ bool ProgramScreens::offersAdminScreen(AdminScreen screen) {
 
 bool ProgramScreens::showAdminScreen(qelComponent* parent, AdminScreen screen) {
     if (showSetupScreen(parent, screen) || showEmployeeScreen(parent, screen)) return true;
+    return offersSetupScreen(screen) || offersCustomerScreen(screen) || adminScreens().count(screen) > 0;
+}
+    if (showSetupScreen(parent, screen) || showCustomerScreen(parent, screen)) return true;
     const auto found = adminScreens().find(screen);
     if (found == adminScreens().end()) return false;
     found->second(parent);
@@ -244,8 +277,8 @@ bool ProgramSaleScreens::chooseModifiers(qelComponent* parent, std::vector<Choic
     return ::chooseModifiers(parent, chosen);
 }
 
-void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString&) {
-    sayNotInThisBuild(parent, u"The customer notes screen");
+void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString& customerId) {
+    openCustomerNotes(parent, customerId);
 }
 
 bool ProgramSaleScreens::issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) {

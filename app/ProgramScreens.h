@@ -27,6 +27,16 @@ public:
     bool showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) override;
     bool issueRefund(qelComponent* parent, const qelString& customerId, int& issued) override;
 
+    // The customer screens and messages.
+    bool showCustomerEditor(qelComponent* parent, const qelString& customerId, int& saved, qelString& savedId) override;
+    bool showCustomerNotes(qelComponent* parent, const qelString& customerId) override;
+    int getEmailState() override;
+    bool sendEmail(const qelString& address, const qelString& subject, const qelString& message,
+                   qelString& errorText) override;
+    bool sendEmailWithAttachments(const qelString& address, const qelString& subject, const qelString& message,
+                                  const std::vector<qelString>& attachments, qelString& errorText) override;
+    bool sendTextMessage(const qelString& customerId, const qelString& message, qelString& errorText) override;
+
     // The administration card's screens of every part that has them.
     bool offersAdminScreen(AdminScreen screen) override;
     bool showAdminScreen(qelComponent* parent, AdminScreen screen) override;

@@ -9,6 +9,7 @@
 #include "records/Refund.h"
 #include "records/SaleMoves.h"
 #include "records/RecordTransaction.h"
+#include "records/ReturnRecord.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -69,7 +70,8 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     OrderSave steps(work, paymentList, replacePayments);
-    if (!steps.run(message) || !transaction.commit(message)) return false;
+    if (!steps.run(message) || !ReturnRecord::recordOrderReturns(work, message) || !transaction.commit(message))
+        return false;
     *this = work;
     return true;
 }

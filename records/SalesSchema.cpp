@@ -13,6 +13,7 @@
 #include "records/QuoteDetailAddOn.h"
 #include "records/QuoteHeader.h"
 #include "records/Refund.h"
+#include "records/ReturnRecord.h"
 #include "records/SalesRecordIo.h"
 #include "records/TaxPayment.h"
 
@@ -21,11 +22,13 @@ std::vector<const qelTableSchema*> SalesSchema::tables() {
             &QuoteHeader::schema(),     &QuoteDetail::schema(),      &QuoteDetailAddOn::schema(),
             &Layaway::schema(),         &OrderFullfilment::schema(), &Expense::schema(),
             &TaxPayment::schema(),      &OrderPayment::schema(),     &Refund::schema(),
-            &GiftCertificate::schema(), &CashierShift::schema(),     &PaymentAuthorization::schema()};
+            &GiftCertificate::schema(), &CashierShift::schema(),     &PaymentAuthorization::schema(),
+            &ReturnRecord::schema()};
 }
 
 bool SalesSchema::build(IDatabase* db, qelString& report) {
     return SalesRecordIo::createSchemas<OrderHeader, QuoteHeader, Layaway, OrderFullfilment, Expense, TaxPayment,
-                                        OrderPayment, Refund, GiftCertificate, CashierShift, PaymentAuthorization>(
+                                        OrderPayment, Refund, GiftCertificate, CashierShift, PaymentAuthorization,
+                                        ReturnRecord>(
         db, report);
 }

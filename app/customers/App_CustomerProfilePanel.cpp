@@ -3,6 +3,7 @@
 
 #include "app/customers/App_CustomerProfilePanel.h"
 
+#include "app/customers/CustomerBalance.h"
 #include "app/reports/CustomerActivityQueries.h"
 #include "db/ReadOnlyCursor.h"
 #include "foundation/App_Software.h"
@@ -169,6 +170,11 @@ bool App_CustomerProfilePanel::getSelectedCustomer(qelString& customerId, qelStr
 
 void App_CustomerProfilePanel::customerChanged(const qelString& customerId, const qelString&, int) {
     customerKey = customerId;
+    // The details follow the key, so no customer's name stands over
+    // another's figures.
+    Customer customer;
+    if (!customer.loadByUid(customerId)) customer.clear();
+    showDetails(customer);
     refresh();
 }
 
@@ -196,7 +202,7 @@ void App_CustomerProfilePanel::refreshSummary() {
     // A key without a stored customer (the walk-in customer) has no figures.
     CustomerTotals t;
     if (!computeCustomerTotals(customerKey, t)) return;
-    const double balance = t.sales - t.returns - t.payments + t.refunds;
+    const double balance = balanceOf(t);
     addSummaryRow(u"Settled Sales", signedAmount(u"(+) ", t.sales));
     addSummaryRow(u"Returns", signedAmount(u"(-) ", t.returns));
     addSummaryRow(u"Payments", signedAmount(u"(-) ", t.payments));

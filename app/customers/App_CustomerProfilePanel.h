@@ -32,7 +32,7 @@ public:
 
     bool getSelectedCustomer(qelString& customerId, qelString& name) override;
     void refresh() override;
-    // Keeps the key and refreshes; the detail fields stay as they are.
+    // Keeps the key, shows that customer's details and refreshes.
     void customerChanged(const qelString& customerId, const qelString& name, int isWalkIn) override;
     qelString getComputedValue(int gridId, int64_t row, const qelString& columnName) override;
     void mouseEvent(MouseEvent* event) override;

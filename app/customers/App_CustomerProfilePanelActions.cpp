@@ -3,12 +3,14 @@
 #include "app/customers/App_CustomerProfilePanel.h"
 
 #include "app/reports/CustomerActivityQueries.h"
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/QueryViewerDialog.h"
 #include "app/shell/RecordSelector.h"
 #include "app/shell/ShellScreens.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Customer.h"
+#include "records/EmployeePermissions.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
@@ -176,7 +178,8 @@ void App_CustomerProfilePanel::saveCustomer() {
         const char16_t* refusal;
     } details[] = {{&nameField, &customer.Name, u"Please enter a valid customer name"},
                    {&address1Field, &customer.AddressLine1, u"Please enter a valid customer address (Line 1)"},
-                   {&address2Field, &customer.AddressLine2, u"Please enter a valid customer address (Line 2)"},
+                   // A customer may have no second address line.
+                   {&address2Field, &customer.AddressLine2, nullptr},
                    {&telephoneField, &customer.Telephone, nullptr},
                    {&emailField, &customer.Email, nullptr}};
     bool changed = false;
@@ -203,6 +206,10 @@ void App_CustomerProfilePanel::addPayment() {
     if (customerKey.isEmpty() || isWalkIn()) {
         showWarningMessage(u"You must first select the customer from whom you received the payment",
                            u"No customer selected");
+        return;
+    }
+    if (!getCurrentUserPermissions()->EditPayments) {
+        showErrorMessage(u"You do not have the proper permissions to access this feature", u"Unauthorized");
         return;
     }
     PaymentEntry entry;

@@ -3,9 +3,11 @@
 #include "app/products/GridColumns.h"
 #include "app/products/PurchaseOrderDocument.h"
 #include "app/products/QuantityText.h"
+#include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/RecordSelector.h"
 #include "app/shell/SearchDialog.h"
+#include "app/shell/ShellScreens.h"
 #include "foundation/qelServices.h"
 #include "foundation/qelUtilities.h"
 #include "records/CustomerNote.h"
@@ -37,7 +39,8 @@ App_PurchaseOrder::App_PurchaseOrder() {
     const std::pair<const char16_t*, const char16_t*> items[] = {
         {u"New Order", u"1"}, {u"Find Order", u"2"}, {u"Find Order By Number", u"3"},
         {nullptr, nullptr},   {u"Add Item", u"6"},   {u"Delete Item", u"7"},
-        {nullptr, nullptr},   {u"Save", u"13"},      {u"Print", u"26"}};
+        {nullptr, nullptr},   {u"Save", u"13"},      {u"Print", u"26"},
+        {u"Email Order", u"27"}};
     for (const auto& [caption, key] : items) {
         if (caption)
             actionMenu.addItem(caption, key, qelString(), theme, theme);
@@ -93,6 +96,9 @@ void App_PurchaseOrder::runCommand(long long command) {
             break;
         case Print:
             printOrder();
+            break;
+        case EmailOrder:
+            emailOrder();
             break;
         default:
             break;
@@ -261,13 +267,13 @@ bool App_PurchaseOrder::confirmClose() {
     return saveOrder();
 }
 
-bool App_PurchaseOrder::writeDocument(TemporaryDocument& document) {
+bool App_PurchaseOrder::writeDocument(TemporaryDocument& document, const qelString& verb) {
     if (order.getUid().isEmpty()) {
-        showErrorMessage(u"Only saved orders can be printed", qelString());
+        showErrorMessage(u"Only saved orders can be " + verb, qelString());
         return false;
     }
     if (grid.isModified()) {
-        showErrorMessage(u"Only saved orders can be printed, please save the current order first.", qelString());
+        showErrorMessage(u"Only saved orders can be " + verb + u", please save the current order first.", qelString());
         return false;
     }
     qelString text;
@@ -282,10 +288,43 @@ bool App_PurchaseOrder::writeDocument(TemporaryDocument& document) {
 
 void App_PurchaseOrder::printOrder() {
     auto document = std::make_unique<TemporaryDocument>();
-    if (!writeDocument(*document)) return;
+    if (!writeDocument(*document, u"printed")) return;
     if (!startProgram(u"xdg-open", {document->path()})) {
         showErrorMessage(u"No program was found to open the purchase order document", qelString());
         return;
     }
     documents.push_back(std::move(document));
+}
+
+void App_PurchaseOrder::emailOrder() {
+    ShellScreens* screens = getShellScreens();
+    const int state = screens ? screens->getEmailState() : ShellScreens::EmailNotInBuild;
+    if (state == ShellScreens::EmailNotInBuild) {
+        sayNotInThisBuild(this, u"E-mail");
+        return;
+    }
+    auto document = std::make_unique<TemporaryDocument>();
+    if (!writeDocument(*document, u"emailed")) return;
+    if (state != ShellScreens::EmailReady) {
+        showErrorMessage(u"E-mail is not set up", u"Error sending email");
+        return;
+    }
+    Supplier supplier;
+    if (!supplier.loadByUid(order.SupplierID))
+        showErrorMessage(u"Error retrieving the email address of the selected supplier, you will next be prompted to "
+                         u"enter the email address manually",
+                         u"Database Retrieval Error");
+    qelString recipient = supplier.ContactEmail;
+    if (recipient.trim().isEmpty() && !askString(this, u"Supplier Email Address:", recipient, 0, qelString(), -1, -1))
+        return;
+    recipient.trim();
+    CompanyHeader company;
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
+    qelString error;
+    if (!screens->sendEmailWithAttachments(recipient, u"Purchase order from " + company.companyName,
+                                           u"Purchase Order attached", {document->path()}, error)) {
+        showErrorMessage(error, u"Error sending email");
+        return;
+    }
+    showErrorMessage(u"Email sent to " + recipient, u"Email sent...");
 }

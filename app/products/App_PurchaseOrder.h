@@ -1,10 +1,9 @@
 #pragma once
 // One purchase order at a time: its supplier, its lines with ordered and
 // received quantities and unit costs, and the commands of its menu (new,
-// find, find by number, add and delete lines, save, print). A save
-// keeps each stored line by its key with what it has received; the lines
-// stay in the order they were entered. (E-mailing the order waits for the
-// program's e-mail transport.)
+// find, find by number, add and delete lines, save, print, e-mail to the
+// supplier). A save keeps each stored line by its key with what it has
+// received; the lines stay in the order they were entered.
 
 #include <memory>
 #include <vector>
@@ -27,7 +26,8 @@ public:
         AddItem = 6,
         DeleteItem = 7,
         Save = 13,
-        Print = 26
+        Print = 26,
+        EmailOrder = 27
     };
 
     App_PurchaseOrder();
@@ -50,6 +50,8 @@ public:
     // changes dropped, or saved.
     bool confirmClose();
     void printOrder();
+    // The order document as the attachment of an e-mail to the supplier.
+    void emailOrder();
 
     const PurchaseOrderHeader& getOrder() const { return order; }
 
@@ -61,7 +63,8 @@ public:
 private:
     // The document of the saved, unchanged order; false after the box that
     // says why there is none (an order without lines gives none silently).
-    bool writeDocument(TemporaryDocument& document);
+    // verb names the use in the messages ("printed", "emailed").
+    bool writeDocument(TemporaryDocument& document, const qelString& verb);
     void clearGrid(const qelString& title);
     void readLines();
     void runCommand(long long command);

@@ -247,7 +247,10 @@ void App_CustomerDashboard::sendEmail() {
         sayNotInThisBuild(this, u"E-mail");
         return;
     }
-    if (state != ShellScreens::EmailReady) return;
+    if (state != ShellScreens::EmailReady) {
+        showErrorMessage(u"E-mail is not set up", u"Error sending email");
+        return;
+    }
     qelString address;
     if (isWalkIn(selectedCustomerId)) {
         if (!askString(this, u"Email Address:", address, 0, u"Please enter the email address", -1, -1)) return;

@@ -1,6 +1,7 @@
 #include "app/shell/RecordSelector.h"
 
 #include "app/shell/NewSupplierForm.h"
+#include "app/shell/ShellScreens.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "records/Category.h"
@@ -123,8 +124,32 @@ int RecordSelector::selectEmployee(qelComponent* parent, qelString& id, qelStrin
     return run(parent, s, id, name);
 }
 
+namespace {
+
+// A new customer: the customer editor in picking mode, or the quick form
+// when a quick flag asks for it (or the editor is not part of this build).
+int addNewCustomer(qelComponent* parent, qelString& id, qelString& name, int quickForm) {
+    ShellScreens* screens = getShellScreens();
+    int saved = 0;
+    qelString savedId;
+    if (!quickForm && screens && screens->showCustomerEditor(parent, qelString(), saved, savedId)) {
+        Customer customer;
+        if (!saved || !customer.loadByUid(savedId)) return 0;
+        id = savedId;
+        name = customer.FirstName + u" " + customer.LastName;
+        return 1;
+    }
+    Customer customer;
+    if (!RecordSelector::quickAddCustomer(parent, customer)) return 0;
+    id = customer.getUid();
+    name = customer.Name;
+    return 1;
+}
+
+}  // namespace
+
 int RecordSelector::selectCustomer(qelComponent* parent, qelString& id, qelString& name, int showNewCustomerButton,
-                                   int showWalkInButton, int, int) {
+                                   int showWalkInButton, int quickFormA, int quickFormB) {
     Selection s;
     if (showNewCustomerButton) s.buttons.emplace_back(u"New Customer", u"NewCustomer");
     if (showWalkInButton) s.buttons.emplace_back(u"Walk-in Customer", u"WalkinCustomer");
@@ -139,15 +164,7 @@ int RecordSelector::selectCustomer(qelComponent* parent, qelString& id, qelStrin
         name = shown;
         return 1;
     }
-    if (pressed.equalsNoCaseCStr(u"NewCustomer")) {
-        // The customer editor comes with the customer screens; until then
-        // every new customer is made with the quick form.
-        Customer customer;
-        if (!quickAddCustomer(parent, customer)) return 0;
-        id = customer.getUid();
-        name = customer.Name;
-        return 1;
-    }
+    if (pressed.equalsNoCaseCStr(u"NewCustomer")) return addNewCustomer(parent, id, name, quickFormA || quickFormB);
     if (pressed.equalsNoCaseCStr(u"WalkinCustomer")) {
         getApplication().getWalkInCustomerId(id);
         name = u"Walk-in Customer";

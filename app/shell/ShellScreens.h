@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/shell/AdminScreen.h"
 #include "app/shell/CustomerProfileView.h"
@@ -72,6 +73,18 @@ public:
     virtual bool sendEmail(const qelString& /*address*/, const qelString& /*subject*/, const qelString& /*message*/,
                            qelString& errorText) {
         errorText = u"E-mail is not part of this build.";
+        return false;
+    }
+    // The same with files attached, every one sent.
+    virtual bool sendEmailWithAttachments(const qelString& address, const qelString& subject,
+                                          const qelString& message, const std::vector<qelString>& /*attachments*/,
+                                          qelString& errorText) {
+        return sendEmail(address, subject, message, errorText);
+    }
+    // A text message to the customer through the gateway of their carrier;
+    // false with the reason.
+    virtual bool sendTextMessage(const qelString& /*customerId*/, const qelString& /*message*/, qelString& errorText) {
+        errorText = u"Text messages are not part of this build.";
         return false;
     }
 

@@ -111,6 +111,10 @@ TEST_F(ProfilePanelTest, TheEditionChoosesTheThirdGridAndTheInformationRows) {
 TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
     ScopedEdition edition(u"QoRental");
     settledOrder(50);
+    EmployeePermissions clerk;
+    clerk.EmployeeID = u"clerk-1";
+    qelString message;
+    ASSERT_TRUE(clerk.save(message)) << shelltest::ascii(message);
     App_CustomerProfilePanel panel;
     fill(panel);
     screens.fillPayment = [](PaymentEntry& e) {
@@ -139,10 +143,16 @@ TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
         screens.offersAll = false;
         answerBox();
         clickOn(host, panel.addPaymentButton);
+        // A payment on account needs the right to take payments.
+        logIn(u"clerk-1", u"clerk");
+        answerBox();
+        clickOn(host, panel.addPaymentButton);
+        logIn(u"0", u"ADMIN");
     });
     EXPECT_EQ(screens.calls, (std::vector<std::u16string>{u"Payment", u16(u"Refund " + pat)}));
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"The payment screen is not part of this build.");
+    EXPECT_EQ(boxes[1].text, u"You do not have the proper permissions to access this feature");
     Customer stored;
     ASSERT_TRUE(stored.loadByUid(pat));
     EXPECT_NEAR(stored.Balance, 50 - 20 + 5, 0.001) << "the records moved the stored balance too";
@@ -164,7 +174,9 @@ TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse)
         clickOn(host, panel.customerNotesButton);
         panel.customerChanged(pat, qelString(), 0);
         EXPECT_FALSE(summary(panel).empty());
+        EXPECT_EQ(u16(panel.nameField.getText()), u"Pat Ng") << "the details follow the key";
         panel.customerChanged(walkIn, qelString(), 1);
+        EXPECT_EQ(u16(panel.nameField.getText()), u"");
         EXPECT_TRUE(summary(panel).empty()) << "no figures of the customer before stay beside the walk-in customer";
         answerBox();
         clickOn(host, panel.saveNoteButton);
@@ -180,7 +192,7 @@ TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse)
     EXPECT_TRUE(screens.calls.empty());
 }
 
-TEST_F(ProfilePanelTest, SaveCustomerSavesRealChangesOnlyAndRefusesAnEmptyAddressLine) {
+TEST_F(ProfilePanelTest, SaveCustomerSavesRealChangesOnlyAndRefusesAnEmptyFirstAddressLine) {
     ScopedEdition edition(u"QoRental");
     App_CustomerProfilePanel panel;
     fill(panel);
@@ -194,23 +206,25 @@ TEST_F(ProfilePanelTest, SaveCustomerSavesRealChangesOnlyAndRefusesAnEmptyAddres
         EXPECT_FALSE(panel.nameField.isEnabled()) << "a change of letter case only locks the fields again";
         EXPECT_FALSE(panel.saveCustomerButton.isEnabled());
         clickOn(host, panel.editCustomerButton);
-        retype(host, panel.address2Field, u"");
+        retype(host, panel.address1Field, u"");
         answerBox();
         clickOn(host, panel.saveCustomerButton);
         EXPECT_TRUE(panel.nameField.isEnabled());
-        retype(host, panel.address2Field, u"Shelbyville");
+        retype(host, panel.address1Field, u"1 Elm Street");
+        // A customer may have no second address line.
+        retype(host, panel.address2Field, u"");
         retype(host, panel.noteArea, u"Prefers mornings");
         clickOn(host, panel.saveCustomerButton);
         answerBox();
         clickOn(host, panel.saveNoteButton);
     });
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"Please enter a valid customer address (Line 2)");
+    EXPECT_EQ(boxes[0].text, u"Please enter a valid customer address (Line 1)");
     EXPECT_EQ(boxes[1].text, u"Note Saved!");
     Customer stored;
     ASSERT_TRUE(stored.loadByUid(pat));
     EXPECT_EQ(u16(stored.Name), u"PAT NG") << "saved with the real change, as the field holds it";
-    EXPECT_EQ(u16(stored.AddressLine2), u"Shelbyville");
+    EXPECT_EQ(u16(stored.AddressLine2), u"");
     EXPECT_EQ(u16(stored.Note), u"Prefers mornings");
 }
 

@@ -14,6 +14,7 @@
 #include "app/products/App_ReceivedInventoryDialog.h"
 #include "app/products/App_ReceivedInventoryHistoryDialog.h"
 #include "app/products/GridColumns.h"
+#include "app/shell/ShellScreens.h"
 #include "records/PurchaseOrderHeader.h"
 #include "tests/app/products/ProductTestSupport.h"
 #include "ui/widgets/qelCalendarDialog.h"
@@ -250,6 +251,64 @@ TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotal
     EXPECT_NE(shown.find("/PORDER.html"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(shown)) << "the document goes with the screen";
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(shown).parent_path()));
+}
+
+// The e-mail of the program's screens, as the purchase order reaches it:
+// what was asked of it, with the attached document as it was then.
+struct MailingScreens : ShellScreens {
+    int showNewOrder(qelComponent*, const qelString&, qelString&, const qelString&) override { return 0; }
+    int showOrder(qelComponent*, const qelString&) override { return 0; }
+    int showOrderByNumber(qelComponent*, const qelString&) override { return 0; }
+    bool showQuotes(qelComponent*) override { return false; }
+    bool showLayaway(qelComponent*) override { return false; }
+    bool showRepairOrder(qelComponent*, const qelString&, const qelString&) override { return false; }
+    std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override { return nullptr; }
+    int getEmailState() override { return state; }
+    bool sendEmailWithAttachments(const qelString& address, const qelString& subject, const qelString& message,
+                                  const std::vector<qelString>& attachments, qelString&) override {
+        sent = address.toUtf8() + "|" + subject.toUtf8() + "|" + message.toUtf8();
+        for (const qelString& a : attachments) document = shelltest::readFile(a.toUtf8());
+        return true;
+    }
+    int state = EmailReady;
+    std::string sent, document;
+};
+
+TEST_P(PurchasingTest, TheSavedOrderIsMailedToItsSupplierWithItsDocumentAttached) {
+    PurchaseOrderHeader order;
+    order.SupplierID = qelString::fromUtf8(one("SELECT qeluid FROM Supplier"));
+    order.addLine(bolt, u"B-6", u"B-6", u"Bolt <M6>", 2, 10);
+    qelString message;
+    ASSERT_TRUE(order.save(message)) << ascii(message);
+    MailingScreens screens;
+    installShellScreens(&screens);
+    run([&] {
+        answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
+            answerBox();
+            menuItem(d, d.panel.actionMenu, u"Email Order");
+            answer<qelGetStringDialog>([&](qelGetStringDialog& q) { answerText(q, order.getNativeId().cStr()); });
+            menuItem(d, d.panel.actionMenu, u"Find Order By Number");
+            screens.state = ShellScreens::EmailNotSetUp;
+            answerBox();
+            menuItem(d, d.panel.actionMenu, u"Email Order");
+            screens.state = ShellScreens::EmailReady;
+            // The supplier has no address: it is asked for.
+            answer<qelGetStringDialog>([&](qelGetStringDialog& q) { answerText(q, u"buyer@acme.test"); });
+            answerBox();
+            menuItem(d, d.panel.actionMenu, u"Email Order");
+            clickOn(d, d.closeButton);
+        });
+        App_PurchaseOrderDialog dialog;
+        dialog.showModal(&host);
+    });
+    installShellScreens(nullptr);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"Only saved orders can be emailed");
+    EXPECT_EQ(boxes[1].text, u"E-mail is not set up");
+    EXPECT_EQ(boxes[2].text, u"Email sent to buyer@acme.test");
+    EXPECT_EQ(screens.sent.rfind("buyer@acme.test|Purchase order from ", 0), 0u) << screens.sent;
+    EXPECT_EQ(screens.sent.substr(screens.sent.rfind('|')), "|Purchase Order attached");
+    EXPECT_NE(screens.document.find("Bolt &lt;M6&gt;"), std::string::npos) << screens.document;
 }
 
 TEST_P(PurchasingTest, GoodsWithoutAnOrderRecordTheirSupplierAndANewSkuGetsTheCategoryChosenForIt) {
