@@ -1,30 +1,35 @@
 #include "app/ProgramScreens.h"
 
 #include "app/customers/App_CustomerProfilePanel.h"
+#include "app/customers/CustomerMessages.h"
+#include "app/customers/CustomerScreens.h"
+#include "app/editions/gas/App_Dashboard_Gas.h"
+#include "app/editions/gas/FuelSetupDialogs.h"
+#include "app/editions/gas/GasStationSettingsDialog.h"
+#include "app/editions/restaurant/App_Dashboard_Restaurant.h"
+#include "app/editions/restaurant/App_ModifierSelectionDialog.h"
+#include "app/editions/restaurant/App_ModifierSetupDialog.h"
+#include "app/editions/restaurant/App_RestaurantLayoutDialog.h"
+#include "app/editions/salon/App_Dashboard_Salon.h"
 #include "app/editions/specialty/App_Dashboard_Cellphone.h"
 #include "app/editions/specialty/App_GeneralRepair.h"
 #include "app/editions/specialty/App_RepairOrderDialog.h"
 #include "app/editions/specialty/KaratDialog.h"
 #include "app/editions/specialty/LoanCalculator.h"
 #include "app/employees/EmployeeScreens.h"
-#include "app/editions/salon/App_Dashboard_Salon.h"
-#include "foundation/App_Software.h"
-#include "app/editions/restaurant/App_Dashboard_Restaurant.h"
-#include "app/editions/restaurant/App_ModifierSelectionDialog.h"
-#include "app/editions/restaurant/App_ModifierSetupDialog.h"
-#include "app/editions/restaurant/App_RestaurantLayoutDialog.h"
-#include "app/editions/gas/App_Dashboard_Gas.h"
-#include "app/editions/gas/FuelSetupDialogs.h"
-#include "app/editions/gas/GasStationSettingsDialog.h"
-#include "app/customers/CustomerMessages.h"
-#include "app/customers/CustomerScreens.h"
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_CashTipsDialog.h"
+#include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_CommissionsPaymentsDialog.h"
 #include "app/payments/App_ExpensesDialog.h"
+#include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_PaymentGatewaySetupDialog.h"
 #include "app/payments/App_PaymentHistoryDialog.h"
+#include "app/payments/App_RefundEntryDialog.h"
 #include "app/payments/App_RefundsDialog.h"
+#include "app/payments/App_SalePayments.h"
+#include "app/payments/App_StartCashierShiftDialog.h"
+#include "app/payments/PaymentGatewayLogin.h"
 #include "app/products/App_InventoryAdjustmentsDialog.h"
 #include "app/products/App_PurchaseOrderDialog.h"
 #include "app/products/App_ReceivedInventoryDialog.h"
@@ -32,26 +37,21 @@
 #include "app/products/CategoryDialog.h"
 #include "app/products/DepartmentDialog.h"
 #include "app/products/ProductAddOnSetupDialog.h"
+#include "app/products/ProductAddOnsDialog.h"
 #include "app/products/ProductDialog.h"
+#include "app/products/ProductScreens.h"
 #include "app/products/SupplierDialog.h"
 #include "app/reports/ReportViewerDialog.h"
-#include "app/sales/App_OrderFullfilmentDialog.h"
-#include "app/sales/App_PromotionDialog.h"
-#include "app/setup/LabelTranslations.h"
-#include "app/setup/SetupScreens.h"
-#include "app/payments/App_CloseCashierShiftDialog.h"
-#include "app/payments/App_PaymentDialog.h"
-#include "app/payments/App_RefundEntryDialog.h"
-#include "app/payments/App_SalePayments.h"
-#include "app/payments/App_StartCashierShiftDialog.h"
-#include "app/payments/PaymentGatewayLogin.h"
-#include "app/products/ProductAddOnsDialog.h"
-#include "app/products/ProductScreens.h"
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/App_LayawayDialog.h"
+#include "app/sales/App_OrderFullfilmentDialog.h"
+#include "app/sales/App_PromotionDialog.h"
 #include "app/sales/App_QuoteDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/sales/SaleScreens.h"
+#include "app/setup/LabelTranslations.h"
+#include "app/setup/SetupScreens.h"
+#include "foundation/App_Software.h"
 #include "records/PaymentEntry.h"
 #include "records/Refund.h"
 
@@ -121,6 +121,7 @@ std::unique_ptr<qelComponent> ProgramScreens::createEditionDashboard(ICustomerDa
     if (edition.isCellular()) return withOwner(std::make_unique<App_Dashboard_Cellphone>(), owner);
     if (edition.isSalon()) return withOwner(std::make_unique<App_Dashboard_Salon>(), owner);
     if (edition.isRestaurant()) return withOwner(std::make_unique<App_Dashboard_Restaurant>(), owner);
+    if (edition.isGasStation()) return makeGasStationDashboard(owner);
     return nullptr;
 }
 
@@ -237,14 +238,13 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
 }  // namespace
 
 bool ProgramScreens::offersAdminScreen(AdminScreen screen) {
-    return offersSetupScreen(screen) || offersEmployeeScreen(screen) || adminScreens().count(screen) > 0;
+    return offersSetupScreen(screen) || offersEmployeeScreen(screen) || offersCustomerScreen(screen) ||
+           adminScreens().count(screen) > 0;
 }
 
 bool ProgramScreens::showAdminScreen(qelComponent* parent, AdminScreen screen) {
-    if (showSetupScreen(parent, screen) || showEmployeeScreen(parent, screen)) return true;
-    return offersSetupScreen(screen) || offersCustomerScreen(screen) || adminScreens().count(screen) > 0;
-}
-    if (showSetupScreen(parent, screen) || showCustomerScreen(parent, screen)) return true;
+    if (showSetupScreen(parent, screen) || showEmployeeScreen(parent, screen) || showCustomerScreen(parent, screen))
+        return true;
     const auto found = adminScreens().find(screen);
     if (found == adminScreens().end()) return false;
     found->second(parent);
