@@ -285,12 +285,14 @@ THEME = {
     "toggletaxable": "status/dialog-information", "unprocessed": "status/dialog-warning",
     "utilities": "categories/applications-accessories", "view": "actions/document-print-preview",
     "waitinglist": "mimetypes/x-office-address-book", "walkin": "actions/go-home",
+    "help": "apps/help-browser", "note": "mimetypes/text-x-generic", "sendsms": "actions/mail-send-receive",
+    "update": "actions/view-refresh",
 }
 
 NAMES = """add administration associate attach barorder businesssettings calculate calendar cancel cash
 cashdrawersetup cashtips categorysetup changepassword clear clockin close closeshift companyprofile
 consenttermssetup convert currencydenominations customersetup delete deliveryorder departmentsetup dine-in discount
-download edit editorder emailsetup employeesetup exit expenses expenseshistory export exportdatabase filter
+download edit editorder help note sendsms update emailsetup employeesetup exit expenses expenseshistory export exportdatabase filter
 find floorlayout fuelpumpsetup fueltanksetup fueltypesetup giftcard giftcards go importdata
 inventoryadjustments inventorycheck jobtitlesetup karatsetup keyboard laborhours layaway login logo logoicon
 logout marketing new neworder ok order pagefirst pagelast pagenext pageprev payment paymentgateway

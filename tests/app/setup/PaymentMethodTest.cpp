@@ -109,7 +109,11 @@ TEST_F(PaymentMethodTest, PicturesAreGifFilesNamedByTheMethodsKeyInTheirOwnFolde
     ok.PaymentType = u"Check";
     qelString message;
     ASSERT_TRUE(ok.save(message));
-    const fs::path picture = images() / "payment.gif";
+    // A folder of its own, so that the picture is listed in the file browser's
+    // first rows however many pictures the program has.
+    const fs::path picture = fs::path(folders.file("pictures")) / "payment.gif";
+    fs::create_directories(picture.parent_path());
+    fs::copy_file(images() / "payment.gif", picture);
     const fs::path fakeGif = fs::path(folders.file("photo.gif"));
     shelltest::writeFile(fakeGif.string(), "\x89PNG\r\n\x1a\n not a gif");
     const std::string okPicture = bytesOf(images() / "ok.gif");
