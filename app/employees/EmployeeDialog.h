@@ -5,6 +5,8 @@
 // the services and, for a new employee, the default week are saved in one
 // transaction.
 
+#include <vector>
+
 #include "app/employees/OptionalDateField.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
@@ -92,6 +94,12 @@ private:
     // transaction; false with the message to show and its title.
     bool storeAll(bool isNew, const EmployeePermissions& wanted, qelString& message, qelString& title);
     void editServiceTerms();
+    // The service's own terms, one a row of the services grid.
+    struct ServiceTerms {
+        int duration = 0;
+        double price = 0, cost = 0;
+    };
+    std::vector<ServiceTerms> serviceDefaults;
     void findEmployee();
     void selectEmployee();
     void selectPhoto();

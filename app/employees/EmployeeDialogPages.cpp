@@ -30,6 +30,7 @@ void showTerms(qelGrid& grid, int64_t row, int duration, double price, double co
 
 void EmployeeDialog::fillServiceList() {
     servicesGrid.clearRows();
+    serviceDefaults.clear();
     std::vector<Product> services;
     Product::loadList(services, {{u"IsServiceProduct", u"=", u"Y"}});
     for (const Product& p : services) {
@@ -38,6 +39,7 @@ void EmployeeDialog::fillServiceList() {
         servicesGrid.setCellValue(row, u"ProductName", p.Name);
         showTerms(servicesGrid, row, p.ServiceDuration, p.Price, p.ProductCost);
         servicesGrid.setCellValue(row, u"ProductID", p.getUid());
+        serviceDefaults.push_back({p.ServiceDuration, p.Price, p.ProductCost});
     }
 }
 
@@ -53,9 +55,12 @@ void EmployeeDialog::loadRights() {
 
 void EmployeeDialog::loadServices() {
     const int64_t rows = servicesGrid.getRowCount();
+    // A service another employee had shows its own terms again.
     for (int64_t r = 0; r < rows; ++r) {
         servicesGrid.setCellValue(r, u"IsSelected", u"N");
         servicesGrid.setCellValue(r, u"RecordID", qelString());
+        const ServiceTerms& t = serviceDefaults[static_cast<size_t>(r)];
+        showTerms(servicesGrid, r, t.duration, t.price, t.cost);
     }
     if (employee.getUid().isEmpty()) return;
     std::vector<EmployeeService> stored;

@@ -2,9 +2,6 @@
 // period over midnight and over the change to summer time is closed by the
 // next day's clock-out and measured exactly; the refusals.
 
-#include <cstdlib>
-#include <ctime>
-
 #include "app/employees/App_ClockCardDialog.h"
 #include "app/shell/LoginCheck.h"
 #include "records/ClockInOutRecord.h"
@@ -18,19 +15,7 @@ class ClockCardTest : public EmployeesTest {
 protected:
     void SetUp() override {
         EmployeesTest::SetUp();
-        const char* zone = std::getenv("TZ");
-        if (zone) savedZone = zone;
-        hadZone = zone != nullptr;
-        // New York's rules: summer time from 2 a.m. on 8 March 2026.
-        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-        tzset();
         ann = addEmployee("Ann", "Lee");
-    }
-    void TearDown() override {
-        if (hadZone) setenv("TZ", savedZone.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-        EmployeesTest::TearDown();
     }
     // One press of the card's button at that moment; the box it showed and
     // whether the card was still open after it.
@@ -61,10 +46,9 @@ protected:
         EXPECT_TRUE(ClockInOutRecord::loadList(rows, {}, u"ClockInDate", 1));
         return rows;
     }
+    NewYorkTime zone;
     qelString ann;
     bool stayedOpen = false;
-    bool hadZone = false;
-    std::string savedZone;
 };
 
 TEST_F(ClockCardTest, APeriodOverMidnightAndTheChangeToSummerTimeIsClosedNextDayAndMeasuredExactly) {

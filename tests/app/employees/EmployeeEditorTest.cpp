@@ -210,6 +210,30 @@ TEST_F(EmployeeEditorTest, AManagerWhoIsNoAdministratorCannotGrantARightTheyLack
     EXPECT_EQ(rightsOf(cy).EditEmployees, 1);
 }
 
+TEST_F(EmployeeEditorTest, IsAdministratorTicksEveryRightAndUntickingItKeepsThem) {
+    const qelString cy = addEmployee("Cy", "Dee");
+    int ticked = -1;
+    run([&] {
+        EmployeeDialog dialog(0);
+        answer<EmployeeDialog>([&](EmployeeDialog& d) {
+            d.employee.loadByUid(cy);
+            d.loadForm();
+            showTab(d, 1);
+            clickOn(d, d.administratorBox);
+            clickOn(d, d.administratorBox);
+            std::vector<qelMultiOptionsTable::SelectedOption> chosen;
+            d.rightsTable.getSelectedOptions(chosen);
+            ticked = static_cast<int>(chosen.size());
+            clickOn(d, d.saveCloseButton);
+        });
+        dialog.showModal(&host);
+    });
+    EXPECT_EQ(ticked, 22);
+    const EmployeePermissions rights = rightsOf(cy);
+    EXPECT_EQ(rights.IsAdministrator, 0);
+    for (int i = 1; i <= 22; ++i) EXPECT_EQ(rights.right(i), 1) << i;
+}
+
 TEST_F(EmployeeEditorTest, TheServicesChosenAreStoredWithTheEmployeeAndTheirTermsChangedAtOnce) {
     Category services;
     services.Name = q("Services");

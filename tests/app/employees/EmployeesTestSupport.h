@@ -4,6 +4,10 @@
 // logged-in administrator) with a cheap password hash and a clock the test
 // sets.
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "app/employees/WorkPeriod.h"
 #include "records/qelSecuritySettings.h"
 #include "tests/app/payments/PaymentsTestSupport.h"
@@ -11,6 +15,30 @@
 namespace employeestest {
 
 using namespace paymentstest;
+
+// New York's rules of local time while it lives (summer time from 2 a.m.
+// on 8 March 2026, back on 1 November); the zone before it comes back after.
+class NewYorkTime {
+public:
+    NewYorkTime() {
+        const char* zone = std::getenv("TZ");
+        hadZone = zone != nullptr;
+        if (zone) savedZone = zone;
+        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+        tzset();
+    }
+    ~NewYorkTime() {
+        if (hadZone) setenv("TZ", savedZone.c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+    NewYorkTime(const NewYorkTime&) = delete;
+    NewYorkTime& operator=(const NewYorkTime&) = delete;
+
+private:
+    bool hadZone = false;
+    std::string savedZone;
+};
 
 // A click (or a double click) on the grid's cell where its last paint drew it.
 inline void clickCell(qelDialog& d, qelGrid& grid, int64_t row, const char16_t* column, bool twice = false) {

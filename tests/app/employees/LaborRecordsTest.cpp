@@ -3,9 +3,6 @@
 // another of the employee, or ends before it starts, is refused; an open
 // period corrected in the form stays open.
 
-#include <cstdlib>
-#include <ctime>
-
 #include "app/employees/ClockInOutDialog.h"
 #include "app/employees/ClockInOutEntryDialog.h"
 #include "app/employees/TimeClock.h"
@@ -20,14 +17,7 @@ class LaborRecordsTest : public EmployeesTest {
 protected:
     void SetUp() override {
         EmployeesTest::SetUp();
-        setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
-        tzset();
         ann = addEmployee("Ann", "Lee");
-    }
-    void TearDown() override {
-        unsetenv("TZ");
-        tzset();
-        EmployeesTest::TearDown();
     }
     // Runs the list on the periods clocked in on that day.
     void onList(const char* day, const std::function<void(ClockInOutDialog&)>& act) {
@@ -51,6 +41,7 @@ protected:
             f.outTime.setTimeText(outTime);
         }
     }
+    NewYorkTime zone;
     qelString ann;
 };
 
