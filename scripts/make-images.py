@@ -252,7 +252,7 @@ THEME = {
     "expenses": "mimetypes/x-office-spreadsheet", "expenseshistory": "mimetypes/x-office-spreadsheet",
     "export": "actions/document-save-as", "exportdatabase": "devices/drive-harddisk",
     "filter": "actions/edit-find-replace", "find": "actions/edit-find",
-    "floorlayout": "mimetypes/x-office-drawing", "fuelpumpsetup": "categories/applications-system",
+    "floorlayout": "mimetypes/x-office-drawing", "help": "apps/help-browser", "fuelpumpsetup": "categories/applications-system",
     "fueltanksetup": "devices/drive-harddisk", "fueltypesetup": "categories/preferences-system",
     "giftcard": "mimetypes/vcard", "giftcards": "mimetypes/vcard", "go": "actions/go-next",
     "importdata": "actions/document-open", "inventoryadjustments": "mimetypes/package-x-generic",
@@ -278,29 +278,29 @@ THEME = {
     "report": "mimetypes/x-office-presentation", "reports": "mimetypes/x-office-presentation",
     "reservation": "apps/office-calendar", "returnrental": "actions/edit-undo",
     "returnshistory": "actions/edit-undo", "save": "actions/document-save", "scan": "devices/camera-photo",
-    "select": "actions/go-jump", "sendemail": "actions/mail-message-new", "shiporder": "actions/mail-forward",
+    "select": "actions/go-jump", "sendemail": "actions/mail-message-new", "sendsms": "apps/internet-group-chat",
+    "shiporder": "actions/mail-forward", "update": "actions/view-refresh",
     "showall": "actions/edit-select-all", "smssetup": "apps/internet-group-chat",
     "suppliersetup": "places/network-workgroup", "surcharge": "actions/go-up",
     "taxsetup": "apps/accessories-calculator", "testconnection": "status/network-idle",
     "toggletaxable": "status/dialog-information", "unprocessed": "status/dialog-warning",
     "utilities": "categories/applications-accessories", "view": "actions/document-print-preview",
     "waitinglist": "mimetypes/x-office-address-book", "walkin": "actions/go-home",
-    "help": "apps/help-browser", "note": "mimetypes/text-x-generic", "sendsms": "actions/mail-send-receive",
-    "update": "actions/view-refresh",
+    "note": "mimetypes/text-x-generic",
 }
 
 NAMES = """add administration associate attach barorder businesssettings calculate calendar cancel cash
 cashdrawersetup cashtips categorysetup changepassword clear clockin close closeshift companyprofile
 consenttermssetup convert currencydenominations customersetup delete deliveryorder departmentsetup dine-in discount
-download edit editorder help note sendsms update emailsetup employeesetup exit expenses expenseshistory export exportdatabase filter
-find floorlayout fuelpumpsetup fueltanksetup fueltypesetup giftcard giftcards go importdata
+download edit editorder emailsetup employeesetup exit expenses expenseshistory export exportdatabase filter
+find floorlayout fuelpumpsetup fueltanksetup fueltypesetup giftcard giftcards go help importdata note
 inventoryadjustments inventorycheck jobtitlesetup karatsetup keyboard laborhours layaway login logo logoicon
 logout marketing new neworder ok order pagefirst pagelast pagenext pageprev payment paymentgateway
 paymenthistory paymentmethods payrollentries pickuporder picture pricechange pricecheck print printersetup
 processed productinventory productmodifiers productoptionsetup productoptionssetup productparts productsetup
 purchaseorders quote rebuilddatabase receivedinventoryhistory receiveinventory refresh refund refundhistory
-rename repair report reports reservation returnrental returnshistory save scan select sendemail shiporder
-showall smssetup suppliersetup surcharge taxsetup testconnection toggletaxable unprocessed utilities view
+rename repair report reports reservation returnrental returnshistory save scan select sendemail sendsms shiporder
+showall smssetup suppliersetup surcharge taxsetup testconnection toggletaxable unprocessed update utilities view
 waitinglist walkin""".split()
 
 ICONS = {"qogas": "G", "qojewelry": "J", "qorental": "RE", "qorestaurant": "R", "qoretail": "RT",

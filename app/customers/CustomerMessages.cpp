@@ -9,6 +9,11 @@
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelComboBox.h"
 
+void setUpEmail(qelEmail& email, const EmailSettingsRecord& settings) {
+    email.setup(settings.useMailClient == u"Y", settings.useSsl == u"Y", settings.fromAddress, settings.smtpHost,
+                settings.smtpPort, settings.accountAddress, settings.password, settings.mailClientProfile);
+}
+
 int storedEmailState() {
     EmailSettingsRecord settings;
     return loadEmailSettings(settings) ? ShellScreens::EmailReady : ShellScreens::EmailNotSetUp;

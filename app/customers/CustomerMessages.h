@@ -10,7 +10,10 @@
 
 class qelComboBox;
 class qelEmail;
+struct EmailSettingsRecord;
 
+// A qelEmail set up from the stored settings by the sender rule.
+void setUpEmail(qelEmail& email, const EmailSettingsRecord& settings);
 // ShellScreens::EmailState of the stored settings.
 int storedEmailState();
 // One e-mail with the stored settings and every attachment; false with the

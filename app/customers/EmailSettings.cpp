@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "app/customers/qelEmail.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelSettingsKey.h"
@@ -124,9 +123,4 @@ bool saveEmailSettings(const EmailSettingsRecord& settings, qelString& message) 
         return false;
     }
     return true;
-}
-
-void setUpEmail(qelEmail& email, const EmailSettingsRecord& settings) {
-    email.setup(settings.useMailClient == u"Y", settings.useSsl == u"Y", settings.fromAddress, settings.smtpHost,
-                settings.smtpPort, settings.accountAddress, settings.password, settings.mailClientProfile);
 }

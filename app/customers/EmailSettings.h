@@ -7,8 +7,6 @@
 
 #include "foundation/qelString.h"
 
-class qelEmail;
-
 struct EmailSettingsRecord {
     static constexpr int fileSize = 2764;
 
@@ -38,8 +36,6 @@ bool loadEmailSettings(EmailSettingsRecord& settings, qelString& message);
 // Seals the password and writes the whole file anew (mode 0600); false with
 // the reason.
 bool saveEmailSettings(const EmailSettingsRecord& settings, qelString& message);
-// A qelEmail set up from the stored settings by the sender rule.
-void setUpEmail(qelEmail& email, const EmailSettingsRecord& settings);
 
 // The text every send shows when there are no stored settings.
 inline const char16_t* const kEmailNotSetUp = u"E-mail is not set up";

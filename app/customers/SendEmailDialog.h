@@ -20,10 +20,11 @@ public:
     qelTextArea messageArea;
     qelButton customerButton, attachButton, sendButton;
 
+    // Enter and the accept path close without sending, with result 0.
+    void acceptPressed() override { cancelPressed(); }
+
 protected:
     void buildForm() override;
-    // Enter and the accept path close without sending, with result 0.
-    int acceptInput() override { return 0; }
     void otherAction(ActionEvent* event) override;
 
 private:

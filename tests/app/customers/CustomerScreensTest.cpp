@@ -11,6 +11,7 @@
 #include "app/customers/App_CustomerProfilePanel.h"
 #include "app/customers/App_MarketingDialog.h"
 #include "app/customers/App_ReturnsHistoryDialog.h"
+#include "app/customers/App_SMSCarrierSetupDialog.h"
 #include "app/customers/App_SalesCostDialog.h"
 #include "app/customers/CustomerDialog.h"
 #include "app/customers/CustomerNotesDialog.h"
@@ -244,6 +245,42 @@ TEST_F(CustomerScreensTest, NewCustomerOpensTheEditorUnlessAQuickFlagAsksForTheS
         EXPECT_EQ(editorOpened, c.editor);
         EXPECT_EQ(shortFormOpened, !c.editor);
     }
+}
+
+TEST_F(CustomerScreensTest, ACarrierIsAddedOnlyWithAHostNameAsItsDomainAndDeletedSoftly) {
+    App_SMSCarrierSetupDialog carriers;
+    run([&] {
+        answer<App_SMSCarrierSetupDialog>([this](App_SMSCarrierSetupDialog& d) {
+            EXPECT_EQ(d.grid.getRowCount(), 1);
+            const struct {
+                const char16_t *name, *domain;
+            } typed[] = {{u"Fastel", u"txt.fastel.test>x"}, {u"", u"txt.fastel.test"}, {u"Fastel", u"txt.fastel.test"}};
+            for (const auto& t : typed) {
+                answer<qelMultipleInputDialog>([t](qelMultipleInputDialog& v) {
+                    retype(v, v.getField(0).field, t.name);
+                    retype(v, v.getField(2).field, t.domain);
+                    clickOn(v, v.okButton);
+                });
+                if (!(qelString(t.name) == u"Fastel" && qelString(t.domain) == u"txt.fastel.test")) answerBox();
+                clickOn(d, d.addButton);
+            }
+            ASSERT_EQ(d.grid.getRowCount(), 2);
+            d.grid.setSelectedRow(1);
+            answerBox(0);
+            clickOn(d, d.deleteButton);
+            EXPECT_EQ(d.grid.getRowCount(), 1);
+            clickOn(d, d.cancelButton);
+        });
+        carriers.showModal(&host);
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"The e-mail domain is not a valid host name");
+    EXPECT_EQ(boxes[1].text, u"Invalid carrier name");
+    EXPECT_EQ(boxes[2].title, u"Confirm Deletion");
+    std::vector<SMSCarrier> active;
+    ASSERT_TRUE(SMSCarrier::loadList(active));
+    ASSERT_EQ(active.size(), 1u);
+    EXPECT_EQ(u16(active[0].CarrierName), u"Northwind Mobile");
 }
 
 TEST_F(CustomerScreensTest, TheCampaignHonoursEachMethodAndEndsWithOneSummary) {
