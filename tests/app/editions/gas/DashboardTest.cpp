@@ -106,7 +106,7 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
                 EXPECT_EQ(ascii(f.gallonsField.getText()), "21.200");
                 retype(f, f.gallonsField, u"25.5");
                 retype(f, f.amountField, u"86.70");
-                clickOn(f, f.saveButton);
+                clickOn(f, f.okButton);
             });
             clickRow(d, d.grid, 0, true);
             retype(d, d.stickField, u"5000.5");
@@ -120,7 +120,7 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
             retype(f, f.fields[1], u"X9");
             retype(f, f.fields[6], u"2");
             retype(f, f.fields[7], u"5");
-            clickOn(f, f.saveButton);
+            clickOn(f, f.okButton);
         });
         clickRect(group(dashboard, 1, dashboard.storeSalesTable).addRect);
         EXPECT_EQ(value(dashboard, dashboard.storeSalesTable, u"X9", "Amount"), "5.00");
