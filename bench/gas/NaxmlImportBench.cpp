@@ -216,7 +216,7 @@ void BM_NaxmlImport10MB(benchmark::State& state) {
     static int run = 0;
     std::string path = folder() + "/journal.xml";
     size_t fileBytes = writeJournal(path);
-    double ours = 0, plain = 0, again = 0, peakRatio = 0;
+    double ours = 0, plain = 0, again = 0, peakRatio = 0, parse = 0;
     int n = 0;
     for (auto _ : state) {
         int records = 0, added = 0, stored = 0;
@@ -244,8 +244,10 @@ void BM_NaxmlImport10MB(benchmark::State& state) {
         {
             Store s("plain-" + std::to_string(run++) + ".db");
             NaxmlJournal journal;
-            parseNaxmlJournal(qelString::fromUtf8(path), journal, message);
             auto t = std::chrono::steady_clock::now();
+            parseNaxmlJournal(qelString::fromUtf8(path), journal, message);
+            parse += microsSince(t);
+            t = std::chrono::steady_clock::now();
             added = plainInsert(s.raw(), journal, s.gradeKey);
             plain += microsSince(t);
             if (added != kLines) return state.SkipWithError("the plain insert went wrong");
@@ -257,6 +259,8 @@ void BM_NaxmlImport10MB(benchmark::State& state) {
     state.counters["import_s_goal"] = 5;
     state.counters["again_s"] = again / n / 1e6;
     state.counters["plain_insert_s"] = plain / n / 1e6;
+    // The share of the reading of the file in the import.
+    state.counters["parse_s"] = parse / n / 1e6;
     state.counters["ratio"] = ours / plain;
     state.counters["ratio_goal"] = 2;
     state.counters["heap_peak_per_file_byte"] = peakRatio / n;

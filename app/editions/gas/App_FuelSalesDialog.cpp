@@ -166,7 +166,7 @@ void App_FuelSalesDialog::editSelected() {
     form.gallons = gallons.toDouble();
     form.amount = amount.toDouble();
     form.showModal(this);
-    if (form.result != 1) return;
+    if (form.accepted != 1) return;
     grid.setCellValue(row, u"Gallons", qelString::fromDouble(form.gallons, 3));
     grid.setCellValue(row, u"Amount", money(form.amount));
 }

@@ -55,7 +55,7 @@ bool App_StoreSalesDialog::editRow(int64_t row, const qelString& key, bool& foun
     App_StoreSalesFormDialog form;
     form.fromRecord(sale);
     form.showModal(this);
-    if (form.result != 1) return false;
+    if (form.accepted != 1) return false;
     form.toRecord(sale);
     int existing = 0;
     if (!sale.save(error, existing)) return false;
@@ -68,7 +68,7 @@ bool App_StoreSalesDialog::removeRecord(const qelString& key) { return GasStatio
 bool enterStoreSale(qelComponent* parent, GasStationStoreSale& sale) {
     App_StoreSalesFormDialog form;
     form.showModal(parent);
-    if (form.result != 1) return false;
+    if (form.accepted != 1) return false;
     form.toRecord(sale);
     return true;
 }

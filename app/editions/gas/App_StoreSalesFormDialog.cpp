@@ -1,8 +1,6 @@
 #include "app/editions/gas/App_StoreSalesFormDialog.h"
 
-#include "app/shell/GridSelection.h"
 #include "records/GasStationStoreSale.h"
-#include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 
 namespace {
@@ -10,9 +8,6 @@ enum { Transaction, Code, Format, Description, Regular, Sale, Quantity, Amount }
 }
 
 App_StoreSalesFormDialog::App_StoreSalesFormDialog() {
-    setTitle(u"Store Sale");
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
     const char16_t* captions[fieldCount] = {u"Transaction ID:", u"POS Code:", u"POS Code Format:", u"Description:",
                                             u"Regular Price:",  u"Sale Price:", u"Quantity:",      u"Amount:"};
     for (int i = 0; i < fieldCount; ++i) labels[i].setText(captions[i]);
@@ -21,9 +16,7 @@ App_StoreSalesFormDialog::App_StoreSalesFormDialog() {
 App_StoreSalesFormDialog::~App_StoreSalesFormDialog() = default;
 
 void App_StoreSalesFormDialog::windowOpening(WindowEvent*) {
-    setSize(500, 400);
-    setCentered(1);
-    result = 0;
+    openForm(500, 400, u"Store Sale", u"Save");
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {qelTablePanel::fillSize, 120, 120}) pane->addColumn(c);
@@ -34,7 +27,7 @@ void App_StoreSalesFormDialog::windowOpening(WindowEvent*) {
         pane->add(&labels[i], 0, i);
         pane->add(&fields[i], 1, i, i == Code ? 2 : 1);
     }
-    pane->add(&saveButton, 1, fieldCount + 1);
+    pane->add(&okButton, 1, fieldCount + 1);
     pane->add(&cancelButton, 2, fieldCount + 1);
     fields[Transaction].setText(transactionId);
     fields[Code].setText(posCode);
@@ -47,20 +40,9 @@ void App_StoreSalesFormDialog::windowOpening(WindowEvent*) {
     adjustmentAmount = quantity * salePrice - quantity * regularPrice;
 }
 
-void App_StoreSalesFormDialog::save() {
+bool App_StoreSalesFormDialog::readForm() {
     double typedQuantity = fields[Quantity].getText().toDouble(), typedAmount = fields[Amount].getText().toDouble();
-    if (fields[Code].getText().isEmpty()) {
-        showErrorMessage(u"POS Code cannot be blank", u"Missing entry");
-        return;
-    }
-    if (!(typedQuantity > 0)) {
-        showErrorMessage(u"Quantity must be greater than zero", u"Missing entry");
-        return;
-    }
-    if (!(typedAmount > 0)) {
-        showErrorMessage(u"Amount must be greater than zero", u"Missing entry");
-        return;
-    }
+    if (!checkStoreLine(*this, fields[Code].getText(), typedQuantity, typedAmount)) return false;
     transactionId = fields[Transaction].getText();
     posCode = fields[Code].getText();
     posCodeFormat = fields[Format].getText();
@@ -70,7 +52,7 @@ void App_StoreSalesFormDialog::save() {
     quantity = typedQuantity;
     amount = typedAmount;
     adjustmentAmount = quantity * salePrice - quantity * regularPrice;
-    finish(1);
+    return true;
 }
 
 void App_StoreSalesFormDialog::fromRecord(const GasStationStoreSale& sale) {
@@ -96,13 +78,11 @@ void App_StoreSalesFormDialog::toRecord(GasStationStoreSale& sale) const {
     sale.AdjustmentAmount = adjustmentAmount;
 }
 
-void App_StoreSalesFormDialog::finish(int flag) {
-    result = flag;
-    closeWindow();
-}
-
-void App_StoreSalesFormDialog::actionPerformed(ActionEvent* event) {
-    const int64_t source = event->getSourceId();
-    if (source == saveButton.getId()) save();
-    else if (source == cancelButton.getId()) finish(0);
+bool checkStoreLine(qelComponent& parent, const qelString& posCode, double quantity, double amount) {
+    const char16_t* problem = posCode.isEmpty() ? u"POS Code cannot be blank"
+                              : !(quantity > 0) ? u"Quantity must be greater than zero"
+                              : !(amount > 0)   ? u"Amount must be greater than zero"
+                                                : nullptr;
+    if (problem) parent.showErrorMessage(problem, u"Missing entry");
+    return problem == nullptr;
 }

@@ -3,14 +3,14 @@
 // shows the form and reads them back, with the adjustment amount, after a
 // result of 1.
 
-#include "ui/core/qelDialog.h"
+#include "app/editions/gas/GasEntryForm.h"
 #include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelTextField.h"
 
 class GasStationStoreSale;
 
-class App_StoreSalesFormDialog : public qelDialog {
+class App_StoreSalesFormDialog : public GasEntryForm {
 public:
     static constexpr int fieldCount = 8;
 
@@ -18,10 +18,6 @@ public:
     ~App_StoreSalesFormDialog() override;
 
     void windowOpening(WindowEvent* event) override;
-    void acceptPressed() override { save(); }
-    void cancelPressed() override { finish(0); }
-    void actionPerformed(ActionEvent* event) override;
-    void save();
 
     // The record's values into the form and back.
     void fromRecord(const GasStationStoreSale& sale);
@@ -31,11 +27,13 @@ public:
     // price, sale price, quantity, amount.
     qelLabel labels[fieldCount];
     qelTextField fields[fieldCount];
-    qelButton saveButton, cancelButton;
-    int result = 0;
     qelString transactionId, posCode, posCodeFormat, description;
     double regularPrice = 0, salePrice = 0, quantity = 0, amount = 0, adjustmentAmount = 0;
 
-private:
-    void finish(int flag);
+protected:
+    bool readForm() override;
 };
+
+// The checks of a store line (sold or bought), in their order; false after
+// the message over parent.
+bool checkStoreLine(qelComponent& parent, const qelString& posCode, double quantity, double amount);

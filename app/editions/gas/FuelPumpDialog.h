@@ -1,12 +1,12 @@
 #pragma once
 // "Fuel Pump": the form of one pump, its number, description and location.
 
-#include "app/editions/gas/FuelSetupForm.h"
+#include "app/editions/gas/GasEntryForm.h"
 #include "records/FuelPump.h"
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelTextField.h"
 
-class FuelPumpDialog : public FuelSetupForm {
+class FuelPumpDialog : public GasEntryForm {
 public:
     FuelPumpDialog();
     ~FuelPumpDialog() override;

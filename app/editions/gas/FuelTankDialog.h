@@ -2,13 +2,13 @@
 // "Fuel Tank": the form of one tank, its fuel type and its measures, all
 // kept as typed.
 
-#include "app/editions/gas/FuelSetupForm.h"
+#include "app/editions/gas/GasEntryForm.h"
 #include "records/FuelTank.h"
 #include "ui/widgets/qelComboBox.h"
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelTextField.h"
 
-class FuelTankDialog : public FuelSetupForm {
+class FuelTankDialog : public GasEntryForm {
 public:
     // The text columns on the form besides the fuel type, in their order.
     static constexpr int textCount = 14;

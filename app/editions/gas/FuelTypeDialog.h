@@ -3,14 +3,14 @@
 // blend of, the grade id the forecourt system knows it by and its stock at
 // the start.
 
-#include "app/editions/gas/FuelSetupForm.h"
+#include "app/editions/gas/GasEntryForm.h"
 #include "records/FuelType.h"
 #include "ui/widgets/qelCheckBox.h"
 #include "ui/widgets/qelComboBox.h"
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelTextField.h"
 
-class FuelTypeDialog : public FuelSetupForm {
+class FuelTypeDialog : public GasEntryForm {
 public:
     FuelTypeDialog();
     ~FuelTypeDialog() override;

@@ -106,7 +106,7 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
                 EXPECT_EQ(ascii(f.gallonsField.getText()), "21.200");
                 retype(f, f.gallonsField, u"25.5");
                 retype(f, f.amountField, u"86.70");
-                clickOn(f, f.saveButton);
+                clickOn(f, f.okButton);
             });
             clickRow(d, d.grid, 0, true);
             retype(d, d.stickField, u"5000.5");
@@ -120,7 +120,7 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
             retype(f, f.fields[1], u"X9");
             retype(f, f.fields[6], u"2");
             retype(f, f.fields[7], u"5");
-            clickOn(f, f.saveButton);
+            clickOn(f, f.okButton);
         });
         clickRect(group(dashboard, 1, dashboard.storeSalesTable).addRect);
         EXPECT_EQ(value(dashboard, dashboard.storeSalesTable, u"X9", "Amount"), "5.00");
@@ -137,6 +137,31 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM FuelStickReading"), "1") << "no reading for the fuel left unmeasured";
     EXPECT_EQ(one("SELECT EventDate FROM GasStationStoreSale WHERE POSCode = 'X9'"), "20240305");
     EXPECT_EQ(one("SELECT EventTime FROM GasStationStoreSale WHERE POSCode = 'X9'").size(), 6u);
+}
+
+TEST_P(DashboardTest, NaturalGasIsOneSaleADayWithItsTwoMeterReadings) {
+    FuelType gas;
+    gas.Name = u"CNG";
+    gas.FuelCategory = u"natural gas";
+    ASSERT_EQ(save(gas), "ok");
+    for (const char16_t* gallons : {u"100", u"120.5"}) {
+        App_FuelSalesDialog dialog(u"20240305", gas.qeluid);
+        EXPECT_EQ(dialog.isNaturalGasScreen(), 1) << "the category in any case";
+        answer<App_FuelSalesDialog>([&](App_FuelSalesDialog& d) {
+            retype(d, d.gallonsSoldField, gallons);
+            retype(d, d.amountSoldField, u"250");
+            retype(d, d.amReadingField, u"10");
+            retype(d, d.stickField, u"130.5");
+            clickOn(d, d.saveButton);
+        });
+        dialog.showModal(&host);
+        EXPECT_EQ(dialog.result, 1);
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM FuelSale WHERE FuelTypeID = ?", {qelSqlValue(gas.qeluid)}), "1");
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT Gallons FROM FuelSale WHERE PositionID = 'PROPANE'")), 120.5);
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT NaturalGasStartGallons FROM FuelStickReading")), 10);
+    App_FuelSalesDialog again(u"20240305", gas.qeluid);
+    EXPECT_EQ(ascii(again.gallonsSoldField.getText()) + " " + ascii(again.stickField.getText()), "120.50 130.50");
 }
 
 GAS_SCREEN_BACKENDS(DashboardTest);

@@ -112,6 +112,15 @@ TEST_P(MonitorTest, TheSettingsAreSavedTrimmedAndCompleted) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM GasStationPollingSettings"), "1");
 }
 
+TEST_P(MonitorTest, AnIntervalReadFromAnOldRowIsKeptBetweenFiveSecondsAndADay) {
+    for (auto [stored, used] : {std::pair{0, 5000}, {3, 5000}, {30, 30000}, {5000000, 86400000}}) {
+        settings.UseFileMonitor = 1;  // the row keeps what it was given
+        settings.PollingIntervalInSeconds = stored;
+        GasStationPollingMonitorDialog dialog(settings);
+        EXPECT_EQ(dialog.nextPollInterval(), used) << stored;
+    }
+}
+
 GAS_SCREEN_BACKENDS(MonitorTest);
 
 }  // namespace

@@ -220,6 +220,23 @@ TEST_P(NaxmlImportTest, LongTextsAreCutAndRowsTakeTheForecourtsLocation) {
     EXPECT_EQ(ascii(db().GetLocationId()) == "7", false) << "the location is the forecourt's only for the pass";
 }
 
+TEST_P(NaxmlImportTest, FoldersWithDotsInTheirNamesAreListedAndMadeLikeAnyOther) {
+    addFuelType("Regular", "001");
+    std::string dotted = folder.path + "/fore.court.v2";
+    std::filesystem::create_directories(dotted);
+    settings.InputFolderPath = q(dotted.c_str());
+    settings.ErrorFolderPath = q((dotted + "/bad.files").c_str());
+    settings.SuccessFolderPath = q((dotted + "/done.files").c_str());
+    writeFile(dotted + "/a.b.xml", sampleFile());
+    writeFile(dotted + "/c.d.xml", "not xml");
+    NaxmlImport import(settings);
+    NaxmlPassResult r = settledPass(import);
+    EXPECT_EQ(r.files, 1);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_TRUE(exists(dotted + "/done.files/a.b.xml"));
+    EXPECT_TRUE(exists(dotted + "/bad.files/c.d.xml"));
+}
+
 TEST(JournalValues, DatesTimesAndNumbers) {
     struct Case {
         const char16_t* text;

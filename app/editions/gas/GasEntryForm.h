@@ -1,16 +1,16 @@
 #pragma once
-// The form of one row of a fuel set-up list: OK checks and copies the
-// fields into the record it holds and closes with accepted 1; Cancel closes
-// with 0.
+// The small entry forms of the gas station screens: OK (or Save) checks
+// and copies the fields into what the form holds and closes with accepted
+// 1; Cancel closes with 0.
 
 #include "ui/core/qelDialog.h"
 #include "ui/widgets/qelButton.h"
 
 class qelComboBox;
 
-class FuelSetupForm : public qelDialog {
+class GasEntryForm : public qelDialog {
 public:
-    ~FuelSetupForm() override;
+    ~GasEntryForm() override;
 
     void acceptPressed() override { ok(); }
     void cancelPressed() override { finish(0); }
@@ -21,10 +21,11 @@ public:
     int accepted = 0;
 
 protected:
-    FuelSetupForm() = default;
+    GasEntryForm() = default;
     // Size, title, centring, accepted 0 and the two buttons.
-    void openForm(int width, int height, const char16_t* title);
-    // Copies the fields into the record; false after saying what is missing.
+    void openForm(int width, int height, const char16_t* title, const char16_t* okCaption = u"OK");
+    // Copies the fields into what the form holds; false after saying what
+    // is missing.
     virtual bool readForm() = 0;
     void finish(int flag);
 };

@@ -1,31 +1,31 @@
-#include "app/editions/gas/FuelSetupForm.h"
+#include "app/editions/gas/GasEntryForm.h"
 
 #include "app/shell/GridSelection.h"
 #include "records/FuelType.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelComboBox.h"
 
-FuelSetupForm::~FuelSetupForm() = default;
+GasEntryForm::~GasEntryForm() = default;
 
-void FuelSetupForm::openForm(int width, int height, const char16_t* title) {
+void GasEntryForm::openForm(int width, int height, const char16_t* title, const char16_t* okCaption) {
     setSize(width, height);
     setTitle(title);
     setCentered(1);
     accepted = 0;
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
+    setUpPickerButton(okButton, okCaption, u"ok.gif", this);
     setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
 }
 
-void FuelSetupForm::ok() {
+void GasEntryForm::ok() {
     if (readForm()) finish(1);
 }
 
-void FuelSetupForm::finish(int flag) {
+void GasEntryForm::finish(int flag) {
     accepted = flag;
     closeWindow();
 }
 
-void FuelSetupForm::actionPerformed(ActionEvent* event) {
+void GasEntryForm::actionPerformed(ActionEvent* event) {
     const int64_t source = event->getSourceId();
     if (source == okButton.getId()) ok();
     else if (source == cancelButton.getId()) finish(0);
