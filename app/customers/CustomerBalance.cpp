@@ -1,13 +1,11 @@
 #include "app/customers/CustomerBalance.h"
 
-#include "app/reports/CustomerActivityQueries.h"
-#include "foundation/qelString.h"
-
-double balanceOf(const CustomerTotals& t) { return roundToDecimals(t.sales - t.returns - t.payments + t.refunds, 2); }
+#include "app/reports/CustomerBalance.h"
 
 bool customerBalance(const qelString& customerId, double& balance) {
-    CustomerTotals totals;
-    const bool found = computeCustomerTotals(customerId, totals);
-    balance = found ? balanceOf(totals) : 0.0;
+    CustomerBalance figures;
+    qelString message;
+    const bool found = computeCustomerBalance(customerId, qelString(), qelString(), figures, message);
+    balance = found ? figures.balance : 0.0;
     return found;
 }
