@@ -4,6 +4,7 @@
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportQueries.h"
 #include "app/reports/ReportSql.h"
+#include "app/reports/StockCounts.h"
 #include "print/qelReportViewer.h"
 #include "records/qelRecordStore.h"
 
@@ -206,4 +207,28 @@ void buildRentedOutProductsReport(qelReportViewer& report) {
             {u"RENTED ON", 1, left, u"RentalStartDateTime", dateTime, Style::Plain},
             {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain}},
            s);
+}
+
+void buildInventoryCountReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {
+    layOut(report, {u"INVENTORY COUNT REPORT"}, false, qelString(), qelString(),
+           {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
+            {u"Sku", 1, left, u"Sku", text, Style::Plain},
+            {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
+            {u"Sold", 1, right, u"sold", text, Style::Plain},
+            {u"Returned", 1, right, u"returnedquantity", text, Style::Plain},
+            {u"Adjustments", 1, right, u"AdjustmentQuantity", text, Style::Plain},
+            {u"Received", 1, right, u"ReceivedInventory", text, Style::Plain},
+            {u"Current", 1, right, u"CurrentInventory", text, Style::Plain}},
+           buildProductInventoryQuery(qelString(), categoryId));
+}
+
+void buildInventoryValueReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {
+    addTitleRow(report, u"INVENTORY VALUE REPORT", 12);
+    layOut(report, {u"( Note: Only products with positive inventory are shown )"}, false, qelString(), qelString(),
+           {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
+            {u"Sku", 1, left, u"Sku", text, Style::Plain},
+            {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
+            {u"Quantity", 1, right, u"CurrentInventory", text, Style::Plain},
+            {u"Value", 1, right, u"InventoryValue", amount, Style::Emphasised}},
+           buildInventoryValueQuery(qelString(), categoryId));
 }

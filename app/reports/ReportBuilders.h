@@ -33,3 +33,9 @@ void buildGratuityReport(qelReportViewer& report, const qelString& from, const q
 void buildUnshippedOrdersReport(qelReportViewer& report);
 void buildProductCostingReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
 void buildRentedOutProductsReport(qelReportViewer& report);
+
+// The stock of every counted product of the location, optionally of one
+// category; the value report lists those with stock, at their price. The
+// karat does not narrow them.
+void buildInventoryCountReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
+void buildInventoryValueReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
