@@ -5,6 +5,7 @@
 #include "app/reports/ReportQueries.h"
 #include "app/reports/ReportSql.h"
 #include "app/reports/StockCounts.h"
+#include "foundation/qelDateTime.h"
 #include "print/qelReportViewer.h"
 #include "records/qelRecordStore.h"
 
@@ -231,4 +232,46 @@ void buildInventoryValueReport(qelReportViewer& report, const qelString&, const 
             {u"Quantity", 1, right, u"CurrentInventory", text, Style::Plain},
             {u"Value", 1, right, u"InventoryValue", amount, Style::Emphasised}},
            buildInventoryValueQuery(qelString(), categoryId));
+}
+
+void buildFulfillmentByCustomerReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                      const qelString& customerId) {
+    qelSqlStatement s;
+    s.text = qelString(u"select * FROM OrderFullfilment WHERE 1=1") + ReportSql::active(u"OrderFullfilment");
+    ReportSql::bind(s, u" and OrderFullfilment.locationid=", qelRecordStore::locationId());
+    ReportSql::bindIfGiven(s, u" and OrderFullfilment.CustomerID=", customerId);
+    ReportSql::dayBounds(s, u"OrderFullfilment.lastupdatedate", from, to);
+    s.text += u" ORDER BY OrderFullfilment.lastupdatedate,OrderFullfilment.updatedatetime";
+    layOut(report, {u"ORDER FULLFILMENT REPORT BY CUSTOMER"}, true, from, to,
+           {{u"DATE", 20, centre, u"lastupdatedate", date, Style::Plain},
+            {u"ORDER ID", 30, left, u"OrderID", text, Style::Plain},
+            {u"PRODUCT ID", 30, left, u"ProductID", text, Style::Plain},
+            {u"QUANTITY", 20, right, u"Quantity", text, Style::Plain}},
+           s);
+}
+
+void buildRentalHistoryReport(qelReportViewer& report, const qelString& customerId, const qelString& from,
+                              const qelString& to) {
+    const bool byFrom = from.length() >= 8, byTo = to.length() >= 8;
+    qelSqlStatement s;
+    s.text = qelString(u"select ProductRentalHistory.*,Customer.Name as CustomerName FROM ProductRentalHistory LEFT "
+                       u"OUTER JOIN Customer ON Customer.qeluid=ProductRentalHistory.RentedByCustomerID WHERE 1=1") +
+             ReportSql::active(u"ProductRentalHistory");
+    ReportSql::bind(s, u" and ProductRentalHistory.locationid=", qelRecordStore::locationId());
+    ReportSql::bindIfGiven(s, u" and ProductRentalHistory.RentedByCustomerID=", customerId);
+    if (byFrom) ReportSql::bind(s, u" and ProductRentalHistory.RentalDateTime>=", from);
+    if (byTo) ReportSql::bind(s, u" and ProductRentalHistory.RentalDateTime<=", to.left(8) + u"235959");
+    s.text += u" ORDER BY ProductRentalHistory.RentalDateTime ASC";
+    qelString title = u"RENTAL HISTORY REPORT";
+    if (!customerId.isEmpty()) title += qelString(u" Customer: ") + customerId;
+    if (byFrom) title += qelString(u" From Date: ") + formatDisplayDateTime(from);
+    if (byTo) title += qelString(u" To Date: ") + formatDisplayDateTime(to);
+    report.addHeaderRow(0, 0, 0);
+    report.addHeaderCell(title, 100, left, text, qelColor(255, 255, 255), qelColor(0, 0, 0), u"Arial", 14, 1, 0, 0, 0);
+    layOut(report, {u""}, false, qelString(), qelString(),
+           {{u"SERIAL NUMBER", 2, left, u"SerialNumber", text, Style::Plain},
+            {u"RENTED ON", 1, left, u"RentalDateTime", dateTime, Style::Plain},
+            {u"RETURNED ON", 1, left, u"RentalReturnDateTime", dateTime, Style::Plain},
+            {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain}},
+           s);
 }

@@ -39,3 +39,12 @@ void buildRentedOutProductsReport(qelReportViewer& report);
 // karat does not narrow them.
 void buildInventoryCountReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
 void buildInventoryValueReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
+
+// The fulfilments of one customer (every customer for an empty id) of the
+// location in the period.
+void buildFulfillmentByCustomerReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                      const qelString& customerId);
+// The returned rentals of the location, of one customer or begun in the
+// period, oldest first.
+void buildRentalHistoryReport(qelReportViewer& report, const qelString& customerId, const qelString& from,
+                              const qelString& to);

@@ -169,6 +169,10 @@ const std::map<std::u16string, Builder>& builders() {
          statement([](qelReportViewer& r, V a) { buildInventoryCountReport(r, a[0], a[1]); })},
         {u"buildInventoryValueReport",
          statement([](qelReportViewer& r, V a) { buildInventoryValueReport(r, a[0], a[1]); })},
+        {u"buildFulfillmentByCustomerReport",
+         statement([](qelReportViewer& r, V a) { buildFulfillmentByCustomerReport(r, a[0], a[1], a[2]); })},
+        {u"buildRentalHistoryReport",
+         statement([](qelReportViewer& r, V a) { buildRentalHistoryReport(r, a[0], a[1], a[2]); })},
         {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
     };
     return table;
