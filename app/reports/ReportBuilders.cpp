@@ -7,6 +7,7 @@
 #include "app/reports/StockCounts.h"
 #include "foundation/qelDateTime.h"
 #include "print/qelReportViewer.h"
+#include "records/Employee.h"
 #include "records/qelRecordStore.h"
 
 using namespace ReportFrame;
@@ -274,4 +275,30 @@ void buildRentalHistoryReport(qelReportViewer& report, const qelString& customer
             {u"RETURNED ON", 1, left, u"RentalReturnDateTime", dateTime, Style::Plain},
             {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain}},
            s);
+}
+
+void buildCommissionsReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to) {
+    layOut(report, {u"COMMISSIONS REPORT"}, true, from, to,
+           {{u"First Name", 2, left, u"FirstName", text, Style::Plain},
+            {u"Last Name", 2, left, u"LastName", text, Style::Plain},
+            {u"Commission", 2, right, u"CommissionAmount", amount, Style::Emphasised},
+            {u"Paid Commission", 2, right, u"PaidCommissionAmount", amount, Style::Emphasised},
+            {u"Balance", 2, right, u"Balance", amount, Style::Emphasised}},
+           buildCommissionsQuery(summary, from, to, qelString()));
+}
+
+void buildCommissionsDetailReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to,
+                                  const qelString& employeeId) {
+    addTitleRow(report, u"COMMISSIONS DETAILED REPORT BY EMPLOYEE", 12);
+    Employee employee;
+    if (!employeeId.isEmpty() && employee.loadByUid(employeeId)) {
+        addTitleRow(report, qelString(u"Employee ID: ") + employeeId, 10);
+        addTitleRow(report, qelString(u"Employee Name: ") + employee.FirstName + u" " + employee.LastName, 10);
+    }
+    layOut(report, {u""}, false, from, to,
+           {{u"Quantity Sold", 2, right, u"OrderQuantity", text, Style::Plain},
+            {u"Unit Price", 2, right, u"UnitPrice", amount, Style::Plain},
+            {u"Commission Rate", 2, right, u"CommissionRate", amount, Style::Plain},
+            {u"Commission Amount", 2, right, u"CommissionAmount", amount, Style::Emphasised}},
+           buildCommissionsQuery(summary, from, to, employeeId));
 }

@@ -48,3 +48,9 @@ void buildFulfillmentByCustomerReport(qelReportViewer& report, const qelString& 
 // period, oldest first.
 void buildRentalHistoryReport(qelReportViewer& report, const qelString& customerId, const qelString& from,
                               const qelString& to);
+
+// Commission earned and paid per employee (summary not 0), or the
+// commissioned lines of one employee under the employee's key and name.
+void buildCommissionsReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to);
+void buildCommissionsDetailReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to,
+                                  const qelString& employeeId);

@@ -173,6 +173,10 @@ const std::map<std::u16string, Builder>& builders() {
          statement([](qelReportViewer& r, V a) { buildFulfillmentByCustomerReport(r, a[0], a[1], a[2]); })},
         {u"buildRentalHistoryReport",
          statement([](qelReportViewer& r, V a) { buildRentalHistoryReport(r, a[0], a[1], a[2]); })},
+        {u"buildCommissionsReport",
+         statement([](qelReportViewer& r, V a) { buildCommissionsReport(r, a[0].toInt(), a[1], a[2]); })},
+        {u"buildCommissionsDetailReport",
+         statement([](qelReportViewer& r, V a) { buildCommissionsDetailReport(r, a[0].toInt(), a[1], a[2], a[3]); })},
         {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
     };
     return table;
