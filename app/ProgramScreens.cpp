@@ -17,6 +17,7 @@
 #include "app/products/ProductAddOnSetupDialog.h"
 #include "app/products/ProductDialog.h"
 #include "app/products/SupplierDialog.h"
+#include "app/reports/RentalReturn.h"
 #include "app/reports/ReportViewerDialog.h"
 #include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/App_PromotionDialog.h"
@@ -107,6 +108,11 @@ bool ProgramScreens::issueRefund(qelComponent* parent, const qelString& customer
     Refund refund;
     issued = ::issueRefund(parent, customerId, refund) ? 1 : 0;
     return true;
+}
+
+void ProgramScreens::returnRentalProduct(qelComponent* parent, const qelString& productId,
+                                         const qelString& serialNumber, const qelString& dateText) {
+    ::returnRentalProduct(parent, productId, serialNumber, dateText);
 }
 
 namespace {
