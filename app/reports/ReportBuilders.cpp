@@ -221,7 +221,7 @@ void buildInventoryCountReport(qelReportViewer& report, const qelString&, const 
             {u"Adjustments", 1, right, u"AdjustmentQuantity", text, Style::Plain},
             {u"Received", 1, right, u"ReceivedInventory", text, Style::Plain},
             {u"Current", 1, right, u"CurrentInventory", text, Style::Plain}},
-           buildProductInventoryQuery(qelString(), categoryId));
+           buildInventoryCountQuery(categoryId));
 }
 
 void buildInventoryValueReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {

@@ -7,7 +7,7 @@
 #include "app/reports/LaborReport.h"
 #include "app/reports/ListReports.h"
 #include "app/reports/ReportBuilders.h"
-#include "app/reports/StockCounts.h"
+#include "app/products/ProductStockCount.h"
 #include "foundation/App_Software.h"
 #include "print/qelReportViewer.h"
 #include "records/EmployeePermissions.h"
@@ -190,10 +190,8 @@ bool runMaintenance(const ReportCall& call, qelString& message) {
         return true;
     }
     if (call.builder == u"rebuildInventoryCounts") {
-        int64_t count = 0;
-        if (!recalculateProductInventory(qelString(), count, message)) return false;
-        message = qelString(u"Finished rebuilding the inventory counts of ") + qelString::fromInt64(count) +
-                  u" products.";
+        if (!recalculateProductInventory(qelString(), message)) return false;
+        message = u"Finished rebuilding the inventory counts";
         return true;
     }
     message = u"This maintenance is not part of this build.";

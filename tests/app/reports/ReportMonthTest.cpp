@@ -253,7 +253,7 @@ TEST_P(ReportMonthTest, StockCountsFromTheMovementsAndTheirRebuild) {
     EXPECT_EQ(std::stod(counts.at("C")[0]), -1.5);
     EXPECT_EQ(run(u"Inventory Value Report", u"Sku", {u"InventoryValue"}), (Lines{{"A", {"160.00"}}}));
 
-    EXPECT_EQ(maintain(u"Rebuild Inventory"), "Finished rebuilding the inventory counts of 3 products.");
+    EXPECT_EQ(maintain(u"Rebuild Inventory"), "Finished rebuilding the inventory counts");
     Product p;
     ASSERT_TRUE(p.loadByUid(b));
     EXPECT_NEAR(p.CurrentInventory, -4.5, 0.001) << "the count keeps its decimals";
