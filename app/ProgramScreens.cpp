@@ -41,6 +41,7 @@
 #include "app/products/ProductDialog.h"
 #include "app/products/ProductScreens.h"
 #include "app/products/SupplierDialog.h"
+#include "app/reports/RentalReturn.h"
 #include "app/reports/ReportViewerDialog.h"
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/App_LayawayDialog.h"
@@ -183,6 +184,11 @@ bool ProgramScreens::sendEmailWithAttachments(const qelString& address, const qe
 
 bool ProgramScreens::sendTextMessage(const qelString& customerId, const qelString& message, qelString& errorText) {
     return ::sendTextMessage(customerId, message, errorText);
+}
+
+void ProgramScreens::returnRentalProduct(qelComponent* parent, const qelString& productId,
+                                         const qelString& serialNumber, const qelString& dateText) {
+    ::returnRentalProduct(parent, productId, serialNumber, dateText);
 }
 
 namespace {

@@ -26,6 +26,9 @@ public:
     bool showCloseCashierShift(qelComponent* parent) override;
     bool showPaymentDialog(qelComponent* parent, double amount, PaymentEntry& entry, int& confirmed) override;
     bool issueRefund(qelComponent* parent, const qelString& customerId, int& issued) override;
+    bool offersRentalReturn() override { return true; }
+    void returnRentalProduct(qelComponent* parent, const qelString& productId, const qelString& serialNumber,
+                             const qelString& dateText) override;
 
     // The customer screens and messages.
     bool showCustomerEditor(qelComponent* parent, const qelString& customerId, int& saved, qelString& savedId) override;

@@ -4,7 +4,10 @@
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportQueries.h"
 #include "app/reports/ReportSql.h"
+#include "app/reports/StockCounts.h"
+#include "foundation/qelDateTime.h"
 #include "print/qelReportViewer.h"
+#include "records/Employee.h"
 #include "records/qelRecordStore.h"
 
 using namespace ReportFrame;
@@ -206,4 +209,96 @@ void buildRentedOutProductsReport(qelReportViewer& report) {
             {u"RENTED ON", 1, left, u"RentalStartDateTime", dateTime, Style::Plain},
             {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain}},
            s);
+}
+
+void buildInventoryCountReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {
+    layOut(report, {u"INVENTORY COUNT REPORT"}, false, qelString(), qelString(),
+           {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
+            {u"Sku", 1, left, u"Sku", text, Style::Plain},
+            {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
+            {u"Sold", 1, right, u"sold", text, Style::Plain},
+            {u"Returned", 1, right, u"returnedquantity", text, Style::Plain},
+            {u"Adjustments", 1, right, u"AdjustmentQuantity", text, Style::Plain},
+            {u"Received", 1, right, u"ReceivedInventory", text, Style::Plain},
+            {u"Current", 1, right, u"CurrentInventory", text, Style::Plain}},
+           buildInventoryCountQuery(categoryId));
+}
+
+void buildInventoryValueReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {
+    addTitleRow(report, u"INVENTORY VALUE REPORT", 12);
+    layOut(report, {u"( Note: Only products with positive inventory are shown )"}, false, qelString(), qelString(),
+           {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
+            {u"Sku", 1, left, u"Sku", text, Style::Plain},
+            {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
+            {u"Quantity", 1, right, u"CurrentInventory", text, Style::Plain},
+            {u"Value", 1, right, u"InventoryValue", amount, Style::Emphasised}},
+           buildInventoryValueQuery(qelString(), categoryId));
+}
+
+void buildFulfillmentByCustomerReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                      const qelString& customerId) {
+    qelSqlStatement s;
+    s.text = qelString(u"select * FROM OrderFullfilment WHERE 1=1") + ReportSql::active(u"OrderFullfilment");
+    ReportSql::bind(s, u" and OrderFullfilment.locationid=", qelRecordStore::locationId());
+    ReportSql::bindIfGiven(s, u" and OrderFullfilment.CustomerID=", customerId);
+    ReportSql::dayBounds(s, u"OrderFullfilment.lastupdatedate", from, to);
+    s.text += u" ORDER BY OrderFullfilment.lastupdatedate,OrderFullfilment.updatedatetime";
+    layOut(report, {u"ORDER FULLFILMENT REPORT BY CUSTOMER"}, true, from, to,
+           {{u"DATE", 20, centre, u"lastupdatedate", date, Style::Plain},
+            {u"ORDER ID", 30, left, u"OrderID", text, Style::Plain},
+            {u"PRODUCT ID", 30, left, u"ProductID", text, Style::Plain},
+            {u"QUANTITY", 20, right, u"Quantity", text, Style::Plain}},
+           s);
+}
+
+void buildRentalHistoryReport(qelReportViewer& report, const qelString& customerId, const qelString& from,
+                              const qelString& to) {
+    const bool byFrom = from.length() >= 8, byTo = to.length() >= 8;
+    qelSqlStatement s;
+    s.text = qelString(u"select ProductRentalHistory.*,Customer.Name as CustomerName FROM ProductRentalHistory LEFT "
+                       u"OUTER JOIN Customer ON Customer.qeluid=ProductRentalHistory.RentedByCustomerID WHERE 1=1") +
+             ReportSql::active(u"ProductRentalHistory");
+    ReportSql::bind(s, u" and ProductRentalHistory.locationid=", qelRecordStore::locationId());
+    ReportSql::bindIfGiven(s, u" and ProductRentalHistory.RentedByCustomerID=", customerId);
+    if (byFrom) ReportSql::bind(s, u" and ProductRentalHistory.RentalDateTime>=", from);
+    if (byTo) ReportSql::bind(s, u" and ProductRentalHistory.RentalDateTime<=", to.left(8) + u"235959");
+    s.text += u" ORDER BY ProductRentalHistory.RentalDateTime ASC";
+    qelString title = u"RENTAL HISTORY REPORT";
+    if (!customerId.isEmpty()) title += qelString(u" Customer: ") + customerId;
+    if (byFrom) title += qelString(u" From Date: ") + formatDisplayDateTime(from);
+    if (byTo) title += qelString(u" To Date: ") + formatDisplayDateTime(to);
+    report.addHeaderRow(0, 0, 0);
+    report.addHeaderCell(title, 100, left, text, qelColor(255, 255, 255), qelColor(0, 0, 0), u"Arial", 14, 1, 0, 0, 0);
+    layOut(report, {u""}, false, qelString(), qelString(),
+           {{u"SERIAL NUMBER", 2, left, u"SerialNumber", text, Style::Plain},
+            {u"RENTED ON", 1, left, u"RentalDateTime", dateTime, Style::Plain},
+            {u"RETURNED ON", 1, left, u"RentalReturnDateTime", dateTime, Style::Plain},
+            {u"CUSTOMER", 2, left, u"CustomerName", text, Style::Plain}},
+           s);
+}
+
+void buildCommissionsReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to) {
+    layOut(report, {u"COMMISSIONS REPORT"}, true, from, to,
+           {{u"First Name", 2, left, u"FirstName", text, Style::Plain},
+            {u"Last Name", 2, left, u"LastName", text, Style::Plain},
+            {u"Commission", 2, right, u"CommissionAmount", amount, Style::Emphasised},
+            {u"Paid Commission", 2, right, u"PaidCommissionAmount", amount, Style::Emphasised},
+            {u"Balance", 2, right, u"Balance", amount, Style::Emphasised}},
+           buildCommissionsQuery(summary, from, to, qelString()));
+}
+
+void buildCommissionsDetailReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to,
+                                  const qelString& employeeId) {
+    addTitleRow(report, u"COMMISSIONS DETAILED REPORT BY EMPLOYEE", 12);
+    Employee employee;
+    if (!employeeId.isEmpty() && employee.loadByUid(employeeId)) {
+        addTitleRow(report, qelString(u"Employee ID: ") + employeeId, 10);
+        addTitleRow(report, qelString(u"Employee Name: ") + employee.FirstName + u" " + employee.LastName, 10);
+    }
+    layOut(report, {u""}, false, from, to,
+           {{u"Quantity Sold", 2, right, u"OrderQuantity", text, Style::Plain},
+            {u"Unit Price", 2, right, u"UnitPrice", amount, Style::Plain},
+            {u"Commission Rate", 2, right, u"CommissionRate", amount, Style::Plain},
+            {u"Commission Amount", 2, right, u"CommissionAmount", amount, Style::Emphasised}},
+           buildCommissionsQuery(summary, from, to, employeeId));
 }

@@ -33,3 +33,24 @@ void buildGratuityReport(qelReportViewer& report, const qelString& from, const q
 void buildUnshippedOrdersReport(qelReportViewer& report);
 void buildProductCostingReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
 void buildRentedOutProductsReport(qelReportViewer& report);
+
+// The stock of every counted product of the location, optionally of one
+// category; the value report lists those with stock, at their price. The
+// karat does not narrow them.
+void buildInventoryCountReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
+void buildInventoryValueReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
+
+// The fulfilments of one customer (every customer for an empty id) of the
+// location in the period.
+void buildFulfillmentByCustomerReport(qelReportViewer& report, const qelString& from, const qelString& to,
+                                      const qelString& customerId);
+// The returned rentals of the location, of one customer or begun in the
+// period, oldest first.
+void buildRentalHistoryReport(qelReportViewer& report, const qelString& customerId, const qelString& from,
+                              const qelString& to);
+
+// Commission earned and paid per employee (summary not 0), or the
+// commissioned lines of one employee under the employee's key and name.
+void buildCommissionsReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to);
+void buildCommissionsDetailReport(qelReportViewer& report, int summary, const qelString& from, const qelString& to,
+                                  const qelString& employeeId);

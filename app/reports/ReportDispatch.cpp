@@ -7,6 +7,7 @@
 #include "app/reports/LaborReport.h"
 #include "app/reports/ListReports.h"
 #include "app/reports/ReportBuilders.h"
+#include "app/products/ProductStockCount.h"
 #include "foundation/App_Software.h"
 #include "print/qelReportViewer.h"
 #include "records/EmployeePermissions.h"
@@ -73,6 +74,7 @@ const std::vector<Entry>& entries() {
         {u"Rental History By Customer", L::Rental, C::Customer, u"buildRentalHistoryReport", {A::Chosen, A::Empty, A::Empty}, O::Preview, nullptr},
         {u"Rental History By Date", L::Rental, C::None, u"buildRentalHistoryReport", {A::Empty, A::From, A::To}, O::Preview, nullptr},
         {u"Payroll Report", L::Always, C::None, u"buildPayrollReport", {A::From, A::To, A::Empty}, O::Preview, &P::EditPayrollEntries},
+        {u"Rebuild Inventory", L::Administrator, C::None, u"rebuildInventoryCounts", {}, O::Maintenance, &P::IsAdministrator},
         {u"Rebuild Customers Balance", L::Administrator, C::None, u"rebuildCustomerBalances", {}, O::Maintenance, &P::IsAdministrator},
     };
     return table;
@@ -163,6 +165,18 @@ const std::map<std::u16string, Builder>& builders() {
         {u"buildProductCostingReport",
          statement([](qelReportViewer& r, V a) { buildProductCostingReport(r, a[0], a[1]); })},
         {u"buildRentedOutProductsReport", statement([](qelReportViewer& r, V) { buildRentedOutProductsReport(r); })},
+        {u"buildInventoryCountReport",
+         statement([](qelReportViewer& r, V a) { buildInventoryCountReport(r, a[0], a[1]); })},
+        {u"buildInventoryValueReport",
+         statement([](qelReportViewer& r, V a) { buildInventoryValueReport(r, a[0], a[1]); })},
+        {u"buildFulfillmentByCustomerReport",
+         statement([](qelReportViewer& r, V a) { buildFulfillmentByCustomerReport(r, a[0], a[1], a[2]); })},
+        {u"buildRentalHistoryReport",
+         statement([](qelReportViewer& r, V a) { buildRentalHistoryReport(r, a[0], a[1], a[2]); })},
+        {u"buildCommissionsReport",
+         statement([](qelReportViewer& r, V a) { buildCommissionsReport(r, a[0].toInt(), a[1], a[2]); })},
+        {u"buildCommissionsDetailReport",
+         statement([](qelReportViewer& r, V a) { buildCommissionsDetailReport(r, a[0].toInt(), a[1], a[2], a[3]); })},
         {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
     };
     return table;
@@ -173,6 +187,11 @@ bool runMaintenance(const ReportCall& call, qelString& message) {
         int64_t count = 0;
         if (!rebuildCustomerBalances(count, message)) return false;
         message = qelString(u"Finished rebuilding the balances of ") + qelString::fromInt64(count) + u" customers.";
+        return true;
+    }
+    if (call.builder == u"rebuildInventoryCounts") {
+        if (!recalculateProductInventory(qelString(), message)) return false;
+        message = u"Finished rebuilding the inventory counts";
         return true;
     }
     message = u"This maintenance is not part of this build.";

@@ -7,9 +7,11 @@ using namespace ReportSql;
 
 namespace {
 
-// The settled, active lines of the location in the period.
-void settledLines(qelSqlStatement& s, const qelString& from, const qelString& to) {
-    s.text += qelString(linesOfOrders) + u" WHERE 1=1" + settled + active(u"OrderDetail") + active(u"OrderHeader");
+// The settled, active lines of the location in the period, with a further
+// join where one is given.
+void settledLines(qelSqlStatement& s, const qelString& from, const qelString& to, const qelString& join = qelString()) {
+    s.text += qelString(linesOfOrders) + join + u" WHERE 1=1" + settled + active(u"OrderDetail") +
+              active(u"OrderHeader");
     bind(s, u" and OrderDetail.locationid=", qelRecordStore::locationId());
     dayBounds(s, u"OrderDetail.lastupdatedate", from, to);
 }
@@ -256,6 +258,55 @@ qelSqlStatement buildGratuityQuery(const qelString& from, const qelString& to) {
     bind(s, u" and CashTip.locationid=", qelRecordStore::locationId());
     dayBounds(s, u"CashTip.ReportedDate", from, to);
     s.text += u" GROUP BY CashTip.TippedEmployeeID) cashtips ON employees.qeluid=cashtips.EmployeeID ORDER BY "
+              u"employees.LastName,employees.FirstName";
+    return s;
+}
+
+namespace {
+
+qelString commissionOfLine() {
+    return qelString(u"(((") + lineAmount + u")-(" + discount + u"))*COALESCE(OrderDetail.CommissionRate,0)/100.0)";
+}
+
+// The settled sale lines of the period with a commission, of one employee when given.
+void commissionedLines(qelSqlStatement& s, const qelString& from, const qelString& to, const qelString& employeeId,
+                       const qelString& join = qelString()) {
+    settledLines(s, from, to, join);
+    s.text += saleLine;
+    bindIfGiven(s, u" and OrderDetail.EmployeeID=", employeeId);
+}
+
+}  // namespace
+
+qelSqlStatement buildCommissionsQuery(int summary, const qelString& from, const qelString& to,
+                                      const qelString& employeeId) {
+    qelSqlStatement s;
+    if (!summary) {
+        s.text = qelString(u"select OrderDetail.EmployeeID as EmployeeID,Employee.FirstName as FirstName,"
+                           u"Employee.LastName as LastName,OrderDetail.OrderQuantity as OrderQuantity,"
+                           u"OrderDetail.UnitPrice as UnitPrice,OrderDetail.CommissionRate as CommissionRate,") +
+                 cents(commissionOfLine()) + u" as CommissionAmount";
+        commissionedLines(s, from, to, employeeId, u" LEFT OUTER JOIN Employee ON OrderDetail.EmployeeID=Employee.qeluid");
+        s.text += u" and COALESCE(OrderDetail.CommissionRate,0)<>0 ORDER BY Employee.LastName,Employee.FirstName";
+        return s;
+    }
+    s.text = qelString(u"select employees.qeluid as EmployeeID,employees.FirstName as FirstName,employees.LastName as "
+                       u"LastName,") +
+             cents(u"COALESCE(sales.Amount,0)") + u" as CommissionAmount," + cents(u"COALESCE(paid.Amount,0)") +
+             u" as PaidCommissionAmount," + cents(u"COALESCE(sales.Amount,0)-COALESCE(paid.Amount,0)") +
+             u" as Balance FROM (select qeluid,FirstName,LastName FROM Employee WHERE 1=1" + active(u"Employee");
+    bindIfGiven(s, u" and Employee.qeluid=", employeeId);
+    s.text += u") employees LEFT JOIN (select OrderDetail.EmployeeID as EmployeeID,SUM(" + commissionOfLine() +
+              u") as Amount";
+    commissionedLines(s, from, to, employeeId);
+    s.text += u" GROUP BY OrderDetail.EmployeeID) sales ON employees.qeluid=sales.EmployeeID LEFT JOIN (select "
+              u"CommissionsPayment.PaidByEmployeeID as EmployeeID,SUM(COALESCE(CommissionsPayment.PaymentAmount,0)) "
+              u"as Amount FROM CommissionsPayment WHERE 1=1" +
+              active(u"CommissionsPayment");
+    bind(s, u" and CommissionsPayment.locationid=", qelRecordStore::locationId());
+    dayBounds(s, u"CommissionsPayment.PaymentDate", from, to);
+    bindIfGiven(s, u" and CommissionsPayment.PaidByEmployeeID=", employeeId);
+    s.text += u" GROUP BY CommissionsPayment.PaidByEmployeeID) paid ON employees.qeluid=paid.EmployeeID ORDER BY "
               u"employees.LastName,employees.FirstName";
     return s;
 }

@@ -49,3 +49,10 @@ qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to);
 // Per employee: the tips of settled orders paid to the employee and the
 // cash tips reported for the employee (Amount).
 qelSqlStatement buildGratuityQuery(const qelString& from, const qelString& to);
+// The commission earned on settled sale lines by the employee on the line
+// (the discounted amount at the line's rate) and what was paid out: per
+// employee CommissionAmount, PaidCommissionAmount and Balance (summary), or
+// one row per commissioned line with OrderQuantity, UnitPrice,
+// CommissionRate and CommissionAmount (detail).
+qelSqlStatement buildCommissionsQuery(int summary, const qelString& from, const qelString& to,
+                                      const qelString& employeeId);

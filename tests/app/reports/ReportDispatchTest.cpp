@@ -85,6 +85,7 @@ TEST_F(ReportDispatchTest, EveryNameRunsItsBuilderWithItsFilters) {
         {"Rental History By Customer", "buildRentalHistoryReport(cust-1,,)"},
         {"Rental History By Date", "buildRentalHistoryReport(,20250101,20250131)"},
         {"Payroll Report", "buildPayrollReport(20250101,20250131,)"},
+        {"Rebuild Inventory", "rebuildInventoryCounts()"},
         {"Rebuild Customers Balance", "rebuildCustomerBalances()"},
     };
     std::map<std::string, std::string> planned;
@@ -148,6 +149,7 @@ TEST_F(ReportDispatchTest, EachEditionListsItsReportsOnce) {
         for (const std::string& n : c.lacks) EXPECT_EQ(std::find(names.begin(), names.end(), n), names.end()) << n;
         EXPECT_EQ(std::find(names.begin(), names.end(), "Rebuild Customers Balance"), names.end())
             << "maintenance is the administrator's";
+        EXPECT_EQ(std::find(names.begin(), names.end(), "Rebuild Inventory"), names.end());
     }
     const std::vector<qelString> forAdmin = reportNames(App_Software::getInstance(), &admin);
     EXPECT_EQ(forAdmin.back(), u"Rebuild Customers Balance");

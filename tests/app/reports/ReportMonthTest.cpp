@@ -16,7 +16,9 @@
 #include "print/qelReportViewer.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/InventoryAdjustment.h"
 #include "records/Layaway.h"
+#include "records/ProductInventory.h"
 #include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
 #include "tests/app/reports/ReportTestSupport.h"
@@ -28,6 +30,11 @@ using reporttest::ascii;
 using reporttest::Sold;
 using reporttest::tender;
 using reporttest::makeOrder;
+
+// The month's reports ask for no one.
+struct NoOne : ReportChooser {
+    bool choose(ReportChoice, qelString&) override { return false; }
+};
 
 class ReportMonthTest : public reporttest::ReportDatabaseTest {
 protected:
@@ -68,6 +75,15 @@ protected:
         pay(u"20250115", 1000, 100, 50.5);
         pay(u"20250131", 1000, 150.5, 0);
         pay(u"20250215", 999, 0, 0);
+        ProductInventory received;
+        received.ProductID = a;
+        received.Quantity = 20;
+        ASSERT_TRUE(received.save(message)) << ascii(message);
+        InventoryAdjustment adjusted;
+        adjusted.ProductID = b;
+        adjusted.AdjustmentQuantity = -2.5;
+        adjusted.AdjustmentReason = u"Breakage";
+        ASSERT_TRUE(adjusted.save(message)) << ascii(message);
     }
 
     qelString order(const qelString& customerId, std::vector<Sold> lines, std::vector<PaymentEntry> payments,
@@ -126,9 +142,7 @@ protected:
     std::map<std::string, std::vector<std::string>> run(const char16_t* name, const char16_t* keyColumn,
                                                         std::vector<const char16_t*> columns) {
         ReportFilters january{u"20250101", u"20250131", qelString(), qelString()};
-        struct NoOne : ReportChooser {
-            bool choose(ReportChoice, qelString&) override { return false; }
-        } chooser;
+        NoOne chooser;
         ReportCall call;
         EXPECT_TRUE(planReport(name, january, chooser, call));
         qelReportViewer viewer;
@@ -148,6 +162,18 @@ protected:
             }
         }
         return lines;
+    }
+
+    // Runs a maintenance entry of the list; what it says.
+    std::string maintain(const char16_t* name) {
+        NoOne chooser;
+        ReportCall call;
+        EXPECT_TRUE(planReport(name, ReportFilters(), chooser, call));
+        qelReportViewer viewer;
+        qelString message;
+        bool shown = false;
+        EXPECT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
+        return ascii(message);
     }
 
     qelString alice, bob, a, b, c, employee;
@@ -217,17 +243,26 @@ TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
               (Lines{{"Alice Ng", {"5.00"}}, {"Bob Ng", {"-6.25"}}}));
 }
 
+TEST_P(ReportMonthTest, StockCountsFromTheMovementsAndTheirRebuild) {
+    // A: 20 received + 1 returned - 5 sold; B: -2.5 adjusted - 2 sold (one in
+    // February); C: 1.5 sold; the service has no count.
+    const Lines counts = run(u"Inventory Count Report", u"Sku", {u"CurrentInventory"});
+    EXPECT_EQ(counts.size(), 3u) << "no service";
+    EXPECT_EQ(std::stod(counts.at("A")[0]), 16);
+    EXPECT_EQ(std::stod(counts.at("B")[0]), -4.5);
+    EXPECT_EQ(std::stod(counts.at("C")[0]), -1.5);
+    EXPECT_EQ(run(u"Inventory Value Report", u"Sku", {u"InventoryValue"}), (Lines{{"A", {"160.00"}}}));
+
+    EXPECT_EQ(maintain(u"Rebuild Inventory"), "Finished rebuilding the inventory counts");
+    Product p;
+    ASSERT_TRUE(p.loadByUid(b));
+    EXPECT_NEAR(p.CurrentInventory, -4.5, 0.001) << "the count keeps its decimals";
+    ASSERT_TRUE(p.loadByUid(a));
+    EXPECT_NEAR(p.CurrentInventory, 16, 0.001);
+}
+
 TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
-    ReportCall call;
-    struct NoOne : ReportChooser {
-        bool choose(ReportChoice, qelString&) override { return false; }
-    } chooser;
-    ASSERT_TRUE(planReport(u"Rebuild Customers Balance", ReportFilters(), chooser, call));
-    qelReportViewer viewer;
-    qelString message;
-    bool shown = false;
-    ASSERT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
-    EXPECT_EQ(ascii(message), "Finished rebuilding the balances of 2 customers.");
+    EXPECT_EQ(maintain(u"Rebuild Customers Balance"), "Finished rebuilding the balances of 2 customers.");
     EXPECT_NEAR(storedBalance(alice), 43.25 + 25 - 63.25, 0.001) << "all dates: the February sale counts";
     EXPECT_NEAR(storedBalance(bob), -6.25, 0.001);
 }
@@ -263,7 +298,7 @@ TEST_P(ReportMonthTest, EveryReportOfEveryEditionRunsOrSaysItIsNotInThisBuild) {
         }
         App_Software::getInstance().setFulfillmentEnabled(0);
     }
-    EXPECT_EQ(ran.size() + missing.size(), 35u) << "34 reports and the balance rebuild";
+    EXPECT_EQ(ran.size() + missing.size(), 36u) << "34 reports and the two rebuilds";
     std::string left;
     for (const std::string& m : missing) left += m + "; ";
     std::cout << "[ reports not in this build: " << left << "]" << std::endl;
