@@ -268,6 +268,15 @@ TEST_F(SalonRulesTest, AVisitWithoutServicesIsNotAcceptedAndACheckedOutVisitIsNo
     EXPECT_EQ(boxes.back().text, u"This appointment is marked as completed, it may not be edited.");
 }
 
+TEST_F(SalonRulesTest, TheBookIsReadAgainWhenTheDashboardIsShownAgain) {
+    App_Dashboard_Salon dash;
+    EXPECT_TRUE(dash.book.getItems().empty());
+    dash.setDisplayed(0);
+    book(dateIn(0), bob, 15);
+    dash.setDisplayed(1);
+    EXPECT_EQ(dash.book.getItems().size(), 1u);
+}
+
 TEST_F(SalonRulesTest, RemindersThatCannotBeSentAreCountedAsNotSent) {
     book(dateIn(1), ann, 10);
     App_Dashboard_Salon dash;
