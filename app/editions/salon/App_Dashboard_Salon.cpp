@@ -77,6 +77,11 @@ void App_Dashboard_Salon::build() {
     book.setTitle(getTodayDisplayDate() + u" Appointments");
     book.setDragEnabled(1);
     reload();
+    built = 1;
+}
+
+void App_Dashboard_Salon::onDisplayed() {
+    if (built) reload();
 }
 
 void App_Dashboard_Salon::bookTitleFor(const qelString& date) {

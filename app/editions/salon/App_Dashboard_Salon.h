@@ -27,6 +27,9 @@ public:
     ~App_Dashboard_Salon() override;
 
     void setCustomerDashboard(ICustomerDashboard* home) { homeScreen = home; }
+    // The "Main" card shown again (after the administration card): the book
+    // is read afresh.
+    void onDisplayed() override;
     void reload();
     void loadScheduleeColumns();
     void loadAppointments(const qelString& date);
@@ -110,5 +113,6 @@ private:
     int moveMode = 0;
     Appointment movingAppointment;
     SalonVisitEditor visitEditor;
+    int built = 0;
     ICustomerDashboard* homeScreen = nullptr;
 };

@@ -29,18 +29,14 @@ struct ViewColumn {
     int width;
     int type;
 };
-bool isAdministrator() {
-    const EmployeePermissions* rights = getCurrentUserPermissions();
-    return rights && rights->IsAdministrator;
-}
+bool loggedIn() { return getApplication().getUserId().length() > 0; }
+bool isAdministrator() { return loggedIn() && getCurrentUserPermissions()->IsAdministrator; }
 }  // namespace
 
 bool App_Dashboard_Salon::bookDateEditable() const { return bookDate.compareNoCase(today()) >= 0; }
 
 // Someone must be logged in to change the book.
-bool App_Dashboard_Salon::userMayChangeAppointments() const {
-    return getApplication().getUserId().length() > 0 && getCurrentUserPermissions() != nullptr;
-}
+bool App_Dashboard_Salon::userMayChangeAppointments() const { return loggedIn(); }
 
 int App_Dashboard_Salon::canCreateAppointments() { return bookDateEditable() && userMayChangeAppointments(); }
 int App_Dashboard_Salon::canEditAppointments() { return bookDateEditable() && userMayChangeAppointments(); }

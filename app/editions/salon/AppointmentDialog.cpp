@@ -69,17 +69,17 @@ void AppointmentDialog::windowOpening(WindowEvent*) {
             qelButton* button;
             const char16_t* caption;
             const char16_t* picture;
-        } buttons[] = {{&selectCustomerButton, u"Select Customer", u"find.gif"},
-                       {&newCustomerButton, u"New Customer", u"add.gif"},
-                       {&walkInButton, u"Walk-in Customer", u"walkin.gif"},
+        } buttons[] = {{&selectCustomerButton, u"Select Customer", nullptr},
+                       {&newCustomerButton, u"New Customer", nullptr},
+                       {&walkInButton, u"Walk-in Customer", nullptr},
                        {&editServiceButton, u"Edit Service", u"edit.gif"},
                        {&deleteServiceButton, u"Delete Service", u"delete.gif"},
-                       {&editNoteButton, u"Edit Note", u"note.gif"},
+                       {&editNoteButton, u"Edit Note", nullptr},
                        {&okButton, u"OK", u"ok.gif"},
                        {&cancelButton, u"Cancel", u"cancel.gif"}};
         for (const auto& b : buttons) {
             b.button->setText(b.caption);
-            b.button->setImage(getApplication().getImagesFolder() + getPathSeparator() + b.picture);
+            if (b.picture) b.button->setImage(getApplication().getImagesFolder() + getPathSeparator() + b.picture);
             b.button->setActionHandler(this);
         }
         if (listener) {

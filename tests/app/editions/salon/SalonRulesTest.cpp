@@ -238,6 +238,45 @@ TEST_F(SalonRulesTest, ARequestIsEnteredAndLeavesTheWaitingListWhenItIsBooked) {
     EXPECT_EQ(boxes.back().text, u"Appointment booked successfully");
 }
 
+TEST_F(SalonRulesTest, AVisitWithoutServicesIsNotAcceptedAndACheckedOutVisitIsNotEdited) {
+    const qelString key = book(dateIn(0), ann, 10);
+    App_Dashboard_Salon dash;
+    runDashboard(dash, [&] {
+        answer<AppointmentDialog>([&](AppointmentDialog& d) {
+            ASSERT_EQ(d.rows.size(), 1u);
+            d.selectedServices.setSelectedRow(0);
+            answerBoxesInTurn({yesButton, 0, yesButton});
+            clickOn(d, d.deleteServiceButton);
+            clickOn(d, d.okButton);
+            EXPECT_TRUE(isOpen(d)) << "OK without a service keeps the dialog open";
+            clickOn(d, d.cancelButton);
+        });
+        const qelRect block = dash.book.getItems()[0].rect;
+        doubleClick(block.x + 5, block.y + 5);
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text, u"Please add at least one service to the appointment");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Appointment"), "1") << "the visit is still booked";
+
+    ASSERT_TRUE(run("UPDATE Appointment SET AppointmentStatus = 'CHECKEDOUT', IsCheckedOut = 'Y' WHERE qeluid = ?",
+                    {qelSqlValue(key)}));
+    std::vector<SchedulerChainEntry> chain;
+    runDashboard(dash, [&] {
+        answerBox(0);
+        EXPECT_EQ(dash.loadAppointmentChain(key, chain), 0);
+    });
+    EXPECT_EQ(boxes.back().text, u"This appointment is marked as completed, it may not be edited.");
+}
+
+TEST_F(SalonRulesTest, TheBookIsReadAgainWhenTheDashboardIsShownAgain) {
+    App_Dashboard_Salon dash;
+    EXPECT_TRUE(dash.book.getItems().empty());
+    dash.setDisplayed(0);
+    book(dateIn(0), bob, 15);
+    dash.setDisplayed(1);
+    EXPECT_EQ(dash.book.getItems().size(), 1u);
+}
+
 TEST_F(SalonRulesTest, RemindersThatCannotBeSentAreCountedAsNotSent) {
     book(dateIn(1), ann, 10);
     App_Dashboard_Salon dash;

@@ -3,9 +3,10 @@
 # window manager: the administrator logs in for the first time over a
 # database that holds two stylists, the opening hours and a day of
 # appointments; the dashboard shows the book of that day; a double click on
-# a free cell opens "New Appointment", which is left with Cancel and Yes.
-# The booked appointments stay as they were. Screenshots of the book and the
-# dialog go to the folder given.
+# a free cell opens "New Appointment", which is left with Cancel and Yes;
+# an appointment dragged with the pointer is stored once, after the question,
+# where it was let go. Screenshots of the book, the dialog and the move go to
+# the folder given.
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or sqlite3 is missing.
 set -u
 program="$1"
@@ -82,8 +83,33 @@ shot xvfb-salon-new-appointment
 xdotool key --window "$(titled '^New Appointment$')" Escape
 sleep 0.3
 [ -n "$(titled '^New Appointment$')" ] || fail "Escape ended the appointment dialog"
+# Cancel asks whether to discard the visit: Yes.
+click 1134 782
+waitFor '^Confirm Cancel$'
+sleep 0.3
+xdotool key Return
+
+waitFor '^New Appointment$' gone
+
+# Ann's 9:30 appointment dragged to 15:00 with the real pointer: one question, one write.
+xdotool mousemove 620 190 mousedown 1
+for y in 250 350 450 535; do
+  xdotool mousemove 620 "$y"
+  sleep 0.2
+done
+[ "$(q "SELECT AppointmentTime FROM Appointment WHERE qeluid = 'a-1'")" = "0930" ] ||
+  fail "the appointment was stored while it was dragged"
+xdotool mouseup 1
+waitFor '^Confirm appointment move$'
+shot xvfb-salon-move-question
+xdotool key Return
+waitFor '^Confirm appointment move$' gone
+sleep 0.5
+shot xvfb-salon-moved
 
 stopProgram || fail "no clean end"
+[ "$(q "SELECT AppointmentTime || ' ' || ScheduleeID FROM Appointment WHERE qeluid = 'a-1'")" = "1500 e-1" ] ||
+  fail "the dragged appointment is not at 15:00: $(q "SELECT * FROM Appointment WHERE qeluid = 'a-1'")"
 [ "$(q "SELECT COUNT(*) FROM Appointment")" = "4" ] || fail "the book changed: $(q "SELECT * FROM Appointment")"
 echo "the salon book showed a day of appointments and opened a new appointment"
 exit 0
