@@ -245,6 +245,9 @@ int IDatabase::RecordsetLoadPage(RecordsetEntry& e, int64_t row) {
     if (cachedIndex(e, row) >= 0) return 1;
     // A row beyond the cached page has made the count known.
     int64_t start = row;
+    // A row just before the cached page starts the page that ends where the
+    // cached one starts, so that it is read back from that page's edge.
+    if (!e.rows.empty() && row < e.pageStart && row >= e.pageStart - PageSize) start = e.pageStart - PageSize;
     if (row + PageSize > e.recordCount) start = e.recordCount - PageSize;
     if (start < 0) start = 0;
     e.rows.clear();

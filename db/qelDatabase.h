@@ -138,6 +138,28 @@ private:
     int openQuery(RecordsetEntry& entry, const qelString& table, const qelString& condition,
                   const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize);
     int readCount(const qelString& sql, const qelSqlParams& params, int64_t& count);
+    // How a page is read: by offset from either end, or by keyset from the
+    // edge of the page read before (qelDatabaseKeyset.cpp).
+    struct PagePlan {
+        qelString sql;
+        qelSqlParams params;
+        int64_t skipped = 0;
+        int64_t count = 0;
+        bool reversed = false;
+        bool fromEnd = false;
+        bool keyset = false;
+    };
+    PagePlan offsetPlan(const RecordsetEntry& entry, int64_t pageStart, int pageSize);
+    // Replaces the plan by a keyset read when an edge lies nearer the page.
+    void keysetPlan(RecordsetEntry& entry, int64_t pageStart, int pageSize, PagePlan& plan);
+    bool keysetUsable(RecordsetEntry& entry);
+    // The rows a read must give when the rows are unchanged; -1: unknown.
+    static int64_t expectedRows(const RecordsetEntry& entry, int64_t pageStart, int pageSize, const PagePlan& plan);
+    static void notePageEdges(RecordsetEntry& entry, int64_t pageStart, const std::vector<std::vector<qelString>>& rows,
+                              int tieIndex);
+    static void forgetPageEdges(RecordsetEntry& entry);
+    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
+                 int& keyIndex, int& tieIndex);
     // A MariaDB insert that reads the new NativeID in the same statement.
     int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -139,10 +140,14 @@ struct CustomerBase {
     std::unique_ptr<RawPages> raw;
 };
 
-CustomerBase& customers() {
-    static std::unique_ptr<CustomerBase> base = [] {
+// The database of rows customers, made once; the latest one asked for is the
+// application's.
+CustomerBase& customers(int rows = kDatabaseRows) {
+    static std::map<int, std::unique_ptr<CustomerBase>> bases;
+    std::unique_ptr<CustomerBase>& base = bases[rows];
+    if (!base) base = [rows] {
         auto b = std::make_unique<CustomerBase>();
-        b->path = privateFolder() + "/customers.db";
+        b->path = privateFolder() + "/customers-" + std::to_string(rows) + ".db";
         b->db.SetDatabaseType(IDatabase::KindSQLite);
         b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
         b->db.CreateTable(qelString(u"Customer"));
@@ -160,7 +165,7 @@ CustomerBase& customers() {
                            "'20261226120000000', '1', 'Y', '20261226', ?, ?, 'Springfield')",
                            -1, &insert, nullptr);
         std::mt19937 random(7);
-        for (int i = 0; i < kDatabaseRows; ++i) {
+        for (int i = 0; i < rows; ++i) {
             const std::string key = "K" + std::to_string(i);
             const std::string first = "First" + std::to_string(random() % 100000);
             const std::string last = "Last" + std::to_string(random() % 1000000);
@@ -178,13 +183,13 @@ CustomerBase& customers() {
         sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
         sqlite3_close_v2(raw);
         b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        IDatabase* db = &b->db;
-        databaseServices().create = [db](int) { return db; };
-        databaseServices().destroy = [](IDatabase*) {};
-        getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
         b->raw = std::make_unique<RawPages>(b->path);
         return b;
     }();
+    IDatabase* db = &base->db;
+    databaseServices().create = [db](int) { return db; };
+    databaseServices().destroy = [](IDatabase*) {};
+    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
     return *base;
 }
 
@@ -249,8 +254,31 @@ void BM_DatabaseGridPageDown(benchmark::State& state) {
             state, [&](int) { d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT)); },
             [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(int64_t(n + 2) * 25)); }, "base_ms");
     });
+    state.counters["goal_ms"] = 5;
 }
 
+// Page down from row 49,000 of 100,000 (and from the same share of
+// 1,000,000), where a page read by offset skips the most rows; against the
+// page statement of the raw side with its offset. The goal holds for the
+// page down itself: under 5 ms anywhere.
+void BM_DatabaseGridPageDownInTheMiddle(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    CustomerBase& base = customers(rows);
+    qelGridDatabase grid;
+    addCustomerColumns(grid);
+    const int64_t middle = int64_t(rows) * 49 / 100;
+    runInFrame(grid, [&](BenchFrame& frame) {
+        grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
+        grid.setSelectedRow(middle);
+        grid.repaint();
+        Win32Dispatcher& d = Win32Dispatcher::get();
+        interleaved(
+            state, [&](int) { d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT)); },
+            [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(middle + int64_t(n + 1) * 25)); }, "offset_ms");
+        state.counters["first_row"] = static_cast<double>(grid.getFirstVisibleRow());
+    });
+    state.counters["goal_ms"] = 5;
+}
 
 void BM_DatabaseGridLastPage(benchmark::State& state) {
     CustomerBase& base = customers();
@@ -393,6 +421,7 @@ void BM_MemoryGridExportToWorkbooks(benchmark::State& state) {
 
 BENCHMARK(BM_DatabaseGridOpenAndFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DatabaseGridPageDown)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DatabaseGridPageDownInTheMiddle)->Arg(100000)->Arg(kDatabaseRows)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_DatabaseGridLastPage)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridTextSort)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridPagePaint)->Unit(benchmark::kMillisecond)->Iterations(100);
