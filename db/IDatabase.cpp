@@ -107,6 +107,14 @@ int IDatabase::RecordsetSetDistinctClause(int handle, const qelString& columns) 
     return 1;
 }
 
+int IDatabase::RecordsetSetCountLimit(int handle, int64_t limit) {
+    RecordsetEntry* e = unopenedEntry(handle, u"Invalid function",
+                                      u"RecordsetSetCountLimit cannot be called after opening the recordset");
+    if (!e) return 0;
+    e->countLimit = limit > 0 ? limit : 0;
+    return 1;
+}
+
 int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {
     RecordsetEntry* e = findEntry(handle);
     if (!e || e->open) return 0;

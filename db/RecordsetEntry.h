@@ -33,6 +33,7 @@ struct RecordsetEntry {
     qelString sortColumn;
     int sortAscending = 1;
     qelString distinctClause;
+    int64_t countLimit = 0;
     qelString rawClause;
     qelSqlParams rawClauseParams;
     std::vector<RecordsetFilter> filters;

@@ -6,6 +6,7 @@
 // the text export (qelDatabaseExport.cpp) and the company tables
 // (qelDatabaseCompany.cpp).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -112,6 +113,13 @@ public:
     // cursor's error becomes the last error.
     int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
 
+    // While a check is set, a running SQLite statement asks it now and then
+    // and fails when it answers true (a search that newer input makes
+    // useless); an empty check ends it. WasInterrupted tells whether the
+    // check stopped a statement since it was set.
+    void SetInterruptCheck(std::function<bool()> check);
+    bool WasInterrupted() const { return interrupted; }
+
 protected:
     void setLocationId(const qelString& id) { locationId = id; }
 
@@ -167,7 +175,11 @@ private:
     std::vector<ColumnInfo> listOdbcColumns(const qelString& table);
     int endOdbcSetup(const qelString& database);
 
+    static int askInterruptCheck(void* database);
+
     NativeConnection native;
+    std::function<bool()> interruptCheck;
+    bool interrupted = false;
     qelString loginName;
     qelString loginPassword;
     qelString locationId;

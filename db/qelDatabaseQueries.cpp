@@ -1,6 +1,8 @@
 // Row queries: recordsets opened by filters or by a clause, page reads and
 // the direct lookups.
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "db/ReadOnlyCursor.h"
@@ -56,6 +58,10 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
     // The count is taken when first needed (the record count, a move beyond
     // the cached page, or before the next write).
     e.countStatement = builder.countStatement(list, from, e.distinctClause);
+    if (e.countLimit > 0 && databaseKind != KindSqlServer)
+        e.countStatement = qelString(u"SELECT count(*) FROM (") + qelString(u"SELECT ") +
+                           (e.distinctClause.length() > 0 ? list : qelString(u"1 AS counted")) + from +
+                           builder.getDialect().paging(0, e.countLimit) + u") limited";
     e.clauseOrder = ownOrder;
     e.keysetSelect = qelString(u"SELECT ") + list + builder.fromPart(table, qelString()) + u" WHERE " +
                      (condition.length() > 0 ? qelString(u"(") + condition + u") AND " : qelString());
@@ -221,4 +227,22 @@ int qelDatabase::FindActiveRecord(const qelString& table, const std::vector<qelS
     qelSqlStatement s = GetSqlBuilder().findActive(table, columns, values, locationId);
     if (!cursor.Open(&native, databaseKind, s.text, s.params)) return 0;
     return cursor.FetchNext() ? 1 : 0;
+}
+
+int qelDatabase::askInterruptCheck(void* database) {
+    auto* self = static_cast<qelDatabase*>(database);
+    if (!self->interruptCheck || !self->interruptCheck()) return 0;
+    self->interrupted = true;
+    return 1;
+}
+
+void qelDatabase::SetInterruptCheck(std::function<bool()> check) {
+    interruptCheck = std::move(check);
+    interrupted = false;
+    if (databaseKind != KindSQLite || !native.sqliteHandle) return;
+    // Asked every few thousand steps of the statement's program.
+    if (interruptCheck)
+        sqlite3_progress_handler(native.sqliteHandle, 2000, &qelDatabase::askInterruptCheck, this);
+    else
+        sqlite3_progress_handler(native.sqliteHandle, 0, nullptr, nullptr);
 }

@@ -8,6 +8,8 @@
 // - a memory grid of 100,000 rows: a sort by a text column against sorting
 //   the same texts with the same comparison; a page painted against drawing
 //   the same texts into the same drawable;
+// - the product picker over 1,000,000 products: the last key of a search
+//   text against the LIKE count and first page it ran before;
 // - an export of 100,000 rows to workbooks against writing the same cells
 //   straight into workbooks, with the memory the export leaves grown.
 
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -39,8 +42,11 @@
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/tables/qelGridDatabase.h"
+#include "db/qelTrigramIndex.h"
 #include "ui/tables/qelGridMemory.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
 #include "ui/tables/qelRowExport.h"
+#include "ui/widgets/qelLabel.h"
 
 namespace {
 
@@ -297,6 +303,174 @@ void BM_DatabaseGridLastPage(benchmark::State& state) {
     });
 }
 
+// --- the product picker over 1,000,000 products ---
+
+const int kProducts = 1000000;
+
+// The raw side: what the picker ran before, an exact count and the first
+// page of the rows whose name or SKU is LIKE the pattern, prepared once.
+class RawLikeSearch {
+public:
+    explicit RawLikeSearch(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const char* where = " FROM Product WHERE (Name LIKE ?1 ESCAPE '!' OR Sku LIKE ?1 ESCAPE '!') "
+                            "AND locationid = '1' AND isactive <> 'N'";
+        sqlite3_prepare_v2(db, (std::string("SELECT count(*)") + where).c_str(), -1, &count, nullptr);
+        sqlite3_prepare_v2(db, (std::string("SELECT *") + where + " ORDER BY Name COLLATE NOCASE, NativeID LIMIT 50").c_str(),
+                           -1, &page, nullptr);
+    }
+    ~RawLikeSearch() {
+        sqlite3_finalize(count);
+        sqlite3_finalize(page);
+        sqlite3_close_v2(db);
+    }
+    int64_t run(const std::string& text) {
+        const std::string pattern = "%" + text + "%";
+        int64_t n = 0;
+        for (sqlite3_stmt* s : {count, page}) {
+            sqlite3_reset(s);
+            sqlite3_bind_text(s, 1, pattern.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(s) == SQLITE_ROW) n += sqlite3_column_int64(s, 0);
+        }
+        return n;
+    }
+
+private:
+    sqlite3* db = nullptr;
+    sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* page = nullptr;
+};
+
+struct ProductBase {
+    qelDatabase db;
+    std::string path;
+    std::unique_ptr<RawLikeSearch> raw;
+};
+
+// Names of three words of random syllables and a number, SKUs by number.
+ProductBase& products() {
+    static std::unique_ptr<ProductBase> base;
+    if (!base) {
+        base = std::make_unique<ProductBase>();
+        ProductBase& b = *base;
+        b.path = privateFolder() + "/products.db";
+        b.db.SetDatabaseType(IDatabase::KindSQLite);
+        b.db.Connect(qelString::fromUtf8(b.path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        b.db.CreateTable(qelString(u"Product"));
+        b.db.AddColumn(qelString(u"Product"), qelString(u"Name"), qelString(u"varchar"), 80, 80, 0, 0, 0, 0, 0, qelString());
+        b.db.AddColumn(qelString(u"Product"), qelString(u"Sku"), qelString(u"varchar"), 80, 40, 0, 0, 0, 0, 0, qelString());
+        b.db.AddColumn(qelString(u"Product"), qelString(u"Price"), qelString(u"decimal"), 80, 0, 0, 0, 0, 0, 0, qelString());
+        b.db.Close();
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(b.path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(raw,
+                           "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
+                           "isactive, CreatedDate, Name, Sku, Price) VALUES (?, '20261226', '120000000', "
+                           "'20261226120000000', '1', 'Y', '20261226', ?, ?, 9.5)",
+                           -1, &insert, nullptr);
+        std::mt19937 random(5);
+        const char* syllables[] = {"ka", "lo", "mi", "re", "su", "to", "ve", "ni", "pa", "qu", "bar", "den",
+                                   "fol", "gri", "hun", "jas", "wex", "yor", "zan", "cri"};
+        for (int i = 0; i < kProducts; ++i) {
+            std::string name;
+            for (int w = 0; w < 3; ++w) {
+                std::string word;
+                for (int k = 0; k < 2 + static_cast<int>(random() % 2); ++k) word += syllables[random() % 20];
+                word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                name += word + " ";
+            }
+            name += std::to_string(random() % 10000);
+            const std::string key = "P" + std::to_string(i);
+            const std::string sku = "SKU-" + std::to_string(1000000 + i);
+            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 3, sku.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(insert) != SQLITE_DONE) std::abort();
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "CREATE INDEX ProductByName ON Product (Name COLLATE NOCASE)", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(raw);
+        b.db.Connect(qelString::fromUtf8(b.path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        const auto start = std::chrono::steady_clock::now();
+        qelString error;
+        if (!qelTrigramIndex::build(b.db, qelString(u"Product"), {qelString(u"Name"), qelString(u"Sku")}, error))
+            std::abort();
+        b.raw = std::make_unique<RawLikeSearch>(b.path);
+        std::fprintf(stderr, "trigram index of %d products made in %.1f s\n", kProducts, microsSince(start) / 1e6);
+    }
+    IDatabase* db = &base->db;
+    databaseServices().create = [db](int) { return db; };
+    databaseServices().destroy = [](IDatabase*) {};
+    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
+    return *base;
+}
+
+// The picker as the product selection sets it up.
+void setUpPicker(qelIncrementalSearchDialog& d) {
+    d.setTitle(qelString(u"Product Selection"));
+    d.setSource(qelString(u"Product"), qelString(u"Name"), 1);
+    d.addColumn(qelString(u"Name"), qelString(u"Product<br>Name"), 250, qelGridText, 0);
+    d.addColumn(qelString(u"Sku"), qelString(u"Sku"), 150, qelGridText, 0);
+    d.addColumn(qelString(u"Price"), qelString(u"Price"), 100, qelGridAmount, 2);
+    d.addSearchField(qelString(u"name"), qelString(u"Name"));
+    d.addSearchField(qelString(u"sku"), qelString(u"Sku"));
+    d.setBaseFilter(qelString(u"IsActive<>'N'"));
+    d.setResultColumns(qelString(u"qeluid"), qelString(u"name"));
+}
+
+// The last key of a text typed into the picker (the search it starts, its
+// count and its drawn page), against the LIKE count and page of the same
+// text. Goal: under 30 ms for three or more characters; for shorter texts
+// the count stops at 1000 and a key typed meanwhile stops the search
+// (stop_ms: the search of the text with a key waiting).
+void BM_ProductPickerKeystroke(benchmark::State& state, const char16_t* text) {
+    ProductBase& base = products();
+    qelIncrementalSearchDialog picker;
+    setUpPicker(picker);
+    Win32Dispatcher& d = Win32Dispatcher::get();
+    const std::u16string typed(text);
+    const std::u16string prefix = typed.substr(0, typed.size() - 1);
+    double oursUs = 0, likeUs = 0, stopUs = 0;
+    int n = 0;
+    std::string shown;
+    auto body = [&] {
+        for (char16_t c : prefix) d.deliver(picker.getPeer(), Win32Message::character(c));
+        for (auto _ : state) {
+            auto start = std::chrono::steady_clock::now();
+            d.deliver(picker.getPeer(), Win32Message::character(typed.back()));
+            oursUs += microsSince(start);
+            shown = picker.countLabel.getText().toUtf8();
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(base.raw->run(qelString(typed.c_str()).toUtf8()));
+            likeUs += microsSince(start);
+            d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_BACK));
+            ++n;
+        }
+        // The same key with another one waiting.
+        d.postMessage(picker.getPeer(), Win32Message::character(u'q'));
+        const auto start = std::chrono::steady_clock::now();
+        d.deliver(picker.getPeer(), Win32Message::character(typed.back()));
+        stopUs = microsSince(start);
+        picker.cancelPressed();
+    };
+    qelLabel behind;
+    runInFrame(behind, [&](BenchFrame& frame) {
+        d.postCall(body);
+        picker.showModal(&frame);
+    });
+    state.counters["ours_ms"] = oursUs / n / 1000.0;
+    state.counters["like_ms"] = likeUs / n / 1000.0;
+    state.counters["ratio"] = oursUs / likeUs;
+    state.counters["stop_ms"] = stopUs / 1000.0;
+    state.counters["goal_ms"] = 30;
+    state.SetLabel(qelString(typed.c_str()).toUtf8() + ": " + shown);
+}
+
 // --- the memory grid of 100,000 rows ---
 
 std::vector<qelString> randomNames(int n) {
@@ -423,6 +597,12 @@ BENCHMARK(BM_DatabaseGridOpenAndFirstPage)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_DatabaseGridPageDown)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_DatabaseGridPageDownInTheMiddle)->Arg(100000)->Arg(kDatabaseRows)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_DatabaseGridLastPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, one_character, u"k")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, two_characters, u"ka")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, three_common, u"kal")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, three_rare, u"wxz")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, a_sku, u"SKU-1049")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, a_word, u"Wexgri")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridTextSort)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridPagePaint)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_MemoryGridExportToWorkbooks)->Unit(benchmark::kMillisecond)->Iterations(3);
