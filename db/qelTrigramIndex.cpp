@@ -127,7 +127,9 @@ bool qelTrigramIndex::containsCondition(IDatabase& db, const qelString& table, c
         if (!sqliteOf(db)->OpenCursor(cursor, count) || !cursor.FetchNext()) return false;
         if (cursor.GetFieldValueAt(0).toInt64() > mostRows) return false;
     }
-    condition = qelString(u"\"NativeID\" IN (") + found + u")";
+    // Marked as holding few rows: the planner then reads the rows the index
+    // found by their keys instead of walking the whole sort order for them.
+    condition = qelString(u"likelihood(\"NativeID\" IN (") + found + u"), 0.0001)";
     params.emplace_back(query);
     return true;
 }

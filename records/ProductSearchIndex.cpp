@@ -4,5 +4,6 @@
 #include "records/Product.h"
 
 bool ProductSearchIndex::build(IDatabase& database, qelString& error) {
-    return qelTrigramIndex::build(database, Product::tableName(), {qelString(u"Name"), qelString(u"Sku")}, error);
+    return qelTrigramIndex::build(database, Product::tableName(),
+                                  {qelString(u"Name"), qelString(u"Sku"), qelString(u"ManufacturerSku")}, error);
 }

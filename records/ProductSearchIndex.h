@@ -1,7 +1,7 @@
 #pragma once
-// The trigram index of the products' names and SKUs that the product pickers
-// search through on SQLite; its triggers keep it with every save, import and
-// delete of a product.
+// The trigram index of the products' names, SKUs and makers' SKUs that the
+// product pickers search through on SQLite; its triggers keep it with every
+// save, import and delete of a product.
 
 #include "foundation/qelString.h"
 

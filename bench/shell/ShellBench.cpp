@@ -620,6 +620,10 @@ void typeWords(benchmark::State& state, qelIncrementalSearchDialog& dialog, sqli
             const int64_t matching = plain->answer(dialog.getLastParams(), rows);
             f.plain += elapsedMillis(start);
             f.ours += took;
+            // Each text's time and count, once.
+            if (f.keys < static_cast<int>(kTypedWords[0].size() + kTypedWords[1].size()))
+                std::fprintf(stderr, "  %s: %.1f ms, %s\n", dialog.searchText.getText().toUtf8().c_str(), took,
+                             dialog.countLabel.getText().toUtf8().c_str());
             f.slowest = std::max(f.slowest, took);
             if (typed >= 3) f.slowestIndexed = std::max(f.slowestIndexed, took);
             ++f.keys;
