@@ -449,6 +449,7 @@ void BM_StartToTheDrawnLoginCard(benchmark::State& state) {
     state.counters["plain_ms"] = plain / n;
     state.counters["ratio"] = ours / plain;
     state.counters["target_ms"] = 300;
+    state.counters["goal_ratio"] = 4;
     state.SetLabel(std::to_string(first.width) + "x" + std::to_string(first.height) +
                    (ours / n < 300 ? ", under the 300 ms target" : ", over the 300 ms target"));
 }
