@@ -140,6 +140,59 @@ private:
     sqlite3_stmt* page = nullptr;
 };
 
+// A table of the program's shape with its text (and amount) columns in a
+// new file, then rows of it through one prepared INSERT of the bookkeeping
+// values and three more (bound by values(i, first, second, third)) in one
+// transaction, then the index made; the file is closed again.
+struct BenchColumn {
+    const char16_t* name;
+    const char16_t* type;
+    int width;
+};
+
+void makeBenchTable(const std::string& path, const char16_t* table, const std::vector<BenchColumn>& columns, int rows,
+                    const std::function<void(int, std::string&, std::string&, std::string&)>& values,
+                    const char* index) {
+    qelDatabase db;
+    db.SetDatabaseType(IDatabase::KindSQLite);
+    db.Connect(qelString::fromUtf8(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+    db.CreateTable(qelString(table));
+    std::string names;
+    for (const BenchColumn& c : columns) {
+        db.AddColumn(qelString(table), qelString(c.name), qelString(c.type), 80, c.width, 0, 0, 0, 0, 0, qelString());
+        names.append(", ").append(qelString(c.name).toUtf8());
+    }
+    db.Close();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    std::string sql("INSERT INTO ");
+    sql.append(qelString(table).toUtf8())
+        .append(" (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, CreatedDate")
+        .append(names)
+        .append(") VALUES (?, '20261226', '120000000', '20261226120000000', '1', 'Y', '20261226', ?, ?, ?)");
+    sqlite3_prepare_v2(raw, sql.c_str(), -1, &insert, nullptr);
+    std::string first, second, third;
+    for (int i = 0; i < rows; ++i) {
+        values(i, first, second, third);
+        std::string key = std::to_string(i);
+        key.insert(0, 1, 'K');
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, second.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, third.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE) std::abort();
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    // A text column's index ignores letter case, as the program's own are.
+    sqlite3_exec(raw, index, nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(raw);
+}
+
 struct CustomerBase {
     qelDatabase db;
     std::string path;
@@ -154,40 +207,16 @@ CustomerBase& customers(int rows = kDatabaseRows) {
     if (!base) base = [rows] {
         auto b = std::make_unique<CustomerBase>();
         b->path = privateFolder() + "/customers-" + std::to_string(rows) + ".db";
-        b->db.SetDatabaseType(IDatabase::KindSQLite);
-        b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        b->db.CreateTable(qelString(u"Customer"));
-        for (const char16_t* c : {u"FirstName", u"LastName", u"City"})
-            b->db.AddColumn(qelString(u"Customer"), qelString(c), qelString(u"varchar"), 80, 40, 0, 0, 0, 0, 0,
-                            qelString());
-        b->db.Close();
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(b->path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO Customer (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
-                           "isactive, CreatedDate, FirstName, LastName, City) VALUES (?, '20261226', '120000000', "
-                           "'20261226120000000', '1', 'Y', '20261226', ?, ?, 'Springfield')",
-                           -1, &insert, nullptr);
         std::mt19937 random(7);
-        for (int i = 0; i < rows; ++i) {
-            const std::string key = "K" + std::to_string(i);
-            const std::string first = "First" + std::to_string(random() % 100000);
-            const std::string last = "Last" + std::to_string(random() % 1000000);
-            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, first.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, last.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        // A text column's index ignores letter case, as the program's own are.
-        sqlite3_exec(raw, "CREATE INDEX CustomerByName ON Customer (LastName COLLATE NOCASE, NativeID)", nullptr,
-                     nullptr, nullptr);
-        sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(raw);
+        makeBenchTable(b->path, u"Customer",
+                       {{u"FirstName", u"varchar", 40}, {u"LastName", u"varchar", 40}, {u"City", u"varchar", 40}}, rows,
+                       [&](int, std::string& first, std::string& last, std::string& city) {
+                           first = "First" + std::to_string(random() % 100000);
+                           last = "Last" + std::to_string(random() % 1000000);
+                           city = "Springfield";
+                       },
+                       "CREATE INDEX CustomerByName ON Customer (LastName COLLATE NOCASE, NativeID)");
+        b->db.SetDatabaseType(IDatabase::KindSQLite);
         b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
         b->raw = std::make_unique<RawPages>(b->path);
         return b;
@@ -354,47 +383,26 @@ ProductBase& products() {
         base = std::make_unique<ProductBase>();
         ProductBase& b = *base;
         b.path = privateFolder() + "/products.db";
-        b.db.SetDatabaseType(IDatabase::KindSQLite);
-        b.db.Connect(qelString::fromUtf8(b.path), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        b.db.CreateTable(qelString(u"Product"));
-        b.db.AddColumn(qelString(u"Product"), qelString(u"Name"), qelString(u"varchar"), 80, 80, 0, 0, 0, 0, 0, qelString());
-        b.db.AddColumn(qelString(u"Product"), qelString(u"Sku"), qelString(u"varchar"), 80, 40, 0, 0, 0, 0, 0, qelString());
-        b.db.AddColumn(qelString(u"Product"), qelString(u"Price"), qelString(u"decimal"), 80, 0, 0, 0, 0, 0, 0, qelString());
-        b.db.Close();
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(b.path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
-                           "isactive, CreatedDate, Name, Sku, Price) VALUES (?, '20261226', '120000000', "
-                           "'20261226120000000', '1', 'Y', '20261226', ?, ?, 9.5)",
-                           -1, &insert, nullptr);
         std::mt19937 random(5);
         const char* syllables[] = {"ka", "lo", "mi", "re", "su", "to", "ve", "ni", "pa", "qu", "bar", "den",
                                    "fol", "gri", "hun", "jas", "wex", "yor", "zan", "cri"};
-        for (int i = 0; i < kProducts; ++i) {
-            std::string name;
-            for (int w = 0; w < 3; ++w) {
-                std::string word;
-                for (int k = 0; k < 2 + static_cast<int>(random() % 2); ++k) word += syllables[random() % 20];
-                word[0] = static_cast<char>(word[0] - 'a' + 'A');
-                name += word + " ";
-            }
-            name += std::to_string(random() % 10000);
-            const std::string key = "P" + std::to_string(i);
-            const std::string sku = "SKU-" + std::to_string(1000000 + i);
-            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, sku.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(insert) != SQLITE_DONE) std::abort();
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "CREATE INDEX ProductByName ON Product (Name COLLATE NOCASE)", nullptr, nullptr, nullptr);
-        sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(raw);
+        makeBenchTable(b.path, u"Product",
+                       {{u"Name", u"varchar", 80}, {u"Sku", u"varchar", 40}, {u"Price", u"decimal", 0}}, kProducts,
+                       [&](int i, std::string& name, std::string& sku, std::string& price) {
+                           name.clear();
+                           for (int w = 0; w < 3; ++w) {
+                               std::string word;
+                               for (int k = 0; k < 2 + static_cast<int>(random() % 2); ++k)
+                                   word += syllables[random() % 20];
+                               word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                               name += word + " ";
+                           }
+                           name += std::to_string(random() % 10000);
+                           sku = "SKU-" + std::to_string(1000000 + i);
+                           price = "9.5";
+                       },
+                       "CREATE INDEX ProductByName ON Product (Name COLLATE NOCASE)");
+        b.db.SetDatabaseType(IDatabase::KindSQLite);
         b.db.Connect(qelString::fromUtf8(b.path), qelString(), qelString(), 0, qelString(), qelString(), 0);
         const auto start = std::chrono::steady_clock::now();
         qelString error;
