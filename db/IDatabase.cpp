@@ -107,6 +107,14 @@ int IDatabase::RecordsetSetDistinctClause(int handle, const qelString& columns) 
     return 1;
 }
 
+int IDatabase::RecordsetSetCountLimit(int handle, int64_t limit) {
+    RecordsetEntry* e = unopenedEntry(handle, u"Invalid function",
+                                      u"RecordsetSetCountLimit cannot be called after opening the recordset");
+    if (!e) return 0;
+    e->countLimit = limit > 0 ? limit : 0;
+    return 1;
+}
+
 int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {
     RecordsetEntry* e = findEntry(handle);
     if (!e || e->open) return 0;
@@ -245,6 +253,9 @@ int IDatabase::RecordsetLoadPage(RecordsetEntry& e, int64_t row) {
     if (cachedIndex(e, row) >= 0) return 1;
     // A row beyond the cached page has made the count known.
     int64_t start = row;
+    // A row just before the cached page starts the page that ends where the
+    // cached one starts, so that it is read back from that page's edge.
+    if (!e.rows.empty() && row < e.pageStart && row >= e.pageStart - PageSize) start = e.pageStart - PageSize;
     if (row + PageSize > e.recordCount) start = e.recordCount - PageSize;
     if (start < 0) start = 0;
     e.rows.clear();

@@ -95,6 +95,9 @@ public:
     // params are bound to its '?' placeholders.
     int RecordsetSetWhereGroupByAndOrderByClause(int handle, const qelString& clause, const qelSqlParams& params = {});
     int RecordsetSetDistinctClause(int handle, const qelString& columns);
+    // Counts no more than limit rows (0: all), so that a count of a search
+    // matching many rows stops early; the recordset then holds that many.
+    int RecordsetSetCountLimit(int handle, int64_t limit);
     int RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending);
     int RecordsetOpenNew(int handle, const qelString& table);
     int RecordsetGetRecordCount(int handle, int64_t& count);

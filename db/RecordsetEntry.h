@@ -7,6 +7,7 @@
 #include "db/ColumnInfo.h"
 #include "db/FieldValue.h"
 #include "db/RecordsetFilter.h"
+#include "db/qelSqlBuilder.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
 
@@ -32,6 +33,7 @@ struct RecordsetEntry {
     qelString sortColumn;
     int sortAscending = 1;
     qelString distinctClause;
+    int64_t countLimit = 0;
     qelString rawClause;
     qelSqlParams rawClauseParams;
     std::vector<RecordsetFilter> filters;
@@ -50,4 +52,14 @@ struct RecordsetEntry {
     // Order text of the page statement and its reverse (for pages near the end).
     qelString orderText;
     qelString reverseOrderText;
+    // Keyset reads: the select with its condition open for one more term,
+    // the conditions (after.length() == 0: pages are read by offset) and
+    // the edges of the last page read, by row number and tie-breaker value.
+    qelString keysetSelect;
+    qelKeysetTerms keyset;
+    int keysetChecked = 0;
+    int64_t firstEdgeRow = -1;
+    int64_t lastEdgeRow = -1;
+    qelString firstEdgeKey;
+    qelString lastEdgeKey;
 };

@@ -6,6 +6,7 @@
 // the text export (qelDatabaseExport.cpp) and the company tables
 // (qelDatabaseCompany.cpp).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -117,6 +118,13 @@ public:
     // cursor's error becomes the last error.
     int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
 
+    // While a check is set, a running SQLite statement asks it now and then
+    // and fails when it answers true (a search that newer input makes
+    // useless); an empty check ends it. WasInterrupted tells whether the
+    // check stopped a statement since it was set.
+    void SetInterruptCheck(std::function<bool()> check);
+    bool WasInterrupted() const { return interrupted; }
+
     // The business location new rows are written under and lookups compare
     // with (an import of another site's files sets that site's).
     void setLocationId(const qelString& id) { locationId = id; }
@@ -144,6 +152,28 @@ private:
     int openQuery(RecordsetEntry& entry, const qelString& table, const qelString& condition,
                   const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize);
     int readCount(const qelString& sql, const qelSqlParams& params, int64_t& count);
+    // How a page is read: by offset from either end, or by keyset from the
+    // edge of the page read before (qelDatabaseKeyset.cpp).
+    struct PagePlan {
+        qelString sql;
+        qelSqlParams params;
+        int64_t skipped = 0;
+        int64_t count = 0;
+        bool reversed = false;
+        bool fromEnd = false;
+        bool keyset = false;
+    };
+    PagePlan offsetPlan(const RecordsetEntry& entry, int64_t pageStart, int pageSize);
+    // Replaces the plan by a keyset read when an edge lies nearer the page.
+    void keysetPlan(RecordsetEntry& entry, int64_t pageStart, int pageSize, PagePlan& plan);
+    bool keysetUsable(RecordsetEntry& entry);
+    // The rows a read must give when the rows are unchanged; -1: unknown.
+    static int64_t expectedRows(const RecordsetEntry& entry, int64_t pageStart, int pageSize, const PagePlan& plan);
+    static void notePageEdges(RecordsetEntry& entry, int64_t pageStart, const std::vector<std::vector<qelString>>& rows,
+                              int tieIndex);
+    static void forgetPageEdges(RecordsetEntry& entry);
+    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
+                 int& keyIndex, int& tieIndex);
     // A MariaDB insert that reads the new NativeID in the same statement.
     int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
@@ -151,7 +181,11 @@ private:
     std::vector<ColumnInfo> listOdbcColumns(const qelString& table);
     int endOdbcSetup(const qelString& database);
 
+    static int askInterruptCheck(void* database);
+
     NativeConnection native;
+    std::function<bool()> interruptCheck;
+    bool interrupted = false;
     qelString loginName;
     qelString loginPassword;
     qelString locationId;

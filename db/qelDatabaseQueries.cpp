@@ -1,6 +1,8 @@
 // Row queries: recordsets opened by filters or by a clause, page reads and
 // the direct lookups.
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "db/ReadOnlyCursor.h"
@@ -56,7 +58,15 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
     // The count is taken when first needed (the record count, a move beyond
     // the cached page, or before the next write).
     e.countStatement = builder.countStatement(list, from, e.distinctClause);
+    if (e.countLimit > 0 && databaseKind != KindSqlServer)
+        e.countStatement = qelString(u"SELECT count(*) FROM (") + qelString(u"SELECT ") +
+                           (e.distinctClause.length() > 0 ? list : qelString(u"1 AS counted")) + from +
+                           builder.getDialect().paging(0, e.countLimit) + u") limited";
     e.clauseOrder = ownOrder;
+    e.keysetSelect = qelString(u"SELECT ") + list + builder.fromPart(table, qelString()) + u" WHERE " +
+                     (condition.length() > 0 ? qelString(u"(") + condition + u") AND " : qelString());
+    forgetPageEdges(e);
+    e.keysetChecked = 0;
     return FetchPage(e.handle, pageStart, pageSize);
 }
 
@@ -144,36 +154,48 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
             return 0;
         }
     }
-    // A page in the second half is read from the end in reverse order, so
-    // that no query skips more than half of the rows.
-    bool reversed = false;
-    int64_t start = pageStart;
-    int64_t count = pageSize;
-    qelString order = e->orderText;
-    if (e->countKnown && pageStart >= 0 && pageSize >= 1 && e->reverseOrderText.length() > 0 &&
-        pageStart > e->recordCount / 2) {
-        reversed = true;
-        order = e->reverseOrderText;
-        start = e->recordCount - pageStart - pageSize;
-        if (start < 0) {
-            count += start;
-            start = 0;
-        }
-        if (count < 1) count = 1;
+    PagePlan plan = offsetPlan(*e, pageStart, pageSize);
+    keysetPlan(*e, pageStart, pageSize, plan);
+    std::vector<std::vector<qelString>> rows;
+    int keyIndex = -1, tieIndex = -1;
+    if (!readPage(*e, plan, rows, keyIndex, tieIndex)) return 0;
+    // Rows changed since the edge was read: the page is read by offset.
+    if (plan.keyset && static_cast<int64_t>(rows.size()) < expectedRows(*e, pageStart, pageSize, plan)) {
+        plan = offsetPlan(*e, pageStart, pageSize);
+        if (!readPage(*e, plan, rows, keyIndex, tieIndex)) return 0;
     }
+    if (plan.reversed) std::reverse(rows.begin(), rows.end());
+    if (plan.fromEnd) {
+        // The reverse read can hold rows before pageStart when the page ends early.
+        int64_t wanted = std::max<int64_t>(0, std::min<int64_t>(pageSize, e->recordCount - pageStart));
+        if (static_cast<int64_t>(rows.size()) > wanted)
+            rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
+    }
+    notePageEdges(*e, pageStart, rows, tieIndex);
+    for (std::vector<qelString>& cells : rows) {
+        qelString key = keyIndex >= 0 ? cells[static_cast<size_t>(keyIndex)] : qelString();
+        RecordsetAppendRow(handle, key, std::move(cells));
+    }
+    return 1;
+}
+
+int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
+                          int& keyIndex, int& tieIndex) {
+    rows.clear();
     ReadOnlyCursor cursor;
-    qelString sql = builder.pageStatement(e->selectStatement, order, start, count);
-    if (!OpenCursor(cursor, {sql, e->selectParams})) return 0;
-    e->open = 1;
-    e->columns.clear();
-    int keyIndex = -1;
+    if (!OpenCursor(cursor, {plan.sql, plan.params})) return 0;
+    e.open = 1;
+    e.columns.clear();
+    keyIndex = -1;
+    tieIndex = -1;
     const std::vector<ColumnInfo>& resultColumns = cursor.GetColumns();
     for (size_t i = 0; i < resultColumns.size(); ++i) {
-        RecordsetAddColumn(handle, resultColumns[i].name, resultColumns[i].width, resultColumns[i].numeric);
+        RecordsetAddColumn(e.handle, resultColumns[i].name, resultColumns[i].width, resultColumns[i].numeric);
         if (resultColumns[i].name.equalsNoCaseCStr(u"qeluid")) keyIndex = static_cast<int>(i);
+        if (resultColumns[i].name.equalsNoCaseCStr(u"NativeID")) tieIndex = static_cast<int>(i);
     }
-    std::vector<std::vector<qelString>> rows;
-    if (count > 0) rows.reserve(static_cast<size_t>(std::min<int64_t>(count, PageSize)));
+    if (tieIndex < 0) tieIndex = keyIndex;
+    if (plan.count > 0) rows.reserve(static_cast<size_t>(std::min<int64_t>(plan.count, PageSize)));
     while (cursor.FetchNext()) {
         rows.emplace_back();
         rows.back().reserve(resultColumns.size());
@@ -182,17 +204,6 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     if (cursor.HasError()) {
         lastError = cursor.GetLastError();
         return 0;
-    }
-    if (reversed) {
-        std::reverse(rows.begin(), rows.end());
-        // The reverse read can hold rows before pageStart when the page ends early.
-        int64_t wanted = std::max<int64_t>(0, std::min<int64_t>(pageSize, e->recordCount - pageStart));
-        if (static_cast<int64_t>(rows.size()) > wanted)
-            rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
-    }
-    for (std::vector<qelString>& cells : rows) {
-        qelString key = keyIndex >= 0 ? cells[static_cast<size_t>(keyIndex)] : qelString();
-        RecordsetAppendRow(handle, key, std::move(cells));
     }
     return 1;
 }
@@ -216,4 +227,22 @@ int qelDatabase::FindActiveRecord(const qelString& table, const std::vector<qelS
     qelSqlStatement s = GetSqlBuilder().findActive(table, columns, values, locationId);
     if (!cursor.Open(&native, databaseKind, s.text, s.params)) return 0;
     return cursor.FetchNext() ? 1 : 0;
+}
+
+int qelDatabase::askInterruptCheck(void* database) {
+    auto* self = static_cast<qelDatabase*>(database);
+    if (!self->interruptCheck || !self->interruptCheck()) return 0;
+    self->interrupted = true;
+    return 1;
+}
+
+void qelDatabase::SetInterruptCheck(std::function<bool()> check) {
+    interruptCheck = std::move(check);
+    interrupted = false;
+    if (databaseKind != KindSQLite || !native.sqliteHandle) return;
+    // Asked every few thousand steps of the statement's program.
+    if (interruptCheck)
+        sqlite3_progress_handler(native.sqliteHandle, 2000, &qelDatabase::askInterruptCheck, this);
+    else
+        sqlite3_progress_handler(native.sqliteHandle, 0, nullptr, nullptr);
 }

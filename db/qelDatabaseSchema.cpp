@@ -62,6 +62,8 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         return 0;
     }
     settleDeferredCounts();
+    // A write may move a page's edge row: the next page is read by offset.
+    for (auto& r : recordsets) forgetPageEdges(*r);
     bool schemaChange = changesSchema(sql);
     if (schemaChange) forgetSchema();
     // Schema changes run once; every other statement is kept prepared.
@@ -227,7 +229,12 @@ std::vector<qelString> qelDatabase::ListTables() {
     if (!connected) return names;
     if (databaseKind == KindSQLite) {
         ReadOnlyCursor cursor;
-        if (!OpenCursor(cursor, {qelString(u"SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"), {}}))
+        // Without the search indexes and the tables behind them, which the
+        // triggers of their tables keep.
+        if (!OpenCursor(cursor, {qelString(u"SELECT name FROM sqlite_master WHERE type='table' AND name NOT IN "
+                                           u"(SELECT name FROM pragma_table_list WHERE type IN ('virtual', 'shadow')) "
+                                           u"ORDER BY name"),
+                                 {}}))
             return names;
         while (cursor.FetchNext()) {
             qelString name = cursor.GetFieldValueAt(0);

@@ -160,12 +160,11 @@ qelString qelSqlBuilder::countStatement(const qelString& selectList, const qelSt
     return qelString(u"SELECT count(*) as TotalMatchingRecordCount") + fromPart;
 }
 
-bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
-                            const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse,
-                            qelString& error, bool asStored) const {
-    order = qelString();
-    reverse = qelString();
-    std::vector<qelString> names, parts;
+bool qelSqlBuilder::sortNames(const qelString& sortColumn, const qelString& distinctClause,
+                              const std::vector<ColumnInfo>& columns, std::vector<qelString>& names,
+                              qelString& error) const {
+    names.clear();
+    std::vector<qelString> parts;
     sortColumn.split(parts, qelString(u","));
     for (qelString part : parts) {
         part.trim();
@@ -187,6 +186,16 @@ bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qe
             if (unique && n.equalsNoCaseCStr(unique)) present = true;
         if (unique && !present) names.push_back(qelString(unique));
     }
+    return true;
+}
+
+bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
+                            const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse,
+                            qelString& error, bool asStored) const {
+    order = qelString();
+    reverse = qelString();
+    std::vector<qelString> names;
+    if (!sortNames(sortColumn, distinctClause, columns, names, error)) return false;
     if (names.empty()) return true;
     const char16_t* forward = ascending ? u" ASC" : u" DESC";
     const char16_t* backward = ascending ? u" DESC" : u" ASC";
@@ -202,6 +211,48 @@ bool qelSqlBuilder::orderBy(const qelString& sortColumn, int ascending, const qe
         order = order + quoted + forward;
         reverse = reverse + quoted + backward;
     }
+    return true;
+}
+
+bool qelSqlBuilder::keysetTerms(const qelString& table, const qelString& sortColumn,
+                                const std::vector<ColumnInfo>& columns, qelKeysetTerms& out) const {
+    out = qelKeysetTerms();
+    if (dialect.kind() == qelSqlDialect::SqlServer) return false;
+    std::vector<qelString> names;
+    qelString error;
+    if (!sortNames(sortColumn, qelString(), columns, names, error) || names.empty()) return false;
+    const qelString& tie = names.back();
+    if (!tie.equalsNoCaseCStr(u"NativeID") && !tie.equalsNoCaseCStr(u"qeluid")) return false;
+    qelString ordered, plain, nulls;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const qelString quoted = dialect.quoteIdentifier(names[i]);
+        if (i > 0) {
+            ordered.appendChar(u',');
+            plain.appendChar(u',');
+        }
+        ordered = ordered + quoted + textCollation(names[i], columns);
+        plain = plain + quoted;
+        if (i + 1 < names.size()) nulls = nulls + (nulls.length() > 0 ? u" OR " : u"") + quoted + u" IS NULL";
+    }
+    // The sort values of the edge row are read by its key in the statement
+    // itself, so they compare exactly as stored.
+    const qelString from = qelString(u" FROM ") + dialect.quoteIdentifier(table) + u" WHERE " +
+                           dialect.quoteIdentifier(tie) + u" = ?)";
+    const qelString edge = qelString(u" (SELECT ") + plain + from;
+    out.after = qelString(u"(") + ordered + u") >" + edge;
+    out.before = qelString(u"(") + ordered + u") <" + edge;
+    out.edgeParams = 1;
+    if (names.size() > 1) {
+        // The first sort column alone bounds the index range; the row
+        // comparison then places the ties.
+        const qelString first = dialect.quoteIdentifier(names[0]) + textCollation(names[0], columns);
+        const qelString firstEdge = qelString(u" (SELECT ") + dialect.quoteIdentifier(names[0]) + from;
+        out.after = first + u" >=" + firstEdge + u" AND " + out.after;
+        out.before = first + u" <=" + firstEdge + u" AND " + out.before;
+        out.edgeParams = 2;
+    }
+    out.nullTest = nulls;
+    out.tieColumn = tie;
     return true;
 }
 

@@ -14,6 +14,20 @@
 #include "db/qelSqlStatement.h"
 #include "foundation/qelString.h"
 
+// The conditions that read a page by keyset: the rows after (or before) an
+// edge row named by its key, in the sort order with its tie-breaker.
+struct qelKeysetTerms {
+    qelString after;
+    qelString before;
+    // True for a row with a NULL sort value (empty: the tie-breaker alone),
+    // which a row comparison cannot place.
+    qelString nullTest;
+    // The tie-breaker, whose value names the edge row, and how many times
+    // the conditions bind that value.
+    qelString tieColumn;
+    int edgeParams = 1;
+};
+
 class qelSqlBuilder {
 public:
     explicit qelSqlBuilder(qelSqlDialect sqlDialect) : dialect(sqlDialect) {}
@@ -39,6 +53,10 @@ public:
     bool orderBy(const qelString& sortColumn, int ascending, const qelString& distinctClause,
                  const std::vector<ColumnInfo>& columns, qelString& order, qelString& reverse, qelString& error,
                  bool asStored = false) const;
+    // The keyset conditions of a table's sort column or comma list; false
+    // where pages must be read by offset (SQL Server, no tie-breaker).
+    bool keysetTerms(const qelString& table, const qelString& sortColumn, const std::vector<ColumnInfo>& columns,
+                     qelKeysetTerms& out) const;
     // The condition and the order of a raw clause that carries its own ORDER BY.
     static void splitOrderBy(const qelString& clause, qelString& condition, qelString& order);
     qelString pageStatement(const qelString& selectStatement, const qelString& order, int64_t start,
@@ -95,6 +113,9 @@ public:
     static int findColumn(const std::vector<ColumnInfo>& columns, const qelString& name);
 
 private:
+    // The sort names with the unique tie-breaker appended.
+    bool sortNames(const qelString& sortColumn, const qelString& distinctClause, const std::vector<ColumnInfo>& columns,
+                   std::vector<qelString>& names, qelString& error) const;
     bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns,
                       qelSqlValue& value, qelString& error) const;
     // As above with the column's position found already (-1: none).

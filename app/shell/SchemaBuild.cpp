@@ -6,6 +6,7 @@
 #include "app/shell/DatabaseKey.h"
 #include "app/shell/DatabaseVersion.h"
 #include "db/IDatabase.h"
+#include "records/ProductSearchIndex.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
 #include "records/qelRecordStore.h"
@@ -20,6 +21,7 @@ bool createProgramTables(IDatabase& database, qelString& error, bool seed) {
     // Every step runs, so that one failure does not hide the next.
     bool built = createSettingsAndPeopleSchema(&database, error);
     built = createProductServiceSchema(&database, error, seed) && built;
+    built = ProductSearchIndex::build(database, error) && built;
     built = SalesSchema::build(&database, error) && built;
     return built;
 }

@@ -8,6 +8,8 @@
 // - a memory grid of 100,000 rows: a sort by a text column against sorting
 //   the same texts with the same comparison; a page painted against drawing
 //   the same texts into the same drawable;
+// - the product picker over 1,000,000 products: the last key of a search
+//   text against the LIKE count and first page it ran before;
 // - an export of 100,000 rows to workbooks against writing the same cells
 //   straight into workbooks, with the memory the export leaves grown.
 
@@ -17,10 +19,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -38,8 +42,11 @@
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/tables/qelGridDatabase.h"
+#include "db/qelTrigramIndex.h"
 #include "ui/tables/qelGridMemory.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
 #include "ui/tables/qelRowExport.h"
+#include "ui/widgets/qelLabel.h"
 
 namespace {
 
@@ -133,58 +140,91 @@ private:
     sqlite3_stmt* page = nullptr;
 };
 
+// A table of the program's shape with its text (and amount) columns in a
+// new file, then rows of it through one prepared INSERT of the bookkeeping
+// values and three more (bound by values(i, first, second, third)) in one
+// transaction, then the index made; the file is closed again.
+struct BenchColumn {
+    const char16_t* name;
+    const char16_t* type;
+    int width;
+};
+
+void makeBenchTable(const std::string& path, const char16_t* table, const std::vector<BenchColumn>& columns, int rows,
+                    const std::function<void(int, std::string&, std::string&, std::string&)>& values,
+                    const char* index) {
+    qelDatabase db;
+    db.SetDatabaseType(IDatabase::KindSQLite);
+    db.Connect(qelString::fromUtf8(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+    db.CreateTable(qelString(table));
+    std::string names;
+    for (const BenchColumn& c : columns) {
+        db.AddColumn(qelString(table), qelString(c.name), qelString(c.type), 80, c.width, 0, 0, 0, 0, 0, qelString());
+        names.append(", ").append(qelString(c.name).toUtf8());
+    }
+    db.Close();
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    std::string sql("INSERT INTO ");
+    sql.append(qelString(table).toUtf8())
+        .append(" (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, CreatedDate")
+        .append(names)
+        .append(") VALUES (?, '20261226', '120000000', '20261226120000000', '1', 'Y', '20261226', ?, ?, ?)");
+    sqlite3_prepare_v2(raw, sql.c_str(), -1, &insert, nullptr);
+    std::string first, second, third;
+    for (int i = 0; i < rows; ++i) {
+        values(i, first, second, third);
+        std::string key = std::to_string(i);
+        key.insert(0, 1, 'K');
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, second.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 4, third.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE) std::abort();
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    // A text column's index ignores letter case, as the program's own are.
+    sqlite3_exec(raw, index, nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(raw);
+}
+
 struct CustomerBase {
     qelDatabase db;
     std::string path;
     std::unique_ptr<RawPages> raw;
 };
 
-CustomerBase& customers() {
-    static std::unique_ptr<CustomerBase> base = [] {
+// The database of rows customers, made once; the latest one asked for is the
+// application's.
+CustomerBase& customers(int rows = kDatabaseRows) {
+    static std::map<int, std::unique_ptr<CustomerBase>> bases;
+    std::unique_ptr<CustomerBase>& base = bases[rows];
+    if (!base) base = [rows] {
         auto b = std::make_unique<CustomerBase>();
-        b->path = privateFolder() + "/customers.db";
+        b->path = privateFolder() + "/customers-" + std::to_string(rows) + ".db";
+        std::mt19937 random(7);
+        makeBenchTable(b->path, u"Customer",
+                       {{u"FirstName", u"varchar", 40}, {u"LastName", u"varchar", 40}, {u"City", u"varchar", 40}}, rows,
+                       [&](int, std::string& first, std::string& last, std::string& city) {
+                           first = "First" + std::to_string(random() % 100000);
+                           last = "Last" + std::to_string(random() % 1000000);
+                           city = "Springfield";
+                       },
+                       "CREATE INDEX CustomerByName ON Customer (LastName COLLATE NOCASE, NativeID)");
         b->db.SetDatabaseType(IDatabase::KindSQLite);
         b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        b->db.CreateTable(qelString(u"Customer"));
-        for (const char16_t* c : {u"FirstName", u"LastName", u"City"})
-            b->db.AddColumn(qelString(u"Customer"), qelString(c), qelString(u"varchar"), 80, 40, 0, 0, 0, 0, 0,
-                            qelString());
-        b->db.Close();
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(b->path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(raw,
-                           "INSERT INTO Customer (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
-                           "isactive, CreatedDate, FirstName, LastName, City) VALUES (?, '20261226', '120000000', "
-                           "'20261226120000000', '1', 'Y', '20261226', ?, ?, 'Springfield')",
-                           -1, &insert, nullptr);
-        std::mt19937 random(7);
-        for (int i = 0; i < kDatabaseRows; ++i) {
-            const std::string key = "K" + std::to_string(i);
-            const std::string first = "First" + std::to_string(random() % 100000);
-            const std::string last = "Last" + std::to_string(random() % 1000000);
-            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, first.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, last.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-        // A text column's index ignores letter case, as the program's own are.
-        sqlite3_exec(raw, "CREATE INDEX CustomerByName ON Customer (LastName COLLATE NOCASE, NativeID)", nullptr,
-                     nullptr, nullptr);
-        sqlite3_exec(raw, "ANALYZE", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(raw);
-        b->db.Connect(qelString::fromUtf8(b->path), qelString(), qelString(), 0, qelString(), qelString(), 0);
-        IDatabase* db = &b->db;
-        databaseServices().create = [db](int) { return db; };
-        databaseServices().destroy = [](IDatabase*) {};
-        getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
         b->raw = std::make_unique<RawPages>(b->path);
         return b;
     }();
+    IDatabase* db = &base->db;
+    databaseServices().create = [db](int) { return db; };
+    databaseServices().destroy = [](IDatabase*) {};
+    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
     return *base;
 }
 
@@ -249,8 +289,31 @@ void BM_DatabaseGridPageDown(benchmark::State& state) {
             state, [&](int) { d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT)); },
             [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(int64_t(n + 2) * 25)); }, "base_ms");
     });
+    state.counters["goal_ms"] = 5;
 }
 
+// Page down from row 49,000 of 100,000 (and from the same share of
+// 1,000,000), where a page read by offset skips the most rows; against the
+// page statement of the raw side with its offset. The goal holds for the
+// page down itself: under 5 ms anywhere.
+void BM_DatabaseGridPageDownInTheMiddle(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    CustomerBase& base = customers(rows);
+    qelGridDatabase grid;
+    addCustomerColumns(grid);
+    const int64_t middle = int64_t(rows) * 49 / 100;
+    runInFrame(grid, [&](BenchFrame& frame) {
+        grid.open(qelString(u"Customer"), qelString(u"LastName"), 1);
+        grid.setSelectedRow(middle);
+        grid.repaint();
+        Win32Dispatcher& d = Win32Dispatcher::get();
+        interleaved(
+            state, [&](int) { d.deliver(frame.getPeer(), Win32Message::keyDown(win32::VK_NEXT)); },
+            [&](int n) { benchmark::DoNotOptimize(base.raw->readPage(middle + int64_t(n + 1) * 25)); }, "offset_ms");
+        state.counters["first_row"] = static_cast<double>(grid.getFirstVisibleRow());
+    });
+    state.counters["goal_ms"] = 5;
+}
 
 void BM_DatabaseGridLastPage(benchmark::State& state) {
     CustomerBase& base = customers();
@@ -267,6 +330,153 @@ void BM_DatabaseGridLastPage(benchmark::State& state) {
             },
             [&](int) { layerPage(base.db, -1, static_cast<int>(grid.getLastVisibleRow() - grid.getFirstVisibleRow() + 1)); }, "base_ms");
     });
+}
+
+// --- the product picker over 1,000,000 products ---
+
+const int kProducts = 1000000;
+
+// The raw side: what the picker ran before, an exact count and the first
+// page of the rows whose name or SKU is LIKE the pattern, prepared once.
+class RawLikeSearch {
+public:
+    explicit RawLikeSearch(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const char* where = " FROM Product WHERE (Name LIKE ?1 ESCAPE '!' OR Sku LIKE ?1 ESCAPE '!') "
+                            "AND locationid = '1' AND isactive <> 'N'";
+        sqlite3_prepare_v2(db, (std::string("SELECT count(*)") + where).c_str(), -1, &count, nullptr);
+        sqlite3_prepare_v2(db, (std::string("SELECT *") + where + " ORDER BY Name COLLATE NOCASE, NativeID LIMIT 50").c_str(),
+                           -1, &page, nullptr);
+    }
+    ~RawLikeSearch() {
+        sqlite3_finalize(count);
+        sqlite3_finalize(page);
+        sqlite3_close_v2(db);
+    }
+    int64_t run(const std::string& text) {
+        const std::string pattern = "%" + text + "%";
+        int64_t n = 0;
+        for (sqlite3_stmt* s : {count, page}) {
+            sqlite3_reset(s);
+            sqlite3_bind_text(s, 1, pattern.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(s) == SQLITE_ROW) n += sqlite3_column_int64(s, 0);
+        }
+        return n;
+    }
+
+private:
+    sqlite3* db = nullptr;
+    sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* page = nullptr;
+};
+
+struct ProductBase {
+    qelDatabase db;
+    std::string path;
+    std::unique_ptr<RawLikeSearch> raw;
+};
+
+// Names of three words of random syllables and a number, SKUs by number.
+ProductBase& products() {
+    static std::unique_ptr<ProductBase> base;
+    if (!base) {
+        base = std::make_unique<ProductBase>();
+        ProductBase& b = *base;
+        b.path = privateFolder() + "/products.db";
+        std::mt19937 random(5);
+        const char* syllables[] = {"ka", "lo", "mi", "re", "su", "to", "ve", "ni", "pa", "qu", "bar", "den",
+                                   "fol", "gri", "hun", "jas", "wex", "yor", "zan", "cri"};
+        makeBenchTable(b.path, u"Product",
+                       {{u"Name", u"varchar", 80}, {u"Sku", u"varchar", 40}, {u"Price", u"decimal", 0}}, kProducts,
+                       [&](int i, std::string& name, std::string& sku, std::string& price) {
+                           name.clear();
+                           for (int w = 0; w < 3; ++w) {
+                               std::string word;
+                               for (int k = 0; k < 2 + static_cast<int>(random() % 2); ++k)
+                                   word += syllables[random() % 20];
+                               word[0] = static_cast<char>(word[0] - 'a' + 'A');
+                               name += word + " ";
+                           }
+                           name += std::to_string(random() % 10000);
+                           sku = "SKU-" + std::to_string(1000000 + i);
+                           price = "9.5";
+                       },
+                       "CREATE INDEX ProductByName ON Product (Name COLLATE NOCASE)");
+        b.db.SetDatabaseType(IDatabase::KindSQLite);
+        b.db.Connect(qelString::fromUtf8(b.path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        const auto start = std::chrono::steady_clock::now();
+        qelString error;
+        if (!qelTrigramIndex::build(b.db, qelString(u"Product"), {qelString(u"Name"), qelString(u"Sku")}, error))
+            std::abort();
+        b.raw = std::make_unique<RawLikeSearch>(b.path);
+        std::fprintf(stderr, "trigram index of %d products made in %.1f s\n", kProducts, microsSince(start) / 1e6);
+    }
+    IDatabase* db = &base->db;
+    databaseServices().create = [db](int) { return db; };
+    databaseServices().destroy = [](IDatabase*) {};
+    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
+    return *base;
+}
+
+// The picker as the product selection sets it up.
+void setUpPicker(qelIncrementalSearchDialog& d) {
+    d.setTitle(qelString(u"Product Selection"));
+    d.setSource(qelString(u"Product"), qelString(u"Name"), 1);
+    d.addColumn(qelString(u"Name"), qelString(u"Product<br>Name"), 250, qelGridText, 0);
+    d.addColumn(qelString(u"Sku"), qelString(u"Sku"), 150, qelGridText, 0);
+    d.addColumn(qelString(u"Price"), qelString(u"Price"), 100, qelGridAmount, 2);
+    d.addSearchField(qelString(u"name"), qelString(u"Name"));
+    d.addSearchField(qelString(u"sku"), qelString(u"Sku"));
+    d.setBaseFilter(qelString(u"IsActive<>'N'"));
+    d.setResultColumns(qelString(u"qeluid"), qelString(u"name"));
+}
+
+// The last key of a text typed into the picker (the search it starts, its
+// count and its drawn page), against the LIKE count and page of the same
+// text. Goal: under 30 ms for three or more characters; for shorter texts
+// the count stops at 1000 and a key typed meanwhile stops the search
+// (stop_ms: the search of the text with a key waiting).
+void BM_ProductPickerKeystroke(benchmark::State& state, const char16_t* text) {
+    ProductBase& base = products();
+    qelIncrementalSearchDialog picker;
+    setUpPicker(picker);
+    Win32Dispatcher& d = Win32Dispatcher::get();
+    const std::u16string typed(text);
+    const std::u16string prefix = typed.substr(0, typed.size() - 1);
+    double oursUs = 0, likeUs = 0, stopUs = 0;
+    int n = 0;
+    std::string shown;
+    auto body = [&] {
+        for (char16_t c : prefix) d.deliver(picker.getPeer(), Win32Message::character(c));
+        for (auto _ : state) {
+            auto start = std::chrono::steady_clock::now();
+            d.deliver(picker.getPeer(), Win32Message::character(typed.back()));
+            oursUs += microsSince(start);
+            shown = picker.countLabel.getText().toUtf8();
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(base.raw->run(qelString(typed.c_str()).toUtf8()));
+            likeUs += microsSince(start);
+            d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_BACK));
+            ++n;
+        }
+        // The same key with another one waiting.
+        d.postMessage(picker.getPeer(), Win32Message::character(u'q'));
+        const auto start = std::chrono::steady_clock::now();
+        d.deliver(picker.getPeer(), Win32Message::character(typed.back()));
+        stopUs = microsSince(start);
+        picker.cancelPressed();
+    };
+    qelLabel behind;
+    runInFrame(behind, [&](BenchFrame& frame) {
+        d.postCall(body);
+        picker.showModal(&frame);
+    });
+    state.counters["ours_ms"] = oursUs / n / 1000.0;
+    state.counters["like_ms"] = likeUs / n / 1000.0;
+    state.counters["ratio"] = oursUs / likeUs;
+    state.counters["stop_ms"] = stopUs / 1000.0;
+    state.counters["goal_ms"] = 30;
+    state.SetLabel(qelString(typed.c_str()).toUtf8() + ": " + shown);
 }
 
 // --- the memory grid of 100,000 rows ---
@@ -393,7 +603,14 @@ void BM_MemoryGridExportToWorkbooks(benchmark::State& state) {
 
 BENCHMARK(BM_DatabaseGridOpenAndFirstPage)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_DatabaseGridPageDown)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_DatabaseGridPageDownInTheMiddle)->Arg(100000)->Arg(kDatabaseRows)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_DatabaseGridLastPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, one_character, u"k")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, two_characters, u"ka")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, three_common, u"kal")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, three_rare, u"wxz")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, a_sku, u"SKU-1049")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, a_word, u"Wexgri")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridTextSort)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridPagePaint)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_MemoryGridExportToWorkbooks)->Unit(benchmark::kMillisecond)->Iterations(3);

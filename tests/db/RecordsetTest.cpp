@@ -223,6 +223,54 @@ TEST_P(RecordsetTest, PagesNeverRepeatOrSkipRowsWithTiedSortValues) {
     }
 }
 
+TEST_P(RecordsetTest, KeysetPagesShowEveryRowOnceForwardsAndBackwardsWithTiesAndNulls) {
+    // Ties of case and value; City NULL in some rows, which row comparisons cannot place.
+    const char* names[] = {"Same", "same", "Other", "SAME", "Zed"};
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 237; ++i) {
+        if (i % 7 == 0)
+            add({{"LastName", q(names[i % 5])}, {"Notes", q(std::to_string(i))}});
+        else
+            add({{"LastName", q(names[i % 5])}, {"Notes", q(std::to_string(i))}, {"City", q(i % 2 ? "b" : "a")}});
+    }
+    ASSERT_TRUE(s.db.CommitTransaction());
+    struct Case {
+        const char* sort;
+        int ascending;
+        bool keyset;
+    };
+    for (const Case& c : {Case{"LastName", 1, true}, Case{"LastName", 0, true}, Case{"", 1, true},
+                          Case{"City", 1, false}, Case{"City", 0, false}}) {
+        // The order every page must follow: the rows read by one plain query.
+        int h = openWith({}, c.sort, c.ascending);
+        std::vector<std::string> walked;
+        for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) walked.push_back(field(h, "Notes"));
+        EXPECT_EQ(s.db.entry(h)->keyset.after.length() > 0, c.keyset) << c.sort;
+        std::vector<std::string> backwards;
+        for (int64_t r = static_cast<int64_t>(walked.size()) - 1; r >= 0; --r) {
+            ASSERT_TRUE(s.db.RecordsetMoveTo(h, r));
+            backwards.push_back(field(h, "Notes"));
+        }
+        s.db.RecordsetClose(h);
+        ASSERT_EQ(walked.size(), 237u) << c.sort;
+        EXPECT_EQ(std::set<std::string>(walked.begin(), walked.end()).size(), 237u) << c.sort;
+        std::reverse(backwards.begin(), backwards.end());
+        EXPECT_EQ(backwards, walked) << c.sort << " " << c.ascending;
+        // Against the database's own order of the whole result.
+        std::vector<std::string> plain;
+        ReadOnlyCursor all;
+        // No sort column is the newest first.
+        const bool named = *c.sort != 0;
+        const std::string direction = c.ascending && named ? " ASC" : " DESC";
+        const std::string collate = GetParam() == Backend::SQLite && named ? " COLLATE NOCASE" : "";
+        const std::string sql = "SELECT Notes FROM Customer ORDER BY " + std::string(named ? c.sort : "updatedatetime") +
+                                collate + direction + ", NativeID" + direction;
+        ASSERT_TRUE(all.Open(s.db.GetNativeConnection(), s.db.GetDatabaseType(), q(sql)));
+        while (all.FetchNext()) plain.push_back(ascii(all.GetFieldValueAt(0)));
+        EXPECT_EQ(plain, walked) << sql;
+    }
+}
+
 TEST_P(RecordsetTest, UpdateWritesOnlyTheChangedColumnsOfTheRow) {
     qelString key = add({{"LastName", q("Keep")}, {"Notes", q("  padded  ")}, {"City", q("Old")}});
     int h = openWith({RecordsetFilter(q("qeluid"), q("="), key)});

@@ -1,6 +1,7 @@
 #include "ui/tables/qelGridDatabase.h"
 
 #include "db/IDatabase.h"
+#include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 
 qelGridDatabase::qelGridDatabase() = default;
@@ -14,6 +15,12 @@ void qelGridDatabase::closeRecordset() {
     openFlag = 0;
     pendingRow = 0;
     pendingValues.clear();
+}
+
+void qelGridDatabase::close() {
+    closeRecordset();
+    resetView();
+    repaint();
 }
 
 int64_t qelGridDatabase::storedRowCount() {
@@ -157,6 +164,7 @@ int qelGridDatabase::open(const qelString& table, const qelString& sort, int asc
     for (const qelGridFilter& f : filters)
         db->RecordsetAddFilterColumn(handle, f.column, f.operatorText, f.value, f.option, f.isExpression);
     db->RecordsetSetWhereGroupByAndOrderByClause(handle, whereClause, whereParams);
+    if (countLimit > 0) db->RecordsetSetCountLimit(handle, countLimit);
     if (db->RecordsetOpen(handle, table, sort, ascending)) {
         openFlag = 1;
         modified = 0;
@@ -165,7 +173,8 @@ int qelGridDatabase::open(const qelString& table, const qelString& sort, int asc
         qelString reason;
         db->GetLastError(reason);
         db->RecordsetClose(handle);
-        showErrorMessage(reason, qelString(u"Database Error"));
+        auto* checked = dynamic_cast<qelDatabase*>(db);
+        if (!checked || !checked->WasInterrupted()) showErrorMessage(reason, qelString(u"Database Error"));
     }
     if (openFlag) repaint();
     return openFlag;

@@ -30,8 +30,14 @@ public:
     // A condition for the next open in place of the filters; values are
     // bound to its '?' placeholders.
     int setWhereClause(const qelString& clause, const qelSqlParams& params = {});
+    // The next opens count no more than limit rows (0: all).
+    void setCountLimit(int64_t limit) { countLimit = limit; }
+    // An open that the database's interrupt check cut short leaves the grid
+    // closed without a message.
     int open(const qelString& table, const qelString& sortColumn, int ascending);
     int isOpen() const { return openFlag; }
+    // Shows no rows until the next open.
+    void close();
     const qelString& getTableName() const { return tableName; }
     int hasPendingRow() const { return pendingRow; }
 
@@ -51,6 +57,7 @@ private:
     qelString tableName;
     qelString whereClause;
     qelSqlParams whereParams;
+    int64_t countLimit = 0;
     int pendingRow = 0;
     std::vector<FieldValue> pendingValues;
     qelString storeError;

@@ -1,8 +1,12 @@
 #include "ui/tables/qelIncrementalSearchDialog.h"
 
+#include <chrono>
+
 #include "db/qelDatabase.h"
+#include "db/qelTrigramIndex.h"
 #include "foundation/qelApplication.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 namespace {
@@ -122,6 +126,7 @@ void qelIncrementalSearchDialog::windowOpening(WindowEvent*) {
     pane->add(&fieldChoice, 2, 3);
     pane->add(&allFields, 4, 3);
     pane->add(&showAllButton, 2, 5);
+    pane->add(&countLabel, 4, 5);
     pane->add(&grid, 0, 7, 8);
     // Only four extra buttons have a place.
     for (size_t i = 0; i < extraButtons.size() && i < 4; ++i) {
@@ -151,7 +156,7 @@ qelString qelIncrementalSearchDialog::likeTerm(const qelString& column) const {
     return column + u" like ? escape '!'";
 }
 
-void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params) {
+void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params, bool countLimited) {
     qelString clause = baseFilter;
     qelSqlParams bound = baseFilter.isEmpty() ? qelSqlParams() : baseParams;
     if (!condition.isEmpty()) {
@@ -166,28 +171,78 @@ void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelS
     lastCondition = clause;
     lastParams = bound;
     grid.setWhereClause(clause, bound);
+    grid.setCountLimit(countLimited ? CountLimit + 1 : 0);
+    if (openStoppedByKey()) {
+        // The search runs again once the key is handled, unless the key
+        // itself starts one.
+        grid.close();
+        countLabel.setText(qelString());
+        searchAgain = 1;
+        std::weak_ptr<int> alive = liveness;
+        Win32Dispatcher::get().postCall([this, alive] {
+            if (alive.lock() && searchAgain) runSearch();
+        });
+        return;
+    }
+    showCount(countLimited);
+}
+
+bool qelIncrementalSearchDialog::openStoppedByKey() {
+    auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase());
+    if (!db) {
+        grid.open(table, orderColumn, ascending);
+        return false;
+    }
+    // The platform's queue is looked at every few milliseconds at most.
+    auto lastLook = std::chrono::steady_clock::time_point();
+    db->SetInterruptCheck([&lastLook] {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastLook < std::chrono::milliseconds(5)) return false;
+        lastLook = now;
+        return Win32Dispatcher::get().hasPendingKey() != 0;
+    });
     grid.open(table, orderColumn, ascending);
+    // The count, taken when the grid is first drawn, may be stopped too.
+    if (grid.isOpen()) grid.getRowCount();
+    const bool stopped = db->WasInterrupted();
+    db->SetInterruptCheck(nullptr);
+    return stopped;
+}
+
+void qelIncrementalSearchDialog::showCount(bool countLimited) {
+    const int64_t count = grid.getRowCount();
+    if (countLimited && count > CountLimit)
+        countLabel.setText(qelString::fromInt64(CountLimit) + u"+ records");
+    else
+        countLabel.setText(qelString::fromInt64(count) + (count == 1 ? u" record" : u" records"));
 }
 
 void qelIncrementalSearchDialog::runSearch() {
+    searchAgain = 0;
     const qelString text = searchText.getText();
     if (pauseSearch.isChecked() || searchFields.empty() || text.isEmpty()) return;
     const qelString start = matchSwitch.getState().equalsNoCaseCStr(kContains) ? qelString(u"%") : qelString();
     const qelString pattern = start + escapeLike(text) + u"%";
+    std::vector<qelString> fields = searchFields;
+    const qelString chosenField = fieldChoice.getSelectedKey();
+    if (!allFields.isChecked() && !chosenField.isEmpty()) fields = {chosenField};
     qelString condition;
     qelSqlParams params;
-    const qelString chosenField = fieldChoice.getSelectedKey();
-    if (!allFields.isChecked() && !chosenField.isEmpty()) {
-        condition = likeTerm(chosenField);
+    for (const qelString& field : fields) {
+        if (!condition.isEmpty()) condition += u" or ";
+        condition += likeTerm(field);
         params.emplace_back(pattern);
-    } else {
-        for (const qelString& field : searchFields) {
-            if (!condition.isEmpty()) condition += u" or ";
-            condition += likeTerm(field);
-            params.emplace_back(pattern);
-        }
     }
-    openWith(condition, params);
+    // The index finds the rows that can match; the LIKE terms keep their meaning.
+    qelString indexed;
+    qelSqlParams indexParams;
+    IDatabase* db = getApplication().getDatabase();
+    if (db && qelTrigramIndex::containsCondition(*db, table, fields, text, indexed, indexParams, IndexedRowsLimit)) {
+        indexParams.insert(indexParams.end(), params.begin(), params.end());
+        openWith(indexed + u" and (" + condition + u")", indexParams);
+        return;
+    }
+    openWith(condition, params, true);
 }
 
 void qelIncrementalSearchDialog::showAll() { openWith(qelString(), {}); }

@@ -3,9 +3,15 @@
 // a database grid, narrowed while the user types. Every change of the search
 // text opens the grid again with a LIKE condition on the chosen field or on
 // all search fields (the typed text bound, its wildcards taken literally, the
-// current location's rows only). Select or a double click hands back the
-// row's key and text; extra buttons close the dialog with a command instead.
+// current location's rows only). Where the table has a trigram index of the
+// fields, the index finds the rows for texts of three or more characters
+// unless they are too many; other searches count no more than CountLimit
+// rows ("1000+"). A key typed
+// while a search still runs stops it, and the search runs again for the new
+// text. Select or a double click hands back the row's key and text; extra
+// buttons close the dialog with a command instead.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +29,12 @@
 
 class qelIncrementalSearchDialog : public qelDialog, public qelMouseHandler, public qelDataChangeHandler {
 public:
+    // The most rows a search without an index counts.
+    static const int64_t CountLimit = 1000;
+    // A text the index finds in more rows than this is searched without it:
+    // so many rows turn up sooner in the grid's order.
+    static const int64_t IndexedRowsLimit = 20000;
+
     struct ExtraButton {
         qelString command;
         qelString caption;
@@ -64,6 +76,8 @@ public:
     qelTextField searchText;
     qelLabel limitLabel;
     qelComboBox fieldChoice;
+    // The number of rows found ("1000+" beyond CountLimit).
+    qelLabel countLabel;
     qelCheckBox pauseSearch;
     qelCheckBox allFields;
     qelSwitch matchSwitch;
@@ -76,8 +90,12 @@ private:
     void runSearch();
     void showAll();
     void selectCurrent();
-    // Opens the grid on the base filter, the condition (when given) and the location.
-    void openWith(const qelString& condition, const qelSqlParams& params);
+    // Opens the grid on the base filter, the condition (when given) and the
+    // location; with countLimited the count stops beyond CountLimit.
+    void openWith(const qelString& condition, const qelSqlParams& params, bool countLimited = false);
+    // Opens the grid so that a typed key stops the reads; true when one did.
+    bool openStoppedByKey();
+    void showCount(bool countLimited);
     qelString likeTerm(const qelString& column) const;
 
     int dialogWidth = 800;
@@ -95,4 +113,7 @@ private:
     int chosen = 0;
     qelString lastCondition;
     qelSqlParams lastParams;
+    // Set while a search stopped by a key waits to run again.
+    int searchAgain = 0;
+    std::shared_ptr<int> liveness = std::make_shared<int>(0);
 };

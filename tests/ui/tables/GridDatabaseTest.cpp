@@ -1,6 +1,9 @@
 // The database and cache grids on a real SQLite file and on the MariaDB
 // server of the test run, driven through the window's entry point.
 
+#include <map>
+#include <set>
+
 #include "TableTestSupport.h"
 #include "ui/tables/qelGridCache.h"
 #include "ui/tables/qelGridDatabase.h"
@@ -169,6 +172,56 @@ TEST_P(GridDatabaseTest, AnAddedRowWaitsUntilSaved) {
     EXPECT_EQ(g.isModified(), 0);
     EXPECT_EQ(g.getRowCount(), 5);
     EXPECT_EQ(g.hasPendingRow(), 0);
+}
+
+TEST_P(GridDatabaseTest, PagingDownAndUpShowsEveryRowOnceWithTiedSortValues) {
+    const char* lastNames[] = {"Tie", "tie", "Other"};
+    int handle = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(handle));
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 180; ++i) {
+        qelString key, nativeId;
+        ASSERT_TRUE(s.db.InsertRecord(handle, q("Customer"),
+                                      {{q("FirstName"), q("r" + std::to_string(i))}, {q("LastName"), q(lastNames[i % 3])}},
+                                      key, nativeId));
+    }
+    ASSERT_TRUE(s.db.CommitTransaction());
+    s.db.RecordsetClose(handle);
+    qelGridDatabase g;
+    setUpGrid(g);
+    std::map<int64_t, std::string> shown;
+    int64_t count = 0;
+    int mismatches = 0;
+    run([&] {
+        ASSERT_EQ(g.open(q("Customer"), q("LastName"), 1), 1);
+        g.repaint();
+        count = g.getRowCount();
+        auto note = [&] {
+            for (int64_t r = g.getFirstVisibleRow(); r <= g.getLastVisibleRow() && r < count; ++r) {
+                const std::string name = cell(g, r, "FirstName");
+                auto [at, added] = shown.emplace(r, name);
+                if (!added && at->second != name) ++mismatches;
+            }
+        };
+        note();
+        for (int i = 0; i < 40 && g.getLastVisibleRow() < count - 1; ++i) {
+            key(win32::VK_NEXT);
+            note();
+        }
+        for (int i = 0; i < 40 && g.getFirstVisibleRow() > 0; ++i) {
+            key(win32::VK_PRIOR);
+            note();
+        }
+    });
+    EXPECT_EQ(count, 184);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(static_cast<int64_t>(shown.size()), count);
+    std::set<std::string> names;
+    for (const auto& [row, name] : shown) names.insert(name);
+    EXPECT_EQ(static_cast<int64_t>(names.size()), count);
+    // In the sort order: Other before Tie (either case), ties by row number.
+    EXPECT_EQ(shown[0], "Cy");
+    EXPECT_EQ(shown[count - 1].substr(0, 1), "r");
 }
 
 TEST_P(GridDatabaseTest, AFailedOpenSaysWhyAndLeavesTheGridClosed) {

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "TableTestSupport.h"
+#include "db/qelTrigramIndex.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
+#include "ui/core/win32/Win32Dispatcher.h"
 
 using namespace tableTests;
 using namespace dialogTests;
@@ -187,4 +189,183 @@ TEST_P(SearchDialogTest, SelectWithoutARowSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SearchDialogTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
+                         dbtest::backendName);
+
+namespace {
+
+// The picker over a table with a trigram index of its two search fields (on
+// SQLite; MariaDB has none and keeps LIKE).
+class PickerIndexTest : public TableHostTest, public ::testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override {
+        OPEN_APP_DATABASE(s);
+        TableHostTest::SetUp();
+        ASSERT_TRUE(s.db.CreateTable(q("Item")));
+        for (const char* c : {"Name", "Sku"})
+            ASSERT_TRUE(s.db.AddColumn(q("Item"), q(c), q("varchar"), 80, 40, 0, 0, 0, 0, 0, qelString()));
+        qelString error;
+        ASSERT_TRUE(qelTrigramIndex::build(s.db, q("Item"), {q("Name"), q("Sku")}, error)) << ascii(error);
+    }
+    void add(const std::vector<std::pair<std::u16string, std::u16string>>& rows) {
+        int handle = 0;
+        ASSERT_TRUE(s.db.RecordsetCreate(handle));
+        ASSERT_TRUE(s.db.BeginTransaction());
+        for (const auto& [name, sku] : rows) {
+            qelString key, nativeId;
+            ASSERT_TRUE(s.db.InsertRecord(handle, q("Item"), {{q("Name"), qelString(name)}, {q("Sku"), qelString(sku)}},
+                                          key, nativeId));
+        }
+        ASSERT_TRUE(s.db.CommitTransaction());
+        s.db.RecordsetClose(handle);
+    }
+    void setUpDialog(qelIncrementalSearchDialog& d) {
+        d.setSource(q("Item"), q("Name"), 1);
+        d.addColumn(q("Name"), q("Name"), 30, qelGridText, 0);
+        d.addColumn(q("Sku"), q("Sku"), 20, qelGridText, 0);
+        d.addSearchField(q("Name"), q("Name"));
+        d.addSearchField(q("Sku"), q("Sku"));
+        d.setResultColumns(q("qeluid"), q("Name"));
+    }
+    // The names and SKUs the grid shows, sorted.
+    static std::vector<std::string> shownRows(qelIncrementalSearchDialog& d) {
+        std::vector<std::string> rows;
+        for (int64_t r = 0; r < d.grid.getRowCount(); ++r) {
+            qelString name, sku;
+            d.grid.getCellValue(r, q("Name"), name);
+            d.grid.getCellValue(r, q("Sku"), sku);
+            rows.push_back(name.toUtf8() + "|" + sku.toUtf8());
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // What LIKE finds for a text contained in the name or the SKU.
+    std::vector<std::string> likeRows(const std::u16string& text) {
+        std::u16string pattern = u"%";
+        for (char16_t c : text) {
+            if (c == u'%' || c == u'_' || c == u'!') pattern += u'!';
+            pattern += c;
+        }
+        pattern += u'%';
+        ReadOnlyCursor c;
+        std::vector<std::string> rows;
+        EXPECT_TRUE(c.Open(s.db.GetNativeConnection(), s.db.GetDatabaseType(),
+                           q("SELECT Name, Sku FROM Item WHERE (Name LIKE ? ESCAPE '!' OR Sku LIKE ? ESCAPE '!')"),
+                           {qelString(pattern), qelString(pattern)}));
+        while (c.FetchNext()) rows.push_back(c.GetFieldValueAt(0).toUtf8() + "|" + c.GetFieldValueAt(1).toUtf8());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    dbtest::Scratch s{GetParam()};
+};
+
+}  // namespace
+
+TEST_P(PickerIndexTest, IndexedMatchesAreTheLikeMatchesOverTrickyTexts) {
+    add({{u"\u00c4pfel gr\u00fcn", u"AB_100"}, {u"\u00e4pfel rot", u"AB-100"}, {u"APFELSAFT", u"ab%100"},
+         {u"apfelmus", u"X_Y%Z"}, {u"Cr\u00e8me br\u00fbl\u00e9e", u"CB!1"}, {u"creme brulee", u"cb-1"},
+         {u"Stra\u00dfe", u"STR\"1"}, {u"STRASSE", u"str'1"}, {u"100% Juice", u"J_100"}, {u"100 Juice", u"J-100"},
+         {u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03cc", u"GR1"}, {u"\u03b5\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03cc", u"gr1"},
+         {u"Snack \U0001F600 bar", u"EMO1"}, {u"", u"EMPTY"}});
+    // The rows come after the index: its triggers keep it.
+    const std::u16string texts[] = {u"\u00e4pf", u"\u00c4PF", u"pfe", u"PFE", u"AB_", u"B_1", u"b%1", u"_Y%",
+                                    u"r\u00e8m", u"R\u00c8M", u"eme", u"a\u00dfe", u"ASS", u"0% ", u"% J",
+                                    u"\u0395\u03bb\u03bb", u"\u03b5\u03bb\u03bb", u"\u03b7\u03bd\u03b9", u"R\"1",
+                                    u"r'1", u"B!1", u"ab", u"_"};
+    std::vector<std::vector<std::string>> seen;
+    std::vector<std::string> conditions;
+    run([&] {
+        qelIncrementalSearchDialog d;
+        setUpDialog(d);
+        answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
+            for (const std::u16string& text : texts) {
+                // The whole text selected, then typed over.
+                clickOn(dialog, dialog.searchText);
+                keyIn(dialog, win32::VK_HOME);
+                sendTo(dialog, Win32Message::keyDown(win32::VK_END, 0, 1));
+                typeIn(dialog, text);
+                seen.push_back(shownRows(dialog));
+                conditions.push_back(ascii(dialog.getLastCondition()));
+            }
+            clickOn(dialog, dialog.cancelButton);
+        });
+        d.showModal(&host);
+    });
+    ASSERT_EQ(seen.size(), std::size(texts));
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const qelString text(texts[i]);
+        EXPECT_EQ(seen[i], likeRows(texts[i])) << text.toUtf8();
+        const bool indexed = GetParam() == Backend::SQLite && text.length() >= 3;
+        EXPECT_EQ(conditions[i].find("_trigram") != std::string::npos, indexed) << text.toUtf8();
+    }
+    EXPECT_FALSE(seen[2].empty());
+}
+
+TEST_P(PickerIndexTest, ShortTextsCountNoMoreThanTheLimitAndAKeyStopsARunningSearch) {
+    std::vector<std::pair<std::u16string, std::u16string>> rows;
+    for (int i = 0; i < 1500; ++i) {
+        const std::u16string number(qelString::fromInt(i).view());
+        rows.emplace_back(u"Item " + number, u"S" + number);
+    }
+    add(rows);
+    std::string stoppedLabel, label;
+    int stoppedOpen = -1;
+    std::vector<std::string> after;
+    run([&] {
+        qelIncrementalSearchDialog d;
+        setUpDialog(d);
+        answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
+            clickOn(dialog, dialog.searchText);
+            typeIn(dialog, u"t");
+            label = ascii(dialog.countLabel.getText());
+            // A key waits while "te" is searched: the search stops, the key's one runs.
+            Win32Dispatcher::get().postMessage(dialog.getPeer(), Win32Message::character(u'm'));
+            typeIn(dialog, u"e");
+            stoppedOpen = dialog.grid.isOpen();
+            stoppedLabel = ascii(dialog.countLabel.getText());
+            answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& again) {
+                after = shownRows(again);
+                after.push_back(ascii(again.countLabel.getText()));
+                clickOn(again, again.cancelButton);
+            });
+        });
+        d.showModal(&host);
+    });
+    EXPECT_EQ(label, "1000+ records");
+    if (GetParam() == Backend::SQLite) {
+        EXPECT_EQ(stoppedOpen, 0) << "the search for \"te\" was stopped";
+        EXPECT_EQ(stoppedLabel, "");
+    }
+    // Every item's name holds "tem": all of them through the index, the
+    // first ones by LIKE with the count limited on MariaDB.
+    const bool sqlite = GetParam() == Backend::SQLite;
+    ASSERT_EQ(after.size(), sqlite ? 1501u : 1002u);
+    EXPECT_EQ(after.back(), sqlite ? "1500 records" : "1000+ records");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_P(PickerIndexTest, TheIndexIsMadeOverStandingRowsAndFollowsUpdatesAndDeletes) {
+    if (GetParam() != Backend::SQLite) GTEST_SKIP() << "only SQLite has the index";
+    add({{u"Blue kettle", u"K-1"}, {u"Red kettle", u"K-2"}, {u"Toaster", u"T-1"}});
+    // Made again over the rows that stand (a different column list replaces it).
+    qelString error;
+    ASSERT_TRUE(qelTrigramIndex::build(s.db, q("Item"), {q("Name")}, error)) << ascii(error);
+    ASSERT_TRUE(qelTrigramIndex::build(s.db, q("Item"), {q("Name"), q("Sku")}, error)) << ascii(error);
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Item SET Name = 'Green kettle' WHERE Sku = 'K-1'")));
+    ASSERT_TRUE(s.db.ExecuteSql(q("DELETE FROM Item WHERE Sku = 'K-2'")));
+    auto found = [&](const std::u16string& text) {
+        qelString condition;
+        qelSqlParams params;
+        EXPECT_TRUE(qelTrigramIndex::containsCondition(s.db, q("Item"), {q("Name"), q("Sku")}, qelString(text),
+                                                      condition, params));
+        return dbtest::scalar(s.db, "SELECT group_concat(Sku) FROM Item WHERE " + ascii(condition), params);
+    };
+    EXPECT_EQ(found(u"KETTLE"), "K-1");
+    EXPECT_EQ(found(u"een"), "K-1");
+    EXPECT_EQ(found(u"Blue"), "");
+    EXPECT_EQ(found(u"T-1"), "T-1");
+    // The index and the tables behind it are no tables of the program.
+    for (const qelString& table : s.db.ListTables()) EXPECT_EQ(table.indexOf(u"_trigram"), -1) << table.toUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PickerIndexTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          dbtest::backendName);

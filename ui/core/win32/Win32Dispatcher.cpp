@@ -147,6 +147,14 @@ int Win32Dispatcher::roundOfWork(int waitMs) {
   return done;
 }
 
+int Win32Dispatcher::hasPendingKey() {
+  for (const Posted& p : posted)
+    if (!p.call && (p.message.message == win32::WM_KEYDOWN || p.message.message == win32::WM_CHAR)) return 1;
+  if (!initialized) return 0;
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) > 0 ? 1 : 0;
+}
+
 int Win32Dispatcher::handlePosted() {
   int done = 0;
   while (!posted.empty() && !shouldStop()) {

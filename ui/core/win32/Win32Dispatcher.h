@@ -34,6 +34,9 @@ class Win32Dispatcher {
   int runUntilQuit(const std::function<void()>& afterFirst = {});
   // Handles everything that is pending now (events, posted messages, due timers) without waiting.
   void pumpPending();
+  // Answers 1 when a key waits to be handled (posted, or with the platform),
+  // without handling anything: work that the key makes useless may stop.
+  int hasPendingKey();
   // PostQuitMessage.
   void postQuit(int code = 0);
   int isQuitPosted() const { return quitPosted; }

@@ -14,14 +14,25 @@ namespace {
 // Cached lines beyond this are dropped all at once (a screen shows far fewer).
 constexpr std::size_t maxCachedLayouts = 4096;
 
-void loadFontConfiguration() {
-    FcConfig* config = FcInitLoadConfig();
-    if (!config) return;
+// The configuration of the fonts: the program's own file, which names the
+// font folders and their caches itself, so that the system's many files
+// need not be read before the first screen; the system's configuration with
+// the program's rules on top where the own one finds no fonts.
+bool useFontConfiguration(FcConfig* config) {
     const char* ownRules = win32FontConfigText();
     if (ownRules && *ownRules)
         FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(ownRules), FcTrue);
-    if (FcConfigBuildFonts(config)) FcConfigSetCurrent(config);
+    FcFontSet* fonts = FcConfigBuildFonts(config) ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+    const bool found = fonts && fonts->nfont > 0;
+    if (found) FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+    return found;
+}
+
+void loadFontConfiguration() {
+    FcConfig* own = FcConfigCreate();
+    if (own && useFontConfiguration(own)) return;
+    if (FcConfig* system = FcInitLoadConfig()) useFontConfiguration(system);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "db/qelTrigramIndex.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+
+namespace {
+
+const qelSqlDialect kSqlite(qelSqlDialect::SQLite);
+
+qelDatabase* sqliteOf(IDatabase& db) {
+    auto* d = dynamic_cast<qelDatabase*>(&db);
+    return d && d->getKind() == IDatabase::KindSQLite ? d : nullptr;
+}
+
+bool containsName(const std::vector<qelString>& names, const qelString& name) {
+    for (const qelString& n : names)
+        if (n.equalsNoCase(name)) return true;
+    return false;
+}
+
+qelString joined(const std::vector<qelString>& names, const char16_t* prefix) {
+    qelString out;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out.append(qelString(u", "));
+        out = out + prefix + kSqlite.quoteIdentifier(names[i]);
+    }
+    return out;
+}
+
+// The statements that make the index, its triggers and its rows.
+std::vector<qelString> buildStatements(const qelString& table, const std::vector<qelString>& columns) {
+    const qelString index = qelTrigramIndex::indexName(table);
+    const qelString quotedIndex = kSqlite.quoteIdentifier(index);
+    const qelString quotedTable = kSqlite.quoteIdentifier(table);
+    const qelString insertNew = qelString(u"INSERT INTO ") + quotedIndex + u"(rowid, " + joined(columns, u"") +
+                                u") VALUES (new.\"NativeID\", " + joined(columns, u"new.") + u");";
+    const qelString deleteOld = qelString(u"INSERT INTO ") + quotedIndex + u"(" + quotedIndex + u", rowid, " +
+                                joined(columns, u"") + u") VALUES ('delete', old.\"NativeID\", " +
+                                joined(columns, u"old.") + u");";
+    auto trigger = [&](const char16_t* suffix, const qelString& event, const qelString& body) {
+        return qelString(u"CREATE TRIGGER ") + kSqlite.quoteIdentifier(index + suffix) + u" AFTER " + event + u" ON " +
+               quotedTable + u" BEGIN " + body + u" END";
+    };
+    return {
+        qelString(u"CREATE VIRTUAL TABLE ") + quotedIndex + u" USING fts5(" + joined(columns, u"") + u", content=" +
+            kSqlite.quoteLiteral(table) + u", content_rowid='NativeID', tokenize='trigram')",
+        trigger(u"_insert", qelString(u"INSERT"), insertNew),
+        trigger(u"_delete", qelString(u"DELETE"), deleteOld),
+        trigger(u"_update", qelString(u"UPDATE OF ") + joined(columns, u""), deleteOld + u" " + insertNew),
+        qelString(u"INSERT INTO ") + quotedIndex + u"(" + quotedIndex + u") VALUES ('rebuild')",
+    };
+}
+
+bool sameColumns(const std::vector<qelString>& a, const std::vector<qelString>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!a[i].equalsNoCase(b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+qelString qelTrigramIndex::indexName(const qelString& table) { return table + u"_trigram"; }
+
+bool qelTrigramIndex::build(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                            qelString& error) {
+    if (!sqliteOf(db) || columns.empty()) return true;
+    const std::vector<qelString> standing = indexedColumns(db, table);
+    if (sameColumns(standing, columns)) return true;
+    // An index of other columns goes first, triggers with it.
+    if (!standing.empty()) {
+        const qelString index = indexName(table);
+        for (const char16_t* suffix : {u"_insert", u"_delete", u"_update"})
+            db.ExecuteSql(qelString(u"DROP TRIGGER IF EXISTS ") + kSqlite.quoteIdentifier(index + suffix));
+        db.ExecuteSql(qelString(u"DROP TABLE IF EXISTS ") + kSqlite.quoteIdentifier(index));
+    }
+    for (const qelString& sql : buildStatements(table, columns))
+        if (!db.ExecuteSql(sql)) {
+            qelString reason;
+            db.GetLastError(reason);
+            error = qelString(u"The search index of ") + table + u" could not be made: " + reason;
+            return false;
+        }
+    return true;
+}
+
+std::vector<qelString> qelTrigramIndex::indexedColumns(IDatabase& db, const qelString& table) {
+    std::vector<qelString> names;
+    qelDatabase* sqlite = sqliteOf(db);
+    if (!sqlite) return names;
+    ReadOnlyCursor cursor;
+    const qelSqlStatement query{qelString(u"SELECT p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                          u"WHERE m.type = 'table' AND m.name = ? AND m.sql LIKE 'CREATE VIRTUAL%' "
+                                          u"ORDER BY p.cid"),
+                                {qelSqlValue(indexName(table))}};
+    if (!sqlite->OpenCursor(cursor, query)) return names;
+    while (cursor.FetchNext()) names.push_back(cursor.GetFieldValueAt(0));
+    return names;
+}
+
+bool qelTrigramIndex::containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                                        const qelString& text, qelString& condition, qelSqlParams& params,
+                                        int64_t mostRows) {
+    if (columns.empty() || text.length() < MinimumLength) return false;
+    // Characters, not code units: a pair of surrogates is one.
+    int characters = 0;
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) < 0xDC00 || text.charAt(i) > 0xDFFF) ++characters;
+    if (characters < MinimumLength) return false;
+    const std::vector<qelString> indexed = indexedColumns(db, table);
+    for (const qelString& c : columns)
+        if (!containsName(indexed, c)) return false;
+    // One phrase, its quotes doubled, in the named columns only.
+    qelString query(u"{");
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) query.appendChar(u' ');
+        query.append(kSqlite.quoteIdentifier(columns[i]));
+    }
+    query = query + u"} : " + qelSqlDialect::enclose(text, u'"', u'"');
+    const qelString index = kSqlite.quoteIdentifier(indexName(table));
+    const qelString found = qelString(u"SELECT rowid FROM ") + index + u" WHERE " + index + u" MATCH ?";
+    if (mostRows > 0) {
+        // Counted only up to the limit: the index hands its rows out in order.
+        ReadOnlyCursor cursor;
+        const qelSqlStatement count{qelString(u"SELECT count(*) FROM (") + found + u" LIMIT ?)",
+                                    {qelSqlValue(query), qelSqlValue::integer(mostRows + 1)}};
+        if (!sqliteOf(db)->OpenCursor(cursor, count) || !cursor.FetchNext()) return false;
+        if (cursor.GetFieldValueAt(0).toInt64() > mostRows) return false;
+    }
+    // Marked as holding few rows: the planner then reads the rows the index
+    // found by their keys instead of walking the whole sort order for them.
+    condition = qelString(u"likelihood(\"NativeID\" IN (") + found + u"), 0.0001)";
+    params.emplace_back(query);
+    return true;
+}
