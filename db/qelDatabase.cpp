@@ -72,6 +72,7 @@ qelSqlBuilder qelDatabase::GetSqlBuilder() const {
 
 void qelDatabase::forgetSchema() {
     columnCache.clear();
+    recordReads.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();
     if (native.odbc) native.odbc->ForgetStatements();

@@ -63,7 +63,7 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     }
     settleDeferredCounts();
     bool schemaChange = changesSchema(sql);
-    if (schemaChange) forgetSchema();
+    if (schemaChange && !oneTableChange) forgetSchema();
     // Schema changes run once; every other statement is kept prepared.
     if (databaseKind == KindMariaDB || databaseKind == KindSqlServer)
         return runOnOdbc(sql, params, changes, !schemaChange);
@@ -111,10 +111,12 @@ int qelDatabase::ExecuteSql(const qelString& sql, const qelSqlParams& params) {
     return runStatement(sql, params, nullptr);
 }
 
-int qelDatabase::CreateTable(const qelString& table) {
+int qelDatabase::CreateTable(const qelString& table) { return CreateTableWithColumns(table, {}); }
+
+int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions) {
     if (!connected) return 0;
     if (databaseKind != KindSQLite && databaseKind != KindMariaDB && databaseKind != KindSqlServer) return 0;
-    if (!runStatement(GetSqlBuilder().createTable(table), {}, nullptr)) return 0;
+    if (!runTableChange(GetSqlBuilder().createTable(table, definitions), table, false)) return 0;
     CreateIndex(table, qelString(u"qeluid"), 1);
     CreateIndex(table, qelString(u"lastupdatedate"), 0);
     // The default order of every recordset reads along this index.
@@ -130,12 +132,42 @@ int qelDatabase::AddColumn(const qelString& table, const qelString& column, cons
         lastError = qelString(u"Column ") + column + u" of table " + table + u" has an invalid type or default";
         return 0;
     }
-    return runStatement(sql, {}, nullptr);
+    return runTableChange(sql, table, true);
 }
 
 int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, int unique) {
     if (!connected || table.length() == 0 || columns.length() == 0) return 0;
-    return runStatement(GetSqlBuilder().createIndex(table, columns, unique, tableColumns(table)), {}, nullptr);
+    const std::vector<ColumnInfo>& known = tableColumns(table);
+    const qelString sql = GetSqlBuilder().createIndex(table, columns, unique, known);
+    // The table's kept column list learns that its first column is indexed now.
+    auto kept = columnCache.find(upperKey(table));
+    // A new index can change how a read compares its key.
+    recordReads.clear();
+    oneTableChange = true;
+    const int ok = runStatement(sql, {}, nullptr);
+    oneTableChange = false;
+    if (!ok || kept == columnCache.end()) return ok;
+    std::vector<qelString> parts;
+    columns.split(parts, qelString(u","));
+    if (parts.empty()) return ok;
+    qelString first = parts.front();
+    first.trim();
+    const int at = qelSqlBuilder::findColumn(kept->second, first);
+    if (at >= 0) kept->second[static_cast<size_t>(at)].indexed = 1;
+    return ok;
+}
+
+int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bool changesColumns) {
+    columnCache.erase(upperKey(table));
+    recordReads.clear();
+    if (changesColumns) {
+        native.forgetReadStatements();
+        if (native.odbc) native.odbc->ForgetStatements();
+    }
+    oneTableChange = true;
+    const int ok = runStatement(sql, {}, nullptr);
+    oneTableChange = false;
+    return ok;
 }
 
 int qelDatabase::BeginTransaction() {

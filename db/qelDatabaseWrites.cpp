@@ -7,9 +7,51 @@
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
 
+namespace {
+
+bool isRowKey(const qelString& name) { return name.equalsNoCaseCStr(u"qeluid") || name.equalsNoCaseCStr(u"NativeID"); }
+
+}  // namespace
+
 int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
                               qelString& qeluid, qelString& nativeId) {
     if (!findEntry(handle)) return 0;
+    return insertRow(table, fields, qeluid, nativeId);
+}
+
+int qelDatabase::InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
+                              qelString& nativeId) {
+    qeluid = qelString();
+    nativeId = qelString();
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
+    if (columns.empty()) {
+        lastError = qelString(u"Table ") + table + u" does not contain any columns - Invalid table";
+        return 0;
+    }
+    // As a new row of a recordset takes them: the table's columns only, in
+    // the order first given, a later value of a column replacing an earlier one.
+    ColumnFinder finder(columns);
+    std::vector<int> placed(columns.size(), -1);
+    std::vector<FieldValue> fields;
+    fields.reserve(values.size());
+    for (const FieldValue& f : values) {
+        if (isRowKey(f.name)) continue;
+        const int cell = finder.find(f.name);
+        if (cell < 0) continue;
+        int& at = placed[static_cast<size_t>(cell)];
+        if (at >= 0) {
+            fields[static_cast<size_t>(at)].value = f.value;
+        } else {
+            at = static_cast<int>(fields.size());
+            fields.emplace_back(f.name, f.value);
+        }
+    }
+    if (fields.empty()) return 0;
+    return insertRow(table, fields, qeluid, nativeId);
+}
+
+int qelDatabase::insertRow(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
+                           qelString& nativeId) {
     ++insertCounter;
     qelString date, time;
     qelRowKey::now(date, time);
@@ -52,6 +94,31 @@ int qelDatabase::insertReturningId(qelSqlStatement& insert, const qelString& key
 int qelDatabase::UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
                               const std::vector<FieldValue>& fields) {
     if (!findEntry(handle)) return 0;
+    return updateRow(table, qeluid, fields);
+}
+
+int qelDatabase::UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values) {
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
+    // As a recordset's row writes them: the table's columns only, in the
+    // table's order and spelling, a later value of a column replacing an earlier one.
+    ColumnFinder finder(columns);
+    std::vector<const qelString*> cells(columns.size(), nullptr);
+    bool any = false;
+    for (const FieldValue& f : values) {
+        if (isRowKey(f.name)) continue;
+        const int cell = finder.find(f.name);
+        if (cell < 0) continue;
+        cells[static_cast<size_t>(cell)] = &f.value;
+        any = true;
+    }
+    if (!any) return 0;
+    std::vector<FieldValue> fields;
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (cells[i]) fields.emplace_back(columns[i].name, *cells[i]);
+    return updateRow(table, qeluid, fields);
+}
+
+int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& fields) {
     qelString date, time;
     qelRowKey::now(date, time);
     qelSqlStatement update;

@@ -22,6 +22,9 @@ public:
     // The condition of the terms joined by " and " (no WHERE); values are
     // appended to params. columns tells the key and indexed columns. False
     // with an error text for an operator that is not a comparison.
+    // The values filtersToSql binds for the filters, in its order, without
+    // the condition's text.
+    void filterValues(const std::vector<RecordsetFilter>& filters, qelSqlParams& params) const;
     bool filtersToSql(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                       qelString& condition, qelSqlParams& params, qelString& error) const;
 
@@ -62,7 +65,13 @@ public:
     qelSqlStatement findActive(const qelString& table, const std::vector<qelString>& columnNames,
                                const std::vector<qelString>& values, const qelString& locationId) const;
 
-    qelString createTable(const qelString& table) const;
+    // The table with the standard columns, then the given column
+    // definitions (as columnDefinition makes them).
+    qelString createTable(const qelString& table, const std::vector<qelString>& moreColumns = {}) const;
+    // A column's definition after ADD: its name, type, width and default;
+    // false as addColumn.
+    bool columnDefinition(const qelString& column, const qelString& type, int width, const qelString& defaultValue,
+                          qelString& out) const;
     // False for a type other than varchar (width >= 1) or decimal. A
     // non-empty default becomes the column's DEFAULT, which also fills the
     // rows the table holds already; a decimal's default must be a number.
@@ -92,6 +101,8 @@ public:
                                const qelString& user, const qelString& password, int windowsAuthentication) const;
 
     static bool isStandardColumn(const qelString& name);
+    // Whether the whole text is a decimal integer, as a NativeID filter binds it.
+    static bool isInteger(const qelString& text);
     static int findColumn(const std::vector<ColumnInfo>& columns, const qelString& name);
 
 private:
@@ -101,6 +112,7 @@ private:
     bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns, int position,
                       qelSqlValue& value, qelString& error) const;
     bool isKeyColumn(const qelString& name, const std::vector<ColumnInfo>& columns) const;
+    void termValue(const RecordsetFilter& filter, qelSqlParams& params) const;
     qelString termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns, qelSqlParams& params,
                       qelString& error) const;
 
