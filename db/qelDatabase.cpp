@@ -73,6 +73,7 @@ qelSqlBuilder qelDatabase::GetSqlBuilder() const {
 void qelDatabase::forgetSchema() {
     columnCache.clear();
     recordReads.clear();
+    keptInserts.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();
     if (native.odbc) native.odbc->ForgetStatements();

@@ -165,6 +165,8 @@ private:
     // A schema statement on one table: only that table's column list is
     // dropped, and the kept reads only when its columns change.
     int runTableChange(const qelString& sql, const qelString& table, bool changesColumns);
+    // The key of a table in the kept lists: its name upper-cased.
+    static std::u16string tableKey(const qelString& table);
     // The entry of handle, or null (with the error) when table has no columns.
     RecordsetEntry* entryForTable(int handle, const qelString& table);
     // The cached column list of a table (empty when it has none); valid
@@ -202,6 +204,13 @@ private:
         std::vector<int> columnAt;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
+    // The last insert's text of each table, by upper-cased name, with the
+    // field names it was built for.
+    struct KeptInsert {
+        std::vector<qelString> names;
+        qelString text;
+    };
+    std::unordered_map<std::u16string, KeptInsert> keptInserts;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.
     struct TextHash {

@@ -12,13 +12,6 @@ namespace {
 
 std::u16string u16(const qelString& s) { return std::u16string(s.cStr(), static_cast<size_t>(s.length())); }
 
-std::u16string upperKey(const qelString& s) {
-    std::u16string k = u16(s);
-    for (char16_t& c : k)
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    return k;
-}
-
 // Whether the statement, past its leading blanks, begins with the word (any case).
 bool beginsWith(std::u16string_view sql, std::u16string_view word) {
     size_t start = 0;
@@ -111,6 +104,13 @@ int qelDatabase::ExecuteSql(const qelString& sql, const qelSqlParams& params) {
     return runStatement(sql, params, nullptr);
 }
 
+std::u16string qelDatabase::tableKey(const qelString& table) {
+    std::u16string k = u16(table);
+    for (char16_t& c : k)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return k;
+}
+
 int qelDatabase::CreateTable(const qelString& table) { return CreateTableWithColumns(table, {}); }
 
 int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions) {
@@ -140,7 +140,7 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
     const std::vector<ColumnInfo>& known = tableColumns(table);
     const qelString sql = GetSqlBuilder().createIndex(table, columns, unique, known);
     // The table's kept column list learns that its first column is indexed now.
-    auto kept = columnCache.find(upperKey(table));
+    auto kept = columnCache.find(tableKey(table));
     // A new index can change how a read compares its key.
     recordReads.clear();
     oneTableChange = true;
@@ -158,8 +158,9 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
 }
 
 int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bool changesColumns) {
-    columnCache.erase(upperKey(table));
+    columnCache.erase(tableKey(table));
     recordReads.clear();
+    keptInserts.erase(tableKey(table));
     if (changesColumns) {
         native.forgetReadStatements();
         if (native.odbc) native.odbc->ForgetStatements();
@@ -312,7 +313,7 @@ std::vector<ColumnInfo> qelDatabase::ListColumns(const qelString& table) { retur
 const std::vector<ColumnInfo>& qelDatabase::tableColumns(const qelString& table) {
     static const std::vector<ColumnInfo> none;
     if (!connected) return none;
-    std::u16string key = upperKey(table);
+    std::u16string key = tableKey(table);
     auto found = columnCache.find(key);
     if (found != columnCache.end()) return found->second;
     std::vector<ColumnInfo> columns;

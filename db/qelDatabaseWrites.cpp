@@ -60,9 +60,25 @@ int qelDatabase::insertRow(const qelString& table, const std::vector<FieldValue>
     qelString error;
     // The cached column list is read here only, before any statement runs.
     const std::vector<ColumnInfo>& columns = tableColumns(table);
-    if (!GetSqlBuilder().insertStatement(table, key, date, time, locationId, fields, columns, insert, error)) {
-        lastError = error;
-        return 0;
+    // The text of the table's last insert serves again for the same field names.
+    KeptInsert& kept = keptInserts[tableKey(table)];
+    bool sameNames = kept.names.size() == fields.size() && kept.text.length() > 0;
+    for (size_t i = 0; sameNames && i < fields.size(); ++i) sameNames = kept.names[i].view() == fields[i].name.view();
+    qelSqlBuilder builder = GetSqlBuilder();
+    if (sameNames) {
+        insert.text = kept.text;
+        if (!builder.insertValues(key, date, time, locationId, fields, columns, insert.params, error)) {
+            lastError = error;
+            return 0;
+        }
+    } else {
+        if (!builder.insertStatement(table, key, date, time, locationId, fields, columns, insert, error)) {
+            lastError = error;
+            return 0;
+        }
+        kept.names.clear();
+        for (const FieldValue& f : fields) kept.names.push_back(f.name);
+        kept.text = insert.text;
     }
     bool returnsId = databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0;
     if (returnsId) return insertReturningId(insert, key, qeluid, nativeId);

@@ -272,11 +272,30 @@ bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, c
     return true;
 }
 
+bool qelSqlBuilder::insertValues(const qelString& key, const qelString& date, const qelString& time,
+                                 const qelString& locationId, const std::vector<FieldValue>& fields,
+                                 const std::vector<ColumnInfo>& columns, qelSqlParams& params,
+                                 qelString& error) const {
+    params.clear();
+    params.reserve(7 + fields.size());
+    params = {qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
+              qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    ColumnFinder index(columns);
+    for (const FieldValue& f : fields) {
+        if (inList(f.name, kInsertSkipped)) continue;
+        qelSqlValue v;
+        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
+        params.push_back(std::move(v));
+    }
+    return true;
+}
+
 bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key, const qelString& date,
                                     const qelString& time, const qelString& locationId,
                                     const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                                     qelSqlStatement& out, qelString& error) const {
     out = qelSqlStatement();
+    if (!insertValues(key, date, time, locationId, fields, columns, out.params, error)) return false;
     // Built in one buffer: an insert is written for every new row.
     std::u16string text(u"INSERT INTO ");
     text.reserve(64 + 24 * (7 + fields.size()));
@@ -291,17 +310,8 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
     for (const char16_t* c : {u"qeluid", u"lastupdatedate", u"lastupdatetime", u"updatedatetime", u"locationid",
                               u"isactive", u"createddate"})
         addName(c);
-    out.params.reserve(7 + fields.size());
-    out.params = {qelSqlValue(key),        qelSqlValue(date),       qelSqlValue(time), qelSqlValue(date + time),
-                  qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
-    ColumnFinder index(columns);
-    for (const FieldValue& f : fields) {
-        if (inList(f.name, kInsertSkipped)) continue;
-        qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
-        addName(f.name.view());
-        out.params.push_back(std::move(v));
-    }
+    for (const FieldValue& f : fields)
+        if (!inList(f.name, kInsertSkipped)) addName(f.name.view());
     text.append(u") VALUES(");
     for (size_t i = 0; i < out.params.size(); ++i) text.append(i ? u",?" : u"?");
     text.push_back(u')');

@@ -52,6 +52,11 @@ public:
     bool insertStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const qelString& locationId, const std::vector<FieldValue>& fields,
                          const std::vector<ColumnInfo>& columns, qelSqlStatement& out, qelString& error) const;
+    // The values insertStatement binds, without its text (the same for the
+    // same table and field names).
+    bool insertValues(const qelString& key, const qelString& date, const qelString& time, const qelString& locationId,
+                      const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                      qelSqlParams& params, qelString& error) const;
     bool updateStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                          qelSqlStatement& out, qelString& error) const;

@@ -184,8 +184,12 @@ bool qelTableSchema::buildAll(IDatabase* db, const std::vector<const qelTableSch
 }
 
 bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelString& message) const {
+    // The values come in the declared order: the next column is tried first.
+    size_t next = 0;
     for (const FieldValue& v : values) {
-        const qelColumnSpec* c = find(v.name);
+        const qelColumnSpec* c = nullptr;
+        if (next < columnList.size() && columnList[next].name.equalsNoCase(v.name)) c = &columnList[next++];
+        else if ((c = find(v.name)) != nullptr) next = static_cast<size_t>(c - columnList.data()) + 1;
         if (!c || c->isDecimal() || characterCount(v.value) <= c->width) continue;
         message = qelString();
         message.format(u"%s is too long: at most %d characters", c->name, c->width);

@@ -8,6 +8,7 @@
 // grow with the file.
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <sqlite3.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -120,7 +121,11 @@ long importFile(const std::string& file, int n, int rows) {
     reader.read(sampled, message);
     run.commit(message);
     qelRecordStore::useDatabase(nullptr);
-    if (run.imported() != rows) std::abort();
+    if (run.imported() != rows) {
+        std::fprintf(stderr, "the import stored %d of %d rows: %s\n", int(run.imported()), rows,
+                     message.toUtf8().c_str());
+        std::abort();
+    }
     return sampled.growthKb();
 }
 
@@ -144,7 +149,7 @@ bool insertPlainly(const std::string& file, int n) {
         if (column == "Price") price = at;
         if (column == "InitialInventory") quantity = at;
         if (column == "ImportedProductID") imported = at;
-        names += "," + column;
+        names += ",\"" + column + "\"";
         texts.push_back(v.value.toUtf8());
     }
     std::string marks;
@@ -154,6 +159,7 @@ bool insertPlainly(const std::string& file, int n) {
     bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* insert = nullptr;
     ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK && ok;
+    if (!ok) std::fprintf(stderr, "the plain insert: %s\n", sqlite3_errmsg(db));
     std::ifstream in(file, std::ios::binary);
     std::string line;
     for (int row = 0; std::getline(in, line); ++row) {
@@ -171,7 +177,10 @@ bool insertPlainly(const std::string& file, int n) {
         for (int i = 0; i < 7; ++i) sqlite3_bind_text(insert, i + 1, bookkeeping[i], -1, SQLITE_TRANSIENT);
         for (size_t i = 0; i < texts.size(); ++i)
             sqlite3_bind_text(insert, int(i) + 8, texts[i].c_str(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(insert) == SQLITE_DONE && ok;
+        if (sqlite3_step(insert) != SQLITE_DONE && ok) {
+            std::fprintf(stderr, "row %d: %s\n", row, sqlite3_errmsg(db));
+            ok = false;
+        }
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
@@ -185,7 +194,10 @@ void BM_ImportProductsFromText(benchmark::State& state) {
     long growth = 0;
     interleaved(
         state, [&](int n) { growth = std::max(growth, importFile(file, n, kProducts)); }, [&](int n) {
-            if (!insertPlainly(file, n)) std::abort();
+            if (!insertPlainly(file, n)) {
+                std::fprintf(stderr, "the plain side failed\n");
+                std::abort();
+            }
         },
         "plain_ms");
     state.counters["heap_growth_mb"] = double(growth) / 1024.0;
