@@ -74,6 +74,8 @@ void qelDatabase::forgetSchema() {
     columnCache.clear();
     recordReads.clear();
     keptInserts.clear();
+    keptUpdates.clear();
+    selectLists.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();
     if (native.odbc) native.odbc->ForgetStatements();

@@ -165,6 +165,8 @@ private:
     // A schema statement on one table: only that table's column list is
     // dropped, and the kept reads only when its columns change.
     int runTableChange(const qelString& sql, const qelString& table, bool changesColumns);
+    // The quoted list of every column of the table, kept with its columns.
+    const qelString& tableSelectList(const qelString& table);
     // The key of a table in the kept lists: its name upper-cased.
     static std::u16string tableKey(const qelString& table);
     // The entry of handle, or null (with the error) when table has no columns.
@@ -204,13 +206,19 @@ private:
         std::vector<int> columnAt;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
-    // The last insert's text of each table, by upper-cased name, with the
-    // field names it was built for.
-    struct KeptInsert {
+    // The text of a table's last insert or update, with the field names it
+    // was built for: the same names give the same text.
+    struct KeptWrite {
         std::vector<qelString> names;
         qelString text;
+        bool fits(const std::vector<FieldValue>& fields) const;
+        // Keeps statementText for these names, or, when they fit, hands out the kept text.
+        void keep(const std::vector<FieldValue>& fields, qelString& statementText);
     };
-    std::unordered_map<std::u16string, KeptInsert> keptInserts;
+    // By the upper-cased table name.
+    std::unordered_map<std::u16string, KeptWrite> keptInserts;
+    std::unordered_map<std::u16string, KeptWrite> keptUpdates;
+    std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.
     struct TextHash {

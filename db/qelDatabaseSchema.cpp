@@ -161,6 +161,8 @@ int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bo
     columnCache.erase(tableKey(table));
     recordReads.clear();
     keptInserts.erase(tableKey(table));
+    keptUpdates.erase(tableKey(table));
+    selectLists.erase(tableKey(table));
     if (changesColumns) {
         native.forgetReadStatements();
         if (native.odbc) native.odbc->ForgetStatements();

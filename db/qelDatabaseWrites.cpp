@@ -13,6 +13,23 @@ bool isRowKey(const qelString& name) { return name.equalsNoCaseCStr(u"qeluid") |
 
 }  // namespace
 
+bool qelDatabase::KeptWrite::fits(const std::vector<FieldValue>& fields) const {
+    if (text.length() == 0 || names.size() != fields.size()) return false;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (names[i].view() != fields[i].name.view()) return false;
+    return true;
+}
+
+void qelDatabase::KeptWrite::keep(const std::vector<FieldValue>& fields, qelString& statementText) {
+    if (fits(fields)) {
+        statementText = text;
+        return;
+    }
+    names.clear();
+    for (const FieldValue& f : fields) names.push_back(f.name);
+    text = statementText;
+}
+
 int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
                               qelString& qeluid, qelString& nativeId) {
     if (!findEntry(handle)) return 0;
@@ -61,25 +78,16 @@ int qelDatabase::insertRow(const qelString& table, const std::vector<FieldValue>
     // The cached column list is read here only, before any statement runs.
     const std::vector<ColumnInfo>& columns = tableColumns(table);
     // The text of the table's last insert serves again for the same field names.
-    KeptInsert& kept = keptInserts[tableKey(table)];
-    bool sameNames = kept.names.size() == fields.size() && kept.text.length() > 0;
-    for (size_t i = 0; sameNames && i < fields.size(); ++i) sameNames = kept.names[i].view() == fields[i].name.view();
+    KeptWrite& kept = keptInserts[tableKey(table)];
     qelSqlBuilder builder = GetSqlBuilder();
-    if (sameNames) {
-        insert.text = kept.text;
-        if (!builder.insertValues(key, date, time, locationId, fields, columns, insert.params, error)) {
-            lastError = error;
-            return 0;
-        }
-    } else {
-        if (!builder.insertStatement(table, key, date, time, locationId, fields, columns, insert, error)) {
-            lastError = error;
-            return 0;
-        }
-        kept.names.clear();
-        for (const FieldValue& f : fields) kept.names.push_back(f.name);
-        kept.text = insert.text;
+    const bool built = kept.fits(fields)
+                           ? builder.insertValues(key, date, time, locationId, fields, columns, insert.params, error)
+                           : builder.insertStatement(table, key, date, time, locationId, fields, columns, insert, error);
+    if (!built) {
+        lastError = error;
+        return 0;
     }
+    kept.keep(fields, insert.text);
     bool returnsId = databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0;
     if (returnsId) return insertReturningId(insert, key, qeluid, nativeId);
     if (!runStatement(insert.text, insert.params, nullptr)) return 0;
@@ -139,10 +147,17 @@ int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, cons
     qelRowKey::now(date, time);
     qelSqlStatement update;
     qelString error;
-    if (!GetSqlBuilder().updateStatement(table, qeluid, date, time, fields, tableColumns(table), update, error)) {
+    KeptWrite& kept = keptUpdates[tableKey(table)];
+    qelSqlBuilder builder = GetSqlBuilder();
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
+    const bool built = kept.fits(fields)
+                           ? builder.updateValues(qeluid, date, time, fields, columns, update.params, error)
+                           : builder.updateStatement(table, qeluid, date, time, fields, columns, update, error);
+    if (!built) {
         lastError = error;
         return 0;
     }
+    kept.keep(fields, update.text);
     int64_t changed = 0;
     if (!runStatement(update.text, update.params, &changed)) return 0;
     if (changed < 1) {

@@ -319,25 +319,46 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
     return true;
 }
 
+bool qelSqlBuilder::updateValues(const qelString& key, const qelString& date, const qelString& time,
+                                 const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                                 qelSqlParams& params, qelString& error) const {
+    params = {qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
+    params.reserve(4 + fields.size());
+    ColumnFinder index(columns);
+    for (const FieldValue& f : fields) {
+        if (inList(f.name, kUpdateSkipped)) continue;
+        qelSqlValue v;
+        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
+        params.push_back(std::move(v));
+    }
+    params.push_back(qelSqlValue(key));
+    return true;
+}
+
 bool qelSqlBuilder::updateStatement(const qelString& table, const qelString& key, const qelString& date,
                                     const qelString& time, const std::vector<FieldValue>& fields,
                                     const std::vector<ColumnInfo>& columns, qelSqlStatement& out,
                                     qelString& error) const {
     out = qelSqlStatement();
-    out.text = qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " +
-               dialect.quoteIdentifier(qelString(u"lastupdatedate")) + u"=?," +
-               dialect.quoteIdentifier(qelString(u"lastupdatetime")) + u"=?," +
-               dialect.quoteIdentifier(qelString(u"updatedatetime")) + u"=?";
-    out.params = {qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
-    for (const FieldValue& f : fields) {
-        if (inList(f.name, kUpdateSkipped)) continue;
-        qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, v, error)) return false;
-        out.text = out.text + u"," + dialect.quoteIdentifier(f.name) + u"=?";
-        out.params.push_back(v);
-    }
-    out.text = out.text + u" WHERE " + dialect.quoteIdentifier(qelString(u"qeluid")) + u"=?";
-    out.params.push_back(qelSqlValue(key));
+    if (!updateValues(key, date, time, fields, columns, out.params, error)) return false;
+    std::u16string text(u"UPDATE ");
+    text.reserve(64 + 24 * (3 + fields.size()));
+    dialect.appendQuoted(text, table.view());
+    text.append(u" SET ");
+    bool first = true;
+    auto addName = [&](std::u16string_view name) {
+        if (!first) text.push_back(u',');
+        first = false;
+        dialect.appendQuoted(text, name);
+        text.append(u"=?");
+    };
+    for (const char16_t* c : {u"lastupdatedate", u"lastupdatetime", u"updatedatetime"}) addName(c);
+    for (const FieldValue& f : fields)
+        if (!inList(f.name, kUpdateSkipped)) addName(f.name.view());
+    text.append(u" WHERE ");
+    dialect.appendQuoted(text, u"qeluid");
+    text.append(u"=?");
+    out.text = qelString(std::u16string_view(text));
     return true;
 }
 

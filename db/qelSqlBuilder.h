@@ -60,6 +60,10 @@ public:
     bool updateStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                          qelSqlStatement& out, qelString& error) const;
+    // The values updateStatement binds, without its text.
+    bool updateValues(const qelString& key, const qelString& date, const qelString& time,
+                      const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                      qelSqlParams& params, qelString& error) const;
     qelSqlStatement deleteByKey(const qelString& table, const qelString& key) const;
     qelSqlStatement selectNativeIdByKey(const qelString& table, const qelString& key) const;
     qelSqlStatement selectRowByKey(const qelString& table, const qelString& key) const;
