@@ -220,7 +220,7 @@ void BM_LoadByQeluid(benchmark::State& state) {
                       });
             if (std::u16string(name.view()) != rawName) state.SkipWithError("the two sides read different names");
         }
-        sides.report(state, 3);
+        sides.report(state, 2);
     }
     sqlite3_close(raw);
 }

@@ -240,6 +240,8 @@ void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) {
             if (f.raw->saveOrder(f.customer.toUtf8(), f.productKeys).empty())
                 state.SkipWithError("the plain side failed");
         });
+    state.counters["goal_ratio"] = 1.5;
+    state.counters["goal_ms"] = 5;
 }
 
 void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
@@ -257,6 +259,7 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
                 state.SkipWithError("the order did not load");
         },
         [&](int) { benchmark::DoNotOptimize(f.raw->loadOrder(plainKey)); });
+    state.counters["goal_ratio"] = 1.5;
 }
 
 // 10,000 orders saved one after the other; the heap in use after the
@@ -286,6 +289,7 @@ void BM_TenThousandOrdersInARow(benchmark::State& state) {
         state.counters["raw_s"] = raw / 1e6;
         state.counters["ratio"] = ours / raw;
         state.counters["heap_growth_kb_after_1000"] = static_cast<double>(heapKb() - heapAfterFirst);
+        state.counters["goal_ratio"] = 1.5;
     }
 }
 
@@ -333,6 +337,7 @@ void BM_OrderByNumberAmong1MLines(benchmark::State& state) {
                                                  {number(n)}) +
                                      f.raw->loadOrder("H" + number(n)));
         });
+    state.counters["goal_ratio"] = 1.5;
 }
 
 void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {

@@ -138,6 +138,7 @@ void lookupBenchmark(benchmark::State& state, bool barcode) {
     state.counters["record_us"] = record / n;
     state.counters["sqlite_us"] = plain / n;
     state.counters["ratio"] = record / plain;
+    state.counters["goal_ratio"] = 1.5;
 }
 
 void BM_ProductBySkuAnyCase(benchmark::State& state) { lookupBenchmark(state, false); }
@@ -277,6 +278,7 @@ void BM_PurchaseOrder500Lines(benchmark::State& state) {
     state.counters["sqlite_load_ms"] = plainLoad / n / 1000.0;
     state.counters["save_ratio"] = save / plainSave;
     state.counters["load_ratio"] = load / plainLoad;
+    state.counters["goal_ratio"] = 1.5;
 }
 
 constexpr int kJournalLines = 100000;

@@ -200,6 +200,8 @@ void BM_ImportProductsFromText(benchmark::State& state) {
             }
         },
         "plain_ms");
+    state.counters["goal_ratio"] = 3;
+    state.counters["goal_ms"] = 10000;
     state.counters["heap_growth_mb"] = double(growth) / 1024.0;
     state.counters["heap_growth_tenth_mb"] = double(tenthGrowth) / 1024.0;
 }
