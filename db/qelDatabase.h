@@ -59,6 +59,9 @@ public:
     void* GetNativeHandle() override;
     qelString GetLengthFunctionName() override;
     int CreateTable(const qelString& table) override;
+    // The indexes every new table is made with (the first one unique); the
+    // default order of every recordset reads along the last.
+    static constexpr const char16_t* StandardIndexColumns[3] = {u"qeluid", u"lastupdatedate", u"updatedatetime"};
     // A new table with the standard columns and the given column
     // definitions (qelSqlBuilder::columnDefinition) in one statement.
     int CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions);

@@ -117,10 +117,8 @@ int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vecto
     if (!connected) return 0;
     if (databaseKind != KindSQLite && databaseKind != KindMariaDB && databaseKind != KindSqlServer) return 0;
     if (!runTableChange(GetSqlBuilder().createTable(table, definitions), table, false)) return 0;
-    CreateIndex(table, qelString(u"qeluid"), 1);
-    CreateIndex(table, qelString(u"lastupdatedate"), 0);
-    // The default order of every recordset reads along this index.
-    CreateIndex(table, qelString(u"updatedatetime"), 0);
+    for (const char16_t* column : StandardIndexColumns)
+        CreateIndex(table, qelString(column), column == StandardIndexColumns[0] ? 1 : 0);
     return 1;
 }
 

@@ -81,7 +81,7 @@ bool qelTableSchema::build(IDatabase* db, qelString& report) const {
         return false;
     }
     bool ok = addMissingColumns(db, fresh, report);
-    ok = addMissingIndexes(db, report) && ok;
+    ok = addMissingIndexes(db, fresh, report) && ok;
     return checkCatalogue(db, report) && ok;
 }
 
@@ -150,10 +150,16 @@ bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) con
                           {value});
 }
 
-bool qelTableSchema::addMissingIndexes(IDatabase* db, qelString& report) const {
+bool qelTableSchema::addMissingIndexes(IDatabase* db, bool fresh, qelString& report) const {
     auto* database = static_cast<qelDatabase*>(db);
     qelSqlBuilder builder = database->GetSqlBuilder();
-    std::vector<qelString> present = indexNames(*database, table);
+    // A table made just now has the indexes every table is made with.
+    std::vector<qelString> present;
+    if (fresh)
+        for (const char16_t* c : qelDatabase::StandardIndexColumns)
+            present.push_back(builder.indexName(table, qelString(c)));
+    else
+        present = indexNames(*database, table);
     bool ok = true;
     for (const qelIndexSpec& index : indexList) {
         qelString indexName = builder.indexName(table, index.columns);
