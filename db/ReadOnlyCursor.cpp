@@ -75,19 +75,25 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
 
 void ReadOnlyCursor::readColumns() {
     columns.clear();
+    described = false;
     if (!open) return;
     if (isOdbcKind()) {
         for (const ODBCColumn& c : connection->odbc->DescribeColumns(odbcHandle()))
             columns.push_back(makeColumnInfo(c.name, c.typeName, c.size));
-        return;
+        described = true;
     }
+}
+
+// SQLite columns are described when first asked for, as they stand before
+// the first row: names only, every one a text without a width.
+void ReadOnlyCursor::describe() const {
+    if (described) return;
+    described = true;
+    if (!open || isOdbcKind()) return;
     int count = sqliteStatement->columnCount();
-    for (int i = 0; i < count; ++i) {
-        int type = sqliteStatement->columnType(i);
-        qelString typeName(type == SQLITE_INTEGER ? u"integer" : type == SQLITE_FLOAT ? u"decimal" : u"varchar");
-        columns.push_back(makeColumnInfo(toText(sqliteStatement->columnName(i)), typeName,
-                                         sqliteStatement->columnBytes(i)));
-    }
+    columns.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        columns.push_back(makeColumnInfo(toText(sqliteStatement->columnName(i)), qelString(u"varchar"), 0));
 }
 
 int ReadOnlyCursor::FetchNext() {
@@ -120,6 +126,7 @@ int ReadOnlyCursor::FetchNext() {
 }
 
 void ReadOnlyCursor::loadValues() {
+    describe();
     for (size_t i = 0; i < columns.size(); ++i) {
         qelString value;
         if (isOdbcKind()) {
@@ -142,6 +149,7 @@ qelString ReadOnlyCursor::sqliteValue(int index) const {
 
 void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
     if (!open || !onRow) return;
+    describe();
     // SQLite values are read straight into place, without the copy kept here.
     if (!isOdbcKind() && !valuesLoaded) {
         for (size_t i = 0; i < columns.size(); ++i) values.push_back(sqliteValue(static_cast<int>(i)));
@@ -151,7 +159,17 @@ void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
     for (const ColumnInfo& c : columns) values.push_back(c.value);
 }
 
+qelString ReadOnlyCursor::ValueAt(int index) {
+    if (!open || !onRow || index < 0) return qelString();
+    if (!isOdbcKind()) {
+        if (index >= sqliteStatement->columnCount()) return qelString();
+        return sqliteValue(index);
+    }
+    return GetFieldValueAt(index);
+}
+
 qelString ReadOnlyCursor::GetFieldValueAt(int index) {
+    describe();
     if (!open || index < 0 || index >= static_cast<int>(columns.size()) || !onRow) return qelString();
     if (!valuesLoaded) loadValues();
     return columns[static_cast<size_t>(index)].value;
@@ -159,6 +177,7 @@ qelString ReadOnlyCursor::GetFieldValueAt(int index) {
 
 qelString ReadOnlyCursor::GetFieldValue(const qelString& column) {
     if (!open) return qelString();
+    describe();
     for (size_t i = 0; i < columns.size(); ++i)
         if (columns[i].name.equalsNoCase(column)) return GetFieldValueAt(static_cast<int>(i));
     return qelString();
@@ -166,6 +185,7 @@ qelString ReadOnlyCursor::GetFieldValue(const qelString& column) {
 
 int ReadOnlyCursor::GetColumnCount() {
     if (!open) return 0;
+    describe();
     return static_cast<int>(columns.size());
 }
 

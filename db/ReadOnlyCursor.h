@@ -28,6 +28,9 @@ public:
     int FetchNext();
     qelString GetFieldValue(const qelString& column);
     qelString GetFieldValueAt(int index);
+    // The value at the position, as ReadRow gives it, without describing the
+    // columns first.
+    qelString ValueAt(int index);
     // Appends every value of the current row, as GetFieldValueAt gives it.
     void ReadRow(std::vector<qelString>& values);
     int GetColumnCount();
@@ -35,10 +38,14 @@ public:
     qelString GetLastError() const { return lastError; }
     // Set when the last fetch failed (not merely reached the end).
     int HasError() const { return fetchFailed ? 1 : 0; }
-    const std::vector<ColumnInfo>& GetColumns() const { return columns; }
+    const std::vector<ColumnInfo>& GetColumns() const {
+        describe();
+        return columns;
+    }
 
 private:
     void readColumns();
+    void describe() const;
     void loadValues();
     qelString sqliteValue(int index) const;
     bool isOdbcKind() const { return kind == 1002 || kind == 1003; }
@@ -59,5 +66,7 @@ private:
     int valuesLoaded = 0;
     bool fetchFailed = false;
     bool onRow = false;
-    std::vector<ColumnInfo> columns;
+    // Described on first use (see describe).
+    mutable std::vector<ColumnInfo> columns;
+    mutable bool described = false;
 };

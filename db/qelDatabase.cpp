@@ -72,6 +72,10 @@ qelSqlBuilder qelDatabase::GetSqlBuilder() const {
 
 void qelDatabase::forgetSchema() {
     columnCache.clear();
+    recordReads.clear();
+    keptInserts.clear();
+    keptUpdates.clear();
+    selectLists.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();
     if (native.odbc) native.odbc->ForgetStatements();

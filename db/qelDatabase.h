@@ -65,6 +65,12 @@ public:
     void* GetNativeHandle() override;
     qelString GetLengthFunctionName() override;
     int CreateTable(const qelString& table) override;
+    // The indexes every new table is made with (the first one unique); the
+    // default order of every recordset reads along the last.
+    static constexpr const char16_t* StandardIndexColumns[3] = {u"qeluid", u"lastupdatedate", u"updatedatetime"};
+    // A new table with the standard columns and the given column
+    // definitions (qelSqlBuilder::columnDefinition) in one statement.
+    int CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions);
     int AddColumn(const qelString& table, const qelString& column, const qelString& type, int sizeHint, int width,
                   int flag1, int flag2, int flag3, int flag4, int flag5, const qelString& defaultValue) override;
     int CreateIndex(const qelString& table, const qelString& columns, int unique) override;
@@ -95,6 +101,19 @@ public:
                          const std::vector<qelString>& values) override;
     int RecountRecordset(int handle) override;
 
+    // A new row from the values, taken as a new row of a recordset takes
+    // them (columns the table lacks and the row's key are left out), without
+    // a recordset.
+    int InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
+                     qelString& nativeId);
+    // The row with the key gets the values, as a recordset's row writes
+    // them, without a recordset; fails when no row has the key.
+    int UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values);
+    // Runs a statement that changes rows; changes receives how many it changed.
+    int ExecuteCounted(const qelString& sql, const qelSqlParams& params, int64_t& changes) {
+        return runStatement(sql, params, &changes);
+    }
+
     NativeConnection* GetNativeConnection() { return &native; }
     qelString GetLocationId() const { return locationId; }
     // The SQL Server application login that CreateDatabase sets up; an empty
@@ -117,6 +136,25 @@ public:
     // Opens a cursor on a statement of this database; on failure the
     // cursor's error becomes the last error.
     int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
+
+    // What a record class reads: the rows of table that a recordset with
+    // these filters holds (this location, active rows unless a filter names
+    // isActive), in the recordset's order (empty sort: newest update first),
+    // at most limit of them (0: all), with only the given columns.
+    struct RecordRead {
+        const qelString& table;
+        const std::vector<RecordsetFilter>& filters;
+        const qelString& sortColumn;
+        int ascending;
+        int64_t limit;
+        const std::vector<qelString>& columns;
+        // Tells the kept statements of different readers of one table apart.
+        const void* reader;
+    };
+    // Opens the cursor on such a read. columnAt gives, for each wanted
+    // column, its position in the cursor's row (-1 when the table lacks it);
+    // it stays valid until the next read.
+    int OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt);
 
     // While a check is set, a running SQLite statement asks it now and then
     // and fails when it answers true (a search that newer input makes
@@ -141,6 +179,13 @@ private:
     // The kind's ODBC driver (given, or the default), which must be installed.
     int resolveDriver(const qelString& driver, qelString& driverName);
     int endTransaction(bool commit);
+    // A schema statement on one table: only that table's column list is
+    // dropped, and the kept reads only when its columns change.
+    int runTableChange(const qelString& sql, const qelString& table, bool changesColumns);
+    // The quoted list of every column of the table, kept with its columns.
+    const qelString& tableSelectList(const qelString& table);
+    // The key of a table in the kept lists: its name upper-cased.
+    static std::u16string tableKey(const qelString& table);
     // The entry of handle, or null (with the error) when table has no columns.
     RecordsetEntry* entryForTable(int handle, const qelString& table);
     // The cached column list of a table (empty when it has none); valid
@@ -174,6 +219,9 @@ private:
     static void forgetPageEdges(RecordsetEntry& entry);
     int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
                  int& keyIndex, int& tieIndex);
+    int insertRow(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
+                  qelString& nativeId);
+    int updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& fields);
     // A MariaDB insert that reads the new NativeID in the same statement.
     int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
@@ -190,8 +238,30 @@ private:
     qelString loginPassword;
     qelString locationId;
     int transactionDepth = 0;
+    // Set while a schema statement of one table runs, which forgets only
+    // what concerns that table.
+    bool oneTableChange = false;
     // Column lists by upper-cased table name, read once until the schema changes.
     std::map<std::u16string, std::vector<ColumnInfo>> columnCache;
+    // The statements of record reads by their shape (RecordRead).
+    struct KeptRecordRead {
+        qelString sql;
+        std::vector<int> columnAt;
+    };
+    std::unordered_map<std::u16string, KeptRecordRead> recordReads;
+    // The text of a table's last insert or update, with the field names it
+    // was built for: the same names give the same text.
+    struct KeptWrite {
+        std::vector<qelString> names;
+        qelString text;
+        bool fits(const std::vector<FieldValue>& fields) const;
+        // Keeps statementText for these names, or, when they fit, hands out the kept text.
+        void keep(const std::vector<FieldValue>& fields, qelString& statementText);
+    };
+    // By the upper-cased table name.
+    std::unordered_map<std::u16string, KeptWrite> keptInserts;
+    std::unordered_map<std::u16string, KeptWrite> keptUpdates;
+    std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.
     struct TextHash {

@@ -99,9 +99,21 @@ qelString composedAddress2(const BusinessProfile& p) {
 template <size_t N>
 void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&columns)[N]) {
     const qelString name(table);
-    db.CreateTable(name);
-    for (const ColumnSpec& c : columns)
-        db.AddColumn(name, qelString(c.name), qelString(u"varchar"), 100, c.width, 0, 0, 0, 0, 0, qelString());
+    const qelString text(u"varchar");
+    // A missing table is made with all its columns at once; an existing one
+    // gets the columns it lacks.
+    const std::vector<ColumnInfo> present = db.ListColumns(name);
+    if (present.empty()) {
+        std::vector<qelString> definitions(N);
+        for (size_t i = 0; i < N; ++i)
+            db.GetSqlBuilder().columnDefinition(qelString(columns[i].name), text, columns[i].width, qelString(),
+                                                definitions[i]);
+        db.CreateTableWithColumns(name, definitions);
+    } else {
+        for (const ColumnSpec& c : columns)
+            if (qelSqlBuilder::findColumn(present, qelString(c.name)) < 0)
+                db.AddColumn(name, qelString(c.name), text, 100, c.width, 0, 0, 0, 0, 0, qelString());
+    }
     if (db.GetDatabaseType() == IDatabase::KindSQLite) return;
     const std::vector<ColumnInfo> existing = db.ListColumns(name);
     for (const ColumnSpec& c : columns) {

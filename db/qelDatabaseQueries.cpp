@@ -33,6 +33,15 @@ RecordsetEntry* qelDatabase::entryForTable(int handle, const qelString& table) {
     return findEntry(handle);
 }
 
+const qelString& qelDatabase::tableSelectList(const qelString& table) {
+    std::u16string key = tableKey(table);
+    auto found = selectLists.find(key);
+    if (found != selectLists.end()) return found->second;
+    qelString& list = selectLists[key];
+    list = GetSqlBuilder().selectList(tableColumns(table), qelString());
+    return list;
+}
+
 int qelDatabase::readCount(const qelString& sql, const qelSqlParams& params, int64_t& count) {
     ReadOnlyCursor cursor;
     if (!OpenCursor(cursor, {sql, params})) return 0;
@@ -46,9 +55,9 @@ int qelDatabase::readCount(const qelString& sql, const qelSqlParams& params, int
 
 int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelString& condition,
                            const qelSqlParams& params, const qelString& ownOrder, int64_t pageStart, int pageSize) {
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
     qelSqlBuilder builder = GetSqlBuilder();
-    qelString list = builder.selectList(columns, e.distinctClause);
+    qelString list = e.distinctClause.length() > 0 ? builder.selectList(tableColumns(table), e.distinctClause)
+                                                   : tableSelectList(table);
     qelString from = builder.fromPart(table, condition);
     e.recordCount = 0;
     e.countKnown = 0;
@@ -163,6 +172,12 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     if (plan.keyset && static_cast<int64_t>(rows.size()) < expectedRows(*e, pageStart, pageSize, plan)) {
         plan = offsetPlan(*e, pageStart, pageSize);
         if (!readPage(*e, plan, rows, keyIndex, tieIndex)) return 0;
+    }
+    // A page read by offset that ends before its size tells the count without a count.
+    if (!plan.keyset && !plan.reversed && !plan.fromEnd && !e->countKnown && pageStart >= 0 && pageSize >= 1 &&
+        static_cast<int64_t>(rows.size()) < pageSize && (pageStart == 0 || !rows.empty())) {
+        e->recordCount = pageStart + static_cast<int64_t>(rows.size());
+        e->countKnown = 1;
     }
     if (plan.reversed) std::reverse(rows.begin(), rows.end());
     if (plan.fromEnd) {

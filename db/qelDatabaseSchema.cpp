@@ -12,13 +12,6 @@ namespace {
 
 std::u16string u16(const qelString& s) { return std::u16string(s.cStr(), static_cast<size_t>(s.length())); }
 
-std::u16string upperKey(const qelString& s) {
-    std::u16string k = u16(s);
-    for (char16_t& c : k)
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-    return k;
-}
-
 // Whether the statement, past its leading blanks, begins with the word (any case).
 bool beginsWith(std::u16string_view sql, std::u16string_view word) {
     size_t start = 0;
@@ -65,7 +58,7 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     // A write may move a page's edge row: the next page is read by offset.
     for (auto& r : recordsets) forgetPageEdges(*r);
     bool schemaChange = changesSchema(sql);
-    if (schemaChange) forgetSchema();
+    if (schemaChange && !oneTableChange) forgetSchema();
     // Schema changes run once; every other statement is kept prepared.
     if (databaseKind == KindMariaDB || databaseKind == KindSqlServer)
         return runOnOdbc(sql, params, changes, !schemaChange);
@@ -113,14 +106,21 @@ int qelDatabase::ExecuteSql(const qelString& sql, const qelSqlParams& params) {
     return runStatement(sql, params, nullptr);
 }
 
-int qelDatabase::CreateTable(const qelString& table) {
+std::u16string qelDatabase::tableKey(const qelString& table) {
+    std::u16string k = u16(table);
+    for (char16_t& c : k)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+    return k;
+}
+
+int qelDatabase::CreateTable(const qelString& table) { return CreateTableWithColumns(table, {}); }
+
+int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions) {
     if (!connected) return 0;
     if (databaseKind != KindSQLite && databaseKind != KindMariaDB && databaseKind != KindSqlServer) return 0;
-    if (!runStatement(GetSqlBuilder().createTable(table), {}, nullptr)) return 0;
-    CreateIndex(table, qelString(u"qeluid"), 1);
-    CreateIndex(table, qelString(u"lastupdatedate"), 0);
-    // The default order of every recordset reads along this index.
-    CreateIndex(table, qelString(u"updatedatetime"), 0);
+    if (!runTableChange(GetSqlBuilder().createTable(table, definitions), table, false)) return 0;
+    for (const char16_t* column : StandardIndexColumns)
+        CreateIndex(table, qelString(column), column == StandardIndexColumns[0] ? 1 : 0);
     return 1;
 }
 
@@ -132,12 +132,45 @@ int qelDatabase::AddColumn(const qelString& table, const qelString& column, cons
         lastError = qelString(u"Column ") + column + u" of table " + table + u" has an invalid type or default";
         return 0;
     }
-    return runStatement(sql, {}, nullptr);
+    return runTableChange(sql, table, true);
 }
 
 int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, int unique) {
     if (!connected || table.length() == 0 || columns.length() == 0) return 0;
-    return runStatement(GetSqlBuilder().createIndex(table, columns, unique, tableColumns(table)), {}, nullptr);
+    const std::vector<ColumnInfo>& known = tableColumns(table);
+    const qelString sql = GetSqlBuilder().createIndex(table, columns, unique, known);
+    // The table's kept column list learns that its first column is indexed now.
+    auto kept = columnCache.find(tableKey(table));
+    // A new index can change how a read compares its key.
+    recordReads.clear();
+    oneTableChange = true;
+    const int ok = runStatement(sql, {}, nullptr);
+    oneTableChange = false;
+    if (!ok || kept == columnCache.end()) return ok;
+    std::vector<qelString> parts;
+    columns.split(parts, qelString(u","));
+    if (parts.empty()) return ok;
+    qelString first = parts.front();
+    first.trim();
+    const int at = qelSqlBuilder::findColumn(kept->second, first);
+    if (at >= 0) kept->second[static_cast<size_t>(at)].indexed = 1;
+    return ok;
+}
+
+int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bool changesColumns) {
+    columnCache.erase(tableKey(table));
+    recordReads.clear();
+    keptInserts.erase(tableKey(table));
+    keptUpdates.erase(tableKey(table));
+    selectLists.erase(tableKey(table));
+    if (changesColumns) {
+        native.forgetReadStatements();
+        if (native.odbc) native.odbc->ForgetStatements();
+    }
+    oneTableChange = true;
+    const int ok = runStatement(sql, {}, nullptr);
+    oneTableChange = false;
+    return ok;
 }
 
 int qelDatabase::BeginTransaction() {
@@ -287,7 +320,7 @@ std::vector<ColumnInfo> qelDatabase::ListColumns(const qelString& table) { retur
 const std::vector<ColumnInfo>& qelDatabase::tableColumns(const qelString& table) {
     static const std::vector<ColumnInfo> none;
     if (!connected) return none;
-    std::u16string key = upperKey(table);
+    std::u16string key = tableKey(table);
     auto found = columnCache.find(key);
     if (found != columnCache.end()) return found->second;
     std::vector<ColumnInfo> columns;

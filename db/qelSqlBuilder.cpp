@@ -58,6 +58,11 @@ bool isPlainNumber(const qelString& text) {
 
 bool qelSqlBuilder::isStandardColumn(const qelString& name) { return inList(name, kInsertSkipped); }
 
+bool qelSqlBuilder::isInteger(const qelString& text) {
+    int64_t number = 0;
+    return parseInteger(text, number);
+}
+
 int qelSqlBuilder::findColumn(const std::vector<ColumnInfo>& columns, const qelString& name) {
     for (size_t i = 0; i < columns.size(); ++i)
         if (columns[i].name.equalsNoCase(name)) return static_cast<int>(i);
@@ -70,6 +75,29 @@ bool qelSqlBuilder::isKeyColumn(const qelString& name, const std::vector<ColumnI
     return i >= 0 && columns[static_cast<size_t>(i)].indexed && !columns[static_cast<size_t>(i)].numeric;
 }
 
+void qelSqlBuilder::termValue(const RecordsetFilter& filter, qelSqlParams& params) const {
+    if (filter.isExpression) return;
+    qelString op = filter.operatorText;
+    op.trim();
+    if (isPatternOperator(op)) {
+        qelString pattern = dialect.escapeLike(filter.value);
+        if (op.equalsNoCaseCStr(u"contains")) pattern = qelString(u"%") + pattern + u"%";
+        else if (op.equalsNoCaseCStr(u"endsWith")) pattern = qelString(u"%") + pattern;
+        else pattern = pattern + u"%";
+        params.push_back(qelSqlValue(pattern));
+        return;
+    }
+    int64_t number = 0;
+    if (filter.column.equalsNoCaseCStr(u"NativeID") && parseInteger(filter.value, number))
+        params.push_back(qelSqlValue::integer(number));
+    else
+        params.push_back(qelSqlValue(filter.value));
+}
+
+void qelSqlBuilder::filterValues(const std::vector<RecordsetFilter>& filters, qelSqlParams& params) const {
+    for (const RecordsetFilter& f : filters) termValue(f, params);
+}
+
 qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns,
                                  qelSqlParams& params, qelString& error) const {
     qelString column = dialect.quoteIdentifier(filter.column);
@@ -79,11 +107,7 @@ qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vecto
     if (isPatternOperator(op)) {
         if (filter.isExpression)
             return nativeId ? column + u" LIKE " + filter.value : upperOf(column) + u" LIKE " + upperOf(filter.value);
-        qelString pattern = dialect.escapeLike(filter.value);
-        if (op.equalsNoCaseCStr(u"contains")) pattern = qelString(u"%") + pattern + u"%";
-        else if (op.equalsNoCaseCStr(u"endsWith")) pattern = qelString(u"%") + pattern;
-        else pattern = pattern + u"%";
-        params.push_back(qelSqlValue(pattern));
+        termValue(filter, params);
         return (nativeId ? column : upperOf(column)) + u" LIKE " + (nativeId ? qelString(u"?") : upperOf(qelString(u"?"))) +
                dialect.likeEscapeClause();
     }
@@ -96,28 +120,22 @@ qelString qelSqlBuilder::termSql(const RecordsetFilter& filter, const std::vecto
     }
     if (op.contains(u"LIKE", false)) op = qelString(u" ") + op + u" ";
     qelString term;
+    termValue(filter, params);
     if (filter.isExpression) {
         // A numeric column compares as a number; as text "10" sorts before "9".
         const int index = findColumn(columns, filter.column);
         const bool numeric = index >= 0 && columns[static_cast<size_t>(index)].numeric;
         term = nativeId || numeric ? column + op + filter.value : upperOf(column) + op + upperOf(filter.value);
-    } else if (nativeId) {
-        int64_t number = 0;
-        params.push_back(parseInteger(filter.value, number) ? qelSqlValue::integer(number) : qelSqlValue(filter.value));
-        term = column + op + u"?";
-    } else if (filter.comparedAsStored) {
-        params.push_back(qelSqlValue(filter.value));
+    } else if (nativeId || filter.comparedAsStored) {
         term = column + op + u"?";
     } else if (op.equalsNoCaseCStr(u"=") && isKeyColumn(filter.column, columns)) {
         // Keys compare as stored, so that their index serves the lookup;
         // other indexed texts ignore case like every filter (SQLite's own
         // comparison is exact, the other databases' collation is not).
-        params.push_back(qelSqlValue(filter.value));
         term = column + u"=?";
         if (dialect.kind() == qelSqlDialect::SQLite && !filter.column.equalsNoCaseCStr(u"qeluid"))
             term.append(qelString(u" COLLATE NOCASE"));
     } else {
-        params.push_back(qelSqlValue(filter.value));
         term = upperOf(column) + op + upperOf(qelString(u"?"));
     }
     if (op.equalsNoCaseCStr(u"<>")) term = qelString(u"(") + term + u" or " + column + u" IS NULL)";
@@ -305,11 +323,30 @@ bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, c
     return true;
 }
 
+bool qelSqlBuilder::insertValues(const qelString& key, const qelString& date, const qelString& time,
+                                 const qelString& locationId, const std::vector<FieldValue>& fields,
+                                 const std::vector<ColumnInfo>& columns, qelSqlParams& params,
+                                 qelString& error) const {
+    params.clear();
+    params.reserve(7 + fields.size());
+    params = {qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
+              qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    ColumnFinder index(columns);
+    for (const FieldValue& f : fields) {
+        if (inList(f.name, kInsertSkipped)) continue;
+        qelSqlValue v;
+        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
+        params.push_back(std::move(v));
+    }
+    return true;
+}
+
 bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key, const qelString& date,
                                     const qelString& time, const qelString& locationId,
                                     const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                                     qelSqlStatement& out, qelString& error) const {
     out = qelSqlStatement();
+    if (!insertValues(key, date, time, locationId, fields, columns, out.params, error)) return false;
     // Built in one buffer: an insert is written for every new row.
     std::u16string text(u"INSERT INTO ");
     text.reserve(64 + 24 * (7 + fields.size()));
@@ -324,21 +361,28 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
     for (const char16_t* c : {u"qeluid", u"lastupdatedate", u"lastupdatetime", u"updatedatetime", u"locationid",
                               u"isactive", u"createddate"})
         addName(c);
-    out.params.reserve(7 + fields.size());
-    out.params = {qelSqlValue(key),        qelSqlValue(date),       qelSqlValue(time), qelSqlValue(date + time),
-                  qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
-    ColumnFinder index(columns);
-    for (const FieldValue& f : fields) {
-        if (inList(f.name, kInsertSkipped)) continue;
-        qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
-        addName(f.name.view());
-        out.params.push_back(std::move(v));
-    }
+    for (const FieldValue& f : fields)
+        if (!inList(f.name, kInsertSkipped)) addName(f.name.view());
     text.append(u") VALUES(");
     for (size_t i = 0; i < out.params.size(); ++i) text.append(i ? u",?" : u"?");
     text.push_back(u')');
     out.text = qelString(std::u16string_view(text));
+    return true;
+}
+
+bool qelSqlBuilder::updateValues(const qelString& key, const qelString& date, const qelString& time,
+                                 const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                                 qelSqlParams& params, qelString& error) const {
+    params = {qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
+    params.reserve(4 + fields.size());
+    ColumnFinder index(columns);
+    for (const FieldValue& f : fields) {
+        if (inList(f.name, kUpdateSkipped)) continue;
+        qelSqlValue v;
+        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
+        params.push_back(std::move(v));
+    }
+    params.push_back(qelSqlValue(key));
     return true;
 }
 
@@ -347,20 +391,25 @@ bool qelSqlBuilder::updateStatement(const qelString& table, const qelString& key
                                     const std::vector<ColumnInfo>& columns, qelSqlStatement& out,
                                     qelString& error) const {
     out = qelSqlStatement();
-    out.text = qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " +
-               dialect.quoteIdentifier(qelString(u"lastupdatedate")) + u"=?," +
-               dialect.quoteIdentifier(qelString(u"lastupdatetime")) + u"=?," +
-               dialect.quoteIdentifier(qelString(u"updatedatetime")) + u"=?";
-    out.params = {qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
-    for (const FieldValue& f : fields) {
-        if (inList(f.name, kUpdateSkipped)) continue;
-        qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, v, error)) return false;
-        out.text = out.text + u"," + dialect.quoteIdentifier(f.name) + u"=?";
-        out.params.push_back(v);
-    }
-    out.text = out.text + u" WHERE " + dialect.quoteIdentifier(qelString(u"qeluid")) + u"=?";
-    out.params.push_back(qelSqlValue(key));
+    if (!updateValues(key, date, time, fields, columns, out.params, error)) return false;
+    std::u16string text(u"UPDATE ");
+    text.reserve(64 + 24 * (3 + fields.size()));
+    dialect.appendQuoted(text, table.view());
+    text.append(u" SET ");
+    bool first = true;
+    auto addName = [&](std::u16string_view name) {
+        if (!first) text.push_back(u',');
+        first = false;
+        dialect.appendQuoted(text, name);
+        text.append(u"=?");
+    };
+    for (const char16_t* c : {u"lastupdatedate", u"lastupdatetime", u"updatedatetime"}) addName(c);
+    for (const FieldValue& f : fields)
+        if (!inList(f.name, kUpdateSkipped)) addName(f.name.view());
+    text.append(u" WHERE ");
+    dialect.appendQuoted(text, u"qeluid");
+    text.append(u"=?");
+    out.text = qelString(std::u16string_view(text));
     return true;
 }
 
@@ -416,7 +465,7 @@ qelSqlStatement qelSqlBuilder::findActive(const qelString& table, const std::vec
     return s;
 }
 
-qelString qelSqlBuilder::createTable(const qelString& table) const {
+qelString qelSqlBuilder::createTable(const qelString& table, const std::vector<qelString>& moreColumns) const {
     qelString type = dialect.standardTextType();
     auto column = [&](const char16_t* name, int width) {
         return dialect.quoteIdentifier(qelString(name)) + u" " + type + u"(" + qelString::fromInt(width) + u")";
@@ -424,16 +473,16 @@ qelString qelSqlBuilder::createTable(const qelString& table) const {
     qelString sql = qelString(u"CREATE TABLE ") + dialect.quoteIdentifier(table) + u"(" + dialect.nativeIdDefinition() +
                     u"," + column(u"qeluid", 40) + u", " + column(u"lastupdatedate", 20) + u", " +
                     column(u"lastupdatetime", 20) + u"," + column(u"updatedatetime", 17) + u", " +
-                    column(u"locationid", 20) + u", " + column(u"isactive", 1) + u", " + column(u"CreatedDate", 10) +
-                    u")";
+                    column(u"locationid", 20) + u", " + column(u"isactive", 1) + u", " + column(u"CreatedDate", 10);
+    for (const qelString& definition : moreColumns) sql = sql + u", " + definition;
+    sql.appendChar(u')');
     if (dialect.kind() == qelSqlDialect::MariaDB) sql.append(qelString(u" DEFAULT CHARSET=utf8mb4"));
     return sql;
 }
 
-bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
-                              qelString& out, const qelString& defaultValue) const {
-    qelString head = qelString(u"ALTER TABLE ") + dialect.quoteIdentifier(table) + u" add " +
-                     dialect.quoteIdentifier(column) + u" ";
+bool qelSqlBuilder::columnDefinition(const qelString& column, const qelString& type, int width,
+                                     const qelString& defaultValue, qelString& out) const {
+    qelString head = dialect.quoteIdentifier(column) + u" ";
     qelString tail;
     if (defaultValue.length() > 0) tail = qelString(u" DEFAULT ") + dialect.quoteLiteral(defaultValue);
     if (type.equalsNoCaseCStr(u"decimal")) {
@@ -446,6 +495,14 @@ bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, c
         return true;
     }
     return false;
+}
+
+bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
+                              qelString& out, const qelString& defaultValue) const {
+    qelString definition;
+    if (!columnDefinition(column, type, width, defaultValue, definition)) return false;
+    out = qelString(u"ALTER TABLE ") + dialect.quoteIdentifier(table) + u" add " + definition;
+    return true;
 }
 
 bool qelSqlBuilder::widenTextColumn(const qelString& table, const qelString& column, int width, qelString& out) const {

@@ -36,6 +36,9 @@ public:
     // The condition of the terms joined by " and " (no WHERE); values are
     // appended to params. columns tells the key and indexed columns. False
     // with an error text for an operator that is not a comparison.
+    // The values filtersToSql binds for the filters, in its order, without
+    // the condition's text.
+    void filterValues(const std::vector<RecordsetFilter>& filters, qelSqlParams& params) const;
     bool filtersToSql(const std::vector<RecordsetFilter>& filters, const std::vector<ColumnInfo>& columns,
                       qelString& condition, qelSqlParams& params, qelString& error) const;
 
@@ -67,9 +70,18 @@ public:
     bool insertStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const qelString& locationId, const std::vector<FieldValue>& fields,
                          const std::vector<ColumnInfo>& columns, qelSqlStatement& out, qelString& error) const;
+    // The values insertStatement binds, without its text (the same for the
+    // same table and field names).
+    bool insertValues(const qelString& key, const qelString& date, const qelString& time, const qelString& locationId,
+                      const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                      qelSqlParams& params, qelString& error) const;
     bool updateStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                          qelSqlStatement& out, qelString& error) const;
+    // The values updateStatement binds, without its text.
+    bool updateValues(const qelString& key, const qelString& date, const qelString& time,
+                      const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                      qelSqlParams& params, qelString& error) const;
     qelSqlStatement deleteByKey(const qelString& table, const qelString& key) const;
     qelSqlStatement selectNativeIdByKey(const qelString& table, const qelString& key) const;
     qelSqlStatement selectRowByKey(const qelString& table, const qelString& key) const;
@@ -80,7 +92,13 @@ public:
     qelSqlStatement findActive(const qelString& table, const std::vector<qelString>& columnNames,
                                const std::vector<qelString>& values, const qelString& locationId) const;
 
-    qelString createTable(const qelString& table) const;
+    // The table with the standard columns, then the given column
+    // definitions (as columnDefinition makes them).
+    qelString createTable(const qelString& table, const std::vector<qelString>& moreColumns = {}) const;
+    // A column's definition after ADD: its name, type, width and default;
+    // false as addColumn.
+    bool columnDefinition(const qelString& column, const qelString& type, int width, const qelString& defaultValue,
+                          qelString& out) const;
     // False for a type other than varchar (width >= 1) or decimal. A
     // non-empty default becomes the column's DEFAULT, which also fills the
     // rows the table holds already; a decimal's default must be a number.
@@ -110,6 +128,8 @@ public:
                                const qelString& user, const qelString& password, int windowsAuthentication) const;
 
     static bool isStandardColumn(const qelString& name);
+    // Whether the whole text is a decimal integer, as a NativeID filter binds it.
+    static bool isInteger(const qelString& text);
     static int findColumn(const std::vector<ColumnInfo>& columns, const qelString& name);
 
 private:
@@ -122,6 +142,7 @@ private:
     bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns, int position,
                       qelSqlValue& value, qelString& error) const;
     bool isKeyColumn(const qelString& name, const std::vector<ColumnInfo>& columns) const;
+    void termValue(const RecordsetFilter& filter, qelSqlParams& params) const;
     qelString termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns, qelSqlParams& params,
                       qelString& error) const;
 

@@ -190,14 +190,14 @@ bool OrderHeader::loadByUid(const qelString& key) {
 
 bool OrderHeader::loadByNativeId(const qelString& number) {
     clear();
-    int handle = 0;
-    if (number.isEmpty() ||
-        !qelRecordStore::openFirst(tableName(), {SalesRecordIo::equals(u"NativeID", number)}, handle))
+    // The row found by its number is the row of its key: read once.
+    if (number.isEmpty() || !loadWhere({SalesRecordIo::equals(u"NativeID", number)}) || qeluid.isEmpty()) {
+        clear();
         return false;
-    qelString key;
-    qelRecordStore::get(handle, qelString(u"qeluid"), key);
-    qelRecordStore::close(handle);
-    return loadByUid(key);
+    }
+    if (loadLines() && loadAddOns() && loadOrderPayments()) return true;
+    clear();
+    return false;
 }
 
 bool OrderHeader::loadLines() { return SalesRecordIo::loadChildren(u"OrderID", qeluid, lines); }

@@ -78,9 +78,10 @@ bool PurchaseOrderHeader::saveLines(qelString& message) {
     std::vector<bool> taken(stored.size(), false);
     auto take = [&](PurchaseOrderDetail& line, bool byKey) {
         for (size_t i = 0; i < stored.size(); ++i) {
+            if (taken[i]) continue;
             bool same = byKey ? stored[i].qeluid.equalsNoCase(line.qeluid)
                               : stored[i].ProductID.equalsNoCase(line.ProductID);
-            if (taken[i] || !same) continue;
+            if (!same) continue;
             taken[i] = true;
             line.qeluid = stored[i].qeluid;
             line.ReceivedQuantity = stored[i].ReceivedQuantity;

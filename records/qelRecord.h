@@ -128,6 +128,20 @@ public:
     static bool loadList(std::vector<T>& out, const std::vector<RecordsetFilter>& filters = {},
                          const qelString& sortColumn = qelString(), int ascending = 1) {
         out.clear();
+        ReadOnlyCursor cursor;
+        std::vector<int> at;
+        switch (openRead(cursor, activeOnly(filters), sortColumn, ascending, 0, at)) {
+        case qelRecordStore::ReadFailed: return false;
+        case qelRecordStore::ReadOpened:
+            while (cursor.FetchNext()) {
+                out.emplace_back();
+                out.back().fillAt(cursor, at);
+            }
+            cursor.Close();
+            for (T& record : out) record.afterLoad();
+            return true;
+        case qelRecordStore::ReadUnavailable: break;
+        }
         int handle = 0;
         bool onRow = false;
         if (!qelRecordStore::openList(tableName(), activeOnly(filters), sortColumn, ascending, handle, onRow))
@@ -158,6 +172,13 @@ protected:
     // location; a miss leaves the record cleared.
     bool loadWhere(const std::vector<RecordsetFilter>& filters) {
         self().clear();
+        ReadOnlyCursor cursor;
+        std::vector<int> at;
+        switch (openRead(cursor, filters, qelString(), 1, 1, at)) {
+        case qelRecordStore::ReadFailed: return false;
+        case qelRecordStore::ReadOpened: return readFirst(cursor, at);
+        case qelRecordStore::ReadUnavailable: break;
+        }
         int handle = 0;
         if (!qelRecordStore::openFirst(tableName(), filters, handle)) return false;
         bool ok = loadFromCursor(handle);
@@ -169,11 +190,20 @@ protected:
     // a class that creates its row saves its defaults as the new row.
     bool loadSingleRow(bool createWhenMissing) {
         self().clear();
-        int handle = 0;
         bool onRow = false;
-        if (!qelRecordStore::openList(tableName(), activeOnly({}), qelString(), 1, handle, onRow)) return false;
-        if (onRow) loadFromCursor(handle);
-        qelRecordStore::close(handle);
+        ReadOnlyCursor cursor;
+        std::vector<int> at;
+        switch (openRead(cursor, activeOnly({}), qelString(), 1, 1, at)) {
+        case qelRecordStore::ReadFailed: return false;
+        case qelRecordStore::ReadOpened: onRow = readFirst(cursor, at); break;
+        case qelRecordStore::ReadUnavailable: {
+            int handle = 0;
+            if (!qelRecordStore::openList(tableName(), activeOnly({}), qelString(), 1, handle, onRow)) return false;
+            if (onRow) loadFromCursor(handle);
+            qelRecordStore::close(handle);
+            break;
+        }
+        }
         if (onRow || !createWhenMissing) return onRow;
         qelString message;
         return self().save(message);
@@ -216,6 +246,56 @@ protected:
     }
 
 private:
+    // The columns a record reads, in order: the key, the number, then each
+    // declared column that is loaded, with the member it goes into.
+    struct ReadPlan {
+        std::vector<qelString> names;
+        std::vector<size_t> members;
+    };
+    static const ReadPlan& readPlan() {
+        static const ReadPlan plan = [] {
+            ReadPlan p;
+            p.names = {qelString(u"qeluid"), qelString(u"NativeID")};
+            const std::vector<qelColumnSpec>& columns = schema().columns();
+            for (size_t i = 0; i < columns.size(); ++i) {
+                if (columns[i].has(qelColumnSpec::Detached)) continue;
+                p.names.push_back(columns[i].name);
+                p.members.push_back(i);
+            }
+            return p;
+        }();
+        return plan;
+    }
+
+    static qelRecordStore::ReadResult openRead(ReadOnlyCursor& cursor, const std::vector<RecordsetFilter>& filters,
+                                               const qelString& sortColumn, int ascending, int64_t limit,
+                                               std::vector<int>& at) {
+        return qelRecordStore::openRead(cursor, tableName(), filters, sortColumn, ascending, limit, readPlan().names,
+                                        &T::table(), at);
+    }
+
+    // The cursor's first row into this record; false (cleared) without one.
+    bool readFirst(ReadOnlyCursor& cursor, const std::vector<int>& at) {
+        if (!cursor.FetchNext()) return false;
+        fillAt(cursor, at);
+        cursor.Close();
+        self().afterLoad();
+        return true;
+    }
+
+    // The cursor's row by position, without the afterLoad repairs.
+    void fillAt(ReadOnlyCursor& cursor, const std::vector<int>& at) {
+        self().clear();
+        if (at[0] >= 0) qeluid = cursor.ValueAt(at[0]);
+        if (at[1] >= 0) NativeID = cursor.ValueAt(at[1]);
+        const ReadPlan& plan = readPlan();
+        for (size_t k = 0; k < plan.members.size(); ++k) {
+            if (at[k + 2] < 0) continue;
+            qelString text = cursor.ValueAt(at[k + 2]);
+            T::table().readAt(self(), plan.members[k], text);
+        }
+    }
+
     template <class Getter>
     bool fill(const Getter& get) {
         self().clear();

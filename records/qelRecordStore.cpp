@@ -67,6 +67,20 @@ bool qelRecordStore::openFirst(const qelString& table, const std::vector<Records
     return onRow;
 }
 
+qelRecordStore::ReadResult qelRecordStore::openRead(ReadOnlyCursor& cursor, const qelString& table,
+                                                    const std::vector<RecordsetFilter>& filters,
+                                                    const qelString& sortColumn, int ascending, int64_t limit,
+                                                    const std::vector<qelString>& columns, const void* reader,
+                                                    std::vector<int>& columnAt) {
+    qelDatabase* db = sqlDatabase();
+    if (!db) return ReadUnavailable;
+    const std::vector<int>* at = nullptr;
+    if (!db->OpenRecordRead(cursor, {table, filters, sortColumn, ascending, limit, columns, reader}, at))
+        return ReadFailed;
+    columnAt = *at;
+    return ReadOpened;
+}
+
 bool qelRecordStore::moveNext(int handle) {
     IDatabase* db = database();
     return db && db->RecordsetMoveNext(handle);
@@ -90,6 +104,16 @@ bool qelRecordStore::get(int handle, const qelString& column, qelString& text) {
 
 bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                             qelString& nativeId, qelString& message) {
+    if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
+        qelString key, number;
+        if (!sql->InsertValues(table, values, key, number)) {
+            message = lastError();
+            return false;
+        }
+        qeluid = key;
+        nativeId = number;
+        return true;
+    }
     IDatabase* db = nullptr;
     int handle = 0;
     if (!newRecordset(db, handle, message)) return false;
@@ -110,6 +134,30 @@ bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue
 
 bool qelRecordStore::update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
                             qelString& nativeId, qelString& message) {
+    if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
+        // The row as a recordset on its key finds it: active, of this location.
+        static const std::vector<qelString> number{qelString(u"NativeID")};
+        static const char reader = 0;
+        ReadOnlyCursor cursor;
+        std::vector<int> at;
+        if (openRead(cursor, table, {{qelString(u"qeluid"), qelString(u"="), key}}, qelString(), 1, 1, number, &reader,
+                     at) != ReadOpened) {
+            message = lastError();
+            return false;
+        }
+        if (!cursor.FetchNext()) {
+            message = cursor.HasError() ? cursor.GetLastError() : qelString(vanished);
+            return false;
+        }
+        qelString rowNumber = at[0] >= 0 ? cursor.ValueAt(at[0]) : qelString();
+        cursor.Close();
+        if (!sql->UpdateValues(table, key, values)) {
+            message = lastError();
+            return false;
+        }
+        nativeId = rowNumber;
+        return true;
+    }
     IDatabase* db = nullptr;
     int handle = 0;
     if (!newRecordset(db, handle, message)) return false;
@@ -135,7 +183,13 @@ bool qelRecordStore::updateAnywhere(const qelString& table, const qelString& key
                                     const std::vector<FieldValue>& values, qelString& message) {
     IDatabase* db = nullptr;
     int handle = 0;
-    if (!rowExists(table, key, message) || !newRecordset(db, handle, message)) return false;
+    if (!rowExists(table, key, message)) return false;
+    if (qelDatabase* sql = sqlDatabase()) {
+        if (sql->UpdateValues(table, key, values)) return true;
+        message = lastError();
+        return false;
+    }
+    if (!newRecordset(db, handle, message)) return false;
     bool ok = db->UpdateRecord(handle, table, key, values);
     if (!ok) message = lastError();
     db->RecordsetClose(handle);
@@ -173,12 +227,19 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
         message = noDatabase;
         return false;
     }
-    if (!rowExists(table, key, message)) return false;
     qelString keyColumn = quoted(qelString(u"qeluid"));
     qelString name = quoted(column);
-    return execute(qelString(u"UPDATE ") + quoted(table) + u" SET " + name + u" = ROUND(COALESCE(" + name +
-                       u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " + keyColumn + u" = ?",
-                   {qelSqlValue::real(roundToDecimals(delta, decimals)), qelSqlValue(key)}, message);
+    // One statement: a row that is no longer there changes nothing.
+    int64_t changes = 0;
+    if (!db->ExecuteCounted(qelString(u"UPDATE ") + quoted(table) + u" SET " + name + u" = ROUND(COALESCE(" + name +
+                                u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " + keyColumn + u" = ?",
+                            {qelSqlValue::real(roundToDecimals(delta, decimals)), qelSqlValue(key)}, changes)) {
+        message = lastError();
+        return false;
+    }
+    if (changes > 0) return true;
+    message = vanished;
+    return false;
 }
 
 bool qelRecordStore::countMatches(const qelString& table, const std::vector<RecordsetFilter>& filters,

@@ -72,9 +72,15 @@ public:
             if (c.has(qelColumnSpec::Detached)) continue;
             qelString text;
             if (!get(c.name, text)) continue;
-            if (c.has(qelColumnSpec::Protected)) decryptText(text);
-            assign(record, i, text, false);
+            readAt(record, i, text);
         }
+    }
+
+    // The member of declared column i from its stored text.
+    void readAt(T& record, size_t i, qelString& text) const {
+        if (tableSchema.columns()[i].has(qelColumnSpec::Protected)) decryptText(text);
+        if (members[i].index() == 1) record.*std::get<1>(members[i]) = std::move(text);
+        else assign(record, i, text, false);
     }
 
     // The column texts that save writes, in the declared order; the

@@ -1,5 +1,6 @@
 #include "records/qelRecordValues.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,21 @@ int digitsAt(const qelString& text, int start, int count) {
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 }  // namespace
+
+qelString qelRecordValues::writeAmount(double value, int decimals) {
+    if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return qelString::fromDouble(value, decimals);
+    // Every save writes its amounts: the digits come straight from the
+    // rounded value, as the formatter rounds and prints them.
+    if (decimals >= 1) value = roundToDecimals(value, decimals);
+    value = decimals == 0 ? std::round(value) : roundToDecimals(value, decimals);
+    if (value == 0.0) value = 0.0;
+    char digits[360];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return qelString::fromDouble(value, decimals);
+    std::u16string text(digits, written.ptr);
+    return qelString(std::u16string_view(text));
+}
 
 bool qelRecordValues::isValidDate(const qelString& text) {
     if (!allDigits(text, 8)) return false;

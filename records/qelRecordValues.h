@@ -13,8 +13,8 @@ public:
     static qelString writeFlag(int value) { return qelString(value ? u"Y" : u"N"); }
     // Not rounded; empty is 0.
     static double readAmount(const qelString& text) { return text.toDouble(); }
-    // Rounded half away from zero.
-    static qelString writeAmount(double value, int decimals = 2) { return qelString::fromDouble(value, decimals); }
+    // Rounded half away from zero: the text of qelString::fromDouble.
+    static qelString writeAmount(double value, int decimals = 2);
     // The leading whole part ("2.00" is 2); empty is 0.
     static int readWhole(const qelString& text) { return static_cast<int>(text.toLong()); }
 

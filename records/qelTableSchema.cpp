@@ -60,6 +60,8 @@ int characterCount(const qelString& text) {
     return count;
 }
 
+qelString columnType(const qelColumnSpec& c) { return c.isDecimal() ? qelString(u"decimal") : qelString(u"varchar"); }
+
 }  // namespace
 
 const qelColumnSpec* qelTableSchema::find(const qelString& column) const {
@@ -74,12 +76,12 @@ bool qelTableSchema::build(IDatabase* db, qelString& report) const {
         return false;
     }
     bool fresh = db->ListColumns(table).empty();
-    if (fresh && !db->CreateTable(table)) {
+    if (fresh && !createWithColumns(db) && !db->CreateTable(table)) {
         addLine(report, qelString(u"Table ") + table + u" could not be created: " + lastError(db));
         return false;
     }
     bool ok = addMissingColumns(db, fresh, report);
-    ok = addMissingIndexes(db, report) && ok;
+    ok = addMissingIndexes(db, fresh, report) && ok;
     return checkCatalogue(db, report) && ok;
 }
 
@@ -93,8 +95,7 @@ bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, qelString& rep
     if (db->GetDatabaseType() == IDatabase::KindMariaDB && addTogether(db, missing)) return true;
     bool ok = true;
     for (const qelColumnSpec* c : missing) {
-        qelString type = c->isDecimal() ? qelString(u"decimal") : qelString(u"varchar");
-        if (!db->AddColumn(table, c->name, type, 80, c->isDecimal() ? 0 : c->width, 0, 0, 0, 0, 0, c->defaultText) ||
+        if (!db->AddColumn(table, c->name, columnType(*c), 80, c->isDecimal() ? 0 : c->width, 0, 0, 0, 0, 0, c->defaultText) ||
             (!fresh && !fillDefault(db, *c))) {
             addLine(report, qelString(u"Column ") + c->name + u" could not be added to table " + table + u": " +
                                 lastError(db));
@@ -104,12 +105,30 @@ bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, qelString& rep
     return ok;
 }
 
+// SQLite reads its whole schema again after every change, so a new table
+// gets all its columns in its CREATE. False when the database cannot (the
+// caller then creates the bare table and adds the columns one by one).
+bool qelTableSchema::createWithColumns(IDatabase* db) const {
+    auto* database = dynamic_cast<qelDatabase*>(db);
+    if (!database) return false;
+    qelSqlBuilder builder = database->GetSqlBuilder();
+    std::vector<qelString> definitions;
+    for (const qelColumnSpec& c : columnList) {
+        // The standard columns come with every table.
+        if (qelSqlBuilder::isStandardColumn(c.name)) continue;
+        definitions.emplace_back();
+        if (!builder.columnDefinition(c.name, columnType(c), c.isDecimal() ? 0 : c.width, c.defaultText,
+                                      definitions.back()))
+            return false;
+    }
+    return database->CreateTableWithColumns(table, definitions) != 0;
+}
+
 bool qelTableSchema::addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const {
     qelSqlBuilder builder = static_cast<qelDatabase*>(db)->GetSqlBuilder();
     qelString sql, one;
     for (const qelColumnSpec* c : missing) {
-        qelString type = c->isDecimal() ? qelString(u"decimal") : qelString(u"varchar");
-        if (!builder.addColumn(table, c->name, type, c->isDecimal() ? 0 : c->width, one, c->defaultText)) return false;
+        if (!builder.addColumn(table, c->name, columnType(*c), c->isDecimal() ? 0 : c->width, one, c->defaultText)) return false;
         // "ALTER TABLE `t` add `c` ...": the first keeps its head, the
         // others join as further clauses.
         int clause = one.indexOf(qelString(u" add "));
@@ -131,10 +150,16 @@ bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) con
                           {value});
 }
 
-bool qelTableSchema::addMissingIndexes(IDatabase* db, qelString& report) const {
+bool qelTableSchema::addMissingIndexes(IDatabase* db, bool fresh, qelString& report) const {
     auto* database = static_cast<qelDatabase*>(db);
     qelSqlBuilder builder = database->GetSqlBuilder();
-    std::vector<qelString> present = indexNames(*database, table);
+    // A table made just now has the indexes every table is made with.
+    std::vector<qelString> present;
+    if (fresh)
+        for (const char16_t* c : qelDatabase::StandardIndexColumns)
+            present.push_back(builder.indexName(table, qelString(c)));
+    else
+        present = indexNames(*database, table);
     bool ok = true;
     for (const qelIndexSpec& index : indexList) {
         qelString indexName = builder.indexName(table, index.columns);
@@ -165,8 +190,12 @@ bool qelTableSchema::buildAll(IDatabase* db, const std::vector<const qelTableSch
 }
 
 bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelString& message) const {
+    // The values come in the declared order: the next column is tried first.
+    size_t next = 0;
     for (const FieldValue& v : values) {
-        const qelColumnSpec* c = find(v.name);
+        const qelColumnSpec* c = nullptr;
+        if (next < columnList.size() && columnList[next].name.equalsNoCase(v.name)) c = &columnList[next++];
+        else if ((c = find(v.name)) != nullptr) next = static_cast<size_t>(c - columnList.data()) + 1;
         if (!c || c->isDecimal() || characterCount(v.value) <= c->width) continue;
         message = qelString();
         message.format(u"%s is too long: at most %d characters", c->name, c->width);

@@ -38,8 +38,9 @@ public:
 
 private:
     bool addMissingColumns(IDatabase* db, bool fresh, qelString& report) const;
+    bool createWithColumns(IDatabase* db) const;
     bool addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const;
-    bool addMissingIndexes(IDatabase* db, qelString& report) const;
+    bool addMissingIndexes(IDatabase* db, bool fresh, qelString& report) const;
     bool checkCatalogue(IDatabase* db, qelString& report) const;
     bool fillDefault(IDatabase* db, const qelColumnSpec& column) const;
 

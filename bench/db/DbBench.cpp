@@ -220,7 +220,7 @@ void BM_LoadByQeluid(benchmark::State& state) {
                       });
             if (std::u16string(name.view()) != rawName) state.SkipWithError("the two sides read different names");
         }
-        sides.report(state, 3);
+        sides.report(state, 2);
     }
     sqlite3_close(raw);
 }
@@ -328,7 +328,8 @@ void insertThroughRecordsets(qelDatabase& db, int rows) {
 
 // The raw side of the inserts: one statement prepared once, the same columns
 // the layer writes.
-void rawInsert(sqlite3* raw, int rows) {
+bool rawInsert(sqlite3* raw, int rows) {
+    bool ok = true;
     RawStatement insert(raw,
                         "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
                         "isactive, CreatedDate, Sku, Name, Price) VALUES (?, ?, ?, ?, '1', 'Y', ?, ?, ?, ?)");
@@ -343,9 +344,10 @@ void rawInsert(sqlite3* raw, int rows) {
         sqlite3_bind_text(s, 6, sku.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(s, 7, "Inserted product", -1, SQLITE_STATIC);
         sqlite3_bind_double(s, 8, 12.5);
-        sqlite3_step(s);
+        ok = sqlite3_step(s) == SQLITE_DONE && ok;
         sqlite3_reset(s);
     }
+    return ok;
 }
 
 // 100,000 inserts in one transaction into the 1,000,000-row table, each
@@ -365,9 +367,9 @@ void BM_Insert100k(benchmark::State& state) {
     };
     auto rawSide = [&] {
         auto t = std::chrono::steady_clock::now();
-        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        rawInsert(raw, 100000);
+        const bool ok = sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK && rawInsert(raw, 100000);
         direct += microsSince(t);
+        if (!ok) state.SkipWithError("the plain side failed");
         sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
     };
     for (auto _ : state) {

@@ -175,8 +175,8 @@ public:
         statements.push_back(s);
         return s;
     }
-    void begin() { exec(db, "BEGIN IMMEDIATE"); }
-    void commit() { exec(db, "COMMIT"); }
+    bool begin() { return exec(db, "BEGIN IMMEDIATE"); }
+    bool commit() { return exec(db, "COMMIT"); }
     static void text(sqlite3_stmt* s, int index, const std::string& value) {
         sqlite3_bind_text(s, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     }
@@ -242,15 +242,16 @@ struct PlainOrder {
             "UPDATE PurchaseOrderDetail SET lastupdatedate = ?, lastupdatetime = ?, updatedatetime = ?, OrderID = ?, "
             "Sku = ?, SupplierSku = ?, ProductID = ?, Name = ?, OrderQuantity = 2.5, UnitCost = 1.25 WHERE qeluid = ?");
     }
-    void write(int run, bool update) {
+    // False when a statement failed.
+    bool write(int run, bool update) {
         qelString date, time;
         qelRowKey::now(date, time);
         const std::string day = date.toUtf8(), clock = time.toUtf8(), order = "plain-order-" + std::to_string(run);
-        plain.begin();
+        bool ok = plain.begin();
         if (!update) {
             const std::string values[] = {order, day, clock, day + clock, location, day, day};
             for (int i = 0; i < 7; ++i) Plain::text(insertHeader, i + 1, values[i]);
-            Plain::step(insertHeader);
+            ok = Plain::step(insertHeader) && ok;
         }
         for (int i = 1; i <= kLineCount; ++i) {
             const std::string n = std::to_string(i), key = order + "-line-" + n;
@@ -261,9 +262,9 @@ struct PlainOrder {
                        : std::vector<std::string>{key,   day,        clock,      day + clock, location,      day,
                                                   order, "SKU-" + n, "SKU-" + n, "p" + n,     "Product " + n};
             for (size_t v = 0; v < values.size(); ++v) Plain::text(s, static_cast<int>(v) + 1, values[v]);
-            Plain::step(s);
+            ok = Plain::step(s) && (!update || sqlite3_changes(plain.db) == 1) && ok;
         }
-        plain.commit();
+        return plain.commit() && ok;
     }
     Plain& plain;
     std::string location;
@@ -291,10 +292,11 @@ void BM_SaveA500LinePurchaseOrder(benchmark::State& state) {
             if (again && n == 0 && !orders.back().save(message)) state.SkipWithError("the order was not saved");
         },
         [&](int n) {
-            if (again && n == 0) plainOrder.write(n, false);
-            plainOrder.write(again ? 0 : n, again);
+            bool ok = !(again && n == 0) || plainOrder.write(n, false);
+            if (!plainOrder.write(again ? 0 : n, again) || !ok) state.SkipWithError("the plain side failed");
         },
         "plain_ms");
+    state.counters["goal_ratio"] = 2;
     state.SetLabel(again ? "saved again, lines kept by key" : "a new order");
 }
 BENCHMARK(BM_SaveA500LinePurchaseOrder)->Arg(0)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -343,7 +345,7 @@ void BM_Receive500OrderLines(benchmark::State& state) {
             qelString date, time;
             qelRowKey::now(date, time);
             const std::string day = date.toUtf8(), clock = time.toUtf8();
-            plain.begin();
+            bool ok = plain.begin();
             for (int i = 0; i < kLineCount; ++i) {
                 const PurchaseOrderDetail& line = order.lines[static_cast<size_t>(i)];
                 const std::string values[] = {"plain-" + std::to_string(n) + "-" + std::to_string(i),
@@ -355,15 +357,16 @@ void BM_Receive500OrderLines(benchmark::State& state) {
                                               line.ProductID.toUtf8(),
                                               order.getUid().toUtf8()};
                 for (int v = 0; v < 8; ++v) Plain::text(insertReceipt, v + 1, values[v]);
-                Plain::step(insertReceipt);
+                ok = Plain::step(insertReceipt) && ok;
                 Plain::text(moveStock, 1, line.ProductID.toUtf8());
-                Plain::step(moveStock);
+                ok = Plain::step(moveStock) && sqlite3_changes(plain.db) == 1 && ok;
                 Plain::text(moveLine, 1, line.getUid().toUtf8());
-                Plain::step(moveLine);
+                ok = Plain::step(moveLine) && sqlite3_changes(plain.db) == 1 && ok;
             }
-            plain.commit();
+            if (!plain.commit() || !ok) state.SkipWithError("the plain side failed");
         },
         "plain_ms");
+    state.counters["goal_ratio"] = 2;
 }
 BENCHMARK(BM_Receive500OrderLines)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -59,7 +59,10 @@ public:
         for (auto& s : statements) sqlite3_finalize(s.second);
         sqlite3_close_v2(db);
     }
-    void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    // Every statement is checked: a plain side that fails aborts its benchmark.
+    void exec(const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) failed = true;
+    }
     sqlite3_stmt* prepared(const std::string& sql) {
         for (auto& s : statements)
             if (s.first == sql) return s.second;
@@ -72,7 +75,7 @@ public:
         sqlite3_stmt* s = prepared(sql);
         for (size_t i = 0; i < values.size(); ++i)
             sqlite3_bind_text(s, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(s);
+        if (sqlite3_step(s) != SQLITE_DONE) failed = true;
         sqlite3_reset(s);
     }
     // Reads every column of every row as text.
@@ -90,9 +93,10 @@ public:
         return bytes;
     }
 
-    // One order of 20 lines and 2 payments, as the order save writes it.
-    void saveOrder(int n, const std::string& customer, const std::vector<std::string>& products) {
-        std::string key = "RAW" + std::to_string(n);
+    // One order of 20 lines and 2 payments, as the order save writes it,
+    // under a key of its own; the key, or empty when a statement failed.
+    std::string saveOrder(const std::string& customer, const std::vector<std::string>& products) {
+        std::string key = "RAW" + std::to_string(serial++);
         exec("BEGIN IMMEDIATE");
         std::vector<std::string> header{key};
         for (int i = 0; i < 24; ++i) header.push_back("v");
@@ -131,6 +135,9 @@ public:
         }
         run("UPDATE OrderHeader SET PaymentsTotal = ? WHERE qeluid = ?", {"100.00", key});
         exec("COMMIT");
+        if (!failed) return key;
+        exec("ROLLBACK");
+        return std::string();
     }
 
     size_t loadOrder(const std::string& key) {
@@ -141,9 +148,11 @@ public:
     }
 
     sqlite3* db = nullptr;
+    bool failed = false;
 
 private:
     std::vector<std::pair<std::string, sqlite3_stmt*>> statements;
+    int serial = 0;
 };
 
 struct Fixture {
@@ -227,7 +236,12 @@ void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) {
             qelString message;
             if (!order.save(payments, true, message)) state.SkipWithError(message.toUtf8().c_str());
         },
-        [&](int n) { f.raw->saveOrder(n, f.customer.toUtf8(), f.productKeys); });
+        [&](int) {
+            if (f.raw->saveOrder(f.customer.toUtf8(), f.productKeys).empty())
+                state.SkipWithError("the plain side failed");
+        });
+    state.counters["goal_ratio"] = 1.5;
+    state.counters["goal_ms"] = 5;
 }
 
 void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
@@ -235,7 +249,8 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
     OrderHeader order = benchOrder(f);
     qelString message;
     order.save(benchPayments(), true, message);
-    f.raw->saveOrder(0, f.customer.toUtf8(), f.productKeys);
+    const std::string plainKey = f.raw->saveOrder(f.customer.toUtf8(), f.productKeys);
+    if (plainKey.empty()) state.SkipWithError("the plain side failed");
     interleaved(
         state,
         [&](int) {
@@ -243,7 +258,8 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
             if (!loaded.loadByUid(order.getUid()) || loaded.getLineCount() != 20)
                 state.SkipWithError("the order did not load");
         },
-        [&](int) { benchmark::DoNotOptimize(f.raw->loadOrder("RAW0")); });
+        [&](int) { benchmark::DoNotOptimize(f.raw->loadOrder(plainKey)); });
+    state.counters["goal_ratio"] = 1.5;
 }
 
 // 10,000 orders saved one after the other; the heap in use after the
@@ -261,14 +277,19 @@ void BM_TenThousandOrdersInARow(benchmark::State& state) {
             if (!order.save(payments, true, message)) state.SkipWithError(message.toUtf8().c_str());
             ours += microsSince(start);
             start = std::chrono::steady_clock::now();
-            f.raw->saveOrder(100000 + i, f.customer.toUtf8(), f.productKeys);
+            const bool plainSaved = !f.raw->saveOrder(f.customer.toUtf8(), f.productKeys).empty();
             raw += microsSince(start);
+            if (!plainSaved) {
+                state.SkipWithError("the plain side failed");
+                break;
+            }
             if (i == 999) heapAfterFirst = heapKb();
         }
         state.counters["ours_s"] = ours / 1e6;
         state.counters["raw_s"] = raw / 1e6;
         state.counters["ratio"] = ours / raw;
         state.counters["heap_growth_kb_after_1000"] = static_cast<double>(heapKb() - heapAfterFirst);
+        state.counters["goal_ratio"] = 1.5;
     }
 }
 
@@ -316,6 +337,7 @@ void BM_OrderByNumberAmong1MLines(benchmark::State& state) {
                                                  {number(n)}) +
                                      f.raw->loadOrder("H" + number(n)));
         });
+    state.counters["goal_ratio"] = 1.5;
 }
 
 void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {

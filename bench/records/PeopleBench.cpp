@@ -140,6 +140,7 @@ void byKey(benchmark::State& state, const char* prefix, RecordSide recordSide, P
     state.counters["record_us"] = record / n;
     state.counters["sqlite_us"] = plain / n;
     state.counters["ratio"] = record / plain;
+    state.counters["goal_ratio"] = 1.5;
 }
 
 void BM_EmployeeWithPermissionsByKey(benchmark::State& state) {

@@ -138,6 +138,7 @@ void lookupBenchmark(benchmark::State& state, bool barcode) {
     state.counters["record_us"] = record / n;
     state.counters["sqlite_us"] = plain / n;
     state.counters["ratio"] = record / plain;
+    state.counters["goal_ratio"] = 1.5;
 }
 
 void BM_ProductBySkuAnyCase(benchmark::State& state) { lookupBenchmark(state, false); }
@@ -196,11 +197,12 @@ struct PlainOrder {
           readLines(raw, "SELECT * FROM PurchaseOrderDetail WHERE OrderID = ? COLLATE NOCASE AND locationid = '1' "
                          "AND isactive <> 'N' ORDER BY NativeID") {}
 
-    void save(const std::string& key) {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    // False when a statement failed: the plain side checks every step.
+    bool save(const std::string& key) {
+        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_stmt* s = header();
         sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(s);
+        ok = sqlite3_step(s) == SQLITE_DONE && ok;
         for (int i = 0; i < kOrderLines; ++i) {
             std::string lineKey = key + "-" + std::to_string(i), product = std::string("P").append(std::to_string(i));
             s = line();
@@ -209,9 +211,11 @@ struct PlainOrder {
             sqlite3_bind_text(s, 3, product.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 4, product.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_double(s, 5, i % 7 + 1);
-            sqlite3_step(s);
+            ok = sqlite3_step(s) == SQLITE_DONE && ok;
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (ok) return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
     }
 
     size_t load(const std::string& key) {
@@ -252,10 +256,16 @@ void BM_PurchaseOrder500Lines(benchmark::State& state) {
         bool loaded = back.loadByUid(po.qeluid) && back.getLineCount() == kOrderLines;
         load += microsSince(t);
 
-        std::string key = std::string("RAW").append(std::to_string(n));
+        // Keys of their own in every repetition: the file stays.
+        static int serial = 0;
+        std::string key = std::string("RAW").append(std::to_string(serial++));
         t = std::chrono::steady_clock::now();
-        plain.save(key);
+        const bool plainSaved = plain.save(key);
         plainSave += microsSince(t);
+        if (!plainSaved) {
+            state.SkipWithError("the plain side failed");
+            break;
+        }
         t = std::chrono::steady_clock::now();
         size_t lines = plain.load(key);
         plainLoad += microsSince(t);
@@ -268,6 +278,7 @@ void BM_PurchaseOrder500Lines(benchmark::State& state) {
     state.counters["sqlite_load_ms"] = plainLoad / n / 1000.0;
     state.counters["save_ratio"] = save / plainSave;
     state.counters["load_ratio"] = load / plainLoad;
+    state.counters["goal_ratio"] = 1.5;
 }
 
 constexpr int kJournalLines = 100000;

@@ -210,6 +210,7 @@ void scanIntoScreen(benchmark::State& state, App_SaleDialog& screen, ProductStor
     state.counters["slowest_ms"] = slowest;
     state.counters["plain_lookup_ms"] = lookup / scans;
     state.counters["ratio"] = ours / lookup;
+    state.counters["goal_ratio"] = 3;
     state.counters["plain_lookup_and_line_ms"] = drawn / scans;
     state.counters["ratio_to_lookup_and_line"] = ours / drawn;
     state.counters["target_ms"] = 5;

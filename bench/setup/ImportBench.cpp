@@ -8,6 +8,7 @@
 // grow with the file.
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <sqlite3.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -120,14 +121,18 @@ long importFile(const std::string& file, int n, int rows) {
     reader.read(sampled, message);
     run.commit(message);
     qelRecordStore::useDatabase(nullptr);
-    if (run.imported() != rows) std::abort();
+    if (run.imported() != rows) {
+        std::fprintf(stderr, "the import stored %d of %d rows: %s\n", int(run.imported()), rows,
+                     message.toUtf8().c_str());
+        std::abort();
+    }
     return sampled.growthKb();
 }
 
 // The same rows, read line by line and inserted into the same table with
 // one prepared statement: every column the import writes, the bookkeeping
 // ones included.
-void insertPlainly(const std::string& file, int n) {
+bool insertPlainly(const std::string& file, int n) {
     auto database = freshDatabase("raw-" + std::to_string(n) + ".db");
     sqlite3* db = database->GetNativeConnection()->sqliteHandle;
     Product blank;
@@ -144,15 +149,17 @@ void insertPlainly(const std::string& file, int n) {
         if (column == "Price") price = at;
         if (column == "InitialInventory") quantity = at;
         if (column == "ImportedProductID") imported = at;
-        names += "," + column;
+        names += ",\"" + column + "\"";
         texts.push_back(v.value.toUtf8());
     }
     std::string marks;
     for (size_t i = 0; i < texts.size() + 7; ++i) marks += i ? ",?" : "?";
     const std::string sql = "INSERT INTO Product(" + names + ") VALUES(" + marks + ")";
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    // Every step is checked: a plain side that fails aborts the benchmark.
+    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr);
+    ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr) == SQLITE_OK && ok;
+    if (!ok) std::fprintf(stderr, "the plain insert: %s\n", sqlite3_errmsg(db));
     std::ifstream in(file, std::ios::binary);
     std::string line;
     for (int row = 0; std::getline(in, line); ++row) {
@@ -170,11 +177,14 @@ void insertPlainly(const std::string& file, int n) {
         for (int i = 0; i < 7; ++i) sqlite3_bind_text(insert, i + 1, bookkeeping[i], -1, SQLITE_TRANSIENT);
         for (size_t i = 0; i < texts.size(); ++i)
             sqlite3_bind_text(insert, int(i) + 8, texts[i].c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
+        if (sqlite3_step(insert) != SQLITE_DONE && ok) {
+            std::fprintf(stderr, "row %d: %s\n", row, sqlite3_errmsg(db));
+            ok = false;
+        }
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
 }
 
 void BM_ImportProductsFromText(benchmark::State& state) {
@@ -183,8 +193,15 @@ void BM_ImportProductsFromText(benchmark::State& state) {
     const long tenthGrowth = importFile(tenth, -1, kProducts / 10);
     long growth = 0;
     interleaved(
-        state, [&](int n) { growth = std::max(growth, importFile(file, n, kProducts)); }, [&](int n) { insertPlainly(file, n); },
+        state, [&](int n) { growth = std::max(growth, importFile(file, n, kProducts)); }, [&](int n) {
+            if (!insertPlainly(file, n)) {
+                std::fprintf(stderr, "the plain side failed\n");
+                std::abort();
+            }
+        },
         "plain_ms");
+    state.counters["goal_ratio"] = 3;
+    state.counters["goal_ms"] = 10000;
     state.counters["heap_growth_mb"] = double(growth) / 1024.0;
     state.counters["heap_growth_tenth_mb"] = double(tenthGrowth) / 1024.0;
 }

@@ -97,11 +97,12 @@ std::vector<std::string> catalogueStatements(const std::string& path) {
 }
 
 // The plain side: the same statements and the 100 floor plan rows in one transaction.
-void replaySchema(const std::string& path, const std::vector<std::string>& statements) {
+// False when a statement failed.
+bool replaySchema(const std::string& path, const std::vector<std::string>& statements) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    for (const std::string& s : statements) sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr);
+    bool ok = sqlite3_exec(db, "PRAGMA journal_mode=WAL; BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const std::string& s : statements) ok = sqlite3_exec(db, s.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO FloorLayoutItem (qeluid, Name, ActionName, StartRow, StartColumn) "
                            "VALUES (?, ?, ?, ?, ?)", -1, &insert, nullptr);
@@ -113,11 +114,12 @@ void replaySchema(const std::string& path, const std::vector<std::string>& state
         sqlite3_bind_text(insert, 3, name.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(insert, 4, i / 10);
         sqlite3_bind_int(insert, 5, i % 10);
-        sqlite3_step(insert);
+        ok = sqlite3_step(insert) == SQLITE_DONE && ok;
     }
     sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
     sqlite3_close(db);
+    return ok;
 }
 
 void BM_SchemaBuildOfANewDatabase(benchmark::State& state) {
@@ -150,12 +152,14 @@ void BM_SchemaBuildOfANewDatabase(benchmark::State& state) {
         }
         ours += elapsedMillis(start);
         start = std::chrono::steady_clock::now();
-        replaySchema(folder.file("plain" + stamp + ".db"), statements);
+        const bool replayed = replaySchema(folder.file("plain" + stamp + ".db"), statements);
         plain += elapsedMillis(start);
+        if (!replayed) state.SkipWithError("the plain side failed");
     }
     state.counters["ours_ms"] = ours / n;
     state.counters["plain_ms"] = plain / n;
     state.counters["ratio"] = ours / plain;
+    state.counters["goal_ratio"] = 1.5;
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
 BENCHMARK(BM_SchemaBuildOfANewDatabase)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -50,6 +50,7 @@ public:
         static const qelRecordTable<OldShelf> t = qelRecordTable<OldShelf>(u"Shelf").text(u"Code", &OldShelf::Code, 20);
         return t;
     }
+    bool loadByCode(const qelString& code) { return loadWhere({{u"Code", u"=", code}}); }
     qelString Code;
 };
 
@@ -125,6 +126,50 @@ TEST_P(RecordPatternTest, UpgradeAddsColumnsWithTheirDefaults) {
     EXPECT_EQ(one("SELECT IsOpen FROM Shelf WHERE qeluid='k2'"), "Y");
     // A column without a default stays empty.
     EXPECT_EQ(one("SELECT COALESCE(Price, 'null') FROM Shelf WHERE qeluid='k2'"), "null");
+}
+
+// A new table made in one statement has the columns, types and indexes that
+// an older table gets from the upgrade.
+TEST_P(RecordPatternTest, ANewTableHasWhatAnUpgradeGives) {
+    ASSERT_TRUE(Shelf::createSchema(&db()));
+    Catalogue fresh = catalogue(u"Shelf");
+    ASSERT_TRUE(db().ExecuteSql(q("DROP TABLE Shelf")));
+    ASSERT_TRUE(OldShelf::createSchema(&db()));
+    ASSERT_TRUE(Shelf::createSchema(&db()));
+    Catalogue upgraded = catalogue(u"Shelf");
+    EXPECT_EQ(fresh.columns, upgraded.columns);
+    EXPECT_EQ(fresh.indexes, upgraded.indexes);
+}
+
+// A class's kept read is the read of its own columns: another class of the
+// same table reads its own, and a read kept before an upgrade sees the
+// columns the upgrade added.
+TEST_P(RecordPatternTest, KeptReadsFollowTheirClassAndTheSchema) {
+    ASSERT_TRUE(OldShelf::createSchema(&db()));
+    OldShelf old;
+    old.Code = u"A1";
+    qelString message;
+    ASSERT_TRUE(old.save(message)) << ascii(message);
+    OldShelf back;
+    ASSERT_TRUE(back.loadByUid(old.getUid()));
+    EXPECT_EQ(ascii(back.Code), "A1");
+    ASSERT_TRUE(Shelf::createSchema(&db()));
+    ASSERT_TRUE(db().ExecuteSql(q("UPDATE Shelf SET Label = 'top', Position = 3 WHERE qeluid = ?"), {old.getUid()}));
+    for (int twice = 0; twice < 2; ++twice) {
+        Shelf s;
+        ASSERT_TRUE(s.loadByUid(old.getUid()));
+        EXPECT_EQ(ascii(s.Code), "A1");
+        EXPECT_EQ(ascii(s.Label), "top");
+        EXPECT_EQ(s.Position, 3);
+        EXPECT_EQ(ascii(s.getNativeId()), ascii(old.getNativeId()));
+        OldShelf o;
+        ASSERT_TRUE(o.loadByCode(u"a1"));
+        EXPECT_EQ(ascii(o.getUid()), ascii(old.getUid()));
+    }
+    std::vector<Shelf> list;
+    ASSERT_TRUE(Shelf::loadList(list, {{u"Code", u"=", u"a1"}}));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(ascii(list[0].Label), "top");
 }
 
 TEST_P(RecordPatternTest, FailedStepIsReported) {
@@ -306,6 +351,16 @@ TEST(RecordValues, DatesAndTimes) {
     }
     EXPECT_EQ(qelRecordValues::cents(0.005), 1);
     EXPECT_EQ(qelRecordValues::cents(-2.125), -213);
+}
+
+// Amounts are written as the text formatter writes them, ties and signs included.
+TEST(RecordValues, AmountsAreWrittenAsTheFormatterWritesThem) {
+    const double values[] = {0,       -0.0,       0.005,     -0.005,   1.005,     2.675,    0.125, -2.125,
+                             1e15 / 3, 123456.785, -99.995,   1e-9,     4.35,      1e300,    12.5,  -0.4999};
+    for (double v : values)
+        for (int decimals : {0, 1, 2, 3, 4, 6})
+            EXPECT_EQ(ascii(qelRecordValues::writeAmount(v, decimals)), ascii(qelString::fromDouble(v, decimals)))
+                << v << " with " << decimals;
 }
 
 }  // namespace

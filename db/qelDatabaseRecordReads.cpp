@@ -1,0 +1,107 @@
+// Reads of record classes: the rows a recordset with the same filters would
+// hold, in its order, with only the columns the class reads. The statement of
+// each shape (table, condition, order, limit, columns) is built once and kept
+// until the schema changes or the connection closes.
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+
+namespace {
+
+void appendKeyPart(std::u16string& key, std::u16string_view part) {
+    key.append(part);
+    key.push_back(u'\x1');
+}
+
+}  // namespace
+
+int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt) {
+    if (!connected) {
+        lastError = qelString(u"The database is not connected");
+        return 0;
+    }
+    // The terms a recordset adds: this location first, the active rows last.
+    std::vector<RecordsetFilter> working;
+    working.reserve(read.filters.size() + 2);
+    working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
+    working.back().comparedAsStored = 1;
+    bool namesActive = false;
+    for (const RecordsetFilter& f : read.filters) {
+        if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
+        if (!f.column.equalsNoCaseCStr(u"locationid")) working.push_back(f);
+    }
+    if (!namesActive) {
+        working.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+        working.back().comparedAsStored = 1;
+    }
+    // The shape: what the statement's text depends on; values are bound.
+    std::u16string key;
+    key.reserve(160);
+    appendKeyPart(key, read.table.view());
+    for (const RecordsetFilter& f : working) {
+        appendKeyPart(key, f.column.view());
+        appendKeyPart(key, f.operatorText.view());
+        key.push_back(f.comparedAsStored ? u'S' : u's');
+        if (f.isExpression) appendKeyPart(key, f.value.view());
+        else if (f.column.equalsNoCaseCStr(u"NativeID")) appendKeyPart(key, qelSqlBuilder::isInteger(f.value) ? u"i" : u"t");
+        key.push_back(u'\x2');
+    }
+    appendKeyPart(key, read.sortColumn.view());
+    key.push_back(read.ascending ? u'A' : u'D');
+    appendKeyPart(key, qelString::fromInt64(read.limit).view());
+    appendKeyPart(key, qelString::fromInt64(static_cast<int64_t>(reinterpret_cast<uintptr_t>(read.reader))).view());
+    qelSqlBuilder builder = GetSqlBuilder();
+    qelSqlParams params;
+    params.reserve(working.size());
+    auto found = recordReads.find(key);
+    if (found != recordReads.end()) {
+        builder.filterValues(working, params);
+    } else {
+        const std::vector<ColumnInfo>& columns = tableColumns(read.table);
+        if (columns.empty()) {
+            lastError = qelString(u"Table ") + read.table + u" does not contain any columns - Invalid table";
+            return 0;
+        }
+        qelString condition, error;
+        if (!builder.filtersToSql(working, columns, condition, params, error)) {
+            lastError = error;
+            return 0;
+        }
+        KeptRecordRead plan;
+        qelSqlDialect dialect = builder.getDialect();
+        qelString list;
+        int position = 0;
+        for (const qelString& name : read.columns) {
+            if (qelSqlBuilder::findColumn(columns, name) < 0) {
+                plan.columnAt.push_back(-1);
+                continue;
+            }
+            if (position > 0) list.appendChar(u',');
+            list.append(dialect.quoteIdentifier(name));
+            plan.columnAt.push_back(position++);
+        }
+        if (position == 0) list = dialect.quoteIdentifier(qelString(u"qeluid"));
+        // The order of a recordset: the newest update first unless a column is given.
+        qelString sort = read.sortColumn;
+        int ascending = read.ascending;
+        if (sort.length() == 0) {
+            sort = qelString(u"updatedatetime");
+            ascending = 0;
+        }
+        qelString order, reverse;
+        if (!builder.orderBy(sort, ascending, qelString(), columns, order, reverse, error)) {
+            lastError = error;
+            return 0;
+        }
+        plan.sql = qelString(u"SELECT ") + list + builder.fromPart(read.table, condition) + order;
+        if (read.limit > 0) plan.sql.append(dialect.paging(0, read.limit));
+        if (recordReads.size() >= 256) recordReads.clear();
+        found = recordReads.emplace(std::move(key), std::move(plan)).first;
+    }
+    if (!cursor.Open(&native, databaseKind, found->second.sql, params)) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
+    columnAt = &found->second.columnAt;
+    return 1;
+}
