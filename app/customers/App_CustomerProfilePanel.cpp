@@ -202,7 +202,7 @@ void App_CustomerProfilePanel::refreshSummary() {
     // A key without a stored customer (the walk-in customer) has no figures.
     CustomerTotals t;
     if (!computeCustomerTotals(customerKey, t)) return;
-    const double balance = balanceOf(t);
+    const double balance = t.balance;
     addSummaryRow(u"Settled Sales", signedAmount(u"(+) ", t.sales));
     addSummaryRow(u"Returns", signedAmount(u"(-) ", t.returns));
     addSummaryRow(u"Payments", signedAmount(u"(-) ", t.payments));
