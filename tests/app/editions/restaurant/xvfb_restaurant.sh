@@ -100,7 +100,7 @@ done
 [ "$(q "SELECT CAST(FullfilledQuantity AS INTEGER) FROM OrderDetail WHERE qeluid = 'd-1'")" = "1" ] ||
   fail "the burger's unit is not stored: $(q "SELECT FullfilledQuantity FROM OrderDetail WHERE qeluid = 'd-1'")"
 shot xvfb-restaurant-kitchen-monitor-fulfilled
-click 1199 952
+xdotool key Escape
 waitFor '^Active Orders$' gone
 
 stopProgram || fail "no clean end"
