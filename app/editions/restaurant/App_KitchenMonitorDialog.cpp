@@ -4,7 +4,8 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 
-App_KitchenMonitorDialog::App_KitchenMonitorDialog() = default;
+// Escape closes the screen as its close box does.
+App_KitchenMonitorDialog::App_KitchenMonitorDialog() { setEscapeCancels(1); }
 
 App_KitchenMonitorDialog::~App_KitchenMonitorDialog() = default;
 

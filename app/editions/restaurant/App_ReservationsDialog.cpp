@@ -4,7 +4,8 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 
-App_ReservationsDialog::App_ReservationsDialog() = default;
+// Escape closes the screen as its close box does.
+App_ReservationsDialog::App_ReservationsDialog() { setEscapeCancels(1); }
 
 App_ReservationsDialog::~App_ReservationsDialog() = default;
 

@@ -108,20 +108,17 @@ void App_RestaurantLayoutDialog::copyForm(const LayoutItemDialog& form, FloorLay
     table.RowSpan = form.rowSpan;
 }
 
-int App_RestaurantLayoutDialog::addIconRequested(int row, int column, qelString& key, qelString& caption,
-                                                 qelString& text, qelString& picture, qelColor& background,
-                                                 qelColor& foreground, int& columnSpan, int& rowSpan) {
-    LayoutItemDialog form;
+int App_RestaurantLayoutDialog::runForm(LayoutItemDialog& form, FloorLayoutItem& table, int row, int column,
+                                        qelString& caption, qelString& text, qelString& picture,
+                                        qelColor& background, qelColor& foreground, int& columnSpan, int& rowSpan) {
     form.startRow = row;
     form.startColumn = column;
     form.showModal(this);
     if (!form.result) return 0;
-    FloorLayoutItem table;
     copyForm(form, table);
     table.StartRow = row;
     table.StartColumn = column;
     if (!store(table, false)) return 0;
-    key = table.getUid();
     caption = table.Name;
     text = table.ActionName;
     picture = table.ImagePath;
@@ -129,6 +126,17 @@ int App_RestaurantLayoutDialog::addIconRequested(int row, int column, qelString&
     foreground = table.ForegroundColor;
     columnSpan = table.ColumnSpan;
     rowSpan = table.RowSpan;
+    return 1;
+}
+
+int App_RestaurantLayoutDialog::addIconRequested(int row, int column, qelString& key, qelString& caption,
+                                                 qelString& text, qelString& picture, qelColor& background,
+                                                 qelColor& foreground, int& columnSpan, int& rowSpan) {
+    LayoutItemDialog form;
+    FloorLayoutItem table;
+    if (!runForm(form, table, row, column, caption, text, picture, background, foreground, columnSpan, rowSpan))
+        return 0;
+    key = table.getUid();
     return 1;
 }
 
@@ -145,22 +153,7 @@ int App_RestaurantLayoutDialog::editIconRequested(int row, int column, qelString
     form.foreground = foreground;
     form.columnSpan = columnSpan;
     form.rowSpan = rowSpan;
-    form.startRow = row;
-    form.startColumn = column;
-    form.showModal(this);
-    if (!form.result) return 0;
-    copyForm(form, table);
-    table.StartRow = row;
-    table.StartColumn = column;
-    if (!store(table, false)) return 0;
-    caption = table.Name;
-    text = table.ActionName;
-    picture = table.ImagePath;
-    background = table.BackgroundColor;
-    foreground = table.ForegroundColor;
-    columnSpan = table.ColumnSpan;
-    rowSpan = table.RowSpan;
-    return 1;
+    return runForm(form, table, row, column, caption, text, picture, background, foreground, columnSpan, rowSpan);
 }
 
 int App_RestaurantLayoutDialog::deleteIconRequested(int, int, const qelString& key, const qelString& caption,

@@ -45,4 +45,9 @@ private:
     // Stores the table after checking its place; shows why when refused.
     bool store(FloorLayoutItem& table, bool quiet);
     static void copyForm(const LayoutItemDialog& form, FloorLayoutItem& table);
+    // Runs the form for the table at that cell and stores what it gives;
+    // 1 with the stored values handed back.
+    int runForm(LayoutItemDialog& form, FloorLayoutItem& table, int row, int column, qelString& caption,
+                qelString& text, qelString& picture, qelColor& background, qelColor& foreground, int& columnSpan,
+                int& rowSpan);
 };

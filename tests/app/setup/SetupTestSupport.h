@@ -129,6 +129,12 @@ protected:
             d.repaint();
             for (int i = 0; i < d.fileBrowser.getEntryCount(); ++i) {
                 if (d.fileBrowser.entryAt(i).name.toUtf8() != file.filename().string()) continue;
+                // A folder of many files is paged: on to the file's page.
+                for (int page = 0; page < 50 && i > d.fileBrowser.getLastVisibleEntry(); ++page) {
+                    const qelRect next = d.fileBrowser.getNextPageRect();
+                    clickIn(d, next.x + next.width / 2, next.y + next.height / 2);
+                    d.repaint();
+                }
                 const qelRect r = d.fileBrowser.entryAt(i).rect;
                 const int x = r.x + r.width / 2, y = r.y + r.height / 2;
                 clickIn(d, x, y);

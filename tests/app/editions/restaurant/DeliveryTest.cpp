@@ -2,7 +2,8 @@
 // the menu is listed on the "Delivery and Takeout Status" card (the default
 // restaurant type serves both), goes through its statuses in the delivery
 // form, each stored with its employee and moment; an open order of an
-// earlier day stays listed; a dine-in order is in neither list.
+// earlier day stays listed; a dine-in order is in neither list; a status
+// that could not be stored is said and the row keeps its values.
 
 #include "foundation/qelDateTime.h"
 #include "records/Employee.h"
@@ -82,7 +83,21 @@ TEST_F(DeliveryTest, ADeliveryOrderGoesThroughItsStatusesAndOpenOrdersOfEarlierD
             EXPECT_EQ(cell(board.deliveryOrdersList, 0, u"OrderDeliveryStatus"), status);
         }
         saveScreenshotOf(host, "restaurant-deliveries");
+
+        // Yesterday's take-out order vanished meanwhile: the failed update is said.
+        const std::u16string before = cell(board.takeoutOrdersList, 0, u"OrderDeliveryStatus");
+        database.db().ExecuteSql(q("DELETE FROM OrderHeader WHERE qeluid = 'old-pickup'"));
+        answerWhenOpen<qelGeneralInputDialog>([this, &driver](qelGeneralInputDialog& form) {
+            form.setValue(u"deliveryStatus", u"Ready");
+            form.setValue(u"deliveredByEmployeeID", driver.getUid());
+            answerBox();
+            clickOn(form, form.okButton);
+        });
+        pressStatusButton(board.takeoutOrdersList, 0);
+        EXPECT_EQ(cell(board.takeoutOrdersList, 0, u"OrderDeliveryStatus"), before) << "the row keeps its values";
     });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind(u"The delivery status could not be stored", 0), 0u) << ascii(qelString(boxes[0].text.c_str()));
     const qelSqlParams key{qelSqlValue(orderId)};
     EXPECT_EQ(scalar("SELECT OrderDeliveryStatus FROM OrderHeader WHERE qeluid = ?", key), "Delivered");
     EXPECT_EQ(ascii(qelString::fromUtf8(scalar("SELECT DeliveredByEmployeeID FROM OrderHeader WHERE qeluid = ?", key))),

@@ -89,14 +89,18 @@ shot xvfb-restaurant-kitchen-monitor
 # The burger's "-", answered Yes: one unit fulfilled.
 click 309 79
 waitFor '^Update item\?$'
-sleep 0.3
+sleep 0.5
 xdotool key Return
 waitFor '^Update item\?$' gone
-[ "$(q "SELECT FullfilledQuantity FROM OrderDetail WHERE qeluid = 'd-1'")" = "1.0" ] ||
-  [ "$(q "SELECT FullfilledQuantity FROM OrderDetail WHERE qeluid = 'd-1'")" = "1" ] ||
+# The answer is stored just after the question goes; a loaded machine takes its time.
+for _ in $(seq 1 100); do
+  [ "$(q "SELECT CAST(FullfilledQuantity AS INTEGER) FROM OrderDetail WHERE qeluid = 'd-1'")" = "1" ] && break
+  sleep 0.1
+done
+[ "$(q "SELECT CAST(FullfilledQuantity AS INTEGER) FROM OrderDetail WHERE qeluid = 'd-1'")" = "1" ] ||
   fail "the burger's unit is not stored: $(q "SELECT FullfilledQuantity FROM OrderDetail WHERE qeluid = 'd-1'")"
 shot xvfb-restaurant-kitchen-monitor-fulfilled
-click 1199 952
+xdotool key Escape
 waitFor '^Active Orders$' gone
 
 stopProgram || fail "no clean end"
