@@ -243,8 +243,9 @@ void App_Dashboard_Salon::openRequestCommand(bool newRequest) {
     loadAppointments(bookDate);
 }
 
-// Reminders go through the e-mail road of the customers' screens; the count
-// says how many were sent and how many failed.
+// Each reminder goes as a text message through the customer's carrier and as
+// an e-mail, both on the e-mail road of the customers' screens; the count
+// says how many messages were sent and how many failed.
 void App_Dashboard_Salon::sendReminders() {
     qelString date;
     int day = 0, month = 0, year = 0;
@@ -266,14 +267,13 @@ void App_Dashboard_Salon::sendReminders() {
             const qelString text = qelString(u"This is a reminder that you have an appointment for a ") +
                                    a.ServiceName + u" on " + shownDate + u" at " + formatDisplayTime(a.AppointmentTime) +
                                    u" with " + companyName;
-            if (c.loadByUid(a.CustomerID) && c.Email.length() &&
-                screens->sendEmail(c.Email, u"Appointment Reminder", text, error))
-                ++sent;
-            else
-                ++failed;
+            const bool known = c.loadByUid(a.CustomerID);
+            (known && screens->sendTextMessage(a.CustomerID, text, error) ? sent : failed) += 1;
+            (known && c.Email.length() && screens->sendEmail(c.Email, u"Appointment Reminder", text, error) ? sent
+                                                                                                           : failed) += 1;
         }
     } else {
-        failed = static_cast<int>(due.size());
+        failed = 2 * static_cast<int>(due.size());
     }
     showInfoMessage(qelString(u"A total of ") + qelString::fromInt(sent) + u" reminders were sent, " +
                         qelString::fromInt(failed) + u" could not be sent!",

@@ -289,7 +289,8 @@ TEST_F(SalonRulesTest, RemindersThatCannotBeSentAreCountedAsNotSent) {
         pressCommand(dash, u"SendReminders");
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"A total of 0 reminders were sent, 1 could not be sent!");
+    // Its text message and its e-mail.
+    EXPECT_EQ(boxes[0].text, u"A total of 0 reminders were sent, 2 could not be sent!");
 }
 
 }  // namespace
