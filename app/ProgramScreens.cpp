@@ -41,6 +41,7 @@
 #include "app/products/ProductDialog.h"
 #include "app/products/ProductScreens.h"
 #include "app/products/SupplierDialog.h"
+#include "app/reports/App_CustomerHistoryReport.h"
 #include "app/reports/RentalReturn.h"
 #include "app/reports/ReportViewerDialog.h"
 #include "app/sales/App_GiftCertificate.h"
@@ -232,6 +233,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::ReceivedInventoryHistory, modal<App_ReceivedInventoryHistoryDialog>()},
         {AdminScreen::Karats, modal<KaratDialog>(1, 0)},
         {AdminScreen::LoanCalculator, modal<LoanCalculator>()},
+        {AdminScreen::CustomerActivityReport, modal<App_CustomerHistoryReport>(qelString())},
         {AdminScreen::ReportViewer, [](qelComponent* parent) { openReportViewer(parent); }},
         {AdminScreen::GasStationSettings, modal<GasStationSettingsDialog>()},
         {AdminScreen::FuelTypes, modal<FuelTypesDialog>()},

@@ -2,6 +2,7 @@
 
 #include "app/editions/salon/AppointmentRequestDialog.h"
 #include "app/editions/salon/SalonAppointments.h"
+#include "app/reports/App_CustomerHistoryReport.h"
 #include "app/sales/App_SaleDialog.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/ICustomerDashboard.h"
@@ -205,7 +206,8 @@ void App_Dashboard_Salon::lookUpCustomer() {
     if (c.loadByUid(id)) lookedUpCustomerEmail = c.Email;
     lookedUpCustomerId = id;
     lookedUpCustomerName = name;
-    showCustomerHistory(id);
+    App_CustomerHistoryReport history(id);
+    history.showModal(this);
 }
 
 void App_Dashboard_Salon::showCustomerHistory(const qelString& customerId) {

@@ -2,6 +2,7 @@
 
 #include "app/editions/specialty/App_AirtimePaymentDialog.h"
 #include "app/editions/specialty/App_RepairOrderDialog.h"
+#include "app/reports/App_CustomerHistoryReport.h"
 #include "app/shell/RecordSelector.h"
 #include "app/shell/ShellScreens.h"
 #include "db/IDatabase.h"
@@ -385,7 +386,8 @@ void App_Dashboard_Cellphone::showCustomerHistory() {
         showErrorMessage(u"Please select a customer first!", u"No customer selected");
         return;
     }
-    sayNotInThisBuild(this, u"The customer history");
+    App_CustomerHistoryReport history(selectedCustomerId);
+    history.showModal(this);
 }
 
 void App_Dashboard_Cellphone::mouseEvent(MouseEvent* event) {

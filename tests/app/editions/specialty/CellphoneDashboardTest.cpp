@@ -4,6 +4,7 @@
 
 #include "app/editions/specialty/App_AirtimePaymentDialog.h"
 #include "app/editions/specialty/App_Dashboard_Cellphone.h"
+#include "app/reports/App_CustomerHistoryReport.h"
 #include "records/AirtimePayment.h"
 #include "records/RepairOrder.h"
 #include "records/qelRecordStore.h"
@@ -149,6 +150,7 @@ TEST_P(CellphoneTest, TheWorkingListsFilterSearchAsTypedAndKeepGoneCustomers) {
 
 TEST_P(CellphoneTest, TheDashboardOpensTheSaleScreenForAPickupOrder) {
     dashtest::RecordingScreens screens;
+    std::u16string historyTitle;
     App_Dashboard_Cellphone dashboard;
     fill(dashboard);
     payment(u"3569380356943809", u"20261215", u"", customer);
@@ -161,7 +163,14 @@ TEST_P(CellphoneTest, TheDashboardOpensTheSaleScreenForAPickupOrder) {
         clickOn(host, dashboard.findCustomerButton);
         host.repaint();
         screenshot(host, "specialty-cellphone-dashboard");
+        answer<App_CustomerHistoryReport>([&](App_CustomerHistoryReport& d) {
+            historyTitle = str(d.panel.grid.getTitle());
+            screenshot(d, "reports-customer-history");
+            clickOn(d, d.cancelButton);
+        });
+        clickOn(host, dashboard.customerHistoryButton);
     });
+    EXPECT_EQ(historyTitle.rfind(u"Customer Name: Pat Quill", 0), 0u) << "the history of the card's customer";
     ASSERT_FALSE(screens.calls.empty());
     EXPECT_EQ(screens.calls[0], u"NewOrder Pickup ");
     EXPECT_EQ(str(dashboard.nameValue.getText()), u"Pat Quill");
