@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/reports/CustomerBalance.h"
+#include "app/reports/IngredientsReport.h"
 #include "app/reports/LaborReport.h"
 #include "app/reports/ListReports.h"
 #include "app/reports/ReportBuilders.h"
@@ -67,7 +68,7 @@ const std::vector<Entry>& entries() {
         {u"Cellular Repairs Report", L::Cellular, C::None, u"buildRepairsReport", {A::From, A::To, A::Empty}, O::Preview, nullptr},
         {u"Expenses Report", L::NotGasStation, C::None, u"buildExpensesReport", {A::From, A::To, A::Empty}, O::Preview, nullptr},
         {u"Product Costing Report", L::NotGasStation, C::None, u"buildProductCostingReport", {A::Karat, A::Category}, O::Preview, nullptr},
-        {u"Ingredients Estimation Report", L::Restaurant, C::None, u"buildIngredientsEstimationReport", {}, O::Preview, nullptr},
+        {u"Ingredients Estimation Report", L::Restaurant, C::ProductQuantities, u"buildIngredientsEstimationReport", {}, O::Preview, nullptr},
         {u"Gratuity Report", L::Always, C::None, u"buildGratuityReport", {A::From, A::To}, O::Preview, nullptr},
         {u"Labor Report", L::Always, C::None, u"buildLaborReport", {A::From, A::To}, O::Preview, &P::EditLaborHours},
         {u"Products Rented Out", L::Rental, C::None, u"buildRentedOutProductsReport", {}, O::Preview, nullptr},
@@ -222,7 +223,11 @@ bool planReport(const qelString& name, const ReportFilters& filters, ReportChoos
     const Entry* e = find(name);
     if (!e) return false;
     qelString chosen;
-    if (e->choice != ReportChoice::None && !chooser.choose(e->choice, chosen)) return false;
+    if (e->choice == ReportChoice::ProductQuantities) {
+        if (!chooser.chooseQuantities(call.quantities)) return false;
+    } else if (e->choice != ReportChoice::None && !chooser.choose(e->choice, chosen)) {
+        return false;
+    }
     call.builder = e->builder;
     call.output = e->output;
     for (Arg a : e->arguments) call.arguments.push_back(argument(a, filters, chosen));
@@ -235,6 +240,11 @@ bool runReport(qelReportViewer& report, const ReportCall& call, qelString& messa
         case ReportOutput::Nothing: return true;
         case ReportOutput::Maintenance: return runMaintenance(call, message);
         case ReportOutput::Preview: break;
+    }
+    if (call.builder == u"buildIngredientsEstimationReport") {
+        buildIngredientsEstimationReport(report, call.quantities);
+        shown = !report.showPreview(message);
+        return !shown;
     }
     const auto found = builders().find(std::u16string(call.builder.view()));
     if (found == builders().end()) {

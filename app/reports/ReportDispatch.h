@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "foundation/qelProperty.h"
 #include "foundation/qelString.h"
 
 class App_Software;
@@ -18,7 +19,7 @@ struct ReportFilters {
     qelString from, to, karatId, categoryId;
 };
 
-enum class ReportChoice { None, Customer, Employee, Supplier };
+enum class ReportChoice { None, Customer, Employee, Supplier, ProductQuantities };
 enum class ReportOutput { Preview, Maintenance, Nothing };
 
 // What a report needs the user to choose before it runs.
@@ -27,6 +28,12 @@ public:
     virtual ~ReportChooser() = default;
     // False when the user cancelled.
     virtual bool choose(ReportChoice choice, qelString& id) = 0;
+    // The planned quantity of each product (name: its key, value: the
+    // quantity); false when the user cancelled. Without a grid: none.
+    virtual bool chooseQuantities(std::vector<qelProperty>& entries) {
+        entries.clear();
+        return true;
+    }
 };
 
 // The call a report name comes to: the builder and its arguments after the
@@ -34,6 +41,8 @@ public:
 struct ReportCall {
     qelString builder;
     std::vector<qelString> arguments;
+    // The planned quantities of a report that takes them.
+    std::vector<qelProperty> quantities;
     ReportOutput output = ReportOutput::Nothing;
 };
 

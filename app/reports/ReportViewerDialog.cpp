@@ -5,6 +5,7 @@
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/GridSelection.h"
 #include "app/shell/RecordSelector.h"
+#include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelDateTime.h"
@@ -13,6 +14,7 @@
 #include "records/Karat.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/tables/GridInputDialog.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelMessageBox.h"
 
@@ -157,8 +159,41 @@ bool ReportViewerDialog::choose(ReportChoice choice, qelString& id) {
         case ReportChoice::Employee: return selector.selectEmployee(this, id, name) != 0;
         case ReportChoice::Supplier: return selector.selectSupplier(this, id, name, 0) != 0;
         case ReportChoice::None: return true;
+        case ReportChoice::ProductQuantities: return false;
     }
     return false;
+}
+
+bool ReportViewerDialog::chooseQuantities(std::vector<qelProperty>& entries) {
+    entries.clear();
+    // The products that have ingredients; the others would add nothing.
+    ReadOnlyCursor cursor;
+    const qelString sql =
+        u"SELECT qeluid, Name, Sku FROM Product WHERE isactive<>'N' AND locationid=? AND qeluid IN (SELECT ProductID "
+        u"FROM ProductCosting WHERE isactive<>'N') ORDER BY Name";
+    GridInputDialog input;
+    input.setTitle(u"Enter the quantity of each product to estimate");
+    input.addColumn(u"ProductID", u"ProductID", 1, 0, qelGridText, 0);
+    input.addColumn(u"Name", u"Product", 5, 0, qelGridText, 1);
+    input.addColumn(u"Sku", u"Sku", 2, 0, qelGridText, 1);
+    input.addColumn(u"Quantity", u"Quantity", 2, 1, qelGridDecimal, 1);
+    if (qelRecordStore::query(cursor, sql, {qelSqlValue(qelRecordStore::locationId())})) {
+        while (cursor.FetchNext()) {
+            const int64_t row = input.grid.addRow(0);
+            for (const char16_t* column : {u"Name", u"Sku"}) input.grid.setCellValue(row, column, cursor.GetFieldValue(column));
+            input.grid.setCellValue(row, u"ProductID", cursor.GetFieldValue(u"qeluid"));
+        }
+        cursor.Close();
+    }
+    input.showModal(this);
+    if (!input.getResult()) return false;
+    for (int64_t row = 0; row < input.getRowCount(); ++row) {
+        qelString key, quantity;
+        input.getCellValue(row, u"ProductID", key);
+        input.getCellValue(row, u"Quantity", quantity);
+        if (quantity.toDouble() >= 0.01) entries.emplace_back(key, quantity);
+    }
+    return true;
 }
 
 void ReportViewerDialog::displayReport() {

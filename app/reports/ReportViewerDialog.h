@@ -29,6 +29,8 @@ public:
     void displayReport();
     // ReportChooser: a customer, employee or supplier picked by the user.
     bool choose(ReportChoice choice, qelString& id) override;
+    // The quantity of each product that has ingredients, in a grid.
+    bool chooseQuantities(std::vector<qelProperty>& entries) override;
 
     int getResult() const { return result; }
     const ReportFilters& getFilters() const { return filters; }

@@ -27,12 +27,20 @@ public:
         id = choice == ReportChoice::Customer ? u"cust-1" : choice == ReportChoice::Employee ? u"emp-1" : u"sup-1";
         return true;
     }
+    bool chooseQuantities(std::vector<qelProperty>& entries) override {
+        asked.push_back(ReportChoice::ProductQuantities);
+        if (cancel) return false;
+        entries = {{u"prod-1", u"2.5"}};
+        return true;
+    }
 };
 
 std::string joined(const ReportCall& call) {
     std::string text = ascii(call.builder) + "(";
     for (size_t i = 0; i < call.arguments.size(); ++i) text += (i ? "," : "") + ascii(call.arguments[i]);
-    return text + ")";
+    text += ")";
+    for (const qelProperty& q : call.quantities) text += "[" + ascii(q.name) + "=" + ascii(q.value) + "]";
+    return text;
 }
 
 class ReportDispatchTest : public ::testing::Test {
@@ -78,7 +86,7 @@ TEST_F(ReportDispatchTest, EveryNameRunsItsBuilderWithItsFilters) {
         {"Cellular Payments Report", "buildAirtimePaymentsReport(20250101,20250131,)"},
         {"Cellular Repairs Report", "buildRepairsReport(20250101,20250131,)"},
         {"Product Costing Report", "buildProductCostingReport(k-9,c-7)"},
-        {"Ingredients Estimation Report", "buildIngredientsEstimationReport()"},
+        {"Ingredients Estimation Report", "buildIngredientsEstimationReport()[prod-1=2.5]"},
         {"Gratuity Report", "buildGratuityReport(20250101,20250131)"},
         {"Labor Report", "buildLaborReport(20250101,20250131)"},
         {"Products Rented Out", "buildRentedOutProductsReport()"},
@@ -111,7 +119,8 @@ TEST_F(ReportDispatchTest, EveryNameRunsItsBuilderWithItsFilters) {
 
 TEST_F(ReportDispatchTest, ACancelledChoiceRunsNothing) {
     for (const char16_t* name : {u"Fullfillment Report - By Customer", u"Commissions Detailed Report By Employee",
-                                 u"Fuel Purchases By Vendor Report", u"Rental History By Customer"}) {
+                                 u"Fuel Purchases By Vendor Report", u"Rental History By Customer",
+                                 u"Ingredients Estimation Report"}) {
         AnsweringChooser chooser;
         chooser.cancel = true;
         ReportCall call;

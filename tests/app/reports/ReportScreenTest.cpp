@@ -7,8 +7,11 @@
 #include "app/reports/ReportViewerDialog.h"
 #include "foundation/qelDateTime.h"
 #include "records/ClockInOutRecord.h"
+#include "records/ProductCosting.h"
+#include "ui/tables/GridInputDialog.h"
 #include "records/EmployeePermissions.h"
 #include "tests/app/payments/PaymentsTestSupport.h"
+#include "tests/app/shell/DashboardTestSupport.h"
 #include "tests/app/reports/ReportTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
 #include "ui/widgets/qelCalendarDialog.h"
@@ -128,6 +131,42 @@ TEST_F(ReportScreenTest, TheDaysSalesAndTheLaborReportArePreviewedPrintedAndExpo
          "for r in range(s.nrows): print('|'.join(str(v) for v in s.row_values(r)))\n",
          exports + "output_1.xls"});
     EXPECT_NE(read.find("Erin Moss|8 Hours and 30 Minutes|"), std::string::npos) << read;
+}
+
+TEST_F(ReportScreenTest, TheIngredientsOfThePlannedProductsAreEstimatedFromTheQuantitiesTyped) {
+    dashtest::ScopedEdition restaurant(u"QoRestaurant");
+    const qelString pizza = reporttest::makeProduct(u"PIZZA-1", 9, 3);
+    ProductCosting flour;
+    flour.ProductID = pizza;
+    flour.Description = u"Flour";
+    flour.MeasurementUnit = u"kg";
+    flour.Quantity = 0.3;
+    flour.Cost = 1.2;
+    qelString message;
+    ASSERT_TRUE(flour.save(message)) << ascii(message);
+    int64_t offered = -1;
+    std::u16string quantity, cost;
+    run([&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            pick(d, u"Ingredients Estimation Report");
+            answerWhenOpen<GridInputDialog>([&](GridInputDialog& g) {
+                offered = g.getRowCount();
+                g.grid.setCellValue(0, u"Quantity", u"2.5");
+                clickOn(g, g.okButton);
+            });
+            clickOn(d, d.displayButton);
+            if (d.reportArea.getLineCount() == 1) {
+                quantity = str(d.reportArea.getLineValue(0, u"Quantity"));
+                cost = str(d.reportArea.getLineValue(0, u"Cost"));
+            }
+            clickOn(d, d.closeButton);
+        });
+        dialog.showModal(&host);
+    });
+    EXPECT_EQ(offered, 1) << "only the products that have ingredients";
+    EXPECT_EQ(qelString(quantity.c_str()).toDouble(), 0.75) << "2.5 x 0.3 kg";
+    EXPECT_EQ(qelString(cost.c_str()).toDouble(), 3.0) << "2.5 x 1.20";
 }
 
 TEST_F(ReportScreenTest, TheStaffReportsNeedTheirRightsAndTheScreenTheAdministrators) {
