@@ -1,17 +1,11 @@
 #include "app/customers/App_SMSCarrierSetupDialog.h"
 
-#include "app/products/ScreenButtons.h"
 #include "records/SMSCarrier.h"
-#include "ui/core/ActionEvent.h"
-#include "ui/core/MouseEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "foundation/qelServices.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 App_SMSCarrierSetupDialog::App_SMSCarrierSetupDialog() {
-    setUpButtons(this, {{&addButton, u"Add", u"add.gif"},
-                        {&editButton, u"Edit", u"edit.gif"},
-                        {&deleteButton, u"Delete", u"delete.gif"}});
     grid.setTitle(u"SMS Carriers");
     grid.setShowRowNumbers(0);
     grid.addColumn(u"CarrierName", u"Carrier Name", 30, qelAlignLeft, 0, qelGridText);
@@ -28,26 +22,7 @@ App_SMSCarrierSetupDialog::~App_SMSCarrierSetupDialog() = default;
 void App_SMSCarrierSetupDialog::buildForm() {
     setTitle(u"SMS Carrier Setup");
     setSize(700, 500);
-    cancelButton.setText(u"Close");
-    cancelButton.setImage(standardButtonImagePath(u"close.gif"), 0);
-    layOut(20, 20, 20, 20, {100, 100, 100, fill, 100}, {fill, 10, 30});
-    place(grid, 0, 0, 5);
-    place(addButton, 0, 2);
-    place(editButton, 1, 2);
-    place(deleteButton, 2, 2);
-    place(cancelButton, 4, 2);
-    grid.setMouseHandler(this);
-}
-
-void App_SMSCarrierSetupDialog::otherAction(ActionEvent* event) {
-    const int64_t source = event->getSourceId();
-    if (source == addButton.getId()) addCarrier();
-    else if (source == editButton.getId()) editCarrier();
-    else if (source == deleteButton.getId()) deleteCarrier();
-}
-
-void App_SMSCarrierSetupDialog::mouseEvent(MouseEvent* event) {
-    if (event->getSourceId() == grid.getId() && event->button == 2) editCarrier();
+    layOutList();
 }
 
 void App_SMSCarrierSetupDialog::showCarrier(int64_t row, const SMSCarrier& carrier) {
@@ -81,12 +56,12 @@ bool App_SMSCarrierSetupDialog::askCarrier(SMSCarrier& carrier, int width) {
     return true;
 }
 
-void App_SMSCarrierSetupDialog::addCarrier() {
+void App_SMSCarrierSetupDialog::addItem() {
     SMSCarrier carrier;
     if (askCarrier(carrier, 650)) showCarrier(grid.addRow(1), carrier);
 }
 
-void App_SMSCarrierSetupDialog::editCarrier() {
+void App_SMSCarrierSetupDialog::editItem() {
     const int64_t row = grid.getSelectedRow();
     if (row < 0) {
         showErrorMessage(u"Please select a carrier", u"Nothing selected");
@@ -101,7 +76,7 @@ void App_SMSCarrierSetupDialog::editCarrier() {
     if (askCarrier(carrier, 0)) showCarrier(row, carrier);
 }
 
-void App_SMSCarrierSetupDialog::deleteCarrier() {
+void App_SMSCarrierSetupDialog::deleteItem() {
     const int64_t row = grid.getSelectedRow();
     if (row < 0) {
         showErrorMessage(u"Please select the carrier you wish to delete", u"Nothing selected");

@@ -1,9 +1,7 @@
 #include "app/setup/GenericTypesDialog.h"
 
-#include "app/setup/SetupButtons.h"
 #include "app/setup/SetupGrid.h"
 #include "records/GenericType.h"
-#include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"
 
@@ -11,9 +9,6 @@ GenericTypesDialog::GenericTypesDialog(const qelString& listName, const qelStrin
     : listName(listName), caption(caption) {
     setSize(600, 400);
     setTitle(title);
-    setUpButton(addButton, u"Add", u"add.gif", this);
-    setUpButton(editButton, u"Edit", u"edit.gif", this);
-    setUpButton(deleteButton, u"Delete", u"delete.gif", this);
     grid.setShowRowNumbers(0);
     addGridColumn(grid, u"TypeText", caption, 2, qelAlignLeft);
     addHiddenGridColumn(grid, u"itemid", u"itemid", 1);
@@ -34,30 +29,9 @@ void GenericTypesDialog::load() {
     }
 }
 
-void GenericTypesDialog::buildForm() {
-    cancelButton.setText(u"Close");
-    cancelButton.setImage(standardButtonImagePath(u"close.gif"), 0);
-    layOut(20, 20, 20, 20, {100, 100, 100, fill, 100}, {fill, 10, 30});
-    place(grid, 0, 0, 5);
-    place(addButton, 0, 2);
-    place(editButton, 1, 2);
-    place(deleteButton, 2, 2);
-    place(cancelButton, 4, 2);
-    grid.setMouseHandler(this);
-}
+void GenericTypesDialog::buildForm() { layOutList(); }
 
-void GenericTypesDialog::otherAction(ActionEvent* event) {
-    const int64_t source = event->getSourceId();
-    if (source == addButton.getId()) addEntry();
-    else if (source == editButton.getId()) editEntry();
-    else if (source == deleteButton.getId()) deleteEntry();
-}
-
-void GenericTypesDialog::mouseEvent(MouseEvent* event) {
-    if (event->getSourceId() == grid.getId() && event->button == 2) editEntry();
-}
-
-void GenericTypesDialog::addEntry() {
+void GenericTypesDialog::addItem() {
     qelString text;
     if (!askString(this, caption, text, 0, u"Add " + caption, -1, getWidth())) return;
     GenericType entry;
@@ -71,7 +45,7 @@ void GenericTypesDialog::addEntry() {
     grid.setCellValue(row, u"TypeText", entry.TypeText);
 }
 
-void GenericTypesDialog::editEntry() {
+void GenericTypesDialog::editItem() {
     if (grid.getSelectedRow() < 0) {
         showErrorMessage(u"Please select the item you wish to edit", u"Nothing selected");
         return;
@@ -87,7 +61,7 @@ void GenericTypesDialog::editEntry() {
     if (entry.save(message)) grid.setSelectedRowCellValue(u"TypeText", entry.TypeText);
 }
 
-void GenericTypesDialog::deleteEntry() {
+void GenericTypesDialog::deleteItem() {
     const int64_t row = grid.getSelectedRow();
     if (row < 0) {
         showErrorMessage(u"Please select the item you wish to delete", u"Nothing selected");

@@ -1,6 +1,7 @@
 #include "app/editions/specialty/App_RepairOrderDialog.h"
 
 #include "app/editions/specialty/RepairReceipts.h"
+#include "app/products/ScreenButtons.h"
 #include "records/RepairOrder.h"
 #include "ui/core/ActionEvent.h"
 
@@ -9,8 +10,7 @@ App_RepairOrderDialog::App_RepairOrderDialog(const qelString& repairOrderNumber)
     setTitle(u"Repair Order Entry");
     buildCarrierControls(u"Find Repair Order");
     passwordField.setPasswordMode(1);
-    setUpButton(revealButton, u"Show", u"find.gif");
-    revealButton.setActionHandler(this);
+    setUpButtons(this, {{&revealButton, u"Show", u"find.gif"}});
 }
 
 App_RepairOrderDialog::~App_RepairOrderDialog() = default;

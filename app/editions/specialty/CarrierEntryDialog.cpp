@@ -1,5 +1,6 @@
 #include "app/editions/specialty/CarrierEntryDialog.h"
 
+#include "app/products/ScreenButtons.h"
 #include "app/shell/RecordSelector.h"
 #include "records/CustomerNote.h"
 #include "ui/core/ActionEvent.h"
@@ -10,8 +11,7 @@ CarrierEntryDialog::~CarrierEntryDialog() = default;
 
 void CarrierEntryDialog::buildCarrierControls(const char16_t* findCaption) {
     buildSharedControls(findCaption);
-    setUpButton(selectCarrierButton, u"Select Carrier", u"select.gif");
-    selectCarrierButton.setActionHandler(this);
+    setUpButtons(this, {{&selectCarrierButton, u"Select Carrier", u"select.gif"}});
     carrierField.setEnabled(0);
 }
 

@@ -1,6 +1,7 @@
 #include "app/editions/specialty/CounterEntryDialog.h"
 
 #include "app/editions/specialty/RepairStatusFields.h"
+#include "app/products/ScreenButtons.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -11,11 +12,6 @@ CounterEntryDialog::CounterEntryDialog(const qelString& number, const qelString&
     : constructorNumber(number), customerId(customer) {}
 
 CounterEntryDialog::~CounterEntryDialog() = default;
-
-void CounterEntryDialog::setUpButton(qelButton& button, const char16_t* caption, const char16_t* picture) {
-    button.setText(caption);
-    button.setImage(standardButtonImagePath(picture), 0);
-}
 
 qelString CounterEntryDialog::currentUserId() { return getApplication().getUserId(); }
 
@@ -45,10 +41,9 @@ qelLabel& CounterEntryDialog::label(const char16_t* text) {
 
 void CounterEntryDialog::buildSharedControls(const char16_t* findCaption) {
     setCentered(1);
-    setUpButton(findButton, findCaption, u"find.gif");
-    setUpButton(selectCustomerButton, u"Select Customer", u"select.gif");
-    setUpButton(printButton, u"Print", u"print.gif");
-    for (qelButton* b : {&findButton, &selectCustomerButton, &printButton}) b->setActionHandler(this);
+    setUpButtons(this, {{&findButton, findCaption, u"find.gif"},
+                        {&selectCustomerButton, u"Select Customer", u"select.gif"},
+                        {&printButton, u"Print", u"print.gif"}});
     customerField.setEnabled(0);
     printButton.setEnabled(0);
     qelString today;

@@ -67,7 +67,6 @@ protected:
     // Select Customer; withTelephone loads the chosen customer first and
     // keeps the screen unchanged when it can no longer be loaded.
     void chooseCustomer(bool withTelephone);
-    static void setUpButton(qelButton& button, const char16_t* caption, const char16_t* picture);
     static qelString currentUserId();
     // A repair screen's rows from the payment date down to Save and Close,
     // starting at that row of the content pane.

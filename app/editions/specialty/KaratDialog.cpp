@@ -1,5 +1,6 @@
 #include "app/editions/specialty/KaratDialog.h"
 
+#include "app/products/ScreenButtons.h"
 #include "app/shell/RecordSelector.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/Product.h"
@@ -30,17 +31,9 @@ void KaratDialog::buildForm() {
     okButton.setText(u"Save and Close");
     cancelButton.setText(u"Close");
     cancelButton.setImage(standardButtonImagePath(u"close.gif"), 0);
-    const struct {
-        qelButton& button;
-        const char16_t* caption;
-        const char16_t* picture;
-    } buttons[] = {{saveButton, u"Save", u"ok.gif"}, {editButton, u"Edit Karat", u"find.gif"},
-                   {deleteButton, u"Delete", u"delete.gif"}};
-    for (const auto& b : buttons) {
-        b.button.setText(b.caption);
-        b.button.setImage(standardButtonImagePath(b.picture), 0);
-        b.button.setActionHandler(this);
-    }
+    setUpButtons(this, {{&saveButton, u"Save", u"ok.gif"},
+                        {&editButton, u"Edit Karat", u"find.gif"},
+                        {&deleteButton, u"Delete", u"delete.gif"}});
     nameLabel.setText(u"Karat Name:");
     sortOrderLabel.setText(u"Sort Order:");
     layOut(20, 20, 20, 20, {180, 180, fill, 100, 100}, {30, 10, 25, 25, 20, 30});
