@@ -3,7 +3,7 @@
 #include "app/customers/CustomerMessages.h"
 #include "app/customers/EmailSettings.h"
 #include "app/customers/qelEmail.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/ShellScreens.h"
 #include "records/Customer.h"

@@ -1,6 +1,6 @@
 #include "app/customers/App_SalesCostDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetail.h"

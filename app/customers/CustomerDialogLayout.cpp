@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/customers/CustomerMessages.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/App_Software.h"
 #include "records/BusinessSettings.h"
 

@@ -1,6 +1,6 @@
 #include "app/customers/CustomerNotesDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "print/qelLinePrinter.h"
 #include "records/Customer.h"
 #include "records/CustomerNote.h"

@@ -1,6 +1,6 @@
 #include "app/customers/EmailSettingsDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 
 EmailSettingsDialog::EmailSettingsDialog() {

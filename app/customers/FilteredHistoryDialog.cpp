@@ -1,6 +1,6 @@
 #include "app/customers/FilteredHistoryDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/qelDateTime.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelAskFunctions.h"

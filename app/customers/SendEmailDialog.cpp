@@ -1,7 +1,7 @@
 #include "app/customers/SendEmailDialog.h"
 
 #include "app/customers/CustomerMessages.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelFile.h"
 #include "records/Customer.h"

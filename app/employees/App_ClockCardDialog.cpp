@@ -23,7 +23,7 @@ void App_ClockCardDialog::windowOpening(WindowEvent*) {
     passwordField.setPasswordMode();
     acceptButton.setText(clockInMode ? u"Clock In" : u"Clock Out");
     acceptButton.setActionHandler(this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {qelTablePanel::fillSize, 90, 90}) pane->addColumn(c);

@@ -34,7 +34,7 @@ bool saveForm(const App_TimeoffEntryDialog& form, EmployeeTimeOff& record, qelSt
 }  // namespace
 
 App_TimeoffPanel::App_TimeoffPanel() : MoneyListPanel(timeOffList) {
-    setUpPickerButton(selectEmployeeButton, u"Select Employee", u"select.gif", this);
+    setUpButton(selectEmployeeButton, u"Select Employee", u"select.gif", this);
     build();
     qelString start, end;
     getTodayDate(start);

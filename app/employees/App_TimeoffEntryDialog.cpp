@@ -43,8 +43,8 @@ void App_TimeoffEntryDialog::buildForm() {
     returnField.setEnabled(0);
     employeeField.setEnabled(0);
     noteArea.setMaxLength(256);
-    setUpPickerButton(returnButton, u"Select End Date", u"calendar.gif", this);
-    setUpPickerButton(employeeButton, u"Select Employee", u"select.gif", this);
+    setUpButton(returnButton, u"Select End Date", u"calendar.gif", this);
+    setUpButton(employeeButton, u"Select Employee", u"select.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {180, 120, qelTablePanel::fillSize, 80, 80}) pane->addColumn(c);

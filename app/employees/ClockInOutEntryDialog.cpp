@@ -6,8 +6,8 @@
 #include "ui/core/qelTablePanel.h"
 
 ClockInOutEntryDialog::ClockInOutEntryDialog() {
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(okButton, u"OK", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     employeeLabel.setText(u"Employee:");
     inLabel.setText(u"Clock-In Date/Time:");
     outLabel.setText(u"Clock-Out Date/Time:");

@@ -56,13 +56,13 @@ void EmployeeDialog::createControls() {
         telephoneField.setMask(settings.TelephoneMask);
         mobileField.setMask(settings.TelephoneMask);
     }
-    setUpPickerButton(findButton, u"Find Employee", u"find.gif", this);
+    setUpButton(findButton, u"Find Employee", u"find.gif", this);
     selectPhotoButton.setText(u"Select Photo");
     selectPhotoButton.setActionHandler(this);
-    setUpPickerButton(selectButton, u"Select", u"select.gif", this);
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(saveCloseButton, u"Save and Close", u"ok.gif", this);
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(selectButton, u"Select", u"select.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(saveCloseButton, u"Save and Close", u"ok.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
     picture.setActionHandler(this);
     const std::pair<qelTextField*, int> limits[] = {
         {&firstNameField, 40}, {&lastNameField, 40}, {&middleNameField, 30}, {&address1Field, 70},

@@ -43,9 +43,9 @@ EmployeeScheduleDialog::~EmployeeScheduleDialog() = default;
 
 void EmployeeScheduleDialog::createControls() {
     showAllEmployees = 1;
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
-    setUpPickerButton(allEmployeesButton, u"All Employees", u"showall.gif", this);
-    setUpPickerButton(selectEmployeeButton, u"Select Employee", u"select.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(allEmployeesButton, u"All Employees", u"showall.gif", this);
+    setUpButton(selectEmployeeButton, u"Select Employee", u"select.gif", this);
     heading.setText(u"All Employees");
     heading.setFont(u"Arial", 14, 1, 0);
     heading.setAlignment(qelAlignLeft);

@@ -7,7 +7,7 @@
 
 OptionalDateField::OptionalDateField() {
     field.setEnabled(0);
-    setUpPickerButton(chooseButton, u"", u"calendar.gif", this);
+    setUpButton(chooseButton, u"", u"calendar.gif", this);
     clearButton.setText(u"X");
     clearButton.setActionHandler(this);
     for (int c : {fillSize, 36, 30}) addColumn(c);

@@ -18,9 +18,9 @@ void App_CashDrawerSetupDialog::windowOpening(WindowEvent*) {
     setTitle(u"Cash Drawer Setup");
     setCentered(1);
     result = 0;
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(testButton, u"Test Connection", u"testconnection.gif", this);
+    setUpButton(okButton, u"OK", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(testButton, u"Test Connection", u"testconnection.gif", this);
     receiptPrinterBox.setText(u"Check this box if your cash drawer is directly connected to your receipt printer (If "
                               u"so, no additional configuration will be required)");
     openOnPaidBox.setText(u"Open the cash drawer when an invoice is fully paid and saved");

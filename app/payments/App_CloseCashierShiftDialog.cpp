@@ -31,8 +31,8 @@ void App_CloseCashierShiftDialog::windowOpening(WindowEvent*) {
     setTitle(u"Shift Closing");
     setCentered(1);
     startScreen();
-    setUpPickerButton(closeShiftButton, u"Close Shift", u"closeshift.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(closeShiftButton, u"Close Shift", u"closeshift.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     makeHeader(startingHeader, u"STARTING CASH", qelAlignCenter);
     makeHeader(endingHeader, u"ENDING MONEY", qelAlignCenter);
     makeHeader(summaryHeader, u"SUMMARY", qelAlignCenter);

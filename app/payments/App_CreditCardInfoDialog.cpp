@@ -18,8 +18,8 @@ void App_CreditCardInfoDialog::windowOpening(WindowEvent*) {
     setSize(400, 250);
     setCentered(1);
     result = 0;
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(okButton, u"OK", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {fill, 150, 110, 110, fill}) pane->addColumn(c);

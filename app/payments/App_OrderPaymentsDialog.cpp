@@ -56,9 +56,9 @@ void App_OrderPaymentsDialog::windowOpening(WindowEvent*) {
     setTitle(u"Payments");
     setSize(500, 500);
     setCentered(1);
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(clearButton, u"Clear Payment", u"clear.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(clearButton, u"Clear Payment", u"clear.gif", this);
     dueCaption.setText(u"Total Due:");
     paidCaption.setText(u"Total Paid:");
     remainingCaption.setText(u"Remaining Balance:");

@@ -35,10 +35,10 @@ void App_PaymentDialog::windowOpening(WindowEvent*) {
     setTitle(u"Payment");
     setSize(450, 370);
     setCentered(1);
-    setUpPickerButton(authorizeButton, u"Authorize and Save", u"ok.gif", this);
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(scanButton, u"Scan Credit Card", u"scan.gif", this);
+    setUpButton(authorizeButton, u"Authorize and Save", u"ok.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(scanButton, u"Scan Credit Card", u"scan.gif", this);
     balanceLabel.setForegroundColor(qelColor(198, 0, 0));
     methodLabel.setText(u"Payment Method:");
     amountLabel.setText(u"Payment Amount:");

@@ -16,8 +16,8 @@ void App_PaymentGatewaySetupDialog::windowOpening(WindowEvent*) {
     setSize(400, 470);
     setCentered(1);
     result = 0;
-    setUpPickerButton(saveButton, u"Save", u"save.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(saveButton, u"Save", u"save.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {fill, 100, 100, fill}) pane->addColumn(c);

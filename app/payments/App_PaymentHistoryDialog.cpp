@@ -32,11 +32,11 @@ void App_PaymentHistoryDialog::windowOpening(WindowEvent*) {
     fromLabel.setText(u"From Date:");
     toLabel.setText(u"To Date:");
     for (qelTextField* v : {&customerValue, &fromValue, &toValue}) v->setEnabled(0);
-    setUpPickerButton(customerButton, u"Filter By Customer", u"select.gif", this);
-    setUpPickerButton(dateButton, u"Filter By Date", u"calendar.gif", this);
-    setUpPickerButton(clearButton, u"Clear Filters", u"clear.gif", this);
-    setUpPickerButton(deleteButton, u"Delete", u"delete.gif", this);
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(customerButton, u"Filter By Customer", u"select.gif", this);
+    setUpButton(dateButton, u"Filter By Date", u"calendar.gif", this);
+    setUpButton(clearButton, u"Clear Filters", u"clear.gif", this);
+    setUpButton(deleteButton, u"Delete", u"delete.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
     clearButton.setEnabled(0);
     grid.setTitle(u"Payment History");
     grid.setShowRowNumbers(0);

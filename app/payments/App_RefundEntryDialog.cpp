@@ -32,7 +32,7 @@ void App_RefundEntryDialog::buildForm() {
     methodLabel.setText(u"Refund Method:");
     noteLabel.setText(u"Note:");
     customerField.setEnabled(0);
-    setUpPickerButton(customerButton, u"Customer", u"select.gif", this);
+    setUpButton(customerButton, u"Customer", u"select.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {140, 120, fill, 80, 100}) pane->addColumn(c);

@@ -31,8 +31,8 @@ App_Refunds::App_Refunds() : MoneyListPanel(refundsList) {
     customerFilterLabel.setText(u"Customer Filter:");
     customerFilterField.setEnabled(0);
     customerFilterField.setAlignment(qelAlignCenter);
-    setUpPickerButton(filterButton, u"Filter By Customer", u"select.gif", this);
-    setUpPickerButton(clearFilterButton, u"Clear Filter", u"clear.gif", this);
+    setUpButton(filterButton, u"Filter By Customer", u"select.gif", this);
+    setUpButton(clearFilterButton, u"Clear Filter", u"clear.gif", this);
     build();
     reload();
 }

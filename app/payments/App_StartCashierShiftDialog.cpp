@@ -51,9 +51,9 @@ void App_StartCashierShiftDialog::windowOpening(WindowEvent*) {
     setTitle(u"Start Cashier Shift");
     setCentered(1);
     startScreen();
-    setUpPickerButton(saveButton, u"Save", u"save.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(printButton, u"Print", u"print.gif", this);
+    setUpButton(saveButton, u"Save", u"save.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(printButton, u"Print", u"print.gif", this);
     dateLabel.setText(formatDisplayDate(dialogDate));
     dateLabel.setAlignment(qelAlignRight);
     dateLabel.setFont(u"Arial", 10, 1, 0);

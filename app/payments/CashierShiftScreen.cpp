@@ -18,7 +18,7 @@ void CashierShiftScreen::startScreen() {
     getTodayDate(dialogDate);
     getNowTime(dialogTime);
     modified = 0;
-    setUpPickerButton(loginButton, u"Login", u"login.gif", this);
+    setUpButton(loginButton, u"Login", u"login.gif", this);
 }
 
 void CashierShiftScreen::makeHeader(qelLabel& label, const char16_t* text, int alignment) {

@@ -19,8 +19,8 @@ void JournalEntryForm::windowOpening(WindowEvent*) {
     setSize(width, height);
     setCentered(1);
     savedFlag = 0;
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     buildForm();
 }
 

@@ -22,9 +22,9 @@ void JournalListDialog::build(const char16_t* gridTitlePrefix) {
     grid.setShowRowNumbers(0);
     grid.setReadOnly(1);
     grid.setMouseHandler(this);
-    setUpPickerButton(editButton, u"Edit", u"edit.gif", this);
-    setUpPickerButton(deleteButton, u"Delete", u"delete.gif", this);
-    setUpPickerButton(closeButton, u"Close", u"cancel.gif", this);
+    setUpButton(editButton, u"Edit", u"edit.gif", this);
+    setUpButton(deleteButton, u"Delete", u"delete.gif", this);
+    setUpButton(closeButton, u"Close", u"cancel.gif", this);
     addColumns();
     loadRows();
 }

@@ -13,14 +13,14 @@ MoneyEntryForm::~MoneyEntryForm() = default;
 
 void MoneyEntryForm::setUpDate(const char16_t* caption, const char16_t* buttonCaption) {
     dateLabel.setText(caption);
-    setUpPickerButton(dateButton, buttonCaption, u"calendar.gif", this);
+    setUpButton(dateButton, buttonCaption, u"calendar.gif", this);
 }
 
 void MoneyEntryForm::windowOpening(WindowEvent*) {
     setCentered(1);
     result = 0;
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(okButton, u"OK", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     setUpDate(u"Payment Date:", u"Select Date");
     amountLabel.setText(u"Payment Amount:");
     dateField.setEnabled(0);

@@ -16,11 +16,11 @@ void MoneyListDialog::windowOpening(WindowEvent*) {
     setSize(1200, 720);
     setCentered(1);
     result = 0;
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     if (withDelete) {
-        setUpPickerButton(deleteButton, u"Delete", u"delete.gif", this);
+        setUpButton(deleteButton, u"Delete", u"delete.gif", this);
         for (int c : {120, fill, 120}) pane->addColumn(c);
     } else {
         for (int c : {fill, 120}) pane->addColumn(c);

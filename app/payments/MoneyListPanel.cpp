@@ -19,8 +19,8 @@ void MoneyListPanel::build() {
         f->setEnabled(0);
         f->setAlignment(qelAlignCenter);
     }
-    setUpPickerButton(startButton, u"Start Date", u"calendar.gif", this);
-    setUpPickerButton(endButton, u"End Date", u"calendar.gif", this);
+    setUpButton(startButton, u"Start Date", u"calendar.gif", this);
+    setUpButton(endButton, u"End Date", u"calendar.gif", this);
     if (config.menuCaptions[0]) {
         actionMenu.setItemHeight(40);
         actionMenu.addItem(config.menuCaptions[0], u"1001", qelString(), qelColor(0, 0, 0), qelColor(0, 0, 0));

@@ -1,6 +1,6 @@
 #include "app/products/App_InventoryAdjustmentsDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 
 App_InventoryAdjustmentsDialog::App_InventoryAdjustmentsDialog() = default;

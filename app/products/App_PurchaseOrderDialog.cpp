@@ -1,6 +1,6 @@
 #include "app/products/App_PurchaseOrderDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 
 App_PurchaseOrderDialog::App_PurchaseOrderDialog() = default;

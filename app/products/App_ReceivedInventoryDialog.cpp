@@ -4,7 +4,7 @@
 
 #include "app/products/GridColumns.h"
 #include "app/products/QuantityText.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/products/StockReceipts.h"
 #include "app/products/SupplierDialog.h"
 #include "foundation/qelDateTime.h"

@@ -1,6 +1,6 @@
 #include "app/products/App_ReceivedInventoryHistoryDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelDateTime.h"
 #include "records/PurchaseOrderHeader.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/products/LastDatabaseError.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"

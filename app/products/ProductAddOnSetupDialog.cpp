@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/products/ProductAddOnsDialog.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/products/TextFieldCheckBoxDialog.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"

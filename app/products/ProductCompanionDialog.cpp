@@ -1,7 +1,7 @@
 #include "app/products/ProductCompanionDialog.h"
 
 #include "app/products/GridColumns.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/qelServices.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"

@@ -1,7 +1,7 @@
 #include "app/products/ProductDialog.h"
 
 #include "app/products/ProductPictures.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/App_Software.h"
 #include "records/Category.h"
 #include "records/Department.h"

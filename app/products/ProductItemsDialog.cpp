@@ -1,6 +1,6 @@
 #include "app/products/ProductItemsDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 
 ProductItemsDialog::ProductItemsDialog(const qelString& key) : ProductCompanionDialog(key) {}
 

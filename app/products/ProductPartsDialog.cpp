@@ -5,7 +5,7 @@
 #include "app/products/GridColumns.h"
 #include "app/products/LastDatabaseError.h"
 #include "app/products/ProductConsignmentDialog.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetail.h"
 #include "records/OrderFullfilment.h"

@@ -1,6 +1,6 @@
 #include "app/products/SupplierDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"

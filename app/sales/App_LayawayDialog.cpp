@@ -15,7 +15,7 @@ void App_LayawayDialog::windowOpening(WindowEvent*) {
     setSize(1800, 800);
     setCentered(1);
     result = 0;
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {qelTablePanel::fillSize, 120, 120}) pane->addColumn(c);

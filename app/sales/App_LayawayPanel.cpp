@@ -39,9 +39,9 @@ void App_LayawayPanel::buildControls() {
     servicesBox.setText(u"Services");
     merchandiseBox.setText(u"Merchandise");
     rentalBox.setText(u"Rental Products");
-    setUpPickerButton(findButton, u"Find", u"find.gif", this);
-    setUpPickerButton(saveNoteButton, u"Save Note", u"save.gif", this);
-    setUpPickerButton(findCustomerButton, u"Find Customer", u"select.gif", this);
+    setUpButton(findButton, u"Find", u"find.gif", this);
+    setUpButton(saveNoteButton, u"Save Note", u"save.gif", this);
+    setUpButton(findCustomerButton, u"Find Customer", u"select.gif", this);
     skuField.setDataChangeHandler(this);
     productNameField.setDataChangeHandler(this);
 }

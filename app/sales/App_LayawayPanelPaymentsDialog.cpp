@@ -45,7 +45,7 @@ void App_LayawayPanelPaymentsDialog::windowOpening(WindowEvent*) {
     setTitle(u"Layway");
     setSize(800, 500);
     setCentered(1);
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {qelTablePanel::fillSize, 120, 120}) pane->addColumn(c);

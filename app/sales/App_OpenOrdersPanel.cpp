@@ -56,8 +56,8 @@ App_OpenOrdersPanel::App_OpenOrdersPanel() {
 App_OpenOrdersPanel::~App_OpenOrdersPanel() = default;
 
 void App_OpenOrdersPanel::buildControls() {
-    setUpPickerButton(selectButton, u"Select", u"select.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(selectButton, u"Select", u"select.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     setInsets(0, 0, 0, 0);
     for (int r : {fill, 10, 30}) addRow(r);
     for (int c : {fill, 100, 100}) addColumn(c);

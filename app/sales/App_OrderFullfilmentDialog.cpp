@@ -17,8 +17,8 @@ void App_OrderFullfilmentDialog::windowOpening(WindowEvent*) {
     setSize(1200, 720);
     setCentered(1);
     result = 0;
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(okButton, u"OK", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {qelTablePanel::fillSize, 120, 120}) pane->addColumn(c);

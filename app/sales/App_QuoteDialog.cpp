@@ -21,9 +21,9 @@ void App_QuoteDialog::windowOpening(WindowEvent*) {
     setMaximized();
     setCentered(1);
     result = 0;
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(closeButton, u"Close", u"cancel.gif", this);
-    setUpPickerButton(printButton, u"Print", u"print.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(closeButton, u"Close", u"cancel.gif", this);
+    setUpButton(printButton, u"Print", u"print.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {120, 120, qelTablePanel::fillSize, 120, 120, 120}) pane->addColumn(c);

@@ -67,7 +67,7 @@ void App_QuotePanel::buildControls() {
     commandGrid.setColumnCount(4);
     commandGrid.setLayoutMode(0);
     for (const Command& c : kCommands)
-        commandGrid.addItem(c.caption, c.key, pickerImagePath(c.picture), themeButtonBackgroundColor(),
+        commandGrid.addItem(c.caption, c.key, standardButtonImagePath(c.picture), themeButtonBackgroundColor(),
                             themeButtonForegroundColor());
     commandGrid.setActionHandler(this);
     skuField.setDataChangeHandler(this);

@@ -48,12 +48,6 @@ void addHistoryColumns(qelGridMemory& grid, const char16_t* nameCaption) {
                    0, 1, 0, qelString(), qelString(), 255);
 }
 
-void setUpButton(qelButton& button, const char16_t* caption, const char16_t* picture, qelActionHandler* handler) {
-    button.setText(caption);
-    if (picture) button.setImage(pickerImagePath(picture));
-    button.setActionHandler(handler);
-}
-
 }  // namespace
 
 App_SaleDialog::App_SaleDialog(const qelString& customer) {

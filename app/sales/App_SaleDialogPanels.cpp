@@ -48,7 +48,7 @@ void addMenuButtons(qelButtonGrid& grid, const std::vector<Record>& records, con
     for (const Record& r : records) {
         const qelString key = r.getUid();
         const qelString picture = qelString(picturePrefix) + r.getNativeId() + u".gif";
-        grid.addItem(r.Name, key, pickerImagePath(picture.cStr()), r.BackgroundColor, r.ForegroundColor);
+        grid.addItem(r.Name, key, standardButtonImagePath(picture.cStr()), r.BackgroundColor, r.ForegroundColor);
         grid.setItemProperty(key, u"ButtonType", buttonType);
     }
 }
@@ -277,7 +277,7 @@ void App_SaleDialog::showCategoryProducts(const qelString& categoryId, const qel
     productGrid.setPaintEnabled(0);
     productGrid.removeAllItems();
     productGrid.setTitle(title);
-    productGrid.addItem(u"Back to Categories", u"BackToCategory", pickerImagePath(u"walkin.gif"),
+    productGrid.addItem(u"Back to Categories", u"BackToCategory", standardButtonImagePath(u"walkin.gif"),
                         qelColor(255, 0, 0), qelColor(255, 255, 255));
     productGrid.setItemProperty(u"BackToCategory", u"ButtonType", u"BackToCategory");
     if (!categoryId.equalsNoCase(systemCategoryId)) {

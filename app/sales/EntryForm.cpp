@@ -16,7 +16,7 @@ qelString toFieldDate(const qelString& stored) {
 }
 
 void setUpFormButtons(std::initializer_list<FormButton> buttons, qelActionHandler* handler) {
-    for (const FormButton& b : buttons) setUpPickerButton(*b.button, b.caption, b.picture, handler);
+    for (const FormButton& b : buttons) setUpButton(*b.button, b.caption, b.picture, handler);
 }
 
 void setLabelTexts(std::initializer_list<std::pair<qelLabel*, const char16_t*>> labels) {

@@ -1,6 +1,6 @@
 #include "app/setup/BusinessSettingsDialog.h"
 
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/qelDateTime.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"

@@ -1,6 +1,6 @@
 #include "app/setup/CompanyProfilePanel.h"
 
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "app/shell/CompanyHeader.h"
 #include "db/qelDatabase.h"

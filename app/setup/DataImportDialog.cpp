@@ -1,7 +1,7 @@
 #include "app/setup/DataImportDialog.h"
 
 #include "app/setup/FileImportReader.h"
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "foundation/qelDataImport.h"
 #include "foundation/qelFile.h"

@@ -1,7 +1,7 @@
 #include "app/setup/DatabaseImportDialog.h"
 
 #include "app/setup/DatabaseConnectionDialog.h"
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "db/ReadOnlyCursor.h"
 #include "ui/core/ActionEvent.h"

@@ -1,7 +1,7 @@
 #include "app/setup/ImportDialog.h"
 
 #include "app/setup/ImportRun.h"
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "foundation/qelFile.h"
 #include "records/PaymentMethod.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/setup/SetupButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "print/qelPrinterRecordManager.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"

@@ -22,8 +22,8 @@ void MemoryGridSelectionDialog::windowOpening(WindowEvent*) {
     setCentered(1);
     selected = 0;
     chosenRow = -1;
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(selectButton, u"Select", u"select.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(selectButton, u"Select", u"select.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {fill, 80, 2, 80}) pane->addColumn(c);

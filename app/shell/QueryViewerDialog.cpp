@@ -34,9 +34,9 @@ void QueryViewerDialog::windowOpening(WindowEvent*) {
     setSize(dialogWidth, 400);
     setCentered(1);
     result = 0;
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(okButton, u"OK", u"ok.gif", this);
-    setUpPickerButton(printButton, u"Print", u"print.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(okButton, u"OK", u"ok.gif", this);
+    setUpButton(printButton, u"Print", u"print.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {100, fill, 100, 100}) pane->addColumn(c);

@@ -104,8 +104,8 @@ void SearchDialog::windowOpening(WindowEvent*) {
     outKey = qelString();
     outText = qelString();
     panel.setListener(this);
-    setUpPickerButton(selectButton, u"Select", u"select.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(selectButton, u"Select", u"select.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {200, 10, fill, fill, 5, 100, 2, 100}) pane->addColumn(c);

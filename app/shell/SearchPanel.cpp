@@ -29,8 +29,8 @@ SearchPanel::SearchPanel() {
     for (qelLabel* l : {&columnLabel, &operatorLabel, &valueLabel}) l->setAlignment(qelAlignLeft);
     for (const Operator& o : kOperators) operatorBox.addItem(o.label, o.key, 0);
     operatorBox.selectByKey(u"contains");
-    setUpPickerButton(findButton, u"Find Matches", u"find.gif", this);
-    setUpPickerButton(showAllButton, u"Show All", u"showall.gif", this);
+    setUpButton(findButton, u"Find Matches", u"find.gif", this);
+    setUpButton(showAllButton, u"Show All", u"showall.gif", this);
     setInsets(10, 10, 10, 10);
     addColumn(fillSize);
     for (int i = 0; i < 6; ++i) {

@@ -18,6 +18,16 @@ qelString standardButtonImagePath(const qelString& fileName) {
     return getApplication().getImagesFolder() + getPathSeparator() + fileName;
 }
 
+void setUpButton(qelButton& button, const qelString& caption, const char16_t* picture, qelActionHandler* handler) {
+    button.setText(caption);
+    if (picture) button.setImage(standardButtonImagePath(picture), 0);
+    button.setActionHandler(handler);
+}
+
+void setUpButtons(qelActionHandler* handler, std::initializer_list<ScreenButton> buttons) {
+    for (const ScreenButton& b : buttons) setUpButton(*b.button, b.caption, b.picture, handler);
+}
+
 qelButton::qelButton() {
     qelComponent::className = className();
     actionHandler = nullptr;

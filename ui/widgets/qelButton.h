@@ -3,6 +3,8 @@
 // the mouse or the space bar; a click fires an ActionEvent whose command id
 // and source id are the button's id.
 
+#include <initializer_list>
+
 #include "foundation/qelString.h"
 #include "ui/core/qelComponent.h"
 
@@ -63,3 +65,19 @@ private:
 // A picture of the images folder: the application's images folder, the path
 // separator and the file name ("ok.gif", "cancel.gif" on the standard dialogs).
 qelString standardButtonImagePath(const qelString& fileName);
+
+class qelActionHandler;
+
+// A screen's button: its caption, a picture of the images folder (null for
+// none) and the handler of its presses.
+void setUpButton(qelButton& button, const qelString& caption, const char16_t* picture, qelActionHandler* handler);
+
+struct ScreenButton {
+    qelButton* button;
+    const char16_t* caption;
+    // A file of the images folder, or null for none.
+    const char16_t* picture;
+};
+
+// Several buttons of one screen, all with the same handler.
+void setUpButtons(qelActionHandler* handler, std::initializer_list<ScreenButton> buttons);

@@ -69,7 +69,7 @@ App_Dashboard_Gas::App_Dashboard_Gas() {
     titleLabel.setText(u"         QoGasStation: Back-office Solution");
     titleLabel.setAlignment(qelAlignLeft);
     titleLabel.setFont(qelString(), 14, 0, 0);
-    setUpPickerButton(liveMonitorButton, u"Live Monitor", u"refresh.gif", this);
+    setUpButton(liveMonitorButton, u"Live Monitor", u"refresh.gif", this);
     calendar.setSelectionHandler(this);
     grid.setListener(this);
     grid.setTitle(formatDisplayDate(calendar.getDate()));

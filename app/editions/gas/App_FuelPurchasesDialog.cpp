@@ -42,8 +42,8 @@ App_FuelPurchasesDialog::App_FuelPurchasesDialog(const qelString& d) : GasInvoic
     setTitle(u"Fuel Purchase Invoice");
     settings.load();
     qelString unit = settings.VolumeUnit.isEmpty() ? qelString(u"Gallon") : settings.VolumeUnit;
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     taxTotalLabel.setText(u"Tax Total: ");
     taxTotalField.setEnabled(0);
     grid.setTitle(u"Fuel Purchase");

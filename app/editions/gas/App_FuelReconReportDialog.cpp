@@ -25,7 +25,7 @@ App_FuelReconReportDialog::App_FuelReconReportDialog(int y, int m, const qelStri
     if (type.loadByUid(fuelTypeId)) fuelTypeName = type.Name;
     fuelTypeName.makeUpper();
     setTitle(u"Fuel Recon Report");
-    setUpPickerButton(closeButton, u"Close", u"ok.gif", this);
+    setUpButton(closeButton, u"Close", u"ok.gif", this);
     grid.setTitle(fuelTypeName + u" FUEL RECON REPORT");
     grid.setShowRowNumbers(0);
     grid.setReadOnly(1);

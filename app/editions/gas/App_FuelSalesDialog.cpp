@@ -68,9 +68,9 @@ App_FuelSalesDialog::App_FuelSalesDialog(const qelString& d, const qelString& id
         fuelTypeName = type.Name;
         naturalGas = isNaturalGas(type.FuelCategory) ? 1 : 0;
     }
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
-    setUpPickerButton(editButton, u"Edit", u"edit.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(editButton, u"Edit", u"edit.gif", this);
     amReadingLabel.setText(u"AM Reading:");
     stickLabel.setText(naturalGas ? u"PM Reading:" : u"Stick Reading:");
     gallonsSoldLabel.setText(u"Gallons Sold:");

@@ -25,10 +25,10 @@ void addColumn(qelGrid& grid, const char16_t* key, const char16_t* caption, int 
 App_GasStationStorePurchasesDialog::App_GasStationStorePurchasesDialog(const qelString& d)
     : GasInvoiceDialog(d, u"GasStationStorePurchase") {
     setTitle(u"Store Purchase Invoice");
-    setUpPickerButton(addButton, u"Add Item", u"add.gif", this);
-    setUpPickerButton(editButton, u"Edit Item", u"edit.gif", this);
-    setUpPickerButton(deleteButton, u"Delete Item", u"delete.gif", this);
-    setUpPickerButton(closeButton, u"Close", u"cancel.gif", this);
+    setUpButton(addButton, u"Add Item", u"add.gif", this);
+    setUpButton(editButton, u"Edit Item", u"edit.gif", this);
+    setUpButton(deleteButton, u"Delete Item", u"delete.gif", this);
+    setUpButton(closeButton, u"Close", u"cancel.gif", this);
     grid.setTitle(u"Store Purchase");
     grid.setShowRowNumbers(0);
     grid.setReadOnly(1);

@@ -14,7 +14,7 @@ qelString money(double v) { return qelString::fromDouble(v, 2); }
 }  // namespace
 
 FuelSalesSummaryDialog::FuelSalesSummaryDialog() {
-    setUpPickerButton(closeButton, u"Close", u"cancel.gif", this);
+    setUpButton(closeButton, u"Close", u"cancel.gif", this);
     grid.addSection(50);
     grid.addSection(50);
 }

@@ -33,10 +33,10 @@ void FuelSetupListDialog::windowOpening(WindowEvent*) {
     setTitle(texts.title);
     setCentered(1);
     accepted = 0;
-    setUpPickerButton(addButton, u"Add", u"add.gif", this);
-    setUpPickerButton(editButton, u"Edit", u"edit.gif", this);
-    setUpPickerButton(deleteButton, u"Delete", u"delete.gif", this);
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(addButton, u"Add", u"add.gif", this);
+    setUpButton(editButton, u"Edit", u"edit.gif", this);
+    setUpButton(deleteButton, u"Delete", u"delete.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {100, 100, 100, fill, 100}) pane->addColumn(c);

@@ -12,8 +12,8 @@ void GasEntryForm::openForm(int width, int height, const char16_t* title, const 
     setTitle(title);
     setCentered(1);
     accepted = 0;
-    setUpPickerButton(okButton, okCaption, u"ok.gif", this);
-    setUpPickerButton(cancelButton, u"Cancel", u"cancel.gif", this);
+    setUpButton(okButton, okCaption, u"ok.gif", this);
+    setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
 }
 
 void GasEntryForm::ok() {

@@ -17,9 +17,9 @@ GasInvoiceDialog::GasInvoiceDialog(const qelString& d, const char16_t* t) : date
 GasInvoiceDialog::~GasInvoiceDialog() = default;
 
 void GasInvoiceDialog::buildInvoiceScreen() {
-    setUpPickerButton(newInvoiceButton, u"New Invoice", u"add.gif", this);
-    setUpPickerButton(editInvoiceButton, u"Edit Invoice", u"edit.gif", this);
-    setUpPickerButton(changeDateButton, u"Modify Invoice Date", u"calendar.gif", this);
+    setUpButton(newInvoiceButton, u"New Invoice", u"add.gif", this);
+    setUpButton(editInvoiceButton, u"Edit Invoice", u"edit.gif", this);
+    setUpButton(changeDateButton, u"Modify Invoice Date", u"calendar.gif", this);
     vendorLabel.setText(u"Vendor: ");
     numberLabel.setText(u"Invoice Number: ");
     invoicesLabel.setText(u"SELECTED DATE INVOICES:");

@@ -85,8 +85,8 @@ void GasStationPollingMonitorDialog::windowOpening(WindowEvent*) {
     setMaximized();
     result = 0;
     closed = false;
-    setUpPickerButton(closeButton, u"Close", u"close.gif", this);
-    setUpPickerButton(refreshButton, u"Refresh", u"rebuilddatabase.gif", this);
+    setUpButton(closeButton, u"Close", u"close.gif", this);
+    setUpButton(refreshButton, u"Refresh", u"rebuilddatabase.gif", this);
     statusLabel.setText(qelString());
     statusLabel.setAlignment(qelAlignCenter);
     statusLabel.setForegroundColor(qelColor(158, 0, 0));

@@ -10,7 +10,7 @@ const char16_t* const movementCaption = u"Fuel grade movement totals";
 }  // namespace
 
 GasStationSettingsDialog::GasStationSettingsDialog() {
-    setUpPickerButton(saveButton, u"Save", u"ok.gif", this);
+    setUpButton(saveButton, u"Save", u"ok.gif", this);
     tabs.addTab(u"Polling Settings", 1, &page, 0, qelString());
     fileMonitorBox.setText(u"Use File Monitor (No Polling)");
     moveFilesBox.setText(u"Move Files After Processing");

@@ -1,7 +1,7 @@
 #include "app/editions/restaurant/App_ModifierDetailDialog.h"
 
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/CurrentUserRights.h"
 #include "records/EmployeePermissions.h"
 #include "records/Modifier.h"

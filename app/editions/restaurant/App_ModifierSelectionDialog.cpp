@@ -1,6 +1,6 @@
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/CurrentUserRights.h"
 #include "records/Category.h"
 #include "records/EmployeePermissions.h"

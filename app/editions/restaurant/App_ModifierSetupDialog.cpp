@@ -2,7 +2,7 @@
 
 #include "app/editions/restaurant/App_ModifierDetailDialog.h"
 #include "app/products/CategoryDialog.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "records/Category.h"
 #include "records/Modifier.h"
 #include "records/RecordTransaction.h"

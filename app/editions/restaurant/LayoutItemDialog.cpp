@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 

@@ -1,6 +1,6 @@
 #include "app/editions/restaurant/ReservationDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "foundation/App_Software.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"

@@ -12,12 +12,6 @@ constexpr int fill = qelTablePanel::fillSize;
 const char16_t* const captionTexts[] = {u"Customer:",  u"Telephone:", u"Requested Stylist:",
                                         u"Requested Service:", u"Note/Requested Service:", u"From Date:",
                                         u"To Date:",   u"From Time:", u"To Time:", u"Length (In Minutes):"};
-
-void setUpButton(qelButton& b, const char16_t* caption, const char16_t* file, qelActionHandler* handler) {
-    b.setText(caption);
-    b.setImage(getApplication().getImagesFolder() + getPathSeparator() + file);
-    b.setActionHandler(handler);
-}
 }  // namespace
 
 AppointmentRequestDialog::AppointmentRequestDialog() {

@@ -1,7 +1,7 @@
 #include "app/editions/specialty/App_RepairOrderDialog.h"
 
 #include "app/editions/specialty/RepairReceipts.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "records/RepairOrder.h"
 #include "ui/core/ActionEvent.h"
 

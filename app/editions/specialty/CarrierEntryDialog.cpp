@@ -1,6 +1,6 @@
 #include "app/editions/specialty/CarrierEntryDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "records/CustomerNote.h"
 #include "ui/core/ActionEvent.h"

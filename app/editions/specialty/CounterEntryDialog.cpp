@@ -1,7 +1,7 @@
 #include "app/editions/specialty/CounterEntryDialog.h"
 
 #include "app/editions/specialty/RepairStatusFields.h"
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"

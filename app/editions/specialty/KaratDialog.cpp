@@ -1,6 +1,6 @@
 #include "app/editions/specialty/KaratDialog.h"
 
-#include "app/products/ScreenButtons.h"
+#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/Product.h"
