@@ -7,6 +7,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelAskFunctions.h"
 
 namespace {
 
@@ -160,10 +161,7 @@ int CustomerDialog::acceptInput() {
 }
 
 bool CustomerDialog::confirmDiscard() {
-    qelString company = companyField.getText(), first = firstNameField.getText(), last = lastNameField.getText();
-    if (company.trim().isEmpty() && first.trim().isEmpty() && last.trim().isEmpty()) return true;
-    return askQuestion(u"Any changes you have made will be discarded if you continue, discard changes?",
-                       u"Discard Changes?", 5) == qelAnswerYes;
+    return confirmDiscardChanges(this, {companyField.getText(), firstNameField.getText(), lastNameField.getText()});
 }
 
 void CustomerDialog::cancelPressed() {

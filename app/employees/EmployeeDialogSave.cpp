@@ -13,6 +13,7 @@
 #include "foundation/qelApplication.h"
 #include "records/RecordTransaction.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelAskFunctions.h"
 
 namespace {
 
@@ -85,12 +86,7 @@ void EmployeeDialog::saveEmployee(bool closeAfter) {
 }
 
 bool EmployeeDialog::confirmDiscard() {
-    qelString first = firstNameField.getText(), last = lastNameField.getText();
-    first.trim();
-    last.trim();
-    if (first.isEmpty() && last.isEmpty()) return true;
-    return askQuestion(u"Any changes you have made will be discarded if you continue, discard changes?",
-                       u"Discard Changes?", 5) == 1;
+    return confirmDiscardChanges(this, {firstNameField.getText(), lastNameField.getText()});
 }
 
 void EmployeeDialog::requestClose() {

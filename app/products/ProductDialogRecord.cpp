@@ -9,6 +9,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
 #include "records/qelRecordValues.h"
+#include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelMessageBox.h"
 
 namespace {
@@ -224,10 +225,7 @@ void ProductDialog::afterSave(int close) {
 }
 
 bool ProductDialog::confirmDiscardChanges() {
-    qelString sku = skuField.getText(), name = nameField.getText();
-    if (sku.trim().isEmpty() && name.trim().isEmpty()) return true;
-    return askQuestion(u"Any changes you have made will be discarded if you continue, discard changes?",
-                       u"Discard Changes?", qelMessageQuestionYesNo) == qelAnswerYes;
+    return ::confirmDiscardChanges(this, {skuField.getText(), nameField.getText()});
 }
 
 void ProductDialog::closeEditor() {

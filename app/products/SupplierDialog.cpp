@@ -1,6 +1,5 @@
 #include "app/products/SupplierDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
@@ -8,6 +7,8 @@
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 
@@ -115,10 +116,7 @@ void SupplierDialog::save(int close) {
 }
 
 bool SupplierDialog::confirmDiscard() {
-    qelString name = nameField.getText();
-    if (name.trim().isEmpty()) return true;
-    return askQuestion(u"Any changes you have made will be discarded if you continue, discard changes?",
-                       u"Discard Changes?", 5) == qelAnswerYes;
+    return confirmDiscardChanges(this, {nameField.getText()});
 }
 
 void SupplierDialog::cancel() {

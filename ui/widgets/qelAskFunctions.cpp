@@ -79,6 +79,14 @@ int askQuestion(qelComponent* parent, const qelString& text, const qelString& ti
     return qelMessageBox::show(parent, text, title, questionStyle(buttons));
 }
 
+bool confirmDiscardChanges(qelComponent* parent, std::initializer_list<qelString> namingTexts) {
+    bool named = false;
+    for (qelString text : namingTexts) named = named || !text.trim().isEmpty();
+    if (!named) return true;
+    return askQuestion(parent, u"Any changes you have made will be discarded if you continue, discard changes?",
+                       u"Discard Changes?", 5) == 1;
+}
+
 int askString(qelComponent* parent, const qelString& prompt, qelString& value, const int& passwordFlag,
               const qelString& title, int fieldSpan, int dialogWidth) {
     qelGetStringDialog dialog(dialogWidth);

@@ -4,6 +4,7 @@
 // parent (the main window when null), writes the outputs only when the user
 // confirmed and answers 1, else 0 with the outputs untouched.
 
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/qelColor.h"
@@ -17,6 +18,10 @@ void showErrorMessage(qelComponent* parent, const qelString& text, const qelStri
 // buttons 5 Yes/No, 6 Yes/No/Cancel, 7 OK/Cancel, other Yes/No; answers 1 Yes,
 // 2 No, 3 OK, 4 Cancel or closed.
 int askQuestion(qelComponent* parent, const qelString& text, const qelString& title, int buttons);
+// An editor's "discard changes?" question before it leaves its record: asked
+// only when one of the texts that name the record holds more than blanks;
+// true when the editor may go on.
+bool confirmDiscardChanges(qelComponent* parent, std::initializer_list<qelString> namingTexts);
 
 int askString(qelComponent* parent, const qelString& prompt, qelString& value, const int& passwordFlag,
               const qelString& title, int fieldSpan = -1, int dialogWidth = 0);
