@@ -138,12 +138,24 @@ start)
       exit 1
     fi
   fi
+  # A server that has just started (or one still settling after a previous
+  # run) can refuse the first requests: each queue gets a few tries.
   for queue in "$@"; do
-    CUPS_SERVER="127.0.0.1:$port" "$lpadmin_bin" -p "$queue" -E -v "file://$dir/jobs/$queue.pdf" \
-      -m "$pdf_model" >/dev/null 2>&1 || {
-      echo "cups-test-server: cannot add the queue $queue" >&2
+    added=0
+    for _ in $(seq 1 20); do
+      if CUPS_SERVER="127.0.0.1:$port" "$lpadmin_bin" -p "$queue" -E -v "file://$dir/jobs/$queue.pdf" \
+        -m "$pdf_model" >"$dir/log/lpadmin.out" 2>&1; then
+        added=1
+        break
+      fi
+      sleep 0.25
+    done
+    if [ "$added" -ne 1 ]; then
+      echo "cups-test-server: cannot add the queue $queue:" >&2
+      cat "$dir/log/lpadmin.out" >&2 || true
+      tail -n 30 "$dir/log/error_log" >&2 || true
       exit 1
-    }
+    fi
   done
   echo "cups-test-server: running on 127.0.0.1:$port with the queues $*"
   ;;

@@ -168,8 +168,17 @@ void qelFulfillmentQueue::paintCard(qelDrawable* g, FulfillmentOrder& card, int 
     const qelRect header(cell.x, bottomOf(title) + 1, cell.width, lineHeight + 4);
     g->fillHeaderRect(header);
     g->setTextColor(themeHeaderForegroundColor());
-    g->drawTextInRect(u" Item", header, 0, 1, 1);
-    g->drawTextInRect(countMode ? u"Remaining Count    " : u"Fulfilled ", header, 2, 1, 1);
+    const qelString item = u" Item";
+    g->drawTextInRect(item, header, 0, 1, 1);
+    // The right heading keeps clear of "Item": on a card too narrow for both
+    // it starts after "Item" without its padding and is cut at the card's edge.
+    const int itemWidth = g->getTextWidth(item + u" ");
+    const qelRect right(header.x + itemWidth, header.y, std::max(0, header.width - itemWidth), header.height);
+    const qelString padded = countMode ? u"Remaining Count    " : u"Fulfilled ";
+    if (g->getTextWidth(padded) <= right.width)
+        g->drawTextInRect(padded, right, 2, 1, 1);
+    else
+        g->drawTextInRect(countMode ? u"Remaining Count" : u"Fulfilled", right, 0, 1, 1);
     const qelRect strip(cell.x, bottomOf(cell) - 4 - lineHeight, cell.width, lineHeight + 4);
     for (int y : {bottomOf(title), bottomOf(header), strip.y})
         g->drawLineWithColor(cell.x, y, rightOf(cell) + 1, y, grey);
