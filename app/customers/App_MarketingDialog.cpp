@@ -3,7 +3,6 @@
 #include "app/customers/CustomerMessages.h"
 #include "app/customers/EmailSettings.h"
 #include "app/customers/qelEmail.h"
-#include "ui/widgets/qelButton.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/ShellScreens.h"
 #include "records/Customer.h"
@@ -11,6 +10,7 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "app/customers/App_ReturnsHistoryDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelServices.h"
@@ -10,6 +9,7 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 App_ReturnsHistoryDialog::App_ReturnsHistoryDialog()
     : FilteredHistoryDialog({u"Returns History", u"Customer:", u"Filter By Customer", u"Returns", u"CustomerID",

@@ -1,6 +1,5 @@
 #include "app/customers/App_SalesCostDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetail.h"
@@ -10,6 +9,7 @@
 #include "ui/core/MouseEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "app/customers/CustomerMessages.h"
-#include "ui/widgets/qelButton.h"
 #include "foundation/App_Software.h"
 #include "records/BusinessSettings.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/customers/CustomerNotesDialog.h"
 
-#include "ui/widgets/qelButton.h"
+#include "foundation/qelServices.h"
 #include "print/qelLinePrinter.h"
 #include "records/Customer.h"
 #include "records/CustomerNote.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
-#include "foundation/qelServices.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 CustomerNotesDialog::CustomerNotesDialog(const qelString& key) : customerId(key) {
     Customer customer;

@@ -1,7 +1,7 @@
 #include "app/customers/EmailSettingsDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 EmailSettingsDialog::EmailSettingsDialog() {
     sslBox.setText(u"Use SSL (Enable Secure Connection)");

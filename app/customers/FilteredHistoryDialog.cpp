@@ -1,9 +1,9 @@
 #include "app/customers/FilteredHistoryDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "foundation/qelDateTime.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 FilteredHistoryDialog::FilteredHistoryDialog(const Frame& f) : frame(f) {
     recordLabel.setText(f.recordCaption);

@@ -1,11 +1,11 @@
 #include "app/customers/SendEmailDialog.h"
 
 #include "app/customers/CustomerMessages.h"
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelFile.h"
 #include "records/Customer.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 SendEmailDialog::SendEmailDialog() {
     const std::pair<qelLabel*, const char16_t*> labels[] = {{&addressLabel, u"Email Address:"},

@@ -1,7 +1,7 @@
 #include "app/products/App_InventoryAdjustmentsDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 App_InventoryAdjustmentsDialog::App_InventoryAdjustmentsDialog() = default;
 

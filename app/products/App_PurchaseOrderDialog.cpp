@@ -1,7 +1,7 @@
 #include "app/products/App_PurchaseOrderDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 App_PurchaseOrderDialog::App_PurchaseOrderDialog() = default;
 

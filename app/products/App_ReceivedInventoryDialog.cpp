@@ -4,7 +4,6 @@
 
 #include "app/products/GridColumns.h"
 #include "app/products/QuantityText.h"
-#include "ui/widgets/qelButton.h"
 #include "app/products/StockReceipts.h"
 #include "app/products/SupplierDialog.h"
 #include "foundation/qelDateTime.h"
@@ -18,6 +17,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelGeneralInputDialog.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "app/products/App_ReceivedInventoryHistoryDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelDateTime.h"
 #include "records/PurchaseOrderHeader.h"
@@ -8,6 +7,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 App_ReceivedInventoryHistoryDialog::App_ReceivedInventoryHistoryDialog() = default;
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/products/LastDatabaseError.h"
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
@@ -15,6 +14,7 @@
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/qelTheme.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelRearrangerDialog.h"
 
 namespace {

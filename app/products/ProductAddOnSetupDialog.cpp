@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/products/ProductAddOnsDialog.h"
-#include "ui/widgets/qelButton.h"
 #include "app/products/TextFieldCheckBoxDialog.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
@@ -12,6 +11,7 @@
 #include "ui/core/SelectionEvent.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

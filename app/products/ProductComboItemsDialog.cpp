@@ -4,7 +4,6 @@
 
 #include "app/products/GridColumns.h"
 #include "app/products/QuantityText.h"
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelServices.h"
 #include "records/Product.h"
@@ -18,6 +17,7 @@
 #include "ui/core/qelTheme.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

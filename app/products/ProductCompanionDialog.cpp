@@ -1,10 +1,10 @@
 #include "app/products/ProductCompanionDialog.h"
 
 #include "app/products/GridColumns.h"
-#include "ui/widgets/qelButton.h"
 #include "foundation/qelServices.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 const char16_t* const ProductCompanionDialog::keyColumn = u"itemid";
 const char16_t* const ProductCompanionDialog::notFoundText =

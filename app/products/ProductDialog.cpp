@@ -1,13 +1,13 @@
 #include "app/products/ProductDialog.h"
 
 #include "app/products/ProductPictures.h"
-#include "ui/widgets/qelButton.h"
 #include "foundation/App_Software.h"
 #include "records/Category.h"
 #include "records/Department.h"
 #include "records/Karat.h"
 #include "records/ProductAddOn.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

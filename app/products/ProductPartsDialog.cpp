@@ -5,7 +5,6 @@
 #include "app/products/GridColumns.h"
 #include "app/products/LastDatabaseError.h"
 #include "app/products/ProductConsignmentDialog.h"
-#include "ui/widgets/qelButton.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetail.h"
 #include "records/OrderFullfilment.h"
@@ -17,6 +16,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/products/RecordSetupDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 RecordSetupDialog::RecordSetupDialog(int edit, int pick) : allowEdit(edit), picking(pick) {}
 

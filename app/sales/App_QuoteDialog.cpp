@@ -2,8 +2,8 @@
 
 #include "app/shell/GridSelection.h"
 #include "ui/core/ActionEvent.h"
-#include "ui/core/qelTablePanel.h"
 #include "ui/core/qelFont.h"
+#include "ui/core/qelTablePanel.h"
 
 App_QuoteDialog::App_QuoteDialog() {
     setTitle(u"Customer Quote");

@@ -1,9 +1,9 @@
 #include "app/setup/BusinessSettingsDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "foundation/qelDateTime.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "app/setup/CompanyProfilePanel.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "app/shell/CompanyHeader.h"
 #include "db/qelDatabase.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelButton.h"
 
 CompanyProfilePanel::CompanyProfilePanel() {
     setUpButton(saveButton, u"Save", u"save.gif", this);

@@ -1,13 +1,13 @@
 #include "app/setup/DataImportDialog.h"
 
 #include "app/setup/FileImportReader.h"
-#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "foundation/qelDataImport.h"
 #include "foundation/qelFile.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/ChangeEvent.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/setup/DatabaseImportDialog.h"
 
 #include "app/setup/DatabaseConnectionDialog.h"
-#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "db/ReadOnlyCursor.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

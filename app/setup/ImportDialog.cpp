@@ -1,11 +1,11 @@
 #include "app/setup/ImportDialog.h"
 
 #include "app/setup/ImportRun.h"
-#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "ui/widgets/qelButton.h"
 #include "app/setup/SetupGrid.h"
+#include "db/IDatabase.h"
 #include "foundation/qelFile.h"
 #include "records/PaymentMethod.h"
-#include "db/IDatabase.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/win32/Win32File.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "ui/widgets/qelButton.h"
 #include "print/qelPrinterRecordManager.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/editions/restaurant/App_KitchenMonitorDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 // Escape closes the screen as its close box does.
 App_KitchenMonitorDialog::App_KitchenMonitorDialog() { setEscapeCancels(1); }

@@ -1,13 +1,13 @@
 #include "app/editions/restaurant/App_ModifierDetailDialog.h"
 
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
-#include "ui/widgets/qelButton.h"
 #include "app/shell/CurrentUserRights.h"
 #include "records/EmployeePermissions.h"
 #include "records/Modifier.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

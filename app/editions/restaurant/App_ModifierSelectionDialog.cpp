@@ -1,6 +1,5 @@
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/CurrentUserRights.h"
 #include "records/Category.h"
 #include "records/EmployeePermissions.h"
@@ -8,6 +7,7 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/tables/GridColumn.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

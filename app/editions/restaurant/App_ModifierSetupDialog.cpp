@@ -2,13 +2,13 @@
 
 #include "app/editions/restaurant/App_ModifierDetailDialog.h"
 #include "app/products/CategoryDialog.h"
-#include "ui/widgets/qelButton.h"
 #include "records/Category.h"
 #include "records/Modifier.h"
 #include "records/RecordTransaction.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

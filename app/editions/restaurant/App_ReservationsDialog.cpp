@@ -1,8 +1,8 @@
 #include "app/editions/restaurant/App_ReservationsDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 // Escape closes the screen as its close box does.
 App_ReservationsDialog::App_ReservationsDialog() { setEscapeCancels(1); }

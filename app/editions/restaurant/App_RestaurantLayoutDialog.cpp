@@ -1,10 +1,10 @@
 #include "app/editions/restaurant/App_RestaurantLayoutDialog.h"
 
 #include "app/editions/restaurant/LayoutItemDialog.h"
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

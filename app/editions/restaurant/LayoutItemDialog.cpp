@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/widgets/qelButton.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

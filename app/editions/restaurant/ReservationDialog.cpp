@@ -1,9 +1,9 @@
 #include "app/editions/restaurant/ReservationDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "foundation/App_Software.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/editions/salon/App_Dashboard_Salon.h"
 
+#include "app/customers/SendEmailDialog.h"
 #include "app/editions/salon/AppointmentRequestDialog.h"
 #include "app/editions/salon/SalonAppointments.h"
 #include "app/reports/App_CustomerHistoryReport.h"
@@ -173,7 +174,11 @@ void App_Dashboard_Salon::actionPerformed(ActionEvent* event) {
     if (key.equalsNoCaseCStr(u"OnHoldSales")) return openSale(true);
     if (key.equalsNoCaseCStr(u"LookupCustomer")) return lookUpCustomer();
     if (key.equalsNoCaseCStr(u"SendReminders")) return sendReminders();
-    if (key.equalsNoCaseCStr(u"SendEmail")) sayNotInThisBuild(this, u"The e-mail screen");
+    if (key.equalsNoCaseCStr(u"SendEmail")) {
+        SendEmailDialog mail;
+        mail.initialAddress = lookedUpCustomerEmail;
+        mail.showModal(this);
+    }
 }
 
 void App_Dashboard_Salon::openSale(bool onHoldOnly) {

@@ -1,9 +1,9 @@
 #include "app/editions/specialty/App_RepairOrderDialog.h"
 
 #include "app/editions/specialty/RepairReceipts.h"
-#include "ui/widgets/qelButton.h"
 #include "records/RepairOrder.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 App_RepairOrderDialog::App_RepairOrderDialog(const qelString& repairOrderNumber)
     : CarrierEntryDialog(repairOrderNumber) {

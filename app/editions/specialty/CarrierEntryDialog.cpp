@@ -1,9 +1,9 @@
 #include "app/editions/specialty/CarrierEntryDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "records/CustomerNote.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 CarrierEntryDialog::CarrierEntryDialog(const qelString& number) : CounterEntryDialog(number) {}
 

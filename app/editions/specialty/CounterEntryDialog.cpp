@@ -1,12 +1,12 @@
 #include "app/editions/specialty/CounterEntryDialog.h"
 
 #include "app/editions/specialty/RepairStatusFields.h"
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Customer.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 CounterEntryDialog::CounterEntryDialog(const qelString& number, const qelString& customer)
     : constructorNumber(number), customerId(customer) {}

@@ -1,11 +1,11 @@
 #include "app/editions/specialty/KaratDialog.h"
 
-#include "ui/widgets/qelButton.h"
 #include "app/shell/RecordSelector.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
 // The salon dashboard driven through its window: a visit booked for two
 // stylists, moved by drag, edited and checked out into a settled sale; the
-// free-time search of a request; the day calendar after January 31.
+// free-time search of a request; the day calendar after January 31; the
+// mail screen on the looked-up customer's address.
 
+#include "app/customers/SendEmailDialog.h"
+#include "app/reports/App_CustomerHistoryReport.h"
 #include "tests/app/editions/salon/SalonTestSupport.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
 
 namespace {
 
@@ -159,3 +163,38 @@ TEST_F(SalonBookTest, TheMonthPickedAfterJanuaryThirtyFirstGivesTheBookAValidDat
 }
 
 }  // namespace
+
+TEST_F(SalonBookTest, SendEmailOpensTheMailScreenOnTheLastLookedUpCustomersAddress) {
+    ASSERT_TRUE(run("UPDATE Customer SET Email = 'cora@example.test' WHERE qeluid = ?", {qelSqlValue(customer)}));
+    App_Dashboard_Salon dash;
+    const auto command = [&dash](const char16_t* key) {
+        ActionEvent event;
+        event.sourceId = dash.commandGrid.getId();
+        event.commandText = key;
+        dash.actionPerformed(&event);
+    };
+    std::string before = "not shown", after = "not shown";
+    runDashboard(dash, [&] {
+        answer<SendEmailDialog>([&](SendEmailDialog& d) {
+            before = ascii(d.addressField.getText());
+            clickOn(d, d.cancelButton);
+        });
+        command(u"SendEmail");
+        answer<qelIncrementalSearchDialog>([this](qelIncrementalSearchDialog& s) {
+            clickOn(s, s.searchText);
+            dialogTests::typeIn(s, u"Cora");
+            s.grid.setSelectedRow(0);
+            answerWhen<App_CustomerHistoryReport>([](App_CustomerHistoryReport&) { return true; },
+                                                  [](App_CustomerHistoryReport& h) { clickOn(h, h.cancelButton); });
+            clickOn(s, s.selectButton);
+        });
+        command(u"LookupCustomer");
+        answer<SendEmailDialog>([&](SendEmailDialog& d) {
+            after = ascii(d.addressField.getText());
+            clickOn(d, d.cancelButton);
+        });
+        command(u"SendEmail");
+    });
+    EXPECT_EQ(before, "") << "no customer looked up yet";
+    EXPECT_EQ(after, "cora@example.test");
+}
