@@ -24,6 +24,26 @@ WindowEvent windowEventFor(qelComponent* c) {
   return e;
 }
 
+// How often a shutdown asks the frame to close: its close path may first
+// step back to another card (the administration card goes back to the main
+// card) before it lets the frame go.
+constexpr int kShutdownTries = 3;
+
+// SIGTERM and SIGINT: every window is closed through its own close path; the
+// request is repeated while the frame stands, so the program ends from any card.
+void shutDown(int triesLeft) {
+  Win32Window* p = peerOf(getApplication().getMainWindow());
+  if (!p || !p->isWindow()) {
+    Win32Dispatcher::get().postQuit(0);
+    return;
+  }
+  Win32Dispatcher::get().sendMessage(p, Win32Message::make(win32::WM_TIMER, win32::kShutdownTimerId));
+  if (triesLeft > 1) Win32Dispatcher::get().postCall([triesLeft] {
+      Win32Window* still = peerOf(getApplication().getMainWindow());
+      if (still && still->isWindow()) shutDown(triesLeft - 1);
+    });
+}
+
 // The windowing layer's part of closeAllWindows, and the path SIGTERM and SIGINT take.
 void installWindowServices() {
   qelWindowServices& s = windowServices();
@@ -42,14 +62,7 @@ void installWindowServices() {
   s.postClose = [](qelFrame* frame) {
     if (Win32Window* p = peerOf(frame)) Win32Dispatcher::get().postMessage(p, Win32Message::make(win32::WM_CLOSE));
   };
-  Win32Dispatcher::get().setShutdownHandler([] {
-    Win32Window* p = peerOf(getApplication().getMainWindow());
-    if (p && p->isWindow()) {
-      Win32Dispatcher::get().sendMessage(p, Win32Message::make(win32::WM_TIMER, win32::kShutdownTimerId));
-    } else {
-      Win32Dispatcher::get().postQuit(0);
-    }
-  });
+  Win32Dispatcher::get().setShutdownHandler([] { shutDown(kShutdownTries); });
 }
 
 }  // namespace

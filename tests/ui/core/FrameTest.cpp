@@ -122,6 +122,31 @@ TEST_F(FrameTest, ShutdownSignalClosesTheOpenDialogThenTheFrame) {
   EXPECT_EQ(frame.log.back(), "closed");
 }
 
+// A frame whose first close only steps back (as the administration card
+// goes back to the main card) still ends on a shutdown signal.
+TEST_F(FrameTest, ShutdownSignalEndsAFrameThatRefusesItsFirstClose) {
+  d.installSignalHandlers();
+  RecordingFrame frame;
+  frame.vetoes = 1;
+  int rounds = 0;
+  std::function<void()> guard = [&] {
+    if (++rounds < 500) return d.postCall(guard);
+    frame.log.push_back("still open");
+    frame.vetoes = 0;
+    frame.postClose();
+  };
+  frame.onOpened = [&] {
+    std::raise(SIGTERM);
+    d.postCall(guard);
+  };
+  EXPECT_EQ(frame.run(), 1);
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
+  EXPECT_EQ(std::count(frame.log.begin(), frame.log.end(), "still open"), 0);
+  EXPECT_EQ(std::count(frame.log.begin(), frame.log.end(), "closing"), 2);
+  EXPECT_EQ(frame.log.back(), "closed");
+}
+
 TEST_F(FrameTest, QuitPostedInsideADialogEndsTheMainLoopToo) {
   RecordingFrame frame;
   LoggingDialog dialog(&frame.log, [&] { d.postQuit(0); });
