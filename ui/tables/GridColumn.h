@@ -2,6 +2,9 @@
 // One column of a data grid: which data column it shows, how its cells are
 // drawn and entered, and what the last paint computed for it.
 
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/qelColor.h"
@@ -58,6 +61,9 @@ struct GridColumn {
     qelString lookupTable;
     // name = stored key, value = display text.
     std::vector<qelProperty> lookupValues;
+    // Keys of the lookup table beyond lookupValues, read one by one as they
+    // are shown (by the key in lower case; no text: no row has the key).
+    mutable std::unordered_map<std::u16string, std::optional<qelString>> resolvedLookups;
     // The drop-down button of an editable lookup cell, from the last paint.
     qelRect editorButtonRect;
 };

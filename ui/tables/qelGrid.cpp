@@ -4,6 +4,7 @@
 
 #include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
+#include "ui/tables/LookupTexts.h"
 #include "ui/tables/qelCellEvents.h"
 
 namespace {
@@ -117,6 +118,7 @@ void qelGrid::fillLookupColumn(const qelString& column, const qelString& table, 
     c->lookupKeyColumn = keyColumn;
     c->lookupDisplayColumns = displayColumns;
     c->lookupValues.clear();
+    c->resolvedLookups.clear();
     if (table.contains(u"Employee", false)) {
         c->lookupValues.emplace_back(qelString(u"0"), qelString(u"Administrator"));
     } else if (table.contains(u"Customer", false)) {
@@ -138,14 +140,7 @@ void qelGrid::fillLookupColumn(const qelString& column, const qelString& table, 
         qelString key;
         db->RecordsetGetFieldValue(handle, keyColumn, key);
         if (key.isEmpty()) continue;
-        qelString text;
-        for (const qelString& part : parts) {
-            qelString value;
-            if (!db->RecordsetGetFieldValue(handle, part, value)) continue;
-            if (!text.isEmpty()) text += u' ';
-            text += value;
-        }
-        c->lookupValues.emplace_back(key, text);
+        c->lookupValues.emplace_back(key, lookupRowText(*db, handle, parts));
         if (++added >= kLookupLimit) break;
     } while (db->RecordsetMoveNext(handle));
     db->RecordsetClose(handle);
@@ -164,7 +159,24 @@ int qelGrid::getLookupText(const qelString& column, const qelString& key, qelStr
             text = p.value;
             return 1;
         }
-    return 0;
+    // The list holds the first entries of its table only: a key beyond them
+    // is read by itself, once.
+    IDatabase* db = getApplication().getDatabase();
+    if (!db || c->lookupTable.isEmpty() || key.isEmpty()) return 0;
+    std::u16string folded(key.view());
+    for (char16_t& ch : folded) ch = toLowerChar(ch);
+    auto known = c->resolvedLookups.find(folded);
+    if (known == c->resolvedLookups.end()) {
+        std::vector<qelString> parts;
+        c->lookupDisplayColumns.tokenize(parts, qelString(u"+"));
+        qelString found;
+        std::optional<qelString> entry;
+        if (readLookupText(*db, c->lookupTable, c->lookupKeyColumn, parts, key, found)) entry = found;
+        known = c->resolvedLookups.emplace(std::move(folded), std::move(entry)).first;
+    }
+    if (!known->second) return 0;
+    text = *known->second;
+    return 1;
 }
 
 // --- filters and sorting ---

@@ -5,6 +5,7 @@
 
 #include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
+#include "ui/tables/LookupTexts.h"
 #include "ui/tables/qelTable.h"
 
 int qelTable::addColumn(const qelString& name, const qelString& caption, int columnWidth, int alignment,
@@ -75,14 +76,7 @@ int qelTable::setColumnLookup(const qelString& column, const qelString& table, c
     do {
         qelProperty item;
         db->RecordsetGetFieldValue(handle, keyColumn, item.name);
-        for (const qelString& part : parts) {
-            qelString value;
-            if (!db->RecordsetGetFieldValue(handle, part, value)) continue;
-            if (item.value.isEmpty())
-                item.value = value;
-            else
-                item.value += qelString(u" ") + value;
-        }
+        item.value = lookupRowText(*db, handle, parts);
         c->lookupItems.push_back(item);
     } while (db->RecordsetMoveNext(handle));
     db->RecordsetClose(handle);
@@ -106,11 +100,16 @@ int qelTable::getLookupText(const qelString& column, const qelString& key, qelSt
     };
     if (!databaseOpen) return c->type == List && search(c->lookupItems) ? 1 : 0;
     if (search(c->lookupItems) || search(c->unresolvedItems)) return 1;
-    const qelString name = c->name, table = c->lookupTable, keyColumn = c->lookupKeyColumn,
-                    display = c->lookupDisplayColumns;
-    setColumnLookup(name, table, keyColumn, display, c->lookupOption);
-    c = columnNamed(column);
-    if (search(c->lookupItems)) return 1;
+    // A key added to the lookup table since the list was read: that row alone.
+    std::vector<qelString> parts;
+    c->lookupDisplayColumns.tokenize(parts, qelString(u"+"));
+    if (parts.empty()) parts.push_back(c->lookupDisplayColumns);
+    qelString found;
+    if (readLookupText(*database(), c->lookupTable, c->lookupKeyColumn, parts, key, found)) {
+        c->lookupItems.emplace_back(key, found);
+        text = found;
+        return 1;
+    }
     c->unresolvedItems.emplace_back(key, key);
     text = key;
     return 1;

@@ -65,6 +65,26 @@ TEST_P(GridDatabaseTest, OpensWithItsFiltersAndSortsByAHeaderDoubleClick) {
     EXPECT_EQ(firsts, (std::vector<std::string>{"Bob", "Cy", "Bob", "BobDi"}));
 }
 
+// The list of a lookup column stops after 256 rows of its table; the keys of
+// a bigger table (a shop's customers, its products) still show their texts.
+TEST_P(GridDatabaseTest, KeysBeyondTheListedRowsOfABigTableShowTheirTexts) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 0; i < 300; ++i) rows.push_back({"First" + std::to_string(i), "key-" + std::to_string(i), "Y"});
+    addCustomers(s.db, rows);
+    qelGridDatabase g;
+    g.addColumn(q("Who"), q("Who"), 30, 0, 0, qelGridLookup);
+    g.fillLookupColumn(q("Who"), q("Customer"), q("LastName"), q("FirstName+Active"));
+    qelString text;
+    for (int i : {0, 255, 256, 299}) {
+        EXPECT_EQ(g.getLookupText(q("Who"), qelString::fromUtf8("KEY-" + std::to_string(i)), text), 1) << i;
+        EXPECT_EQ(ascii(text), "First" + std::to_string(i) + " Y") << i;
+    }
+    text = q("kept");
+    EXPECT_EQ(g.getLookupText(q("Who"), q("key-300"), text), 0) << "no row has it";
+    EXPECT_EQ(g.getLookupText(q("Who"), q("key-300"), text), 0) << "and it is not read again";
+    EXPECT_EQ(ascii(text), "kept");
+}
+
 TEST_P(GridDatabaseTest, MouseEditsReachTheDatabaseAndTypingDoesNot) {
     qelGridDatabase g;
     setUpGrid(g);

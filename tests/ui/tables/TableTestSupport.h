@@ -136,6 +136,10 @@ protected:
         for (const char* c : {"FirstName", "LastName", "Active"})
             ASSERT_TRUE(db.AddColumn(q("Customer"), q(c), q("varchar"), 80, 40, 0, 0, 0, 0, 0, qelString()));
         ASSERT_TRUE(db.AddColumn(q("Customer"), q("Notes"), q("varchar"), 80, 4, 0, 0, 0, 0, 0, qelString()));
+        addCustomers(db, rows);
+    }
+    // More rows for the table makeCustomers made.
+    static void addCustomers(IDatabase& db, const std::vector<std::vector<std::string>>& rows) {
         int handle = 0;
         ASSERT_TRUE(db.RecordsetCreate(handle));
         ASSERT_TRUE(db.BeginTransaction());
