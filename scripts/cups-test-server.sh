@@ -119,17 +119,30 @@ start)
     exit 3
   fi
   if ! running || ! answering; then
-    if running; then kill "$(cat "$pidfile")" 2>/dev/null || true; fi
+    # A server that runs but does not answer is stopped first, and waited
+    # for, so that the new one finds its port free; a server that dies at
+    # once (its port still held) is started again.
+    if running; then
+      old="$(cat "$pidfile")"
+      kill "$old" 2>/dev/null || true
+      for _ in $(seq 1 50); do kill -0 "$old" 2>/dev/null || break; sleep 0.1; done
+      kill -9 "$old" 2>/dev/null || true
+    fi
     rm -f "$pidfile"
     run="$(runtime_folder)"
     write_config
-    setsid "$cupsd_bin" -f -c "$run/conf/cupsd.conf" -s "$run/conf/cups-files.conf" \
-      </dev/null >"$dir/log/cupsd.out" 2>&1 &
-    echo $! >"$pidfile"
-    for _ in $(seq 1 100); do
+    for attempt in 1 2 3; do
+      setsid "$cupsd_bin" -f -c "$run/conf/cupsd.conf" -s "$run/conf/cups-files.conf" \
+        </dev/null >"$dir/log/cupsd.out" 2>&1 &
+      echo $! >"$pidfile"
+      for _ in $(seq 1 100); do
+        if answering; then break; fi
+        if ! running; then break; fi
+        sleep 0.1
+      done
       if answering; then break; fi
-      if ! running; then break; fi
-      sleep 0.1
+      if running; then kill "$(cat "$pidfile")" 2>/dev/null || true; fi
+      sleep 1
     done
     if ! answering; then
       echo "cups-test-server: the server did not start; its output and log:" >&2
