@@ -39,6 +39,8 @@ public:
 
 class PaymentsTest : public DialogHostTest {
 protected:
+    explicit PaymentsTest(dbtest::Backend backend = dbtest::Backend::SQLite) : database(backend) {}
+
     void SetUp() override {
         DialogHostTest::SetUp();
         std::string skip;
@@ -112,7 +114,7 @@ protected:
         return c.getNativeId();
     }
 
-    shelltest::AppDatabase database{dbtest::Backend::SQLite};
+    shelltest::AppDatabase database;
     Folders folders;
 };
 
