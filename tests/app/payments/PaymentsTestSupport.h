@@ -10,6 +10,7 @@
 
 #include "app/shell/SchemaBuild.h"
 #include "foundation/qelApplication.h"
+#include "print/qelPrintDialog.h"
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/PaymentMethod.h"
@@ -68,6 +69,14 @@ protected:
                 return;
             }
             act(*dialog);
+        });
+    }
+    // The next print dialog, once open, prints to the file.
+    void answerPrintToFile(const std::string& path) {
+        answerWhenOpen<qelPrintDialog>([path](qelPrintDialog& p) {
+            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
+            clickOn(p, p.okButton);
         });
     }
     void answerBoxWhenOpen(int buttonIndex = 0) {

@@ -19,6 +19,7 @@
 #include "tests/app/payments/PaymentsTestSupport.h"
 #include "tests/app/reports/ReportTestSupport.h"
 #include "tests/app/shell/DashboardTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 #include "tests/ui/tables/TableTestSupport.h"
 #include "tests/ui/widgets/PopupMenuAnswer.h"
 
@@ -298,6 +299,19 @@ TEST_P(FilteredReportsTest, TheJewelryStoreSeesEachLinesPieceAndTheGalleryShowsI
     EXPECT_EQ(shown["ProductWeight"], Rows(4, "3.5"));
     EXPECT_EQ(shown["ProductKarat"], Rows(4, "18K"));
     EXPECT_EQ(shown["Karat"], Rows{"18K"});
+}
+
+TEST_P(FilteredReportsTest, PrintPrintsTheRowsShown) {
+    const std::string pdf = folders.file("customers.pdf");
+    onScreen([&](FilteredReports& d) {
+        show(d, u"Customers", u"Balance", u"<", u"250");
+        answerPrintToFile(pdf);
+        clickOn(d, d.printButton);
+    });
+    const std::string printed = printTests::pdfText(pdf);
+    for (const char* seen : {"First Name", "Telephone", "Ann", "555_0101", "Ben", "5559010"})
+        EXPECT_NE(printed.find(seen), std::string::npos) << seen << " in " << printed;
+    for (const char* unseen : {"Cay", "Dee"}) EXPECT_EQ(printed.find(unseen), std::string::npos) << unseen;
 }
 
 TEST_P(FilteredReportsTest, OnlyAnAdministratorOpensTheScreen) {
