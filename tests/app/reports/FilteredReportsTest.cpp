@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <map>
 
+#include "app/ProgramScreens.h"
 #include "app/reports/FilteredReports.h"
+#include "app/shell/App_AdminPanel.h"
 #include "records/Category.h"
 #include "records/CustomerNote.h"
 #include "records/Karat.h"
@@ -312,6 +314,29 @@ TEST_P(FilteredReportsTest, PrintPrintsTheRowsShown) {
     for (const char* seen : {"First Name", "Telephone", "Ann", "555_0101", "Ben", "5559010"})
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << " in " << printed;
     for (const char* unseen : {"Cay", "Dee"}) EXPECT_EQ(printed.find(unseen), std::string::npos) << unseen;
+}
+
+TEST_P(FilteredReportsTest, TheAdministrationCardsReportsMenuOpensItAsExportTables) {
+    ProgramScreens screens;
+    installShellScreens(&screens);
+    App_AdminPanel panel;
+    addRow(panel, 700, 1200);
+    std::vector<int> menus;
+    qelString title;
+    run([&] {
+        qelButton* reports = panel.findButton(u"Reports");
+        ASSERT_NE(reports, nullptr);
+        // Reports, Customer Activity Report and Export Tables, a separator between each.
+        answerNextPopupMenu(4, menus, [] {});
+        answerWhenOpen<FilteredReports>([&](FilteredReports& d) {
+            title = d.getTitle();
+            clickOn(d, d.closeButton);
+        });
+        clickOn(host, *reports);
+    });
+    installShellScreens(nullptr);
+    EXPECT_EQ(menus, std::vector<int>{5});
+    EXPECT_EQ(ascii(title), "Filtered Reports");
 }
 
 TEST_P(FilteredReportsTest, OnlyAnAdministratorOpensTheScreen) {
