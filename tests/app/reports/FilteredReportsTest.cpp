@@ -24,6 +24,7 @@
 #include "tests/print/PrintTestSupport.h"
 #include "tests/ui/tables/TableTestSupport.h"
 #include "tests/ui/widgets/PopupMenuAnswer.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
 
 using namespace paymentstest;
 
@@ -245,6 +246,33 @@ TEST_P(FilteredReportsTest, AValueThatCannotBeComparedIsRefusedAndTheRowsStay) {
     EXPECT_EQ(boxes[3].text, u"Please type in the filter value for DateOfBirth");
     EXPECT_EQ(boxes[4].text, u"No filter column name is currently selected");
     EXPECT_EQ(boxes[4].title, u"Mising Selection");
+}
+
+TEST_P(FilteredReportsTest, ThePickerFillsTheValueOfAKeyColumn) {
+    addStoreMethods();
+    std::string picked, kept;
+    int64_t rows = -1;
+    onScreen([&](FilteredReports& d) {
+        choose(d, d.reportTypeList, u"Payments");
+        choose(d, d.filterColumnList, u"Payment Method");
+        answerWhenOpen<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& s) {
+            clickOn(s, s.searchText);
+            typeIn(s, u"cash");
+            s.grid.setSelectedRow(0);
+            clickOn(s, s.selectButton);
+        });
+        clickOn(d, d.filterValueButton);
+        picked = ascii(d.filterValueField.getText());
+        choose(d, d.operatorList, u"EXACT MATCH");
+        clickOn(d, d.displayButton);
+        rows = d.grid.getRowCount();
+        answerWhenOpen<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& s) { clickOn(s, s.cancelButton); });
+        clickOn(d, d.filterValueButton);
+        kept = ascii(d.filterValueField.getText());
+    });
+    EXPECT_EQ(picked, "Cash") << "the method's payment type, which the payments hold";
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(kept, "Cash") << "a picker closed without a choice changes nothing";
 }
 
 TEST_P(FilteredReportsTest, TheFilteredRowsAreExportedToAWorkbookAndAPipeFile) {
