@@ -221,6 +221,9 @@ TEST_P(FilteredReportsTest, OneConditionOfEachKind) {
 TEST_P(FilteredReportsTest, AValueThatCannotBeComparedIsRefusedAndTheRowsStay) {
     std::vector<int64_t> counts;
     onScreen([&](FilteredReports& d) {
+        // No view chosen yet.
+        answerBoxWhenOpen();
+        clickOn(d, d.displayButton);
         show(d, u"Customers", u"Balance", u"<=", u"100");
         counts.push_back(d.grid.getRowCount());
         for (const auto& [op, value] : {std::pair{u"<=", u"1O0"}, {u"CONTAINS (LIKE %-%)", u"100"}}) {
@@ -239,13 +242,14 @@ TEST_P(FilteredReportsTest, AValueThatCannotBeComparedIsRefusedAndTheRowsStay) {
         clickOn(d, d.filterValueButton);
     });
     EXPECT_EQ(counts, (std::vector<int64_t>{2, 2, 2, 2}));
-    ASSERT_EQ(boxes.size(), 5u);
-    EXPECT_EQ(boxes[0].text, u"The filter value for Balance must be a number.");
-    EXPECT_EQ(boxes[1].text, u"The Balance filter compares numbers: choose EXACT MATCH, <=, >=, < or >.");
-    EXPECT_EQ(boxes[2].text.find(u"The filter value for Date Of Birth must be a date"), 0u);
-    EXPECT_EQ(boxes[3].text, u"Please type in the filter value for DateOfBirth");
-    EXPECT_EQ(boxes[4].text, u"No filter column name is currently selected");
-    EXPECT_EQ(boxes[4].title, u"Mising Selection");
+    ASSERT_EQ(boxes.size(), 6u);
+    EXPECT_EQ(boxes[0].text, u"Please select the report you wish to view");
+    EXPECT_EQ(boxes[1].text, u"The filter value for Balance must be a number.");
+    EXPECT_EQ(boxes[2].text, u"The Balance filter compares numbers: choose EXACT MATCH, <=, >=, < or >.");
+    EXPECT_EQ(boxes[3].text.find(u"The filter value for Date Of Birth must be a date"), 0u);
+    EXPECT_EQ(boxes[4].text, u"Please type in the filter value for DateOfBirth");
+    EXPECT_EQ(boxes[5].text, u"No filter column name is currently selected");
+    EXPECT_EQ(boxes[5].title, u"Mising Selection");
 }
 
 TEST_P(FilteredReportsTest, ThePickerFillsTheValueOfAKeyColumn) {
