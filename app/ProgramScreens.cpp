@@ -42,6 +42,7 @@
 #include "app/products/ProductScreens.h"
 #include "app/products/SupplierDialog.h"
 #include "app/reports/App_CustomerHistoryReport.h"
+#include "app/reports/FilteredReports.h"
 #include "app/reports/RentalReturn.h"
 #include "app/reports/ReportViewerDialog.h"
 #include "app/sales/App_GiftCertificate.h"
@@ -235,6 +236,7 @@ const std::map<AdminScreen, std::function<void(qelComponent*)>>& adminScreens() 
         {AdminScreen::LoanCalculator, modal<LoanCalculator>()},
         {AdminScreen::CustomerActivityReport, modal<App_CustomerHistoryReport>(qelString())},
         {AdminScreen::ReportViewer, [](qelComponent* parent) { openReportViewer(parent); }},
+        {AdminScreen::ExportTables, [](qelComponent* parent) { openFilteredReports(parent); }},
         {AdminScreen::GasStationSettings, modal<GasStationSettingsDialog>()},
         {AdminScreen::FuelTypes, modal<FuelTypesDialog>()},
         {AdminScreen::FuelTanks, modal<FuelTanksDialog>()},

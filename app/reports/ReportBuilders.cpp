@@ -1,10 +1,12 @@
 #include "app/reports/ReportBuilders.h"
 
 #include "app/reports/CustomerBalance.h"
+#include "app/reports/JewelryInventory.h"
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportQueries.h"
 #include "app/reports/ReportSql.h"
 #include "app/reports/StockCounts.h"
+#include "foundation/App_Software.h"
 #include "foundation/qelDateTime.h"
 #include "print/qelReportViewer.h"
 #include "records/Employee.h"
@@ -211,7 +213,11 @@ void buildRentedOutProductsReport(qelReportViewer& report) {
            s);
 }
 
-void buildInventoryCountReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {
+void buildInventoryCountReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId) {
+    if (App_Software::getInstance().isJewelry()) {
+        buildJewelryInventoryReport(report, karatId, categoryId);
+        return;
+    }
     layOut(report, {u"INVENTORY COUNT REPORT"}, false, qelString(), qelString(),
            {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
             {u"Sku", 1, left, u"Sku", text, Style::Plain},
@@ -224,7 +230,12 @@ void buildInventoryCountReport(qelReportViewer& report, const qelString&, const 
            buildInventoryCountQuery(categoryId));
 }
 
-void buildInventoryValueReport(qelReportViewer& report, const qelString&, const qelString& categoryId) {
+void buildInventoryValueReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId) {
+    // The jewelry store values its pieces on the count report itself.
+    if (App_Software::getInstance().isJewelry()) {
+        buildJewelryInventoryReport(report, karatId, categoryId);
+        return;
+    }
     addTitleRow(report, u"INVENTORY VALUE REPORT", 12);
     layOut(report, {u"( Note: Only products with positive inventory are shown )"}, false, qelString(), qelString(),
            {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},

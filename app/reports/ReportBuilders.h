@@ -36,7 +36,8 @@ void buildRentedOutProductsReport(qelReportViewer& report);
 
 // The stock of every counted product of the location, optionally of one
 // category; the value report lists those with stock, at their price. The
-// karat does not narrow them.
+// karat does not narrow them. The jewelry store gets its own count of
+// pieces (JewelryInventory.h) from both.
 void buildInventoryCountReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
 void buildInventoryValueReport(qelReportViewer& report, const qelString& karatId, const qelString& categoryId);
 

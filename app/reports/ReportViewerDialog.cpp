@@ -228,13 +228,15 @@ void ReportViewerDialog::displayReport() {
     else if (!message.isEmpty()) showInfoMessage(message, name);
 }
 
-void openReportViewer(qelComponent* parent) {
+bool mayOpenReports(qelComponent* parent) {
     const EmployeePermissions* rights = getCurrentUserPermissions();
-    if (!rights || !rights->IsAdministrator) {
-        qelMessageBox::show(parent, u"You do not have the proper permissions to access this feature", u"Unauthorized",
-                            16);
-        return;
-    }
+    if (rights && rights->IsAdministrator) return true;
+    qelMessageBox::show(parent, u"You do not have the proper permissions to access this feature", u"Unauthorized", 16);
+    return false;
+}
+
+void openReportViewer(qelComponent* parent) {
+    if (!mayOpenReports(parent)) return;
     ReportViewerDialog dialog;
     dialog.showModal(parent);
 }

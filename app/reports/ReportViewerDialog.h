@@ -56,6 +56,9 @@ private:
     int result = 0;
 };
 
+// Whether the current user holds the administrator right that the report
+// screens need; others are told over parent that they may not.
+bool mayOpenReports(qelComponent* parent);
 // Opens the report screen over parent for a user with the administrator
 // right; others are told they may not.
 void openReportViewer(qelComponent* parent);

@@ -10,6 +10,7 @@
 
 #include "app/shell/SchemaBuild.h"
 #include "foundation/qelApplication.h"
+#include "print/qelPrintDialog.h"
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/PaymentMethod.h"
@@ -39,6 +40,8 @@ public:
 
 class PaymentsTest : public DialogHostTest {
 protected:
+    explicit PaymentsTest(dbtest::Backend backend = dbtest::Backend::SQLite) : database(backend) {}
+
     void SetUp() override {
         DialogHostTest::SetUp();
         std::string skip;
@@ -66,6 +69,14 @@ protected:
                 return;
             }
             act(*dialog);
+        });
+    }
+    // The next print dialog, once open, prints to the file.
+    void answerPrintToFile(const std::string& path) {
+        answerWhenOpen<qelPrintDialog>([path](qelPrintDialog& p) {
+            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
+            clickOn(p, p.okButton);
         });
     }
     void answerBoxWhenOpen(int buttonIndex = 0) {
@@ -112,7 +123,7 @@ protected:
         return c.getNativeId();
     }
 
-    shelltest::AppDatabase database{dbtest::Backend::SQLite};
+    shelltest::AppDatabase database;
     Folders folders;
 };
 

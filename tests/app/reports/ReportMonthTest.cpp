@@ -31,10 +31,7 @@ using reporttest::Sold;
 using reporttest::tender;
 using reporttest::makeOrder;
 
-// The month's reports ask for no one.
-struct NoOne : ReportChooser {
-    bool choose(ReportChoice, qelString&) override { return false; }
-};
+using reporttest::NoOne;
 
 class ReportMonthTest : public reporttest::ReportDatabaseTest {
 protected:
@@ -141,14 +138,8 @@ protected:
     // column named keyColumn, each as the values of the columns asked for.
     std::map<std::string, std::vector<std::string>> run(const char16_t* name, const char16_t* keyColumn,
                                                         std::vector<const char16_t*> columns) {
-        ReportFilters january{u"20250101", u"20250131", qelString(), qelString()};
-        NoOne chooser;
-        ReportCall call;
-        EXPECT_TRUE(planReport(name, january, chooser, call));
         qelReportViewer viewer;
-        qelString message;
-        bool shown = false;
-        EXPECT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
+        reporttest::runListedReport(name, ReportFilters{u"20250101", u"20250131", qelString(), qelString()}, viewer);
         std::map<std::string, std::vector<std::string>> lines;
         // Each value as its column shows it.
         std::map<std::string, int> formats;

@@ -63,13 +63,6 @@ protected:
         for (int i = 0; i < index; ++i) keyIn(d, win32::VK_DOWN);
         ASSERT_EQ(d.reportList.getSelectedIndex(), index);
     }
-    void answerPrintToFile(const std::string& path) {
-        answerWhenOpen<qelPrintDialog>([path](qelPrintDialog& p) {
-            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
-            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
-            clickOn(p, p.okButton);
-        });
-    }
     qelString today;
 };
 

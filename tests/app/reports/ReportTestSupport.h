@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "app/reports/ReportDispatch.h"
 #include "app/shell/SchemaBuild.h"
+#include "print/qelReportViewer.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/Customer.h"
 #include "records/OrderHeader.h"
@@ -88,6 +90,22 @@ inline qelString makeOrder(const qelString& customerId, const std::vector<Sold>&
         EXPECT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
     }
     return o.getUid();
+}
+
+// Reports that ask for no one.
+struct NoOne : ReportChooser {
+    bool choose(ReportChoice, qelString&) override { return false; }
+};
+
+// Runs the report of the list with that name on the viewer, as the report
+// screen does.
+inline void runListedReport(const char16_t* name, const ReportFilters& filters, qelReportViewer& viewer) {
+    NoOne chooser;
+    ReportCall call;
+    EXPECT_TRUE(planReport(name, filters, chooser, call)) << ascii(qelString(name));
+    qelString message;
+    bool shown = false;
+    EXPECT_TRUE(runReport(viewer, call, message, shown)) << ascii(message);
 }
 
 class ReportDatabaseTest : public shelltest::BuiltDatabaseTest {
