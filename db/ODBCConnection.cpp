@@ -1,9 +1,8 @@
 #include "db/ODBCConnection.h"
 
-#include <sql.h>
-#include <sqlext.h>
-
 #include <algorithm>
+
+#include "db/OdbcLibrary.h"
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit wide characters");
 static_assert(sizeof(SQLLEN) == sizeof(long), "SQLLEN is expected to be a long");
@@ -28,22 +27,31 @@ qelString fromWideZ(const SQLWCHAR* text) {
 
 }  // namespace
 
-ODBCConnection::ODBCConnection() {
-    SQLHENV env = SQL_NULL_HENV;
-    SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
-    environment = env;
-    if (env) {
-        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-        SQLHDBC dbc = SQL_NULL_HDBC;
-        SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc);
-        connection = dbc;
+ODBCConnection::ODBCConnection() = default;
+
+bool ODBCConnection::openEnvironment() {
+    if (environment) return true;
+    qelString missing;
+    const OdbcFunctions& odbc = odbcApi(&missing);
+    if (!missing.isEmpty()) {
+        lastError = missing;
+        return false;
     }
+    SQLHENV env = SQL_NULL_HENV;
+    odbc.SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env);
+    if (!env) {
+        lastError = qelString(u"The ODBC driver manager could not make an environment.");
+        return false;
+    }
+    odbc.SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    environment = env;
+    return true;
 }
 
 ODBCConnection::~ODBCConnection() {
     Disconnect();
-    if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
-    if (environment) SQLFreeHandle(SQL_HANDLE_ENV, environment);
+    if (connection) odbcApi().SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    if (environment) odbcApi().SQLFreeHandle(SQL_HANDLE_ENV, environment);
 }
 
 void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
@@ -52,8 +60,8 @@ void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
     SQLINTEGER native = 0;
     SQLWCHAR message[4096] = {0};
     SQLSMALLINT length = 0;
-    SQLRETURN rc = SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleType), handle, 1, state, &native, message,
-                                  static_cast<SQLSMALLINT>(sizeof(message) / sizeof(message[0])), &length);
+    SQLRETURN rc = odbcApi().SQLGetDiagRecW(static_cast<SQLSMALLINT>(handleType), handle, 1, state, &native, message,
+                                            static_cast<SQLSMALLINT>(sizeof(message) / sizeof(message[0])), &length);
     if (!ok(rc)) return;
     size_t n = std::min<size_t>(static_cast<size_t>(std::max<SQLSMALLINT>(length, 0)), 4095);
     lastError = fromWide(message, n);
@@ -62,20 +70,21 @@ void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
 }
 
 int ODBCConnection::ConnectWithString(const qelString& connectionString) {
-    if (!environment) return 0;
+    if (!openEnvironment()) return 0;
     Disconnect();
-    if (connection) SQLFreeHandle(SQL_HANDLE_DBC, connection);
+    if (connection) odbcApi().SQLFreeHandle(SQL_HANDLE_DBC, connection);
     SQLHDBC dbc = SQL_NULL_HDBC;
-    SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
+    odbcApi().SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
     connection = dbc;
     if (!dbc) return 0;
-    SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), SQL_IS_UINTEGER);
-    SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), SQL_IS_UINTEGER);
+    odbcApi().SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), SQL_IS_UINTEGER);
+    odbcApi().SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                                 SQL_IS_UINTEGER);
     SQLWCHAR out[512] = {0};
     SQLSMALLINT outLength = 0;
-    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, wide(connectionString),
-                                     static_cast<SQLSMALLINT>(connectionString.length()), out, 512, &outLength,
-                                     SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc = odbcApi().SQLDriverConnectW(dbc, nullptr, wide(connectionString),
+                                               static_cast<SQLSMALLINT>(connectionString.length()), out, 512,
+                                               &outLength, SQL_DRIVER_NOPROMPT);
     if (!ok(rc)) {
         storeDiagnostics(SQL_HANDLE_DBC, dbc);
         return 0;
@@ -84,8 +93,8 @@ int ODBCConnection::ConnectWithString(const qelString& connectionString) {
     life = std::make_shared<const int>(0);
     // Some drivers delete the prepared statements when a transaction ends.
     SQLUSMALLINT onCommit = SQL_CB_PRESERVE, onRollback = SQL_CB_PRESERVE;
-    SQLGetInfoW(dbc, SQL_CURSOR_COMMIT_BEHAVIOR, &onCommit, sizeof(onCommit), nullptr);
-    SQLGetInfoW(dbc, SQL_CURSOR_ROLLBACK_BEHAVIOR, &onRollback, sizeof(onRollback), nullptr);
+    odbcApi().SQLGetInfoW(dbc, SQL_CURSOR_COMMIT_BEHAVIOR, &onCommit, sizeof(onCommit), nullptr);
+    odbcApi().SQLGetInfoW(dbc, SQL_CURSOR_ROLLBACK_BEHAVIOR, &onRollback, sizeof(onRollback), nullptr);
     statementsOutliveTransactions = onCommit != SQL_CB_DELETE && onRollback != SQL_CB_DELETE;
     return 1;
 }
@@ -95,14 +104,14 @@ void ODBCConnection::Disconnect() {
     // still lent are freed by the driver with it.
     ForgetStatements();
     life.reset();
-    if (connected && connection) SQLDisconnect(connection);
+    if (connected && connection) odbcApi().SQLDisconnect(connection);
     connected = false;
 }
 
 void* ODBCConnection::allocStatement() {
     if (!connected) return nullptr;
     SQLHSTMT statement = SQL_NULL_HSTMT;
-    if (!ok(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement))) {
+    if (!ok(odbcApi().SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement))) {
         storeDiagnostics(SQL_HANDLE_DBC, connection);
         return nullptr;
     }
@@ -110,7 +119,7 @@ void* ODBCConnection::allocStatement() {
 }
 
 void ODBCConnection::freeStatement(void* statement) {
-    if (statement) SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    if (statement) odbcApi().SQLFreeHandle(SQL_HANDLE_STMT, statement);
 }
 
 bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators) {
@@ -129,22 +138,23 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
                 size_t n = v.text().size();
                 indicators[i] = static_cast<long>(n * sizeof(char16_t));
                 SQLSMALLINT sqlType = n > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType, std::max<size_t>(n, 1),
-                                      0, const_cast<char16_t*>(v.text().c_str()), indicators[i], &indicators[i]);
+                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType,
+                                                std::max<size_t>(n, 1), 0, const_cast<char16_t*>(v.text().c_str()),
+                                                indicators[i], &indicators[i]);
                 break;
             }
             case qelSqlValue::Real:
-                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
-                                      const_cast<double*>(&params[i].realValue()), 0, &indicators[i]);
+                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 15, 0,
+                                                const_cast<double*>(&params[i].realValue()), 0, &indicators[i]);
                 break;
             case qelSqlValue::Integer:
-                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0,
-                                      const_cast<int64_t*>(&params[i].integerValue()), 0, &indicators[i]);
+                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 19, 0,
+                                                const_cast<int64_t*>(&params[i].integerValue()), 0, &indicators[i]);
                 break;
             default:
                 indicators[i] = SQL_NULL_DATA;
-                rc = SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0, nullptr, 0,
-                                      &indicators[i]);
+                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0,
+                                                nullptr, 0, &indicators[i]);
                 break;
         }
         if (!ok(rc)) {
@@ -159,15 +169,16 @@ bool ODBCConnection::run(void* statement, const qelString* directSql, const qelS
                          int64_t* rowCount) {
     std::vector<long> indicators;
     if (!bindParams(statement, params, indicators)) return false;
-    SQLRETURN rc = directSql ? SQLExecDirectW(statement, wide(*directSql), SQL_NTS) : SQLExecute(statement);
+    SQLRETURN rc =
+        directSql ? odbcApi().SQLExecDirectW(statement, wide(*directSql), SQL_NTS) : odbcApi().SQLExecute(statement);
     if (!ok(rc) && !(acceptNoData && rc == SQL_NO_DATA)) {
         storeDiagnostics(SQL_HANDLE_STMT, statement);
         return false;
     }
     SQLLEN rows = 0;
-    if (rowCount && ok(rc) && ok(SQLRowCount(statement, &rows))) *rowCount = rows;
+    if (rowCount && ok(rc) && ok(odbcApi().SQLRowCount(statement, &rows))) *rowCount = rows;
     // The bound values live in the caller's params.
-    SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    odbcApi().SQLFreeStmt(statement, SQL_RESET_PARAMS);
     return true;
 }
 
@@ -181,10 +192,10 @@ std::unique_ptr<ODBCStatement> ODBCConnection::prepared(qelStatementShelf<ODBCSt
     if (!handle) return nullptr;
     statement = std::make_unique<ODBCStatement>(handle, life, std::move(text), shelf.generation());
     if (forRows) {
-        SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
-        SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+        odbcApi().SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
+        odbcApi().SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     }
-    if (!ok(SQLPrepareW(handle, wide(sql), SQL_NTS))) {
+    if (!ok(odbcApi().SQLPrepareW(handle, wide(sql), SQL_NTS))) {
         storeDiagnostics(SQL_HANDLE_STMT, handle);
         return nullptr;
     }
@@ -245,7 +256,7 @@ int ODBCConnection::FetchFirst(qelOdbcStatement statement) { return FetchNext(st
 int ODBCConnection::FetchNext(qelOdbcStatement statement) {
     fetchFailed = false;
     if (!connected || !statement) return 0;
-    SQLRETURN rc = SQLFetchScroll(statement, SQL_FETCH_NEXT, 0);
+    SQLRETURN rc = odbcApi().SQLFetchScroll(statement, SQL_FETCH_NEXT, 0);
     if (ok(rc)) return 1;
     fetchFailed = rc != SQL_NO_DATA;
     storeDiagnostics(SQL_HANDLE_STMT, statement);
@@ -255,7 +266,7 @@ int ODBCConnection::FetchNext(qelOdbcStatement statement) {
 int ODBCConnection::GetColumnCount(qelOdbcStatement statement) {
     if (!connected || !statement) return 0;
     SQLSMALLINT count = 0;
-    if (!ok(SQLNumResultCols(statement, &count))) return 0;
+    if (!ok(odbcApi().SQLNumResultCols(statement, &count))) return 0;
     return count;
 }
 
@@ -265,8 +276,8 @@ int ODBCConnection::DescribeColumn(qelOdbcStatement statement, int index, int& s
     SQLWCHAR buffer[512] = {0};
     SQLSMALLINT nameLength = 0, type = 0, digits = 0, canBeNull = 0;
     SQLULEN columnSize = 0;
-    SQLRETURN rc = SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), buffer, 512, &nameLength, &type,
-                                   &columnSize, &digits, &canBeNull);
+    SQLRETURN rc = odbcApi().SQLDescribeColW(statement, static_cast<SQLUSMALLINT>(index + 1), buffer, 512, &nameLength,
+                                             &type, &columnSize, &digits, &canBeNull);
     if (!ok(rc)) {
         storeDiagnostics(SQL_HANDLE_STMT, statement);
         return 0;
@@ -296,8 +307,8 @@ int ODBCConnection::GetData(qelOdbcStatement statement, int index, void* buffer,
     length = 0;
     if (index < 0 || index >= GetColumnCount(statement)) return 0;
     SQLLEN reported = 0;
-    SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), static_cast<SQLSMALLINT>(cType), buffer,
-                              bufferBytes, &reported);
+    SQLRETURN rc = odbcApi().SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1),
+                                        static_cast<SQLSMALLINT>(cType), buffer, bufferBytes, &reported);
     if (!ok(rc)) {
         storeDiagnostics(SQL_HANDLE_STMT, statement);
         return 0;
@@ -316,8 +327,8 @@ int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16strin
     buffer.resize(static_cast<size_t>(chunkChars));
     while (true) {
         SQLLEN reported = 0;
-        SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, buffer.data(),
-                                  chunkChars * static_cast<SQLLEN>(sizeof(SQLWCHAR)), &reported);
+        SQLRETURN rc = odbcApi().SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_WCHAR, buffer.data(),
+                                            chunkChars * static_cast<SQLLEN>(sizeof(SQLWCHAR)), &reported);
         if (rc == SQL_NO_DATA) return 1;
         if (!ok(rc)) {
             storeDiagnostics(SQL_HANDLE_STMT, statement);
@@ -340,8 +351,8 @@ int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16strin
 qelString ODBCConnection::currentCatalog() {
     SQLWCHAR name[512] = {0};
     SQLINTEGER length = 0;
-    if (!connected || !ok(SQLGetConnectAttrW(connection, SQL_ATTR_CURRENT_CATALOG, name, sizeof(name) - sizeof(SQLWCHAR),
-                                             &length)))
+    if (!connected || !ok(odbcApi().SQLGetConnectAttrW(connection, SQL_ATTR_CURRENT_CATALOG, name,
+                                                       sizeof(name) - sizeof(SQLWCHAR), &length)))
         return qelString();
     return fromWideZ(name);
 }
@@ -352,9 +363,9 @@ std::vector<qelString> ODBCConnection::ListTables() {
     if (!statement) return names;
     qelString type(u"TABLE");
     qelString catalog = currentCatalog();
-    if (ok(SQLTablesW(statement, catalog.length() ? wide(catalog) : nullptr, catalog.length() ? SQL_NTS : 0, nullptr, 0,
-                      nullptr, 0, wide(type), SQL_NTS))) {
-        while (ok(SQLFetch(statement))) {
+    if (ok(odbcApi().SQLTablesW(statement, catalog.length() ? wide(catalog) : nullptr, catalog.length() ? SQL_NTS : 0,
+                                nullptr, 0, nullptr, 0, wide(type), SQL_NTS))) {
+        while (ok(odbcApi().SQLFetch(statement))) {
             std::u16string name;
             bool isNull = false;
             if (GetText(statement, 2, name, isNull) && !isNull) names.push_back(qelString(name.c_str()));
@@ -374,7 +385,7 @@ std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
     // it matches only itself.
     SQLWCHAR escape[8] = {0};
     SQLSMALLINT escapeLength = 0;
-    SQLGetInfoW(connection, SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof(escape), &escapeLength);
+    odbcApi().SQLGetInfoW(connection, SQL_SEARCH_PATTERN_ESCAPE, escape, sizeof(escape), &escapeLength);
     qelString pattern;
     for (int i = 0; i < table.length(); ++i) {
         char16_t c = table.charAt(i);
@@ -383,9 +394,9 @@ std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
         pattern.appendChar(c);
     }
     qelString catalog = currentCatalog();
-    if (ok(SQLColumnsW(statement, catalog.length() ? wide(catalog) : nullptr, catalog.length() ? SQL_NTS : 0, nullptr,
-                       0, wide(pattern), SQL_NTS, nullptr, 0))) {
-        while (ok(SQLFetch(statement))) {
+    if (ok(odbcApi().SQLColumnsW(statement, catalog.length() ? wide(catalog) : nullptr, catalog.length() ? SQL_NTS : 0,
+                                 nullptr, 0, wide(pattern), SQL_NTS, nullptr, 0))) {
+        while (ok(odbcApi().SQLFetch(statement))) {
             ODBCColumn c;
             std::u16string text;
             bool isNull = false;
@@ -393,12 +404,14 @@ std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
             c.name = qelString(text.c_str());
             SQLSMALLINT dataType = 0;
             SQLLEN indicator = 0;
-            SQLGetData(statement, 5, SQL_C_SSHORT, &dataType, 0, &indicator);
+            odbcApi().SQLGetData(statement, 5, SQL_C_SSHORT, &dataType, 0, &indicator);
             SQLINTEGER columnSize = 0;
-            if (!ok(SQLGetData(statement, 7, SQL_C_SLONG, &columnSize, 0, &indicator)) || indicator == SQL_NULL_DATA)
+            if (!ok(odbcApi().SQLGetData(statement, 7, SQL_C_SLONG, &columnSize, 0, &indicator)) ||
+                indicator == SQL_NULL_DATA)
                 columnSize = 0;
             SQLSMALLINT digits = 0;
-            if (!ok(SQLGetData(statement, 9, SQL_C_SSHORT, &digits, 0, &indicator)) || indicator == SQL_NULL_DATA)
+            if (!ok(odbcApi().SQLGetData(statement, 9, SQL_C_SSHORT, &digits, 0, &indicator)) ||
+                indicator == SQL_NULL_DATA)
                 digits = 0;
             c.sqlType = dataType;
             c.typeName = TypeName(dataType);
@@ -416,8 +429,8 @@ std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
 
 int ODBCConnection::BeginTransaction() {
     if (!connected) return 0;
-    if (!ok(SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
-                               SQL_IS_UINTEGER))) {
+    if (!ok(odbcApi().SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT,
+                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER))) {
         storeDiagnostics(SQL_HANDLE_DBC, connection);
         return 0;
     }
@@ -426,11 +439,11 @@ int ODBCConnection::BeginTransaction() {
 
 int ODBCConnection::endTransaction(int completion) {
     if (!connected) return 0;
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, connection, static_cast<SQLSMALLINT>(completion));
+    SQLRETURN rc = odbcApi().SQLEndTran(SQL_HANDLE_DBC, connection, static_cast<SQLSMALLINT>(completion));
     if (!ok(rc)) storeDiagnostics(SQL_HANDLE_DBC, connection);
     if (!statementsOutliveTransactions) ForgetStatements();
-    SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
-                       SQL_IS_UINTEGER);
+    odbcApi().SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                                 SQL_IS_UINTEGER);
     return ok(rc) ? 1 : 0;
 }
 
@@ -440,13 +453,13 @@ int ODBCConnection::RollbackTransaction() { return endTransaction(SQL_ROLLBACK);
 
 std::vector<qelString> ODBCConnection::InstalledDrivers() {
     std::vector<qelString> names;
-    if (!environment) return names;
+    if (!openEnvironment()) return names;
     SQLWCHAR description[512];
     SQLWCHAR attributes[2048];
     SQLSMALLINT descriptionLength = 0, attributesLength = 0;
     SQLUSMALLINT direction = SQL_FETCH_FIRST;
-    while (ok(SQLDriversW(environment, direction, description, 512, &descriptionLength, attributes, 2048,
-                          &attributesLength))) {
+    while (ok(odbcApi().SQLDriversW(environment, direction, description, 512, &descriptionLength, attributes, 2048,
+                                    &attributesLength))) {
         names.push_back(fromWideZ(description));
         direction = SQL_FETCH_NEXT;
     }

@@ -80,6 +80,9 @@ public:
     static qelString TypeName(int sqlType);
 
 private:
+    // Loads the driver manager and makes the environment, once; false with
+    // the reason as the last error when it cannot.
+    bool openEnvironment();
     void storeDiagnostics(int handleType, void* handle);
     // The database the connection uses; the catalogue calls look only there.
     qelString currentCatalog();

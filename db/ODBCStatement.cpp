@@ -1,20 +1,19 @@
 #include "db/ODBCStatement.h"
 
-#include <sql.h>
-#include <sqlext.h>
-
 #include <utility>
+
+#include "db/OdbcLibrary.h"
 
 ODBCStatement::ODBCStatement(void* handle, std::weak_ptr<const int> life, std::u16string sql, unsigned generation)
     : statementHandle(handle), connectionLife(std::move(life)), sqlText(std::move(sql)), shelfGeneration(generation) {}
 
 ODBCStatement::~ODBCStatement() {
-    if (statementHandle && connectionLasts()) SQLFreeHandle(SQL_HANDLE_STMT, statementHandle);
+    if (statementHandle && connectionLasts()) odbcApi().SQLFreeHandle(SQL_HANDLE_STMT, statementHandle);
 }
 
 bool ODBCStatement::reset() {
     if (!statementHandle || !connectionLasts()) return false;
-    SQLRETURN closed = SQLFreeStmt(statementHandle, SQL_CLOSE);
-    SQLRETURN unbound = SQLFreeStmt(statementHandle, SQL_RESET_PARAMS);
+    SQLRETURN closed = odbcApi().SQLFreeStmt(statementHandle, SQL_CLOSE);
+    SQLRETURN unbound = odbcApi().SQLFreeStmt(statementHandle, SQL_RESET_PARAMS);
     return SQL_SUCCEEDED(closed) && SQL_SUCCEEDED(unbound);
 }

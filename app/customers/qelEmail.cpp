@@ -1,6 +1,5 @@
 #include "app/customers/qelEmail.h"
 
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -8,6 +7,7 @@
 
 #include "app/customers/MailMessage.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelCurlLibrary.h"
 #include "foundation/qelIniFile.h"
 #include "foundation/qelUtilities.h"
 
@@ -59,8 +59,8 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
 }
 
 // Why libcurl stopped, in words a user can act on, followed by its own text.
-qelString failureDetail(CURLcode code, const char* errorBuffer) {
-    qelString detail = errorBuffer[0] ? qelString::fromUtf8(errorBuffer) : qelString::fromUtf8(curl_easy_strerror(code));
+qelString failureDetail(const qelCurlFunctions& libcurl, CURLcode code, const char* errorBuffer) {
+    qelString detail = qelString::fromUtf8(errorBuffer[0] ? errorBuffer : libcurl.curl_easy_strerror(code));
     if (code == CURLE_USE_SSL_FAILED)
         return u"The server does not offer a secure connection (STARTTLS), so neither the login nor the message was "
                u"sent. Tick \"Use SSL\" for a server that speaks TLS from the start, or use a server that offers "
@@ -73,9 +73,10 @@ qelString failureDetail(CURLcode code, const char* errorBuffer) {
 }
 
 struct CurlList {
+    const qelCurlFunctions& libcurl;
     curl_slist* list = nullptr;
-    ~CurlList() { curl_slist_free_all(list); }
-    void add(const std::string& text) { list = curl_slist_append(list, text.c_str()); }
+    ~CurlList() { libcurl.curl_slist_free_all(list); }
+    void add(const std::string& text) { list = libcurl.curl_slist_append(list, text.c_str()); }
 };
 
 // Exit codes of xdg-email, in the words of the mail-client channel.
@@ -181,7 +182,14 @@ bool sendSmtpMail(qelString& errorText, int useSsl, const qelString& fromAddress
         errorText = qelString(kSendFailed) + u"The server name or the port number is not valid.";
         return false;
     }
-    CURL* curl = curl_easy_init();
+    qelString missing;
+    const qelCurlFunctions* loaded = qelCurlLibrary(missing);
+    if (!loaded) {
+        errorText = qelString(kSendFailed) + missing;
+        return false;
+    }
+    const qelCurlFunctions& libcurl = *loaded;
+    CURL* curl = libcurl.curl_easy_init();
     if (!curl) {
         errorText = qelString(kSendFailed) + u"The mail library could not be started.";
         return false;
@@ -189,36 +197,36 @@ bool sendSmtpMail(qelString& errorText, int useSsl, const qelString& fromAddress
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const std::string url =
         std::string(useSsl ? "smtps://" : "smtp://") + server.toUtf8() + ":" + std::to_string(portNumber);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    libcurl.curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    libcurl.curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    libcurl.curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    libcurl.curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    libcurl.curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    libcurl.curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    libcurl.curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     const std::string authority = certificateAuthorityFile().toUtf8();
-    if (!authority.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 20000L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 120000L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (!authority.empty()) libcurl.curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
+    libcurl.curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 20000L);
+    libcurl.curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 120000L);
+    libcurl.curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     const std::string user = userName.toUtf8(), secret = password.toUtf8();
     if (!user.empty()) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.c_str());
+        libcurl.curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
+        libcurl.curl_easy_setopt(curl, CURLOPT_PASSWORD, secret.c_str());
     }
     const std::string from = "<" + fromAddress.toUtf8() + ">";
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
-    CurlList recipients;
+    libcurl.curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
+    CurlList recipients{libcurl};
     for (const qelString* r : {&to, &cc, &bcc})
         if (!r->isEmpty()) recipients.add("<" + r->toUtf8() + ">");
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.list);
+    libcurl.curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients.list);
     Upload upload{&text};
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    libcurl.curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
+    libcurl.curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    libcurl.curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    const CURLcode code = libcurl.curl_easy_perform(curl);
+    libcurl.curl_easy_cleanup(curl);
     if (code == CURLE_OK) return true;
-    errorText = qelString(kSendFailed) + failureDetail(code, errorBuffer);
+    errorText = qelString(kSendFailed) + failureDetail(libcurl, code, errorBuffer);
     return false;
 }

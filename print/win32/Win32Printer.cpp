@@ -11,8 +11,10 @@
 #include <string>
 #include <system_error>
 
+#include "foundation/qelApplication.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelOutputFile.h"
+#include "foundation/qelSharedLibrary.h"
 #include "ui/core/win32/Win32DeviceContext.h"
 #include "ui/core/win32/Win32File.h"
 
@@ -24,6 +26,28 @@ constexpr int kLetterLength = 27940;
 
 int toDots(int hundredthsOfMillimetre) {
     return static_cast<int>((static_cast<long long>(hundredthsOfMillimetre) * Win32Printer::dotsPerInch + 1270) / 2540);
+}
+
+#define QEL_CUPS_FUNCTIONS(X)                                                                \
+    X(cupsGetNamedDest) X(cupsGetDests2) X(cupsFreeDests) X(cupsGetOption) X(cupsCopyDestInfo) \
+    X(cupsFreeDestInfo) X(cupsGetDestMediaDefault) X(cupsPrintFile2)
+
+struct CupsFunctions {
+    QEL_CUPS_FUNCTIONS(QEL_LIBRARY_FUNCTION)
+    void resolveFrom(qelSharedLibrary& library) { QEL_CUPS_FUNCTIONS(QEL_RESOLVE_FUNCTION) }
+};
+
+// The print system's library, opened when a printer is first asked for;
+// without it there are no printers (printing to a file still works), and the
+// log says why once.
+const CupsFunctions* cups() {
+    qelString error;
+    const CupsFunctions* functions = qelLibraryFunctions<CupsFunctions>("libcups.so.2", error);
+    if (!functions) {
+        static const bool logged = (getApplication().appendLog(u"Printers: " + error), true);
+        (void)logged;
+    }
+    return functions;
 }
 
 cairo_surface_t* surfaceOf(void* p) { return static_cast<cairo_surface_t*>(p); }
@@ -47,16 +71,16 @@ bool deliverToFile(const std::string& scratch, const qelString& target) {
 }
 
 // Paper and margins of a destination, from its default media.
-void readMedia(cups_dest_t* dest, cups_size_t& size) {
+void readMedia(const CupsFunctions& cups, cups_dest_t* dest, cups_size_t& size) {
     size = cups_size_t{};
     size.width = kLetterWidth;
     size.length = kLetterLength;
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    cups_dinfo_t* info = cups.cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     if (!info) return;
     cups_size_t found{};
-    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &found) && found.width > 0 && found.length > 0)
+    if (cups.cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &found) && found.width > 0 && found.length > 0)
         size = found;
-    cupsFreeDestInfo(info);
+    cups.cupsFreeDestInfo(info);
 }
 
 }  // namespace
@@ -69,12 +93,13 @@ Win32Printer::~Win32Printer() {
 }
 
 std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name) {
-    if (name.isEmpty()) return nullptr;
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().c_str(), nullptr);
+    const CupsFunctions* print = cups();
+    if (name.isEmpty() || !print) return nullptr;
+    cups_dest_t* dest = print->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().c_str(), nullptr);
     if (!dest) return nullptr;
     cups_size_t size;
-    readMedia(dest, size);
-    cupsFreeDests(1, dest);
+    readMedia(*print, dest, size);
+    print->cupsFreeDests(1, dest);
     std::unique_ptr<Win32Printer> printer(new Win32Printer());
     printer->destinationName = name;
     if (!printer->createDocument(size.width, size.length, size.left, size.top, size.right, size.bottom)) return nullptr;
@@ -92,23 +117,26 @@ std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path, cons
 }
 
 void Win32Printer::listDestinations(std::vector<qelString>& names, int localOnly) {
+    const CupsFunctions* print = cups();
+    if (!print) return;
     cups_dest_t* dests = nullptr;
-    int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    int count = print->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     for (int i = 0; i < count; ++i) {
         if (localOnly) {
-            const char* type = cupsGetOption("printer-type", dests[i].num_options, dests[i].options);
+            const char* type = print->cupsGetOption("printer-type", dests[i].num_options, dests[i].options);
             if (type && (std::strtol(type, nullptr, 10) & CUPS_PRINTER_REMOTE)) continue;
         }
         names.push_back(qelString::fromUtf8(dests[i].name));
     }
-    cupsFreeDests(count, dests);
+    print->cupsFreeDests(count, dests);
 }
 
 qelString Win32Printer::defaultDestination() {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const CupsFunctions* print = cups();
+    cups_dest_t* dest = print ? print->cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr) : nullptr;
     if (!dest) return qelString();
     qelString name = qelString::fromUtf8(dest->name);
-    cupsFreeDests(1, dest);
+    print->cupsFreeDests(1, dest);
     return name;
 }
 
@@ -190,8 +218,9 @@ bool Win32Printer::deliver() {
         done = deliverToFile(scratch, outputFile);
     } else {
         const std::string title = jobTitle.toUtf8();
-        done = cupsPrintFile2(CUPS_HTTP_DEFAULT, destinationName.toUtf8().c_str(), scratch.c_str(), title.c_str(), 0,
-                              nullptr) > 0;
+        const CupsFunctions* print = cups();
+        done = print && print->cupsPrintFile2(CUPS_HTTP_DEFAULT, destinationName.toUtf8().c_str(), scratch.c_str(),
+                                              title.c_str(), 0, nullptr) > 0;
     }
     removeScratch();
     return done;

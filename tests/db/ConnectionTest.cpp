@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -21,6 +22,12 @@ namespace {
 
 int connectFile(qelDatabase& db, const std::string& path) {
     return db.Connect(q(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+}
+
+bool odbcInProcess() {
+    void* handle = ::dlopen("libodbc.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) ::dlclose(handle);
+    return handle != nullptr;
 }
 
 std::string errorOf(IDatabase& db) {
@@ -49,6 +56,18 @@ TEST(SqliteConnection, ConnectCreatesAMissingFileAndReopeningReplacesTheHandle) 
     EXPECT_TRUE(db.Close());
     EXPECT_EQ(db.IsConnected(), 0);
     EXPECT_EQ(db.GetNativeHandle(), nullptr);
+}
+
+// The driver manager is opened by the first ODBC connection, not by a
+// database object nor by SQLite.
+TEST(SqliteConnection, DoesNotLoadTheOdbcDriverManager) {
+    if (odbcInProcess()) GTEST_SKIP() << "an earlier test of this process connected through ODBC";
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, folder.file("shop.db")));
+    ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    EXPECT_TRUE(db.Close());
+    EXPECT_FALSE(odbcInProcess());
 }
 
 TEST(SqliteConnection, TheDatabaseAndItsLogFilesArePrivate) {
