@@ -54,9 +54,8 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         lastError = qelString(u"The database is not connected");
         return 0;
     }
-    settleDeferredCounts();
     // A write may move a page's edge row: the next page is read by offset.
-    for (auto& r : recordsets) forgetPageEdges(*r);
+    beforeWrite();
     bool schemaChange = changesSchema(sql);
     if (schemaChange && !oneTableChange) forgetSchema();
     // Schema changes run once; every other statement is kept prepared.

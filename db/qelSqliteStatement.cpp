@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/qelString.h"
+
 namespace {
 
 bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
@@ -92,6 +94,32 @@ bool qelSqliteStatement::rebind(const qelSqlParams& params) {
     reset();
     return bind(params, 0, nullptr);
 }
+
+void qelSqliteStatement::rewind() {
+    if (statement) sqlite3_reset(statement);
+}
+
+bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
+    // Bound as the UTF-8 the file stores: converting here costs less than
+    // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
+    utf8.resize(text.size());
+    size_t i = 0;
+    for (; i < text.size() && text[i] < 0x80; ++i) utf8[i] = static_cast<char>(text[i]);
+    if (i < text.size()) utf8 = wideToUtf8(text);
+    if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+        SQLITE_OK)
+        return true;
+    error = messageOf(connection);
+    return false;
+}
+
+bool qelSqliteStatement::bindReal(int index, double value) {
+    if (sqlite3_bind_double(statement, index, value) == SQLITE_OK) return true;
+    error = messageOf(connection);
+    return false;
+}
+
+int qelSqliteStatement::parameterCount() const { return statement ? sqlite3_bind_parameter_count(statement) : 0; }
 
 qelSqliteStatement::StepResult qelSqliteStatement::step() {
     if (!statement) return Error;
