@@ -75,6 +75,12 @@ public:
                   int flag1, int flag2, int flag3, int flag4, int flag5, const qelString& defaultValue) override;
     int CreateIndex(const qelString& table, const qelString& columns, int unique) override;
     int BeginTransaction() override;
+    // A transaction whose every part stands or falls with it: the
+    // transactions begun inside it take no savepoint of their own; when one
+    // of them is rolled back, the whole one can no longer commit (its
+    // commit fails and leaves it to be rolled back). Inside an ordinary
+    // transaction it is a savepoint of that one.
+    int BeginWholeTransaction();
     // A transaction that only reads and sees the database as it stood when
     // it began, whatever other connections commit meanwhile: on SQLite a
     // deferred transaction whose read begins at once, on MariaDB a consistent
@@ -260,6 +266,10 @@ private:
     qelString loginPassword;
     qelString locationId;
     int transactionDepth = 0;
+    // The depth of the outermost whole transaction (0: none; the levels
+    // above it are its parts), and whether a part of it was rolled back.
+    int wholeDepth = 0;
+    bool wholeFailed = false;
     // Set while a schema statement of one table runs, which forgets only
     // what concerns that table.
     bool oneTableChange = false;

@@ -73,8 +73,7 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
         int rc = SQLITE_OK;
         switch (v.kind()) {
             case qelSqlValue::Text:
-                rc = sqlite3_bind_text16(statement, i + 1, v.text().c_str(),
-                                         static_cast<int>(v.text().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                if (!bindText(i + 1, v.text())) return false;
                 break;
             case qelSqlValue::Real: rc = sqlite3_bind_double(statement, i + 1, v.realValue()); break;
             case qelSqlValue::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.integerValue()); break;
@@ -91,7 +90,8 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
 
 bool qelSqliteStatement::rebind(const qelSqlParams& params) {
     if (!statement) return false;
-    reset();
+    // Every placeholder is bound again: the old values need no clearing.
+    rewind();
     return bind(params, 0, nullptr);
 }
 

@@ -112,6 +112,7 @@ public:
             return v;
         };
         exec("BEGIN IMMEDIATE");
+        readProductFacts(products);
         std::vector<std::string> header = row(key);
         for (int i = 0; i < 24; ++i) header.push_back("v");
         run("INSERT INTO OrderHeader (qeluid, " BOOKKEEPING ", OrderDate, OrderDateTime, CustomerID, EmployeeID, "
@@ -156,6 +157,31 @@ public:
         if (!failed) return key;
         exec("ROLLBACK");
         return std::string();
+    }
+
+    // What a save must know of the lines' products (their cost and
+    // commission for the lines, whether stock moves), read in one statement.
+    void readProductFacts(const std::vector<std::string>& products) {
+        std::string sql =
+            "SELECT qeluid, IsSerialized, IsRentalProduct, ProductCost, CommissionRate FROM Product WHERE locationid = "
+            "? AND (isactive IS NULL OR isactive <> 'N') AND qeluid IN (?";
+        for (size_t i = 1; i < products.size(); ++i) sql += ", ?";
+        sqlite3_stmt* s = prepared(sql + ")");
+        sqlite3_bind_text(s, 1, location.c_str(), -1, SQLITE_TRANSIENT);
+        for (size_t i = 0; i < products.size(); ++i)
+            sqlite3_bind_text(s, static_cast<int>(i) + 2, products[i].c_str(), -1, SQLITE_TRANSIENT);
+        size_t found = 0;
+        double sum = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            ++found;
+            sum += static_cast<double>(sqlite3_column_bytes(s, 0) + sqlite3_column_bytes(s, 1) +
+                                       sqlite3_column_bytes(s, 2)) +
+                   sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4);
+        }
+        benchmark::DoNotOptimize(sum);
+        if (rc != SQLITE_DONE || found != products.size()) failed = true;
+        sqlite3_reset(s);
     }
 
     size_t loadOrder(const std::string& key) {
