@@ -95,7 +95,7 @@ public:
                 continue;
             qelString text = stored(record, i);
             if (c.has(qelColumnSpec::Protected)) encryptText(text);
-            out.emplace_back(c.name, text);
+            out.emplace_back(c.name, std::move(text));
         }
         return out;
     }
