@@ -90,6 +90,8 @@ void qelDatabase::closeConnection() {
     }
     if (native.odbc) native.odbc->Disconnect();
     transactionDepth = 0;
+    wholeDepth = 0;
+    wholeFailed = false;
     connected = 0;
 }
 

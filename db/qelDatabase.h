@@ -75,6 +75,12 @@ public:
                   int flag1, int flag2, int flag3, int flag4, int flag5, const qelString& defaultValue) override;
     int CreateIndex(const qelString& table, const qelString& columns, int unique) override;
     int BeginTransaction() override;
+    // A transaction whose every part stands or falls with it: the
+    // transactions begun inside it take no savepoint of their own; when one
+    // of them is rolled back, the whole one can no longer commit (its
+    // commit fails and leaves it to be rolled back). Inside an ordinary
+    // transaction it is a savepoint of that one.
+    int BeginWholeTransaction();
     // A transaction that only reads and sees the database as it stood when
     // it began, whatever other connections commit meanwhile: on SQLite a
     // deferred transaction whose read begins at once, on MariaDB a consistent
@@ -109,6 +115,10 @@ public:
     // The row with the key gets the values, as a recordset's row writes
     // them, without a recordset; fails when no row has the key.
     int UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values);
+    // As UpdateValues, for the row only while it is active and of this
+    // location, in the same statement; found tells whether it was.
+    int UpdateActiveValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values,
+                           bool& found);
     // Runs a statement that changes rows; changes receives how many it changed.
     int ExecuteCounted(const qelString& sql, const qelSqlParams& params, int64_t& changes) {
         return runStatement(sql, params, &changes);
@@ -219,9 +229,27 @@ private:
     static void forgetPageEdges(RecordsetEntry& entry);
     int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
                  int& keyIndex, int& tieIndex);
-    int insertRow(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
-                  qelString& nativeId);
-    int updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& fields);
+    struct WritePlan;
+    // What every write does first: counts left for later are settled, page
+    // edges forgotten (a write may move them).
+    void beforeWrite();
+    // The kept plan of an insert or update of these values (null, with the
+    // error, when the table has no columns).
+    WritePlan* insertPlan(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly);
+    WritePlan* updatePlan(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
+                          bool activeHereOnly);
+    // Every value of a run of the plan, in order (the databases without kept statements).
+    bool planParams(const WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+                    const qelSqlParams& trailing, qelSqlParams& params);
+    // Runs a plan: leading values, then the given ones at their places, then
+    // trailing values; changes receives the rows it changed.
+    int runPlan(WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+                const qelSqlParams& trailing, int64_t* changes);
+    int insertRow(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
+                  qelString& qeluid, qelString& nativeId);
+    // found is false only when the update ran and matched no row.
+    int updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values,
+                  bool tableColumnsOnly, bool activeHereOnly, bool& found);
     // A MariaDB insert that reads the new NativeID in the same statement.
     int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
@@ -238,6 +266,10 @@ private:
     qelString loginPassword;
     qelString locationId;
     int transactionDepth = 0;
+    // The depth of the outermost whole transaction (0: none; the levels
+    // above it are its parts), and whether a part of it was rolled back.
+    int wholeDepth = 0;
+    bool wholeFailed = false;
     // Set while a schema statement of one table runs, which forgets only
     // what concerns that table.
     bool oneTableChange = false;
@@ -249,18 +281,31 @@ private:
         std::vector<int> columnAt;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
-    // The text of a table's last insert or update, with the field names it
-    // was built for: the same names give the same text.
-    struct KeptWrite {
+    // A table's last insert or update, kept for the same field names given
+    // in the same order: where each given value is bound (-1: left out),
+    // whether as a number, and the statement, prepared once on SQLite.
+    struct WritePlan {
         std::vector<qelString> names;
+        std::vector<int> slot;
+        std::vector<char> numeric;
+        size_t bound = 0;
         qelString text;
-        bool fits(const std::vector<FieldValue>& fields) const;
-        // Keeps statementText for these names, or, when they fit, hands out the kept text.
-        void keep(const std::vector<FieldValue>& fields, qelString& statementText);
+        bool returnsId = false;
+        // Only the table's columns are written (else every given name).
+        bool tableColumnsOnly = true;
+        // No given value is written: nothing is run.
+        bool writesNothing = false;
+        std::unique_ptr<qelSqliteStatement> statement;
+        bool fits(const std::vector<FieldValue>& fields, bool onlyTableColumns) const;
+    };
+    // An update of any row with the key, and one of an active row of this location.
+    struct UpdatePlans {
+        WritePlan byKey;
+        WritePlan activeHere;
     };
     // By the upper-cased table name.
-    std::unordered_map<std::u16string, KeptWrite> keptInserts;
-    std::unordered_map<std::u16string, KeptWrite> keptUpdates;
+    std::unordered_map<std::u16string, WritePlan> keptInserts;
+    std::unordered_map<std::u16string, UpdatePlans> keptUpdates;
     std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.

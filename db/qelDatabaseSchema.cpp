@@ -54,9 +54,8 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         lastError = qelString(u"The database is not connected");
         return 0;
     }
-    settleDeferredCounts();
     // A write may move a page's edge row: the next page is read by offset.
-    for (auto& r : recordsets) forgetPageEdges(*r);
+    beforeWrite();
     bool schemaChange = changesSchema(sql);
     if (schemaChange && !oneTableChange) forgetSchema();
     // Schema changes run once; every other statement is kept prepared.
@@ -173,8 +172,22 @@ int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bo
     return ok;
 }
 
+int qelDatabase::BeginWholeTransaction() {
+    if (!BeginTransaction()) return 0;
+    if (wholeDepth == 0) {
+        wholeDepth = transactionDepth;
+        wholeFailed = false;
+    }
+    return 1;
+}
+
 int qelDatabase::BeginTransaction() {
     if (!connected) return 0;
+    if (wholeDepth > 0) {
+        // A part of a whole transaction: nothing to run.
+        ++transactionDepth;
+        return 1;
+    }
     qelSqlDialect d = GetSqlBuilder().getDialect();
     int ok = 0;
     if (transactionDepth > 0) {
@@ -232,6 +245,16 @@ int qelDatabase::endTransaction(bool commit) {
     }
     // A rollback changes what the open recordsets would count.
     if (!commit) settleDeferredCounts();
+    if (transactionDepth > wholeDepth && wholeDepth > 0) {
+        // A part of a whole transaction: its rollback waits for the whole one.
+        --transactionDepth;
+        if (!commit) wholeFailed = true;
+        return 1;
+    }
+    if (commit && transactionDepth == wholeDepth && wholeFailed) {
+        lastError = qelString(u"A part of the transaction failed; nothing of it is kept");
+        return 0;
+    }
     qelSqlDialect d = GetSqlBuilder().getDialect();
     int ok = 1;
     if (transactionDepth > 1) {
@@ -250,6 +273,10 @@ int qelDatabase::endTransaction(bool commit) {
         --transactionDepth;
     else if (transactionDepth == 1 && (databaseKind != KindSQLite || sqlite3_get_autocommit(native.sqliteHandle)))
         transactionDepth = 0;
+    if (transactionDepth < wholeDepth) {
+        wholeDepth = 0;
+        wholeFailed = false;
+    }
     return ok;
 }
 

@@ -6,6 +6,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
+#include "db/qelSqliteStatement.h"
 
 namespace {
 
@@ -13,84 +14,247 @@ bool isRowKey(const qelString& name) { return name.equalsNoCaseCStr(u"qeluid") |
 
 }  // namespace
 
-bool qelDatabase::KeptWrite::fits(const std::vector<FieldValue>& fields) const {
-    if (text.length() == 0 || names.size() != fields.size()) return false;
+bool qelDatabase::WritePlan::fits(const std::vector<FieldValue>& fields, bool onlyTableColumns) const {
+    if (text.length() == 0 || tableColumnsOnly != onlyTableColumns || names.size() != fields.size()) return false;
     for (size_t i = 0; i < fields.size(); ++i)
         if (names[i].view() != fields[i].name.view()) return false;
     return true;
 }
 
-void qelDatabase::KeptWrite::keep(const std::vector<FieldValue>& fields, qelString& statementText) {
-    if (fits(fields)) {
-        statementText = text;
-        return;
+namespace {
+
+// The terms that keep an update to an active row of this location, as a
+// record's read finds its row.
+std::vector<RecordsetFilter> activeHereTerms(const qelString& locationId) {
+    std::vector<RecordsetFilter> terms;
+    terms.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
+    terms.back().comparedAsStored = 1;
+    terms.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+    terms.back().comparedAsStored = 1;
+    return terms;
+}
+
+}  // namespace
+
+void qelDatabase::beforeWrite() {
+    settleDeferredCounts();
+    for (auto& r : recordsets) forgetPageEdges(*r);
+}
+
+qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const std::vector<FieldValue>& values,
+                                                bool tableColumnsOnly) {
+    WritePlan& plan = keptInserts[tableKey(table)];
+    if (plan.fits(values, tableColumnsOnly)) return &plan;
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
+    if (tableColumnsOnly && columns.empty()) {
+        lastError = qelString(u"Table ") + table + u" does not contain any columns - Invalid table";
+        return nullptr;
     }
-    names.clear();
-    for (const FieldValue& f : fields) names.push_back(f.name);
-    text = statementText;
+    // As a new row of a recordset takes them: the table's columns only, in
+    // the order first given, a later value of a column replacing an earlier
+    // one; the key and the bookkeeping columns are the insert's own.
+    WritePlan fresh;
+    fresh.tableColumnsOnly = tableColumnsOnly;
+    ColumnFinder finder(columns);
+    std::vector<int> placed(columns.size(), -1);
+    std::vector<FieldValue> written;
+    bool any = false;
+    for (const FieldValue& f : values) {
+        const int cell = finder.find(f.name);
+        int slot = -1;
+        if (!(tableColumnsOnly && (isRowKey(f.name) || cell < 0))) {
+            any = true;
+            int* at = tableColumnsOnly ? &placed[static_cast<size_t>(cell)] : nullptr;
+            if (qelSqlBuilder::isStandardColumn(f.name)) {
+                slot = -1;
+            } else if (at && *at >= 0) {
+                slot = *at;
+            } else {
+                slot = 7 + static_cast<int>(written.size());
+                written.emplace_back(f.name, qelString());
+                if (at) *at = slot;
+            }
+        }
+        fresh.names.push_back(f.name);
+        fresh.slot.push_back(slot);
+        fresh.numeric.push_back(slot >= 0 && cell >= 0 && columns[static_cast<size_t>(cell)].numeric ? 1 : 0);
+    }
+    fresh.writesNothing = tableColumnsOnly && !any;
+    fresh.bound = 7 + written.size();
+    fresh.text = GetSqlBuilder().insertText(table, written);
+    fresh.returnsId = databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0;
+    plan = std::move(fresh);
+    return &plan;
+}
+
+qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const std::vector<FieldValue>& values,
+                                                bool tableColumnsOnly, bool activeHereOnly) {
+    UpdatePlans& plans = keptUpdates[tableKey(table)];
+    WritePlan& plan = activeHereOnly ? plans.activeHere : plans.byKey;
+    if (plan.fits(values, tableColumnsOnly)) return &plan;
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
+    WritePlan fresh;
+    fresh.tableColumnsOnly = tableColumnsOnly;
+    std::vector<int> cellOf(values.size(), -1);
+    std::vector<FieldValue> written;
+    bool any = false;
+    if (tableColumnsOnly) {
+        // As a recordset's row writes them: the table's columns only, in the
+        // table's order and spelling, a later value of a column replacing an
+        // earlier one.
+        ColumnFinder finder(columns);
+        std::vector<int> slotOfCell(columns.size(), -1);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (isRowKey(values[i].name)) continue;
+            cellOf[i] = finder.find(values[i].name);
+            if (cellOf[i] >= 0) slotOfCell[static_cast<size_t>(cellOf[i])] = 0;
+        }
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (slotOfCell[c] < 0) continue;
+            any = true;
+            if (qelSqlBuilder::isKeptOnUpdate(columns[c].name)) {
+                slotOfCell[c] = -1;
+                continue;
+            }
+            slotOfCell[c] = 3 + static_cast<int>(written.size());
+            written.emplace_back(columns[c].name, qelString());
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int cell = cellOf[i];
+            fresh.slot.push_back(cell >= 0 ? slotOfCell[static_cast<size_t>(cell)] : -1);
+        }
+    } else {
+        ColumnFinder finder(columns);
+        for (size_t i = 0; i < values.size(); ++i) {
+            cellOf[i] = finder.find(values[i].name);
+            any = true;
+            if (qelSqlBuilder::isKeptOnUpdate(values[i].name)) {
+                fresh.slot.push_back(-1);
+                continue;
+            }
+            fresh.slot.push_back(3 + static_cast<int>(written.size()));
+            written.emplace_back(values[i].name, qelString());
+        }
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int cell = cellOf[i];
+        fresh.names.push_back(values[i].name);
+        fresh.numeric.push_back(fresh.slot[i] >= 0 && cell >= 0 && columns[static_cast<size_t>(cell)].numeric ? 1 : 0);
+    }
+    fresh.writesNothing = tableColumnsOnly && !any;
+    fresh.bound = 3 + written.size();
+    qelSqlBuilder builder = GetSqlBuilder();
+    qelString condition, error;
+    qelSqlParams ignored;
+    if (activeHereOnly && !builder.filtersToSql(activeHereTerms(locationId), columns, condition, ignored, error)) {
+        lastError = error;
+        return nullptr;
+    }
+    fresh.text = builder.updateText(table, written, condition);
+    plan = std::move(fresh);
+    return &plan;
+}
+
+bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+                             const qelSqlParams& trailing, qelSqlParams& params) {
+    params = leading;
+    params.resize(plan.bound);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int slot = plan.slot[i];
+        if (slot < 0) continue;
+        double number = 0.0;
+        if (!plan.numeric[i]) {
+            params[static_cast<size_t>(slot)] = qelSqlValue(values[i].value);
+        } else if (qelSqlBuilder::numberOf(values[i].name, values[i].value, number, lastError)) {
+            params[static_cast<size_t>(slot)] = qelSqlValue::real(number);
+        } else {
+            return false;
+        }
+    }
+    params.insert(params.end(), trailing.begin(), trailing.end());
+    return true;
+}
+
+int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+                         const qelSqlParams& trailing, int64_t* changes) {
+    if (changes) *changes = 0;
+    if (databaseKind != KindSQLite || !connected) {
+        qelSqlParams params;
+        return planParams(plan, leading, values, trailing, params) && runStatement(plan.text, params, changes);
+    }
+    beforeWrite();
+    if (!plan.statement) {
+        // Prepared once; the values are bound by position at every run.
+        auto fresh = std::make_unique<qelSqliteStatement>();
+        if (!fresh->prepare(native.sqliteHandle, std::u16string(plan.text.view()),
+                            qelSqlParams(plan.bound + trailing.size()))) {
+            lastError = qelString(fresh->errorText().c_str());
+            return 0;
+        }
+        plan.statement = std::move(fresh);
+    }
+    qelSqliteStatement& s = *plan.statement;
+    s.rewind();
+    bool ok = true;
+    auto bindValue = [&s](int index, const qelSqlValue& v) {
+        return v.kind() == qelSqlValue::Real ? s.bindReal(index, v.realValue()) : s.bindText(index, v.text());
+    };
+    for (size_t i = 0; ok && i < leading.size(); ++i) ok = bindValue(static_cast<int>(i) + 1, leading[i]);
+    for (size_t i = 0; ok && i < values.size(); ++i) {
+        const int slot = plan.slot[i];
+        if (slot < 0) continue;
+        double number = 0.0;
+        if (!plan.numeric[i]) {
+            ok = s.bindText(slot + 1, values[i].value.view());
+        } else if (qelSqlBuilder::numberOf(values[i].name, values[i].value, number, lastError)) {
+            ok = s.bindReal(slot + 1, number);
+        } else {
+            return 0;
+        }
+    }
+    for (size_t i = 0; ok && i < trailing.size(); ++i)
+        ok = bindValue(static_cast<int>(plan.bound + i) + 1, trailing[i]);
+    qelSqliteStatement::StepResult r = ok ? s.step() : qelSqliteStatement::Error;
+    while (r == qelSqliteStatement::Row) r = s.step();
+    if (r != qelSqliteStatement::Done) {
+        lastError = qelString(s.errorText().c_str());
+        s.rewind();
+        return 0;
+    }
+    if (changes) *changes = sqlite3_changes64(native.sqliteHandle);
+    s.rewind();
+    return 1;
 }
 
 int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
                               qelString& qeluid, qelString& nativeId) {
     if (!findEntry(handle)) return 0;
-    return insertRow(table, fields, qeluid, nativeId);
+    return insertRow(table, fields, false, qeluid, nativeId);
 }
 
 int qelDatabase::InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                               qelString& nativeId) {
     qeluid = qelString();
     nativeId = qelString();
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
-    if (columns.empty()) {
-        lastError = qelString(u"Table ") + table + u" does not contain any columns - Invalid table";
-        return 0;
-    }
-    // As a new row of a recordset takes them: the table's columns only, in
-    // the order first given, a later value of a column replacing an earlier one.
-    ColumnFinder finder(columns);
-    std::vector<int> placed(columns.size(), -1);
-    std::vector<FieldValue> fields;
-    fields.reserve(values.size());
-    for (const FieldValue& f : values) {
-        if (isRowKey(f.name)) continue;
-        const int cell = finder.find(f.name);
-        if (cell < 0) continue;
-        int& at = placed[static_cast<size_t>(cell)];
-        if (at >= 0) {
-            fields[static_cast<size_t>(at)].value = f.value;
-        } else {
-            at = static_cast<int>(fields.size());
-            fields.emplace_back(f.name, f.value);
-        }
-    }
-    if (fields.empty()) return 0;
-    return insertRow(table, fields, qeluid, nativeId);
+    return insertRow(table, values, true, qeluid, nativeId);
 }
 
-int qelDatabase::insertRow(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
-                           qelString& nativeId) {
+int qelDatabase::insertRow(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
+                           qelString& qeluid, qelString& nativeId) {
+    WritePlan* plan = insertPlan(table, values, tableColumnsOnly);
+    if (!plan || plan->writesNothing) return 0;
     ++insertCounter;
     qelString date, time;
     qelRowKey::now(date, time);
     qelString key = qelRowKey::make(date, time, insertCounter);
-    qelSqlStatement insert;
-    qelString error;
-    // The cached column list is read here only, before any statement runs.
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
-    // The text of the table's last insert serves again for the same field names.
-    KeptWrite& kept = keptInserts[tableKey(table)];
-    qelSqlBuilder builder = GetSqlBuilder();
-    const bool built = kept.fits(fields)
-                           ? builder.insertValues(key, date, time, locationId, fields, columns, insert.params, error)
-                           : builder.insertStatement(table, key, date, time, locationId, fields, columns, insert, error);
-    if (!built) {
-        lastError = error;
-        return 0;
+    const qelSqlParams leading{qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
+                               qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    if (plan->returnsId) {
+        qelSqlStatement insert{plan->text, {}};
+        if (!planParams(*plan, leading, values, {}, insert.params)) return 0;
+        return insertReturningId(insert, key, qeluid, nativeId);
     }
-    kept.keep(fields, insert.text);
-    bool returnsId = databaseKind == KindMariaDB && qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0;
-    if (returnsId) return insertReturningId(insert, key, qeluid, nativeId);
-    if (!runStatement(insert.text, insert.params, nullptr)) return 0;
+    if (!runPlan(*plan, leading, values, {}, nullptr)) return 0;
     qeluid = key;
     if (databaseKind == KindSQLite) {
         nativeId = qelString::fromInt64(sqlite3_last_insert_rowid(native.sqliteHandle));
@@ -118,49 +282,34 @@ int qelDatabase::insertReturningId(qelSqlStatement& insert, const qelString& key
 int qelDatabase::UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
                               const std::vector<FieldValue>& fields) {
     if (!findEntry(handle)) return 0;
-    return updateRow(table, qeluid, fields);
+    bool found = true;
+    return updateRow(table, qeluid, fields, false, false, found);
 }
 
 int qelDatabase::UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values) {
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
-    // As a recordset's row writes them: the table's columns only, in the
-    // table's order and spelling, a later value of a column replacing an earlier one.
-    ColumnFinder finder(columns);
-    std::vector<const qelString*> cells(columns.size(), nullptr);
-    bool any = false;
-    for (const FieldValue& f : values) {
-        if (isRowKey(f.name)) continue;
-        const int cell = finder.find(f.name);
-        if (cell < 0) continue;
-        cells[static_cast<size_t>(cell)] = &f.value;
-        any = true;
-    }
-    if (!any) return 0;
-    std::vector<FieldValue> fields;
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (cells[i]) fields.emplace_back(columns[i].name, *cells[i]);
-    return updateRow(table, qeluid, fields);
+    bool found = true;
+    return updateRow(table, qeluid, values, true, false, found);
 }
 
-int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& fields) {
+int qelDatabase::UpdateActiveValues(const qelString& table, const qelString& qeluid,
+                                    const std::vector<FieldValue>& values, bool& found) {
+    return updateRow(table, qeluid, values, true, true, found);
+}
+
+int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values,
+                           bool tableColumnsOnly, bool activeHereOnly, bool& found) {
+    found = true;
+    WritePlan* plan = updatePlan(table, values, tableColumnsOnly, activeHereOnly);
+    if (!plan || plan->writesNothing) return 0;
     qelString date, time;
     qelRowKey::now(date, time);
-    qelSqlStatement update;
-    qelString error;
-    KeptWrite& kept = keptUpdates[tableKey(table)];
-    qelSqlBuilder builder = GetSqlBuilder();
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
-    const bool built = kept.fits(fields)
-                           ? builder.updateValues(qeluid, date, time, fields, columns, update.params, error)
-                           : builder.updateStatement(table, qeluid, date, time, fields, columns, update, error);
-    if (!built) {
-        lastError = error;
-        return 0;
-    }
-    kept.keep(fields, update.text);
+    const qelSqlParams leading{qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
+    qelSqlParams trailing{qelSqlValue(qeluid)};
+    if (activeHereOnly) GetSqlBuilder().filterValues(activeHereTerms(locationId), trailing);
     int64_t changed = 0;
-    if (!runStatement(update.text, update.params, &changed)) return 0;
+    if (!runPlan(*plan, leading, values, trailing, &changed)) return 0;
     if (changed < 1) {
+        found = false;
         lastError = qelString(u"The record was not found; it may have been deleted");
         return 0;
     }

@@ -58,6 +58,8 @@ bool isPlainNumber(const qelString& text) {
 
 bool qelSqlBuilder::isStandardColumn(const qelString& name) { return inList(name, kInsertSkipped); }
 
+bool qelSqlBuilder::isKeptOnUpdate(const qelString& name) { return inList(name, kUpdateSkipped); }
+
 bool qelSqlBuilder::isInteger(const qelString& text) {
     int64_t number = 0;
     return parseInteger(text, number);
@@ -314,13 +316,17 @@ bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, c
         value = qelSqlValue(text);
         return true;
     }
-    double number = text.toDouble(-1);
-    if (!std::isfinite(number)) {
-        error = qelString(u"The value of ") + name + u" is not a number";
-        return false;
-    }
+    double number = 0.0;
+    if (!numberOf(name, text, number, error)) return false;
     value = qelSqlValue::real(number);
     return true;
+}
+
+bool qelSqlBuilder::numberOf(const qelString& name, const qelString& text, double& number, qelString& error) {
+    number = text.toDouble(-1);
+    if (std::isfinite(number)) return true;
+    error = qelString(u"The value of ") + name + u" is not a number";
+    return false;
 }
 
 bool qelSqlBuilder::insertValues(const qelString& key, const qelString& date, const qelString& time,
@@ -347,15 +353,19 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
                                     qelSqlStatement& out, qelString& error) const {
     out = qelSqlStatement();
     if (!insertValues(key, date, time, locationId, fields, columns, out.params, error)) return false;
+    out.text = insertText(table, fields);
+    return true;
+}
+
+qelString qelSqlBuilder::insertText(const qelString& table, const std::vector<FieldValue>& fields) const {
     // Built in one buffer: an insert is written for every new row.
     std::u16string text(u"INSERT INTO ");
     text.reserve(64 + 24 * (7 + fields.size()));
     dialect.appendQuoted(text, table.view());
     text.push_back(u'(');
-    bool first = true;
+    size_t names = 0;
     auto addName = [&](std::u16string_view name) {
-        if (!first) text.push_back(u',');
-        first = false;
+        if (names++) text.push_back(u',');
         dialect.appendQuoted(text, name);
     };
     for (const char16_t* c : {u"qeluid", u"lastupdatedate", u"lastupdatetime", u"updatedatetime", u"locationid",
@@ -364,10 +374,9 @@ bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key
     for (const FieldValue& f : fields)
         if (!inList(f.name, kInsertSkipped)) addName(f.name.view());
     text.append(u") VALUES(");
-    for (size_t i = 0; i < out.params.size(); ++i) text.append(i ? u",?" : u"?");
+    for (size_t i = 0; i < names; ++i) text.append(i ? u",?" : u"?");
     text.push_back(u')');
-    out.text = qelString(std::u16string_view(text));
-    return true;
+    return qelString(std::u16string_view(text));
 }
 
 bool qelSqlBuilder::updateValues(const qelString& key, const qelString& date, const qelString& time,
@@ -392,8 +401,14 @@ bool qelSqlBuilder::updateStatement(const qelString& table, const qelString& key
                                     qelString& error) const {
     out = qelSqlStatement();
     if (!updateValues(key, date, time, fields, columns, out.params, error)) return false;
+    out.text = updateText(table, fields, qelString());
+    return true;
+}
+
+qelString qelSqlBuilder::updateText(const qelString& table, const std::vector<FieldValue>& fields,
+                                    const qelString& condition) const {
     std::u16string text(u"UPDATE ");
-    text.reserve(64 + 24 * (3 + fields.size()));
+    text.reserve(64 + 24 * (3 + fields.size()) + condition.length());
     dialect.appendQuoted(text, table.view());
     text.append(u" SET ");
     bool first = true;
@@ -409,8 +424,8 @@ bool qelSqlBuilder::updateStatement(const qelString& table, const qelString& key
     text.append(u" WHERE ");
     dialect.appendQuoted(text, u"qeluid");
     text.append(u"=?");
-    out.text = qelString(std::u16string_view(text));
-    return true;
+    if (condition.length() > 0) text.append(u" and ").append(condition.view());
+    return qelString(std::u16string_view(text));
 }
 
 qelSqlStatement qelSqlBuilder::deleteByKey(const qelString& table, const qelString& key) const {

@@ -70,6 +70,8 @@ public:
     bool insertStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const qelString& locationId, const std::vector<FieldValue>& fields,
                          const std::vector<ColumnInfo>& columns, qelSqlStatement& out, qelString& error) const;
+    // The text of insertStatement (the same for the same table and field names).
+    qelString insertText(const qelString& table, const std::vector<FieldValue>& fields) const;
     // The values insertStatement binds, without its text (the same for the
     // same table and field names).
     bool insertValues(const qelString& key, const qelString& date, const qelString& time, const qelString& locationId,
@@ -78,6 +80,10 @@ public:
     bool updateStatement(const qelString& table, const qelString& key, const qelString& date, const qelString& time,
                          const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                          qelSqlStatement& out, qelString& error) const;
+    // The text of updateStatement; a condition (bound after the key) narrows
+    // the row further.
+    qelString updateText(const qelString& table, const std::vector<FieldValue>& fields,
+                         const qelString& condition) const;
     // The values updateStatement binds, without its text.
     bool updateValues(const qelString& key, const qelString& date, const qelString& time,
                       const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
@@ -128,6 +134,11 @@ public:
                                const qelString& user, const qelString& password, int windowsAuthentication) const;
 
     static bool isStandardColumn(const qelString& name);
+    // The columns an update sets itself or never changes (key, number, stamps).
+    static bool isKeptOnUpdate(const qelString& name);
+    // The number a numeric column stores from text; false, with the
+    // reason, when the text is not a finite number.
+    static bool numberOf(const qelString& name, const qelString& text, double& number, qelString& error);
     // Whether the whole text is a decimal integer, as a NativeID filter binds it.
     static bool isInteger(const qelString& text);
     static int findColumn(const std::vector<ColumnInfo>& columns, const qelString& name);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/qelString.h"
+
 namespace {
 
 bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
@@ -71,8 +73,7 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
         int rc = SQLITE_OK;
         switch (v.kind()) {
             case qelSqlValue::Text:
-                rc = sqlite3_bind_text16(statement, i + 1, v.text().c_str(),
-                                         static_cast<int>(v.text().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+                if (!bindText(i + 1, v.text())) return false;
                 break;
             case qelSqlValue::Real: rc = sqlite3_bind_double(statement, i + 1, v.realValue()); break;
             case qelSqlValue::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.integerValue()); break;
@@ -89,9 +90,36 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
 
 bool qelSqliteStatement::rebind(const qelSqlParams& params) {
     if (!statement) return false;
-    reset();
+    // Every placeholder is bound again: the old values need no clearing.
+    rewind();
     return bind(params, 0, nullptr);
 }
+
+void qelSqliteStatement::rewind() {
+    if (statement) sqlite3_reset(statement);
+}
+
+bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
+    // Bound as the UTF-8 the file stores: converting here costs less than
+    // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
+    utf8.resize(text.size());
+    size_t i = 0;
+    for (; i < text.size() && text[i] < 0x80; ++i) utf8[i] = static_cast<char>(text[i]);
+    if (i < text.size()) utf8 = wideToUtf8(text);
+    if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+        SQLITE_OK)
+        return true;
+    error = messageOf(connection);
+    return false;
+}
+
+bool qelSqliteStatement::bindReal(int index, double value) {
+    if (sqlite3_bind_double(statement, index, value) == SQLITE_OK) return true;
+    error = messageOf(connection);
+    return false;
+}
+
+int qelSqliteStatement::parameterCount() const { return statement ? sqlite3_bind_parameter_count(statement) : 0; }
 
 qelSqliteStatement::StepResult qelSqliteStatement::step() {
     if (!statement) return Error;

@@ -27,6 +27,12 @@ public:
                  long* tail = nullptr, size_t* paramsUsed = nullptr);
     // Resets a prepared statement and binds new values.
     bool rebind(const qelSqlParams& params);
+    // For a statement run again and again with every placeholder bound
+    // anew: ready for the next values, by position from 1.
+    void rewind();
+    bool bindText(int index, std::u16string_view text);
+    bool bindReal(int index, double value);
+    int parameterCount() const;
     StepResult step();
     void reset();
     void finalize();
@@ -56,4 +62,6 @@ private:
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     std::u16string error;
+    // The text bindText converts, kept for the next one.
+    std::string utf8;
 };

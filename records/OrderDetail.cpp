@@ -82,10 +82,10 @@ void OrderDetail::afterLoad() { takeExactRates(); }
 
 std::vector<FieldValue> OrderDetail::values() const {
     OrderDetail row(*this);
-    row.Tax1RateExact = qelString::fromDouble(Tax1Rate, 6);
-    row.Tax2RateExact = qelString::fromDouble(Tax2Rate, 6);
-    row.Tax3RateExact = qelString::fromDouble(Tax3Rate, 6);
-    row.CommissionRateExact = qelString::fromDouble(CommissionRate, 6);
+    row.Tax1RateExact = qelRecordValues::writeAmount(Tax1Rate, 6);
+    row.Tax2RateExact = qelRecordValues::writeAmount(Tax2Rate, 6);
+    row.Tax3RateExact = qelRecordValues::writeAmount(Tax3Rate, 6);
+    row.CommissionRateExact = qelRecordValues::writeAmount(CommissionRate, 6);
     return table().values(row, true);
 }
 

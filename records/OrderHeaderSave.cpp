@@ -67,7 +67,7 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
             if (p.qeluid.isEmpty() && !PaymentAuthorization::recordPending(p, CustomerID, message)) return false;
     }
     OrderHeader work(*this);
-    RecordTransaction transaction;
+    RecordTransaction transaction(RecordTransaction::Whole);
     if (!transaction.begun(message)) return false;
     OrderSave steps(work, paymentList, replacePayments);
     if (!steps.run(message) || !ReturnRecord::recordOrderReturns(work, message) || !transaction.commit(message))

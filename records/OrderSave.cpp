@@ -153,7 +153,7 @@ bool OrderSave::writeHeader(qelString& message) {
         order.NativeID = number;
         return true;
     }
-    qelString number;
+    qelString number = stored.nativeId;
     if (!qelRecordStore::update(OrderHeader::tableName(), order.qeluid, values, number, message)) return false;
     // The columns that status and delivery changes own stay as stored.
     order.OrderStatus = stored.status;

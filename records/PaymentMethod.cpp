@@ -7,7 +7,9 @@ const qelRecordTable<PaymentMethod>& PaymentMethod::table() {
     static const qelRecordTable<M> t = qelRecordTable<M>(u"PaymentMethod")
                                            .text(u"Code", &M::Code, 80)
                                            .text(u"Name", &M::Name, 80)
-                                           .text(u"PaymentType", &M::PaymentType, 30);
+                                           .text(u"PaymentType", &M::PaymentType, 30)
+                                           // Every payment saved looks its method up by type.
+                                           .index(u"PaymentType");
     return t;
 }
 

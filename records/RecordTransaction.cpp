@@ -1,6 +1,7 @@
 #include "records/RecordTransaction.h"
 
 #include "db/IDatabase.h"
+#include "db/qelDatabase.h"
 #include "records/qelRecordStore.h"
 
 namespace {
@@ -13,8 +14,10 @@ qelString lastError(IDatabase* db) {
 
 }  // namespace
 
-RecordTransaction::RecordTransaction() : db(qelRecordStore::database()) {
-    open = db && db->IsConnected() && db->BeginTransaction();
+RecordTransaction::RecordTransaction(Kind kind) : db(qelRecordStore::database()) {
+    if (!db || !db->IsConnected()) return;
+    qelDatabase* sql = kind == Whole ? dynamic_cast<qelDatabase*>(db) : nullptr;
+    open = sql ? sql->BeginWholeTransaction() : db->BeginTransaction();
 }
 
 RecordTransaction::~RecordTransaction() { rollback(); }

@@ -35,14 +35,14 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::ma
                                params))
         return false;
     while (cursor.FetchNext()) {
-        auto it = facts.find(cursor.GetFieldValueAt(0));
+        auto it = facts.find(cursor.ValueAt(0));
         if (it == facts.end()) continue;
         ProductFacts& f = it->second;
         f.found = true;
-        f.serialized = qelRecordValues::readFlag(cursor.GetFieldValueAt(1)) != 0;
-        f.rental = qelRecordValues::readFlag(cursor.GetFieldValueAt(2)) != 0;
-        f.cost = cursor.GetFieldValueAt(3).toDouble();
-        f.commissionRate = cursor.GetFieldValueAt(4).toDouble();
+        f.serialized = qelRecordValues::readFlag(cursor.ValueAt(1)) != 0;
+        f.rental = qelRecordValues::readFlag(cursor.ValueAt(2)) != 0;
+        f.cost = cursor.ValueAt(3).toDouble();
+        f.commissionRate = cursor.ValueAt(4).toDouble();
     }
     return !cursor.HasError();
 }

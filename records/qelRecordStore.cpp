@@ -4,6 +4,9 @@
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 IDatabase* installed = nullptr;
@@ -135,28 +138,14 @@ bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue
 bool qelRecordStore::update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
                             qelString& nativeId, qelString& message) {
     if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
-        // The row as a recordset on its key finds it: active, of this location.
-        static const std::vector<qelString> number{qelString(u"NativeID")};
-        static const char reader = 0;
-        ReadOnlyCursor cursor;
-        std::vector<int> at;
-        if (openRead(cursor, table, {{qelString(u"qeluid"), qelString(u"="), key}}, qelString(), 1, 1, number, &reader,
-                     at) != ReadOpened) {
-            message = lastError();
+        // One statement finds the row as a recordset on its key would
+        // (active, of this location) and writes it.
+        bool found = true;
+        if (!sql->UpdateActiveValues(table, key, values, found)) {
+            message = found ? lastError() : qelString(vanished);
             return false;
         }
-        if (!cursor.FetchNext()) {
-            message = cursor.HasError() ? cursor.GetLastError() : qelString(vanished);
-            return false;
-        }
-        qelString rowNumber = at[0] >= 0 ? cursor.ValueAt(at[0]) : qelString();
-        cursor.Close();
-        if (!sql->UpdateValues(table, key, values)) {
-            message = lastError();
-            return false;
-        }
-        nativeId = rowNumber;
-        return true;
+        return !nativeId.isEmpty() || readNativeId(table, key, nativeId, message);
     }
     IDatabase* db = nullptr;
     int handle = 0;
@@ -205,6 +194,25 @@ bool qelRecordStore::remove(const qelString& table, const qelString& key, bool s
                           {qelSqlValue(key)});
 }
 
+bool qelRecordStore::readNativeId(const qelString& table, const qelString& key, qelString& nativeId,
+                                 qelString& message) {
+    static const std::vector<qelString> number{qelString(u"NativeID")};
+    static const char reader = 0;
+    ReadOnlyCursor cursor;
+    std::vector<int> at;
+    if (openRead(cursor, table, {{qelString(u"qeluid"), qelString(u"="), key}}, qelString(), 1, 1, number, &reader,
+                 at) != ReadOpened) {
+        message = lastError();
+        return false;
+    }
+    if (!cursor.FetchNext()) {
+        message = cursor.HasError() ? cursor.GetLastError() : qelString(vanished);
+        return false;
+    }
+    if (at[0] >= 0) nativeId = cursor.ValueAt(at[0]);
+    return true;
+}
+
 bool qelRecordStore::rowExists(const qelString& table, const qelString& key, qelString& message) {
     qelString keyColumn = quoted(qelString(u"qeluid"));
     ReadOnlyCursor cursor;
@@ -220,6 +228,24 @@ bool qelRecordStore::rowExists(const qelString& table, const qelString& key, qel
     return found;
 }
 
+const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& table, const qelString& column,
+                                            int decimals) {
+    // Kept by table, column, decimals and the database's kind: a running
+    // total moves for every line of a sale.
+    static std::unordered_map<std::u16string, qelString> kept;
+    const qelSqlDialect dialect = db->GetSqlBuilder().getDialect();
+    std::u16string shape(table.view());
+    shape.append(1, u'\x1').append(column.view()).append(1, u'\x1');
+    shape.append(1, static_cast<char16_t>(u'0' + decimals)).append(1, static_cast<char16_t>(u'0' + dialect.kind()));
+    auto found = kept.find(shape);
+    if (found != kept.end()) return found->second;
+    if (kept.size() > 256) kept.clear();
+    const qelString name = dialect.quoteIdentifier(column);
+    return kept[shape] = qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " + name +
+                         u" = ROUND(COALESCE(" + name + u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " +
+                         dialect.quoteIdentifier(qelString(u"qeluid")) + u" = ?";
+}
+
 bool qelRecordStore::adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
                             int decimals, qelString& message) {
     qelDatabase* db = sqlDatabase();
@@ -227,12 +253,9 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
         message = noDatabase;
         return false;
     }
-    qelString keyColumn = quoted(qelString(u"qeluid"));
-    qelString name = quoted(column);
     // One statement: a row that is no longer there changes nothing.
     int64_t changes = 0;
-    if (!db->ExecuteCounted(qelString(u"UPDATE ") + quoted(table) + u" SET " + name + u" = ROUND(COALESCE(" + name +
-                                u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " + keyColumn + u" = ?",
+    if (!db->ExecuteCounted(adjustText(db, table, column, decimals),
                             {qelSqlValue::real(roundToDecimals(delta, decimals)), qelSqlValue(key)}, changes)) {
         message = lastError();
         return false;

@@ -56,7 +56,8 @@ public:
     static bool insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                        qelString& nativeId, qelString& message);
     // The row with the key, if it is still there, active and of this
-    // location; otherwise "The record no longer exists".
+    // location; otherwise "The record no longer exists". nativeId is the
+    // row's number: read when empty, else kept.
     static bool update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
                        qelString& nativeId, qelString& message);
     // The row with the key whatever its location (tables that belong to the
@@ -103,6 +104,11 @@ public:
 
 private:
     static qelString lastError();
+    // The number of the active row of this location with the key.
+    static bool readNativeId(const qelString& table, const qelString& key, qelString& nativeId, qelString& message);
+    // The relative update of adjust, built once for each table, column and decimals.
+    static const qelString& adjustText(qelDatabase* db, const qelString& table, const qelString& column,
+                                       int decimals);
     // Whether a row has the key, in any location; else "The record no longer exists".
     static bool rowExists(const qelString& table, const qelString& key, qelString& message);
 };

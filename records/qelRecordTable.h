@@ -87,6 +87,7 @@ public:
     // insert-only columns only when inserting.
     std::vector<FieldValue> values(const T& record, bool inserting) const {
         std::vector<FieldValue> out;
+        out.reserve(members.size() + 4);
         for (size_t i = 0; i < members.size(); ++i) {
             const qelColumnSpec& c = tableSchema.columns()[i];
             if (c.has(qelColumnSpec::Detached) || c.has(qelColumnSpec::ReadOnly) ||
@@ -94,7 +95,7 @@ public:
                 continue;
             qelString text = stored(record, i);
             if (c.has(qelColumnSpec::Protected)) encryptText(text);
-            out.emplace_back(c.name, text);
+            out.emplace_back(c.name, std::move(text));
         }
         return out;
     }

@@ -33,8 +33,10 @@ qelString qelRecordValues::writeAmount(double value, int decimals) {
     const std::to_chars_result written =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     if (written.ec != std::errc()) return qelString::fromDouble(value, decimals);
-    std::u16string text(digits, written.ptr);
-    return qelString(std::u16string_view(text));
+    char16_t text[sizeof digits];
+    const size_t length = static_cast<size_t>(written.ptr - digits);
+    for (size_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(digits[i]);
+    return qelString(std::u16string_view(text, length));
 }
 
 bool qelRecordValues::isValidDate(const qelString& text) {

@@ -194,9 +194,12 @@ bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelStrin
     size_t next = 0;
     for (const FieldValue& v : values) {
         const qelColumnSpec* c = nullptr;
-        if (next < columnList.size() && columnList[next].name.equalsNoCase(v.name)) c = &columnList[next++];
+        if (next < columnList.size() && (columnList[next].name.view() == v.name.view() ||
+                                         columnList[next].name.equalsNoCase(v.name)))
+            c = &columnList[next++];
         else if ((c = find(v.name)) != nullptr) next = static_cast<size_t>(c - columnList.data()) + 1;
-        if (!c || c->isDecimal() || characterCount(v.value) <= c->width) continue;
+        // A text no longer than the width in units is no longer in characters.
+        if (!c || c->isDecimal() || v.value.length() <= c->width || characterCount(v.value) <= c->width) continue;
         message = qelString();
         message.format(u"%s is too long: at most %d characters", c->name, c->width);
         return false;

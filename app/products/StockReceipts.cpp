@@ -48,7 +48,7 @@ bool StockReceipts::moveOrderLines(const qelString& orderKey, const qelString& p
 }
 
 bool StockReceipts::saveReceipt(ProductInventory& receipt, const qelString& lineKey, qelString& message) {
-    RecordTransaction transaction;
+    RecordTransaction transaction(RecordTransaction::Whole);
     if (!transaction.begun(message)) return false;
     const double change = receipt.Quantity - (receipt.getUid().isEmpty() ? 0.0 : receipt.loadedQuantity);
     if (!receipt.save(message)) return false;
@@ -59,7 +59,7 @@ bool StockReceipts::saveReceipt(ProductInventory& receipt, const qelString& line
 }
 
 bool StockReceipts::correctReceipt(const qelString& receiptKey, double quantity, qelString& message) {
-    RecordTransaction transaction;
+    RecordTransaction transaction(RecordTransaction::Whole);
     ProductInventory receipt;
     if (!transaction.begun(message) || !loadReceipt(receiptKey, receipt, message)) return false;
     const double change = roundToDecimals(quantity, 2) - receipt.Quantity;
@@ -69,7 +69,7 @@ bool StockReceipts::correctReceipt(const qelString& receiptKey, double quantity,
 }
 
 bool StockReceipts::removeReceipt(const qelString& receiptKey, qelString& message) {
-    RecordTransaction transaction;
+    RecordTransaction transaction(RecordTransaction::Whole);
     ProductInventory receipt;
     if (!transaction.begun(message) || !loadReceipt(receiptKey, receipt, message)) return false;
     if (!updateProductStock(receipt.ProductID, qelString(), -receipt.Quantity, message) ||

@@ -164,7 +164,12 @@ BENCHMARK(BM_OpenTheEditorOnAProductOfAMillion)->Iterations(30)->Unit(benchmark:
 // Plain sqlite3 on the same file: statements prepared once, each run in one transaction.
 class Plain {
 public:
-    explicit Plain(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    // The settings the program's own connection runs with.
+    explicit Plain(const std::string& path) {
+        sqlite3_open(path.c_str(), &db);
+        exec(db, "PRAGMA cache_size = -16384");
+        exec(db, "PRAGMA mmap_size = 268435456");
+    }
     ~Plain() {
         for (sqlite3_stmt* s : statements) sqlite3_finalize(s);
         sqlite3_close(db);
@@ -236,11 +241,11 @@ struct PlainOrder {
                                          .c_str());
         insertLine = plain.prepare((std::string("INSERT INTO PurchaseOrderDetail (qeluid, ") + kBookkeeping +
                                     ", OrderID, Sku, SupplierSku, ProductID, Name, OrderQuantity, ReceivedQuantity, "
-                                    "UnitCost) VALUES (?, ?, ?, ?, ?, 'Y', ?, ?, ?, ?, ?, ?, 2.5, 0, 1.25)")
+                                    "UnitCost) VALUES (?, ?, ?, ?, ?, 'Y', ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                        .c_str());
         updateLine = plain.prepare(
             "UPDATE PurchaseOrderDetail SET lastupdatedate = ?, lastupdatetime = ?, updatedatetime = ?, OrderID = ?, "
-            "Sku = ?, SupplierSku = ?, ProductID = ?, Name = ?, OrderQuantity = 2.5, UnitCost = 1.25 WHERE qeluid = ?");
+            "Sku = ?, SupplierSku = ?, ProductID = ?, Name = ?, OrderQuantity = ?, UnitCost = ? WHERE qeluid = ?");
     }
     // False when a statement failed.
     bool write(int run, bool update) {
@@ -261,7 +266,13 @@ struct PlainOrder {
                                                   "SKU-" + n, "p" + n, "Product " + n, key}
                        : std::vector<std::string>{key,   day,        clock,      day + clock, location,      day,
                                                   order, "SKU-" + n, "SKU-" + n, "p" + n,     "Product " + n};
-            for (size_t v = 0; v < values.size(); ++v) Plain::text(s, static_cast<int>(v) + 1, values[v]);
+            // Keys and texts first, then the line's numbers (the update's key last).
+            const std::vector<double> numbers = update ? std::vector<double>{2.5, 1.25} : std::vector<double>{2.5, 0, 1.25};
+            const size_t texts = update ? values.size() - 1 : values.size();
+            for (size_t v = 0; v < texts; ++v) Plain::text(s, static_cast<int>(v) + 1, values[v]);
+            for (size_t v = 0; v < numbers.size(); ++v)
+                sqlite3_bind_double(s, static_cast<int>(texts + v) + 1, numbers[v]);
+            if (update) Plain::text(s, static_cast<int>(texts + numbers.size()) + 1, values.back());
             ok = Plain::step(s) && (!update || sqlite3_changes(plain.db) == 1) && ok;
         }
         return plain.commit() && ok;
@@ -317,12 +328,13 @@ void BM_Receive500OrderLines(benchmark::State& state) {
     sqlite3_stmt* insertReceipt = plain.prepare(
         (std::string("INSERT INTO ProductInventory (qeluid, ") + kBookkeeping +
          ", ProductID, PurchaseOrderID, SupplierID, SupplierInvoiceNo, ShipmentDate, Cost, Quantity) VALUES (?, ?, ?, "
-         "?, ?, 'Y', ?, ?, ?, 's1', 'INV-1', '20240105', 1.25, 2.5)")
+         "?, ?, 'Y', ?, ?, ?, ?, ?, ?, ?, ?)")
             .c_str());
     sqlite3_stmt* moveStock =
-        plain.prepare("UPDATE Product SET CurrentInventory = ROUND(CurrentInventory + 2.5, 2) WHERE qeluid = ?");
+        plain.prepare("UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) WHERE qeluid = ?");
     sqlite3_stmt* moveLine = plain.prepare(
-        "UPDATE PurchaseOrderDetail SET ReceivedQuantity = ROUND(ReceivedQuantity + 2.5, 2) WHERE qeluid = ?");
+        "UPDATE PurchaseOrderDetail SET ReceivedQuantity = ROUND(COALESCE(ReceivedQuantity, 0) + ?, 2) WHERE qeluid = "
+        "?");
     const std::string location = store.db.GetLocationId().toUtf8();
     interleaved(
         state,
@@ -357,10 +369,17 @@ void BM_Receive500OrderLines(benchmark::State& state) {
                                               line.ProductID.toUtf8(),
                                               order.getUid().toUtf8()};
                 for (int v = 0; v < 8; ++v) Plain::text(insertReceipt, v + 1, values[v]);
+                Plain::text(insertReceipt, 9, "s1");
+                Plain::text(insertReceipt, 10, "INV-1");
+                Plain::text(insertReceipt, 11, "20240105");
+                sqlite3_bind_double(insertReceipt, 12, 1.25);
+                sqlite3_bind_double(insertReceipt, 13, 2.5);
                 ok = Plain::step(insertReceipt) && ok;
-                Plain::text(moveStock, 1, line.ProductID.toUtf8());
+                sqlite3_bind_double(moveStock, 1, 2.5);
+                Plain::text(moveStock, 2, line.ProductID.toUtf8());
                 ok = Plain::step(moveStock) && sqlite3_changes(plain.db) == 1 && ok;
-                Plain::text(moveLine, 1, line.getUid().toUtf8());
+                sqlite3_bind_double(moveLine, 1, 2.5);
+                Plain::text(moveLine, 2, line.getUid().toUtf8());
                 ok = Plain::step(moveLine) && sqlite3_changes(plain.db) == 1 && ok;
             }
             if (!plain.commit() || !ok) state.SkipWithError("the plain side failed");

@@ -22,6 +22,7 @@
 #include "bench/BenchTiming.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
+#include "db/qelRowKey.h"
 #include "foundation/qelApplication.h"
 #include "records/CashierShift.h"
 #include "records/OrderHeader.h"
@@ -45,10 +46,13 @@ std::string privateFolder() {
     return folder;
 }
 
+// The columns every row of the program carries after its key.
+#define BOOKKEEPING "lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, CreatedDate"
+
 // The raw side: the same rows written and read through prepared statements.
 class RawSide {
 public:
-    explicit RawSide(const std::string& path) {
+    RawSide(const std::string& path, const std::string& locationId) : location(locationId) {
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_busy_timeout(db, 10000);
         exec("PRAGMA journal_mode = WAL");
@@ -94,50 +98,90 @@ public:
     }
 
     // One order of 20 lines and 2 payments, as the order save writes it,
-    // under a key of its own; the key, or empty when a statement failed.
+    // under a key of its own and with the bookkeeping columns every row of
+    // the program carries; the key, or empty when a statement failed.
     std::string saveOrder(const std::string& customer, const std::vector<std::string>& products) {
         std::string key = "RAW" + std::to_string(serial++);
+        qelString date, time;
+        qelRowKey::now(date, time);
+        const std::vector<std::string> stamps{date.toUtf8(), time.toUtf8(), date.toUtf8() + time.toUtf8(),
+                                              location, "Y", date.toUtf8()};
+        auto row = [&](const std::string& rowKey) {
+            std::vector<std::string> v{rowKey};
+            v.insert(v.end(), stamps.begin(), stamps.end());
+            return v;
+        };
         exec("BEGIN IMMEDIATE");
-        std::vector<std::string> header{key};
+        readProductFacts(products);
+        std::vector<std::string> header = row(key);
         for (int i = 0; i < 24; ++i) header.push_back("v");
-        run("INSERT INTO OrderHeader (qeluid, OrderDate, OrderDateTime, CustomerID, EmployeeID, ShipToName, "
-            "ShipToAddressLine1, ShipToAddressLine2, ShipToTelephone, ShippingMethod, OrderStatus, "
+        run("INSERT INTO OrderHeader (qeluid, " BOOKKEEPING ", OrderDate, OrderDateTime, CustomerID, EmployeeID, "
+            "ShipToName, ShipToAddressLine1, ShipToAddressLine2, ShipToTelephone, ShippingMethod, OrderStatus, "
             "OrderDeliveryStatus, DeliveredByEmployeeID, DeliveryDateTime, ServicedByEmployeeID, OrderType, "
             "OrderNote, GratuityAmount, SurchargeAmount, GratuityPercent, GratuityPaidToEmployeeNo, OrderTotal, "
             "PaymentsTotal, ReferenceID, ReferenceType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?)",
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             header);
         for (int line = 0; line < 20; ++line) {
-            run("UPDATE Product SET CurrentInventory = COALESCE(CurrentInventory, 0) + ? WHERE qeluid = ?",
+            run("UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) WHERE qeluid = ?",
                 {"-1.00", products[line % products.size()]});
-            std::vector<std::string> v{key + "L" + std::to_string(line), key};
-            for (int i = 0; i < 39; ++i) v.push_back("1.00");
-            run("INSERT INTO OrderDetail (qeluid, OrderID, ItemType, CustomerID, EmployeeID, ProductID, Sku, "
-                "SerialNumber, CategoryID, Name, OrderQuantity, ShippedQuantity, FullfilledQuantity, "
+            std::vector<std::string> v = row(key + "L" + std::to_string(line));
+            v.push_back(key);
+            for (int i = 0; i < 38; ++i) v.push_back("1.00");
+            run("INSERT INTO OrderDetail (qeluid, " BOOKKEEPING ", OrderID, ItemType, CustomerID, EmployeeID, "
+                "ProductID, Sku, SerialNumber, CategoryID, Name, OrderQuantity, ShippedQuantity, FullfilledQuantity, "
                 "OrderQuantityPrintedToKitchen, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Amount, "
                 "Tax1Rate, Tax2Amount, Tax2Rate, Tax3Amount, Tax3Rate, DiscountRate, DiscountRateIsAmount, "
                 "SeatOrCheckNo, IsTaxExempt, VATIncluded, ProductCost, CommissionRate, RentalStartDateTime, "
                 "GiftCertificateID, PromotionID, DueDate, StockMovedQuantity, PartStockMoved, Tax1RateExact, "
-                "Tax2RateExact, Tax3RateExact, CommissionRateExact, lastupdatedate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "Tax2RateExact, Tax3RateExact, CommissionRateExact) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 v);
         }
-        run("UPDATE Customer SET Balance = COALESCE(Balance, 0) + ? WHERE qeluid = ?", {"216.00", customer});
+        run("UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE qeluid = ?", {"216.00", customer});
         for (int p = 0; p < 2; ++p) {
-            std::vector<std::string> v{key + "P" + std::to_string(p), key};
+            std::vector<std::string> v = row(key + "P" + std::to_string(p));
+            v.push_back(key);
             for (int i = 0; i < 16; ++i) v.push_back("50.00");
-            run("INSERT INTO OrderPayment (qeluid, OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, "
-                "PaymentMethodName, PaymentReferenceNo, PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, "
-                "GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, "
-                "GatewayID, PaymentAmount, CardBrand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            run("INSERT INTO OrderPayment (qeluid, " BOOKKEEPING ", OrderID, LayawayItemID, CustomerID, EmployeeID, "
+                "PaymentType, PaymentMethodName, PaymentReferenceNo, PaymentDate, GatewayTransactionID, "
+                "GatewayAuthorizationCode, GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, "
+                "GatewayAuthorizationType, GatewayID, PaymentAmount, CardBrand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 v);
-            run("UPDATE Customer SET Balance = COALESCE(Balance, 0) + ? WHERE qeluid = ?", {"-50.00", customer});
+            run("UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE qeluid = ?",
+                {"-50.00", customer});
         }
         run("UPDATE OrderHeader SET PaymentsTotal = ? WHERE qeluid = ?", {"100.00", key});
         exec("COMMIT");
         if (!failed) return key;
         exec("ROLLBACK");
         return std::string();
+    }
+
+    // What a save must know of the lines' products (their cost and
+    // commission for the lines, whether stock moves), read in one statement.
+    void readProductFacts(const std::vector<std::string>& products) {
+        std::string sql =
+            "SELECT qeluid, IsSerialized, IsRentalProduct, ProductCost, CommissionRate FROM Product WHERE locationid = "
+            "? AND (isactive IS NULL OR isactive <> 'N') AND qeluid IN (?";
+        for (size_t i = 1; i < products.size(); ++i) sql += ", ?";
+        sqlite3_stmt* s = prepared(sql + ")");
+        sqlite3_bind_text(s, 1, location.c_str(), -1, SQLITE_TRANSIENT);
+        for (size_t i = 0; i < products.size(); ++i)
+            sqlite3_bind_text(s, static_cast<int>(i) + 2, products[i].c_str(), -1, SQLITE_TRANSIENT);
+        size_t found = 0;
+        double sum = 0;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            ++found;
+            sum += static_cast<double>(sqlite3_column_bytes(s, 0) + sqlite3_column_bytes(s, 1) +
+                                       sqlite3_column_bytes(s, 2)) +
+                   sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4);
+        }
+        benchmark::DoNotOptimize(sum);
+        if (rc != SQLITE_DONE || found != products.size()) failed = true;
+        sqlite3_reset(s);
     }
 
     size_t loadOrder(const std::string& key) {
@@ -152,6 +196,7 @@ public:
 
 private:
     std::vector<std::pair<std::string, sqlite3_stmt*>> statements;
+    std::string location;
     int serial = 0;
 };
 
@@ -201,7 +246,7 @@ Fixture& fixture(const std::string& name) {
                                                  {"CurrentInventory", "1000000"}}));
         f->productKeys.push_back(f->products.back().toUtf8());
     }
-    f->raw = std::make_unique<RawSide>(path);
+    f->raw = std::make_unique<RawSide>(path, f->db->GetLocationId().toUtf8());
     all.emplace_back(name, std::move(f));
     return *all.back().second;
 }

@@ -20,6 +20,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/BenchTiming.h"
 #include "db/qelDatabase.h"
+#include "db/qelRowKey.h"
 #include "records/CollectedTax.h"
 #include "records/FuelSale.h"
 #include "records/GasStationStoreSale.h"
@@ -183,34 +184,55 @@ void BM_AdjustStockInTransaction(benchmark::State& state) { adjustBenchmark(stat
 constexpr int kOrderLines = 500;
 
 struct PlainOrder {
-    explicit PlainOrder(sqlite3* raw)
+    explicit PlainOrder(sqlite3* raw, const std::string& locationId)
         : db(raw),
+          location(locationId),
           header(raw, "INSERT INTO PurchaseOrderHeader (qeluid, lastupdatedate, lastupdatetime, updatedatetime, "
                       "locationid, isactive, CreatedDate, OrderDate, SupplierID, PaymentTerm, OrderNote) VALUES "
-                      "(?, '20240101', '101010', '20240101101010', '1', 'Y', '20240101', '20240101', 'SUP1', "
-                      "'None', '')"),
+                      "(?, ?, ?, ?, ?, 'Y', ?, ?, ?, ?, ?)"),
           line(raw, "INSERT INTO PurchaseOrderDetail (qeluid, lastupdatedate, lastupdatetime, updatedatetime, "
                     "locationid, isactive, CreatedDate, OrderID, Sku, SupplierSku, ProductID, Name, OrderQuantity, "
-                    "ReceivedQuantity, UnitCost) VALUES (?, '20240101', '101010', '20240101101010', '1', 'Y', "
-                    "'20240101', ?, ?, '', ?, 'Item', ?, 0, 2.5)"),
+                    "ReceivedQuantity, UnitCost) VALUES (?, ?, ?, ?, ?, 'Y', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           readHeader(raw, "SELECT * FROM PurchaseOrderHeader WHERE qeluid = ? AND locationid = '1' AND isactive <> 'N'"),
           readLines(raw, "SELECT * FROM PurchaseOrderDetail WHERE OrderID = ? COLLATE NOCASE AND locationid = '1' "
                          "AND isactive <> 'N' ORDER BY NativeID") {}
 
-    // False when a statement failed: the plain side checks every step.
+    static void text(sqlite3_stmt* s, int index, const std::string& value) {
+        sqlite3_bind_text(s, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+    // The key and the bookkeeping values every row of the program carries.
+    void stamp(sqlite3_stmt* s, const std::string& key, const std::vector<std::string>& stamps) {
+        text(s, 1, key);
+        for (size_t i = 0; i < stamps.size(); ++i) text(s, static_cast<int>(i) + 2, stamps[i]);
+    }
+
+    // False when a statement failed: the plain side checks every step. The
+    // values of every line are bound, as the lines of an order differ.
     bool save(const std::string& key) {
+        qelString date, time;
+        qelRowKey::now(date, time);
+        const std::string day = date.toUtf8(), clock = time.toUtf8();
+        const std::vector<std::string> stamps{day, clock, day + clock, location, day};
         bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_stmt* s = header();
-        sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        stamp(s, key, stamps);
+        text(s, 7, day);
+        text(s, 8, "SUP1");
+        text(s, 9, "None");
+        text(s, 10, "");
         ok = sqlite3_step(s) == SQLITE_DONE && ok;
         for (int i = 0; i < kOrderLines; ++i) {
             std::string lineKey = key + "-" + std::to_string(i), product = std::string("P").append(std::to_string(i));
             s = line();
-            sqlite3_bind_text(s, 1, lineKey.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(s, 3, product.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(s, 4, product.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(s, 5, i % 7 + 1);
+            stamp(s, lineKey, stamps);
+            text(s, 7, key);
+            text(s, 8, product);
+            text(s, 9, "");
+            text(s, 10, product);
+            text(s, 11, "Item");
+            sqlite3_bind_double(s, 12, i % 7 + 1);
+            sqlite3_bind_double(s, 13, 0);
+            sqlite3_bind_double(s, 14, 2.5);
             ok = sqlite3_step(s) == SQLITE_DONE && ok;
         }
         if (ok) return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -231,13 +253,14 @@ struct PlainOrder {
     }
 
     sqlite3* db;
+    std::string location;
     Raw header, line, readHeader, readLines;
 };
 
 void BM_PurchaseOrder500Lines(benchmark::State& state) {
     Database d("orders.db");
     PurchaseOrderHeader::createSchema(d.db.get());
-    PlainOrder plain(d.raw());
+    PlainOrder plain(d.raw(), d.db->GetLocationId().toUtf8());
     double save = 0, load = 0, plainSave = 0, plainLoad = 0;
     int64_t n = 0;
     for (auto _ : state) {

@@ -147,6 +147,49 @@ TEST_P(SchemaTest, TransactionsNestWithSavepoints) {
     EXPECT_EQ(s.db.GetTransactionDepth(), 0);
 }
 
+TEST_P(SchemaTest, APartRolledBackKeepsAWholeTransactionFromCommitting) {
+    ASSERT_TRUE(s.db.CreateTable(q("T")));
+    ASSERT_TRUE(addVarchar("T", "Name", 20));
+    // Its parts commit into it.
+    ASSERT_TRUE(s.db.BeginWholeTransaction()) << s.lastError();
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.CommitTransaction());
+    ASSERT_TRUE(s.db.CommitTransaction()) << s.lastError();
+    EXPECT_EQ(count("T"), 2);
+
+    // A part rolled back: the caller that goes on cannot commit, and the
+    // rollback leaves nothing of the whole.
+    ASSERT_TRUE(s.db.BeginWholeTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.RollbackTransaction());
+    insertRow("T");
+    EXPECT_FALSE(s.db.CommitTransaction());
+    EXPECT_EQ(s.db.GetTransactionDepth(), 1);
+    ASSERT_TRUE(s.db.RollbackTransaction()) << s.lastError();
+    EXPECT_EQ(s.db.GetTransactionDepth(), 0);
+    EXPECT_EQ(count("T"), 2);
+
+    // Inside an ordinary transaction it is undone alone, and the next whole
+    // one starts afresh.
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginWholeTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginTransaction());
+    ASSERT_TRUE(s.db.RollbackTransaction());
+    EXPECT_FALSE(s.db.CommitTransaction());
+    ASSERT_TRUE(s.db.RollbackTransaction()) << s.lastError();
+    ASSERT_TRUE(s.db.BeginWholeTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.CommitTransaction()) << s.lastError();
+    ASSERT_TRUE(s.db.CommitTransaction()) << s.lastError();
+    EXPECT_EQ(count("T"), 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          dbtest::backendName);
 

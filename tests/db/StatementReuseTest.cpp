@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "DbTestSupport.h"
@@ -119,6 +120,59 @@ TEST_P(StatementReuseTest, StatementsFollowTheTableWhenItIsAlteredOrMadeAgain) {
     ASSERT_TRUE(insert(qelSqlValue::integer(3), qelSqlValue(u"three"))) << s.lastError();
     EXPECT_EQ(rows(kStar, {qelSqlValue::integer(3)}), "three|3;");
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(0)}), "three;");
+}
+
+TEST_P(StatementReuseTest, KeptWritesTakeEachRowsValuesAndFollowTheirTable) {
+    ASSERT_TRUE(s.db.CreateTable(q("Shelf")));
+    ASSERT_TRUE(s.db.AddColumn(q("Shelf"), q("Code"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+    ASSERT_TRUE(s.db.AddColumn(q("Shelf"), q("Stock"), q("decimal"), 80, 0, 0, 0, 0, 0, 0, qelString()));
+    // Code|Stock in cents|location of the row.
+    auto shelf = [this](const char* key) {
+        const std::string where = " FROM Shelf WHERE qeluid = '" + std::string(key) + "'";
+        const std::string stock = scalar(s.db, "SELECT Stock" + where);
+        return scalar(s.db, "SELECT Code" + where) + "|" +
+               std::to_string(std::lround(std::stod(stock.empty() ? "0" : stock) * 100)) + "|" +
+               scalar(s.db, "SELECT locationid" + where);
+    };
+    // The same names again and again: each row with its own values; a name
+    // the table lacks is left out, a later value of a column wins.
+    const std::vector<std::pair<const char*, const char*>> rows{{"a", "1.5"}, {"", "0"}, {"c", "-2"}};
+    std::vector<std::string> keys;
+    for (const auto& r : rows) {
+        qelString key, number;
+        ASSERT_TRUE(s.db.InsertValues(q("Shelf"), {{q("Code"), q("x")}, {q("Stock"), q(r.second)},
+                                                   {q("Missing"), q("m")}, {q("code"), q(r.first)}},
+                                      key, number))
+            << s.lastError();
+        EXPECT_FALSE(number.isEmpty());
+        keys.push_back(ascii(key));
+    }
+    const std::string here = ascii(s.db.GetLocationId());
+    EXPECT_EQ(shelf(keys[0].c_str()), "a|150|" + here);
+    EXPECT_EQ(shelf(keys[1].c_str()), "|0|" + here);
+    EXPECT_EQ(shelf(keys[2].c_str()), "c|-200|" + here);
+    // A number column refuses a text that is no finite number, and the next row goes in.
+    qelString key, number;
+    EXPECT_FALSE(s.db.InsertValues(q("Shelf"), {{q("Code"), q("x")}, {q("Stock"), q("1e999")}}, key, number));
+    EXPECT_NE(s.lastError().find("Stock is not a number"), std::string::npos) << s.lastError();
+    // A column added later is written by the next row of the same names.
+    ASSERT_TRUE(s.db.AddColumn(q("Shelf"), q("Missing"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+    ASSERT_TRUE(s.db.InsertValues(q("Shelf"), {{q("Code"), q("x")}, {q("Stock"), q("3")}, {q("Missing"), q("m")},
+                                               {q("code"), q("d")}},
+                                  key, number))
+        << s.lastError();
+    EXPECT_EQ(scalar(s.db, "SELECT Missing FROM Shelf WHERE qeluid = '" + ascii(key) + "' AND Code = 'd'"), "m");
+    // Updates: by key, and only of an active row of this location.
+    ASSERT_TRUE(s.db.UpdateValues(q("Shelf"), q(keys[0]), {{q("Stock"), q("7")}})) << s.lastError();
+    EXPECT_EQ(shelf(keys[0].c_str()), "a|700|" + here);
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Shelf SET isactive = 'N' WHERE qeluid = ?"), {qelSqlValue(q(keys[1]))}));
+    bool found = true;
+    EXPECT_FALSE(s.db.UpdateActiveValues(q("Shelf"), q(keys[1]), {{q("Code"), q("b")}}, found));
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(s.db.UpdateActiveValues(q("Shelf"), q(keys[2]), {{q("Code"), q("e")}}, found)) << s.lastError();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(shelf(keys[1].c_str()), "|0|" + here);
+    EXPECT_EQ(shelf(keys[2].c_str()), "e|-200|" + here);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StatementReuseTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),

@@ -254,6 +254,26 @@ TEST_P(RecordPatternTest, TooLongTextFailsNamingTheField) {
     EXPECT_TRUE(s.save(message)) << ascii(message);
 }
 
+TEST_P(RecordPatternTest, UpdateOfARowOfAnotherLocationChangesNothing) {
+    ASSERT_TRUE(Shelf::createSchema(&db()));
+    Shelf theirs = saved(u"theirs");
+    const qelString here = db().GetLocationId();
+    db().setLocationId(qelString(u"elsewhere"));
+    theirs.Code = u"changed";
+    qelString message;
+    EXPECT_FALSE(theirs.save(message));
+    EXPECT_EQ(ascii(message), "The record no longer exists");
+    db().setLocationId(here);
+    Shelf back;
+    ASSERT_TRUE(back.loadByUid(theirs.getUid()));
+    EXPECT_EQ(ascii(back.Code), "theirs");
+    // Back home the same save goes through, with the row's number kept.
+    EXPECT_TRUE(theirs.save(message)) << ascii(message);
+    EXPECT_EQ(ascii(theirs.getNativeId()), ascii(back.getNativeId()));
+    ASSERT_TRUE(back.loadByUid(theirs.getUid()));
+    EXPECT_EQ(ascii(back.Code), "changed");
+}
+
 TEST_P(RecordPatternTest, UpdateOfAVanishedRowSaysSo) {
     ASSERT_TRUE(Shelf::createSchema(&db()));
     Shelf gone = saved(u"gone");

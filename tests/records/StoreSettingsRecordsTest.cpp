@@ -182,6 +182,16 @@ TEST_P(StoreSettingsRecordsTest, PaymentMethodsOnePerTypeExceptCards) {
     EXPECT_EQ(ascii(blank.Code), "");
 }
 
+TEST_P(StoreSettingsRecordsTest, TheLookupOfAPaymentMethodByTypeHasItsIndex) {
+    const std::string indexes =
+        GetParam() == Backend::SQLite
+            ? one("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'PaymentMethod' AND sql "
+                  "LIKE '%PaymentType%'")
+            : one("SELECT count(*) FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND "
+                  "TABLE_NAME = 'PaymentMethod' AND COLUMN_NAME = 'PaymentType'");
+    EXPECT_EQ(indexes, "1");
+}
+
 TEST_P(StoreSettingsRecordsTest, GatewayCredentialsStayUnderTheCipher) {
     PaymentGateway g;
     EXPECT_FALSE(g.load());
