@@ -151,7 +151,8 @@ struct Collected : NaxmlLineSink {
 };
 
 // The same rows on plain statements: the read lines inserted with their
-// journal keys, every step checked; -1 when one failed.
+// journal keys and every column the records write, every step checked; -1
+// when one failed.
 int plainInsert(sqlite3* db, const Collected& j, const std::string& grade) {
     auto prepare = [db](const std::string& sql) {
         sqlite3_stmt* s = nullptr;
@@ -165,10 +166,14 @@ int plainInsert(sqlite3* db, const Collected& j, const std::string& grade) {
                                  stamp + "?, ?, ?, ?) ON CONFLICT DO NOTHING");
     sqlite3_stmt* item = prepare("INSERT INTO GasStationStoreSale " + head +
                                  "CashierID, RegisterID, POSCode, Description, RegularPrice, SalePrice, Quantity, "
-                                 "Amount, AdjustmentAmount) VALUES (" + stamp + "?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                 "ON CONFLICT DO NOTHING");
-    sqlite3_stmt* tender = prepare("INSERT INTO TenderInfo " + head + "CashierID, RegisterID, TenderName, Amount) VALUES (" +
-                                   stamp + "?, ?, ?, ?) ON CONFLICT DO NOTHING");
+                                 "Amount, AdjustmentAmount, POSCodeFormat) VALUES (" + stamp +
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
+    // The tender's card columns, which the record writes empty.
+    sqlite3_stmt* tender = prepare("INSERT INTO TenderInfo " + head +
+                                   "CashierID, RegisterID, TenderName, Amount, CardType, AuthorizationResponseCode, "
+                                   "ApprovalReferenceCode, ApprovalDate, ApprovalTime, AccountNumber, AccountFirstName, "
+                                   "AccountLastName) VALUES (" + stamp +
+                                   "?, ?, ?, ?, '', '', '', '', '', '', '', '') ON CONFLICT DO NOTHING");
     sqlite3_stmt* tax = prepare("INSERT INTO CollectedTax " + head +
                                 "CashierID, RegisterID, TaxID, TaxableAmount, CollectedTaxAmount) VALUES (" + stamp +
                                 "?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
@@ -209,6 +214,7 @@ int plainInsert(sqlite3* db, const Collected& j, const std::string& grade) {
         text(item, 11, l.description);
         double numbers[] = {l.regularSellPrice, l.actualSalesPrice, l.sellingUnits, l.salesAmount, l.adjustmentAmount};
         for (int i = 0; i < 5; ++i) sqlite3_bind_double(item, 12 + i, numbers[i]);
+        text(item, 17, l.posCodeFormat);
         step(item);
     }
     for (const auto& [e, l] : j.tenderLines) {
