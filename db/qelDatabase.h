@@ -261,6 +261,12 @@ private:
     // By the upper-cased table name.
     std::unordered_map<std::u16string, KeptWrite> keptInserts;
     std::unordered_map<std::u16string, KeptWrite> keptUpdates;
+    // The insert-once statement of a table with where its values stand.
+    struct KeptInsertOnce {
+        KeptWrite write;
+        std::vector<int> positions;
+    };
+    std::unordered_map<std::u16string, KeptInsertOnce> keptInsertsOnce;
     std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.

@@ -2,9 +2,24 @@
 
 #include <sqlite3.h>
 
+#include "foundation/qelString.h"
+
 #include <algorithm>
 
 namespace {
+
+// The text as UTF-8 in out, whose room serves again; ASCII needs no
+// conversion.
+void utf8Into(const std::u16string& text, std::string& out) {
+    out.clear();
+    for (char16_t c : text) {
+        if (c >= 0x80) {
+            out = wideToUtf8(text);
+            return;
+        }
+        out.push_back(static_cast<char>(c));
+    }
+}
 
 bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
     for (size_t i = from; i < sql.size(); ++i) {
@@ -66,14 +81,19 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
         error = u"Wrong number of bound values for the statement";
         return false;
     }
+    texts.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const qelSqlValue& v = params[first + static_cast<size_t>(i)];
         int rc = SQLITE_OK;
         switch (v.kind()) {
-            case qelSqlValue::Text:
-                rc = sqlite3_bind_text16(statement, i + 1, v.text().c_str(),
-                                         static_cast<int>(v.text().size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+            case qelSqlValue::Text: {
+                // Bound as UTF-8, the database's own form, from a buffer the
+                // statement keeps until its next binding.
+                std::string& bytes = texts[static_cast<size_t>(i)];
+                utf8Into(v.text(), bytes);
+                rc = sqlite3_bind_text(statement, i + 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
                 break;
+            }
             case qelSqlValue::Real: rc = sqlite3_bind_double(statement, i + 1, v.realValue()); break;
             case qelSqlValue::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.integerValue()); break;
             default: rc = sqlite3_bind_null(statement, i + 1); break;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db/qelSqlValue.h"
 
@@ -56,4 +57,6 @@ private:
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     std::u16string error;
+    // The bound texts as UTF-8, kept while they are bound.
+    std::vector<std::string> texts;
 };
