@@ -109,7 +109,8 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
 
 bool qelSqliteStatement::rebind(const qelSqlParams& params) {
     if (!statement) return false;
-    reset();
+    // Every placeholder is bound anew: the old values need no clearing.
+    sqlite3_reset(statement);
     return bind(params, 0, nullptr);
 }
 
