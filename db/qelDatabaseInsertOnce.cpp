@@ -46,9 +46,10 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
         lastError = error;
         return 0;
     }
-    kept.write.keep(fields, insert.text);
+    // The kept text itself runs: an insert changes no schema, so it stays.
+    if (!fits) kept.write.keep(fields, insert.text);
     int64_t changed = 0;
-    if (!runStatement(insert.text, insert.params, &changed)) return 0;
+    if (!runStatement(kept.write.text, insert.params, &changed)) return 0;
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = key;
     return 1;

@@ -81,7 +81,9 @@ private:
     }
 
     bool insertOnce(qelString& message, int& existing) {
-        std::vector<FieldValue> values = T::table().values(self(), true);
+        // One vector serves every line of the class, keeping its room.
+        static thread_local std::vector<FieldValue> values;
+        T::table().valuesInto(self(), true, values);
         extraValues(values, true);
         if (!T::schema().checkWidths(values, message)) return false;
         qelDatabase* db = qelRecordStore::sqlDatabase();
