@@ -115,4 +115,26 @@ TEST(NaxmlJournalReader, SkippedTextsAreNotLimitedAndLinksAreNotFollowed) {
     EXPECT_EQ(ascii(message), "The XML file cannot be read.");
 }
 
+TEST(NaxmlJournalReader, StopsAtTheSizeCapWhateverTheFileSaidBefore) {
+    // A file that grows past the cap after its size was looked at.
+    dbtest::TempFolder folder;
+    std::string path = folder.path + "/big.xml";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "<a>";
+        std::string blanks(1 << 20, ' ');
+        for (std::uint64_t written = 3; written <= NaxmlJournalReader::maxFileBytes; written += blanks.size())
+            out << blanks;
+        out << "</a>";
+    }
+    NaxmlJournalReader reader;
+    qelString message;
+    ASSERT_TRUE(reader.open(path, message));
+    NaxmlJournalReader::Token t;
+    while ((t = reader.next()) != NaxmlJournalReader::Failed && t != NaxmlJournalReader::End) {
+    }
+    EXPECT_EQ(t, NaxmlJournalReader::Failed);
+    EXPECT_EQ(ascii(reader.error()), "The file is larger than 64 MiB.");
+}
+
 }  // namespace
