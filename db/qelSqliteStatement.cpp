@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kKeptTextBytes = 64u << 10;
+
 // The text as UTF-8 in out, whose room serves again; ASCII needs no
 // conversion.
 void utf8Into(const std::u16string& text, std::string& out) {
@@ -128,6 +130,9 @@ void qelSqliteStatement::reset() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
+    // A kept statement does not hold on to the room of a large text.
+    for (std::string& bytes : texts)
+        if (bytes.capacity() > kKeptTextBytes) std::string().swap(bytes);
 }
 
 void qelSqliteStatement::finalize() {
