@@ -75,6 +75,7 @@ void qelDatabase::forgetSchema() {
     recordReads.clear();
     keptInserts.clear();
     keptUpdates.clear();
+    keptInsertsOnce.clear();
     selectLists.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();

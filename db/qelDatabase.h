@@ -306,6 +306,13 @@ private:
     // By the upper-cased table name.
     std::unordered_map<std::u16string, WritePlan> keptInserts;
     std::unordered_map<std::u16string, UpdatePlans> keptUpdates;
+    // The insert-once statement of a table (its text and names in a plan)
+    // with where its values stand.
+    struct KeptInsertOnce {
+        WritePlan write;
+        std::vector<int> positions;
+    };
+    std::unordered_map<std::u16string, KeptInsertOnce> keptInsertsOnce;
     std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.

@@ -161,6 +161,7 @@ int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bo
     recordReads.clear();
     keptInserts.erase(tableKey(table));
     keptUpdates.erase(tableKey(table));
+    keptInsertsOnce.erase(tableKey(table));
     selectLists.erase(tableKey(table));
     if (changesColumns) {
         native.forgetReadStatements();

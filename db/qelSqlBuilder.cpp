@@ -333,15 +333,30 @@ bool qelSqlBuilder::insertValues(const qelString& key, const qelString& date, co
                                  const qelString& locationId, const std::vector<FieldValue>& fields,
                                  const std::vector<ColumnInfo>& columns, qelSqlParams& params,
                                  qelString& error) const {
+    std::vector<int> positions;
+    insertPositions(fields, columns, positions);
+    return insertValuesAt(key, date, time, locationId, fields, columns, positions, params, error);
+}
+
+void qelSqlBuilder::insertPositions(const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
+                                   std::vector<int>& positions) {
+    positions.clear();
+    ColumnFinder index(columns);
+    for (const FieldValue& f : fields) positions.push_back(inList(f.name, kInsertSkipped) ? -2 : index.find(f.name));
+}
+
+bool qelSqlBuilder::insertValuesAt(const qelString& key, const qelString& date, const qelString& time,
+                                   const qelString& locationId, const std::vector<FieldValue>& fields,
+                                   const std::vector<ColumnInfo>& columns, const std::vector<int>& positions,
+                                   qelSqlParams& params, qelString& error) const {
     params.clear();
     params.reserve(7 + fields.size());
     params = {qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
               qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
-    ColumnFinder index(columns);
-    for (const FieldValue& f : fields) {
-        if (inList(f.name, kInsertSkipped)) continue;
+    for (size_t i = 0; i < fields.size() && i < positions.size(); ++i) {
+        if (positions[i] == -2) continue;
         qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
+        if (!numericValue(fields[i].name, fields[i].value, columns, positions[i], v, error)) return false;
         params.push_back(std::move(v));
     }
     return true;

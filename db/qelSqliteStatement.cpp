@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t kKeptTextBytes = 64u << 10;
+
 bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
     for (size_t i = from; i < sql.size(); ++i) {
         char16_t c = sql[i];
@@ -135,6 +137,8 @@ void qelSqliteStatement::reset() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
+    // A kept statement does not hold on to the room of a large text.
+    if (utf8.capacity() > kKeptTextBytes) std::string().swap(utf8);
 }
 
 void qelSqliteStatement::finalize() {

@@ -50,18 +50,40 @@ private:
     // lookups compare them.
     static qelString keyText(const std::vector<FieldValue>& values) {
         qelString text = qelRecordStore::locationId();
-        for (const char16_t* column : T::journalKey())
-            for (const FieldValue& v : values)
-                if (v.name.equalsNoCaseCStr(column)) {
-                    text.appendChar(u'|');
-                    text.append(v.value);
-                }
+        const std::vector<size_t>& at = keyPositions(values);
+        for (size_t i : at) {
+            text.appendChar(u'|');
+            text.append(values[i].value);
+        }
         text.makeUpper();
         return text;
     }
 
+    // Where the key columns stand among the values: found once, as every
+    // save of the class writes the same columns in the same order, and
+    // found again should they not stand there.
+    static const std::vector<size_t>& keyPositions(const std::vector<FieldValue>& values) {
+        static std::vector<size_t> at;
+        static std::vector<qelString> names;
+        bool kept = !names.empty();
+        for (size_t k = 0; kept && k < at.size(); ++k)
+            kept = at[k] < values.size() && values[at[k]].name == names[k];
+        if (kept) return at;
+        at.clear();
+        names.clear();
+        for (const char16_t* column : T::journalKey())
+            for (size_t i = 0; i < values.size(); ++i)
+                if (values[i].name.equalsNoCaseCStr(column)) {
+                    at.push_back(i);
+                    names.push_back(values[i].name);
+                }
+        return at;
+    }
+
     bool insertOnce(qelString& message, int& existing) {
-        std::vector<FieldValue> values = T::table().values(self(), true);
+        // One vector serves every line of the class, keeping its room.
+        static thread_local std::vector<FieldValue> values;
+        T::table().valuesInto(self(), true, values);
         extraValues(values, true);
         if (!T::schema().checkWidths(values, message)) return false;
         qelDatabase* db = qelRecordStore::sqlDatabase();

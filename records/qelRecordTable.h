@@ -88,16 +88,30 @@ public:
     std::vector<FieldValue> values(const T& record, bool inserting) const {
         std::vector<FieldValue> out;
         out.reserve(members.size() + 4);
+        valuesInto(record, inserting, out);
+        return out;
+    }
+
+    // The same into out, whose names and texts keep their room: a save
+    // that writes row after row into one vector allocates little.
+    void valuesInto(const T& record, bool inserting, std::vector<FieldValue>& out) const {
+        size_t n = 0;
         for (size_t i = 0; i < members.size(); ++i) {
             const qelColumnSpec& c = tableSchema.columns()[i];
             if (c.has(qelColumnSpec::Detached) || c.has(qelColumnSpec::ReadOnly) ||
                 (!inserting && c.has(qelColumnSpec::InsertOnly)))
                 continue;
-            qelString text = stored(record, i);
-            if (c.has(qelColumnSpec::Protected)) encryptText(text);
-            out.emplace_back(c.name, std::move(text));
+            if (n == out.size()) out.emplace_back();
+            FieldValue& f = out[n++];
+            if (!(f.name == c.name)) f.name = c.name;
+            if (members[i].index() == 1 && !c.has(qelColumnSpec::Protected)) {
+                f.value = record.*std::get<1>(members[i]);
+                continue;
+            }
+            f.value = stored(record, i);
+            if (c.has(qelColumnSpec::Protected)) encryptText(f.value);
         }
-        return out;
+        out.resize(n);
     }
 
 private:

@@ -127,9 +127,33 @@ struct Store {
     bool built = true;
 };
 
-// The same rows on plain statements: the parsed lines inserted with their
-// journal keys, every step checked; -1 when one failed.
-int plainInsert(sqlite3* db, const NaxmlJournal& j, const std::string& grade) {
+// The file's lines held in memory for the plain side, each with its sale
+// event.
+struct Collected : NaxmlLineSink {
+    template <class Line>
+    using Lines = std::vector<std::pair<NaxmlEvent, Line>>;
+    Lines<NaxmlFuelLine> fuelLines;
+    Lines<NaxmlItemLine> itemLines;
+    Lines<NaxmlTenderLine> tenderLines;
+    Lines<NaxmlTaxLine> taxLines;
+    template <class Line>
+    static void add(Lines<Line>& to, const NaxmlEvent& e, const std::vector<Line>& lines) {
+        for (const Line& l : lines) to.emplace_back(e, l);
+    }
+    bool saleEvent(NaxmlSaleEvent& event, qelString&) override {
+        add(fuelLines, event.head, event.fuelLines);
+        add(itemLines, event.head, event.itemLines);
+        add(tenderLines, event.head, event.tenderLines);
+        add(taxLines, event.head, event.taxLines);
+        return true;
+    }
+    bool movement(NaxmlMovement&, qelString&) override { return true; }
+};
+
+// The same rows on plain statements: the read lines inserted with their
+// journal keys and every column the records write, every step checked; -1
+// when one failed.
+int plainInsert(sqlite3* db, const Collected& j, const std::string& grade) {
     auto prepare = [db](const std::string& sql) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
@@ -142,23 +166,27 @@ int plainInsert(sqlite3* db, const NaxmlJournal& j, const std::string& grade) {
                                  stamp + "?, ?, ?, ?) ON CONFLICT DO NOTHING");
     sqlite3_stmt* item = prepare("INSERT INTO GasStationStoreSale " + head +
                                  "CashierID, RegisterID, POSCode, Description, RegularPrice, SalePrice, Quantity, "
-                                 "Amount, AdjustmentAmount) VALUES (" + stamp + "?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                                 "ON CONFLICT DO NOTHING");
-    sqlite3_stmt* tender = prepare("INSERT INTO TenderInfo " + head + "CashierID, RegisterID, TenderName, Amount) VALUES (" +
-                                   stamp + "?, ?, ?, ?) ON CONFLICT DO NOTHING");
+                                 "Amount, AdjustmentAmount, POSCodeFormat) VALUES (" + stamp +
+                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
+    // The tender's card columns, which the record writes empty.
+    sqlite3_stmt* tender = prepare("INSERT INTO TenderInfo " + head +
+                                   "CashierID, RegisterID, TenderName, Amount, CardType, AuthorizationResponseCode, "
+                                   "ApprovalReferenceCode, ApprovalDate, ApprovalTime, AccountNumber, AccountFirstName, "
+                                   "AccountLastName) VALUES (" + stamp +
+                                   "?, ?, ?, ?, '', '', '', '', '', '', '', '') ON CONFLICT DO NOTHING");
     sqlite3_stmt* tax = prepare("INSERT INTO CollectedTax " + head +
                                 "CashierID, RegisterID, TaxID, TaxableAmount, CollectedTaxAmount) VALUES (" + stamp +
                                 "?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
     int added = 0, n = 0;
     bool ok = fuel && item && tender && tax && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    auto event = [&](sqlite3_stmt* s, const NaxmlEvent& e) {
+    auto event = [&](sqlite3_stmt* s, const NaxmlEvent& e, const qelString& sequence) {
         sqlite3_reset(s);
         std::string key = "P" + std::to_string(++n);
         std::string journalKey = "1|" + e.eventDate.toUtf8() + "|" + e.eventTime.toUtf8() + "|" + e.cashierId.toUtf8() +
                                  "|" + e.registerId.toUtf8() + "|" + e.transactionId.toUtf8() + "|" +
-                                 e.lineSequence.toUtf8();
+                                 sequence.toUtf8();
         const std::string values[] = {key, e.eventDate.toUtf8(), e.eventDate.toUtf8(), e.eventTime.toUtf8(),
-                                      e.transactionId.toUtf8(), e.lineSequence.toUtf8(), journalKey};
+                                      e.transactionId.toUtf8(), sequence.toUtf8(), journalKey};
         for (int i = 0; i < 7; ++i) sqlite3_bind_text(s, i + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
     };
     auto text = [](sqlite3_stmt* s, int at, const qelString& v) {
@@ -168,40 +196,41 @@ int plainInsert(sqlite3* db, const NaxmlJournal& j, const std::string& grade) {
         ok = ok && sqlite3_step(s) == SQLITE_DONE;
         added += sqlite3_changes(db);
     };
-    for (const NaxmlFuelLine& l : j.fuelLines) {
+    for (const auto& [e, l] : j.fuelLines) {
         if (!ok) break;
-        event(fuel, l);
+        event(fuel, e, l.lineSequence);
         text(fuel, 8, l.fuelPositionId);
         sqlite3_bind_text(fuel, 9, grade.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(fuel, 10, l.amount);
         sqlite3_bind_double(fuel, 11, l.volume);
         step(fuel);
     }
-    for (const NaxmlItemLine& l : j.itemLines) {
+    for (const auto& [e, l] : j.itemLines) {
         if (!ok) break;
-        event(item, l);
-        text(item, 8, l.cashierId);
-        text(item, 9, l.registerId);
+        event(item, e, l.lineSequence);
+        text(item, 8, e.cashierId);
+        text(item, 9, e.registerId);
         text(item, 10, l.posCode);
         text(item, 11, l.description);
         double numbers[] = {l.regularSellPrice, l.actualSalesPrice, l.sellingUnits, l.salesAmount, l.adjustmentAmount};
         for (int i = 0; i < 5; ++i) sqlite3_bind_double(item, 12 + i, numbers[i]);
+        text(item, 17, l.posCodeFormat);
         step(item);
     }
-    for (const NaxmlTenderLine& l : j.tenderLines) {
+    for (const auto& [e, l] : j.tenderLines) {
         if (!ok) break;
-        event(tender, l);
-        text(tender, 8, l.cashierId);
-        text(tender, 9, l.registerId);
+        event(tender, e, l.lineSequence);
+        text(tender, 8, e.cashierId);
+        text(tender, 9, e.registerId);
         text(tender, 10, l.tenderCode);
         sqlite3_bind_double(tender, 11, l.tenderAmount);
         step(tender);
     }
-    for (const NaxmlTaxLine& l : j.taxLines) {
+    for (const auto& [e, l] : j.taxLines) {
         if (!ok) break;
-        event(tax, l);
-        text(tax, 8, l.cashierId);
-        text(tax, 9, l.registerId);
+        event(tax, e, l.lineSequence);
+        text(tax, 8, e.cashierId);
+        text(tax, 9, e.registerId);
         text(tax, 10, l.taxLevelId);
         sqlite3_bind_double(tax, 11, l.taxableSalesAmount);
         sqlite3_bind_double(tax, 12, l.taxCollectedAmount);
@@ -229,23 +258,22 @@ void BM_NaxmlImport10MB(benchmark::State& state) {
             size_t before = heapNow;
             heapPeak = before;
             auto t = std::chrono::steady_clock::now();
-            NaxmlJournal journal;
-            bool ok = parseNaxmlJournal(qelString::fromUtf8(path), journal, message) &&
-                      import.storeJournal(journal, records, message);
+            bool ok = import.importFile(path, records, message);
             ours += microsSince(t);
             peakRatio += static_cast<double>(heapPeak - before) / static_cast<double>(fileBytes);
             if (!ok || records != kLines) return state.SkipWithError("the import went wrong");
             t = std::chrono::steady_clock::now();
-            ok = parseNaxmlJournal(qelString::fromUtf8(path), journal, message) &&
-                 import.storeJournal(journal, stored, message);
+            ok = import.importFile(path, stored, message);
             again += microsSince(t);
             if (!ok || stored != 0) return state.SkipWithError("the second import stored lines");
         }
         {
             Store s("plain-" + std::to_string(run++) + ".db");
-            NaxmlJournal journal;
+            Collected journal;
+            NaxmlReadSummary summary;
             auto t = std::chrono::steady_clock::now();
-            parseNaxmlJournal(qelString::fromUtf8(path), journal, message);
+            if (!readNaxmlJournal(qelString::fromUtf8(path), journal, summary, message))
+                return state.SkipWithError("the file was not read");
             parse += microsSince(t);
             t = std::chrono::steady_clock::now();
             added = plainInsert(s.raw(), journal, s.gradeKey);

@@ -364,22 +364,53 @@ int importWithRecords(int& added) {
 
 // The same import on plain statements prepared once: the insert of each
 // line with its journal key, skipped by the unique index when the line is
-// stored already. Every step is checked; a failed one aborts the run.
+// stored already. Each row gets every column the record writes, with the
+// same values (texts the record leaves empty are written empty, amounts as
+// numbers). Every step is checked; a failed one aborts the run.
 struct PlainJournal {
+    // A table's columns after the standard ones and the line's own: the
+    // texts and the amounts the record writes.
+    struct Table {
+        const char* name;
+        const char* texts;
+        int textCount;
+        const char* amounts;
+        int amountCount;
+    };
+
     explicit PlainJournal(sqlite3* raw) : db(raw) {
-        const char* tables[] = {"FuelSale", "GasStationStoreSale", "TenderInfo", "CollectedTax"};
-        for (const char* t : tables) {
-            bool fuel = std::string(t) == "FuelSale";
-            inserts.emplace_back(new Raw(raw, ("INSERT INTO " + std::string(t) +
+        const Table tables[] = {
+            {"FuelSale", "PositionID, FuelTypeID", 2, "Amount, Gallons", 2},
+            {"GasStationStoreSale", "CashierID, RegisterID, POSCode, POSCodeFormat, Description", 5,
+             "RegularPrice, SalePrice, Amount, Quantity, AdjustmentAmount", 5},
+            {"TenderInfo",
+             "CashierID, RegisterID, TenderName, CardType, AuthorizationResponseCode, ApprovalReferenceCode, "
+             "ApprovalDate, ApprovalTime, AccountNumber, AccountFirstName, AccountLastName",
+             11, "Amount", 1},
+            {"CollectedTax", "CashierID, RegisterID, TaxID", 3, "TaxableAmount, CollectedTaxAmount", 2},
+        };
+        for (const Table& t : tables) {
+            std::string marks;
+            for (int i = 0; i < t.textCount + t.amountCount; ++i) marks += ", ?";
+            inserts.emplace_back(new Raw(raw, ("INSERT INTO " + std::string(t.name) +
                                                " (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, "
                                                "isactive, CreatedDate, EntryDate, EventDate, EventTime, "
-                                               "TransactionID, LineSequence, JournalKey" +
-                                               (fuel ? "" : ", CashierID, RegisterID") +
+                                               "TransactionID, LineSequence, JournalKey, " + t.texts + ", " +
+                                               t.amounts +
                                                ") VALUES (?, '20240610', '101010', '20240610101010', '1', 'Y', "
-                                               "'20240610', '20240610', ?, ?, ?, ?, ?" + (fuel ? "" : ", '', ''") +
+                                               "'20240610', '20240610', ?, ?, ?, ?, ?" + marks +
                                                ") ON CONFLICT DO NOTHING")
                                                   .c_str()));
+            shapes.push_back(t);
         }
+    }
+
+    // The texts the records bench's lines carry (fillLine and its callers).
+    static const char* textOf(int table, int i) {
+        if (table == 0) return i == 0 ? "4" : "001";
+        if (table == 1 && i == 2) return "0123456789";
+        if (table == 2 && i == 2) return "cash";
+        return "";
     }
 
     // The lines newly stored, or -1 when a step failed.
@@ -388,16 +419,21 @@ struct PlainJournal {
         int added = 0;
         for (int i = 0; i < kJournalLines; ++i) {
             std::string transaction = std::to_string(i / 8), sequence = std::to_string(i % 8 + 1);
-            bool fuel = i % 4 == 0;
+            int table = i % 4;
+            bool fuel = table == 0;
             std::string journalKey = "1|20240610|101500|" + std::string(fuel ? "" : "||") + transaction + "|" + sequence;
             std::string key = std::string("J").append(std::to_string(pass)).append("-").append(std::to_string(i));
-            sqlite3_stmt* s = (*inserts[static_cast<size_t>(i % 4)])();
+            sqlite3_stmt* s = (*inserts[static_cast<size_t>(table)])();
             sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 2, "20240610", -1, SQLITE_STATIC);
             sqlite3_bind_text(s, 3, "101500", -1, SQLITE_STATIC);
             sqlite3_bind_text(s, 4, transaction.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 5, sequence.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 6, journalKey.c_str(), -1, SQLITE_TRANSIENT);
+            const Table& t = shapes[static_cast<size_t>(table)];
+            int at = 7;
+            for (int k = 0; k < t.textCount; ++k) sqlite3_bind_text(s, at++, textOf(table, k), -1, SQLITE_STATIC);
+            for (int k = 0; k < t.amountCount; ++k) sqlite3_bind_double(s, at++, 0.0);
             if (sqlite3_step(s) != SQLITE_DONE) return -1;
             added += sqlite3_changes(db);
         }
@@ -407,6 +443,7 @@ struct PlainJournal {
 
     sqlite3* db;
     std::vector<std::unique_ptr<Raw>> inserts;
+    std::vector<Table> shapes;
 };
 
 void createJournalTables(qelDatabase* db) {

@@ -76,6 +76,25 @@ TEST_P(StatementReuseTest, EachRunTakesItsOwnValues) {
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(5)}), "five;");
 }
 
+TEST_P(StatementReuseTest, TextsOfAnySizeAndScriptRunOneAfterAnother) {
+    if (GetParam() != Backend::SQLite) GTEST_SKIP() << "the texts are bound by the SQLite statement";
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Big (Id INT NOT NULL, Body TEXT)")));
+    // A large text, then short ones: ASCII, accented, beyond the BMP, with a NUL.
+    std::u16string large(100000, u'x');
+    large[50000] = u'\u00e9';
+    const std::u16string texts[] = {large, u"caf\u00e9", u"\U0001F600!", std::u16string(u"a\0b", 3), u"plain"};
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Big (Id, Body) VALUES (?, ?)"),
+                                    {qelSqlValue::integer(i), qelSqlValue(texts[i])}))
+            << s.lastError();
+    for (int i = 0; i < 5; ++i) {
+        ReadOnlyCursor c;
+        ASSERT_TRUE(open(c, "SELECT Body FROM Big WHERE Id = ?", {qelSqlValue::integer(i)}));
+        ASSERT_TRUE(c.FetchNext());
+        EXPECT_TRUE(c.GetFieldValueAt(0).view() == texts[i]) << i;
+    }
+}
+
 TEST_P(StatementReuseTest, TwoCursorsOnOneTextReadTheirOwnRows) {
     for (int i = 1; i <= 4; ++i) ASSERT_TRUE(insert(qelSqlValue::integer(i), qelSqlValue(u"n" + std::u16string(1, u'0' + i))));
     ReadOnlyCursor first, second;

@@ -41,28 +41,18 @@ qelString cut(const qelString& text, const char16_t* column) {
 }
 
 template <class Record>
-void fillEvent(Record& r, const NaxmlEvent& e) {
+void fillEvent(Record& r, const NaxmlEvent& e, const qelString& lineSequence) {
     r.EntryDate = e.eventDate;
     r.EventDate = e.eventDate;
     r.EventTime = e.eventTime;
     r.TransactionID = cut<Record>(e.transactionId, u"TransactionID");
-    r.LineSequence = e.lineSequence;
+    r.LineSequence = lineSequence;
 }
 
 template <class Record>
 void fillCashier(Record& r, const NaxmlEvent& e) {
     r.CashierID = cut<Record>(e.cashierId, u"CashierID");
     r.RegisterID = cut<Record>(e.registerId, u"RegisterID");
-}
-
-// Saves one record of a line; counts it when it was new.
-template <class Record, class Line>
-bool saveLine(Record& record, Line& line, int& records, qelString& message) {
-    int existing = 0;
-    if (!record.save(message, existing)) return false;
-    line.alreadyStored = existing;
-    if (!existing) ++records;
-    return true;
 }
 
 // The imported rows belong to the forecourt's location while it lives.
@@ -190,10 +180,8 @@ bool NaxmlImport::processFile(const std::string& path, NaxmlPassResult& result, 
         message = u"The file is larger than 64 MiB.";
         return false;
     }
-    NaxmlJournal journal;
-    if (!parseNaxmlJournal(qelString::fromUtf8(path), journal, message)) return false;
     int records = 0;
-    if (!storeJournal(journal, records, message)) return false;
+    if (!importFile(path, records, message)) return false;
     ++result.files;
     result.records += records;
     return true;
@@ -213,87 +201,136 @@ void NaxmlImport::moveAfter(const qelString& name, const std::string& path, bool
     why << reason.toUtf8() << '\n';
 }
 
-bool NaxmlImport::mapGrades(NaxmlJournal& journal, qelString& message) {
-    bool movement = settings.usesMovementTotals();
-    std::erase_if(journal.fuelLines, [movement](const NaxmlFuelLine& l) { return (l.fromMovement != 0) != movement; });
-    if (journal.fuelLines.empty()) return true;
-    std::vector<FuelType> types;
-    if (!FuelType::loadList(types)) {
-        message = u"The fuel types could not be read.";
-        return false;
-    }
-    std::map<std::string, qelString> byGrade;
-    for (const FuelType& t : types) {
-        qelString grade = t.MappedFuelGradeID;
-        grade.trim();
-        if (!grade.isEmpty()) byGrade.emplace(grade.toUtf8(), t.qeluid);
-    }
-    std::set<std::string> unmapped;
-    for (NaxmlFuelLine& l : journal.fuelLines) {
-        qelString grade = l.fuelGradeId;
-        grade.trim();
-        auto it = byGrade.find(grade.toUtf8());
-        if (it == byGrade.end()) unmapped.insert(grade.toUtf8());
-        else l.fuelGradeId = it->second;
-    }
-    if (unmapped.empty()) return true;
-    message = u"The following Fuel Grade ID(s) have not been mapped to fuel types:";
-    bool first = true;
-    for (const std::string& g : unmapped) {
-        message.append(first ? qelString(u" ") : qelString(u", "));
-        message.append(qelString::fromUtf8(g.empty() ? std::string("(none)") : g));
-        first = false;
-    }
-    return false;
-}
+namespace {
 
-bool NaxmlImport::storeJournal(NaxmlJournal& journal, int& records, qelString& message) {
+// Stores each sale event as the reading hands it on: its fuel lines (of
+// the source the settings pick, grades translated to fuel types), then its
+// item, tender and tax lines. After an unmapped grade nothing more is
+// stored, but the file is read to its end to name every unmapped grade.
+class JournalStore : public NaxmlLineSink {
+public:
+    explicit JournalStore(bool movementTotals) : movementTotals(movementTotals) {}
+
+    bool loadGrades(qelString& message) {
+        std::vector<FuelType> types;
+        if (!FuelType::loadList(types)) {
+            message = u"The fuel types could not be read.";
+            return false;
+        }
+        for (const FuelType& t : types) {
+            qelString grade = t.MappedFuelGradeID;
+            grade.trim();
+            if (!grade.isEmpty()) byGrade.emplace(grade.toUtf8(), t.qeluid);
+        }
+        return true;
+    }
+
+    bool saleEvent(NaxmlSaleEvent& event, qelString& message) override {
+        const NaxmlEvent& e = event.head;
+        if (!movementTotals && !storeFuel(e, event.fuelLines, message)) return false;
+        if (!unmapped.empty()) return true;
+        for (const NaxmlItemLine& l : event.itemLines) {
+            GasStationStoreSale r;
+            fillEvent(r, e, l.lineSequence);
+            fillCashier(r, e);
+            r.POSCode = cut<GasStationStoreSale>(l.posCode, u"POSCode");
+            r.POSCodeFormat = cut<GasStationStoreSale>(l.posCodeFormat, u"POSCodeFormat");
+            r.Description = cut<GasStationStoreSale>(l.description, u"Description");
+            r.RegularPrice = l.regularSellPrice;
+            r.SalePrice = l.actualSalesPrice;
+            r.Quantity = l.sellingUnits;
+            r.Amount = l.salesAmount;
+            r.AdjustmentAmount = l.adjustmentAmount;
+            if (!saveLine(r, message)) return false;
+        }
+        for (const NaxmlTenderLine& l : event.tenderLines) {
+            TenderInfo r;
+            fillEvent(r, e, l.lineSequence);
+            fillCashier(r, e);
+            r.TenderName = cut<TenderInfo>(l.tenderCode, u"TenderName");
+            r.Amount = l.tenderAmount;
+            if (!saveLine(r, message)) return false;
+        }
+        for (const NaxmlTaxLine& l : event.taxLines) {
+            CollectedTax r;
+            fillEvent(r, e, l.lineSequence);
+            fillCashier(r, e);
+            r.TaxID = cut<CollectedTax>(l.taxLevelId, u"TaxID");
+            r.TaxableAmount = l.taxableSalesAmount;
+            r.CollectedTaxAmount = l.taxCollectedAmount;
+            if (!saveLine(r, message)) return false;
+        }
+        return true;
+    }
+
+    bool movement(NaxmlMovement& movement, qelString& message) override {
+        return !movementTotals || storeFuel(movement.head, movement.fuelLines, message);
+    }
+
+    // "The following Fuel Grade ID(s) ...", or false when every grade was
+    // mapped.
+    bool unmappedGrades(qelString& message) const {
+        if (unmapped.empty()) return false;
+        message = u"The following Fuel Grade ID(s) have not been mapped to fuel types:";
+        bool first = true;
+        for (const std::string& g : unmapped) {
+            message.append(first ? qelString(u" ") : qelString(u", "));
+            message.append(qelString::fromUtf8(g.empty() ? std::string("(none)") : g));
+            first = false;
+        }
+        return true;
+    }
+
+    int records = 0;
+
+private:
+    bool storeFuel(const NaxmlEvent& e, const std::vector<NaxmlFuelLine>& lines, qelString& message) {
+        for (const NaxmlFuelLine& l : lines) {
+            qelString grade = l.fuelGradeId;
+            grade.trim();
+            auto it = byGrade.find(grade.toUtf8());
+            if (it == byGrade.end()) unmapped.insert(grade.toUtf8());
+            if (!unmapped.empty()) continue;
+            FuelSale r;
+            fillEvent(r, e, l.lineSequence);
+            r.PositionID = cut<FuelSale>(l.fuelPositionId, u"PositionID");
+            r.FuelTypeID = it->second;
+            r.Amount = l.amount;
+            r.Gallons = l.volume;
+            if (!saveLine(r, message)) return false;
+        }
+        return true;
+    }
+
+    // Saves one record of a line; counts it when it was new.
+    template <class Record>
+    bool saveLine(Record& record, qelString& message) {
+        int existing = 0;
+        if (!record.save(message, existing)) return false;
+        if (!existing) ++records;
+        return true;
+    }
+
+    bool movementTotals;
+    std::map<std::string, qelString> byGrade;
+    std::set<std::string> unmapped;
+};
+
+}  // namespace
+
+bool NaxmlImport::importFile(const std::string& path, int& records, qelString& message) {
     records = 0;
-    if (!mapGrades(journal, message)) return false;
+    JournalStore store(settings.usesMovementTotals());
+    if (!store.loadGrades(message)) return false;
     LocationScope location(settings.ForecourtLocationID);
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
-    for (NaxmlFuelLine& l : journal.fuelLines) {
-        FuelSale r;
-        fillEvent(r, l);
-        r.PositionID = cut<FuelSale>(l.fuelPositionId, u"PositionID");
-        r.FuelTypeID = l.fuelGradeId;
-        r.Amount = l.amount;
-        r.Gallons = l.volume;
-        if (!saveLine(r, l, records, message)) return false;
-    }
-    for (NaxmlItemLine& l : journal.itemLines) {
-        GasStationStoreSale r;
-        fillEvent(r, l);
-        fillCashier(r, l);
-        r.POSCode = cut<GasStationStoreSale>(l.posCode, u"POSCode");
-        r.POSCodeFormat = cut<GasStationStoreSale>(l.posCodeFormat, u"POSCodeFormat");
-        r.Description = cut<GasStationStoreSale>(l.description, u"Description");
-        r.RegularPrice = l.regularSellPrice;
-        r.SalePrice = l.actualSalesPrice;
-        r.Quantity = l.sellingUnits;
-        r.Amount = l.salesAmount;
-        r.AdjustmentAmount = l.adjustmentAmount;
-        if (!saveLine(r, l, records, message)) return false;
-    }
-    for (NaxmlTenderLine& l : journal.tenderLines) {
-        TenderInfo r;
-        fillEvent(r, l);
-        fillCashier(r, l);
-        r.TenderName = cut<TenderInfo>(l.tenderCode, u"TenderName");
-        r.Amount = l.tenderAmount;
-        if (!saveLine(r, l, records, message)) return false;
-    }
-    for (NaxmlTaxLine& l : journal.taxLines) {
-        CollectedTax r;
-        fillEvent(r, l);
-        fillCashier(r, l);
-        r.TaxID = cut<CollectedTax>(l.taxLevelId, u"TaxID");
-        r.TaxableAmount = l.taxableSalesAmount;
-        r.CollectedTaxAmount = l.taxCollectedAmount;
-        if (!saveLine(r, l, records, message)) return false;
-    }
-    return transaction.commit(message);
+    NaxmlReadSummary summary;
+    if (!readNaxmlJournal(qelString::fromUtf8(path), store, summary, message)) return false;
+    if (store.unmappedGrades(message)) return false;
+    if (!transaction.commit(message)) return false;
+    records = store.records;
+    return true;
 }
 
 qelString NaxmlImport::statusText(const NaxmlPassResult& result) {

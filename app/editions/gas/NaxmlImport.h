@@ -31,11 +31,12 @@ public:
 
     NaxmlPassResult runPass();
 
-    // Stores one journal in one transaction on the records' database: its
-    // fuel lines (of the source the settings pick, grades translated to fuel
-    // types), then its item, tender and tax lines. records gets the rows
-    // newly stored; false with the reason, and nothing stored.
-    bool storeJournal(NaxmlJournal& journal, int& records, qelString& message);
+    // Reads the journal file at path piece by piece and stores its lines in
+    // one transaction on the records' database as each sale event closes:
+    // its fuel lines (of the source the settings pick, grades translated to
+    // fuel types), then its item, tender and tax lines. records gets the
+    // rows newly stored; false with the reason, and nothing stored.
+    bool importFile(const std::string& path, int& records, qelString& message);
 
     // "<now> - Processed 2 file(s), 1 failed, and imported 9 record(s)"
     static qelString statusText(const NaxmlPassResult& result);
@@ -53,7 +54,6 @@ private:
     bool settled(const std::string& name, const Seen& now);
     bool processFile(const std::string& path, NaxmlPassResult& result, qelString& message);
     void moveAfter(const qelString& name, const std::string& path, bool success, const qelString& reason);
-    bool mapGrades(NaxmlJournal& journal, qelString& message);
 
     GasStationPollingSettings settings;
     // Size and time of each file on the previous pass.

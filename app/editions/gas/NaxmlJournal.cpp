@@ -1,16 +1,14 @@
 #include "app/editions/gas/NaxmlJournal.h"
 
-#include <tinyxml2.h>
-
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <exception>
+#include <cstring>
 #include <string>
 
+#include "app/editions/gas/NaxmlJournalReader.h"
 #include "foundation/qelDateTime.h"
-#include "foundation/qelXml.h"
-
-using tinyxml2::XMLElement;
 
 namespace {
 
@@ -20,19 +18,119 @@ bool allDigits(const qelString& text) {
     return true;
 }
 
-// Reads one file; the first problem found ends the reading.
-class JournalReader {
-public:
-    JournalReader(const qelXml& xml, NaxmlJournal& journal) : xml(xml), journal(journal) {}
+// What an element is to the journal, by its place.
+enum Role : unsigned char {
+    Other, Root, Journal, Event, Group, Line, Item, Code, Tax, Tender, TenderKind, Fuel,
+    Movement, Header, Detail, Summary, Totals, Value
+};
 
-    bool read(qelString& message) {
-        readSaleEvents();
-        readMovement();
-        if (!problem.isEmpty()) {
-            message = problem;
-            return false;
+// The texts read, each kept while its element is open.
+enum Field : unsigned char {
+    Cashier, Register, Transaction, EventDate, EventTime,
+    PosCode, PosFormat, Description, RegularPrice, ActualPrice, Units, ItemAmount,
+    TaxLevel, Taxable, Collected, TenderCode, TenderAmount,
+    Grade, Position, Volume, FuelAmount,
+    BeginDate, BeginTime, MovementGrade, MovementPosition, MovementVolume, MovementAmount,
+    FieldCount
+};
+
+struct Child {
+    Role parent;
+    const char* name;
+    Role role;
+    Field field;
+    // Every such child counts; otherwise only the first.
+    bool every;
+};
+
+constexpr Child kChildren[] = {
+    {Root, "JournalReport", Journal, FieldCount, false},
+    {Root, "FuelGradeMovement", Movement, FieldCount, false},
+    {Journal, "SaleEvent", Event, FieldCount, true},
+    {Event, "CashierID", Value, Cashier, false},
+    {Event, "RegisterID", Value, Register, false},
+    {Event, "TransactionID", Value, Transaction, false},
+    {Event, "EventStartDate", Value, EventDate, false},
+    {Event, "EventStartTime", Value, EventTime, false},
+    {Event, "TransactionDetailGroup", Group, FieldCount, false},
+    {Group, "TransactionLine", Line, FieldCount, true},
+    {Line, "ItemLine", Item, FieldCount, false},
+    {Line, "TransactionTax", Tax, FieldCount, false},
+    {Line, "TenderInfo", Tender, FieldCount, false},
+    {Line, "FuelLine", Fuel, FieldCount, false},
+    {Item, "ItemCode", Code, FieldCount, false},
+    {Code, "POSCode", Value, PosCode, false},
+    {Code, "POSCodeFormat", Value, PosFormat, false},
+    {Item, "Description", Value, Description, false},
+    {Item, "RegularSellPrice", Value, RegularPrice, false},
+    {Item, "ActualSalesPrice", Value, ActualPrice, false},
+    {Item, "SellingUnits", Value, Units, false},
+    {Item, "SalesAmount", Value, ItemAmount, false},
+    {Tax, "TaxLevelID", Value, TaxLevel, false},
+    {Tax, "TaxableSalesAmount", Value, Taxable, false},
+    {Tax, "TaxCollectedAmount", Value, Collected, false},
+    {Tender, "Tender", TenderKind, FieldCount, false},
+    {TenderKind, "TenderCode", Value, TenderCode, false},
+    {Tender, "TenderAmount", Value, TenderAmount, false},
+    {Fuel, "FuelGradeID", Value, Grade, false},
+    {Fuel, "FuelPositionID", Value, Position, false},
+    {Fuel, "SalesQuantity", Value, Volume, false},
+    {Fuel, "SalesAmount", Value, FuelAmount, false},
+    {Movement, "MovementHeader", Header, FieldCount, false},
+    {Header, "BeginDate", Value, BeginDate, false},
+    {Header, "BeginTime", Value, BeginTime, false},
+    {Movement, "FGMDetail", Detail, FieldCount, true},
+    {Detail, "FuelGradeID", Value, MovementGrade, false},
+    {Detail, "FGMPositionSummary", Summary, FieldCount, true},
+    {Summary, "FuelPositionID", Value, MovementPosition, false},
+    {Summary, "FGMSalesTotals", Totals, FieldCount, false},
+    {Totals, "FuelGradeSalesVolume", Value, MovementVolume, false},
+    {Totals, "FuelGradeSalesAmount", Value, MovementAmount, false},
+};
+static_assert(std::size(kChildren) <= 64, "one bit a child");
+
+const char16_t* const kFieldNames[FieldCount] = {
+    u"CashierID", u"RegisterID", u"TransactionID", u"EventStartDate", u"EventStartTime",
+    u"POSCode", u"POSCodeFormat", u"Description", u"RegularSellPrice", u"ActualSalesPrice", u"SellingUnits",
+    u"SalesAmount", u"TaxLevelID", u"TaxableSalesAmount", u"TaxCollectedAmount", u"TenderCode", u"TenderAmount",
+    u"FuelGradeID", u"FuelPositionID", u"SalesQuantity", u"SalesAmount",
+    u"BeginDate", u"BeginTime", u"FuelGradeID", u"FuelPositionID", u"FuelGradeSalesVolume", u"FuelGradeSalesAmount",
+};
+
+// An open element: its role, the text it keeps, the children met so far.
+struct Frame {
+    Role role = Other;
+    int field = FieldCount;
+    std::uint64_t children = 0;
+    std::uint32_t roles = 0;
+    bool cancelled = false;
+    bool has(Role r) const { return (roles >> r) & 1u; }
+};
+
+// Walks the file's elements by their places; the first problem found ends
+// the reading.
+class JournalWalker {
+public:
+    JournalWalker(NaxmlLineSink& sink, NaxmlReadSummary& summary) : sink(sink), summary(summary) {}
+
+    bool read(const qelString& path, qelString& message) {
+        if (!reader.open(path.toUtf8(), message)) return false;
+        for (;;) {
+            NaxmlJournalReader::Token token = reader.next();
+            if (token == NaxmlJournalReader::Failed) {
+                message = reader.error();
+                return false;
+            }
+            if (token == NaxmlJournalReader::End) break;
+            if (token == NaxmlJournalReader::StartTag) opened();
+            else if (token == NaxmlJournalReader::Text && keptField >= 0) fields[keptField] += reader.text();
+            else if (token == NaxmlJournalReader::EndTag) closed();
+            if (!problem.isEmpty()) {
+                message = problem;
+                return false;
+            }
         }
-        if (!journal.hasJournal && !journal.hasMovement) {
+        if (!summary.hasJournal && !summary.hasMovement) {
             message = u"The file holds neither a sales journal nor a fuel grade movement report.";
             return false;
         }
@@ -40,123 +138,195 @@ public:
     }
 
 private:
-    qelString text(const char16_t* name, XMLElement* parent) const { return xml.getChildText(name, parent); }
+    void keep(int field) {
+        keptField = field;
+        reader.keepTexts(field >= 0);
+    }
+
+    void opened() {
+        // A kept text ends at its element's first child.
+        keep(-1);
+        Frame frame;
+        if (frames.empty()) {
+            frame.role = Root;
+        } else {
+            Frame& parent = frames.back();
+            for (std::size_t i = 0; i < std::size(kChildren); ++i) {
+                const Child& c = kChildren[i];
+                if (c.parent != parent.role || reader.name() != c.name) continue;
+                std::uint64_t bit = std::uint64_t(1) << i;
+                if (!c.every && (parent.children & bit)) break;
+                parent.children |= bit;
+                parent.roles |= 1u << c.role;
+                frame.role = c.role;
+                frame.field = c.field;
+                break;
+            }
+        }
+        began(frame);
+        frames.push_back(frame);
+    }
+
+    void clearFields(Field from, Field to) {
+        for (int f = from; f <= to; ++f) fields[f].clear();
+    }
+
+    void began(Frame& frame) {
+        switch (frame.role) {
+        case Journal: summary.hasJournal = 1; break;
+        case Movement:
+            summary.hasMovement = 1;
+            movement = NaxmlMovement();
+            clearFields(BeginDate, BeginTime);
+            place = 0;
+            break;
+        case Event:
+            event = NaxmlSaleEvent();
+            clearFields(Cashier, EventTime);
+            position = 0;
+            break;
+        case Line: {
+            ++position;
+            const std::string* status = reader.attribute("status");
+            frame.cancelled = status && qelString::fromUtf8(*status).equalsNoCaseCStr(u"cancel");
+            clearFields(PosCode, FuelAmount);
+            break;
+        }
+        case Detail:
+            fields[MovementGrade].clear();
+            detailStart = movement.fuelLines.size();
+            break;
+        case Summary: clearFields(MovementPosition, MovementAmount); break;
+        case Value:
+            fields[frame.field].clear();
+            keep(frame.field);
+            break;
+        default: break;
+        }
+    }
+
+    void closed() {
+        keep(-1);
+        Frame frame = frames.back();
+        frames.pop_back();
+        switch (frame.role) {
+        case Line: lineClosed(frame); break;
+        case Event: eventClosed(); break;
+        case Detail:
+            for (std::size_t i = detailStart; i < movement.fuelLines.size(); ++i)
+                movement.fuelLines[i].fuelGradeId = text(MovementGrade);
+            break;
+        case Summary: summaryClosed(frame); break;
+        case Movement: movementClosed(); break;
+        default: break;
+        }
+    }
+
+    void lineClosed(const Frame& line) {
+        if (line.cancelled) {
+            ++summary.cancelledLines;
+            return;
+        }
+        qelString sequence = qelString::fromInt(position);
+        if (line.has(Item)) {
+            NaxmlItemLine l;
+            l.lineSequence = sequence;
+            l.posCode = text(PosCode);
+            l.posCodeFormat = text(PosFormat);
+            l.description = text(Description);
+            l.regularSellPrice = number(RegularPrice);
+            l.actualSalesPrice = number(ActualPrice);
+            l.sellingUnits = number(Units);
+            l.salesAmount = number(ItemAmount);
+            l.adjustmentAmount = (l.actualSalesPrice * l.sellingUnits) - (l.sellingUnits * l.regularSellPrice);
+            event.itemLines.push_back(std::move(l));
+        } else if (line.has(Tax)) {
+            NaxmlTaxLine l;
+            l.lineSequence = sequence;
+            l.taxLevelId = text(TaxLevel);
+            l.taxableSalesAmount = number(Taxable);
+            l.taxCollectedAmount = number(Collected);
+            event.taxLines.push_back(std::move(l));
+        } else if (line.has(Tender)) {
+            NaxmlTenderLine l;
+            l.lineSequence = sequence;
+            l.tenderCode = text(TenderCode);
+            l.tenderAmount = number(TenderAmount);
+            event.tenderLines.push_back(std::move(l));
+        } else if (line.has(Fuel)) {
+            NaxmlFuelLine l;
+            l.lineSequence = sequence;
+            l.fuelGradeId = text(Grade);
+            l.fuelPositionId = text(Position);
+            l.volume = number(Volume);
+            l.amount = number(FuelAmount);
+            event.fuelLines.push_back(std::move(l));
+        }
+    }
+
+    void eventClosed() {
+        event.head.cashierId = text(Cashier);
+        event.head.registerId = text(Register);
+        event.head.transactionId = text(Transaction);
+        event.head.eventDate = date(EventDate);
+        event.head.eventTime = time(EventTime);
+        if (problem.isEmpty() && !sink.saleEvent(event, problem) && problem.isEmpty())
+            problem = u"The sale event could not be stored.";
+    }
+
+    void summaryClosed(const Frame& summaryFrame) {
+        NaxmlFuelLine l;
+        l.lineSequence = qelString(u"M") + qelString::fromInt(++place);
+        l.fuelPositionId = text(MovementPosition);
+        if (summaryFrame.has(Totals)) {
+            l.volume = number(MovementVolume);
+            l.amount = number(MovementAmount);
+        }
+        movement.fuelLines.push_back(std::move(l));
+    }
+
+    void movementClosed() {
+        movement.head.eventDate = date(BeginDate);
+        movement.head.eventTime = time(BeginTime);
+        if (problem.isEmpty() && !sink.movement(movement, problem) && problem.isEmpty())
+            problem = u"The movement report could not be stored.";
+    }
+
+    qelString text(Field f) const { return qelString::fromUtf8(fields[f]); }
 
     void fail(const qelString& why) {
         if (problem.isEmpty()) problem = why;
     }
 
-    double number(const char16_t* name, XMLElement* parent) {
+    double number(Field f) {
         double value = 0;
-        qelString raw = text(name, parent);
-        if (!readJournalNumber(raw, value)) fail(qelString(u"The value of ") + name + u" is not a number: " + raw);
+        qelString raw = text(f);
+        if (!readJournalNumber(raw, value)) fail(qelString(u"The value of ") + kFieldNames[f] + u" is not a number: " + raw);
         return value;
     }
 
-    qelString date(const char16_t* name, XMLElement* parent) {
-        qelString out, raw = text(name, parent);
-        if (!readJournalDate(raw, out)) fail(qelString(u"The value of ") + name + u" is not a date: " + raw);
+    qelString date(Field f) {
+        qelString out, raw = text(f);
+        if (!readJournalDate(raw, out)) fail(qelString(u"The value of ") + kFieldNames[f] + u" is not a date: " + raw);
         return out;
     }
 
-    qelString time(const char16_t* name, XMLElement* parent) {
-        qelString out, raw = text(name, parent);
-        if (!readJournalTime(raw, out)) fail(qelString(u"The value of ") + name + u" is not a time: " + raw);
+    qelString time(Field f) {
+        qelString out, raw = text(f);
+        if (!readJournalTime(raw, out)) fail(qelString(u"The value of ") + kFieldNames[f] + u" is not a time: " + raw);
         return out;
     }
 
-    void readSaleEvents() {
-        XMLElement* event = xml.findElement(u"JournalReport/SaleEvent", nullptr);
-        if (xml.findElement(u"JournalReport", nullptr)) journal.hasJournal = 1;
-        for (; event && problem.isEmpty(); event = xml.nextSiblingElement(u"SaleEvent", event)) {
-            NaxmlEvent head;
-            head.cashierId = text(u"CashierID", event);
-            head.registerId = text(u"RegisterID", event);
-            head.transactionId = text(u"TransactionID", event);
-            head.eventDate = date(u"EventStartDate", event);
-            head.eventTime = time(u"EventStartTime", event);
-            int position = 0;
-            XMLElement* line = xml.findElement(u"TransactionDetailGroup/TransactionLine", event);
-            for (; line && problem.isEmpty(); line = xml.nextSiblingElement(u"TransactionLine", line)) {
-                head.lineSequence = qelString::fromInt(++position);
-                if (xml.getAttribute(u"status", line).equalsNoCaseCStr(u"cancel")) {
-                    ++journal.cancelledLines;
-                    continue;
-                }
-                readLine(head, line);
-            }
-        }
-    }
-
-    void readLine(const NaxmlEvent& head, XMLElement* line) {
-        if (XMLElement* item = xml.firstChildElement(u"ItemLine", line)) {
-            NaxmlItemLine l;
-            static_cast<NaxmlEvent&>(l) = head;
-            if (XMLElement* code = xml.firstChildElement(u"ItemCode", item)) {
-                l.posCode = text(u"POSCode", code);
-                l.posCodeFormat = text(u"POSCodeFormat", code);
-            }
-            l.description = text(u"Description", item);
-            l.regularSellPrice = number(u"RegularSellPrice", item);
-            l.actualSalesPrice = number(u"ActualSalesPrice", item);
-            l.sellingUnits = number(u"SellingUnits", item);
-            l.salesAmount = number(u"SalesAmount", item);
-            l.adjustmentAmount = (l.actualSalesPrice * l.sellingUnits) - (l.sellingUnits * l.regularSellPrice);
-            journal.itemLines.push_back(l);
-        } else if (XMLElement* tax = xml.firstChildElement(u"TransactionTax", line)) {
-            NaxmlTaxLine l;
-            static_cast<NaxmlEvent&>(l) = head;
-            l.taxLevelId = text(u"TaxLevelID", tax);
-            l.taxableSalesAmount = number(u"TaxableSalesAmount", tax);
-            l.taxCollectedAmount = number(u"TaxCollectedAmount", tax);
-            journal.taxLines.push_back(l);
-        } else if (XMLElement* tender = xml.firstChildElement(u"TenderInfo", line)) {
-            NaxmlTenderLine l;
-            static_cast<NaxmlEvent&>(l) = head;
-            if (XMLElement* kind = xml.firstChildElement(u"Tender", tender)) l.tenderCode = text(u"TenderCode", kind);
-            l.tenderAmount = number(u"TenderAmount", tender);
-            journal.tenderLines.push_back(l);
-        } else if (XMLElement* fuel = xml.firstChildElement(u"FuelLine", line)) {
-            NaxmlFuelLine l;
-            static_cast<NaxmlEvent&>(l) = head;
-            l.fuelGradeId = text(u"FuelGradeID", fuel);
-            l.fuelPositionId = text(u"FuelPositionID", fuel);
-            l.volume = number(u"SalesQuantity", fuel);
-            l.amount = number(u"SalesAmount", fuel);
-            journal.fuelLines.push_back(l);
-        }
-    }
-
-    void readMovement() {
-        if (xml.findElement(u"FuelGradeMovement", nullptr)) journal.hasMovement = 1;
-        NaxmlEvent head;
-        if (XMLElement* header = xml.findElement(u"FuelGradeMovement/MovementHeader", nullptr)) {
-            head.eventDate = date(u"BeginDate", header);
-            head.eventTime = time(u"BeginTime", header);
-        }
-        int place = 0;
-        XMLElement* detail = xml.findElement(u"FuelGradeMovement/FGMDetail", nullptr);
-        for (; detail && problem.isEmpty(); detail = xml.nextSiblingElement(u"FGMDetail", detail)) {
-            qelString grade = text(u"FuelGradeID", detail);
-            XMLElement* summary = xml.firstChildElement(u"FGMPositionSummary", detail);
-            for (; summary && problem.isEmpty(); summary = xml.nextSiblingElement(u"FGMPositionSummary", summary)) {
-                NaxmlFuelLine l;
-                static_cast<NaxmlEvent&>(l) = head;
-                l.lineSequence = qelString(u"M") + qelString::fromInt(++place);
-                l.fuelGradeId = grade;
-                l.fuelPositionId = text(u"FuelPositionID", summary);
-                l.fromMovement = 1;
-                if (XMLElement* totals = xml.firstChildElement(u"FGMSalesTotals", summary)) {
-                    l.volume = number(u"FuelGradeSalesVolume", totals);
-                    l.amount = number(u"FuelGradeSalesAmount", totals);
-                }
-                journal.fuelLines.push_back(l);
-            }
-        }
-    }
-
-    const qelXml& xml;
-    NaxmlJournal& journal;
+    NaxmlJournalReader reader;
+    NaxmlLineSink& sink;
+    NaxmlReadSummary& summary;
+    std::vector<Frame> frames;
+    std::array<std::string, FieldCount> fields;
+    int keptField = -1;
+    NaxmlSaleEvent event;
+    NaxmlMovement movement;
+    int position = 0, place = 0;
+    std::size_t detailStart = 0;
     qelString problem;
 };
 
@@ -204,18 +374,8 @@ bool readJournalNumber(const qelString& text, double& out) {
     return true;
 }
 
-bool parseNaxmlJournal(const qelString& path, NaxmlJournal& journal, qelString& message) {
-    journal.clear();
-    qelXml xml;
-    if (!xml.loadFile(path)) {
-        message = qelString::fromUtf8(xml.errorText());
-        return false;
-    }
-    try {
-        JournalReader reader(xml, journal);
-        return reader.read(message);
-    } catch (const std::exception&) {
-        message = u"The file is too large to be read.";
-        return false;
-    }
+bool readNaxmlJournal(const qelString& path, NaxmlLineSink& sink, NaxmlReadSummary& summary, qelString& message) {
+    summary = NaxmlReadSummary();
+    JournalWalker walker(sink, summary);
+    return walker.read(path, message);
 }

@@ -149,6 +149,28 @@ TEST_P(NaxmlImportTest, HostileFilesFailWithoutATrace) {
     EXPECT_EQ(rows("FuelSale") + rows("GasStationStoreSale") + rows("TenderInfo") + rows("CollectedTax"), "0000");
 }
 
+TEST_P(NaxmlImportTest, AFileThatBreaksAfterManyStoredEventsLeavesNoTrace) {
+    addFuelType("Regular", "001");
+    // Sale events are stored as they are read: a fault near the end undoes
+    // all of them.
+    std::string events;
+    for (int i = 0; i < 200; ++i)
+        events += saleEvent(std::to_string(i), fuelLine("001", "1", "5", "20") + tenderLine("cash", "20.00"));
+    std::string whole = naxml(events);
+    writeFile(inFile("cut.xml"), whole.substr(0, whole.size() - 40));
+    writeFile(inFile("late.xml"), naxml(events + saleEvent("x", tenderLine("cash", "inf"))));
+    writeFile(inFile("grade.xml"), naxml(events + saleEvent("y", fuelLine("042", "1", "5", "20"))));
+    NaxmlImport import(settings);
+    NaxmlPassResult r = settledPass(import);
+    EXPECT_EQ(r.failed, 3);
+    EXPECT_EQ(r.files, 0);
+    for (const char* name : {"cut.xml", "late.xml", "grade.xml"}) EXPECT_TRUE(exists(errorFile(name))) << name;
+    EXPECT_EQ(rows("FuelSale") + rows("TenderInfo"), "00");
+    writeFile(inFile("whole.xml"), whole);
+    r = settledPass(import);
+    EXPECT_EQ(r.records, 400) << ascii(r.lastFailure);
+}
+
 TEST_P(NaxmlImportTest, EntitiesAreNeverExpandedAndLinksAndFoldersNeverRead) {
     addFuelType("Regular", "001");
     std::string secret = folder.path + "/secret.txt";

@@ -1,0 +1,58 @@
+// The stamps and keys of written rows: the local date and time of now, and
+// keys of the stamp, twelve random digits and the insert counter's low half.
+
+#include <gtest/gtest.h>
+#include <time.h>
+
+#include <string>
+
+#include "db/qelRowKey.h"
+
+namespace {
+
+bool digitsOnly(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
+
+std::string localDate(time_t when) {
+    struct tm local;
+    localtime_r(&when, &local);
+    char text[16];
+    strftime(text, sizeof text, "%Y%m%d", &local);
+    return text;
+}
+
+TEST(RowKey, StampsAreTheLocalDateAndTimeOfNow) {
+    time_t before = ::time(nullptr);
+    qelString date, time;
+    qelRowKey::now(date, time);
+    time_t after = ::time(nullptr);
+    std::string d = date.toUtf8(), t = time.toUtf8();
+    ASSERT_EQ(d.size(), 8u);
+    ASSERT_EQ(t.size(), 9u);
+    EXPECT_TRUE(digitsOnly(d) && digitsOnly(t)) << d << " " << t;
+    EXPECT_TRUE(d == localDate(before) || d == localDate(after)) << d;
+    EXPECT_LE(std::stoi(t.substr(0, 2)), 23);
+    EXPECT_LE(std::stoi(t.substr(2, 2)), 59);
+    EXPECT_LE(std::stoi(t.substr(4, 2)), 60);
+    // Stamps read one after another never go back.
+    qelString later, laterTime;
+    qelRowKey::now(later, laterTime);
+    EXPECT_GE((later + laterTime).toUtf8(), d + t);
+}
+
+TEST(RowKey, KeysEndInTheCountersLowHalfAsASignedNumber) {
+    struct Case {
+        int64_t counter;
+        const char* tail;
+    } cases[] = {{7, "7"}, {0, "0"}, {0x1FFFFFFFFLL, "-1"}, {0x80000000LL, "-2147483648"}, {0x7FFFFFFFLL, "2147483647"}};
+    for (const Case& c : cases) {
+        std::string key = qelRowKey::make(qelString(u"20240610"), qelString(u"101500123"), c.counter).toUtf8();
+        ASSERT_EQ(key.substr(0, 17), "20240610101500123");
+        std::string random = key.substr(17, 12);
+        EXPECT_TRUE(digitsOnly(random)) << key;
+        EXPECT_EQ(key.substr(29), c.tail) << key;
+        EXPECT_LE(key.size(), 40u);
+    }
+    EXPECT_NE(qelRowKey::make(qelString(u"d"), qelString(u"t"), 1), qelRowKey::make(qelString(u"d"), qelString(u"t"), 1));
+}
+
+}  // namespace
