@@ -4,6 +4,7 @@
 
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
+#include "db/qelSqliteStatement.h"
 
 namespace {
 
