@@ -181,6 +181,11 @@ int64_t IDatabase::cachedIndex(const RecordsetEntry& e, int64_t row) {
 
 int IDatabase::rowExists(RecordsetEntry& e, int64_t row) {
     if (row < 0) return 0;
+    // A row of the page an open left unread: that page is read now, and
+    // tells the count when it is short.
+    if (e.firstPagePending && !e.countKnown && row >= e.pageStart && row < e.pageStart + PageSize &&
+        !FetchPage(e.handle, e.pageStart, PageSize))
+        return 0;
     if (!e.countKnown && cachedIndex(e, row) >= 0) return 1;
     return ensureRecordCount(e) && row < e.recordCount;
 }
@@ -436,6 +441,7 @@ int IDatabase::RecordsetSetSortOrder(int handle, const qelString& column, int as
     if (!e || !e->open) return 0;
     e->sortColumn = column;
     e->sortAscending = ascending;
+    e->orderSettled = 0;
     RecordsetRequery(handle);
     return 1;
 }

@@ -149,12 +149,14 @@ qelString ReadOnlyCursor::sqliteValue(int index) const {
 
 void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
     if (!open || !onRow) return;
-    describe();
-    // SQLite values are read straight into place, without the copy kept here.
+    // SQLite values are read straight into place, without the copy kept
+    // here and without describing the columns.
     if (!isOdbcKind() && !valuesLoaded) {
-        for (size_t i = 0; i < columns.size(); ++i) values.push_back(sqliteValue(static_cast<int>(i)));
+        const int count = sqliteStatement->columnCount();
+        for (int i = 0; i < count; ++i) values.push_back(sqliteValue(i));
         return;
     }
+    describe();
     if (!valuesLoaded) loadValues();
     for (const ColumnInfo& c : columns) values.push_back(c.value);
 }

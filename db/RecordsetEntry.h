@@ -52,6 +52,16 @@ struct RecordsetEntry {
     // Order text of the page statement and its reverse (for pages near the end).
     qelString orderText;
     qelString reverseOrderText;
+    // Set once the order texts match sortColumn; the sort order's change clears it.
+    int orderSettled = 0;
+    // Set by an open that has not read its first page yet: the page is read
+    // when a row is first asked for, so that a count or a move elsewhere
+    // reads no page it does not show.
+    int firstPagePending = 0;
+    // Where the row key and the tie-breaker stand in a row (-1: not there);
+    // known with columns.
+    int keyColumn = -1;
+    int tieColumn = -1;
     // Keyset reads: the select with its condition open for one more term,
     // the conditions (after.length() == 0: pages are read by offset) and
     // the edges of the last page read, by row number and tie-breaker value.

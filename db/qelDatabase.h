@@ -217,8 +217,23 @@ private:
     static void notePageEdges(RecordsetEntry& entry, int64_t pageStart, const std::vector<std::vector<qelString>>& rows,
                               int tieIndex);
     static void forgetPageEdges(RecordsetEntry& entry);
-    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
-                 int& keyIndex, int& tieIndex);
+    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows);
+    // Sets the order texts of the entry's sort column unless they are set.
+    void settleOrder(RecordsetEntry& entry, int& ok);
+    // What an open by filters depends on besides the values: the kept open
+    // of the same shape serves the next one.
+    struct KeptOpen {
+        qelString selectStatement, countStatement, keysetSelect, orderText, reverseOrderText, sortColumn;
+        int sortAscending = 1;
+        std::vector<ColumnInfo> columns;
+        int keyColumn = -1, tieColumn = -1;
+    };
+    static std::u16string openShape(const RecordsetEntry& entry, const std::vector<RecordsetFilter>& working);
+    void keepOpen(std::u16string shape, const RecordsetEntry& entry);
+    void openAsKept(RecordsetEntry& entry, const KeptOpen& kept, qelSqlParams params);
+    // The parts of a statement's shape key (qelDatabaseRecordReads.cpp).
+    static void appendShapePart(std::u16string& key, std::u16string_view part);
+    static void appendFilterShape(std::u16string& key, const std::vector<RecordsetFilter>& filters);
     int insertRow(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
                   qelString& nativeId);
     int updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& fields);
@@ -249,6 +264,7 @@ private:
         std::vector<int> columnAt;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
+    std::unordered_map<std::u16string, KeptOpen> recordsetOpens;
     // The text of a table's last insert or update, with the field names it
     // was built for: the same names give the same text.
     struct KeptWrite {

@@ -6,14 +6,21 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 
-namespace {
-
-void appendKeyPart(std::u16string& key, std::u16string_view part) {
+void qelDatabase::appendShapePart(std::u16string& key, std::u16string_view part) {
     key.append(part);
     key.push_back(u'\x1');
 }
 
-}  // namespace
+void qelDatabase::appendFilterShape(std::u16string& key, const std::vector<RecordsetFilter>& filters) {
+    for (const RecordsetFilter& f : filters) {
+        appendShapePart(key, f.column.view());
+        appendShapePart(key, f.operatorText.view());
+        key.push_back(f.comparedAsStored ? u'S' : u's');
+        if (f.isExpression) appendShapePart(key, f.value.view());
+        else if (f.column.equalsNoCaseCStr(u"NativeID")) appendShapePart(key, qelSqlBuilder::isInteger(f.value) ? u"i" : u"t");
+        key.push_back(u'\x2');
+    }
+}
 
 int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt) {
     if (!connected) {
@@ -37,19 +44,12 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
     // The shape: what the statement's text depends on; values are bound.
     std::u16string key;
     key.reserve(160);
-    appendKeyPart(key, read.table.view());
-    for (const RecordsetFilter& f : working) {
-        appendKeyPart(key, f.column.view());
-        appendKeyPart(key, f.operatorText.view());
-        key.push_back(f.comparedAsStored ? u'S' : u's');
-        if (f.isExpression) appendKeyPart(key, f.value.view());
-        else if (f.column.equalsNoCaseCStr(u"NativeID")) appendKeyPart(key, qelSqlBuilder::isInteger(f.value) ? u"i" : u"t");
-        key.push_back(u'\x2');
-    }
-    appendKeyPart(key, read.sortColumn.view());
+    appendShapePart(key, read.table.view());
+    appendFilterShape(key, working);
+    appendShapePart(key, read.sortColumn.view());
     key.push_back(read.ascending ? u'A' : u'D');
-    appendKeyPart(key, qelString::fromInt64(read.limit).view());
-    appendKeyPart(key, qelString::fromInt64(static_cast<int64_t>(reinterpret_cast<uintptr_t>(read.reader))).view());
+    appendShapePart(key, qelString::fromInt64(read.limit).view());
+    appendShapePart(key, qelString::fromInt64(static_cast<int64_t>(reinterpret_cast<uintptr_t>(read.reader))).view());
     qelSqlBuilder builder = GetSqlBuilder();
     qelSqlParams params;
     params.reserve(working.size());
