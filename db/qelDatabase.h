@@ -262,6 +262,7 @@ private:
     struct KeptRecordRead {
         qelString sql;
         std::vector<int> columnAt;
+        std::shared_ptr<qelStatementSlot> statement;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
     std::unordered_map<std::u16string, KeptOpen> recordsetOpens;

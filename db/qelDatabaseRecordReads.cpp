@@ -3,6 +3,7 @@
 // each shape (table, condition, order, limit, columns) is built once and kept
 // until the schema changes or the connection closes.
 
+#include "db/NativeConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 
@@ -95,10 +96,11 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
         }
         plan.sql = qelString(u"SELECT ") + list + builder.fromPart(read.table, condition) + order;
         if (read.limit > 0) plan.sql.append(dialect.paging(0, read.limit));
+        plan.statement = std::make_shared<qelStatementSlot>();
         if (recordReads.size() >= 256) recordReads.clear();
         found = recordReads.emplace(std::move(key), std::move(plan)).first;
     }
-    if (!cursor.Open(&native, databaseKind, found->second.sql, params)) {
+    if (!cursor.Open(&native, databaseKind, found->second.sql, params, found->second.statement)) {
         lastError = cursor.GetLastError();
         return 0;
     }
