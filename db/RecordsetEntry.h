@@ -2,6 +2,7 @@
 // The state of one recordset of the database object.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "db/ColumnInfo.h"
@@ -10,6 +11,8 @@
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
+
+struct qelStatementSlot;
 
 struct RecordsetRow {
     int changed = 0;
@@ -62,6 +65,9 @@ struct RecordsetEntry {
     // known with columns.
     int keyColumn = -1;
     int tieColumn = -1;
+    // The statement of the first page of a shape opened before, kept with it.
+    qelString firstPageSql;
+    std::shared_ptr<qelStatementSlot> firstPageStatement;
     // Keyset reads: the select with its condition open for one more term,
     // the conditions (after.length() == 0: pages are read by offset) and
     // the edges of the last page read, by row number and tie-breaker value.

@@ -207,6 +207,8 @@ private:
         bool reversed = false;
         bool fromEnd = false;
         bool keyset = false;
+        // Set for a statement kept with its shape.
+        std::shared_ptr<qelStatementSlot> statement;
     };
     PagePlan offsetPlan(const RecordsetEntry& entry, int64_t pageStart, int pageSize);
     // Replaces the plan by a keyset read when an edge lies nearer the page.
@@ -227,6 +229,8 @@ private:
         int sortAscending = 1;
         std::vector<ColumnInfo> columns;
         int keyColumn = -1, tieColumn = -1;
+        qelString firstPageSql;
+        std::shared_ptr<qelStatementSlot> firstPageStatement;
     };
     static std::u16string openShape(const RecordsetEntry& entry, const std::vector<RecordsetFilter>& working);
     void keepOpen(std::u16string shape, const RecordsetEntry& entry);

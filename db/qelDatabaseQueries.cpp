@@ -76,6 +76,8 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
                      (condition.length() > 0 ? qelString(u"(") + condition + u") AND " : qelString());
     e.columns.clear();
     e.orderSettled = 0;
+    e.firstPageSql = qelString();
+    e.firstPageStatement.reset();
     forgetPageEdges(e);
     return FetchPage(e.handle, pageStart, pageSize);
 }
@@ -106,6 +108,8 @@ void qelDatabase::keepOpen(std::u16string shape, const RecordsetEntry& e) {
     kept.columns = e.columns;
     kept.keyColumn = e.keyColumn;
     kept.tieColumn = e.tieColumn;
+    kept.firstPageSql = GetSqlBuilder().pageStatement(e.selectStatement, e.orderText, 0, PageSize);
+    kept.firstPageStatement = std::make_shared<qelStatementSlot>();
 }
 
 void qelDatabase::openAsKept(RecordsetEntry& e, const KeptOpen& kept, qelSqlParams params) {
@@ -125,6 +129,8 @@ void qelDatabase::openAsKept(RecordsetEntry& e, const KeptOpen& kept, qelSqlPara
     e.columns = kept.columns;
     e.keyColumn = kept.keyColumn;
     e.tieColumn = kept.tieColumn;
+    e.firstPageSql = kept.firstPageSql;
+    e.firstPageStatement = kept.firstPageStatement;
     e.rows.clear();
     forgetPageEdges(e);
     e.open = 1;
@@ -207,9 +213,11 @@ void qelDatabase::settleOrder(RecordsetEntry& e, int& ok) {
     if (e.orderSettled) return;
     const std::vector<ColumnInfo>& columns = tableColumns(e.table);
     qelSqlBuilder builder = GetSqlBuilder();
-    // A new order needs its own keyset terms and edges.
+    // A new order needs its own keyset terms, edges and first page.
     e.keysetChecked = 0;
     forgetPageEdges(e);
+    e.firstPageSql = qelString();
+    e.firstPageStatement.reset();
     if (e.clauseOrder.length() > 0) {
         e.orderText = e.clauseOrder;
         if (qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
@@ -275,7 +283,10 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
 int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<std::vector<qelString>>& rows) {
     rows.clear();
     ReadOnlyCursor cursor;
-    if (!OpenCursor(cursor, {plan.sql, plan.params})) return 0;
+    if (!cursor.Open(&native, databaseKind, plan.sql, plan.params, plan.statement)) {
+        lastError = cursor.GetLastError();
+        return 0;
+    }
     e.open = 1;
     // Every page of a recordset has the columns of its select: they are
     // described once.
