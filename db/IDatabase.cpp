@@ -475,6 +475,8 @@ int IDatabase::RecordsetInsertOrUpdate(const qelString& table, const std::vector
         RecordsetClose(handle);
         return 0;
     }
+    // The first row first: a short first page tells the count without counting.
+    RecordsetMoveFirst(handle);
     int64_t n = 0;
     RecordsetGetRecordCount(handle, n);
     int result = 0;
