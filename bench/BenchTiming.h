@@ -1,28 +1,48 @@
 #pragma once
 // Timing shared by the benchmarks: the microseconds since a moment, and the
 // program's side and the plain side run one after the other in every
-// iteration (each given the iteration's number), reported as their mean
+// iteration, the first of them swapping each time (each given the
+// iteration's number), reported as their mean
 // times in milliseconds, "ours_ms" and rawName, and the ratio.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 
 inline double microsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Runs both sides of iteration n; the side that runs second finds the
+// caches warm, so the order swaps every time.
+template <class Ours, class Raw>
+void inTurn(int64_t n, Ours&& ours, Raw&& raw) {
+    if (n % 2) {
+        raw();
+        ours();
+    } else {
+        ours();
+        raw();
+    }
 }
 
 template <class Ours, class Raw>
 void interleaved(benchmark::State& state, Ours ours, Raw raw, const char* rawName = "raw_ms") {
     double oursUs = 0, rawUs = 0;
     int n = 0;
-    for (auto _ : state) {
+    auto oursSide = [&] {
         auto start = std::chrono::steady_clock::now();
         ours(n);
         oursUs += microsSince(start);
-        start = std::chrono::steady_clock::now();
+    };
+    auto rawSide = [&] {
+        auto start = std::chrono::steady_clock::now();
         raw(n);
         rawUs += microsSince(start);
+    };
+    for (auto _ : state) {
+        inTurn(n, oursSide, rawSide);
         ++n;
     }
     state.counters["ours_ms"] = oursUs / n / 1000.0;

@@ -181,6 +181,11 @@ int64_t IDatabase::cachedIndex(const RecordsetEntry& e, int64_t row) {
 
 int IDatabase::rowExists(RecordsetEntry& e, int64_t row) {
     if (row < 0) return 0;
+    // A row of the page an open left unread: that page is read now, and
+    // tells the count when it is short.
+    if (e.firstPagePending && !e.countKnown && row >= e.pageStart && row < e.pageStart + PageSize &&
+        !FetchPage(e.handle, e.pageStart, PageSize))
+        return 0;
     if (!e.countKnown && cachedIndex(e, row) >= 0) return 1;
     return ensureRecordCount(e) && row < e.recordCount;
 }
@@ -436,6 +441,7 @@ int IDatabase::RecordsetSetSortOrder(int handle, const qelString& column, int as
     if (!e || !e->open) return 0;
     e->sortColumn = column;
     e->sortAscending = ascending;
+    e->orderSettled = 0;
     RecordsetRequery(handle);
     return 1;
 }
@@ -469,6 +475,8 @@ int IDatabase::RecordsetInsertOrUpdate(const qelString& table, const std::vector
         RecordsetClose(handle);
         return 0;
     }
+    // The first row first: a short first page tells the count without counting.
+    RecordsetMoveFirst(handle);
     int64_t n = 0;
     RecordsetGetRecordCount(handle, n);
     int result = 0;

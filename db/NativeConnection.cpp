@@ -3,6 +3,9 @@
 #include "db/ODBCConnection.h"
 #include "db/qelSqliteStatement.h"
 
+qelStatementSlot::qelStatementSlot() = default;
+qelStatementSlot::~qelStatementSlot() = default;
+
 NativeConnection::NativeConnection() = default;
 
 NativeConnection::~NativeConnection() {
@@ -19,6 +22,19 @@ void NativeConnection::giveBackReadStatement(const std::u16string& sql, std::uni
     if (!statement || !sqliteHandle || generationOfStatement != readStatements.generation()) return;
     statement->reset();
     readStatements.giveBack(sql, std::move(statement), generationOfStatement);
+}
+
+std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(qelStatementSlot& slot) {
+    if (slot.generation != readStatements.generation()) return nullptr;
+    return std::move(slot.statement);
+}
+
+void NativeConnection::giveBackReadStatement(qelStatementSlot& slot, std::unique_ptr<qelSqliteStatement> statement,
+                                             unsigned generationOfStatement) {
+    if (!statement || !sqliteHandle || generationOfStatement != readStatements.generation()) return;
+    statement->reset();
+    slot.statement = std::move(statement);
+    slot.generation = generationOfStatement;
 }
 
 void NativeConnection::forgetReadStatements() {

@@ -11,6 +11,16 @@ struct sqlite3;
 class ODBCConnection;
 class qelSqliteStatement;
 
+// One kept statement of a caller that knows its statement (a record read):
+// found without its text. Shared with the cursor that has it out, so that it
+// outlives the caller's list of them.
+struct qelStatementSlot {
+    qelStatementSlot();
+    ~qelStatementSlot();
+    std::unique_ptr<qelSqliteStatement> statement;
+    unsigned generation = 0;
+};
+
 class NativeConnection {
 public:
     NativeConnection();
@@ -30,6 +40,10 @@ public:
     // Finalizes the kept statements; called before the handle closes or
     // changes, and when the schema changes.
     void forgetReadStatements();
+    // The same for a statement kept in a slot.
+    std::unique_ptr<qelSqliteStatement> takeReadStatement(qelStatementSlot& slot);
+    void giveBackReadStatement(qelStatementSlot& slot, std::unique_ptr<qelSqliteStatement> statement,
+                               unsigned handleGeneration);
     unsigned generation() const { return readStatements.generation(); }
 
 private:

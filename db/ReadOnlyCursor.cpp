@@ -26,6 +26,11 @@ ReadOnlyCursor::~ReadOnlyCursor() {
 
 int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, const qelString& sql,
                          const qelSqlParams& params) {
+    return Open(nativeConnection, databaseKind, sql, params, nullptr);
+}
+
+int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, const qelString& sql,
+                         const qelSqlParams& params, const std::shared_ptr<qelStatementSlot>& slot) {
     if (open) Close();
     connection = nativeConnection;
     kind = databaseKind;
@@ -38,9 +43,14 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
             lastError = qelString(u"No database is open");
             return 0;
         }
-        std::u16string text(sql.view());
-        std::unique_ptr<qelSqliteStatement> statement = connection->takeReadStatement(text);
+        // A slot finds its statement without the text, which is then only
+        // needed to prepare it.
+        std::u16string text;
+        if (!slot) text.assign(sql.view());
+        std::unique_ptr<qelSqliteStatement> statement =
+            slot ? connection->takeReadStatement(*slot) : connection->takeReadStatement(text);
         if (!statement || !statement->rebind(params)) {
+            if (slot) text.assign(sql.view());
             statement = std::make_unique<qelSqliteStatement>();
             if (!statement->prepare(connection->sqliteHandle, text, params)) {
                 lastError = toText(statement->errorText());
@@ -49,6 +59,7 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
         }
         sqliteStatement = std::move(statement);
         sqliteText = std::move(text);
+        sqliteSlot = slot;
         sqliteGeneration = connection->generation();
         open = 1;
         readColumns();
@@ -149,12 +160,14 @@ qelString ReadOnlyCursor::sqliteValue(int index) const {
 
 void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
     if (!open || !onRow) return;
-    describe();
-    // SQLite values are read straight into place, without the copy kept here.
+    // SQLite values are read straight into place, without the copy kept
+    // here and without describing the columns.
     if (!isOdbcKind() && !valuesLoaded) {
-        for (size_t i = 0; i < columns.size(); ++i) values.push_back(sqliteValue(static_cast<int>(i)));
+        const int count = sqliteStatement->columnCount();
+        for (int i = 0; i < count; ++i) values.push_back(sqliteValue(i));
         return;
     }
+    describe();
     if (!valuesLoaded) loadValues();
     for (const ColumnInfo& c : columns) values.push_back(c.value);
 }
@@ -198,7 +211,11 @@ int ReadOnlyCursor::Close() {
         odbcStatement.reset();
         return 1;
     }
-    if (connection) connection->giveBackReadStatement(sqliteText, std::move(sqliteStatement), sqliteGeneration);
+    if (connection && sqliteSlot)
+        connection->giveBackReadStatement(*sqliteSlot, std::move(sqliteStatement), sqliteGeneration);
+    else if (connection)
+        connection->giveBackReadStatement(sqliteText, std::move(sqliteStatement), sqliteGeneration);
     sqliteStatement.reset();
+    sqliteSlot.reset();
     return 1;
 }

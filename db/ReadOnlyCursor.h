@@ -14,6 +14,7 @@
 
 class NativeConnection;
 class qelSqliteStatement;
+struct qelStatementSlot;
 
 class ReadOnlyCursor {
 public:
@@ -23,6 +24,10 @@ public:
     ReadOnlyCursor& operator=(const ReadOnlyCursor&) = delete;
 
     int Open(NativeConnection* connection, int kind, const qelString& sql, const qelSqlParams& params = {});
+    // The same, on SQLite with the statement kept in slot (prepared from sql
+    // when the slot holds none), given back to it on Close.
+    int Open(NativeConnection* connection, int kind, const qelString& sql, const qelSqlParams& params,
+             const std::shared_ptr<qelStatementSlot>& slot);
     // True on a row. False at the end of the rows or on an error; HasError
     // tells the two apart.
     int FetchNext();
@@ -59,6 +64,7 @@ private:
     // The text the statement was prepared from and the handle it belongs to,
     // so that Close can give it back to the connection's cache.
     std::u16string sqliteText;
+    std::shared_ptr<qelStatementSlot> sqliteSlot;
     unsigned sqliteGeneration = 0;
     int64_t rowCounter = -1;
     // Lent by the ODBC connection while the cursor is open.

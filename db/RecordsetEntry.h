@@ -2,6 +2,7 @@
 // The state of one recordset of the database object.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "db/ColumnInfo.h"
@@ -10,6 +11,8 @@
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
+
+struct qelStatementSlot;
 
 struct RecordsetRow {
     int changed = 0;
@@ -52,6 +55,19 @@ struct RecordsetEntry {
     // Order text of the page statement and its reverse (for pages near the end).
     qelString orderText;
     qelString reverseOrderText;
+    // Set once the order texts match sortColumn; the sort order's change clears it.
+    int orderSettled = 0;
+    // Set by an open that has not read its first page yet: the page is read
+    // when a row is first asked for, so that a count or a move elsewhere
+    // reads no page it does not show.
+    int firstPagePending = 0;
+    // Where the row key and the tie-breaker stand in a row (-1: not there);
+    // known with columns.
+    int keyColumn = -1;
+    int tieColumn = -1;
+    // The statement of the first page of a shape opened before, kept with it.
+    qelString firstPageSql;
+    std::shared_ptr<qelStatementSlot> firstPageStatement;
     // Keyset reads: the select with its condition open for one more term,
     // the conditions (after.length() == 0: pages are read by offset) and
     // the edges of the last page read, by row number and tie-breaker value.

@@ -73,6 +73,7 @@ qelSqlBuilder qelDatabase::GetSqlBuilder() const {
 void qelDatabase::forgetSchema() {
     columnCache.clear();
     recordReads.clear();
+    recordsetOpens.clear();
     keptInserts.clear();
     keptUpdates.clear();
     keptInsertsOnce.clear();

@@ -217,6 +217,8 @@ private:
         bool reversed = false;
         bool fromEnd = false;
         bool keyset = false;
+        // Set for a statement kept with its shape.
+        std::shared_ptr<qelStatementSlot> statement;
     };
     PagePlan offsetPlan(const RecordsetEntry& entry, int64_t pageStart, int pageSize);
     // Replaces the plan by a keyset read when an edge lies nearer the page.
@@ -227,8 +229,25 @@ private:
     static void notePageEdges(RecordsetEntry& entry, int64_t pageStart, const std::vector<std::vector<qelString>>& rows,
                               int tieIndex);
     static void forgetPageEdges(RecordsetEntry& entry);
-    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
-                 int& keyIndex, int& tieIndex);
+    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows);
+    // Sets the order texts of the entry's sort column unless they are set.
+    void settleOrder(RecordsetEntry& entry, int& ok);
+    // What an open by filters depends on besides the values: the kept open
+    // of the same shape serves the next one.
+    struct KeptOpen {
+        qelString selectStatement, countStatement, keysetSelect, orderText, reverseOrderText, sortColumn;
+        int sortAscending = 1;
+        std::vector<ColumnInfo> columns;
+        int keyColumn = -1, tieColumn = -1;
+        qelString firstPageSql;
+        std::shared_ptr<qelStatementSlot> firstPageStatement;
+    };
+    static std::u16string openShape(const RecordsetEntry& entry, const std::vector<RecordsetFilter>& working);
+    void keepOpen(std::u16string shape, const RecordsetEntry& entry);
+    void openAsKept(RecordsetEntry& entry, const KeptOpen& kept, qelSqlParams params);
+    // The parts of a statement's shape key (qelDatabaseRecordReads.cpp).
+    static void appendShapePart(std::u16string& key, std::u16string_view part);
+    static void appendFilterShape(std::u16string& key, const std::vector<RecordsetFilter>& filters);
     struct WritePlan;
     // What every write does first: counts left for later are settled, page
     // edges forgotten (a write may move them).
@@ -279,8 +298,10 @@ private:
     struct KeptRecordRead {
         qelString sql;
         std::vector<int> columnAt;
+        std::shared_ptr<qelStatementSlot> statement;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
+    std::unordered_map<std::u16string, KeptOpen> recordsetOpens;
     // A table's last insert or update, kept for the same field names given
     // in the same order: where each given value is bound (-1: left out),
     // whether as a number, and the statement, prepared once on SQLite.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "db/NativeConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 
@@ -28,8 +29,13 @@ qelDatabase::PagePlan qelDatabase::offsetPlan(const RecordsetEntry& e, int64_t p
     }
     plan.skipped = start;
     plan.count = count;
-    plan.sql = GetSqlBuilder().pageStatement(e.selectStatement, order, start, count);
     plan.params = e.selectParams;
+    if (!plan.reversed && start == 0 && count == PageSize && e.firstPageStatement) {
+        plan.sql = e.firstPageSql;
+        plan.statement = e.firstPageStatement;
+        return plan;
+    }
+    plan.sql = GetSqlBuilder().pageStatement(e.selectStatement, order, start, count);
     return plan;
 }
 

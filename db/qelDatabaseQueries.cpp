@@ -74,29 +74,100 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
     e.clauseOrder = ownOrder;
     e.keysetSelect = qelString(u"SELECT ") + list + builder.fromPart(table, qelString()) + u" WHERE " +
                      (condition.length() > 0 ? qelString(u"(") + condition + u") AND " : qelString());
+    e.columns.clear();
+    e.orderSettled = 0;
+    e.firstPageSql = qelString();
+    e.firstPageStatement.reset();
     forgetPageEdges(e);
-    e.keysetChecked = 0;
     return FetchPage(e.handle, pageStart, pageSize);
+}
+
+std::u16string qelDatabase::openShape(const RecordsetEntry& e, const std::vector<RecordsetFilter>& working) {
+    std::u16string key;
+    key.reserve(128);
+    appendShapePart(key, e.table.view());
+    appendFilterShape(key, working);
+    appendShapePart(key, e.distinctClause.view());
+    appendShapePart(key, e.sortColumn.view());
+    key.push_back(e.sortAscending ? u'A' : u'D');
+    appendShapePart(key, qelString::fromInt64(e.countLimit).view());
+    return key;
+}
+
+void qelDatabase::keepOpen(std::u16string shape, const RecordsetEntry& e) {
+    if (!e.orderSettled || e.columns.empty()) return;
+    if (recordsetOpens.size() >= 256) recordsetOpens.clear();
+    KeptOpen& kept = recordsetOpens[std::move(shape)];
+    kept.selectStatement = e.selectStatement;
+    kept.countStatement = e.countStatement;
+    kept.keysetSelect = e.keysetSelect;
+    kept.orderText = e.orderText;
+    kept.reverseOrderText = e.reverseOrderText;
+    kept.sortColumn = e.sortColumn;
+    kept.sortAscending = e.sortAscending;
+    kept.columns = e.columns;
+    kept.keyColumn = e.keyColumn;
+    kept.tieColumn = e.tieColumn;
+    kept.firstPageSql = GetSqlBuilder().pageStatement(e.selectStatement, e.orderText, 0, PageSize);
+    kept.firstPageStatement = std::make_shared<qelStatementSlot>();
+}
+
+void qelDatabase::openAsKept(RecordsetEntry& e, const KeptOpen& kept, qelSqlParams params) {
+    e.recordCount = 0;
+    e.countKnown = 0;
+    e.selectStatement = kept.selectStatement;
+    e.selectParams = std::move(params);
+    e.countStatement = kept.countStatement;
+    e.clauseOrder = qelString();
+    e.keysetSelect = kept.keysetSelect;
+    e.orderText = kept.orderText;
+    e.reverseOrderText = kept.reverseOrderText;
+    e.sortColumn = kept.sortColumn;
+    e.sortAscending = kept.sortAscending;
+    e.orderSettled = 1;
+    e.keysetChecked = 0;
+    e.columns = kept.columns;
+    e.keyColumn = kept.keyColumn;
+    e.tieColumn = kept.tieColumn;
+    e.firstPageSql = kept.firstPageSql;
+    e.firstPageStatement = kept.firstPageStatement;
+    e.rows.clear();
+    forgetPageEdges(e);
+    e.open = 1;
+    e.firstPagePending = 1;
 }
 
 int qelDatabase::QueryByFilters(int handle, const qelString& table, const std::vector<RecordsetFilter>& filters,
                                 int64_t pageStart, int pageSize) {
     RecordsetEntry* e = entryForTable(handle, table);
     if (!e) return 0;
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
     std::vector<RecordsetFilter> working;
+    working.reserve(filters.size() + 1);
     working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
     working.back().comparedAsStored = 1;
     for (const RecordsetFilter& f : filters)
         if (!f.column.equalsNoCaseCStr(u"locationid")) working.push_back(f);
-    qelString condition, error;
+    e->table = table;
+    std::u16string shape = openShape(*e, working);
+    qelSqlBuilder builder = GetSqlBuilder();
     qelSqlParams params;
-    if (!GetSqlBuilder().filtersToSql(working, columns, condition, params, error)) {
+    params.reserve(working.size());
+    // A shape opened before: its texts and columns are known, only the values are new.
+    auto kept = recordsetOpens.find(shape);
+    if (kept != recordsetOpens.end() && pageStart == 0) {
+        builder.filterValues(working, params);
+        openAsKept(*e, kept->second, std::move(params));
+        return 1;
+    }
+    qelString condition, error;
+    if (!builder.filtersToSql(working, tableColumns(table), condition, params, error)) {
         lastError = error;
         return 0;
     }
     e->selectStatement = qelString();
-    return openQuery(*e, table, condition, params, qelString(), pageStart, pageSize);
+    if (!openQuery(*e, table, condition, params, qelString(), pageStart, pageSize)) return 0;
+    keepOpen(std::move(shape), *e);
+    return 1;
 }
 
 int qelDatabase::QueryByClause(int handle, const qelString& table, const qelString& clause, int64_t pageStart,
@@ -137,41 +208,56 @@ int qelDatabase::RecountRecordset(int handle) {
     return 1;
 }
 
+void qelDatabase::settleOrder(RecordsetEntry& e, int& ok) {
+    ok = 1;
+    if (e.orderSettled) return;
+    const std::vector<ColumnInfo>& columns = tableColumns(e.table);
+    qelSqlBuilder builder = GetSqlBuilder();
+    // A new order needs its own keyset terms, edges and first page.
+    e.keysetChecked = 0;
+    forgetPageEdges(e);
+    e.firstPageSql = qelString();
+    e.firstPageStatement.reset();
+    if (e.clauseOrder.length() > 0) {
+        e.orderText = e.clauseOrder;
+        if (qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
+            e.orderText = e.orderText + u"," + builder.getDialect().quoteIdentifier(qelString(u"NativeID")) + u" ASC";
+        e.reverseOrderText = qelString();
+    } else {
+        if (e.distinctClause.length() > 0) {
+            e.sortColumn = e.distinctClause;
+            e.sortAscending = 0;
+        } else if (e.sortColumn.length() == 0) {
+            e.sortColumn = qelString(u"updatedatetime");
+            e.sortAscending = 0;
+        }
+        qelString error;
+        if (!builder.orderBy(e.sortColumn, e.sortAscending, e.distinctClause, columns, e.orderText,
+                             e.reverseOrderText, error)) {
+            lastError = error;
+            ok = 0;
+            return;
+        }
+    }
+    e.orderSettled = 1;
+}
+
 int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     RecordsetEntry* e = findEntry(handle);
     if (!e) return 0;
+    e->firstPagePending = 0;
     if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) return 1;
-    const std::vector<ColumnInfo>& columns = tableColumns(e->table);
-    qelSqlBuilder builder = GetSqlBuilder();
-    if (e->clauseOrder.length() > 0) {
-        e->orderText = e->clauseOrder;
-        if (qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
-            e->orderText = e->orderText + u"," + builder.getDialect().quoteIdentifier(qelString(u"NativeID")) + u" ASC";
-        e->reverseOrderText = qelString();
-    } else {
-        if (e->distinctClause.length() > 0) {
-            e->sortColumn = e->distinctClause;
-            e->sortAscending = 0;
-        } else if (e->sortColumn.length() == 0) {
-            e->sortColumn = qelString(u"updatedatetime");
-            e->sortAscending = 0;
-        }
-        qelString error;
-        if (!builder.orderBy(e->sortColumn, e->sortAscending, e->distinctClause, columns, e->orderText,
-                             e->reverseOrderText, error)) {
-            lastError = error;
-            return 0;
-        }
-    }
+    int ordered = 0;
+    settleOrder(*e, ordered);
+    if (!ordered) return 0;
     PagePlan plan = offsetPlan(*e, pageStart, pageSize);
     keysetPlan(*e, pageStart, pageSize, plan);
     std::vector<std::vector<qelString>> rows;
-    int keyIndex = -1, tieIndex = -1;
-    if (!readPage(*e, plan, rows, keyIndex, tieIndex)) return 0;
+    if (!readPage(*e, plan, rows)) return 0;
     // Rows changed since the edge was read: the page is read by offset.
     if (plan.keyset && static_cast<int64_t>(rows.size()) < expectedRows(*e, pageStart, pageSize, plan)) {
         plan = offsetPlan(*e, pageStart, pageSize);
-        if (!readPage(*e, plan, rows, keyIndex, tieIndex)) return 0;
+        if (!readPage(*e, plan, rows)) return 0;
     }
     // A page read by offset that ends before its size tells the count without a count.
     if (!plan.keyset && !plan.reversed && !plan.fromEnd && !e->countKnown && pageStart >= 0 && pageSize >= 1 &&
@@ -186,34 +272,39 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
         if (static_cast<int64_t>(rows.size()) > wanted)
             rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
     }
-    notePageEdges(*e, pageStart, rows, tieIndex);
+    notePageEdges(*e, pageStart, rows, e->tieColumn);
     for (std::vector<qelString>& cells : rows) {
-        qelString key = keyIndex >= 0 ? cells[static_cast<size_t>(keyIndex)] : qelString();
+        qelString key = e->keyColumn >= 0 ? cells[static_cast<size_t>(e->keyColumn)] : qelString();
         RecordsetAppendRow(handle, key, std::move(cells));
     }
     return 1;
 }
 
-int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<std::vector<qelString>>& rows,
-                          int& keyIndex, int& tieIndex) {
+int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<std::vector<qelString>>& rows) {
     rows.clear();
     ReadOnlyCursor cursor;
-    if (!OpenCursor(cursor, {plan.sql, plan.params})) return 0;
-    e.open = 1;
-    e.columns.clear();
-    keyIndex = -1;
-    tieIndex = -1;
-    const std::vector<ColumnInfo>& resultColumns = cursor.GetColumns();
-    for (size_t i = 0; i < resultColumns.size(); ++i) {
-        RecordsetAddColumn(e.handle, resultColumns[i].name, resultColumns[i].width, resultColumns[i].numeric);
-        if (resultColumns[i].name.equalsNoCaseCStr(u"qeluid")) keyIndex = static_cast<int>(i);
-        if (resultColumns[i].name.equalsNoCaseCStr(u"NativeID")) tieIndex = static_cast<int>(i);
+    if (!cursor.Open(&native, databaseKind, plan.sql, plan.params, plan.statement)) {
+        lastError = cursor.GetLastError();
+        return 0;
     }
-    if (tieIndex < 0) tieIndex = keyIndex;
+    e.open = 1;
+    // Every page of a recordset has the columns of its select: they are
+    // described once.
+    if (e.columns.empty()) {
+        e.keyColumn = -1;
+        e.tieColumn = -1;
+        const std::vector<ColumnInfo>& resultColumns = cursor.GetColumns();
+        for (size_t i = 0; i < resultColumns.size(); ++i) {
+            RecordsetAddColumn(e.handle, resultColumns[i].name, resultColumns[i].width, resultColumns[i].numeric);
+            if (resultColumns[i].name.equalsNoCaseCStr(u"qeluid")) e.keyColumn = static_cast<int>(i);
+            if (resultColumns[i].name.equalsNoCaseCStr(u"NativeID")) e.tieColumn = static_cast<int>(i);
+        }
+        if (e.tieColumn < 0) e.tieColumn = e.keyColumn;
+    }
     if (plan.count > 0) rows.reserve(static_cast<size_t>(std::min<int64_t>(plan.count, PageSize)));
     while (cursor.FetchNext()) {
         rows.emplace_back();
-        rows.back().reserve(resultColumns.size());
+        rows.back().reserve(e.columns.size());
         cursor.ReadRow(rows.back());
     }
     if (cursor.HasError()) {

@@ -3,17 +3,25 @@
 // each shape (table, condition, order, limit, columns) is built once and kept
 // until the schema changes or the connection closes.
 
+#include "db/NativeConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 
-namespace {
-
-void appendKeyPart(std::u16string& key, std::u16string_view part) {
+void qelDatabase::appendShapePart(std::u16string& key, std::u16string_view part) {
     key.append(part);
     key.push_back(u'\x1');
 }
 
-}  // namespace
+void qelDatabase::appendFilterShape(std::u16string& key, const std::vector<RecordsetFilter>& filters) {
+    for (const RecordsetFilter& f : filters) {
+        appendShapePart(key, f.column.view());
+        appendShapePart(key, f.operatorText.view());
+        key.push_back(f.comparedAsStored ? u'S' : u's');
+        if (f.isExpression) appendShapePart(key, f.value.view());
+        else if (f.column.equalsNoCaseCStr(u"NativeID")) appendShapePart(key, qelSqlBuilder::isInteger(f.value) ? u"i" : u"t");
+        key.push_back(u'\x2');
+    }
+}
 
 int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt) {
     if (!connected) {
@@ -37,19 +45,12 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
     // The shape: what the statement's text depends on; values are bound.
     std::u16string key;
     key.reserve(160);
-    appendKeyPart(key, read.table.view());
-    for (const RecordsetFilter& f : working) {
-        appendKeyPart(key, f.column.view());
-        appendKeyPart(key, f.operatorText.view());
-        key.push_back(f.comparedAsStored ? u'S' : u's');
-        if (f.isExpression) appendKeyPart(key, f.value.view());
-        else if (f.column.equalsNoCaseCStr(u"NativeID")) appendKeyPart(key, qelSqlBuilder::isInteger(f.value) ? u"i" : u"t");
-        key.push_back(u'\x2');
-    }
-    appendKeyPart(key, read.sortColumn.view());
+    appendShapePart(key, read.table.view());
+    appendFilterShape(key, working);
+    appendShapePart(key, read.sortColumn.view());
     key.push_back(read.ascending ? u'A' : u'D');
-    appendKeyPart(key, qelString::fromInt64(read.limit).view());
-    appendKeyPart(key, qelString::fromInt64(static_cast<int64_t>(reinterpret_cast<uintptr_t>(read.reader))).view());
+    appendShapePart(key, qelString::fromInt64(read.limit).view());
+    appendShapePart(key, qelString::fromInt64(static_cast<int64_t>(reinterpret_cast<uintptr_t>(read.reader))).view());
     qelSqlBuilder builder = GetSqlBuilder();
     qelSqlParams params;
     params.reserve(working.size());
@@ -95,10 +96,11 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
         }
         plan.sql = qelString(u"SELECT ") + list + builder.fromPart(read.table, condition) + order;
         if (read.limit > 0) plan.sql.append(dialect.paging(0, read.limit));
+        plan.statement = std::make_shared<qelStatementSlot>();
         if (recordReads.size() >= 256) recordReads.clear();
         found = recordReads.emplace(std::move(key), std::move(plan)).first;
     }
-    if (!cursor.Open(&native, databaseKind, found->second.sql, params)) {
+    if (!cursor.Open(&native, databaseKind, found->second.sql, params, found->second.statement)) {
         lastError = cursor.GetLastError();
         return 0;
     }

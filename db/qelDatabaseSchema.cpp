@@ -142,6 +142,7 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
     auto kept = columnCache.find(tableKey(table));
     // A new index can change how a read compares its key.
     recordReads.clear();
+    recordsetOpens.clear();
     oneTableChange = true;
     const int ok = runStatement(sql, {}, nullptr);
     oneTableChange = false;
@@ -159,6 +160,7 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
 int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bool changesColumns) {
     columnCache.erase(tableKey(table));
     recordReads.clear();
+    recordsetOpens.clear();
     keptInserts.erase(tableKey(table));
     keptUpdates.erase(tableKey(table));
     keptInsertsOnce.erase(tableKey(table));

@@ -14,19 +14,23 @@
 template <typename Statement>
 class qelStatementShelf {
 public:
-    // The kept statement of sql, or null when none is kept.
+    // The kept statement of sql, or null when none is kept. Its place stays
+    // on the shelf (empty while lent), so that giving it back allocates nothing.
     std::unique_ptr<Statement> take(const std::u16string& sql) {
         auto found = statements.find(sql);
         if (found == statements.end()) return nullptr;
-        std::unique_ptr<Statement> statement = std::move(found->second);
-        statements.erase(found);
-        return statement;
+        return std::move(found->second);
     }
     // Keeps a statement, ready for its next use, for the next take of sql.
     void giveBack(const std::u16string& sql, std::unique_ptr<Statement> statement, unsigned generationOfStatement) {
         if (!statement || generationOfStatement != currentGeneration) return;
+        auto found = statements.find(sql);
+        if (found != statements.end()) {
+            found->second = std::move(statement);
+            return;
+        }
         if (statements.size() >= kMaxStatements) statements.clear();
-        statements[sql] = std::move(statement);
+        statements.emplace(sql, std::move(statement));
     }
     // Drops every kept statement; those still lent are dropped when they come back.
     void forget() {
@@ -34,7 +38,6 @@ public:
         ++currentGeneration;
     }
     unsigned generation() const { return currentGeneration; }
-    size_t size() const { return statements.size(); }
 
 private:
     // More distinct statements than this in one session are rare.

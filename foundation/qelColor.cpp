@@ -44,13 +44,18 @@ bool isSimilarColor(const qelColor& a, const qelColor& b) {
 }
 
 int parseColor(const qelString& text, qelColor& out) {
-    std::vector<qelString> parts;
-    text.split(parts, qelString(u","));
-    if (parts.size() != 3) return 0;
+    // Three channels between two commas, read in place: records read a
+    // colour with every row.
+    const std::u16string_view all = text.view();
     long channels[3];
+    size_t from = 0;
     for (int i = 0; i < 3; ++i) {
-        channels[i] = parts[i].trim().toLong();
+        const size_t comma = all.find(u',', from);
+        if ((comma == std::u16string_view::npos) != (i == 2)) return 0;
+        qelString part(all.substr(from, comma == std::u16string_view::npos ? std::u16string_view::npos : comma - from));
+        channels[i] = part.trim().toLong();
         if (channels[i] < 0 || channels[i] > 255) return 0;
+        from = comma + 1;
     }
     out = qelColor(static_cast<int>(channels[0]), static_cast<int>(channels[1]), static_cast<int>(channels[2]));
     return 1;

@@ -171,14 +171,20 @@ protected:
     // Loads the first (most recently updated) matching active row of this
     // location; a miss leaves the record cleared.
     bool loadWhere(const std::vector<RecordsetFilter>& filters) {
-        self().clear();
         ReadOnlyCursor cursor;
         std::vector<int> at;
         switch (openRead(cursor, filters, qelString(), 1, 1, at)) {
-        case qelRecordStore::ReadFailed: return false;
-        case qelRecordStore::ReadOpened: return readFirst(cursor, at);
+        case qelRecordStore::ReadFailed:
+            self().clear();
+            return false;
+        // A row found fills the whole record; none leaves it cleared.
+        case qelRecordStore::ReadOpened:
+            if (readFirst(cursor, at)) return true;
+            self().clear();
+            return false;
         case qelRecordStore::ReadUnavailable: break;
         }
+        self().clear();
         int handle = 0;
         if (!qelRecordStore::openFirst(tableName(), filters, handle)) return false;
         bool ok = loadFromCursor(handle);

@@ -4,6 +4,7 @@
 // row and the texts that save writes.
 
 #include <functional>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     qelRecordTable& unbound(const char16_t* name, int width) {
         tableSchema.addColumn({name, qelColumnSpec::Text, width, qelString(), qelColumnSpec::Detached});
         members.push_back(Member());
+        defaults.emplace_back();
         return *this;
     }
     qelRecordTable& index(const char16_t* columns, int unique = 0) {
@@ -61,7 +63,16 @@ public:
 
     // Every declared member to its default.
     void clear(T& record) const {
-        for (size_t i = 0; i < members.size(); ++i) assign(record, i, tableSchema.columns()[i].defaultText);
+        for (size_t i = 0; i < members.size(); ++i) {
+            const Default& d = defaults[i];
+            switch (members[i].index()) {
+            case 1: record.*std::get<1>(members[i]) = d.text; break;
+            case 2: record.*std::get<2>(members[i]) = d.whole; break;
+            case 3: record.*std::get<3>(members[i]) = d.amount; break;
+            case 4: record.*std::get<4>(members[i]) = d.colour; break;
+            default: break;
+            }
+        }
     }
 
     // The declared members from the current row; a column the row lacks
@@ -117,10 +128,27 @@ public:
 private:
     using Member = std::variant<std::monostate, qelString T::*, int T::*, double T::*, qelColor T::*>;
 
+    // A column's default as its member takes it, read once from its text.
+    struct Default {
+        qelString text;
+        int whole = 0;
+        double amount = 0.0;
+        qelColor colour;
+    };
+
     template <class M>
     qelRecordTable& add(const qelColumnSpec& column, M T::*member) {
         tableSchema.addColumn(column);
         members.push_back(Member(member));
+        Default d;
+        const qelString& text = column.defaultText;
+        if constexpr (std::is_same_v<M, qelString>) d.text = text;
+        if constexpr (std::is_same_v<M, int>)
+            d.whole = column.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text) : qelRecordValues::readWhole(text);
+        if constexpr (std::is_same_v<M, double>) d.amount = qelRecordValues::readAmount(text);
+        if constexpr (std::is_same_v<M, qelColor>)
+            if (!parseColor(text, d.colour)) d.colour = qelColor();
+        defaults.push_back(std::move(d));
         return *this;
     }
 
@@ -160,4 +188,5 @@ private:
 
     qelTableSchema tableSchema;
     std::vector<Member> members;
+    std::vector<Default> defaults;
 };

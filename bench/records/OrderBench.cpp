@@ -48,6 +48,8 @@ std::string privateFolder() {
 
 // The columns every row of the program carries after its key.
 #define BOOKKEEPING "lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, CreatedDate"
+// The terms of the current location and the active rows.
+#define ACTIVE " AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)"
 
 // The raw side: the same rows written and read through prepared statements.
 class RawSide {
@@ -184,11 +186,15 @@ public:
         sqlite3_reset(s);
     }
 
+    // An order and its rows, with the terms every read of the program has:
+    // this location, active rows.
     size_t loadOrder(const std::string& key) {
-        return read("SELECT * FROM OrderHeader WHERE qeluid = ?", {key}) +
-               read("SELECT * FROM OrderDetail WHERE OrderID = ? COLLATE NOCASE ORDER BY NativeID", {key}) +
-               read("SELECT * FROM OrderDetailAddOn WHERE OrderID = ? COLLATE NOCASE ORDER BY NativeID", {key}) +
-               read("SELECT * FROM OrderPayment WHERE OrderID = ? COLLATE NOCASE ORDER BY NativeID", {key});
+        return read("SELECT * FROM OrderHeader WHERE qeluid = ?" ACTIVE " ORDER BY updatedatetime DESC LIMIT 1",
+                    {key}) +
+               read("SELECT * FROM OrderDetail WHERE OrderID = ? COLLATE NOCASE" ACTIVE " ORDER BY NativeID", {key}) +
+               read("SELECT * FROM OrderDetailAddOn WHERE OrderID = ? COLLATE NOCASE" ACTIVE " ORDER BY NativeID",
+                    {key}) +
+               read("SELECT * FROM OrderPayment WHERE OrderID = ? COLLATE NOCASE" ACTIVE " ORDER BY NativeID", {key});
     }
 
     sqlite3* db = nullptr;
@@ -293,9 +299,9 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
     Fixture& f = fixture("load");
     OrderHeader order = benchOrder(f);
     qelString message;
-    order.save(benchPayments(), true, message);
-    const std::string plainKey = f.raw->saveOrder(f.customer.toUtf8(), f.productKeys);
-    if (plainKey.empty()) state.SkipWithError("the plain side failed");
+    if (!order.save(benchPayments(), true, message)) state.SkipWithError(message.toUtf8().c_str());
+    // Both sides read the same rows.
+    const std::string key = order.getUid().toUtf8();
     interleaved(
         state,
         [&](int) {
@@ -303,7 +309,9 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
             if (!loaded.loadByUid(order.getUid()) || loaded.getLineCount() != 20)
                 state.SkipWithError("the order did not load");
         },
-        [&](int) { benchmark::DoNotOptimize(f.raw->loadOrder(plainKey)); });
+        [&](int) {
+            if (f.raw->loadOrder(key) == 0) state.SkipWithError("the plain side read nothing");
+        });
     state.counters["goal_ratio"] = 1.5;
 }
 
@@ -378,9 +386,11 @@ void BM_OrderByNumberAmong1MLines(benchmark::State& state) {
                 state.SkipWithError("the order did not load");
         },
         [&](int n) {
-            benchmark::DoNotOptimize(f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = CAST(? AS INTEGER)",
-                                                 {number(n)}) +
-                                     f.raw->loadOrder("H" + number(n)));
+            const size_t header = f.raw->read("SELECT * FROM OrderHeader WHERE NativeID = CAST(? AS INTEGER)" ACTIVE
+                                              " ORDER BY updatedatetime DESC LIMIT 1",
+                                              {number(n)});
+            if (header == 0 || f.raw->loadOrder("H" + number(n)) == 0)
+                state.SkipWithError("the plain side read nothing");
         });
     state.counters["goal_ratio"] = 1.5;
 }

@@ -4,8 +4,9 @@
 // the password check at the default cost, for a right and a wrong password
 // and for a user name that matches nobody, against libsodium's own verify.
 //
-// Each comparison runs both sides in turn in the same loop and reports the
-// figures and their ratio as counters.
+// Each comparison runs both sides in turn in the same loop, the order
+// swapping every iteration, and reports the figures and their ratio as
+// counters.
 
 #include <benchmark/benchmark.h>
 #include <sodium.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchTiming.h"
 #include "db/qelDatabase.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
@@ -128,12 +130,18 @@ void byKey(benchmark::State& state, const char* prefix, RecordSide recordSide, P
     int64_t n = 0;
     for (auto _ : state) {
         std::string key = prefix + std::to_string(sample[static_cast<size_t>(n) % sample.size()]);
-        auto t = std::chrono::steady_clock::now();
-        bool found = recordSide(qelString::fromUtf8(key));
-        record += elapsedMicros(t);
-        t = std::chrono::steady_clock::now();
-        bool plainFound = plainSide(key);
-        plain += elapsedMicros(t);
+        bool found = false, plainFound = false;
+        auto recordRun = [&] {
+            auto t = std::chrono::steady_clock::now();
+            found = recordSide(qelString::fromUtf8(key));
+            record += elapsedMicros(t);
+        };
+        auto plainRun = [&] {
+            auto t = std::chrono::steady_clock::now();
+            plainFound = plainSide(key);
+            plain += elapsedMicros(t);
+        };
+        inTurn(n, recordRun, plainRun);
         if (!found || !plainFound) state.SkipWithError("a row was not found");
         ++n;
     }

@@ -124,16 +124,23 @@ void lookupBenchmark(benchmark::State& state, bool barcode) {
         char text[32];
         if (barcode) snprintf(text, sizeof text, "%013lld", 4006381000000LL + x);
         else snprintf(text, sizeof text, "sKU-%d", x);
-        auto t = std::chrono::steady_clock::now();
-        Product p;
-        bool found = p.loadBySku(qelString::fromUtf8(text));
-        record += microsSince(t);
-        t = std::chrono::steady_clock::now();
-        sqlite3_stmt* s = select();
-        sqlite3_bind_text(s, 1, text, -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(s) == SQLITE_ROW) readRow(s, row);
-        plain += microsSince(t);
-        if (!found) state.SkipWithError("a product was not found");
+        bool found = false, plainFound = false;
+        auto recordRun = [&] {
+            auto t = std::chrono::steady_clock::now();
+            Product p;
+            found = p.loadBySku(qelString::fromUtf8(text));
+            record += microsSince(t);
+        };
+        auto plainRun = [&] {
+            auto t = std::chrono::steady_clock::now();
+            sqlite3_stmt* s = select();
+            sqlite3_bind_text(s, 1, text, -1, SQLITE_TRANSIENT);
+            plainFound = sqlite3_step(s) == SQLITE_ROW;
+            if (plainFound) readRow(s, row);
+            plain += microsSince(t);
+        };
+        inTurn(n, recordRun, plainRun);
+        if (!found || !plainFound) state.SkipWithError("a product was not found");
         ++n;
     }
     state.counters["record_us"] = record / n;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -607,6 +608,90 @@ TEST_P(RecordsetTest, InsertsHandBackTheNativeIdOfTheNewRow) {
                   ascii(newKey));
         EXPECT_NE(ascii(key), ascii(newKey));
     }
+}
+
+// A new sort order pages by its own column: the pages after the first are
+// read from the edge of the page before in the new order.
+TEST_P(RecordsetTest, AfterASortOrderChangeEveryPageFollowsTheNewOrder) {
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 160; ++i) {
+        char name[8], city[8];
+        std::snprintf(name, sizeof name, "n%03d", i);
+        std::snprintf(city, sizeof city, "c%03d", (i * 37) % 160);
+        add({{"LastName", q(name)}, {"City", q(city)}});
+    }
+    ASSERT_TRUE(s.db.CommitTransaction());
+    int h = openWith({}, "LastName", 1);
+    // Walk the first pages, which leaves the edges of the last page read.
+    for (int r : {0, 60, 110}) {
+        char name[8];
+        std::snprintf(name, sizeof name, "n%03d", r);
+        ASSERT_TRUE(s.db.RecordsetMoveTo(h, r));
+        EXPECT_EQ(field(h, "LastName"), name);
+    }
+    for (const char* sort : {"City", "LastName"}) {
+        ASSERT_TRUE(s.db.RecordsetSetSortOrder(h, q(sort), 1));
+        std::vector<std::string> walked;
+        for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) walked.push_back(field(h, sort));
+        std::vector<std::string> sorted = walked;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(walked.size(), 160u) << sort;
+        EXPECT_EQ(walked, sorted) << sort;
+        // And backwards, page by page from the end.
+        for (int64_t r = 159; r >= 0; r -= 7) {
+            ASSERT_TRUE(s.db.RecordsetMoveTo(h, r));
+            EXPECT_EQ(field(h, sort), sorted[static_cast<size_t>(r)]) << sort << " row " << r;
+        }
+    }
+    s.db.RecordsetClose(h);
+}
+
+// Opens of one shape share their statements: each reads its own values, a
+// count and a jump to the end read the right rows without the first page,
+// and a column added since is there.
+TEST_P(RecordsetTest, OpensOfOneShapeReadTheirOwnRowsAndTheColumnsOfNow) {
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 130; ++i)
+        add({{"LastName", q(i % 2 ? "odd" : "even")}, {"City", q(std::to_string(1000 + i))}});
+    ASSERT_TRUE(s.db.CommitTransaction());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* name : {"odd", "even", "none"}) {
+            const bool any = std::string(name) != "none";
+            int h = openWith({{q("LastName"), q("="), q(name)}}, "City", 1);
+            int64_t n = -1;
+            ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, n));
+            EXPECT_EQ(n, any ? 65 : 0) << name;
+            const int last = std::string(name) == "odd" ? 1129 : 1128;
+            if (any) {
+                ASSERT_TRUE(s.db.RecordsetMoveTo(h, n - 1));
+                EXPECT_EQ(field(h, "City"), std::to_string(last));
+                ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+                EXPECT_EQ(field(h, "City"), std::to_string(last - 128));
+                EXPECT_EQ(field(h, "LastName"), name);
+            } else {
+                EXPECT_FALSE(s.db.RecordsetMoveFirst(h));
+            }
+            s.db.RecordsetClose(h);
+            // Opened again and walked from the first row, without a count.
+            h = openWith({{q("LastName"), q("="), q(name)}}, "City", 1);
+            int walked = 0;
+            for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) {
+                EXPECT_EQ(field(h, "City"), std::to_string(last - 128 + 2 * walked)) << name;
+                ++walked;
+            }
+            EXPECT_EQ(walked, any ? 65 : 0);
+            s.db.RecordsetClose(h);
+        }
+        if (pass == 0) {
+            ASSERT_TRUE(s.db.AddColumn(q("Customer"), q("Phone"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+        }
+    }
+    int h = openWith({{q("LastName"), q("="), q("odd")}}, "City", 1);
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    EXPECT_EQ(field(h, "Phone"), "");
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("Phone"), q("555")));
+    s.db.RecordsetClose(h);
+    EXPECT_EQ(scalar(s.db, "SELECT Phone FROM Customer WHERE City = '1001'"), "555");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
