@@ -304,6 +304,8 @@ private:
     int paintTotals(qelDrawable* g, const qelRect& body, int rowY, int limit, int lh);
     void paintRows(qelDrawable* g, const qelRect& body, const Columns& c, int rowY, int limit, int lh);
     qelRect visibleRowRect(int index) const;
+    // Where a row and its cells stand, for the mouse.
+    void placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const;
     void paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row, int selected);
     void paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap);
 

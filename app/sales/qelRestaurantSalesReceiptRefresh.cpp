@@ -81,9 +81,23 @@ bool qelRestaurantSalesReceipt::paintChanges(qelDrawable* g) {
     firstVisibleRow = first;
     lastVisibleRow = last;
 
-    // The rows to draw: all of them when the ticket scrolled, the moved
-    // ones, the changed ones and the ones newly shown.
-    std::vector<bool> dirty(static_cast<size_t>(std::max(0, last - first + 1)), first != layout.firstRow);
+    // The rows to draw: the changed ones, the moved ones, the ones newly
+    // shown, and all of them when the ticket scrolled further than the rows
+    // it shows or its pixels cannot be moved along.
+    std::vector<qelRect> drawn;
+    const qelRect& body = layout.body;
+    const int lh = layout.lineHeight;
+    const int shift = first - layout.firstRow;
+    const int shown = last - first + 1;
+    bool redrawAll = shift != 0;
+    if (shift > 0 && shift < shown) {
+        const qelRect rows(body.x, layout.rowsTop, body.width, shown * lh);
+        if (g->moveRect(rows, -shift * lh)) {
+            redrawAll = false;
+            drawn.push_back(rows);
+        }
+    }
+    std::vector<bool> dirty(static_cast<size_t>(std::max(0, shown)), redrawAll);
     auto mark = [&](int i) {
         if (i >= first && i <= last) dirty[static_cast<size_t>(i - first)] = true;
     };
@@ -96,20 +110,21 @@ bool qelRestaurantSalesReceipt::paintChanges(qelDrawable* g) {
     const bool arrowsChanged =
         arrows != layout.arrows || (arrows && (layout.upEnabled != (first > 0) || layout.downEnabled != (last < count - 1)));
     const bool anyRow = std::find(dirty.begin(), dirty.end(), true) != dirty.end();
-    if (!anyRow && !arrowsChanged && !damage.totals) {
+    if (!anyRow && !arrowsChanged && !damage.totals && drawn.empty()) {
         damage = Damage();
         return true;
     }
 
-    std::vector<qelRect> drawn;
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
-    const qelRect& body = layout.body;
-    const int lh = layout.lineHeight;
     for (int i = first; i <= last; ++i) {
-        if (!dirty[static_cast<size_t>(i - first)]) continue;
         const qelRect row = visibleRowRect(i);
+        qelReceiptLine& line = lines[static_cast<size_t>(i)];
+        if (!dirty[static_cast<size_t>(i - first)]) {
+            placeRow(line, layout.columns, row);
+            continue;
+        }
         clearPixels(g, row, getBackgroundColor());
-        paintRow(g, lines[static_cast<size_t>(i)], layout.columns, row, i == selectedRow);
+        paintRow(g, line, layout.columns, row, i == selectedRow);
         drawn.push_back(row);
     }
     if (arrowsChanged) {

@@ -189,8 +189,7 @@ void qelRestaurantSalesReceipt::paintRows(qelDrawable* g, const qelRect& body, c
     paintScrollArrows(g, body, limit - gap, gap);
 }
 
-void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row,
-                                         int selected) {
+void qelRestaurantSalesReceipt::placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const {
     line.rowRect = row;
     line.checkRect = qelRect(c.checkX, row.y, c.checkWidth, row.height);
     line.minusRect = qelRect(c.minusX, row.y, c.buttonWidth, row.height);
@@ -202,6 +201,11 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
     if (!line.serialNumber.isEmpty() || line.isAddOn)
         line.minusRect = line.plusRect = qelRect(-1, row.y, -1, row.height);
     if (line.isAddOn) line.checkRect = qelRect(-1, row.y, -1, row.height);
+}
+
+void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row,
+                                         int selected) {
+    placeRow(line, c, row);
     if (selected) {
         g->fillSelectionRect(row);
         g->setTextColor(defaultSelectionForegroundColor());

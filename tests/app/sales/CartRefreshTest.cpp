@@ -62,13 +62,24 @@ protected:
     qelRect cartRect(App_SaleDialog& d) const {
         return qelRect(d.cart.getX(), d.cart.getY(), d.cart.getWidth(), d.cart.getHeight());
     }
+    // Where each shown row and its plus button stand for the mouse.
+    static std::vector<int> rowTops(App_SaleDialog& d) {
+        std::vector<int> tops;
+        for (int i = d.cart.getFirstVisibleRow(); i <= d.cart.getLastVisibleRow(); ++i) {
+            tops.push_back(d.cart.getLines()[static_cast<size_t>(i)].rowRect.y);
+            tops.push_back(d.cart.getLines()[static_cast<size_t>(i)].plusRect.y);
+        }
+        return tops;
+    }
     // The screen as the changes left it against the ticket painted whole.
     void expectAsAWholePaint(App_SaleDialog& d, const std::string& when) {
         const std::vector<std::uint32_t> screen = screenPixels(d);
         ASSERT_FALSE(screen.empty()) << "the window shows a surface";
         const std::vector<std::uint32_t> changed = bufferPixels(d, cartRect(d));
+        const std::vector<int> rows = rowTops(d);
         d.cart.repaint();
         EXPECT_EQ(differences(bufferPixels(d, cartRect(d)), changed), 0) << when;
+        EXPECT_EQ(rowTops(d), rows) << when << ": the mouse finds the rows where they stand";
         EXPECT_EQ(differences(screenPixels(d), screen), 0) << when << ": the screen showed every change";
     }
     LaterScreens later;
