@@ -110,11 +110,11 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     OrderDetail taxes;
     taxes.initFromProduct(item, quantity, addOnPrice, 0.0, false);
 
-    // The ticket is drawn once, with the line complete.
-    cart.setPaintEnabled(0);
+    // The ticket draws the new line once, complete, with the totals.
+    cart.holdPainting();
     const int i = cart.addLine(u"SALE", quantity, itemName(item), item.Price, 0);
     if (i < 0) {
-        cart.setPaintEnabled(1);
+        cart.resumePainting();
         return false;
     }
     setSaleLineFields(i, item, taxes, serial, seat);
@@ -128,7 +128,7 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     // The totals are brought up to date while the ticket is not drawn, so
     // that it is drawn once, with them.
     updateBalanceDisplay();
-    cart.setPaintEnabled(1);
+    cart.resumePainting();
     skuField.setText(qelString());
     nameField.setText(qelString());
     modified = 1;
@@ -195,10 +195,10 @@ bool App_SaleDialog::returnItem(Product& item, int quantity) {
     if (!out && askQuestion(u"This product appears to be in stock already, are you sure you want to return it anyway?",
                             u"Item does not seem to be out", yesNo) != yes)
         return false;
-    cart.setPaintEnabled(0);
+    cart.holdPainting();
     const int i = cart.addLine(u"RETURN", quantity, itemName(item), item.Price, 0);
     if (i < 0) {
-        cart.setPaintEnabled(1);
+        cart.resumePainting();
         return false;
     }
     TaxRate rates;
@@ -218,7 +218,7 @@ bool App_SaleDialog::returnItem(Product& item, int quantity) {
     cart.setLineDueDate(i, today);
     if (!App_Software::getInstance().isOptionEnabled()) cart.setLineQuantityAdjustable(i, 0);
     cart.selectLine(i);
-    cart.setPaintEnabled(1);
+    cart.resumePainting();
     modified = 1;
     updateBalanceDisplay();
     return true;

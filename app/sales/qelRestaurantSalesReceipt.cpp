@@ -29,22 +29,22 @@ qelRestaurantSalesReceipt::~qelRestaurantSalesReceipt() = default;
 
 void qelRestaurantSalesReceipt::setOrderNumber(const qelString& text) {
     orderNumber = text;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setOrderType(const qelString& text) {
     orderType = text;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setOrderStatusText(const qelString& text) {
     orderStatus = text;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setOrderTime(const qelString& text) {
     orderTime = text;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setCustomer(const qelString& id, const qelString& displayName,
@@ -62,13 +62,13 @@ void qelRestaurantSalesReceipt::setCustomer(const qelString& id, const qelString
     customerExtra1 = extra1;
     customerExtra2 = extra2;
     customerEmail = email;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setCashier(const qelString& id, const qelString& name) {
     cashierId = id;
     cashierName = name;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setCompanyHeader(const qelString& name, const qelString& addressLine1,
@@ -80,7 +80,7 @@ void qelRestaurantSalesReceipt::setCompanyHeader(const qelString& name, const qe
     companyTelephone = telephone;
     companyEmail = email;
     companyWebSite = webSite;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setTableInfo(const qelString& number, const qelString& id,
@@ -89,7 +89,7 @@ void qelRestaurantSalesReceipt::setTableInfo(const qelString& number, const qelS
     tableId = id;
     tableCustomerId = customer;
     guestCount = guests;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::getTableInfo(qelString& number, qelString& id, qelString& customer,
@@ -112,48 +112,62 @@ void qelRestaurantSalesReceipt::getServer(qelString& id, qelString& name) const 
 
 void qelRestaurantSalesReceipt::setDeliveredBy(const qelString& id) {
     deliveredBy = id;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setPromisedDateTime(const qelString& text) {
     promisedDateTime = text;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setShowCheckColumn(int flag) {
     if (flag == showCheckColumn) return;
     showCheckColumn = flag;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setPaidAmountText(const qelString& text) { paidAmountText = text; }
 
 void qelRestaurantSalesReceipt::addHeaderTextLine(const qelString& text, int alignment) {
     headerTextLines.emplace_back(text, alignment);
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::addFooterTextLine(const qelString& text, int alignment) {
     footerTextLines.emplace_back(text, alignment);
-    repaint();
+    invalidateAll();
 }
 
 // --- totals ---
 
 void qelRestaurantSalesReceipt::recompute() {
+    totalsChanged();
+    ensureTotals();
+    flushChanges();
+}
+
+void qelRestaurantSalesReceipt::totalsChanged() {
+    totalsStale = true;
+    damage.totals = true;
+}
+
+// Every change of the lines, tip or surcharge goes through totalsChanged,
+// so stale totals are the only ones computed again.
+void qelRestaurantSalesReceipt::ensureTotals() {
+    if (!totalsStale) return;
     OrderHeader order;
     copyLinesToOrder(order, qelString());
-    OrderTotals t = computeOrderTotals(order.lines, tipValue, tipIsPercent != 0, surcharge);
+    const OrderTotals t = computeOrderTotals(order.lines, tipValue, tipIsPercent != 0, surcharge);
     subtotal = t.subtotal;
     tax = t.tax;
     discount = t.discount;
     tipAmount = t.tip;
-    repaint();
+    totalsStale = false;
 }
 
 void qelRestaurantSalesReceipt::getTotals(double& subtotalOut, double& taxOut, double& discountOut, double& tipOut,
                                           double& surchargeOut, double& totalOut) {
-    recompute();
+    ensureTotals();
     subtotalOut = subtotal;
     taxOut = tax;
     discountOut = discount;
@@ -170,7 +184,7 @@ void qelRestaurantSalesReceipt::setTip(double value, int isPercent, const qelStr
 }
 
 void qelRestaurantSalesReceipt::getTip(double& value, int& isPercent, double& amount, qelString& employeeId) {
-    recompute();
+    ensureTotals();
     value = tipValue;
     isPercent = tipIsPercent;
     amount = tipAmount;
@@ -188,7 +202,7 @@ bool qelRestaurantSalesReceipt::setSurcharge(double amount, qelString& message) 
 }
 
 void qelRestaurantSalesReceipt::getSurcharge(double& amount) {
-    recompute();
+    ensureTotals();
     amount = surcharge;
 }
 

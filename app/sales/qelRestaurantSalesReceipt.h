@@ -117,8 +117,14 @@ public:
     void addFooterTextLine(const qelString& text, int alignment);
     int isModified() const { return modified; }
     void clearModified() { modified = 0; }
+    // Changes between the two are drawn once, at the resume, and only the
+    // rows and totals they touched (the whole ticket when its layout moved).
+    // A paint of the whole screen in between still draws the whole ticket.
+    void holdPainting() { ++paintHolds; }
+    void resumePainting();
 
     // --- totals, all from the order model built from the lines ---
+    // Computes the totals now; the ticket shows them when they changed.
     void recompute();
     void getTotals(double& subtotalOut, double& taxOut, double& discountOut, double& tipOut, double& surchargeOut,
                    double& totalOut);
@@ -225,15 +231,71 @@ private:
     // add-ons, as the order model counts it.
     double discountableAmount(int index) const;
     bool checkDiscount(int index, double value, int isAmount, qelString& message) const;
-    void changed(bool recount);
+    // A line's field changed: the cart is modified, the line and the totals
+    // are drawn again.
+    void changed(int index);
     void stepSelection(int steps);
     void scrollToSelectionAbove();
     void scrollToSelectionBelow();
     void clickLine(int index, MouseEvent* event);
     void notifyChange();
 
+    // The cell columns of the item rows, from the right edge leftwards, each
+    // overlapping its right neighbour by one pixel.
+    struct Columns {
+        int buttonWidth = 0;
+        int amountX = 0;
+        int deleteX = 0;
+        int plusX = 0;
+        int quantityX = 0;
+        int quantityWidth = 0;
+        int minusX = 0;
+        int checkX = 0;
+        int checkWidth = 0;
+        int textX = 0;
+        int textWidth = 0;
+    };
+    // One row of the totals block.
+    struct TotalRow {
+        qelString label;
+        double value;
+        bool separator;
+    };
+    // Where the last whole paint put the parts of the ticket, so that a
+    // change draws only the rows and totals it touched.
+    struct Layout {
+        bool valid = false;
+        qelRect bounds, area, body;
+        Columns columns;
+        int lineHeight = 0;
+        int rowsTop = 0;       // the first item row
+        int rowsLimit = 0;     // the top of the totals block
+        int gap = 0;           // the scroll arrows' band above it
+        int totalRows = 0;     // rows of the totals block
+        int firstRow = 0, lastRow = -1;
+        bool arrows = false, upEnabled = false, downEnabled = false;
+    };
+    // What changed since the ticket was drawn.
+    struct Damage {
+        bool all = false;
+        bool totals = false;
+        int shiftedFrom = -1;  // every line from this one on moved
+        std::vector<int> lines;
+    };
+
+    // Totals brought up to date when a change left them stale.
+    void ensureTotals();
+    void totalsChanged();
+    std::vector<TotalRow> totalRows() const;
+    // Marking what to draw again, and drawing it (at once unless painting is off).
+    void invalidateAll();
+    void invalidateLine(int index);
+    void invalidateLinesFrom(int index);
+    void flushChanges();
+    bool paintChanges(qelDrawable* g);
+    void setSelectedRow(int index);
+
     // Painting, in the order the ticket is drawn.
-    struct Columns;
     Columns layoutColumns(qelDrawable* g, const qelRect& body) const;
     void paintTitleBand(qelDrawable* g, const qelRect& area, int lh);
     int paintHeaderTexts(qelDrawable* g, const qelRect& body, int rowY, int lh);
@@ -241,6 +303,9 @@ private:
     int paintFooterTexts(qelDrawable* g, const qelRect& body, int rowY, int lh);
     int paintTotals(qelDrawable* g, const qelRect& body, int rowY, int limit, int lh);
     void paintRows(qelDrawable* g, const qelRect& body, const Columns& c, int rowY, int limit, int lh);
+    qelRect visibleRowRect(int index) const;
+    // Where a row and its cells stand, for the mouse.
+    void placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const;
     void paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row, int selected);
     void paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap);
 
@@ -278,5 +343,9 @@ private:
     double subtotal = 0.0;
     double tax = 0.0;
     double discount = 0.0;
+    bool totalsStale = false;
     qelString paidAmountText = u"0.00";
+    Layout layout;
+    Damage damage;
+    int paintHolds = 0;
 };

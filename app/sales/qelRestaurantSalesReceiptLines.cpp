@@ -16,11 +16,11 @@ const qelReceiptLine& defaultLine() {
 
 }  // namespace
 
-// Marks the cart modified, recomputes when asked, and repaints.
-void qelRestaurantSalesReceipt::changed(bool recount) {
+void qelRestaurantSalesReceipt::changed(int index) {
     modified = 1;
-    if (recount) recompute();
-    else repaint();
+    invalidateLine(index);
+    totalsChanged();
+    flushChanges();
 }
 
 // --- adding and removing ---
@@ -37,10 +37,11 @@ int qelRestaurantSalesReceipt::addLine(const qelString& itemType, int quantity, 
     lines.push_back(std::move(line));
     int index = static_cast<int>(lines.size()) - 1;
     if (pageRows > 0) {
-        selectedRow = lastVisibleRow = index;
+        setSelectedRow(index);
+        lastVisibleRow = index;
         firstVisibleRow = std::max(0, index - pageRows + 1);
     }
-    changed(true);
+    changed(index);
     return index;
 }
 
@@ -64,6 +65,7 @@ int qelRestaurantSalesReceipt::addAddOnLine(const qelString& name, const qelStri
     line.reserved = reservedValue;
     int index = static_cast<int>(at - lines.begin());
     lines.insert(at, std::move(line));
+    invalidateLinesFrom(index);
     recompute();
     return index;
 }
@@ -77,7 +79,8 @@ void qelRestaurantSalesReceipt::removeLine(int index) {
     selectedRow = std::min(selectedRow, count - 1);
     if (lastVisibleRow > count - 1) lastVisibleRow = count - 1;
     if (firstVisibleRow > std::max(0, count - 1)) firstVisibleRow = std::max(0, count - 1);
-    changed(true);
+    damage.all = true;
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::clearLines() {
@@ -89,13 +92,14 @@ void qelRestaurantSalesReceipt::clearLines() {
     lastVisibleRow = -1;
     selectedRow = 0;
     modified = 0;
-    repaint();
+    totalsStale = false;
+    invalidateAll();
 }
 
 bool qelRestaurantSalesReceipt::incrementSelectedQuantity() {
     if (!validIndex(selectedRow) || lines[static_cast<size_t>(selectedRow)].isAddOn) return false;
     ++lines[static_cast<size_t>(selectedRow)].quantity;
-    changed(true);
+    changed(selectedRow);
     return true;
 }
 
@@ -104,7 +108,7 @@ bool qelRestaurantSalesReceipt::decrementSelectedQuantity() {
     qelReceiptLine& line = lines[static_cast<size_t>(selectedRow)];
     if (line.isAddOn || line.quantity < 2) return false;
     --line.quantity;
-    changed(true);
+    changed(selectedRow);
     return true;
 }
 
@@ -119,8 +123,8 @@ int qelRestaurantSalesReceipt::getSelectedIndex() const { return validIndex(sele
 
 void qelRestaurantSalesReceipt::selectLine(int index) {
     if (!validIndex(index)) return;
-    selectedRow = index;
-    repaint();
+    setSelectedRow(index);
+    flushChanges();
 }
 
 int qelRestaurantSalesReceipt::getLineId(int index) const {
@@ -148,31 +152,32 @@ void qelRestaurantSalesReceipt::setLineQuantityAdjustable(int index, int flag) {
     int& adjustable = lines[static_cast<size_t>(index)].quantityAdjustable;
     if (adjustable == flag) return;
     adjustable = flag;
-    repaint();
+    invalidateLine(index);
+    flushChanges();
 }
 
 void qelRestaurantSalesReceipt::setLineProductId(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].productId = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineSku(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].sku = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineSerialNumber(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].serialNumber = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineName(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].name = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineEmployee(int index, const qelString& id, const qelString& name) {
@@ -180,7 +185,7 @@ void qelRestaurantSalesReceipt::setLineEmployee(int index, const qelString& id, 
     qelReceiptLine& line = lines[static_cast<size_t>(index)];
     line.employeeId = id;
     line.employeeName = name.isEmpty() ? id : name;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineCategory(int index, const qelString& id, const qelString& text) {
@@ -188,25 +193,25 @@ void qelRestaurantSalesReceipt::setLineCategory(int index, const qelString& id, 
     qelReceiptLine& line = lines[static_cast<size_t>(index)];
     line.categoryId = id;
     line.categoryText = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineServiceFlag(int index, int flag) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].isServiceProduct = flag;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineQuantityPrintedToKitchen(int index, int count) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].quantityPrintedToKitchen = count;
-    changed(true);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineUnitPrice(int index, double price) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].unitPrice = price;
-    changed(true);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineTaxInfo(int index, int taxExempt, int vatIncluded, double vatPerUnit,
@@ -219,7 +224,7 @@ void qelRestaurantSalesReceipt::setLineTaxInfo(int index, int taxExempt, int vat
     line.tax1Rate = rate1;
     line.tax2Rate = rate2;
     line.tax3Rate = rate3;
-    changed(true);
+    changed(index);
 }
 
 bool qelRestaurantSalesReceipt::setLineDiscount(int index, double value, int isAmount, qelString& message) {
@@ -229,32 +234,32 @@ bool qelRestaurantSalesReceipt::setLineDiscount(int index, double value, int isA
     if (!checkDiscount(index, value, isAmount, message)) return false;
     line.discountValue = value;
     line.discountIsAmount = isAmount;
-    changed(true);
+    changed(index);
     return true;
 }
 
 void qelRestaurantSalesReceipt::setLineDate(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].date = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineTime(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].time = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineDueDate(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].dueDate = text;
-    changed(false);
+    changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineSeat(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].seatOrCheckNo = text;
-    changed(false);
+    changed(index);
 }
 
 // --- per-line getters ---

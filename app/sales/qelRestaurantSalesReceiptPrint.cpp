@@ -418,7 +418,7 @@ void qelRestaurantSalesReceipt::printReceipt() {
     content.paid = paidAmountText.toDouble(-1);
 
     for (int copy = 0; copy < copies; ++copy) {
-        recompute();
+        ensureTotals();
         content.subtotal = subtotal;
         content.tax = tax;
         content.discount = discount;

@@ -27,22 +27,6 @@ qelString money(double value) { return qelString::fromDouble(value, 2); }
 
 }  // namespace
 
-// The cell columns of the item rows, from the right edge leftwards, each
-// overlapping its right neighbour by one pixel.
-struct qelRestaurantSalesReceipt::Columns {
-    int buttonWidth = 0;
-    int amountX = 0;
-    int deleteX = 0;
-    int plusX = 0;
-    int quantityX = 0;
-    int quantityWidth = 0;
-    int minusX = 0;
-    int checkX = 0;
-    int checkWidth = 0;
-    int textX = 0;
-    int textWidth = 0;
-};
-
 qelRestaurantSalesReceipt::Columns qelRestaurantSalesReceipt::layoutColumns(qelDrawable* g,
                                                                              const qelRect& body) const {
     Columns c;
@@ -64,8 +48,11 @@ qelRestaurantSalesReceipt::Columns qelRestaurantSalesReceipt::layoutColumns(qelD
 
 void qelRestaurantSalesReceipt::paint(qelDrawable* g, const qelRect& area) {
     if (!g) return;
+    layout.valid = false;
+    damage = Damage();
     g->clearRect(area);
     if (!isShowing()) return;
+    ensureTotals();
     pageRows = 0;
     g->fillRectWithColor(area, getBackgroundColor());
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
@@ -81,6 +68,15 @@ void qelRestaurantSalesReceipt::paint(qelDrawable* g, const qelRect& area) {
     limit = paintTotals(g, body, rowY, limit, lh);
     paintRows(g, body, c, rowY, limit, lh);
     g->drawRectWithColor(area, grey);
+    layout.valid = true;
+    layout.bounds = qelRect(getX(), getY(), getWidth(), getHeight());
+    layout.area = area;
+    layout.body = body;
+    layout.columns = c;
+    layout.lineHeight = lh;
+    layout.rowsTop = rowY;
+    layout.rowsLimit = limit;
+    layout.totalRows = static_cast<int>(totalRows().size());
 }
 
 void qelRestaurantSalesReceipt::paintTitleBand(qelDrawable* g, const qelRect& area, int lh) {
@@ -140,13 +136,9 @@ int qelRestaurantSalesReceipt::paintFooterTexts(qelDrawable* g, const qelRect& b
     return limit;
 }
 
-int qelRestaurantSalesReceipt::paintTotals(qelDrawable* g, const qelRect& body, int rowY, int limit, int lh) {
-    struct Row {
-        qelString label;
-        double value;
-        bool separator;
-    };
-    std::vector<Row> rows;
+// The totals block from the bottom up: the total first, the separator last.
+std::vector<qelRestaurantSalesReceipt::TotalRow> qelRestaurantSalesReceipt::totalRows() const {
+    std::vector<TotalRow> rows;
     rows.push_back({u"TOTAL:", tax + subtotal + surcharge + tipAmount - discount, false});
     if (tipValue > 0.0) {
         qelString label(u"TIP AMOUNT:");
@@ -158,8 +150,12 @@ int qelRestaurantSalesReceipt::paintTotals(qelDrawable* g, const qelRect& body, 
     rows.push_back({u"DISCOUNT:", discount, false});
     rows.push_back({u"SUBTOTAL:", subtotal, false});
     rows.push_back({qelString(), 0.0, true});
+    return rows;
+}
+
+int qelRestaurantSalesReceipt::paintTotals(qelDrawable* g, const qelRect& body, int rowY, int limit, int lh) {
     const int valueWidth = g->getTextWidth(qelString(u"0000000000000.00"));
-    for (const Row& r : rows) {
+    for (const TotalRow& r : totalRows()) {
         const qelRect row(body.x, limit - lh + 1, body.width, lh);
         if (row.y < rowY) break;
         if (r.separator) {
@@ -187,11 +183,13 @@ void qelRestaurantSalesReceipt::paintRows(qelDrawable* g, const qelRect& body, c
         paintRow(g, lines[static_cast<size_t>(i)], c, qelRect(body.x, rowY, body.width, lh), i == selectedRow);
         rowY += lh;
     }
+    layout.gap = gap;
+    layout.firstRow = firstVisibleRow;
+    layout.lastRow = lastVisibleRow;
     paintScrollArrows(g, body, limit - gap, gap);
 }
 
-void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row,
-                                         int selected) {
+void qelRestaurantSalesReceipt::placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const {
     line.rowRect = row;
     line.checkRect = qelRect(c.checkX, row.y, c.checkWidth, row.height);
     line.minusRect = qelRect(c.minusX, row.y, c.buttonWidth, row.height);
@@ -203,6 +201,11 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
     if (!line.serialNumber.isEmpty() || line.isAddOn)
         line.minusRect = line.plusRect = qelRect(-1, row.y, -1, row.height);
     if (line.isAddOn) line.checkRect = qelRect(-1, row.y, -1, row.height);
+}
+
+void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row,
+                                         int selected) {
+    placeRow(line, c, row);
     if (selected) {
         g->fillSelectionRect(row);
         g->setTextColor(defaultSelectionForegroundColor());
@@ -248,7 +251,10 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
 void qelRestaurantSalesReceipt::paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap) {
     scrollUpRect = scrollDownRect = qelRect();
     const int last = static_cast<int>(lines.size()) - 1;
-    if (firstVisibleRow <= 0 && lastVisibleRow >= last) return;
+    layout.arrows = !(firstVisibleRow <= 0 && lastVisibleRow >= last);
+    layout.upEnabled = firstVisibleRow > 0;
+    layout.downEnabled = lastVisibleRow < last;
+    if (!layout.arrows) return;
     const int aw = std::min(body.width / 2, 24);
     scrollDownRect = qelRect(body.getRight() - aw + 1, top, aw, gap);
     scrollUpRect = qelRect(scrollDownRect.x - aw, top, aw, gap);
@@ -282,13 +288,13 @@ void qelRestaurantSalesReceipt::mousePressed(MouseEvent* event) {
             break;
         }
     if (hit < 0) {
-        repaint();
+        invalidateAll();
         return;
     }
     selectedRow = hit;
-    repaint();
+    invalidateAll();
     if (isEnabled()) clickLine(hit, event);
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::mouseDoubleClicked(MouseEvent* event) { mousePressed(event); }
@@ -338,21 +344,21 @@ void qelRestaurantSalesReceipt::keyUp(KeyEvent*) {
     if (selectedRow <= 0) return;
     --selectedRow;
     scrollToSelectionAbove();
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::keyDown(KeyEvent*) {
     if (selectedRow >= static_cast<int>(lines.size()) - 1) return;
     ++selectedRow;
     scrollToSelectionBelow();
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::keyPageUp(KeyEvent*) {
     if (selectedRow <= 0) return;
     selectedRow = std::max(0, selectedRow - pageRows);
     scrollToSelectionAbove();
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::keyPageDown(KeyEvent*) {
@@ -360,13 +366,13 @@ void qelRestaurantSalesReceipt::keyPageDown(KeyEvent*) {
     if (selectedRow >= count - 1) return;
     selectedRow = lastVisibleRow = std::min(count - 1, selectedRow + pageRows);
     firstVisibleRow = std::max(0, selectedRow - pageRows + 1);
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::keyHome(KeyEvent*) {
     if (selectedRow <= 0) return;
     selectedRow = firstVisibleRow = 0;
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::keyEnd(KeyEvent*) {
@@ -374,7 +380,7 @@ void qelRestaurantSalesReceipt::keyEnd(KeyEvent*) {
     if (selectedRow >= count - 1) return;
     selectedRow = lastVisibleRow = count - 1;
     firstVisibleRow = std::max(0, count - pageRows);
-    repaint();
+    invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::mouseWheel(MouseEvent* event) {
@@ -394,5 +400,5 @@ void qelRestaurantSalesReceipt::stepSelection(int steps) {
         selectedRow = std::max(selectedRow - steps, 0);
         scrollToSelectionAbove();
     }
-    repaint();
+    invalidateAll();
 }

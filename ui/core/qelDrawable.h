@@ -51,6 +51,10 @@ public:
     bool createCompatible(qelDrawable* other, int width, int height);
     void releaseBuffer();
     void blit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY);
+    // Moves what stands in rect dy pixels down (up when negative) within it,
+    // as a list scrolls; the pixels it uncovers keep what they held. False,
+    // with nothing moved, where the surface cannot (the caller draws anew).
+    bool moveRect(const qelRect& rect, int dy) { return platformGraphic.moveRect(rect, dy); }
     void stretchBlit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY,
                      int sourceWidth, int sourceHeight);
     void paintHook() { platformGraphic.paintHook(); }

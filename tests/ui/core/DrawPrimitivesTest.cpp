@@ -209,3 +209,20 @@ TEST_F(PrimitiveTest, WordsArePackedFromTheEnd) {
 }
 
 }  // namespace
+
+TEST_F(PrimitiveTest, MoveRectShiftsTheRowsWithinItAndLeavesTheUncoveredOnes) {
+    DrawSurface s(6, 9);
+    s.g.fillRectWithColor(qelRect(0, 0, 7, 10), white);
+    for (int x = 0; x < 6; ++x) s.g.setPixel(x, 2, red);
+    s.g.setPixel(2, 5, red);
+    s.g.setPixel(0, 6, red);
+    // Rows 1 to 6, columns 1 to 4, two rows up: row 2 leaves the rectangle,
+    // rows 5 and 6 stay as they were; the columns outside do not move.
+    ASSERT_TRUE(s.g.moveRect(qelRect(1, 1, 4, 6), -2));
+    EXPECT_EQ(s.art(qelRect(0, 0, 6, 8), red), (Art{"......", "......", "#....#", "..#...", "......", "..#...",
+                                                     "#.....", "......"}));
+    // And down again by one.
+    ASSERT_TRUE(s.g.moveRect(qelRect(1, 1, 4, 6), 1));
+    EXPECT_EQ(s.art(qelRect(0, 0, 6, 8), red), (Art{"......", "......", "#....#", "......", "..#...", "......",
+                                                     "#.#...", "......"}));
+}

@@ -1,6 +1,8 @@
 #include "ui/core/win32/Win32DeviceContext.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 Win32DeviceContext::Win32DeviceContext(Kind k, int dpi) : kind(k), resolution(dpi > 0 ? dpi : 96) {}
 
@@ -81,4 +83,23 @@ void Win32DeviceContext::fillPixels(int x, int y, int w, int h, std::uint32_t pa
         std::fill(line + left, line + right, pixel);
     }
     cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+}
+
+bool Win32DeviceContext::movePixels(int x, int y, int w, int h, int dy) const {
+    if (!cr || kind != ownImage) return false;
+    int left = std::max(x, 0), top = std::max(y, 0);
+    int right = std::min(x + w, imageWidth), bottom = std::min(y + h, imageHeight);
+    if (right <= left || bottom - top <= std::abs(dy)) return true;
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
+    auto row = [&](int r) { return data + static_cast<std::ptrdiff_t>(r) * stride + left * 4; };
+    // Rows are taken before they are written over.
+    if (dy < 0)
+        for (int r = top; r < bottom + dy; ++r) std::memmove(row(r), row(r - dy), bytes);
+    else
+        for (int r = bottom - 1; r >= top + dy; --r) std::memmove(row(r), row(r - dy), bytes);
+    cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    return true;
 }

@@ -47,6 +47,10 @@ public:
     // Fills whole pixels with a packed colour, clipped to the surface: written
     // straight into an own image, else through cairo.
     void fillPixels(int x, int y, int w, int h, std::uint32_t packed) const;
+    // Moves the pixels of a rectangle of an own image dy rows within it (up
+    // when negative); the rows it leaves keep what they held. False, with
+    // nothing moved, on any other kind of surface.
+    bool movePixels(int x, int y, int w, int h, int dy) const;
 
 private:
     Win32DeviceContext(Kind kind, int dpi);

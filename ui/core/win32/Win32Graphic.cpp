@@ -280,6 +280,10 @@ bool Win32Graphic::fillRectWithColor(const qelRect& rect, qelColor color) {
     return true;
 }
 
+bool Win32Graphic::moveRect(const qelRect& rect, int dy) {
+    return ready() && deviceContext->movePixels(rect.x, rect.y, rect.width, rect.height, dy);
+}
+
 bool Win32Graphic::drawLine(int x1, int y1, int x2, int y2) {
     if (!ready()) return false;
     if (deviceContext->cairo()) rasterLine(deviceContext, deviceContext->textColor, x1, y1, x2, y2);

@@ -61,6 +61,7 @@ public:
     // --- fills, outlines, lines ---
     bool fillRect(const qelRect& rect);
     bool fillRectWithColor(const qelRect& rect, qelColor color);
+    bool moveRect(const qelRect& rect, int dy);
     bool drawLine(int x1, int y1, int x2, int y2);
     bool drawRect(const qelRect& rect);
     bool drawFocusRect(const qelRect& rect);

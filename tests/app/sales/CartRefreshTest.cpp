@@ -1,0 +1,121 @@
+// A scan draws only the rows and totals it changed: what the screen shows
+// after each scan is what a whole paint of the ticket shows, pixel for
+// pixel, while the ticket fills, scrolls, takes an add-on under a line
+// above and steps a quantity.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/app/sales/SaleScreenTestSupport.h"
+
+namespace {
+
+using namespace saletest;
+
+// The window's screen image, 0xRRGGBB per pixel.
+std::vector<std::uint32_t> screenPixels(qelWindow& w) {
+    std::vector<std::uint32_t> out;
+    SDL_Surface* s = w.getPeer() ? SDL_GetWindowSurface(static_cast<SDL_Window*>(w.getPeer()->getNativeHandle()))
+                                 : nullptr;
+    if (!s || s->format->BytesPerPixel != 4) return out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r = 0, g = 0, b = 0;
+            SDL_GetRGB(row[x], s->format, &r, &g, &b);
+            out.push_back((static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b);
+        }
+    }
+    return out;
+}
+
+// The pixels of a rectangle of the back buffer, 0xRRGGBB.
+std::vector<std::uint32_t> bufferPixels(App_SaleDialog& d, const qelRect& r) {
+    std::vector<std::uint32_t> out;
+    qelGraphics& back = d.getModalState()->backBuffer.back;
+    for (int y = r.y; y <= r.getBottom(); ++y)
+        for (int x = r.x; x <= r.getRight(); ++x) {
+            const qelColor c = back.getPixel(x, y);
+            out.push_back((static_cast<std::uint32_t>(c.red) << 16) | (static_cast<std::uint32_t>(c.green) << 8) |
+                          c.blue);
+        }
+    return out;
+}
+
+int differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
+class CartRefreshTest : public SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        installSaleScreens(&later);
+    }
+    qelRect cartRect(App_SaleDialog& d) const {
+        return qelRect(d.cart.getX(), d.cart.getY(), d.cart.getWidth(), d.cart.getHeight());
+    }
+    // Where each shown row and its plus button stand for the mouse.
+    static std::vector<int> rowTops(App_SaleDialog& d) {
+        std::vector<int> tops;
+        for (int i = d.cart.getFirstVisibleRow(); i <= d.cart.getLastVisibleRow(); ++i) {
+            tops.push_back(d.cart.getLines()[static_cast<size_t>(i)].rowRect.y);
+            tops.push_back(d.cart.getLines()[static_cast<size_t>(i)].plusRect.y);
+        }
+        return tops;
+    }
+    // The screen as the changes left it against the ticket painted whole.
+    void expectAsAWholePaint(App_SaleDialog& d, const std::string& when) {
+        const std::vector<std::uint32_t> screen = screenPixels(d);
+        ASSERT_FALSE(screen.empty()) << "the window shows a surface";
+        const std::vector<std::uint32_t> changed = bufferPixels(d, cartRect(d));
+        const std::vector<int> rows = rowTops(d);
+        d.cart.repaint();
+        EXPECT_EQ(differences(bufferPixels(d, cartRect(d)), changed), 0) << when;
+        EXPECT_EQ(rowTops(d), rows) << when << ": the mouse finds the rows where they stand";
+        EXPECT_EQ(differences(screenPixels(d), screen), 0) << when << ": the screen showed every change";
+    }
+    LaterScreens later;
+};
+
+TEST_F(CartRefreshTest, EachScanLeavesTheTicketAsAWholePaintDrawsIt) {
+    for (int i = 1; i <= 40; ++i) {
+        const std::u16string n = std::u16string(i < 10 ? u"0" : u"") + str(qelString::fromInt(i));
+        addProduct((u"S" + n).c_str(), (u"Shelf item number " + n).c_str(), 1.25 * i, false, 0.0,
+                   i == 3 ? u"extras" : u"");
+    }
+    later.addOns = {{u"Gift wrap", u"2.00"}};
+    App_SaleDialog screen{qelString()};
+    runNewOrder(screen, [&](App_SaleDialog& d) {
+        d.repaint();
+        int pageRows = 0;
+        for (int i = 1; i <= 40; ++i) {
+            const std::u16string n = std::u16string(i < 10 ? u"0" : u"") + str(qelString::fromInt(i));
+            scan(d, u"S" + n);
+            if (i == 1) pageRows = d.cart.getPageRows();
+            expectAsAWholePaint(d, "after scan " + std::to_string(i));
+            if (HasFailure()) break;
+        }
+        EXPECT_EQ(lineCount(d), 41) << "40 lines and the add-on of the third";
+        EXPECT_LT(pageRows, 41) << "the ticket scrolled";
+        EXPECT_GT(d.cart.getFirstVisibleRow(), 0);
+        // A line high up steps its quantity; the totals follow.
+        d.cart.keyHome(nullptr);
+        expectAsAWholePaint(d, "scrolled to the top");
+        const qelRect plus = d.cart.getLines()[0].plusRect;
+        clickIn(d, plus.x + plus.width / 2, plus.y + plus.height / 2);
+        expectAsAWholePaint(d, "after +");
+        saveScreenshot(d, "sale-screen-forty-lines");
+        d.modified = 0;
+        d.cart.clearModified();
+    });
+}
+
+}  // namespace
