@@ -191,8 +191,13 @@ int IDatabase::rowExists(RecordsetEntry& e, int64_t row) {
 }
 
 void IDatabase::settleDeferredCounts() {
-    for (auto& e : recordsets)
-        if (e->open && !e->countKnown) RecountRecordset(e->handle);
+    for (auto& e : recordsets) {
+        if (!e->open || e->countKnown) continue;
+        // A first page left unread is read now, as the rows stand before the
+        // write; when it is short it tells the count without counting.
+        if (e->firstPagePending) FetchPage(e->handle, e->pageStart, PageSize);
+        if (!e->countKnown) RecountRecordset(e->handle);
+    }
 }
 
 int IDatabase::RecordsetGetCurrentRow(int handle, int64_t& row) {
