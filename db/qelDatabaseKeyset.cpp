@@ -15,8 +15,10 @@ qelDatabase::PagePlan qelDatabase::offsetPlan(const RecordsetEntry& e, int64_t p
     int64_t count = pageSize;
     qelString order = e.orderText;
     // A page in the second half is read from the end in reverse order, so
-    // that no query skips more than half of the rows.
-    if (e.countKnown && pageStart >= 0 && pageSize >= 1 && e.reverseOrderText.length() > 0 &&
+    // that no query skips more than half of the rows; not under a count that
+    // stopped at its limit, whose end is not the end of the rows.
+    const bool countCapped = e.countLimit > 0 && e.recordCount >= e.countLimit;
+    if (e.countKnown && !countCapped && pageStart >= 0 && pageSize >= 1 && e.reverseOrderText.length() > 0 &&
         pageStart > e.recordCount / 2) {
         plan.reversed = plan.fromEnd = true;
         order = e.reverseOrderText;

@@ -272,6 +272,26 @@ TEST_P(RecordsetTest, KeysetPagesShowEveryRowOnceForwardsAndBackwardsWithTiesAnd
     }
 }
 
+TEST_P(RecordsetTest, ACappedCountPagesItsLastRowsFromTheStartNotFromTheTrueEnd) {
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < 300; ++i) add({{"LastName", q("N" + std::to_string(1000 + i))}, {"Notes", q(std::to_string(i))}});
+    ASSERT_TRUE(s.db.CommitTransaction());
+    // The count stops at 101 of the 300 rows; the rows near it are still the
+    // ones at those places in the order, not the last rows of all.
+    int h = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetSetCountLimit(h, 101));
+    ASSERT_TRUE(s.db.RecordsetOpen(h, q("Customer"), q("LastName"), 1)) << s.lastError();
+    int64_t n = -1;
+    ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, n));
+    EXPECT_EQ(n, 101);
+    for (int64_t r : {100, 60, 99, 51, 0, 100}) {
+        ASSERT_TRUE(s.db.RecordsetMoveTo(h, r)) << r;
+        EXPECT_EQ(field(h, "Notes"), std::to_string(r)) << "row " << r;
+    }
+    s.db.RecordsetClose(h);
+}
+
 TEST_P(RecordsetTest, UpdateWritesOnlyTheChangedColumnsOfTheRow) {
     qelString key = add({{"LastName", q("Keep")}, {"Notes", q("  padded  ")}, {"City", q("Old")}});
     int h = openWith({RecordsetFilter(q("qeluid"), q("="), key)});
