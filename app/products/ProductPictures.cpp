@@ -2,6 +2,7 @@
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelFile.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 
@@ -16,20 +17,16 @@ bool onlyKeyCharacters(const qelString& text, bool digitsOnly) {
     return true;
 }
 
-qelString inImagesFolder(const qelString& fileName) {
-    return getApplication().getImagesFolder() + getPathSeparator() + fileName;
-}
-
 }  // namespace
 
 qelString productPicturePath(const qelString& nativeId) {
     if (!onlyKeyCharacters(nativeId, true)) return qelString();
-    return inImagesFolder(qelString(u"product_") + nativeId + u".gif");
+    return standardButtonImagePath(qelString(u"product_") + nativeId + u".gif");
 }
 
 qelString categoryPicturePath(const qelString& categoryKey) {
     if (!onlyKeyCharacters(categoryKey, false)) return qelString();
-    return inImagesFolder(qelString(u"cat_") + categoryKey + u".gif");
+    return standardButtonImagePath(qelString(u"cat_") + categoryKey + u".gif");
 }
 
 qelString buttonPicturePath(const qelString& pictureName) {
@@ -38,5 +35,5 @@ qelString buttonPicturePath(const qelString& pictureName) {
         const char16_t c = pictureName.charAt(i);
         if (c < 0x20 || c == 0x7f || c == u'/' || c == u'\\' || c == u':') return qelString();
     }
-    return inImagesFolder(pictureName);
+    return standardButtonImagePath(pictureName);
 }

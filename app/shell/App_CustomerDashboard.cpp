@@ -19,13 +19,12 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTheme.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 
 constexpr int fill = qelTablePanel::fillSize;
 constexpr int kReturnAttempts = 5;
-
-qelString picture(const char16_t* file) { return getApplication().getImagesFolder() + getPathSeparator() + file; }
 
 qelString logoutCaption() {
     qelString user = getApplication().getUserName();
@@ -125,7 +124,7 @@ void App_CustomerDashboard::buildToolBar() {
     const qelColor face = themeWindowBackgroundColor();
     const qelColor text = themeWindowForegroundColor();
     auto button = [&](const char16_t* caption, int id, const char16_t* file) {
-        toolBar.addButton(caption, id, picture(file), 1, 2, 1, face, text);
+        toolBar.addButton(caption, id, standardButtonImagePath(file), 1, 2, 1, face, text);
     };
     auto gapAndSeparator = [&] {
         toolBar.addSpace(10);
@@ -141,7 +140,7 @@ void App_CustomerDashboard::buildToolBar() {
         button(u"Return Rental", ReturnRentalCommand, u"returnrental.gif");
     }
     gapAndSeparator();
-    toolBar.addMenuButton(u"Work Shift", WorkShiftCommand, picture(u"clockin.gif"), 1, 2, face, text);
+    toolBar.addMenuButton(u"Work Shift", WorkShiftCommand, standardButtonImagePath(u"clockin.gif"), 1, 2, face, text);
     if (!edition.isSalon()) {
         toolBar.addPopupItem(WorkShiftCommand, u"Clock In", ClockInCommand);
         toolBar.addPopupItem(WorkShiftCommand, u"Clock Out", ClockOutCommand);
@@ -152,7 +151,7 @@ void App_CustomerDashboard::buildToolBar() {
         toolBar.addPopupItem(WorkShiftCommand, u"Close Cashier Shift", CloseCashierShiftCommand);
     }
     gapAndSeparator();
-    toolBar.addButton(logoutCaption(), LogoutCommand, picture(u"logout.gif"), 1, 2, 1, face, text);
+    toolBar.addButton(logoutCaption(), LogoutCommand, standardButtonImagePath(u"logout.gif"), 1, 2, 1, face, text);
     gapAndSeparator();
     button(u"Toggle Theme", ToggleThemeCommand, u"toggletaxable.gif");
     toolBar.setActionHandler(this);

@@ -15,12 +15,11 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelTheme.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 
 constexpr int fill = qelTablePanel::fillSize;
-
-qelString picture(const char16_t* file) { return getApplication().getImagesFolder() + getPathSeparator() + file; }
 
 const char16_t* const kNoCustomerTitle = u"No customer selected";
 
@@ -52,7 +51,7 @@ void App_CustomerDashboard::buildCustomerView() {
     for (const auto& b : buttons) {
         b.button->setText(b.caption);
         b.button->setActionHandler(this);
-        b.button->setImage(picture(b.file));
+        b.button->setImage(standardButtonImagePath(b.file));
         if (b.themed) continue;
         b.button->setBackgroundColor(b.background);
         b.button->setForegroundColor(b.text);

@@ -14,6 +14,7 @@
 #include "ui/core/qelTheme.h"
 #include "ui/core/qelWindow.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelPopupMenu.h"
 
 namespace {
@@ -23,10 +24,6 @@ constexpr int fill = qelTablePanel::fillSize;
 void addTracks(qelTablePanel& panel, std::initializer_list<int> columns, std::initializer_list<int> rows) {
     for (int c : columns) panel.addColumn(c);
     for (int r : rows) panel.addRow(r);
-}
-
-qelString imagePath(const char16_t* name) {
-    return getApplication().getImagesFolder() + getPathSeparator() + name;
 }
 
 enum ExportChoice { exportSqlServer = 1, exportMariaDb, exportDb2, exportSqlite, exportScript };
@@ -39,9 +36,9 @@ App_LoginPanel::~App_LoginPanel() = default;
 
 void App_LoginPanel::configureControls() {
     loginButton.setText(u"Login");
-    loginButton.setImage(imagePath(u"login.gif"));
+    loginButton.setImage(standardButtonImagePath(u"login.gif"));
     exitButton.setText(u"Exit");
-    exitButton.setImage(imagePath(u"exit.gif"));
+    exitButton.setImage(standardButtonImagePath(u"exit.gif"));
     loginButton.setActionHandler(this);
     exitButton.setActionHandler(this);
 
@@ -86,8 +83,8 @@ void App_LoginPanel::layout(const qelString&, const qelString& version) {
 
     const qelColor face = themeWindowBackgroundColor();
     const qelColor text = themeWindowForegroundColor();
-    toolBar.addButton(u"Rebuild Database", RebuildCommand, imagePath(u"rebuilddatabase.gif"), 1, 2, 0, face, text);
-    toolBar.addButton(u"Export Database", ExportCommand, imagePath(u"exportdatabase.gif"), 1, 2, 0, face, text);
+    toolBar.addButton(u"Rebuild Database", RebuildCommand, standardButtonImagePath(u"rebuilddatabase.gif"), 1, 2, 0, face, text);
+    toolBar.addButton(u"Export Database", ExportCommand, standardButtonImagePath(u"exportdatabase.gif"), 1, 2, 0, face, text);
     toolBar.setActionHandler(this);
 }
 

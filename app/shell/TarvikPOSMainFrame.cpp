@@ -1,23 +1,24 @@
 #include "app/shell/TarvikPOSMainFrame.h"
 
+#include "app/shell/App_ChangePassword.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
 #include "app/shell/DatabaseVersion.h"
-#include "app/shell/App_ChangePassword.h"
 #include "app/shell/LoginCheck.h"
 #include "app/shell/LoginSetup.h"
 #include "app/shell/SchemaBuild.h"
 #include "db/qelDatabase.h"
-#include "records/EmployeePermissions.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelUtilities.h"
+#include "records/EmployeePermissions.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/win32/Win32Message.h"
 #include "ui/core/win32/Win32Window.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ const char16_t* const kAdminCard = u"Admin";
 // Commands that reach the frame from elsewhere than its own command set.
 constexpr int kShowAdminCommand = 1;
 constexpr int kCloseCommand = 10;
-
-qelString imagesPath(const qelString& file) {
-    return getApplication().getImagesFolder() + getPathSeparator() + file;
-}
 
 // The window icon of the running edition.
 qelString editionIconName() {
@@ -53,7 +50,7 @@ qelString editionIconName() {
 
 TarvikPOSMainFrame::TarvikPOSMainFrame() {
     const App_Software& identity = App_Software::getInstance();
-    setIconPath(imagesPath(identity.getEditionName() + u".gif"));
+    setIconPath(standardButtonImagePath(identity.getEditionName() + u".gif"));
     setMaximized();
     setTitle(identity.getEditionDisplayName() + u"                Today's Date: " + getTodayDisplayDate());
     adminPanel.setExitEventListener(this);
@@ -119,7 +116,7 @@ void TarvikPOSMainFrame::showCurrentCard() {
 }
 
 void TarvikPOSMainFrame::windowOpened(WindowEvent*) {
-    setIcon(imagesPath(editionIconName()));
+    setIcon(standardButtonImagePath(editionIconName()));
     IDatabase* database = getApplication().getDatabase();
     if (!database) return;
     // A first start builds its new database without asking; the warning is for an older one.

@@ -8,6 +8,7 @@
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ qelString escapeLike(const qelString& text) {
     }
     return out;
 }
-
-qelString imagePath(const char16_t* file) { return standardButtonImagePath(qelString(file)); }
 
 }  // namespace
 
@@ -106,11 +105,11 @@ void qelIncrementalSearchDialog::windowOpening(WindowEvent*) {
     chosen = 0;
     resultKey = resultText = command = qelString();
     cancelButton.setText(qelString(u"Cancel"));
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(standardButtonImagePath(u"cancel.gif"), 0);
     selectButton.setText(qelString(u"Select"));
-    selectButton.setImage(imagePath(u"select.gif"), 0);
+    selectButton.setImage(standardButtonImagePath(u"select.gif"), 0);
     showAllButton.setText(qelString(u"Show All Records"));
-    showAllButton.setImage(imagePath(u"showall.gif"), 0);
+    showAllButton.setImage(standardButtonImagePath(u"showall.gif"), 0);
     for (qelButton* b : {&cancelButton, &selectButton, &showAllButton}) b->setActionHandler(this);
     searchLabel.setAlignment(2);
 
@@ -134,7 +133,7 @@ void qelIncrementalSearchDialog::windowOpening(WindowEvent*) {
         extra.button.setText(extra.caption);
         extra.button.setActionHandler(this);
         if (extra.caption.contains(u"New", false) || extra.caption.contains(u"Add", false))
-            extra.button.setImage(imagePath(u"add.gif"), 0);
+            extra.button.setImage(standardButtonImagePath(u"add.gif"), 0);
         pane->add(&extra.button, 6, static_cast<int>(i), 2);
     }
     pane->add(&selectButton, 6, 9);

@@ -5,6 +5,7 @@
 #include "ui/core/qelFont.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/win32/Win32Message.h"
+#include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelButtonGrid.h"
 
 namespace {
@@ -41,10 +42,6 @@ void addKeysTo(qelButtonGrid& grid, const KeyCap (&keys)[N]) {
         grid.addItem(key.caption, key.keyText ? qelString(key.keyText) : qelString(key.caption), qelString(),
                      defaultButtonBackgroundColor(), defaultButtonForegroundColor());
     }
-}
-
-qelString imagePath(const char16_t* file) {
-    return getApplication().getImagesFolder() + getPathSeparator() + file;
 }
 
 }  // namespace
@@ -105,10 +102,10 @@ void qelKeyboardDialog::windowOpening(WindowEvent*) {
     setSize(900, 450);
     setCentered(1);
     okButton.setText(u"OK");
-    okButton.setImage(imagePath(u"ok.gif"), 0);
+    okButton.setImage(standardButtonImagePath(u"ok.gif"), 0);
     okButton.setActionHandler(this);
     cancelButton.setText(u"Cancel");
-    cancelButton.setImage(imagePath(u"cancel.gif"), 0);
+    cancelButton.setImage(standardButtonImagePath(u"cancel.gif"), 0);
     cancelButton.setActionHandler(this);
     setUpGrid(*letterGrid, 10);
     setUpGrid(*digitGrid, 3);

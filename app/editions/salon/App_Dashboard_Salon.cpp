@@ -19,6 +19,7 @@
 #include "records/qelRecordStore.h"
 #include "ui/core/qelTheme.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelButton.h"
 
 namespace {
 constexpr int fill = qelTablePanel::fillSize;
@@ -42,9 +43,6 @@ qelString today() {
     qelString t;
     getTodayDate(t);
     return t;
-}
-qelString picture(const char16_t* file) {
-    return getApplication().getImagesFolder() + getPathSeparator() + file;
 }
 }  // namespace
 
@@ -70,7 +68,7 @@ void App_Dashboard_Salon::build() {
     commandGrid.setColumnCount(2);
     commandGrid.setLayoutMode(1);
     for (const auto& c : commands)
-        commandGrid.addItem(c.caption, c.key, picture(c.picture), themeButtonBackgroundColor(),
+        commandGrid.addItem(c.caption, c.key, standardButtonImagePath(c.picture), themeButtonBackgroundColor(),
                             themeButtonForegroundColor());
     commandGrid.setActionHandler(this);
     dayCalendar.setSelectionHandler(this);

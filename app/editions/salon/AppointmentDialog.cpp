@@ -65,23 +65,14 @@ void AppointmentDialog::windowOpening(WindowEvent*) {
         filterByStaff.setActionHandler(this);
         nameField.setPlaceholderText(u"Customer Name");
         telephoneField.setPlaceholderText(u"Customer Telephone");
-        const struct {
-            qelButton* button;
-            const char16_t* caption;
-            const char16_t* picture;
-        } buttons[] = {{&selectCustomerButton, u"Select Customer", nullptr},
-                       {&newCustomerButton, u"New Customer", nullptr},
-                       {&walkInButton, u"Walk-in Customer", nullptr},
-                       {&editServiceButton, u"Edit Service", u"edit.gif"},
-                       {&deleteServiceButton, u"Delete Service", u"delete.gif"},
-                       {&editNoteButton, u"Edit Note", nullptr},
-                       {&okButton, u"OK", u"ok.gif"},
-                       {&cancelButton, u"Cancel", u"cancel.gif"}};
-        for (const auto& b : buttons) {
-            b.button->setText(b.caption);
-            if (b.picture) b.button->setImage(getApplication().getImagesFolder() + getPathSeparator() + b.picture);
-            b.button->setActionHandler(this);
-        }
+        setUpButtons(this, {{&selectCustomerButton, u"Select Customer", nullptr},
+                            {&newCustomerButton, u"New Customer", nullptr},
+                            {&walkInButton, u"Walk-in Customer", nullptr},
+                            {&editServiceButton, u"Edit Service", u"edit.gif"},
+                            {&deleteServiceButton, u"Delete Service", u"delete.gif"},
+                            {&editNoteButton, u"Edit Note", nullptr},
+                            {&okButton, u"OK", u"ok.gif"},
+                            {&cancelButton, u"Cancel", u"cancel.gif"}});
         if (listener) {
             std::vector<qelProperty> list;
             listener->getServiceCategories(list);
