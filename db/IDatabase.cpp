@@ -97,6 +97,15 @@ int IDatabase::RecordsetSetWhereGroupByAndOrderByClause(int handle, const qelStr
     return 1;
 }
 
+int IDatabase::RecordsetSetCountClause(int handle, const qelString& clause, const qelSqlParams& params) {
+    RecordsetEntry* e =
+        unopenedEntry(handle, u"Invalid call", u"RecordsetSetCountClause cannot be called after opening the recordset");
+    if (!e) return 0;
+    e->rawCountClause = clause;
+    e->rawCountParams = params;
+    return 1;
+}
+
 int IDatabase::RecordsetSetDistinctClause(int handle, const qelString& columns) {
     RecordsetEntry* e = unopenedEntry(handle, u"Invalid function",
                                       u"RecordsetSetDistinctClause cannot be called after opening the recordset");

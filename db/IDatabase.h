@@ -94,6 +94,9 @@ public:
     // A condition used instead of the filter terms (it may end in ORDER BY);
     // params are bound to its '?' placeholders.
     int RecordsetSetWhereGroupByAndOrderByClause(int handle, const qelString& clause, const qelSqlParams& params = {});
+    // The same rows as that condition, written so that the database counts
+    // them faster (another plan); params are bound to its placeholders.
+    int RecordsetSetCountClause(int handle, const qelString& clause, const qelSqlParams& params);
     int RecordsetSetDistinctClause(int handle, const qelString& columns);
     // Counts no more than limit rows (0: all), so that a count of a search
     // matching many rows stops early; the recordset then holds that many.

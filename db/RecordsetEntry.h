@@ -23,6 +23,8 @@ struct RecordsetRow {
 };
 
 struct RecordsetEntry {
+    bool countsByOwnClause() const { return rawClause.length() > 0 && rawCountClause.length() > 0; }
+
     int handle = 0;
     int open = 0;
     int readOnly = 0;
@@ -39,6 +41,10 @@ struct RecordsetEntry {
     int64_t countLimit = 0;
     qelString rawClause;
     qelSqlParams rawClauseParams;
+    // The raw clause's rows written for a faster count, with its own values;
+    // empty: counted by the raw clause.
+    qelString rawCountClause;
+    qelSqlParams rawCountParams;
     std::vector<RecordsetFilter> filters;
     std::vector<ColumnInfo> columns;
     std::vector<RecordsetRow> rows;

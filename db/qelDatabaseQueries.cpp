@@ -66,10 +66,11 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
     e.selectParams = params;
     // The count is taken when first needed (the record count, a move beyond
     // the cached page, or before the next write).
-    e.countStatement = builder.countStatement(list, from, e.distinctClause);
+    const qelString countFrom = e.countsByOwnClause() ? builder.fromPart(table, e.rawCountClause) : from;
+    e.countStatement = builder.countStatement(list, countFrom, e.distinctClause);
     if (e.countLimit > 0 && databaseKind != KindSqlServer)
         e.countStatement = qelString(u"SELECT count(*) FROM (") + qelString(u"SELECT ") +
-                           (e.distinctClause.length() > 0 ? list : qelString(u"1 AS counted")) + from +
+                           (e.distinctClause.length() > 0 ? list : qelString(u"1 AS counted")) + countFrom +
                            builder.getDialect().paging(0, e.countLimit) + u") limited";
     e.clauseOrder = ownOrder;
     e.keysetSelect = qelString(u"SELECT ") + list + builder.fromPart(table, qelString()) + u" WHERE " +
@@ -203,7 +204,8 @@ int qelDatabase::RecountRecordset(int handle) {
         e->countKnown = 1;
         return 1;
     }
-    if (!readCount(e->countStatement, e->selectParams, e->recordCount)) return 0;
+    if (!readCount(e->countStatement, e->countsByOwnClause() ? e->rawCountParams : e->selectParams, e->recordCount))
+        return 0;
     e->countKnown = 1;
     return 1;
 }

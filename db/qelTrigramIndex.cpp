@@ -98,38 +98,64 @@ std::vector<qelString> qelTrigramIndex::indexedColumns(IDatabase& db, const qelS
     return names;
 }
 
-bool qelTrigramIndex::containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
-                                        const qelString& text, qelString& condition, qelSqlParams& params,
-                                        int64_t mostRows) {
-    if (columns.empty() || text.length() < MinimumLength) return false;
+namespace {
+
+// The index's query of the text in the columns; false when the index cannot
+// answer it.
+bool matchQuery(IDatabase& db, const qelString& table, const std::vector<qelString>& columns, const qelString& text,
+                qelString& query) {
+    if (columns.empty() || text.length() < qelTrigramIndex::MinimumLength) return false;
     // Characters, not code units: a pair of surrogates is one.
     int characters = 0;
     for (int i = 0; i < text.length(); ++i)
         if (text.charAt(i) < 0xDC00 || text.charAt(i) > 0xDFFF) ++characters;
-    if (characters < MinimumLength) return false;
-    const std::vector<qelString> indexed = indexedColumns(db, table);
+    if (characters < qelTrigramIndex::MinimumLength) return false;
+    const std::vector<qelString> indexed = qelTrigramIndex::indexedColumns(db, table);
     for (const qelString& c : columns)
         if (!containsName(indexed, c)) return false;
     // One phrase, its quotes doubled, in the named columns only.
-    qelString query(u"{");
+    query = qelString(u"{");
     for (size_t i = 0; i < columns.size(); ++i) {
         if (i > 0) query.appendChar(u' ');
         query.append(kSqlite.quoteIdentifier(columns[i]));
     }
     query = query + u"} : " + qelSqlDialect::enclose(text, u'"', u'"');
-    const qelString index = kSqlite.quoteIdentifier(indexName(table));
-    const qelString found = qelString(u"SELECT rowid FROM ") + index + u" WHERE " + index + u" MATCH ?";
-    if (mostRows > 0) {
-        // Counted only up to the limit: the index hands its rows out in order.
-        ReadOnlyCursor cursor;
-        const qelSqlStatement count{qelString(u"SELECT count(*) FROM (") + found + u" LIMIT ?)",
-                                    {qelSqlValue(query), qelSqlValue::integer(mostRows + 1)}};
-        if (!sqliteOf(db)->OpenCursor(cursor, count) || !cursor.FetchNext()) return false;
-        if (cursor.GetFieldValueAt(0).toInt64() > mostRows) return false;
-    }
-    // Marked as holding few rows: the planner then reads the rows the index
-    // found by their keys instead of walking the whole sort order for them.
-    condition = qelString(u"likelihood(\"NativeID\" IN (") + found + u"), 0.0001)";
+    return true;
+}
+
+qelString foundRows(const qelString& table) {
+    const qelString index = kSqlite.quoteIdentifier(qelTrigramIndex::indexName(table));
+    return qelString(u"SELECT rowid FROM ") + index + u" WHERE " + index + u" MATCH ?";
+}
+
+}  // namespace
+
+int64_t qelTrigramIndex::countFound(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                                    const qelString& text, int64_t mostRows, int64_t& lastKey) {
+    qelString query;
+    if (!matchQuery(db, table, columns, text, query)) return -1;
+    // Counted only up to the limit: the index hands its rows out in order.
+    ReadOnlyCursor cursor;
+    const qelSqlStatement count{qelString(u"SELECT count(*), max(rowid) FROM (") + foundRows(table) + u" LIMIT ?)",
+                                {qelSqlValue(query), qelSqlValue::integer(mostRows + 1)}};
+    if (!sqliteOf(db)->OpenCursor(cursor, count) || !cursor.FetchNext()) return -1;
+    lastKey = cursor.GetFieldValueAt(1).toInt64();
+    return cursor.GetFieldValueAt(0).toInt64();
+}
+
+bool qelTrigramIndex::containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                                        const qelString& text, qelString& condition, qelSqlParams& params,
+                                        Reading reading, int64_t firstFound) {
+    qelString query;
+    if (!matchQuery(db, table, columns, text, query)) return false;
+    qelString found = foundRows(table);
+    if (firstFound > 0) found = found + u" LIMIT " + qelString::fromInt64(firstFound);
+    // Marked as holding few rows, the planner reads the rows found by their
+    // keys; the unary plus keeps it from doing so, so that it walks the
+    // caller's order instead and stops at the end of the page.
+    condition = reading == ByKey ? qelString(u"likelihood(\"NativeID\" IN (") + found + u"), 0.0001)"
+                                 : qelString(u"+\"NativeID\" IN (") + found + u")";
     params.emplace_back(query);
     return true;
 }
+

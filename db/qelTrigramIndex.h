@@ -26,13 +26,26 @@ public:
     static bool build(IDatabase& db, const qelString& table, const std::vector<qelString>& columns, qelString& error);
     // The columns the table's index holds; empty when there is none.
     static std::vector<qelString> indexedColumns(IDatabase& db, const qelString& table);
+    // How the caller's statement reads the rows the index finds.
+    enum Reading {
+        // By their keys, then in the caller's order: for a few rows.
+        ByKey,
+        // Along the caller's order, each row checked against those found:
+        // for many rows, of which a first page turns up long before the last.
+        InOrder,
+    };
+    // The rows the index finds for the text in the columns, counted up to
+    // mostRows + 1 in the order of their keys, the last one's key in
+    // lastKey; -1 when it cannot answer: none, a column not in it, a text
+    // shorter than MinimumLength.
+    static int64_t countFound(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                              const qelString& text, int64_t mostRows, int64_t& lastKey);
     // The condition of the rows in which one of the columns contains text,
     // answered by the index (it finds the rows whose texts contain it in any
     // letter case; the caller's exact comparison keeps its own meaning);
-    // false when the index cannot answer: none, a column not in it, a text
-    // shorter than MinimumLength, or more than mostRows rows found (0: no
-    // limit), which a scan in the caller's order finds sooner.
+    // false when the index cannot answer. With firstFound, only the rows of
+    // the first that many keys found: a count that stops early needs no more.
     static bool containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
                                   const qelString& text, qelString& condition, qelSqlParams& params,
-                                  int64_t mostRows = 0);
+                                  Reading reading = ByKey, int64_t firstFound = 0);
 };

@@ -482,11 +482,12 @@ public:
         sqlite3_close(db);
     }
     bool ready() const { return count && page; }
-    // The number of matching rows; rows receives the page's row count, and
-    // the two statements' times are added up.
-    int64_t answer(const qelSqlParams& params, int& rows) {
+    // The number of matching rows (the count bound to its own values: it may
+    // be written for another plan than the page); rows receives the page's
+    // row count, and the two statements' times are added up.
+    int64_t answer(const qelSqlParams& countParams, const qelSqlParams& params, int& rows) {
         auto start = std::chrono::steady_clock::now();
-        bind(count, params);
+        bind(count, countParams);
         const int64_t matching = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int64(count, 0) : -1;
         sqlite3_reset(count);
         countMillis += elapsedMillis(start);
@@ -622,7 +623,7 @@ void typeWords(benchmark::State& state, qelIncrementalSearchDialog& dialog, sqli
             }
             int rows = 0;
             start = std::chrono::steady_clock::now();
-            const int64_t matching = plain->answer(dialog.getLastParams(), rows);
+            const int64_t matching = plain->answer(dialog.getLastCountParams(), dialog.getLastParams(), rows);
             f.plain += elapsedMillis(start);
             f.ours += took;
             // Each text's time and count, once.

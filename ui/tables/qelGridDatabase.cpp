@@ -153,6 +153,7 @@ qelString qelGridDatabase::getStoreError() {
 int qelGridDatabase::setWhereClause(const qelString& clause, const qelSqlParams& params) {
     whereClause = clause;
     whereParams = params;
+    countClause = qelString();
     return 1;
 }
 
@@ -164,6 +165,7 @@ int qelGridDatabase::open(const qelString& table, const qelString& sort, int asc
     for (const qelGridFilter& f : filters)
         db->RecordsetAddFilterColumn(handle, f.column, f.operatorText, f.value, f.option, f.isExpression);
     db->RecordsetSetWhereGroupByAndOrderByClause(handle, whereClause, whereParams);
+    if (!countClause.isEmpty()) db->RecordsetSetCountClause(handle, countClause, countParams);
     if (countLimit > 0) db->RecordsetSetCountLimit(handle, countLimit);
     if (db->RecordsetOpen(handle, table, sort, ascending)) {
         openFlag = 1;

@@ -30,6 +30,12 @@ public:
     // A condition for the next open in place of the filters; values are
     // bound to its '?' placeholders.
     int setWhereClause(const qelString& clause, const qelSqlParams& params = {});
+    // The same rows as the where clause, written so that the database counts
+    // them faster; a new where clause forgets it.
+    void setCountClause(const qelString& clause, const qelSqlParams& params) {
+        countClause = clause;
+        countParams = params;
+    }
     // The next opens count no more than limit rows (0: all).
     void setCountLimit(int64_t limit) { countLimit = limit; }
     // An open that the database's interrupt check cut short leaves the grid
@@ -57,6 +63,8 @@ private:
     qelString tableName;
     qelString whereClause;
     qelSqlParams whereParams;
+    qelString countClause;
+    qelSqlParams countParams;
     int64_t countLimit = 0;
     int pendingRow = 0;
     std::vector<FieldValue> pendingValues;

@@ -1,5 +1,6 @@
 #include "ui/tables/qelIncrementalSearchDialog.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "db/qelDatabase.h"
@@ -155,21 +156,33 @@ qelString qelIncrementalSearchDialog::likeTerm(const qelString& column) const {
     return column + u" like ? escape '!'";
 }
 
-void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params, bool countLimited) {
+qelString qelIncrementalSearchDialog::wholeCondition(const qelString& condition) const {
     qelString clause = baseFilter;
-    qelSqlParams bound = baseFilter.isEmpty() ? qelSqlParams() : baseParams;
-    if (!condition.isEmpty()) {
+    if (!condition.isEmpty())
         clause = clause.isEmpty() ? qelString(u"(") + condition + u")" : clause + u" and (" + condition + u")";
-        bound.insert(bound.end(), params.begin(), params.end());
-    }
     // Only the rows of the store the program runs for.
-    if (auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase())) {
+    if (dynamic_cast<qelDatabase*>(getApplication().getDatabase()))
         clause = clause.isEmpty() ? qelString(u"locationid = ?") : clause + u" and locationid = ?";
-        bound.emplace_back(db->GetLocationId());
+    return clause;
+}
+
+qelSqlParams qelIncrementalSearchDialog::wholeParams(const qelString& condition, const qelSqlParams& params) const {
+    qelSqlParams bound = baseFilter.isEmpty() ? qelSqlParams() : baseParams;
+    if (!condition.isEmpty()) bound.insert(bound.end(), params.begin(), params.end());
+    if (auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase())) bound.emplace_back(db->GetLocationId());
+    return bound;
+}
+
+void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params, bool countLimited,
+                                          const qelString& countCondition, const qelSqlParams& countParams) {
+    lastCondition = wholeCondition(condition);
+    lastParams = wholeParams(condition, params);
+    grid.setWhereClause(lastCondition, lastParams);
+    lastCountParams = lastParams;
+    if (!countCondition.isEmpty()) {
+        lastCountParams = wholeParams(countCondition, countParams);
+        grid.setCountClause(wholeCondition(countCondition), lastCountParams);
     }
-    lastCondition = clause;
-    lastParams = bound;
-    grid.setWhereClause(clause, bound);
     grid.setCountLimit(countLimited ? CountLimit + 1 : 0);
     if (openStoppedByKey()) {
         // The search runs again once the key is handled, unless the key
@@ -232,16 +245,45 @@ void qelIncrementalSearchDialog::runSearch() {
         condition += likeTerm(field);
         params.emplace_back(pattern);
     }
-    // The index finds the rows that can match; the LIKE terms keep their meaning.
-    qelString indexed;
-    qelSqlParams indexParams;
     IDatabase* db = getApplication().getDatabase();
-    if (db && qelTrigramIndex::containsCondition(*db, table, fields, text, indexed, indexParams, IndexedRowsLimit)) {
-        indexParams.insert(indexParams.end(), params.begin(), params.end());
-        openWith(indexed + u" and (" + condition + u")", indexParams);
-        return;
+    if (!db || !searchIndexed(*db, fields, text, condition, params)) openWith(condition, params, true);
+}
+
+bool qelIncrementalSearchDialog::searchIndexed(IDatabase& db, const std::vector<qelString>& fields,
+                                               const qelString& text, const qelString& likeTerms,
+                                               const qelSqlParams& likeParams) {
+    int64_t lastKey = 0;
+    const int64_t found = qelTrigramIndex::countFound(db, table, fields, text, SortedRowsLimit, lastKey);
+    if (found < 0) return false;
+    // The index finds the rows that can match; the LIKE terms keep their meaning.
+    auto indexed = [&](qelTrigramIndex::Reading reading, int64_t firstFound, qelString& condition,
+                       qelSqlParams& params) {
+        if (!qelTrigramIndex::containsCondition(db, table, fields, text, condition, params, reading, firstFound))
+            return false;
+        condition = condition + u" and (" + likeTerms + u")";
+        params.insert(params.end(), likeParams.begin(), likeParams.end());
+        return true;
+    };
+    qelString byKey, firstByKey, inOrder;
+    qelSqlParams byKeyParams, firstParams, inOrderParams;
+    if (!indexed(qelTrigramIndex::ByKey, 0, byKey, byKeyParams)) return false;
+    if (found <= SortedRowsLimit) {
+        openWith(byKey, byKeyParams);
+        return true;
     }
-    openWith(condition, params, true);
+    // More: counted up to the limit, mostly among the first rows found.
+    if (!indexed(qelTrigramIndex::ByKey, 4 * (CountLimit + 1), firstByKey, firstParams)) return false;
+    // Rows that hold the text densely turn up soon along the grid's order by
+    // LIKE alone; sparser ones are walked with each key checked against the
+    // keys found.
+    const bool dense = found * DenseShare > lastKey;
+    if (!dense && !indexed(qelTrigramIndex::InOrder, 0, inOrder, inOrderParams)) return false;
+    const qelString& page = dense ? likeTerms : inOrder;
+    const qelSqlParams& pageParams = dense ? likeParams : inOrderParams;
+    openWith(page, pageParams, true, firstByKey, firstParams);
+    // Too few of the first rows found passed the other terms: all are counted.
+    if (grid.isOpen() && grid.getRowCount() <= CountLimit) openWith(page, pageParams, true, byKey, byKeyParams);
+    return true;
 }
 
 void qelIncrementalSearchDialog::showAll() { openWith(qelString(), {}); }

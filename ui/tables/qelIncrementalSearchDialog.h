@@ -27,13 +27,19 @@
 #include "ui/widgets/qelSwitch.h"
 #include "ui/widgets/qelTextField.h"
 
+class IDatabase;
+
 class qelIncrementalSearchDialog : public qelDialog, public qelMouseHandler, public qelDataChangeHandler {
 public:
     // The most rows a search without an index counts.
     static const int64_t CountLimit = 1000;
-    // A text the index finds in more rows than this is searched without it:
-    // so many rows turn up sooner in the grid's order.
-    static const int64_t IndexedRowsLimit = 20000;
+    // A text the index finds in no more rows than this is counted in full
+    // and its rows read by their keys; one found in more is counted up to
+    // CountLimit, its page found along the grid's order.
+    static const int64_t SortedRowsLimit = 5000;
+    // Rows found among fewer keys than this many times their number hold
+    // the text densely.
+    static const int64_t DenseShare = 32;
 
     struct ExtraButton {
         qelString command;
@@ -69,6 +75,8 @@ public:
     // The condition of the last search and the values bound to it.
     const qelString& getLastCondition() const { return lastCondition; }
     const qelSqlParams& getLastParams() const { return lastParams; }
+    // The values bound to the last search's count.
+    const qelSqlParams& getLastCountParams() const { return lastCountParams; }
 
     // The components, for the screens' tests.
     qelGridDatabase grid;
@@ -91,8 +99,18 @@ private:
     void showAll();
     void selectCurrent();
     // Opens the grid on the base filter, the condition (when given) and the
-    // location; with countLimited the count stops beyond CountLimit.
-    void openWith(const qelString& condition, const qelSqlParams& params, bool countLimited = false);
+    // location; with countLimited the count stops beyond CountLimit. A count
+    // condition, the same rows written for a faster count, counts them.
+    void openWith(const qelString& condition, const qelSqlParams& params, bool countLimited = false,
+                  const qelString& countCondition = qelString(), const qelSqlParams& countParams = {});
+    // Opens the grid on a search that the table's trigram index answers;
+    // false when it cannot, or when LIKE alone finds the rows sooner.
+    bool searchIndexed(IDatabase& db, const std::vector<qelString>& fields, const qelString& text,
+                       const qelString& likeTerms, const qelSqlParams& likeParams);
+    // The base filter, the condition (when given) and the location, and
+    // the values bound to them.
+    qelString wholeCondition(const qelString& condition) const;
+    qelSqlParams wholeParams(const qelString& condition, const qelSqlParams& params) const;
     // Opens the grid so that a typed key stops the reads; true when one did.
     bool openStoppedByKey();
     void showCount(bool countLimited);
@@ -113,6 +131,7 @@ private:
     int chosen = 0;
     qelString lastCondition;
     qelSqlParams lastParams;
+    qelSqlParams lastCountParams;
     // Set while a search stopped by a key waits to run again.
     int searchAgain = 0;
     std::shared_ptr<int> liveness = std::make_shared<int>(0);

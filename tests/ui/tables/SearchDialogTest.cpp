@@ -367,5 +367,72 @@ TEST_P(PickerIndexTest, TheIndexIsMadeOverStandingRowsAndFollowsUpdatesAndDelete
     for (const qelString& table : s.db.ListTables()) EXPECT_EQ(table.indexOf(u"_trigram"), -1) << table.toUtf8();
 }
 
+// A table big enough for each way the index's rows are read: a text found
+// in few rows (read by their keys, counted in full), in many sparse rows
+// (the grid's order walked, each key checked against those found), in many
+// dense ones (LIKE along the grid's order), and many found of which few
+// pass the other terms (counted in full after all). Each shows the rows and
+// the count LIKE finds, in the grid's order.
+TEST_P(PickerIndexTest, EveryWayOfReadingTheRowsFoundShowsTheLikeRowsInOrder) {
+    if (GetParam() != Backend::SQLite) GTEST_SKIP() << "only SQLite has the index";
+    ASSERT_TRUE(s.db.AddColumn(q("Item"), q("Kind"), q("varchar"), 1, 1, 0, 0, 0, 0, 0, qelString()));
+    // 200,000 items whose names' order is not their keys' order: "zqx" in
+    // every 36th, "kind A" in every 360th of those.
+    constexpr int kItems = 200000;
+    ASSERT_TRUE(s.db.ExecuteSql(
+        q("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+          "INSERT INTO Item (qeluid, locationid, isactive, Name, Sku, Kind) "
+          "SELECT 'k' || i, '") + s.db.GetLocationId() +
+        q("', 'Y', printf('Item %06d%s', (i * 7919) % 200000, CASE WHEN i % 36 = 3 THEN ' zqx' ELSE '' END), "
+          "'S' || i, CASE WHEN i % 360 = 3 THEN 'A' ELSE 'B' END FROM n")));
+    ASSERT_EQ(dbtest::scalar(s.db, "SELECT count(*) FROM Item"), std::to_string(kItems));
+    struct Case {
+        const char16_t* text;
+        const char* kind;     // the base filter's kind, or none
+        bool capped;          // shown as more than the limit
+        const char* reading;  // a piece of the page's condition
+    };
+    const Case cases[] = {
+        {u"77 zqx", nullptr, false, "likelihood("},           // few
+        {u"zqx", nullptr, true, "+\"NativeID\" IN"},       // many, sparse
+        {u"tem", nullptr, true, "(Name like"},               // many, dense
+        {u"zqx", "A", false, "+\"NativeID\" IN"},          // many found, few pass
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> rows;
+        std::string label, condition;
+        run([&] {
+            qelIncrementalSearchDialog d;
+            setUpDialog(d);
+            if (c.kind) d.setBaseFilter(q("Kind = ?"), {qelSqlValue(qelString::fromUtf8(c.kind))});
+            answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
+                clickOn(dialog, dialog.searchText);
+                typeIn(dialog, c.text);
+                label = ascii(dialog.countLabel.getText());
+                condition = ascii(dialog.getLastCondition());
+                for (int64_t r = 0; r < dialog.grid.getRowCount(); ++r) {
+                    qelString name;
+                    dialog.grid.getCellValue(r, q("Name"), name);
+                    rows.push_back(name.toUtf8());
+                }
+                clickOn(dialog, dialog.cancelButton);
+            });
+            d.showModal(&host);
+        });
+        const std::string text = qelString(c.text).toUtf8();
+        std::string matching = "FROM Item WHERE (Name LIKE '%" + text + "%' OR Sku LIKE '%" + text + "%')";
+        if (c.kind) matching += std::string(" AND Kind = '") + c.kind + "'";
+        const std::string count = dbtest::scalar(s.db, "SELECT count(*) " + matching);
+        std::string shown;
+        for (const std::string& r : rows) shown += (shown.empty() ? "" : "|") + r;
+        EXPECT_EQ(label, c.capped ? "1000+ records" : count + " records") << text;
+        EXPECT_EQ(std::stoi(count) > 1000, c.capped) << text;
+        EXPECT_NE(condition.find(c.reading), std::string::npos) << text << ": " << condition;
+        EXPECT_EQ(shown, dbtest::scalar(s.db, "SELECT group_concat(Name, '|') FROM (SELECT Name " + matching +
+                                                   " ORDER BY Name LIMIT 1001)"))
+            << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PickerIndexTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          dbtest::backendName);
