@@ -53,6 +53,7 @@ bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const q
         size_t next = static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.c_str());
         if (!onlyBlanksFrom(sql, next)) *tail = static_cast<long>(next);
     }
+    boundTexts.assign(static_cast<size_t>(sqlite3_bind_parameter_count(statement)), std::string());
     if (!bind(params, 0, paramsUsed)) {
         finalize();
         return false;
@@ -104,12 +105,16 @@ void qelSqliteStatement::rewind() {
 bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
     // Bound as the UTF-8 the file stores: converting here costs less than
     // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
-    utf8.resize(text.size());
+    // A placeholder's own room stays as it is until it is bound again, so
+    // SQLite reads it in place instead of taking a copy.
+    const bool own = index >= 1 && static_cast<size_t>(index) <= boundTexts.size();
+    std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
+    out.resize(text.size());
     size_t i = 0;
-    for (; i < text.size() && text[i] < 0x80; ++i) utf8[i] = static_cast<char>(text[i]);
-    if (i < text.size()) utf8 = wideToUtf8(text);
-    if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
-        SQLITE_OK)
+    for (; i < text.size() && text[i] < 0x80; ++i) out[i] = static_cast<char>(text[i]);
+    if (i < text.size()) out = wideToUtf8(text);
+    if (sqlite3_bind_text(statement, index, out.data(), static_cast<int>(out.size()),
+                          own ? SQLITE_STATIC : SQLITE_TRANSIENT) == SQLITE_OK)
         return true;
     error = messageOf(connection);
     return false;
@@ -139,6 +144,8 @@ void qelSqliteStatement::reset() {
     }
     // A kept statement does not hold on to the room of a large text.
     if (utf8.capacity() > kKeptTextBytes) std::string().swap(utf8);
+    for (std::string& text : boundTexts)
+        if (text.capacity() > kKeptTextBytes) std::string().swap(text);
 }
 
 void qelSqliteStatement::finalize() {

@@ -63,6 +63,10 @@ private:
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     std::u16string error;
-    // The text bindText converts, kept for the next one.
+    // The texts bound to the placeholders, by position from 1: SQLite reads
+    // them where they stand, so each stays until its placeholder is bound
+    // again or the bindings are cleared.
+    std::vector<std::string> boundTexts;
+    // The text bindText converts for a placeholder beyond them.
     std::string utf8;
 };

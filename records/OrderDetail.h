@@ -59,8 +59,9 @@ public:
 
     bool clear();
     void afterLoad();
-    // The column texts of the line as saved.
-    std::vector<FieldValue> values() const;
+    // The column texts of the line as saved, into out (whose room a save of
+    // line after line keeps).
+    void valuesInto(std::vector<FieldValue>& out) const;
 
     bool isReturn() const { return ItemType.equalsNoCaseCStr(u"RETURN"); }
     // (Unit price + add-ons per unit) × quantity.

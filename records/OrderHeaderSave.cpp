@@ -70,7 +70,8 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
     RecordTransaction transaction(RecordTransaction::Whole);
     if (!transaction.begun(message)) return false;
     OrderSave steps(work, paymentList, replacePayments);
-    if (!steps.run(message) || !ReturnRecord::recordOrderReturns(work, message) || !transaction.commit(message))
+    if (!steps.run(message) || !ReturnRecord::recordOrderReturns(work, qeluid.isEmpty(), message) ||
+        !transaction.commit(message))
         return false;
     *this = work;
     return true;

@@ -212,10 +212,10 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
         line.CommissionRate = facts.commissionRate >= 0.01 - 1e-9 ? facts.commissionRate : 0.0;
     }
     if (!moveLineStock(line, facts, message)) return false;
-    std::vector<FieldValue> values = line.values();
-    if (!OrderDetail::table().schema().checkWidths(values, message)) return false;
+    line.valuesInto(lineValues);
+    if (!OrderDetail::table().schema().checkWidths(lineValues, message)) return false;
     qelString key, number;
-    if (!qelRecordStore::insert(OrderDetail::tableName(), values, key, number, message)) return false;
+    if (!qelRecordStore::insert(OrderDetail::tableName(), lineValues, key, number, message)) return false;
     line.qeluid = key;
     line.NativeID = number;
     return true;
@@ -266,8 +266,9 @@ bool OrderSave::writePayments(qelString& message) {
         message = u"The order's payments cannot be read";
         return false;
     }
+    // A key made by this save has no payments yet.
     std::vector<StoredPayment> storedPayments;
-    if (!readStoredPayments(order.qeluid, storedPayments, message)) return false;
+    if (!inserting && !readStoredPayments(order.qeluid, storedPayments, message)) return false;
     std::vector<qelString> listed, storedKeys;
     for (const OrderPayment& p : payments)
         if (!p.qeluid.isEmpty()) listed.push_back(p.qeluid);

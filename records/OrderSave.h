@@ -42,4 +42,6 @@ private:
     bool replacePayments;
     bool inserting = false;
     StoredHeader stored;
+    // The column texts of the line being written, their room kept from line to line.
+    std::vector<FieldValue> lineValues;
 };

@@ -18,9 +18,9 @@ const qelRecordTable<ReturnRecord>& ReturnRecord::table() {
     return t;
 }
 
-bool ReturnRecord::recordOrderReturns(const OrderHeader& order, qelString& message) {
+bool ReturnRecord::recordOrderReturns(const OrderHeader& order, bool newOrder, qelString& message) {
     std::vector<ReturnRecord> stored;
-    if (!loadList(stored, {{u"OrderID", u"=", order.getUid()}})) {
+    if (!newOrder && !loadList(stored, {{u"OrderID", u"=", order.getUid()}})) {
         message = u"The returns of the order could not be read";
         return false;
     }

@@ -16,8 +16,9 @@ public:
 
     // Brings the rows of the saved order in line with its return lines: one
     // row per return line (by the line's key), none for lines it no longer
-    // has. Runs inside the caller's transaction.
-    static bool recordOrderReturns(const OrderHeader& order, qelString& message);
+    // has. Runs inside the caller's transaction; a first save (newOrder)
+    // has no rows to read.
+    static bool recordOrderReturns(const OrderHeader& order, bool newOrder, qelString& message);
 
     qelString CustomerID, ProductID;
     double UnitPrice = 0, Quantity = 0;
