@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "foundation/qelString.h"
@@ -84,6 +85,21 @@ TEST_F(Win32WindowTranslationTest, KeysCarryVirtualKeyNumbers) {
     EXPECT_EQ(seen[0].message, win32::WM_KEYDOWN);
     EXPECT_EQ(static_cast<int>(seen[0].wParam), c.vk) << c.sym;
   }
+}
+
+// A call that posts itself again while a typed key waits (a search run
+// again once the keys are in) lets the key in before its next turn.
+TEST_F(Win32WindowTranslationTest, ACallThatPostsItselfAgainLetsAWaitingKeyIn) {
+  key(SDLK_a, KMOD_NONE);
+  int calls = 0;
+  std::function<void()> again = [&] {
+    if (++calls < 1000 && seen.empty()) d.postCall(again);
+  };
+  d.postCall(again);
+  run();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].message, win32::WM_KEYDOWN);
+  EXPECT_LE(calls, 2);
 }
 
 TEST_F(Win32WindowTranslationTest, KeypadFollowsNumLock) {

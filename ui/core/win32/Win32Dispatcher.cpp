@@ -157,7 +157,10 @@ int Win32Dispatcher::hasPendingKey() {
 
 int Win32Dispatcher::handlePosted() {
   int done = 0;
-  while (!posted.empty() && !shouldStop()) {
+  // Only what stood posted when the round began: a call that posts another
+  // (a search run again once the typed keys are in) leaves the keys and the
+  // platform's events their turn before it.
+  for (size_t standing = posted.size(); standing > 0 && !posted.empty() && !shouldStop(); --standing) {
     Posted p = std::move(posted.front());
     posted.pop_front();
     ++done;
