@@ -157,10 +157,13 @@ int Win32Dispatcher::hasPendingKey() {
 
 int Win32Dispatcher::handlePosted() {
   int done = 0;
-  // Only what stood posted when the round began: a call that posts another
-  // (a search run again once the typed keys are in) leaves the keys and the
-  // platform's events their turn before it.
-  for (size_t standing = posted.size(); standing > 0 && !posted.empty() && !shouldStop(); --standing) {
+  // What stood posted when the round began, and the messages posted since;
+  // a call posted since waits for the next round, so that a call that posts
+  // another (a search run again once the typed keys are in) leaves the keys
+  // and the platform's events their turn before it.
+  size_t standing = posted.size();
+  while (!posted.empty() && !shouldStop() && (standing > 0 || !posted.front().call)) {
+    if (standing > 0) --standing;
     Posted p = std::move(posted.front());
     posted.pop_front();
     ++done;
