@@ -1,13 +1,12 @@
 #include "foundation/qelCipher.h"
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
 #include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
 #include <vector>
 
+#include "foundation/qelCryptoLibrary.h"
 #include "foundation/qelEncoding.h"
 #include "ui/core/win32/Win32File.h"
 
@@ -206,7 +205,10 @@ qelCipherKey qelCipherKey::active() {
     return key;
 }
 
-bool qelCipherKey::random(qelCipherKey& key) { return RAND_bytes(key.bytes, sizeof key.bytes) == 1; }
+bool qelCipherKey::random(qelCipherKey& key) {
+    const qelCryptoFunctions* crypto = qelCryptoLibrary();
+    return crypto && crypto->RAND_bytes(key.bytes, sizeof key.bytes) == 1;
+}
 
 std::string qelCipherKey::hexDigits() const {
     static const char digits[] = "0123456789abcdef";
@@ -219,7 +221,8 @@ std::string qelCipherKey::hexDigits() const {
 }
 
 bool qelCipherKey::operator==(const qelCipherKey& other) const {
-    return CRYPTO_memcmp(bytes, other.bytes, sizeof bytes) == 0;
+    const qelCryptoFunctions* crypto = qelCryptoLibrary();
+    return crypto && crypto->CRYPTO_memcmp(bytes, other.bytes, sizeof bytes) == 0;
 }
 
 qelString qelCipherKey::checkValue() const { return StringCipher(*this).encrypted(u"qel cipher key check v1"); }

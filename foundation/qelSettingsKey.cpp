@@ -1,8 +1,7 @@
 #include "foundation/qelSettingsKey.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "foundation/qelApplication.h"
+#include "foundation/qelCryptoLibrary.h"
 #include "foundation/qelEncoding.h"
 #include "ui/core/win32/Win32File.h"
 
@@ -27,10 +27,21 @@ constexpr char kContext[] = "qel settings secret v2";
 using Key = std::array<uint8_t, kKeyBytes>;
 
 struct CipherContext {
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context{EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free};
+    explicit CipherContext(const qelCryptoFunctions& c) : crypto(c), context(c.EVP_CIPHER_CTX_new()) {}
+    ~CipherContext() { crypto.EVP_CIPHER_CTX_free(context); }
+    CipherContext(const CipherContext&) = delete;
+    CipherContext& operator=(const CipherContext&) = delete;
+    const qelCryptoFunctions& crypto;
+    EVP_CIPHER_CTX* context;
 };
 
-void wipe(void* data, size_t size) { OPENSSL_cleanse(data, size); }
+// Not optimised away; needs no library, so that reading the key at the start loads none.
+void wipe(void* data, size_t size) { explicit_bzero(data, size); }
+
+bool randomBytes(uint8_t* out, size_t size) {
+    const qelCryptoFunctions* crypto = qelCryptoLibrary();
+    return crypto && crypto->RAND_bytes(out, int(size)) == 1;
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -71,7 +82,7 @@ qelSettingsKey::State readKey(const qelString& path, Key& key) {
 // A new random key in a new file of mode 0600; false when the file exists
 // already (another process made it first: read that one) or cannot be made.
 bool createKey(const qelString& path, Key& key) {
-    if (RAND_bytes(key.data(), int(key.size())) != 1) return false;
+    if (!randomBytes(key.data(), key.size())) return false;
     static const char hex[] = "0123456789abcdef";
     std::string text;
     for (uint8_t b : key) {
@@ -98,23 +109,25 @@ bool keyForSealing(Key& key) {
 
 bool runGcm(bool encrypt, const Key& key, const uint8_t* nonce, const uint8_t* in, size_t length, uint8_t* out,
             uint8_t* tag) {
-    CipherContext c;
-    EVP_CIPHER_CTX* ctx = c.context.get();
+    const qelCryptoFunctions* crypto = qelCryptoLibrary();
+    if (!crypto) return false;
+    CipherContext c(*crypto);
+    EVP_CIPHER_CTX* ctx = c.context;
     int n = 0;
-    auto init = encrypt ? EVP_EncryptInit_ex : EVP_DecryptInit_ex;
-    auto update = encrypt ? EVP_EncryptUpdate : EVP_DecryptUpdate;
-    if (!ctx || init(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceBytes), nullptr) != 1 ||
+    auto init = encrypt ? crypto->EVP_EncryptInit_ex : crypto->EVP_DecryptInit_ex;
+    auto update = encrypt ? crypto->EVP_EncryptUpdate : crypto->EVP_DecryptUpdate;
+    if (!ctx || init(ctx, crypto->EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        crypto->EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, int(kNonceBytes), nullptr) != 1 ||
         init(ctx, nullptr, nullptr, key.data(), nonce) != 1 ||
         update(ctx, nullptr, &n, reinterpret_cast<const uint8_t*>(kContext), int(sizeof kContext - 1)) != 1 ||
         (length > 0 && update(ctx, out, &n, in, int(length)) != 1))
         return false;
     if (encrypt) {
-        return EVP_EncryptFinal_ex(ctx, out + length, &n) == 1 &&
-               EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, int(kTagBytes), tag) == 1;
+        return crypto->EVP_EncryptFinal_ex(ctx, out + length, &n) == 1 &&
+               crypto->EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, int(kTagBytes), tag) == 1;
     }
-    return EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, int(kTagBytes), tag) == 1 &&
-           EVP_DecryptFinal_ex(ctx, out + length, &n) == 1;
+    return crypto->EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, int(kTagBytes), tag) == 1 &&
+           crypto->EVP_DecryptFinal_ex(ctx, out + length, &n) == 1;
 }
 
 }  // namespace
@@ -143,7 +156,7 @@ bool qelSettingsKey::seal(const qelString& plain, qelString& sealed) {
     if (!keyForSealing(key)) return false;
     std::string bytes = plain.toUtf8();
     std::vector<uint8_t> out(kNonceBytes + bytes.size() + kTagBytes + 16);
-    bool done = RAND_bytes(out.data(), int(kNonceBytes)) == 1 &&
+    bool done = randomBytes(out.data(), kNonceBytes) &&
                 runGcm(true, key, out.data(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                        out.data() + kNonceBytes, out.data() + kNonceBytes + bytes.size());
     wipe(key.data(), key.size());

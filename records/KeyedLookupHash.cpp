@@ -1,10 +1,9 @@
 #include "records/KeyedLookupHash.h"
 
-#include <sodium.h>
-
 #include <string>
 
 #include "foundation/qelCipher.h"
+#include "foundation/qelCryptoLibrary.h"
 
 namespace {
 
@@ -15,26 +14,28 @@ bool& layeredForm() {
 
 // The hash key follows a cipher key: a fixed label run through the cipher,
 // then through SHA-256, so that the key itself is never copied out.
-void deriveKey(const qelCipherKey& cipherKey, unsigned char key[crypto_auth_hmacsha256_KEYBYTES]) {
+void deriveKey(const qelSodiumFunctions& sodium, const qelCipherKey& cipherKey,
+               unsigned char key[crypto_auth_hmacsha256_KEYBYTES]) {
     std::string bytes = StringCipher(cipherKey).encrypted(u"lookup-hash-key-v1").toUtf8();
-    crypto_hash_sha256(key, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    sodium_memzero(bytes.data(), bytes.size());
+    sodium.crypto_hash_sha256(key, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    sodium.sodium_memzero(bytes.data(), bytes.size());
 }
 
 qelString hashUnder(const qelCipherKey& cipherKey, const qelString& text) {
-    if (text.isEmpty() || sodium_init() < 0) return qelString();
+    const qelSodiumFunctions* sodium = text.isEmpty() ? nullptr : qelSodiumLibrary();
+    if (!sodium) return qelString();
     unsigned char key[crypto_auth_hmacsha256_KEYBYTES];
-    deriveKey(cipherKey, key);
+    deriveKey(*sodium, cipherKey, key);
     std::string message = text.toUtf8();
     unsigned char mac[crypto_auth_hmacsha256_BYTES];
     crypto_auth_hmacsha256_state state;
-    crypto_auth_hmacsha256_init(&state, key, sizeof key);
-    crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
-    crypto_auth_hmacsha256_final(&state, mac);
-    sodium_memzero(key, sizeof key);
-    sodium_memzero(message.data(), message.size());
+    sodium->crypto_auth_hmacsha256_init(&state, key, sizeof key);
+    sodium->crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    sodium->crypto_auth_hmacsha256_final(&state, mac);
+    sodium->sodium_memzero(key, sizeof key);
+    sodium->sodium_memzero(message.data(), message.size());
     char hex[crypto_auth_hmacsha256_BYTES * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, mac, sizeof mac);
+    sodium->sodium_bin2hex(hex, sizeof hex, mac, sizeof mac);
     return qelString::fromUtf8(hex);
 }
 

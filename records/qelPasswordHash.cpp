@@ -1,22 +1,15 @@
 #include "records/qelPasswordHash.h"
 
-#include <openssl/crypto.h>
-#include <openssl/sha.h>
-#include <sodium.h>
-
 #include <cwctype>
 #include <mutex>
 #include <string>
 
 #include "foundation/qelCipher.h"
+#include "foundation/qelCryptoLibrary.h"
 #include "records/qelSecuritySettings.h"
 
 namespace {
 
-bool sodiumReady() {
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
 
 // The hash that verifyNothing checks against, made at the current cost.
 struct DecoyHash {
@@ -38,30 +31,34 @@ qelString qelPasswordHash::fold(const qelString& password) {
 }
 
 bool qelPasswordHash::make(const qelString& password, qelString& hash) {
-    if (!sodiumReady()) return false;
+    const qelSodiumFunctions* sodium = qelSodiumLibrary();
+    if (!sodium) return false;
     std::string plain = fold(password).toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    int result = crypto_pwhash_str(out, plain.data(), plain.size(), qelSecuritySettings::hashOpsLimit(),
+    int result = sodium->crypto_pwhash_str(out, plain.data(), plain.size(), qelSecuritySettings::hashOpsLimit(),
                                    qelSecuritySettings::hashMemLimit());
-    sodium_memzero(plain.data(), plain.size());
+    sodium->sodium_memzero(plain.data(), plain.size());
     if (result != 0) return false;
     hash = qelString::fromUtf8(out);
     return true;
 }
 
 bool qelPasswordHash::verify(const qelString& hash, const qelString& password) {
-    if (!sodiumReady() || hash.length() == 0 || hash.length() >= static_cast<int>(crypto_pwhash_STRBYTES)) return false;
+    if (hash.length() == 0 || hash.length() >= static_cast<int>(crypto_pwhash_STRBYTES)) return false;
+    const qelSodiumFunctions* sodium = qelSodiumLibrary();
+    if (!sodium) return false;
     std::string encoded = hash.toUtf8();
     std::string plain = fold(password).toUtf8();
-    int result = crypto_pwhash_str_verify(encoded.c_str(), plain.data(), plain.size());
-    sodium_memzero(plain.data(), plain.size());
+    int result = sodium->crypto_pwhash_str_verify(encoded.c_str(), plain.data(), plain.size());
+    sodium->sodium_memzero(plain.data(), plain.size());
     return result == 0;
 }
 
 bool qelPasswordHash::needsRehash(const qelString& hash) {
-    if (!sodiumReady()) return false;
+    const qelSodiumFunctions* sodium = qelSodiumLibrary();
+    if (!sodium) return false;
     const std::string encoded = hash.toUtf8();
-    return crypto_pwhash_str_needs_rehash(encoded.c_str(), qelSecuritySettings::hashOpsLimit(),
+    return sodium->crypto_pwhash_str_needs_rehash(encoded.c_str(), qelSecuritySettings::hashOpsLimit(),
                                           qelSecuritySettings::hashMemLimit()) != 0;
 }
 
@@ -76,10 +73,11 @@ void qelPasswordHash::verifyNothing(const qelString& password) {
             // Making the decoy costs what a verify costs: it takes the
             // verify's place, so the first miss is no slower than the next.
             unsigned char noise[32];
-            if (!sodiumReady()) return;
-            randombytes_buf(noise, sizeof noise);
+            const qelSodiumFunctions* sodium = qelSodiumLibrary();
+            if (!sodium) return;
+            sodium->randombytes_buf(noise, sizeof noise);
             char text[2 * sizeof noise + 1];
-            sodium_bin2hex(text, sizeof text, noise, sizeof noise);
+            sodium->sodium_bin2hex(text, sizeof text, noise, sizeof noise);
             qelString made;
             if (!make(qelString::fromUtf8(text), made)) return;
             decoy = {made.toUtf8(), qelSecuritySettings::hashOpsLimit(), qelSecuritySettings::hashMemLimit()};
@@ -93,9 +91,11 @@ void qelPasswordHash::verifyNothing(const qelString& password) {
 bool qelPasswordHash::sameFolded(const qelString& a, const qelString& b) {
     std::string x = fold(a).toUtf8(), y = fold(b).toUtf8();
     unsigned char dx[SHA256_DIGEST_LENGTH], dy[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(x.data()), x.size(), dx);
-    SHA256(reinterpret_cast<const unsigned char*>(y.data()), y.size(), dy);
-    return CRYPTO_memcmp(dx, dy, sizeof dx) == 0;
+    const qelCryptoFunctions* crypto = qelCryptoLibrary();
+    if (!crypto) return false;
+    crypto->SHA256(reinterpret_cast<const unsigned char*>(x.data()), x.size(), dx);
+    crypto->SHA256(reinterpret_cast<const unsigned char*>(y.data()), y.size(), dy);
+    return crypto->CRYPTO_memcmp(dx, dy, sizeof dx) == 0;
 }
 
 bool qelPasswordHash::matchesOldForm(const qelString& cipherText, const qelString& typed) {

@@ -252,8 +252,18 @@ void qelComponent::repaint() {
     if (qelDrawable* g = getGraphics(this)) paintComponent(g);
 }
 
+namespace {
+// The window whose outermost paint is running: the components it paints
+// inside it reach the screen with it, in one copy of its whole rectangle.
+qelWindow* windowInPaint = nullptr;
+}  // namespace
+
 void qelComponent::paintComponent(qelDrawable* g) {
     if (!g || !canRepaint()) return;
+    qelWindow* const window = getWindow();
+    qelWindow* const enclosing = windowInPaint;
+    const bool outermost = !window || window != enclosing;
+    if (outermost) windowInPaint = window;
     g->paintHook();
     const qelRect bounds(x, y, width, height);
     g->fillRectWithColor(bounds, getBackgroundColor());
@@ -266,7 +276,10 @@ void qelComponent::paintComponent(qelDrawable* g) {
     painted = 1;
     if (barShown) scrollBar.layoutAndDraw(*this, g, bounds);
     if (captionShown) g->drawGreyBorder(bounds);
-    if (qelWindow* window = getWindow()) window->present(x, y, width, height);
+    if (outermost) {
+        windowInPaint = enclosing;
+        if (window) window->present(x, y, width, height);
+    }
     g->paintHook();
 }
 

@@ -264,7 +264,7 @@ protected:
     // component and without caching (usable while destroying).
     qelWindow* findWindowWithoutCaching() const;
 
-private:
+public:
     // Whether repaint would paint: painting on, a size, visible and displayed.
     bool canRepaint() const;
 };

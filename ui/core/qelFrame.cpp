@@ -104,7 +104,8 @@ int qelFrame::createFrameWindow() {
 }
 
 qelDrawable* qelFrame::getGraphics(qelComponent*) {
-  if (!getPeer()->isWindow()) return nullptr;
+  // A hidden frame shows nothing: showing it paints it whole.
+  if (!getPeer()->isWindow() || !getPeer()->isVisible()) return nullptr;
   qelRect client;
   getClientRect(client);
   return backBuffer->getGraphics(client);

@@ -229,7 +229,8 @@ void qelTablePanel::paint(qelDrawable* g, const qelRect& area) {
 void qelTablePanel::paintChildren(qelDrawable* g) {
     for (qelComponent* child : children) {
         if (!child || !child->isShowing()) continue;
-        g->fillRectWithColor(child->getBounds(), getBackgroundColor());
+        // A child that paints fills its whole rectangle first itself.
+        if (!child->canRepaint()) g->fillRectWithColor(child->getBounds(), getBackgroundColor());
         child->paintComponent(g);
     }
 }

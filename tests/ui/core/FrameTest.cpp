@@ -49,6 +49,45 @@ TEST_F(FrameTest, RunShowsTheFrameAndEndsWhenItCloses) {
   EXPECT_EQ(frame.run(), 0);
 }
 
+// A component that counts its paints.
+class CountingComponent : public qelComponent {
+ public:
+  void paint(qelDrawable*, const qelRect&) override { ++paints; }
+  int paints = 0;
+};
+
+// Nothing is painted while the frame is hidden; a size report for the size
+// already painted paints nothing again, a new size paints.
+TEST_F(FrameTest, AHiddenFrameIsNotPaintedAndAnUnchangedSizeIsNotRepainted) {
+  RecordingFrame frame;
+  CountingComponent counted;
+  int whileHidden = -1, whenShown = 0, afterSameSize = 0, afterNewSize = 0;
+  frame.onOpening = [&] {
+    qelTablePanel* pane = frame.getContentPane();
+    pane->addColumn(qelTablePanel::fillSize);
+    pane->addRow(qelTablePanel::fillSize);
+    pane->add(&counted, 0, 0);
+    pane->repaint();
+    frame.repaint();
+    whileHidden = counted.paints;
+  };
+  frame.onOpened = [&] {
+    whenShown = counted.paints;
+    const int w = frame.getClientWidth(), h = frame.getClientHeight();
+    d.sendMessage(frame.getPeer(), Win32Message::make(win32::WM_SIZE, 0, Win32Message::packPoint(w, h)));
+    afterSameSize = counted.paints;
+    frame.getPeer()->moveWindow(0, 0, w - 100, h - 100);
+    d.sendMessage(frame.getPeer(), Win32Message::make(win32::WM_SIZE, 0, Win32Message::packPoint(w - 100, h - 100)));
+    afterNewSize = counted.paints;
+    frame.postClose();
+  };
+  ASSERT_EQ(frame.run(), 1);
+  EXPECT_EQ(whileHidden, 0);
+  EXPECT_GE(whenShown, 1);
+  EXPECT_EQ(afterSameSize, whenShown);
+  EXPECT_GT(afterNewSize, afterSameSize);
+}
+
 TEST_F(FrameTest, ClosingVetoKeepsTheLoopGoing) {
   RecordingFrame frame;
   frame.vetoes = 1;

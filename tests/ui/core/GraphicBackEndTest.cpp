@@ -5,6 +5,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <pango/pango.h>
 
 #include <fstream>
 #include <string>
@@ -170,6 +171,29 @@ TEST(GraphicText, NamedFacesResolveToMetricCompatibleFonts) {
     DrawSurface s;
     s.g.setFont(qelString(u"Courier New"), 10, 0, 0, 0);
     EXPECT_EQ(s.g.getTextWidth(qelString(u"iiii")), s.g.getTextWidth(qelString(u"WWWW")));
+}
+
+// The ascent and descent read from the face's extents are those of the
+// font's full metrics, for every face, size and style the screens use.
+TEST(GraphicText, FontExtentsAreThoseOfTheFontMetrics) {
+    Win32TextEngine& engine = Win32TextEngine::get();
+    for (const char* face : {"Arial", "Courier New", "Tahoma", "Times New Roman", "Verdana"}) {
+        for (int pixels : {8, 11, 12, 13, 15, 16, 19, 24, 32, 48}) {
+            for (int style = 0; style < 4; ++style) {
+                const std::string what = std::string(face) + " " + std::to_string(pixels) + " style " +
+                                         std::to_string(style);
+                const Win32Font* made = engine.font(face, pixels, style & 1, style >> 1, 0);
+                ASSERT_NE(made, nullptr) << what;
+                PangoFont* font = engine.loadFont(made);
+                ASSERT_NE(font, nullptr) << what;
+                PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
+                EXPECT_EQ(made->ascent, PANGO_PIXELS_CEIL(pango_font_metrics_get_ascent(metrics))) << what;
+                EXPECT_EQ(made->descent, PANGO_PIXELS_CEIL(pango_font_metrics_get_descent(metrics))) << what;
+                pango_font_metrics_unref(metrics);
+                g_object_unref(font);
+            }
+        }
+    }
 }
 
 TEST(GraphicText, SetFontRecordsOnlyAFontItCouldMake) {

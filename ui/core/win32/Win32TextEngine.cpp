@@ -1,6 +1,7 @@
 #include "ui/core/win32/Win32TextEngine.h"
 
 #include <fontconfig/fontconfig.h>
+#include <hb.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -36,6 +37,16 @@ void loadFontConfiguration() {
 }
 
 }  // namespace
+
+void Win32TextEngine::fontExtents(PangoFont* font, int& ascent, int& descent) {
+    // The face's own extents at the font's size, in Pango units: what the
+    // font's metrics give for ascent and descent, without the sample text
+    // that pango_font_get_metrics lays out for the average widths.
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(pango_font_get_hb_font(font), &extents);
+    ascent = PANGO_PIXELS_CEIL(extents.ascender);
+    descent = PANGO_PIXELS_CEIL(-extents.descender);
+}
 
 std::size_t Win32TextEngine::LayoutKeyHash::operator()(const LayoutKey& key) const {
     std::size_t h = std::hash<std::u16string>()(std::get<1>(key));
@@ -87,15 +98,17 @@ const Win32Font* Win32TextEngine::font(const std::string& face, int pixelHeight,
         failedFonts[key] = 1;
         return nullptr;
     }
-    PangoFontMetrics* metrics = pango_font_get_metrics(loaded, nullptr);
-    int ascent = PANGO_PIXELS_CEIL(pango_font_metrics_get_ascent(metrics));
-    int descent = PANGO_PIXELS_CEIL(pango_font_metrics_get_descent(metrics));
-    pango_font_metrics_unref(metrics);
+    int ascent = 0, descent = 0;
+    fontExtents(loaded, ascent, descent);
     g_object_unref(loaded);
     auto made = std::make_unique<Win32Font>(description, ascent, descent, underline ? 1 : 0);
     const Win32Font* result = made.get();
     fonts.emplace(std::move(key), std::move(made));
     return result;
+}
+
+PangoFont* Win32TextEngine::loadFont(const Win32Font* font) {
+    return font ? pango_font_map_load_font(fontMap, context, font->description) : nullptr;
 }
 
 const Win32Font* Win32TextEngine::defaultFont(int dpi) {

@@ -38,11 +38,18 @@ public:
     // Draws a laid-out line with its baseline at (x, baseline) in the cairo source.
     static void show(cairo_t* cr, PangoLayout* layout, double x, double baseline);
 
+    // The pango font a font of the engine stands for, loaded afresh (the
+    // caller unrefs it; tests compare its metrics); null when it cannot be loaded.
+    PangoFont* loadFont(const Win32Font* font);
+
     // The face fontconfig picks for a name (tests and diagnostics).
     std::string resolveFamily(const std::string& face);
 
 private:
     Win32TextEngine();
+    // A loaded font's ascent and descent in whole pixels (rounded up), as
+    // its metrics give them.
+    static void fontExtents(PangoFont* font, int& ascent, int& descent);
     struct LayoutEntry {
         PangoLayout* layout;
         int width;

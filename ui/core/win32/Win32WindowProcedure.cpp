@@ -189,10 +189,18 @@ long long Win32Window::windowProcedure(Win32Window* peer, const Win32Message& m)
     case win32::WM_SIZE: {
       qelRect r;
       peer->getClientRect(r);
+      // A size the window was already painted at (the platform reports the
+      // sizing of a window before it was shown) needs no new paint; the
+      // painted picture is put on the screen again.
+      const bool unchanged = w->isPainted() && w->getX() == r.x && w->getY() == r.y &&
+                             w->getWidth() == r.width && w->getHeight() == r.height;
       w->setPosition(r.x, r.y);
       w->setSize(r.width, r.height);
       w->windowResized();
-      w->repaint();
+      if (unchanged)
+        w->present(r.x, r.y, r.width, r.height);
+      else
+        w->repaint();
       return 0;
     }
     case win32::WM_SETFOCUS: {
