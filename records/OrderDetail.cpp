@@ -123,6 +123,13 @@ void OrderDetail::fillTaxAmounts() {
 
 void OrderDetail::initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,
                                   double discountValue, bool discountIsAmount) {
+    TaxRate rates;
+    const bool found = !product.IsTaxExempt && !product.VATIncluded && rates.loadCurrent();
+    initFromProduct(product, quantity, addOnsPricePerUnit, discountValue, discountIsAmount, found ? &rates : nullptr);
+}
+
+void OrderDetail::initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,
+                                  double discountValue, bool discountIsAmount, const TaxRate* ratesInForce) {
     clear();
     ItemType = u"SALE";
     CategoryID = product.CategoryID;
@@ -138,13 +145,10 @@ void OrderDetail::initFromProduct(const Product& product, double quantity, doubl
     DiscountRateIsAmount = discountIsAmount ? 1 : 0;
     if (!IsTaxExempt && VATIncluded) {
         VATAmountPerUnit = product.VATAmount;
-    } else if (!IsTaxExempt) {
-        TaxRate rates;
-        if (rates.loadCurrent()) {
-            Tax1Rate = rates.Tax1Rate.toDouble();
-            Tax2Rate = rates.Tax2Rate.toDouble();
-            Tax3Rate = rates.Tax3Rate.toDouble();
-        }
+    } else if (!IsTaxExempt && ratesInForce) {
+        Tax1Rate = ratesInForce->Tax1Rate.toDouble();
+        Tax2Rate = ratesInForce->Tax2Rate.toDouble();
+        Tax3Rate = ratesInForce->Tax3Rate.toDouble();
     }
     fillTaxAmounts();
 }

@@ -11,6 +11,7 @@
 #include "records/qelRecord.h"
 
 class Product;
+class TaxRate;
 
 class OrderDetail : public qelRecord<OrderDetail> {
 public:
@@ -69,6 +70,9 @@ public:
     // Makes the line a new sale of the product, with the tax rates in force.
     void initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit, double discountValue,
                          bool discountIsAmount);
+    // The same with the rates in force already read (null: none in force).
+    void initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit, double discountValue,
+                         bool discountIsAmount, const TaxRate* ratesInForce);
     bool computeLineAmounts(double discountValue, bool discountIsAmount, double& tax1, double& tax2, double& tax3,
                             double& discount) const;
     LineAmounts lineAmounts() const;

@@ -11,6 +11,18 @@ namespace {
 
 IDatabase* installed = nullptr;
 
+// The writes through the store by table, and those that count for all.
+std::unordered_map<std::u16string, uint64_t>& writesByTable() {
+    static std::unordered_map<std::u16string, uint64_t> writes;
+    return writes;
+}
+uint64_t writesToAll = 0;
+
+std::u16string tableKey(const qelString& table) {
+    qelString lower = table;
+    return std::u16string(lower.makeLower().view());
+}
+
 bool connected(IDatabase* db) { return db && db->IsConnected(); }
 
 bool applyFilters(IDatabase* db, int handle, const std::vector<RecordsetFilter>& filters) {
@@ -36,7 +48,31 @@ const char16_t* const qelRecordStore::vanished = u"The record no longer exists";
 
 IDatabase* qelRecordStore::database() { return installed ? installed : getApplication().getDatabase(); }
 
-void qelRecordStore::useDatabase(IDatabase* db) { installed = db; }
+void qelRecordStore::useDatabase(IDatabase* db) {
+    installed = db;
+    noteWrite(qelString());
+}
+
+void qelRecordStore::noteWrite(const qelString& table) {
+    if (table.isEmpty()) ++writesToAll;
+    else ++writesByTable()[tableKey(table)];
+}
+
+uint64_t qelRecordStore::writesTo(const qelString& table) {
+    const auto& writes = writesByTable();
+    const auto found = writes.find(tableKey(table));
+    return writesToAll + (found == writes.end() ? 0 : found->second);
+}
+
+bool qelRecordStore::unchangedSince(const qelString& table, TableStamp& kept) {
+    IDatabase* db = database();
+    const uint64_t writes = writesTo(table);
+    if (kept.valid && kept.db == db && kept.writes == writes) return true;
+    kept.db = db;
+    kept.writes = writes;
+    kept.valid = true;
+    return false;
+}
 
 qelRecordStore::On::On(IDatabase* db) : previous(installed) { installed = db; }
 
@@ -107,6 +143,7 @@ bool qelRecordStore::get(int handle, const qelString& column, qelString& text) {
 
 bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                             qelString& nativeId, qelString& message) {
+    noteWrite(table);
     if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
         qelString key, number;
         if (!sql->InsertValues(table, values, key, number)) {
@@ -137,6 +174,7 @@ bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue
 
 bool qelRecordStore::update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
                             qelString& nativeId, qelString& message) {
+    noteWrite(table);
     if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
         // One statement finds the row as a recordset on its key would
         // (active, of this location) and writes it.
@@ -170,6 +208,7 @@ bool qelRecordStore::update(const qelString& table, const qelString& key, const 
 
 bool qelRecordStore::updateAnywhere(const qelString& table, const qelString& key,
                                     const std::vector<FieldValue>& values, qelString& message) {
+    noteWrite(table);
     IDatabase* db = nullptr;
     int handle = 0;
     if (!rowExists(table, key, message)) return false;
@@ -186,6 +225,7 @@ bool qelRecordStore::updateAnywhere(const qelString& table, const qelString& key
 }
 
 bool qelRecordStore::remove(const qelString& table, const qelString& key, bool soft) {
+    noteWrite(table);
     IDatabase* db = database();
     if (key.length() < 1 || !connected(db)) return false;
     if (!soft) return db->DeleteRecord(table, key);
@@ -248,6 +288,7 @@ const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& ta
 
 bool qelRecordStore::adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
                             int decimals, qelString& message) {
+    noteWrite(table);
     qelDatabase* db = sqlDatabase();
     if (!connected(db)) {
         message = noDatabase;
@@ -297,6 +338,7 @@ bool qelRecordStore::activeRowExists(const qelString& table, const std::vector<q
 }
 
 bool qelRecordStore::execute(const qelString& sql, const qelSqlParams& params, qelString& message) {
+    noteWrite(qelString());
     IDatabase* db = database();
     if (!connected(db)) {
         message = noDatabase;

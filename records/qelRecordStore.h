@@ -87,6 +87,19 @@ public:
     // A name quoted for the database in use.
     static qelString quoted(const qelString& name);
 
+    // Where the writes through the store to a table stood when a value was
+    // read from its rows: the value is good while no record of this program
+    // writes the table (a write of a table not named, or another database,
+    // counts for every table).
+    struct TableStamp {
+        IDatabase* db = nullptr;
+        uint64_t writes = 0;
+        bool valid = false;
+    };
+    // True when nothing wrote the table since kept was taken; else false,
+    // with kept taken anew (the caller reads the value again).
+    static bool unchangedSince(const qelString& table, TableStamp& kept);
+
     static const char16_t* const noDatabase;
     static const char16_t* const vanished;
 
@@ -104,6 +117,9 @@ public:
 
 private:
     static qelString lastError();
+    // Counts a write to the table (empty: to any table).
+    static void noteWrite(const qelString& table);
+    static uint64_t writesTo(const qelString& table);
     // The number of the active row of this location with the key.
     static bool readNativeId(const qelString& table, const qelString& key, qelString& nativeId, qelString& message);
     // The relative update of adjust, built once for each table, column and decimals.

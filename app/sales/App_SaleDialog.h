@@ -18,6 +18,8 @@
 #include "records/OrderHeader.h"
 #include "records/PaymentEntry.h"
 #include "records/Product.h"
+#include "records/TaxRate.h"
+#include "records/qelRecordStore.h"
 #include "ui/core/qelDataChangeHandler.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelMouseHandler.h"
@@ -61,6 +63,8 @@ public:
     void actionPerformed(ActionEvent* event) override;
     void dataChanged(ChangeEvent* event) override;
     void mouseEvent(MouseEvent* event) override;
+    // The entry fields show what they hold before a question covers the screen.
+    void modalChildOpening() override;
 
     // --- entry operations: each runs the screen modally and answers the result flag ---
     void setOrderSaveListener(App_OrderSavelistener* listener) { orderSaveListener = listener; }
@@ -170,6 +174,21 @@ private:
     // False after telling why when there is no customer whose notes are kept.
     bool customerTakesNotes();
     void focusSku();
+    // While a SKU or a name is entered, the SKU and name fields take their
+    // texts without drawing them; at the end (or before a question opens)
+    // each field whose text then differs from what it showed is drawn once.
+    void holdEntryFields();
+    void setEntryText(qelTextField& field, const qelString& text);
+    void drawHeldEntryFields();
+    void showEntryFields();
+    int entryHolds = 0;
+    qelString skuShown, nameShown;
+    // The tax rates in force, read once for the lines a scan adds and read
+    // again after any tax rate was written.
+    const TaxRate* currentTaxRates();
+    TaxRate keptRates;
+    bool keptRatesFound = false;
+    qelRecordStore::TableStamp keptRatesStamp;
 
     // Command dispatch.
     bool dispatchSource(ActionEvent* event);

@@ -143,28 +143,69 @@ void App_SaleDialog::menuButtonPressed(const qelString& key) {
 
 void App_SaleDialog::enterSku() {
     int cancelled = 0;
+    holdEntryFields();
     if (findProductBySkuOrName(this, skuField.getText(), qelString(), product, cancelled)) {
-        skuField.setText(product.Sku);
-        nameField.setText(product.Name);
+        setEntryText(skuField, product.Sku);
+        setEntryText(nameField, product.Name);
         addItem(product, qelString(), 1);
     } else if (!cancelled) {
         showErrorMessage(u"No matching SKU found", qelString());
     }
+    showEntryFields();
     focusSku();
 }
 
 void App_SaleDialog::enterName() {
     int cancelled = 0;
+    holdEntryFields();
     if (findProductBySkuOrName(this, qelString(), nameField.getText(), product, cancelled)) {
-        skuField.setText(product.Sku);
-        nameField.setText(product.Name);
+        setEntryText(skuField, product.Sku);
+        setEntryText(nameField, product.Name);
         addItem(product, qelString(), 1);
+        showEntryFields();
         focusSku();
     } else {
         if (!cancelled) showErrorMessage(u"No matching product found", qelString());
+        showEntryFields();
         if (getPeer()) nameField.requestFocus();
     }
 }
+
+void App_SaleDialog::holdEntryFields() {
+    if (entryHolds++ > 0) return;
+    skuShown = skuField.getText();
+    nameShown = nameField.getText();
+}
+
+void App_SaleDialog::setEntryText(qelTextField& field, const qelString& text) {
+    if (entryHolds == 0) {
+        field.setText(text);
+        return;
+    }
+    const int painting = field.paintEnabled;
+    field.paintEnabled = 0;
+    field.setText(text);
+    field.paintEnabled = painting;
+}
+
+void App_SaleDialog::drawHeldEntryFields() {
+    if (entryHolds == 0) return;
+    if (!(skuField.getText() == skuShown)) {
+        skuShown = skuField.getText();
+        skuField.repaint();
+    }
+    if (!(nameField.getText() == nameShown)) {
+        nameShown = nameField.getText();
+        nameField.repaint();
+    }
+}
+
+void App_SaleDialog::showEntryFields() {
+    drawHeldEntryFields();
+    if (entryHolds > 0) --entryHolds;
+}
+
+void App_SaleDialog::modalChildOpening() { drawHeldEntryFields(); }
 
 void App_SaleDialog::findProductOrService(bool service) {
     RecordSelector selector;

@@ -108,7 +108,7 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     double addOnPrice = 0.0;
     for (const SaleScreens::Choice& a : addOns) addOnPrice += a.priceText.toDouble();
     OrderDetail taxes;
-    taxes.initFromProduct(item, quantity, addOnPrice, 0.0, false);
+    taxes.initFromProduct(item, quantity, addOnPrice, 0.0, false, currentTaxRates());
 
     // The ticket draws the new line once, complete, with the totals.
     cart.holdPainting();
@@ -129,10 +129,15 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     // that it is drawn once, with them.
     updateBalanceDisplay();
     cart.resumePainting();
-    skuField.setText(qelString());
-    nameField.setText(qelString());
+    setEntryText(skuField, qelString());
+    setEntryText(nameField, qelString());
     modified = 1;
     return true;
+}
+
+const TaxRate* App_SaleDialog::currentTaxRates() {
+    if (!qelRecordStore::unchangedSince(TaxRate::tableName(), keptRatesStamp)) keptRatesFound = keptRates.loadCurrent();
+    return keptRatesFound ? &keptRates : nullptr;
 }
 
 bool App_SaleDialog::addItemBySku(const qelString& sku, const qelString& giftCertificateId, int quantity) {

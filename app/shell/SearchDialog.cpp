@@ -1,9 +1,11 @@
 #include "app/shell/SearchDialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/shell/GridSelection.h"
 #include "db/IDatabase.h"
+#include "db/ReadOnlyCursor.h"
 #include "db/RecordsetFilter.h"
 #include "foundation/qelApplication.h"
 #include "records/Category.h"
@@ -13,6 +15,7 @@
 #include "records/ProductPart.h"
 #include "records/PurchaseOrderHeader.h"
 #include "records/QuoteHeader.h"
+#include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/MouseEvent.h"
 #include "ui/core/qelTablePanel.h"
@@ -24,10 +27,16 @@ constexpr int textType = 1;
 constexpr int lookupType = 2;
 constexpr int dateType = 7;
 
-// The key of the internal "System" category, empty when there is none.
+// The key of the internal "System" category, empty when there is none. A
+// key found is kept until a category is written or the database changes;
+// none found is looked for again, as another till may add it.
 qelString systemCategoryKey() {
+    static qelString kept;
+    static qelRecordStore::TableStamp stamp;
+    if (qelRecordStore::unchangedSince(Category::tableName(), stamp) && !kept.isEmpty()) return kept;
     Category system;
-    return system.loadByNameAndCategoryType(u"System", u"STOCK") ? system.getUid() : qelString();
+    kept = system.loadByNameAndCategoryType(u"System", u"STOCK") ? system.getUid() : qelString();
+    return kept;
 }
 
 // Opens the rows of a table with one filter term (and the further terms) and
@@ -45,6 +54,31 @@ bool countRows(IDatabase& db, int& handle, const qelString& table, const qelStri
         return false;
     }
     return true;
+}
+
+// How many parts the product has, counted up to two (2 stands for two or
+// more), read in one statement; the recordset's count where the database
+// reads no statements of its own. None when they cannot be read.
+int64_t partsUpToTwo(IDatabase& db, const qelString& productId) {
+    static const std::vector<qelString> serial{qelString(u"SerialNumber")};
+    static const char reader = 0;
+    ReadOnlyCursor cursor;
+    std::vector<int> at;
+    switch (qelRecordStore::openRead(cursor, ProductPart::tableName(), {{qelString(u"ProductID"), qelString(u"="), productId}},
+                                     qelString(), 1, 2, serial, &reader, at)) {
+        case qelRecordStore::ReadFailed: return 0;
+        case qelRecordStore::ReadOpened: {
+            int64_t rows = 0;
+            while (rows < 2 && cursor.FetchNext()) ++rows;
+            cursor.Close();
+            return rows;
+        }
+        case qelRecordStore::ReadUnavailable: break;
+    }
+    int handle = 0;
+    int64_t all = 0;
+    if (countRows(db, handle, ProductPart::tableName(), u"ProductID", u"=", productId, {}, all)) db.RecordsetClose(handle);
+    return std::min<int64_t>(all, 2);
 }
 
 // The term that leaves out the products of the "System" category, when there is one.
@@ -380,11 +414,8 @@ int pickProductPart(qelComponent* parent, const qelString& productId, ProductPar
     cancelled = 0;
     part.clear();
     IDatabase* db = getApplication().getDatabase();
+    if (!db || partsUpToTwo(*db, productId) == 0) return 1;
     int handle = 0;
-    int64_t all = 0;
-    if (db && countRows(*db, handle, ProductPart::tableName(), u"ProductID", u"=", productId, {}, all))
-        db->RecordsetClose(handle);
-    if (all == 0) return 1;
     // A part already sold, or already in this sale, is never offered again.
     int64_t free = 0;
     qelString serial;

@@ -1,12 +1,13 @@
 // Speed of the sale screen on SQLite:
 // - a scanned SKU to a drawn cart line over 1,000,000 products: the SKU in
 //   the entry line and Enter through the window's entry point, until the new
-//   line stands drawn on the ticket (target under 5 ms). The plain side is
-//   the indexed lookup of the same SKU through plain sqlite3, the statement
-//   the screen's lookup runs, prepared once (target within 3x). A second
-//   plain figure adds the plainest drawing of the line (a fill and its
-//   name, price and amount with the same drawable), the least a drawn line
-//   costs.
+//   line stands drawn on the ticket (target under 5 ms). The first plain
+//   side is the indexed lookup of a SKU through plain sqlite3, the statement
+//   the screen's lookup runs, prepared once (target within 3x). The second
+//   does the same work as the scan the plainest way: the reads a scan must
+//   make with statements prepared once, and the drawing with the same
+//   drawable of the texts the ticket shows anew (both rows and the totals).
+//   Every side looks up products of its own that no side read before.
 // - a sale of 20 lines from Pay to the stored, settled order and its receipt
 //   printed into a PDF file (target under 50 ms): the Pay button through
 //   the window's entry point, the payment tendered in cash at once, "Print
@@ -112,16 +113,6 @@ private:
     sqlite3* db = nullptr;
 };
 
-// The product row the scan finds, for the plain drawing.
-void paintLinePlainly(qelDrawable* g, const qelRect& row, const std::string& name) {
-    g->fillRectWithColor(row, qelColor(255, 255, 255));
-    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
-    g->setTextColor(qelColor(0, 0, 0));
-    g->drawTextInRect(qelString::fromUtf8(name), row, 0, 1, 1);
-    g->drawTextInRect(qelString(u"12.50"), qelRect(row.x, row.y, row.width - 140, row.height), 2, 1, 1);
-    g->drawTextInRect(qelString(u"12.50"), qelRect(row.getRight() - 50, row.y, 45, row.height), 2, 1, 1);
-}
-
 void scanOnce(App_SaleDialog& screen, const std::string& sku) {
     screen.skuField.setText(qelString::fromUtf8(sku));
     Win32Dispatcher& dispatcher = Win32Dispatcher::get();
@@ -160,6 +151,126 @@ std::string withSkuParameter(std::string sql, const std::string& sku) {
     return sql;
 }
 
+qelString money(double value) { return qelString::fromDouble(value, 2); }
+
+// The same work as a scan through the plainest use of the libraries
+// beneath: the reads a scan must make, each statement prepared once (the
+// product by its whole SKU with the screen's own statement, and the
+// product's parts, up to two, of this location and active), and the
+// drawing, with the same drawable and font, of every text the ticket shows
+// anew after the scan: the new row selected, the row it took the selection
+// from plain again, the totals; and the SKU field emptied. Its own products,
+// so that its texts are as new to the drawable as the screen's are.
+class PlainScan {
+public:
+    PlainScan(const std::string& path, const std::string& lookupSql, const std::string& location)
+        : lookup(path, lookupSql), location(location) {
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT SerialNumber FROM ProductPart WHERE locationid = ? AND ProductID = ? AND "
+                           "isactive <> 'N' LIMIT 2",
+                           -1, &parts, nullptr);
+    }
+    ~PlainScan() {
+        sqlite3_finalize(parts);
+        sqlite3_close(db);
+    }
+    bool ready() const { return lookup.ready() && parts; }
+
+    // One scan; false when a read failed or found nothing.
+    bool scan(const std::string& sku, qelDrawable* g, const qelRect& ticket, const qelRect& field) {
+        std::string name, key;
+        double price = 0;
+        if (!read(sku, name, key, price) || !countParts(key)) return false;
+        Line line{qelString::fromUtf8(name), price};
+        subtotal += price;
+        g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+        const int lh = std::max(1, g->getLineHeight(qelString(u"M")));
+        const int row = shown % 10;
+        if (shown > 0) drawRow(g, rowRect(ticket, lh, (row + 9) % 10), previous, false);
+        drawRow(g, rowRect(ticket, lh, row), line, true);
+        drawTotals(g, ticket, lh);
+        g->fillRectWithColor(field, qelColor(255, 255, 255));
+        previous = line;
+        ++shown;
+        return true;
+    }
+
+private:
+    struct Line {
+        qelString name;
+        double price = 0;
+    };
+    static qelRect rowRect(const qelRect& ticket, int lh, int row) {
+        return qelRect(ticket.x, ticket.y + 100 + row * lh, ticket.width, lh);
+    }
+    bool read(const std::string& sku, std::string& name, std::string& key, double& price) {
+        sqlite3_stmt* s = lookup.statement;
+        sqlite3_bind_text(s, 1, sku.c_str(), static_cast<int>(sku.size()), SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(s) == SQLITE_ROW;
+        if (found)
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const std::string column = sqlite3_column_name(s, c);
+                const unsigned char* text = sqlite3_column_text(s, c);
+                if (column == "Name" && text) name = reinterpret_cast<const char*>(text);
+                if (column == "qeluid" && text) key = reinterpret_cast<const char*>(text);
+                if (column == "Price") price = sqlite3_column_double(s, c);
+            }
+        sqlite3_reset(s);
+        return found && !key.empty();
+    }
+    bool countParts(const std::string& key) {
+        sqlite3_bind_text(parts, 1, location.c_str(), static_cast<int>(location.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(parts, 2, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(parts)) == SQLITE_ROW) {
+        }
+        sqlite3_reset(parts);
+        return rc == SQLITE_DONE;
+    }
+    // The row's texts where the ticket puts them: the description and unit
+    // price, the seat, the quantity with its buttons' signs, the amount.
+    static void drawRow(qelDrawable* g, const qelRect& r, const Line& line, bool selected) {
+        if (selected) g->fillSelectionRect(r);
+        else g->fillRectWithColor(r, qelColor(255, 255, 255));
+        g->setTextColor(selected ? defaultSelectionForegroundColor() : qelColor(0, 0, 0));
+        const int button = 20, right = r.getRight();
+        const qelRect text(r.x, r.y, r.width - 50 - 4 * button - 40, r.height);
+        g->drawTextInRect(u" " + line.name + u" (SALE) ", text, qelAlignLeft, 1, 1);
+        g->drawTextInRect(money(line.price) + u" ", text, qelAlignRight, 1, 1);
+        const int at = text.getRight();
+        const char16_t* const signs[] = {u"1", u"-", u"1", u"+", u"X"};
+        const int widths[] = {button, button, 40, button, button};
+        int x = at;
+        for (int i = 0; i < 5; ++i) {
+            g->drawTextInRect(qelString(signs[i]), qelRect(x, r.y, widths[i], r.height), qelAlignCenter, 1, 1);
+            x += widths[i];
+        }
+        g->drawTextInRect(money(line.price), qelRect(right - 49, r.y, 45, r.height), qelAlignRight, 1, 1);
+    }
+    // The totals block: the subtotal, the discount, the tax and the total.
+    void drawTotals(qelDrawable* g, const qelRect& ticket, int lh) const {
+        const qelRect block(ticket.x, ticket.getBottom() - 5 * lh, ticket.width, 5 * lh);
+        g->fillRectWithColor(block, qelColor(255, 255, 255));
+        g->setTextColor(qelColor(0, 0, 0));
+        const qelString labels[] = {u"SUBTOTAL:", u"DISCOUNT:", u"TAX:", u"TOTAL:"};
+        const double values[] = {subtotal, 0.0, 0.0, subtotal};
+        for (int i = 0; i < 4; ++i) {
+            const qelRect label(block.x, block.y + (i + 1) * lh, block.width - 120, lh);
+            g->drawTextInRect(labels[i], label, qelAlignRight, 1, 1);
+            g->drawTextInRect(money(values[i]), qelRect(label.getRight(), label.y, 115, lh), qelAlignRight, 1, 1);
+        }
+    }
+
+    PlainLookup lookup;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* parts = nullptr;
+    std::string location;
+    Line previous;
+    double subtotal = 0;
+    int shown = 0;
+};
+
 void scanIntoScreen(benchmark::State& state, App_SaleDialog& screen, ProductStore& store) {
     // Any plain statement finds the first SKU's department.
     // Only products a scan sells without a question: active, no rentals.
@@ -168,35 +279,51 @@ void scanIntoScreen(benchmark::State& state, App_SaleDialog& screen, ProductStor
                       "IsRentalProduct <> 'Y'");
     int n = 0;
     const std::string first = skuOf(n, probe);
-    const std::string traced = lookupStatement(screen, store, first);
-    PlainLookup plain(store.path(), withSkuParameter(traced, first));
-    if (!plain.ready()) {
+    const std::string traced = withSkuParameter(lookupStatement(screen, store, first), first);
+    PlainLookup plain(store.path(), traced);
+    PlainScan same(store.path(), traced, store.db.GetLocationId().toUtf8());
+    if (!plain.ready() || !same.ready()) {
         state.SkipWithError("the screen's lookup statement was not seen");
         return;
     }
     qelDrawable* g = screen.getGraphics(&screen.cart);
-    const qelRect row(screen.cart.getX(), screen.cart.getY() + 80, screen.cart.getWidth(), 18);
-    double ours = 0, lookup = 0, drawn = 0, slowest = 0;
-    int scans = 0, lines = 0;
+    const qelRect ticket(screen.cart.getX(), screen.cart.getY(), screen.cart.getWidth(), screen.cart.getHeight());
+    const qelRect field(screen.skuField.getX(), screen.skuField.getY(), screen.skuField.getWidth(),
+                        screen.skuField.getHeight());
+    double ours = 0, lookup = 0, sameWork = 0, slowest = 0;
+    int scans = 0, lines = 0, round = 0;
+    bool plainFound = true;
     for (auto _ : state) {
-        ++n;
-        const std::string sku = skuOf(n, probe);
-        std::string name;
+        // Each side its own product, none seen before; the sides take turns
+        // at going first.
+        const std::string sku = skuOf(++n, probe);
+        const std::string lookedUp = skuOf(++n, probe);
+        const std::string plainSku = skuOf(++n, probe);
         int before = 0, after = 0;
-        screen.cart.getLineCount(before);
-        auto start = std::chrono::steady_clock::now();
-        scanOnce(screen, sku);
-        const double took = millisSince(start);
-        screen.cart.getLineCount(after);
-        start = std::chrono::steady_clock::now();
-        name = plain.find(sku);
-        lookup += millisSince(start);
-        start = std::chrono::steady_clock::now();
-        name = plain.find(sku);
-        paintLinePlainly(g, row, name);
-        drawn += millisSince(start);
-        ours += took;
-        slowest = std::max(slowest, took);
+        auto runOurs = [&] {
+            screen.cart.getLineCount(before);
+            const auto start = std::chrono::steady_clock::now();
+            scanOnce(screen, sku);
+            const double took = millisSince(start);
+            screen.cart.getLineCount(after);
+            ours += took;
+            slowest = std::max(slowest, took);
+        };
+        auto runPlain = [&] {
+            auto start = std::chrono::steady_clock::now();
+            plainFound = !plain.find(lookedUp).empty() && plainFound;
+            lookup += millisSince(start);
+            start = std::chrono::steady_clock::now();
+            plainFound = same.scan(plainSku, g, ticket, field) && plainFound;
+            sameWork += millisSince(start);
+        };
+        if (++round % 2) {
+            runOurs();
+            runPlain();
+        } else {
+            runPlain();
+            runOurs();
+        }
         lines += after - before;
         ++scans;
         // A sale of twenty lines, then the next one.
@@ -206,13 +333,14 @@ void scanIntoScreen(benchmark::State& state, App_SaleDialog& screen, ProductStor
         }
     }
     if (lines != scans) state.SkipWithError("a scan did not add its line");
+    if (!plainFound) state.SkipWithError("a plain read found nothing");
     state.counters["ours_ms"] = ours / scans;
     state.counters["slowest_ms"] = slowest;
     state.counters["plain_lookup_ms"] = lookup / scans;
     state.counters["ratio"] = ours / lookup;
     state.counters["goal_ratio"] = 3;
-    state.counters["plain_lookup_and_line_ms"] = drawn / scans;
-    state.counters["ratio_to_lookup_and_line"] = ours / drawn;
+    state.counters["plain_same_work_ms"] = sameWork / scans;
+    state.counters["ratio_to_same_work"] = ours / sameWork;
     state.counters["target_ms"] = 5;
     state.SetLabel(ours / scans < 5 ? "under the 5 ms target" : "over the 5 ms target");
 }

@@ -306,6 +306,7 @@ void qelComponent::fireMouseEvent(MouseEvent* event) {
 namespace {
 
 int showBox(qelComponent* parent, const qelString& text, const qelString& title, int style) {
+    if (qelWindow* window = parent ? parent->getWindow() : nullptr) window->modalChildOpening();
     const auto& box = messageServices().messageBox;
     if (box) return box(parent, text, title, style);
     getApplication().appendLog(title + u": " + text);

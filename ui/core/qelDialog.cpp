@@ -70,6 +70,7 @@ int qelDialog::showModal(qelComponent* parentComponent) {
     if (!parentComponent || running) return 0;
     qelWindow* owner = ownerOf(parentComponent);
     if (!owner) return 0;
+    owner->modalChildOpening();
     modalState->endFlag = 0;
     closedDelivered = 0;
     if (!createPlatformWindow(owner)) return 0;

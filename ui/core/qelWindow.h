@@ -30,6 +30,9 @@ public:
     virtual void present(int px, int py, int w, int h);
     virtual void setMenuBar(qelMenuBar* menu);
     virtual void hotKeyPressed(int key, int shift, int ctrl);
+    // A modal dialog or message box is about to open over this window: what
+    // the window holds back from the screen is drawn now. Nothing here.
+    virtual void modalChildOpening() {}
 
     // Menu and platform commands; nothing here.
     void actionPerformed(ActionEvent* event) override;

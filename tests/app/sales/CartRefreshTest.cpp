@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "records/ProductPart.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
 namespace {
@@ -82,6 +83,18 @@ protected:
         EXPECT_EQ(rowTops(d), rows) << when << ": the mouse finds the rows where they stand";
         EXPECT_EQ(differences(screenPixels(d), screen), 0) << when << ": the screen showed every change";
     }
+    // An entry field as it stands against the field painted whole.
+    static void expectAsAWholePaint(App_SaleDialog& d, qelTextField& field, const std::string& when) {
+        const qelRect r(field.getX(), field.getY(), field.getWidth(), field.getHeight());
+        const std::vector<std::uint32_t> shown = bufferPixels(d, r);
+        field.repaint();
+        EXPECT_EQ(differences(bufferPixels(d, r), shown), 0)
+            << when << ": the field holding \"" << ascii(field.getText()) << "\"";
+    }
+    static void expectFieldsAsAWholePaint(App_SaleDialog& d, const std::string& when) {
+        expectAsAWholePaint(d, d.skuField, when);
+        expectAsAWholePaint(d, d.nameField, when);
+    }
     LaterScreens later;
 };
 
@@ -116,6 +129,52 @@ TEST_F(CartRefreshTest, EachScanLeavesTheTicketAsAWholePaintDrawsIt) {
         d.modified = 0;
         d.cart.clearModified();
     });
+}
+
+// The entry fields are drawn once, when a scan is done: what they show then
+// (empty, ready for the next scan) is what a whole paint shows, on the
+// screen too; and a question asked while the product is being added finds
+// the product's SKU and name drawn in them.
+TEST_F(CartRefreshTest, TheEntryFieldsShowWhatTheyHoldAfterAScanAndUnderAQuestion) {
+    addProduct(u"S01", u"Shelf item one", 1.25);
+    Product camera = addProduct(u"CAM", u"Serial camera", 99.0);
+    camera.IsSerialized = 1;
+    qelString message;
+    ASSERT_TRUE(camera.save(message)) << ascii(message);
+    ProductPart sold;
+    sold.ProductID = camera.getUid();
+    sold.SerialNumber = u"SN-1";
+    sold.IsInStock = 0;
+    ASSERT_TRUE(sold.save(message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    runNewOrder(screen, [&](App_SaleDialog& d) {
+        d.repaint();
+        scan(d, u"S01");
+        ASSERT_EQ(lineCount(d), 1);
+        EXPECT_EQ(str(d.skuField.getText()), u"");
+        expectFieldsAsAWholePaint(d, "after a scan");
+        const std::vector<std::uint32_t> screen = screenPixels(d);
+        d.repaint();
+        EXPECT_EQ(differences(screenPixels(d), screen), 0) << "the screen showed the emptied fields";
+
+        std::u16string nameUnderTheBox;
+        answer<qelMessageBox>([&](qelMessageBox& box) {
+            boxes.push_back(SeenBox{str(box.getText()), str(box.getTitle()), box.getIcon()});
+            nameUnderTheBox = str(d.nameField.getText());
+            // (The SKU field, out of focus under the box, shows its typed text as it was.)
+            expectAsAWholePaint(d, d.nameField, "under the question");
+            clickOn(box, box.getButton(0));
+        });
+        scan(d, u"CAM");
+        EXPECT_EQ(nameUnderTheBox, u"Serial camera");
+        EXPECT_EQ(lineCount(d), 1) << "the sold camera is not added";
+        EXPECT_EQ(str(d.skuField.getText()), u"CAM") << "the refused product stays in the fields";
+        expectFieldsAsAWholePaint(d, "after the refusal");
+        d.modified = 0;
+        d.cart.clearModified();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"No part available");
 }
 
 }  // namespace

@@ -49,6 +49,35 @@ TEST_F(SaleScreenLayoutTest, AScannedSkuBecomesACartLineAtOnceAndTheTicketShowsI
     EXPECT_EQ(boxes[0].text, u"Save changes?");
 }
 
+// The rates in force are read once for the lines of a sale, and again once
+// a rate was changed: a line scanned after the change takes the new rate.
+TEST_F(SaleScreenLayoutTest, ALineScannedAfterATaxRateChangedTakesTheNewRate) {
+    addProduct(u"12", u"Hex Key Set", 10.00);
+    App_SaleDialog screen{qelString()};
+    runNewOrder(screen, [&](App_SaleDialog& d) {
+        scan(d, u"12");
+        scan(d, u"12");
+        TaxRate rates;
+        ASSERT_TRUE(rates.loadCurrent());
+        rates.Tax1Rate = u"5";
+        qelString message;
+        ASSERT_TRUE(rates.save(message)) << ascii(message);
+        scan(d, u"12");
+        ASSERT_EQ(lineCount(d), 3);
+        std::vector<double> rate1;
+        for (int i = 0; i < 3; ++i) {
+            int exempt = 0, vat = 0;
+            double perUnit = 0, r1 = 0, r2 = 0, r3 = 0, lineTax = 0;
+            d.cart.getLineTaxInfo(i, exempt, vat, perUnit, r1, r2, r3, lineTax);
+            rate1.push_back(r1);
+        }
+        EXPECT_EQ(rate1, (std::vector<double>{8.0, 8.0, 5.0}));
+        EXPECT_NEAR(cartTotal(d), 20.0 * 1.08 + 10.0 * 1.05, 0.005);
+        d.modified = 0;
+        d.cart.clearModified();
+    });
+}
+
 TEST_F(SaleScreenLayoutTest, TheCustomersHistoryShowsServicesAndProductsApartAndADoubleClickSellsAgain) {
     const qelString customer = addCustomer(u"Dana", u"O'Hara");
     const qelString other = addCustomer(u"Lee", u"Other");

@@ -192,6 +192,42 @@ TEST_F(PickerTest, AProductIsFoundAtOnceOrChosenAmongSeveralAndSystemProductsNev
     });
 }
 
+// The "System" category's key is kept between lookups: a category made,
+// renamed or removed afterwards counts at the next lookup all the same.
+TEST_F(PickerTest, TheSystemCategoryCountsAsItStandsAtEachLookup) {
+    addProduct(u"GC-1", u"Shelf item");
+    Category system;
+    system.Name = u"Other";
+    system.CategoryType = u"STOCK";
+    qelString message;
+    ASSERT_TRUE(system.save(message)) << shelltest::ascii(message);
+    addProduct(u"GC-2", u"giftcard", system.getUid());
+    run([&] {
+        Product product;
+        int cancelled = -1;
+        // Both products match: the choice offers them (and is cancelled).
+        auto offered = [&] {
+            int64_t rows = -1;
+            answer<ProductPartialSkuSearchDialog>([&](ProductPartialSkuSearchDialog& d) {
+                rows = d.grid.getRowCount();
+                clickOn(d, d.cancelButton);
+            });
+            EXPECT_EQ(findProductBySkuOrName(&host, u"GC-", qelString(), product, cancelled), 0);
+            return rows;
+        };
+        EXPECT_EQ(offered(), 2) << "no System category yet";
+        system.Name = u"System";
+        ASSERT_TRUE(system.save(message)) << shelltest::ascii(message);
+        for (const char* when : {"renamed to System", "again, with the key kept"}) {
+            EXPECT_EQ(findProductBySkuOrName(&host, u"GC-", qelString(), product, cancelled), 1)
+                << when << ": its product is left out and the other one found at once";
+            EXPECT_EQ(str(product.Name), u"Shelf item");
+        }
+        ASSERT_TRUE(Category::remove(system.getUid()));
+        EXPECT_EQ(offered(), 2) << "removed: no category is left out";
+    });
+}
+
 TEST_F(PickerTest, AWholeSkuOrBarcodeIsTakenAtOnceEvenWhenLongerSkusContainIt) {
     const std::string exact = addProduct(u"12", u"Short");
     addProduct(u"123", u"Longer");
