@@ -92,11 +92,18 @@ public:
     // product name under the home folder.
     static qelString getApplicationFolder();
 
+    // Set once a shutdown (SIGTERM, SIGINT: the till switched off) closes
+    // the windows: a screen then keeps its work without asking, as nobody
+    // may be there to answer.
+    void setShuttingDown(bool on) { shuttingDown = on; }
+    bool isShuttingDown() const { return shuttingDown; }
+
     // Read and written directly by the component and window code.
     int focusedComponentId = -1;
     int keyboardEnabled = 1;
 
 private:
+    bool shuttingDown = false;
     int getPrinterSetupOfType(int printerType, qelPrinterSetup& record) const;
     void deleteDatabase();
 

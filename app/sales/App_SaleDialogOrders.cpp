@@ -107,6 +107,14 @@ void loadCartFrom(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
 
 int App_SaleDialog::confirmSaveChanges() {
     if (!modified || (!editable && !openForPayment)) return 1;
+    // Switched off in the middle of a sale: it is kept as an open order,
+    // without a question nobody may answer (it is settled once it is paid);
+    // one that cannot be kept is said in the log, and the screen closes.
+    if (getApplication().isShuttingDown()) {
+        if (!saveOrder(false))
+            getApplication().appendLog(u"The sale on the screen could not be kept when the program was shut down");
+        return 1;
+    }
     const int answer = askQuestion(u"Save changes?", u"Confirm Save?", yesNoCancel);
     if (answer == yes) return saveAndOfferReceipt(settlesOnPayment()) ? 1 : 0;
     if (answer == cancel || answer == 0) return 0;

@@ -32,6 +32,7 @@ constexpr int kShutdownTries = 3;
 // SIGTERM and SIGINT: every window is closed through its own close path; the
 // request is repeated while the frame stands, so the program ends from any card.
 void shutDown(int triesLeft) {
+  getApplication().setShuttingDown(true);
   Win32Window* p = peerOf(getApplication().getMainWindow());
   if (!p || !p->isWindow()) {
     Win32Dispatcher::get().postQuit(0);

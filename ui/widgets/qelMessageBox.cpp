@@ -69,6 +69,12 @@ void qelMessageBox::addButton(const char16_t* caption, int buttonAnswer) {
 }
 
 int qelMessageBox::show(qelComponent* parent, const qelString& text, const qelString& title, int style) {
+    // A notice during a shutdown goes to the log: nobody may be there to
+    // press OK, and the program must end.
+    if ((style & 0x0F) == 0 && getApplication().isShuttingDown()) {
+        getApplication().appendLog(title.isEmpty() ? text : title + u": " + text);
+        return qelAnswerOk;
+    }
     qelMessageBox box(text, style);
     box.setTitle(title);
     qelComponent* owner = parent;

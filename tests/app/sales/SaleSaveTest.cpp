@@ -4,6 +4,9 @@
 // over-payment saves nothing and is asked again; and a failure at any step
 // of the save leaves the database as it was.
 
+#include <fstream>
+#include <iterator>
+
 #include "records/SaveFaults.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
@@ -109,6 +112,42 @@ TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndS
     EXPECT_EQ(scalar("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?", key), "110.69");
     EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)})), 0.0)
         << "the sale and its payment leave the customer's balance as it was";
+}
+
+// A shutdown (the till switched off) closes the sale screen through its own
+// close, without the question "Save changes?" that nobody may be there to
+// answer: the sale is stored as an open order; one that cannot be stored (no
+// customer) closes all the same, the reason written to the log.
+TEST_P(SaleSaveTest, ASaleOnTheScreenWhenTheTillIsSwitchedOffIsKeptWithoutAQuestion) {
+    struct ShutdownFlag {
+        ShutdownFlag() { getApplication().setShuttingDown(true); }
+        ~ShutdownFlag() { getApplication().setShuttingDown(false); }
+    };
+    auto switchOffDuring = [&](const qelString& customerId) {
+        App_SaleDialog screen{customerId};
+        runNewOrder(
+            screen,
+            [&](App_SaleDialog& d) {
+                ringUp(d);
+                ShutdownFlag shuttingDown;
+                Win32Dispatcher::get().sendMessage(d.getPeer(), Win32Message::make(win32::WM_CLOSE));
+                EXPECT_FALSE(isOpen(d));
+            },
+            customerId);
+    };
+    switchOffDuring(customer);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader WHERE OrderStatus <> 'Settled'"), "1");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail"), "2");
+    EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader"), "110.69");
+
+    switchOffDuring(qelString());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader"), "1") << "nothing more stored";
+    std::ifstream log(getApplication().getLogFilePath().toUtf8());
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("Please select or enter a new customer"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("could not be kept when the program was shut down"), std::string::npos) << logged;
 }
 
 TEST_P(SaleSaveTest, ChangeHandedBackIsARefundAndACancelledOverPaymentSavesNothingAndIsAskedAgain) {
