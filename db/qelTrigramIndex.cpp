@@ -100,29 +100,6 @@ std::vector<qelString> qelTrigramIndex::indexedColumns(IDatabase& db, const qelS
 
 namespace {
 
-// The index's query of the text in the columns; false when the index cannot
-// answer it.
-bool matchQuery(IDatabase& db, const qelString& table, const std::vector<qelString>& columns, const qelString& text,
-                qelString& query) {
-    if (columns.empty() || text.length() < qelTrigramIndex::MinimumLength) return false;
-    // Characters, not code units: a pair of surrogates is one.
-    int characters = 0;
-    for (int i = 0; i < text.length(); ++i)
-        if (text.charAt(i) < 0xDC00 || text.charAt(i) > 0xDFFF) ++characters;
-    if (characters < qelTrigramIndex::MinimumLength) return false;
-    const std::vector<qelString> indexed = qelTrigramIndex::indexedColumns(db, table);
-    for (const qelString& c : columns)
-        if (!containsName(indexed, c)) return false;
-    // One phrase, its quotes doubled, in the named columns only.
-    query = qelString(u"{");
-    for (size_t i = 0; i < columns.size(); ++i) {
-        if (i > 0) query.appendChar(u' ');
-        query.append(kSqlite.quoteIdentifier(columns[i]));
-    }
-    query = query + u"} : " + qelSqlDialect::enclose(text, u'"', u'"');
-    return true;
-}
-
 qelString foundRows(const qelString& table) {
     const qelString index = kSqlite.quoteIdentifier(qelTrigramIndex::indexName(table));
     return qelString(u"SELECT rowid FROM ") + index + u" WHERE " + index + u" MATCH ?";
@@ -130,32 +107,58 @@ qelString foundRows(const qelString& table) {
 
 }  // namespace
 
-int64_t qelTrigramIndex::countFound(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
-                                    const qelString& text, int64_t mostRows, int64_t& lastKey) {
-    qelString query;
-    if (!matchQuery(db, table, columns, text, query)) return -1;
+qelTrigramIndex::Match qelTrigramIndex::match(IDatabase& db, const qelString& table,
+                                              const std::vector<qelString>& columns, const qelString& text) {
+    Match out;
+    if (columns.empty() || text.length() < MinimumLength) return out;
+    // Characters, not code units: a pair of surrogates is one.
+    int characters = 0;
+    for (int i = 0; i < text.length(); ++i)
+        if (text.charAt(i) < 0xDC00 || text.charAt(i) > 0xDFFF) ++characters;
+    if (characters < MinimumLength) return out;
+    const std::vector<qelString> indexed = indexedColumns(db, table);
+    for (const qelString& c : columns)
+        if (!containsName(indexed, c)) return out;
+    // One phrase, its quotes doubled, in the named columns only.
+    qelString query(u"{");
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) query.appendChar(u' ');
+        query.append(kSqlite.quoteIdentifier(columns[i]));
+    }
+    out.table = table;
+    out.query = query + u"} : " + qelSqlDialect::enclose(text, u'"', u'"');
+    return out;
+}
+
+int64_t qelTrigramIndex::countFound(IDatabase& db, const Match& match, int64_t mostRows, int64_t& lastKey) {
+    qelDatabase* sqlite = sqliteOf(db);
+    if (!sqlite || !match.answerable()) return -1;
     // Counted only up to the limit: the index hands its rows out in order.
     ReadOnlyCursor cursor;
-    const qelSqlStatement count{qelString(u"SELECT count(*), max(rowid) FROM (") + foundRows(table) + u" LIMIT ?)",
-                                {qelSqlValue(query), qelSqlValue::integer(mostRows + 1)}};
-    if (!sqliteOf(db)->OpenCursor(cursor, count) || !cursor.FetchNext()) return -1;
+    const qelSqlStatement count{qelString(u"SELECT count(*), max(rowid) FROM (") + foundRows(match.table) +
+                                    u" LIMIT ?)",
+                                {qelSqlValue(match.query), qelSqlValue::integer(mostRows + 1)}};
+    if (!sqlite->OpenCursor(cursor, count) || !cursor.FetchNext()) return -1;
     lastKey = cursor.GetFieldValueAt(1).toInt64();
     return cursor.GetFieldValueAt(0).toInt64();
 }
 
-bool qelTrigramIndex::containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
-                                        const qelString& text, qelString& condition, qelSqlParams& params,
-                                        Reading reading, int64_t firstFound) {
-    qelString query;
-    if (!matchQuery(db, table, columns, text, query)) return false;
-    qelString found = foundRows(table);
+void qelTrigramIndex::condition(const Match& match, Reading reading, int64_t firstFound, qelString& condition,
+                                qelSqlParams& params) {
+    qelString found = foundRows(match.table);
     if (firstFound > 0) found = found + u" LIMIT " + qelString::fromInt64(firstFound);
     // Marked as holding few rows, the planner reads the rows found by their
     // keys; the unary plus keeps it from doing so, so that it walks the
     // caller's order instead and stops at the end of the page.
     condition = reading == ByKey ? qelString(u"likelihood(\"NativeID\" IN (") + found + u"), 0.0001)"
                                  : qelString(u"+\"NativeID\" IN (") + found + u")";
-    params.emplace_back(query);
-    return true;
+    params.emplace_back(match.query);
 }
 
+bool qelTrigramIndex::containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                                        const qelString& text, qelString& out, qelSqlParams& params) {
+    const Match found = match(db, table, columns, text);
+    if (!found.answerable()) return false;
+    condition(found, ByKey, 0, out, params);
+    return true;
+}

@@ -34,18 +34,27 @@ public:
         // for many rows, of which a first page turns up long before the last.
         InOrder,
     };
-    // The rows the index finds for the text in the columns, counted up to
-    // mostRows + 1 in the order of their keys, the last one's key in
-    // lastKey; -1 when it cannot answer: none, a column not in it, a text
-    // shorter than MinimumLength.
-    static int64_t countFound(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
-                              const qelString& text, int64_t mostRows, int64_t& lastKey);
+    // The index's question of a text in some columns of a table: it finds
+    // the rows whose texts contain it in any letter case (the caller's exact
+    // comparison keeps its own meaning). Empty when the index cannot answer:
+    // none, a column not in it, a text shorter than MinimumLength.
+    struct Match {
+        qelString table;
+        qelString query;
+        bool answerable() const { return !query.isEmpty(); }
+    };
+    static Match match(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
+                       const qelString& text);
+    // The rows found, counted up to mostRows + 1 in the order of their keys,
+    // the last one's key in lastKey; -1 when they cannot be read.
+    static int64_t countFound(IDatabase& db, const Match& match, int64_t mostRows, int64_t& lastKey);
+    // The condition of the rows found, read as reading says, its value
+    // appended to params. With firstFound, only the rows of the first that
+    // many keys found: a count that stops early needs no more.
+    static void condition(const Match& match, Reading reading, int64_t firstFound, qelString& condition,
+                          qelSqlParams& params);
     // The condition of the rows in which one of the columns contains text,
-    // answered by the index (it finds the rows whose texts contain it in any
-    // letter case; the caller's exact comparison keeps its own meaning);
-    // false when the index cannot answer. With firstFound, only the rows of
-    // the first that many keys found: a count that stops early needs no more.
+    // read by their keys; false when the index cannot answer.
     static bool containsCondition(IDatabase& db, const qelString& table, const std::vector<qelString>& columns,
-                                  const qelString& text, qelString& condition, qelSqlParams& params,
-                                  Reading reading = ByKey, int64_t firstFound = 0);
+                                  const qelString& text, qelString& condition, qelSqlParams& params);
 };

@@ -252,32 +252,31 @@ void qelIncrementalSearchDialog::runSearch() {
 bool qelIncrementalSearchDialog::searchIndexed(IDatabase& db, const std::vector<qelString>& fields,
                                                const qelString& text, const qelString& likeTerms,
                                                const qelSqlParams& likeParams) {
+    const qelTrigramIndex::Match match = qelTrigramIndex::match(db, table, fields, text);
     int64_t lastKey = 0;
-    const int64_t found = qelTrigramIndex::countFound(db, table, fields, text, SortedRowsLimit, lastKey);
+    const int64_t found = qelTrigramIndex::countFound(db, match, SortedRowsLimit, lastKey);
     if (found < 0) return false;
     // The index finds the rows that can match; the LIKE terms keep their meaning.
     auto indexed = [&](qelTrigramIndex::Reading reading, int64_t firstFound, qelString& condition,
                        qelSqlParams& params) {
-        if (!qelTrigramIndex::containsCondition(db, table, fields, text, condition, params, reading, firstFound))
-            return false;
+        qelTrigramIndex::condition(match, reading, firstFound, condition, params);
         condition = condition + u" and (" + likeTerms + u")";
         params.insert(params.end(), likeParams.begin(), likeParams.end());
-        return true;
     };
     qelString byKey, firstByKey, inOrder;
     qelSqlParams byKeyParams, firstParams, inOrderParams;
-    if (!indexed(qelTrigramIndex::ByKey, 0, byKey, byKeyParams)) return false;
+    indexed(qelTrigramIndex::ByKey, 0, byKey, byKeyParams);
     if (found <= SortedRowsLimit) {
         openWith(byKey, byKeyParams);
         return true;
     }
     // More: counted up to the limit, mostly among the first rows found.
-    if (!indexed(qelTrigramIndex::ByKey, 4 * (CountLimit + 1), firstByKey, firstParams)) return false;
+    indexed(qelTrigramIndex::ByKey, 4 * (CountLimit + 1), firstByKey, firstParams);
     // Rows that hold the text densely turn up soon along the grid's order by
     // LIKE alone; sparser ones are walked with each key checked against the
     // keys found.
     const bool dense = found * DenseShare > lastKey;
-    if (!dense && !indexed(qelTrigramIndex::InOrder, 0, inOrder, inOrderParams)) return false;
+    if (!dense) indexed(qelTrigramIndex::InOrder, 0, inOrder, inOrderParams);
     const qelString& page = dense ? likeTerms : inOrder;
     const qelSqlParams& pageParams = dense ? likeParams : inOrderParams;
     openWith(page, pageParams, true, firstByKey, firstParams);
