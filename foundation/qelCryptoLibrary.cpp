@@ -1,23 +1,5 @@
 #include "foundation/qelCryptoLibrary.h"
 
-#include "foundation/qelApplication.h"
-
-namespace {
-
-// A library that cannot be had is said once in the log; each caller then
-// fails as it would on a failed call.
-template <class Functions>
-const Functions* logged(const Functions* functions, const qelString& error) {
-    static const bool said = [&] {
-        if (!functions) getApplication().appendLog(error);
-        return true;
-    }();
-    (void)said;
-    return functions;
-}
-
-}  // namespace
-
 const qelCryptoFunctions* qelCryptoLibrary(qelString& error) {
     return qelLibraryFunctions<qelCryptoFunctions>("libcrypto.so.3", error);
 }
@@ -25,7 +7,7 @@ const qelCryptoFunctions* qelCryptoLibrary(qelString& error) {
 const qelCryptoFunctions* qelCryptoLibrary() {
     qelString error;
     const qelCryptoFunctions* crypto = qelCryptoLibrary(error);
-    return logged(crypto, error);
+    return qelLoggedOnce(crypto, error);
 }
 
 const qelSodiumFunctions* qelSodiumLibrary(qelString& error) {
@@ -41,5 +23,5 @@ const qelSodiumFunctions* qelSodiumLibrary(qelString& error) {
 const qelSodiumFunctions* qelSodiumLibrary() {
     qelString error;
     const qelSodiumFunctions* sodium = qelSodiumLibrary(error);
-    return logged(sodium, error);
+    return qelLoggedOnce(sodium, error);
 }

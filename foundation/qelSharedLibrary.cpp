@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "foundation/qelApplication.h"
+
 qelSharedLibrary::qelSharedLibrary(const char* name) : soname(name) {
     // Its symbols stay its own: nothing loaded later binds to them by chance.
     handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
@@ -21,3 +23,5 @@ void* qelSharedLibrary::symbol(const char* name) {
                 u": the installed version is too old.";
     return found;
 }
+
+void qelLogLibraryError(const qelString& error) { getApplication().appendLog(error); }

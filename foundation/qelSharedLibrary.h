@@ -67,3 +67,19 @@ const Functions* qelLibraryFunctions(const char* soname, qelString& error) {
     error = loaded.library.getError();
     return nullptr;
 }
+
+// Says a library that cannot be had in the program's log.
+void qelLogLibraryError(const qelString& error);
+
+// Answers the table as given, having said in the log, the first time a
+// table of this kind is asked for, why it is missing; each caller then
+// fails as it would on a failed call.
+template <class Functions>
+const Functions* qelLoggedOnce(const Functions* functions, const qelString& error) {
+    static const bool said = [&] {
+        if (!functions) qelLogLibraryError(error);
+        return true;
+    }();
+    (void)said;
+    return functions;
+}

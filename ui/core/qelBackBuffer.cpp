@@ -4,7 +4,7 @@
 
 qelBackBuffer::~qelBackBuffer() { releaseWindow(); }
 
-bool qelBackBuffer::attachWindow(Win32Window* window) {
+bool qelBackBuffer::attachWindow(Win32Window* window, Making making) {
     releaseWindow();
     windowContext = Win32Graphic::getWindowDC(window);
     if (!windowContext) {
@@ -15,6 +15,7 @@ bool qelBackBuffer::attachWindow(Win32Window* window) {
     front.getPlatformGraphic().attachDC(windowContext);
     width = initialWidth;
     height = initialHeight;
+    if (making == Making::OnFirstPaint) return true;
     return back.createCompatible(&front, width, height);
 }
 
@@ -30,7 +31,7 @@ qelGraphics* qelBackBuffer::getGraphics(const qelRect& clientRect) {
 }
 
 qelGraphics* qelBackBuffer::getGraphics(int clientWidth, int clientHeight) {
-    if (clientWidth != width || clientHeight != height) {
+    if (clientWidth != width || clientHeight != height || back.getPlatformGraphic().getBufferWidth() == 0) {
         back.releaseBuffer();
         width = clientWidth;
         height = clientHeight;

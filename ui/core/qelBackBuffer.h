@@ -19,15 +19,21 @@ struct qelBackBuffer {
     static constexpr int initialWidth = 1200;
     static constexpr int initialHeight = 1000;
 
-    // Attaches front to the window's device context and creates back at
-    // 1200 x 1000 (a window without a platform peer gets a back buffer only).
-    // Answers true when back could be made.
-    bool attachWindow(Win32Window* window);
+    // When back's bitmap is made: at once, or by the first getGraphics at
+    // the client's size (a window that paints itself whole on showing need
+    // not fill a bitmap of the first size only to make it again).
+    enum class Making { AtOnce, OnFirstPaint };
+
+    // Attaches front to the window's device context and records 1200 x 1000
+    // as back's size, creating back at it unless it is made on first paint
+    // (a window without a platform peer gets a back buffer only). Answers
+    // true when back could be made (or front attached, on first paint).
+    bool attachWindow(Win32Window* window, Making making = Making::AtOnce);
     // Releases the window's device context and the back bitmap.
     void releaseWindow();
 
-    // Re-creates back when the client size differs from the recorded one;
-    // returns back in every case.
+    // Re-creates back when the client size differs from the recorded one or
+    // back is still to be made; returns back in every case.
     qelGraphics* getGraphics(const qelRect& clientRect);
     qelGraphics* getGraphics(int clientWidth, int clientHeight);
 

@@ -100,7 +100,8 @@ int qelFrame::createFrameWindow() {
   if (p->isWindow()) return 1;
   const unsigned int style = isStandardFrame() ? win32::kFrameStandardStyle : win32::kFrameBorderStyle;
   if (!p->createNativeWindow(getTitle(), style, nullptr)) return 0;
-  backBuffer->attachWindow(p);
+  // The frame is painted whole when it is shown, at its client size.
+  backBuffer->attachWindow(p, qelBackBuffer::Making::OnFirstPaint);
   return 1;
 }
 

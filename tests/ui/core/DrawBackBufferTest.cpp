@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "DrawTestSupport.h"
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32ImageLibrary.h"
 #include "ui/core/win32/Win32Message.h"
 #include "ui/core/win32/Win32Window.h"
 
@@ -27,6 +27,26 @@ TEST(BackBuffer, WithoutWindowItStillHasItsFirstSize) {
     EXPECT_EQ(h, 1000);
     EXPECT_EQ(buffer.getStride(), stride);
     EXPECT_EQ(buffer.getPixels(), buffer.back.getPixelData(stride, w, h));
+}
+
+// A frame's back buffer is made by its first paint, at the client's size.
+TEST(BackBuffer, MadeOnFirstPaintItIsMadeOnceAtTheClientSize) {
+    qelBackBuffer buffer;
+    ASSERT_TRUE(buffer.attachWindow(nullptr, qelBackBuffer::Making::OnFirstPaint));
+    EXPECT_EQ(buffer.width, 1200);
+    EXPECT_EQ(buffer.height, 1000);
+    EXPECT_EQ(buffer.getPixels(), nullptr);
+    qelGraphics* first = buffer.getGraphics(qelRect(0, 0, 300, 200));
+    ASSERT_NE(buffer.getPixels(), nullptr);
+    EXPECT_EQ(first->getPlatformGraphic().getBufferWidth(), 300);
+    EXPECT_EQ(first->getPlatformGraphic().getBufferHeight(), 200);
+    EXPECT_TRUE(first->getPixel(299, 199).equals(qelColor(255, 255, 255)));
+    first->setPixel(5, 5, red);
+    EXPECT_TRUE(buffer.getGraphics(qelRect(0, 0, 300, 200))->getPixel(5, 5).equals(red));  // not made again
+    // At the first size too: made once, not taken for made.
+    qelBackBuffer atFirstSize;
+    ASSERT_TRUE(atFirstSize.attachWindow(nullptr, qelBackBuffer::Making::OnFirstPaint));
+    EXPECT_EQ(atFirstSize.getGraphics(qelRect(0, 0, 1200, 1000))->getPlatformGraphic().getBufferWidth(), 1200);
 }
 
 TEST(BackBuffer, RemadeOnlyWhenTheClientSizeChanges) {
@@ -67,7 +87,7 @@ TEST(BackBuffer, PresentCopiesTheRectangleToTheWindowScreen) {
     drawTests::ScratchFolder folder;
     std::string shot = folder.native("screen.png");
     ASSERT_EQ(window.saveScreenPng(shot.c_str()), 1);
-    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    SDL_Surface* loaded = win32ImageLibrary()->IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

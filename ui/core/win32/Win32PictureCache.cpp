@@ -1,10 +1,11 @@
 #include "ui/core/win32/Win32PictureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <cstring>
+
+#include "ui/core/win32/Win32ImageLibrary.h"
 
 namespace {
 constexpr std::size_t maxCachedPictures = 512;
@@ -45,7 +46,8 @@ cairo_surface_t* Win32PictureCache::picture(const std::string& utf8Path) {
 
 cairo_surface_t* Win32PictureCache::decode(const std::string& utf8Path) {
     ++decodes;
-    SDL_Surface* loaded = IMG_Load(utf8Path.c_str());
+    const Win32ImageFunctions* images = win32ImageLibrary();
+    SDL_Surface* loaded = images ? images->IMG_Load(utf8Path.c_str()) : nullptr;
     if (!loaded) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -1,7 +1,6 @@
 #include "ui/core/win32/Win32Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 #include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32ImageLibrary.h"
 
 namespace {
 
@@ -252,7 +252,8 @@ int Win32Window::setIcon(const qelString& iconPath) {
   const char16_t* s = iconPath.cStr();
   const std::string path = wideToUtf8(std::u16string_view(s ? s : u""));
   if (path.empty()) return 0;
-  SDL_Surface* icon = IMG_Load(path.c_str());
+  const Win32ImageFunctions* images = win32ImageLibrary();
+  SDL_Surface* icon = images ? images->IMG_Load(path.c_str()) : nullptr;
   if (!icon) return 0;
   SDL_SetWindowIcon(sdl(nativeHandle), icon);
   SDL_FreeSurface(icon);
@@ -315,7 +316,8 @@ int Win32Window::saveScreenPng(const char* path) {
   if (!nativeHandle || !path) return 0;
   SDL_Surface* screen = SDL_GetWindowSurface(sdl(nativeHandle));
   if (!screen) return 0;
-  return IMG_SavePNG(screen, path) == 0 ? 1 : 0;
+  const Win32ImageFunctions* images = win32ImageLibrary();
+  return images && images->IMG_SavePNG(screen, path) == 0 ? 1 : 0;
 }
 
 int Win32Window::getScreenWidth() {
