@@ -23,10 +23,12 @@
 #include "foundation/qelUtilities.h"
 #include "print/qelPrintServices.h"
 #include "records/qelSecuritySettings.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/qelProgramImages.h"
 #include "ui/core/qelTheme.h"
 #include "ui/core/win32/Win32Clipboard.h"
 #include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32ImageLibrary.h"
 #include "ui/widgets/qelWidgetServices.h"
 
 namespace {
@@ -143,6 +145,9 @@ bool rebuildFromSettings(const qelString& settingsPath) {
 }
 
 int runProgram() {
+    win32OpenImageLibraryInBackground();
+    // The fonts load while the settings and the database are read.
+    prepareCommonFonts();
     App_Software& identity = App_Software::getInstance();
     identity.setProductName(u"QoPointOfSale");
     configureEdition();

@@ -1,6 +1,8 @@
 #pragma once
 // The plain description of a font that a drawable records when it selects one.
 
+#include <vector>
+
 #include "foundation/qelObject.h"
 #include "foundation/qelString.h"
 
@@ -20,3 +22,13 @@ public:
 // The framework's default font of components: "Arial" 10.
 qelString defaultFontName();
 int defaultFontSize();
+// The fixed-pitch font of the entry fields: "Courier New" 10.
+qelFont fieldFont();
+// The toolbars' font: the default face a point smaller, bold.
+qelFont toolBarFont();
+// The fonts most screens draw with: the default font, the entry fields'
+// and the toolbars'.
+std::vector<qelFont> commonFonts();
+// Starts loading the common fonts for the screen on a thread of their own,
+// while the start reads its settings and database.
+void prepareCommonFonts();

@@ -4,6 +4,7 @@
 
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
 
 namespace {
@@ -223,7 +224,7 @@ void qelComboBox::focusLost(FocusEvent*) { repaint(); }
 void qelComboBox::paint(qelDrawable* g, const qelRect&) {
     if (!g) return;
     const qelRect bounds = getBounds();
-    g->setFont(qelString(u"Courier New"), 10, 0, 0, 0);
+    g->setFont(fieldFont().name, fieldFont().size, 0, 0, 0);
     g->drawComboBoxFace(bounds, selectedText, arrowRect, enabled, hasFocus());
     if (listOpen) {
         g->fillRectWithColor(arrowRect, defaultSelectionBackgroundColor());

@@ -5,6 +5,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
 
 namespace {
@@ -295,7 +296,7 @@ void qelDateTimeField::focusLost(FocusEvent*) { repaint(); }
 void qelDateTimeField::paint(qelDrawable* g, const qelRect& area) {
     if (!g) return;
     g->fillFieldRect(area, enabled);
-    g->setFont(qelString(u"Courier New"), 10, 0, 0, 0);
+    g->setFont(fieldFont().name, fieldFont().size, 0, 0, 0);
     textRect = qelRect(area.x + 4, area.y, area.width - 8, area.height);
     const qelColor oldText = g->getTextColor();
     g->setTextColor(defaultFieldForegroundColor(enabled));

@@ -2,6 +2,7 @@
 
 #include "foundation/qelApplication.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
 #include "ui/widgets/qelKeyboardDialog.h"
 
@@ -221,7 +222,7 @@ void qelMaskedField::paint(qelDrawable* g, const qelRect& area) {
         g->fillFieldRect(area, enabled);
         g->setTextColor(defaultFieldForegroundColor(enabled));
     }
-    g->setFont(u"Courier New", 10, 0, 0, 0);
+    g->setFont(fieldFont().name, fieldFont().size, 0, 0, 0);
     keyboardButtonRect = qelRect(area.getRight(), area.y, 1, 1);
     const qelRect textArea(area.x + 4, area.y + 2, keyboardButtonRect.x - (area.x + 4) + 1, area.height - 4);
     fieldEditor.paint(g, textArea, value, hasFocus(), this);

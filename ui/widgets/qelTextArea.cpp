@@ -4,6 +4,7 @@
 
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
 #include "ui/widgets/qelPopupMenu.h"
 
@@ -545,7 +546,7 @@ void qelTextArea::paint(qelDrawable* g, const qelRect& area) {
     } else {
         g->fillFieldRect(area, enabled);
     }
-    metrics.useFont(g, u"Courier New", 10);
+    metrics.useFont(g, fieldFont().name, fieldFont().size);
     textRect = qelRect(area.x + 3, area.y + 2, area.width - 6, area.height - 4);
     const int lineHeight = g->getLineHeight(qelString(u"M")) + 2;
     charWidth = metrics.charWidth(g, u'M');

@@ -5,6 +5,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
 #include "ui/widgets/qelKeyboardDialog.h"
 #include "ui/widgets/qelPopupMenu.h"
@@ -501,7 +502,7 @@ void qelTextField::layOut(const qelRect& bounds) {
 void qelTextField::paint(qelDrawable* g, const qelRect& area) {
     if (!g) return;
     layOut(area);
-    metrics.useFont(g, u"Courier New", 10);
+    metrics.useFont(g, fieldFont().name, fieldFont().size);
     const int requiredEmpty = required && validated && text.isEmpty();
     if (requiredEmpty) {
         g->fillHighlightRect(area);

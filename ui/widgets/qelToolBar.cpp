@@ -141,7 +141,8 @@ void qelToolBar::paint(qelDrawable* g, const qelRect& area) {
     if (!g) return;
     g->clearRect(area);
     if (!isShowing()) return;
-    g->setFont(defaultFontName(), defaultFontSize() - 1, 1, 0, 0);
+    const qelFont font = toolBarFont();
+    g->setFont(font.name, font.size, font.bold, font.italic, font.underline);
     g->fillRectWithColor(area, defaultWindowBackgroundColor());
     g->setTextColor(defaultWindowForegroundColor());
     g->setTransparentText(1);

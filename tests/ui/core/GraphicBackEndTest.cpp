@@ -7,11 +7,14 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "DrawTestSupport.h"
+#include "ui/core/qelFont.h"
 #include "ui/core/win32/Win32PictureCache.h"
 #include "ui/core/win32/Win32TextEngine.h"
 
@@ -448,6 +451,45 @@ TEST(GraphicGlyphs, CheckAndRadioGlyphsShowTheirState) {
 }  // namespace
 
 namespace {
+
+// Lines in each of the common fonts, as the Login card shows them.
+std::vector<std::uint32_t> commonFontLines() {
+    DrawSurface s(320, 80);
+    int top = 0;
+    for (const qelFont& font : commonFonts()) {
+        s.g.setFont(font.name, font.size, font.bold, font.italic, font.underline);
+        s.g.drawTextInRect(qelString(u"ADMIN Login Exit 0123 &Rebuild Database"), qelRect(2, top, 316, 20), 0, 1, 1);
+        top += 20;
+    }
+    return s.snapshot();
+}
+
+// The fonts loaded ahead on a thread of their own draw every pixel as the
+// fonts loaded on first use do; the first use waits for the warm-up. The
+// lines without a warm-up are drawn by a child process, before this one
+// starts any thread (run on its own, as the test run does, the engine is
+// still unused here).
+TEST(GraphicText, FontsWarmedUpAheadDrawAsFontsLoadedOnFirstUse) {
+    ScratchFolder folder;
+    const std::string reference = folder.native("lines.bin");
+    EXPECT_EXIT(
+        {
+            const std::vector<std::uint32_t> lines = commonFontLines();
+            std::ofstream(reference, std::ios::binary)
+                .write(reinterpret_cast<const char*>(lines.data()),
+                       static_cast<std::streamsize>(lines.size() * sizeof(std::uint32_t)));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    prepareCommonFonts();
+    const std::vector<std::uint32_t> lines = commonFontLines();
+    std::vector<std::uint32_t> expected(lines.size());
+    std::ifstream(reference, std::ios::binary)
+        .read(reinterpret_cast<char*>(expected.data()),
+              static_cast<std::streamsize>(expected.size() * sizeof(std::uint32_t)));
+    EXPECT_EQ(lines, expected);
+    EXPECT_NE(std::count(lines.begin(), lines.end(), lines.front()), static_cast<long>(lines.size()));
+}
 
 // Text layouts to look at: build/test-output/text.png.
 TEST(GraphicText, TextSheetIsSaved) {

@@ -53,7 +53,7 @@ Win32DeviceContext* Win32DeviceContext::createOnSurface(cairo_surface_t* surface
 
 Win32DeviceContext* Win32DeviceContext::createOnWindow(Win32Window* window) {
     if (!window) return nullptr;
-    auto* dc = new Win32DeviceContext(windowScreen, 96);
+    auto* dc = new Win32DeviceContext(windowScreen, screenDpi);
     dc->windowTarget = window;
     return dc;
 }

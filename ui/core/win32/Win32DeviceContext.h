@@ -15,6 +15,8 @@ class Win32Window;
 class Win32DeviceContext {
 public:
     enum Kind { ownImage, callerSurface, windowScreen };
+    // The resolution of the screen and of memory contexts.
+    static constexpr int screenDpi = 96;
 
     // An ARGB32 image of width x height, white, at the given resolution.
     // Null when the surface cannot be made.

@@ -156,10 +156,17 @@ Win32Graphic::Win32Graphic() = default;
 
 Win32Graphic::~Win32Graphic() { releaseBuffer(); }
 
+void Win32Graphic::prepareScreenFonts(const std::vector<qelFont>& fonts) {
+    std::vector<Win32TextEngine::FontRequest> requests;
+    for (const qelFont& font : fonts)
+        requests.push_back({font.name.toUtf8(), std::abs(mulDiv(font.size, Win32DeviceContext::screenDpi, 72)), font.bold, font.italic});
+    Win32TextEngine::warmUpInBackground(std::move(requests));
+}
+
 Win32DeviceContext* Win32Graphic::getWindowDC(Win32Window* window) { return Win32DeviceContext::createOnWindow(window); }
 
 Win32DeviceContext* Win32Graphic::createMemoryDC(int width, int height) {
-    return Win32DeviceContext::createImage(width, height, 96);
+    return Win32DeviceContext::createImage(width, height, Win32DeviceContext::screenDpi);
 }
 
 Win32DeviceContext* Win32Graphic::createSurfaceDC(void* cairoSurface, int dpi) {

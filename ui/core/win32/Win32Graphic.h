@@ -35,6 +35,9 @@ public:
     // surface and releases the context with releaseDC after the last drawing.
     static Win32DeviceContext* createSurfaceDC(void* cairoSurface, int dpi);
     static void releaseDC(Win32DeviceContext* dc);
+    // Starts loading the fonts for the screen on a thread of their own, so
+    // that the first screen drawn with them finds them ready.
+    static void prepareScreenFonts(const std::vector<qelFont>& fonts);
 
     // --- construction, buffer, device context ---
     void attachDC(Win32DeviceContext* dc);

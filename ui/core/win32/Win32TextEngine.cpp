@@ -5,7 +5,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include "ui/core/win32/Win32ResourceData.h"
 #include "ui/core/win32/Win32Text.h"
@@ -14,6 +16,20 @@ namespace {
 
 // Cached lines beyond this are dropped all at once (a screen shows far fewer).
 constexpr std::size_t maxCachedLayouts = 4096;
+
+// The warm-up's thread, started and joined on the screens' thread only; a
+// program that ends without drawing a line waits for the font at hand.
+std::atomic<bool> warmUpStop{false};
+struct WarmUpThread {
+    std::thread thread;
+    void stop() {
+        if (!thread.joinable()) return;
+        warmUpStop = true;
+        thread.join();
+    }
+    ~WarmUpThread() { stop(); }
+} warmUpRun;
+bool engineInUse = false;
 
 // The configuration of the fonts: the program's own file, which names the
 // font folders and their caches itself, so that the system's many files
@@ -54,10 +70,40 @@ std::size_t Win32TextEngine::LayoutKeyHash::operator()(const LayoutKey& key) con
     return h ^ static_cast<std::size_t>(std::get<2>(key) + 1) * 31u;
 }
 
-Win32TextEngine& Win32TextEngine::get() {
+Win32TextEngine& Win32TextEngine::instance() {
     // Lives until exit; the fonts are reachable from it.
     static Win32TextEngine* engine = new Win32TextEngine();
     return *engine;
+}
+
+Win32TextEngine& Win32TextEngine::get() {
+    if (!engineInUse) {
+        engineInUse = true;
+        warmUpRun.stop();
+    }
+    return instance();
+}
+
+void Win32TextEngine::warmUpInBackground(std::vector<FontRequest> requests) {
+    if (engineInUse || warmUpRun.thread.joinable()) return;
+    warmUpRun.thread = std::thread([requests = std::move(requests)] { instance().warmUp(requests); });
+}
+
+void Win32TextEngine::warmUp(const std::vector<FontRequest>& requests) {
+    // One letter of each font is laid out and drawn: what a font costs the
+    // first time (its face, hinting set-up, shaping plan and glyph cache) is
+    // paid here, each further glyph costs little.
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 128, 128);
+    cairo_t* cr = cairo_create(scratch);
+    for (const FontRequest& request : requests) {
+        if (warmUpStop) break;
+        const Win32Font* made = font(request.face, request.pixelHeight, request.bold, request.italic, 0);
+        int width = 0;
+        PangoLayout* line = made ? layout(made, u"A", -1, width) : nullptr;
+        show(cr, line, 0, 96);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
 }
 
 Win32TextEngine::Win32TextEngine() {

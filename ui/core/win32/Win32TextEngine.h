@@ -14,12 +14,29 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/core/win32/Win32Font.h"
 
 class Win32TextEngine {
 public:
+    // The engine of the screens. The first call after a warm-up has begun
+    // waits for it (stopped after the font it is at): only one thread at a
+    // time works with the engine's fonts.
     static Win32TextEngine& get();
+
+    struct FontRequest {
+        std::string face;
+        int pixelHeight = 0;
+        int bold = 0;
+        int italic = 0;
+    };
+    // Starts the engine on a thread of its own, which loads the fonts asked
+    // for and lays out and draws a letter in each, so that the first screen
+    // finds their faces, hinting and shaping set up. Returns at once; does
+    // nothing once the engine is in use.
+    static void warmUpInBackground(std::vector<FontRequest> requests);
+
     ~Win32TextEngine();
     Win32TextEngine(const Win32TextEngine&) = delete;
     Win32TextEngine& operator=(const Win32TextEngine&) = delete;
@@ -47,6 +64,8 @@ public:
 
 private:
     Win32TextEngine();
+    static Win32TextEngine& instance();
+    void warmUp(const std::vector<FontRequest>& requests);
     // A loaded font's ascent and descent in whole pixels (rounded up), as
     // its metrics give them.
     static void fontExtents(PangoFont* font, int& ascent, int& descent);
