@@ -6,15 +6,13 @@ namespace {
 
 const int kSQLite = 1001;
 
-// The width written after the column's name in the creation text: the
-// last mention of the name followed by a type and a whole number >= 1.
-int declaredWidth(const std::vector<qelString>& words, const qelString& column) {
-    for (size_t i = words.size(); i-- > 0;) {
-        if (!words[i].equalsNoCase(column)) continue;
-        if (i + 2 < words.size() && words[i + 2].toInt() >= 1) return words[i + 2].toInt();
-        break;
-    }
-    return 100;
+// The width in a declared type such as "varchar(50)" or "decimal(18,4)":
+// the first whole number >= 1 in its brackets; 100 without one.
+int declaredWidth(const qelString& type) {
+    const int open = type.indexOf(qelString(u"("));
+    if (open < 0) return 100;
+    const int width = type.mid(open + 1).trim().toInt();
+    return width >= 1 ? width : 100;
 }
 
 }  // namespace
@@ -22,17 +20,6 @@ int declaredWidth(const std::vector<qelString>& words, const qelString& column) 
 std::vector<ColumnInfo> qelSqliteCatalog::listColumns(NativeConnection& connection, const qelString& table,
                                                       qelString& error) {
     std::vector<ColumnInfo> columns;
-    std::vector<qelString> words;
-    {
-        ReadOnlyCursor cursor;
-        if (!cursor.Open(&connection, kSQLite,
-                         qelString(u"SELECT sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE AND type = 'table'"),
-                         {qelSqlValue(table)})) {
-            error = cursor.GetLastError();
-            return columns;
-        }
-        if (cursor.FetchNext()) cursor.GetFieldValueAt(0).tokenize(words, qelString(u" \t,()\r\n\"`[]"));
-    }
     ReadOnlyCursor cursor;
     if (!cursor.Open(&connection, kSQLite, qelString(u"SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
                      {qelSqlValue(table)})) {
@@ -46,7 +33,7 @@ std::vector<ColumnInfo> qelSqliteCatalog::listColumns(NativeConnection& connecti
         c.nullable = cursor.GetFieldValueAt(2).equalsNoCaseCStr(u"0") ? 1 : 0;
         c.primaryKey = cursor.GetFieldValueAt(3).equalsNoCaseCStr(u"1") ? 1 : 0;
         c.numeric = isNumericTypeName(c.typeName);
-        c.width = declaredWidth(words, c.name);
+        c.width = declaredWidth(c.typeName);
         columns.push_back(c);
     }
     if (cursor.HasError()) {

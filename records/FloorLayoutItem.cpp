@@ -53,7 +53,9 @@ bool FloorLayoutItem::seedFloorPlan(qelString& message) {
         item.ActionName = item.Name;
         item.StartRow = i / 10;
         item.StartColumn = i % 10;
-        if (!item.save(message)) return false;
+        // The table is empty and the names are distinct: the rows are
+        // written without the checks that would look each one up.
+        if (!item.write(message)) return false;
     }
     return transaction.commit(message);
 }

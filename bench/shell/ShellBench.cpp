@@ -80,7 +80,8 @@ bool openSqlite(qelDatabase& db, const std::string& path) {
     return db.Connect(qelString::fromUtf8(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
 }
 
-// The CREATE statements of a built database, tables first.
+// The CREATE statements of a built database, tables first; the tables a
+// virtual table keeps for itself come with its own statement.
 std::vector<std::string> catalogueStatements(const std::string& path) {
     std::vector<std::string> sql;
     sqlite3* db = nullptr;
@@ -88,6 +89,7 @@ std::vector<std::string> catalogueStatements(const std::string& path) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                       "AND name NOT IN (SELECT name FROM pragma_table_list WHERE type = 'shadow') "
                        "ORDER BY type = 'index', rowid",
                        -1, &s, nullptr);
     while (sqlite3_step(s) == SQLITE_ROW) sql.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
