@@ -47,14 +47,16 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
         lastError = error;
         return 0;
     }
-    // The kept text itself runs: an insert changes no schema, so it stays.
+    // The kept statement runs with the new values (prepared once on SQLite).
     if (!fits) {
         kept.write.names.clear();
         for (const FieldValue& f : fields) kept.write.names.push_back(f.name);
         kept.write.text = insert.text;
+        kept.write.bound = insert.params.size();
+        kept.write.statement.reset();
     }
     int64_t changed = 0;
-    if (!runStatement(kept.write.text, insert.params, &changed)) return 0;
+    if (!runPlan(kept.write, insert.params, {}, {}, &changed)) return 0;
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = key;
     return 1;

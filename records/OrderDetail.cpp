@@ -87,9 +87,11 @@ void OrderDetail::valuesInto(std::vector<FieldValue>& out) const {
                                                         {u"Tax2RateExact", Tax2Rate},
                                                         {u"Tax3RateExact", Tax3Rate},
                                                         {u"CommissionRateExact", CommissionRate}};
-    for (FieldValue& f : out)
+    for (FieldValue& f : out) {
+        if (!f.name.view().ends_with(u"RateExact")) continue;
         for (const auto& [name, rate] : exact)
             if (f.name == name) f.value = qelRecordValues::writeAmount(rate, 6);
+    }
 }
 
 double OrderDetail::grossAmount() const { return (AddOnsPricePerUnit + UnitPrice) * OrderQuantity; }
