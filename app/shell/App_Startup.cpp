@@ -145,9 +145,16 @@ bool rebuildFromSettings(const qelString& settingsPath) {
 }
 
 int runProgram() {
-    win32OpenImageLibraryInBackground();
-    // The fonts load while the settings and the database are read.
-    prepareCommonFonts();
+    // SDL starts first (a display it cannot open is said further on), then
+    // the pictures' library and the fonts load on threads of their own while
+    // the settings and the database are read. Not before: SDL's start may
+    // fork a helper (the session bus's launcher), and a child forked while
+    // another thread holds a lock of the loader or of malloc can hang before
+    // it runs the helper, leaving SDL waiting for its answer.
+    if (Win32Dispatcher::get().initialize()) {
+        win32OpenImageLibraryInBackground();
+        prepareCommonFonts();
+    }
     App_Software& identity = App_Software::getInstance();
     identity.setProductName(u"QoPointOfSale");
     configureEdition();
