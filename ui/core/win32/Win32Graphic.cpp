@@ -47,6 +47,9 @@ int mulDiv(int a, int b, int c) {
     return static_cast<int>(negative ? -r : r);
 }
 
+// A font's em height in pixels at the resolution.
+int fontPixels(int points, int dpi) { return std::abs(mulDiv(points, dpi, 72)); }
+
 void fillArea(cairo_t* cr, double x, double y, double w, double h) {
     cairo_rectangle(cr, x, y, w, h);
     cairo_fill(cr);
@@ -159,7 +162,8 @@ Win32Graphic::~Win32Graphic() { releaseBuffer(); }
 void Win32Graphic::prepareScreenFonts(const std::vector<qelFont>& fonts) {
     std::vector<Win32TextEngine::FontRequest> requests;
     for (const qelFont& font : fonts)
-        requests.push_back({font.name.toUtf8(), std::abs(mulDiv(font.size, Win32DeviceContext::screenDpi, 72)), font.bold, font.italic});
+        requests.push_back(
+            {font.name.toUtf8(), fontPixels(font.size, Win32DeviceContext::screenDpi), font.bold, font.italic});
     Win32TextEngine::warmUpInBackground(std::move(requests));
 }
 
@@ -248,7 +252,7 @@ int Win32Graphic::setTransparentText(int flag) {
 
 int Win32Graphic::setFont(qelFont font) {
     if (!ready()) return 0;
-    int pixels = std::abs(mulDiv(font.size, deviceContext->dpi(), 72));
+    int pixels = fontPixels(font.size, deviceContext->dpi());
     const Win32Font* made =
         Win32TextEngine::get().font(font.name.toUtf8(), pixels, font.bold, font.italic, font.underline);
     if (!made) return 0;
