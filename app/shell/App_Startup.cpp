@@ -28,7 +28,6 @@
 #include "ui/core/qelTheme.h"
 #include "ui/core/win32/Win32Clipboard.h"
 #include "ui/core/win32/Win32Dispatcher.h"
-#include "ui/core/win32/Win32ImageLibrary.h"
 #include "ui/widgets/qelWidgetServices.h"
 
 namespace {
@@ -146,15 +145,12 @@ bool rebuildFromSettings(const qelString& settingsPath) {
 
 int runProgram() {
     // SDL starts first (a display it cannot open is said further on), then
-    // the pictures' library and the fonts load on threads of their own while
+    // the fonts and the pictures' library load on threads of their own while
     // the settings and the database are read. Not before: SDL's start may
     // fork a helper (the session bus's launcher), and a child forked while
     // another thread holds a lock of the loader or of malloc can hang before
     // it runs the helper, leaving SDL waiting for its answer.
-    if (Win32Dispatcher::get().initialize()) {
-        win32OpenImageLibraryInBackground();
-        prepareCommonFonts();
-    }
+    if (Win32Dispatcher::get().initialize()) prepareCommonFonts();
     App_Software& identity = App_Software::getInstance();
     identity.setProductName(u"QoPointOfSale");
     configureEdition();

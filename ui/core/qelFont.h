@@ -30,5 +30,6 @@ qelFont toolBarFont();
 // and the toolbars'.
 std::vector<qelFont> commonFonts();
 // Starts loading the common fonts for the screen on a thread of their own,
-// while the start reads its settings and database.
+// and then the pictures' library, while the start reads its settings and
+// database.
 void prepareCommonFonts();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/core/win32/Win32DeviceContext.h"
+#include "ui/core/win32/Win32ImageLibrary.h"
 #include "ui/core/win32/Win32PictureCache.h"
 #include "ui/core/win32/Win32TextEngine.h"
 #include "ui/core/win32/Win32Window.h"
@@ -164,7 +165,10 @@ void Win32Graphic::prepareScreenFonts(const std::vector<qelFont>& fonts) {
     for (const qelFont& font : fonts)
         requests.push_back(
             {font.name.toUtf8(), fontPixels(font.size, Win32DeviceContext::screenDpi), font.bold, font.italic});
-    Win32TextEngine::warmUpInBackground(std::move(requests));
+    // SDL_image opens after the fonts, on a thread of its own: opening a
+    // library holds the loader's lock, which the threads pango starts for
+    // the fonts would wait for.
+    Win32TextEngine::warmUpInBackground(std::move(requests), win32OpenImageLibraryInBackground);
 }
 
 Win32DeviceContext* Win32Graphic::getWindowDC(Win32Window* window) { return Win32DeviceContext::createOnWindow(window); }

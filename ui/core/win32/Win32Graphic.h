@@ -36,7 +36,8 @@ public:
     static Win32DeviceContext* createSurfaceDC(void* cairoSurface, int dpi);
     static void releaseDC(Win32DeviceContext* dc);
     // Starts loading the fonts for the screen on a thread of their own, so
-    // that the first screen drawn with them finds them ready.
+    // that the first screen drawn with them finds them ready, and then the
+    // pictures' library on another.
     static void prepareScreenFonts(const std::vector<qelFont>& fonts);
 
     // --- construction, buffer, device context ---

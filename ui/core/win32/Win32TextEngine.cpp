@@ -84,9 +84,12 @@ Win32TextEngine& Win32TextEngine::get() {
     return instance();
 }
 
-void Win32TextEngine::warmUpInBackground(std::vector<FontRequest> requests) {
+void Win32TextEngine::warmUpInBackground(std::vector<FontRequest> requests, std::function<void()> afterwards) {
     if (engineInUse || warmUpRun.thread.joinable()) return;
-    warmUpRun.thread = std::thread([requests = std::move(requests)] { instance().warmUp(requests); });
+    warmUpRun.thread = std::thread([requests = std::move(requests), afterwards = std::move(afterwards)] {
+        instance().warmUp(requests);
+        if (afterwards) afterwards();
+    });
 }
 
 void Win32TextEngine::warmUp(const std::vector<FontRequest>& requests) {

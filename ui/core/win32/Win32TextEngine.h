@@ -8,6 +8,7 @@
 #include <pango/pango.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,9 +34,10 @@ public:
     };
     // Starts the engine on a thread of its own, which loads the fonts asked
     // for and lays out and draws a letter in each, so that the first screen
-    // finds their faces, hinting and shaping set up. Returns at once; does
-    // nothing once the engine is in use.
-    static void warmUpInBackground(std::vector<FontRequest> requests);
+    // finds their faces, hinting and shaping set up, and then runs
+    // afterwards (not waited for by get()). Returns at once; does nothing
+    // once the engine is in use.
+    static void warmUpInBackground(std::vector<FontRequest> requests, std::function<void()> afterwards = {});
 
     ~Win32TextEngine();
     Win32TextEngine(const Win32TextEngine&) = delete;
