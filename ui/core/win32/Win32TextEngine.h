@@ -35,7 +35,8 @@ public:
     // Starts the engine on a thread of its own, which loads the fonts asked
     // for and lays out and draws a letter in each, so that the first screen
     // finds their faces, hinting and shaping set up, and then runs
-    // afterwards (not waited for by get()). Returns at once; does nothing
+    // afterwards, which is to return at once (get() waits for it as for the
+    // fonts). Returns at once; does nothing
     // once the engine is in use.
     static void warmUpInBackground(std::vector<FontRequest> requests, std::function<void()> afterwards = {});
 
