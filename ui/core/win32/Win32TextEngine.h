@@ -36,8 +36,7 @@ public:
     // for and lays out and draws a letter in each, so that the first screen
     // finds their faces, hinting and shaping set up, and then runs
     // afterwards, which is to return at once (get() waits for it as for the
-    // fonts). Returns at once; does nothing
-    // once the engine is in use.
+    // fonts). Returns at once; does nothing once the engine is in use.
     static void warmUpInBackground(std::vector<FontRequest> requests, std::function<void()> afterwards = {});
 
     ~Win32TextEngine();
