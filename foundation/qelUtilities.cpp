@@ -1,5 +1,6 @@
 #include "foundation/qelUtilities.h"
 
+#include <chrono>
 #include <cmath>
 
 #include <spawn.h>
@@ -253,9 +254,13 @@ qelString findProgramOnPath(const qelString& name) {
     return qelString();
 }
 
-bool startProgram(const qelString& program, const std::vector<qelString>& arguments) {
+namespace {
+
+// Starts the program found on PATH with the arguments, without a shell; 0
+// when it could not be started.
+pid_t spawnProgram(const qelString& program, const std::vector<qelString>& arguments) {
     const qelString resolved = findProgramOnPath(program);
-    if (resolved.length() == 0) return false;
+    if (resolved.length() == 0) return 0;
     std::vector<std::string> texts;
     texts.push_back(stringToUtf8(resolved));
     for (const qelString& argument : arguments) texts.push_back(stringToUtf8(argument));
@@ -263,12 +268,39 @@ bool startProgram(const qelString& program, const std::vector<qelString>& argume
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
     pid_t child = 0;
-    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-    // Reap the child when it ends, so that it leaves no zombie behind.
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
+    return child;
+}
+
+// Reaps the child when it ends, so that it leaves no zombie behind.
+void reapLater(pid_t child) {
     std::thread([child] {
         int status = 0;
         ::waitpid(child, &status, 0);
     }).detach();
+}
+
+}  // namespace
+
+bool startProgram(const qelString& program, const std::vector<qelString>& arguments) {
+    const pid_t child = spawnProgram(program, arguments);
+    if (child == 0) return false;
+    reapLater(child);
+    return true;
+}
+
+bool startProgramWatched(const qelString& program, const std::vector<qelString>& arguments, int waitMilliseconds) {
+    const pid_t child = spawnProgram(program, arguments);
+    if (child == 0) return false;
+    constexpr int step = 20;
+    for (int waited = 0; waited < waitMilliseconds; waited += step) {
+        int status = 0;
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(step));
+    }
+    reapLater(child);
     return true;
 }
 

@@ -53,3 +53,7 @@ void showEncryptionDeveloperNote();
 qelString findProgramOnPath(const qelString& name);
 // Starts a program with an argument vector, without a shell; true when started.
 bool startProgram(const qelString& program, const std::vector<qelString>& arguments);
+// Starts it the same way and watches it for up to waitMilliseconds: false
+// when it cannot be started or ends with a failure within that time (a
+// desktop opener that finds no viewer); true when it ended well or still runs.
+bool startProgramWatched(const qelString& program, const std::vector<qelString>& arguments, int waitMilliseconds);

@@ -14,7 +14,9 @@ const qelRecordTable<InventoryAdjustment>& InventoryAdjustment::table() {
 
 bool InventoryAdjustment::validate(qelString& message) {
     if (ProductID.length() == 0) return refuse(message, u"ProductID is not set");
-    if (AdjustmentQuantity > -1.0 && AdjustmentQuantity < 1.0)
-        return refuse(message, u"Adjustment Quantity is not set");
+    // Stock is kept to the hundredth: any quantity that is not zero at two
+    // decimals is an adjustment (half a kilo as much as a dozen units).
+    AdjustmentQuantity = roundToDecimals(AdjustmentQuantity, 2);
+    if (AdjustmentQuantity == 0.0) return refuse(message, u"Adjustment Quantity is not set");
     return true;
 }

@@ -7,3 +7,8 @@
 // an empty key or a zero change does nothing and succeeds.
 bool updateProductStock(const qelString& productKey, const qelString& serialNumber, double change,
                         qelString& message);
+
+class InventoryAdjustment;
+// Stores the adjustment and moves its product's stock by what it changed
+// from previousQuantity (0 for a new one), in one transaction.
+bool recordStockAdjustment(InventoryAdjustment& adjustment, double previousQuantity, qelString& message);

@@ -103,6 +103,6 @@ bool App_Refunds::editEntry(const qelString& key, bool& found) {
 
 bool App_Refunds::removeEntry(const qelString& key, qelString& error) {
     if (Refund::remove(key, error)) return true;
-    if (error.isEmpty()) error = lastDatabaseError();
+    if (error.isEmpty()) error = deleteFailureText();
     return false;
 }

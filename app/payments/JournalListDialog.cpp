@@ -72,7 +72,7 @@ void JournalListDialog::deleteSelected() {
     qelString key;
     if (!grid.getCellValue(row, u"itemid", key)) return;
     if (!removeRecord(key)) {
-        showErrorMessage(u"Error deleting the item: " + lastDatabaseError(), qelString());
+        showErrorMessage(u"Error deleting the item: " + deleteFailureText(), qelString());
         return;
     }
     grid.removeRow(row);

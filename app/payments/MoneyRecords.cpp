@@ -11,9 +11,8 @@ void addMoneyColumn(qelGrid& grid, const char16_t* column, const char16_t* capti
     grid.addColumn(column, caption, width, alignment, 0, type);
 }
 
-qelString lastDatabaseError() {
-    qelString text;
-    if (IDatabase* db = qelRecordStore::database()) db->GetLastError(text);
+qelString deleteFailureText() {
+    qelString text = lastDatabaseError();
     if (text.isEmpty()) text = u"the record could not be deleted";
     return text;
 }

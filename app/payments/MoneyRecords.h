@@ -2,6 +2,7 @@
 // Small pieces the money record lists share: a read-only grid column and
 // the delete of a record with the database's reason when it fails.
 
+#include "records/LastDatabaseError.h"
 #include "records/qelRecordStore.h"
 #include "ui/tables/qelGrid.h"
 
@@ -14,12 +15,13 @@ void loadEmployeeChoice(qelComboBox& combo);
 // Selects the stored employee; one no longer active keeps the record's key
 // as an item of its own.
 void selectStoredEmployee(qelComboBox& combo, const qelString& employeeId);
-// The database's last error, for a message.
-qelString lastDatabaseError();
+
+// Why a delete failed: the database's reason, or a plain one where it gives none.
+qelString deleteFailureText();
 
 template <class Record>
 bool removeMoneyRecord(const qelString& key, qelString& error) {
     if (Record::remove(key)) return true;
-    error = lastDatabaseError();
+    error = deleteFailureText();
     return false;
 }

@@ -289,11 +289,12 @@ bool App_PurchaseOrder::writeDocument(TemporaryDocument& document, const qelStri
 void App_PurchaseOrder::printOrder() {
     auto document = std::make_unique<TemporaryDocument>();
     if (!writeDocument(*document, u"printed")) return;
-    if (!startProgram(u"xdg-open", {document->path()})) {
+    // The desktop's opener fails at once when it finds no viewer for HTML.
+    if (!startProgramWatched(u"xdg-open", {document->path()}, 1500)) {
         showErrorMessage(u"No program was found to open the purchase order document", qelString());
         return;
     }
-    documents.push_back(std::move(document));
+    TemporaryDocument::keepUntilExit(std::move(document));
 }
 
 void App_PurchaseOrder::emailOrder() {

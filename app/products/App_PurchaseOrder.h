@@ -70,6 +70,4 @@ private:
     void runCommand(long long command);
 
     PurchaseOrderHeader order;
-    // The documents opened for viewing; removed when the panel goes.
-    std::vector<std::unique_ptr<TemporaryDocument>> documents;
 };

@@ -71,7 +71,7 @@ void App_ReceivedInventoryDialog::buildScreen() {
         {u"OrderQuantity", u"Ordered<br>Quantity", 15, qelAlignRight, qelGridText, 1},
         {u"ReceivedQuantity", u"Received<br>Quantity", 15, qelAlignRight, qelGridText, 1},
         {u"Cost", u"Cost/Unit", 15, qelAlignRight, qelGridAmount, 1},
-        {u"PurchaseOrderID", u"PO ID", 25, qelAlignCenter, qelGridText, 1},
+        {u"PurchaseOrderID", u"PO ID", 25, qelAlignCenter, qelGridLookup, 1},
         {u"ProductID", u"Product ID", 30, qelAlignCenter, qelGridText, 0},
         {u"SupplierID", u"Supplier ID", 30, qelAlignLeft, qelGridText, 0},
         {u"SupplierInvoiceNo", u"SupplierInvoiceNo", 30, qelAlignLeft, qelGridText, 0},
@@ -80,6 +80,7 @@ void App_ReceivedInventoryDialog::buildScreen() {
         {u"MappedToExistingProduct", u"MappedToExistingProduct", 30, qelAlignCenter, qelGridText, 0}};
     for (const ColumnSpec& c : columns)
         addGridColumn(grid, c.key, c.caption, c.width, c.alignment, c.kind, 0, c.visible);
+    showOrderNumbers(grid);
 }
 
 void App_ReceivedInventoryDialog::windowOpening(WindowEvent*) {

@@ -20,7 +20,8 @@ App_ReceivedInventoryHistory::App_ReceivedInventoryHistory() {
     addGridColumn(grid, u"SupplierID", u"Supplier", 30, qelAlignLeft, qelGridLookup);
     addGridColumn(grid, u"Quantity", u"Quantity", 15, qelAlignRight, qelGridText);
     addGridColumn(grid, u"Cost", u"Cost", 15, qelAlignRight, qelGridAmount);
-    addGridColumn(grid, u"PurchaseOrderID", u"PO ID", 20, qelAlignCenter, qelGridText);
+    addGridColumn(grid, u"PurchaseOrderID", u"PO ID", 20, qelAlignCenter, qelGridLookup);
+    showOrderNumbers(grid);
     // Suppliers are few; the products' names are looked up for the rows shown only.
     grid.fillLookupColumn(u"SupplierID", u"Supplier", u"qeluid", u"Name");
     addColumn(fillSize);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"

@@ -1,6 +1,6 @@
 #include "app/products/DepartmentDialog.h"
 
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "app/shell/SearchDialog.h"
 #include "foundation/qelServices.h"
 #include "records/qelRecordStore.h"

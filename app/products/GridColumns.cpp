@@ -13,3 +13,7 @@ qelString cellOf(qelGrid& grid, int64_t row, const qelString& column) {
     grid.getCellValue(row, column, text);
     return text;
 }
+
+void showOrderNumbers(qelGrid& grid) {
+    grid.fillLookupColumn(u"PurchaseOrderID", u"PurchaseOrderHeader", u"qeluid", u"NativeID");
+}

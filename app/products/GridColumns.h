@@ -10,3 +10,5 @@ void addGridColumn(qelGrid& grid, const qelString& key, const qelString& caption
                    int editable = 0, int visible = 1, int decimals = 2);
 // The texts of one row's cells, by column key.
 qelString cellOf(qelGrid& grid, int64_t row, const qelString& column);
+// The lookup column "PurchaseOrderID" shows each purchase order's number, not its key.
+void showOrderNumbers(qelGrid& grid);

@@ -1,6 +1,6 @@
 #include "app/products/ProductConsignmentDialog.h"
 
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "records/Consignment.h"
 #include "records/ProductPart.h"
 #include "records/RecordTransaction.h"

@@ -200,6 +200,6 @@ void ProductDialog::loadKarats() {
     if (!selected.isEmpty()) karats.showKey(selected);
 }
 
-void openProductEditor(qelComponent* parent, int) { openEditor(parent, u"Product"); }
-void openServiceEditor(qelComponent* parent, int) { openEditor(parent, u"Service"); }
-void openRentalEditor(qelComponent* parent, int) { openEditor(parent, u"Rental"); }
+void showProductSetup(qelComponent* parent) { openEditor(parent, u"Product"); }
+void showServiceSetup(qelComponent* parent) { openEditor(parent, u"Service"); }
+void showRentalSetup(qelComponent* parent) { openEditor(parent, u"Rental"); }

@@ -210,8 +210,7 @@ private:
 };
 
 // The administration panel's entries: each builds the editor for its kind on
-// its own stack, shows it modally over the parent and destroys it. The option
-// has no effect.
-void openProductEditor(qelComponent* parent, int option);
-void openServiceEditor(qelComponent* parent, int option);
-void openRentalEditor(qelComponent* parent, int option);
+// its own stack, shows it modally over the parent and destroys it.
+void showProductSetup(qelComponent* parent);
+void showServiceSetup(qelComponent* parent);
+void showRentalSetup(qelComponent* parent);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/products/GridColumns.h"
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "app/products/ProductConsignmentDialog.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetail.h"

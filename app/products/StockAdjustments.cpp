@@ -1,16 +1,12 @@
 #include "app/products/StockAdjustments.h"
 
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "records/InventoryAdjustment.h"
 #include "records/RecordTransaction.h"
 #include "records/StockServices.h"
 
 bool StockAdjustments::saveAdjustment(InventoryAdjustment& adjustment, double previousQuantity, qelString& message) {
-    RecordTransaction transaction;
-    return transaction.begun(message) && adjustment.save(message) &&
-           updateProductStock(adjustment.ProductID, qelString(), adjustment.AdjustmentQuantity - previousQuantity,
-                              message) &&
-           transaction.commit(message);
+    return recordStockAdjustment(adjustment, previousQuantity, message);
 }
 
 bool StockAdjustments::removeAdjustment(const qelString& key, qelString& message) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "records/ProductInventory.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/RecordTransaction.h"

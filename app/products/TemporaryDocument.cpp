@@ -47,3 +47,8 @@ void TemporaryDocument::remove() {
     std::filesystem::remove_all(folder, ignored);
     folder.clear();
 }
+
+void TemporaryDocument::keepUntilExit(std::unique_ptr<TemporaryDocument> document) {
+    static std::vector<std::unique_ptr<TemporaryDocument>> kept;
+    kept.push_back(std::move(document));
+}

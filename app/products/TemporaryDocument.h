@@ -4,6 +4,7 @@
 // (never through an existing name or link), written as UTF-8 and removed with
 // its folder when the object goes or remove is called.
 
+#include <memory>
 #include <string>
 
 #include "foundation/qelString.h"
@@ -21,6 +22,9 @@ public:
     // The file's full path; empty when none was written.
     const qelString& path() const { return filePath; }
     void remove();
+    // Keeps the document until the program ends, for a viewer that reads it
+    // some time after it was started.
+    static void keepUntilExit(std::unique_ptr<TemporaryDocument> document);
 
 private:
     std::string folder;

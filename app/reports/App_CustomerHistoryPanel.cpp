@@ -86,6 +86,17 @@ qelString money(double value) { return qelString::fromDouble(value, 2); }
 
 qelString titleText() { return qelString::fromInt(App_CustomerHistoryPanel::rowLimit) + u" Most Recent transactions/type"; }
 
+// The number the cashier knows an order by; its key when it no longer exists.
+qelString orderNumberOf(const qelString& orderKey) {
+    ReadOnlyCursor c;
+    qelString number = orderKey;
+    if (qelRecordStore::query(c, u"SELECT NativeID FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(orderKey)}) &&
+        c.FetchNext())
+        number = c.GetFieldValue(u"NativeID");
+    c.Close();
+    return number;
+}
+
 }  // namespace
 
 App_CustomerHistoryPanel::App_CustomerHistoryPanel() {
@@ -239,8 +250,9 @@ void App_CustomerHistoryPanel::loadRecordTables() {
             const int row = addTableRow(ItemsDelivered);
             if (row < 0) break;
             set(ItemsDelivered, row, u"OrderID", f.OrderID);
-            set(ItemsDelivered, row, u"Order Number", f.OrderID);
-            set(ItemsDelivered, row, u"Product", f.ProductID);
+            set(ItemsDelivered, row, u"Order Number", orderNumberOf(f.OrderID));
+            Product product;
+            set(ItemsDelivered, row, u"Product", product.loadByUid(f.ProductID) ? product.Name : f.ProductID);
             set(ItemsDelivered, row, u"Quantity", qelString::fromDouble(f.Quantity, 2));
         }
     std::vector<ProductPart> rented;

@@ -1,11 +1,16 @@
 #include "app/setup/ImportColumn.h"
 
 #include "foundation/qelDateTime.h"
+#include "foundation/qelApplication.h"
+#include "records/Category.h"
 #include "records/Customer.h"
 #include "records/CustomerNote.h"
 #include "records/Employee.h"
 #include "records/Product.h"
+#include "records/InventoryAdjustment.h"
 #include "records/ProductPart.h"
+#include "records/RecordTransaction.h"
+#include "records/StockServices.h"
 #include "records/qelRecordStore.h"
 #include "ui/tables/qelGrid.h"
 
@@ -265,14 +270,52 @@ bool writeSupplier(const RowValues& row, int checkDuplicates, qelString& reason)
     return s.save(reason);
 }
 
-bool writeProduct(const RowValues& row, int checkDuplicates, qelString& reason) {
+// The key of the stock category the text names: its key, or its name
+// (letter case aside); a name that no category has becomes a new category.
+// (The text is a copy: the caller may hand in the key it fills.)
+bool resolveCategory(qelString text, qelString& key, ImportRowNotes& notes, qelString& reason) {
+    key = text;
+    if (text == u"1") return true;  // the default of an empty cell
+    Category category;
+    if (category.loadByUid(text) || category.loadByNameAndCategoryType(text, u"STOCK")) {
+        key = category.getUid();
+        return true;
+    }
+    category.Name = text;
+    category.CategoryType = u"STOCK";
+    if (!category.save(reason)) return false;
+    key = category.getUid();
+    notes.createdCategories.push_back(text);
+    return true;
+}
+
+// The imported quantity as the product's opening stock: a stock adjustment
+// that moves the stock by it.
+bool storeOpeningStock(const Product& p, qelString& reason) {
+    if (roundToDecimals(p.InitialInventory, 2) == 0.0) return true;
+    InventoryAdjustment opening;
+    opening.ProductID = p.getUid();
+    opening.AdjustmentReason = u"Opening stock (import)";
+    opening.AdjustmentQuantity = p.InitialInventory;
+    opening.EnteredBy = getApplication().getUserId();
+    return recordStockAdjustment(opening, 0.0, reason);
+}
+
+bool writeProduct(const RowValues& row, int checkDuplicates, ImportRowNotes& notes, qelString& reason) {
     Product p;
     p.CategoryID = u"1";
     fill(p, row);
     qelString sku = p.Sku;
     if (sku.trim().isEmpty()) p.Sku = lettersAndDigits(p.Name);
     p.checkDuplicateOnInsert = checkDuplicates;
-    return p.save(reason);
+    ImportRowNotes made;
+    RecordTransaction whole;
+    if (!whole.begun(reason) || !resolveCategory(p.CategoryID, p.CategoryID, made, reason) || !p.save(reason) ||
+        !storeOpeningStock(p, reason) || !whole.commit(reason))
+        return false;
+    notes.createdCategories.insert(notes.createdCategories.end(), made.createdCategories.begin(),
+                                   made.createdCategories.end());
+    return true;
 }
 
 bool writeProductPart(const RowValues& row, int checkDuplicates, qelString& reason) {
@@ -349,7 +392,7 @@ qelString importPreviewText(const ImportColumn& column, const qelString& value) 
 }
 
 bool writeImportRow(const qelString& importType, const std::vector<ImportColumn>& columns, int checkDuplicates,
-                    qelString& reason) {
+                    ImportRowNotes& notes, qelString& reason) {
     const ImportType* type = findType(importType);
     if (!type || columns.empty()) {
         reason = u"Unknown import type";
@@ -360,6 +403,6 @@ bool writeImportRow(const qelString& importType, const std::vector<ImportColumn>
     if (key == u"CUSTOMERS") return writeCustomer(row, checkDuplicates, reason);
     if (key == u"EMPLOYEES") return writeEmployee(row, checkDuplicates, reason);
     if (key == u"SUPPLIERS") return writeSupplier(row, checkDuplicates, reason);
-    if (key == u"PRODUCTS") return writeProduct(row, checkDuplicates, reason);
+    if (key == u"PRODUCTS") return writeProduct(row, checkDuplicates, notes, reason);
     return writeProductPart(row, checkDuplicates, reason);
 }

@@ -50,8 +50,15 @@ qelString resolveImportValue(const ImportColumn& column, const qelString& source
 // what is kept.
 qelString importPreviewText(const ImportColumn& column, const qelString& value);
 
+// What rows of an import made besides their own records.
+struct ImportRowNotes {
+    // Product categories named by a row that did not exist and were made.
+    std::vector<qelString> createdCategories;
+};
+
 // Stores the resolved values of the columns that take part as one new
-// record of the type; false with the reason when the record refuses the row
-// (or the type is unknown).
+// record of the type, whole or not at all (a product with its opening
+// stock); false with the reason when the record refuses the row (or the
+// type is unknown).
 bool writeImportRow(const qelString& importType, const std::vector<ImportColumn>& columns, int checkDuplicates,
-                    qelString& reason);
+                    ImportRowNotes& notes, qelString& reason);

@@ -18,7 +18,7 @@ void ImportRun::addRow(const SourceText& sourceText) {
     ++read;
     for (ImportColumn& c : columns) c.value = resolveImportValue(c, sourceText(c));
     qelString reason;
-    if (writeImportRow(importType, columns, checkDuplicates, reason)) ++stored;
+    if (writeImportRow(importType, columns, checkDuplicates, notes, reason)) ++stored;
     else note(reason);
 }
 
@@ -30,18 +30,25 @@ void ImportRun::skip(const qelString& reason) {
 bool ImportRun::commit(qelString& message) {
     if (!transaction) return false;
     const bool kept = transaction->commit(message);
-    if (!kept) stored = 0;
+    if (!kept) abandon();
     return kept;
 }
 
 void ImportRun::abandon() {
     if (transaction) transaction->rollback();
     stored = 0;
+    notes.createdCategories.clear();
 }
 
 qelString ImportRun::report() const {
     qelString text = qelString::fromInt64(stored) + u" row(s) imported, " + qelString::fromInt64(notStored) + u" skipped.";
     for (const qelString& r : reasons) text += u"\n" + r;
     if (notStored > int64_t(reasons.size())) text += u"\n...";
+    const std::vector<qelString>& made = notes.createdCategories;
+    if (!made.empty()) {
+        text += u"\n" + qelString::fromInt64(int64_t(made.size())) + u" new categor" + (made.size() == 1 ? u"y" : u"ies") +
+                u" created:";
+        for (size_t i = 0; i < made.size(); ++i) text += (i ? u", " : u" ") + made[i];
+    }
     return text;
 }

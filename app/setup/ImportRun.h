@@ -54,4 +54,5 @@ private:
     std::unique_ptr<RecordTransaction> transaction;
     int64_t read = 0, stored = 0, notStored = 0;
     std::vector<qelString> reasons;
+    ImportRowNotes notes;
 };

@@ -86,8 +86,10 @@ void App_CustomerDashboard::refresh() {
 
 void App_CustomerDashboard::activate() {
     if (built) {
-        // The logout button names whoever is logged in now.
+        // The logout button names whoever is logged in now; what the last
+        // user changed shows.
         toolBar.setButtonCaption(LogoutCommand, logoutCaption());
+        refresh();
         return;
     }
     build();

@@ -101,11 +101,12 @@ TEST_P(StockMovementTest, AReceiptOfAMissingProductIsNotStored) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM ProductInventory"), "0");
 }
 
-TEST_P(StockMovementTest, AdjustmentsNeedAWholeUnitAndLeaveTheStock) {
+TEST_P(StockMovementTest, AdjustmentsNeedAQuantityToTheHundredthAndLeaveTheStock) {
     struct Case {
         double quantity;
         bool accepted;
-    } cases[] = {{0.5, false}, {-0.99, false}, {0.0, false}, {1.0, true}, {-1.0, true}, {1.5, true}};
+    } cases[] = {{0.5, true}, {-0.99, true}, {0.0, false}, {0.004, false}, {-0.004, false},
+                 {0.005, true}, {1.0, true}, {-1.0, true}, {1.5, true}};
     for (const Case& c : cases) {
         InventoryAdjustment a;
         a.ProductID = first;
@@ -122,7 +123,8 @@ TEST_P(StockMovementTest, AdjustmentsNeedAWholeUnitAndLeaveTheStock) {
     EXPECT_FALSE(none.save(message));
     EXPECT_EQ(ascii(message), "ProductID is not set");
     EXPECT_DOUBLE_EQ(stock(first), 10.0);
-    EXPECT_EQ(one("SELECT COUNT(*) FROM InventoryAdjustment"), "3");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM InventoryAdjustment"), "6");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM InventoryAdjustment WHERE AdjustmentQuantity = 0.01"), "1");
 }
 
 TEST_P(StockMovementTest, RentalHistoryNeedsSerialStartAndReturn) {

@@ -205,6 +205,15 @@ void qelMultiGrid::setCellValue(int groupKey, int rowIndex, const qelString& col
     repaint();
 }
 
+void qelMultiGrid::setColumnTotal(int groupKey, const qelString& columnName, double total) {
+    Group* g = findGroup(groupKey);
+    if (!g) return;
+    const int c = columnIndex(*g, columnName);
+    if (c < 0 || !g->columns[static_cast<size_t>(c)].hasTotal) return;
+    g->columns[static_cast<size_t>(c)].total = total;
+    repaint();
+}
+
 void qelMultiGrid::getCellValue(int groupKey, int rowIndex, const qelString& columnName, qelString& value) {
     value = qelString();
     Group* g = nullptr;

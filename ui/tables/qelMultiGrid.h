@@ -89,6 +89,9 @@ public:
     int addRow(int groupKey, int highlight, int showButtons);
     void setCellValue(int groupKey, int rowIndex, const qelString& columnName, const qelString& value);
     void getCellValue(int groupKey, int rowIndex, const qelString& columnName, qelString& value);
+    // Sets the total row's value of a column whose cells show rounded
+    // figures; the next change of one of its cells adds up the cells again.
+    void setColumnTotal(int groupKey, const qelString& columnName, double total);
     int findRow(int groupKey, const qelString& columnName, const qelString& value, int& rowIndex);
     int getGroupRowRange(int groupKey, int& first, int& last);
     void setGroupName(int groupKey, const qelString& name);

@@ -32,7 +32,7 @@ void qelCalendarDialog::buildForm() {
 }
 
 int qelCalendarDialog::acceptInput() {
-    calendar.getSelectedYearMonthDay(year, month, day);
+    calendar.getSelectedDateParts(year, month, day);
     calendar.getSelectedDate(dateText);
     return 1;
 }

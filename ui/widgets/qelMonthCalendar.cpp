@@ -101,7 +101,7 @@ void qelMonthCalendar::mousePressed(MouseEvent* event) {
         return changeDate(y, m, d, before);
     }
     if (yearDownRect.contains(px, py)) {
-        if (year > 1) changeDate(year - 1, month, day, before);
+        if (year > lowestYear) changeDate(year - 1, month, day, before);
         return;
     }
     if (yearUpRect.contains(px, py)) {

@@ -54,6 +54,8 @@ public:
     int month = 1;
     int day = 1;
     int hoveredCell = -1;
+    // The previous-year arrow stops here (the pickers of the Gregorian calendar stop at 1583).
+    int lowestYear = 1;
 
 protected:
     // Where each area goes for this picker; areas left empty are not drawn.

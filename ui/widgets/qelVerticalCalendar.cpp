@@ -9,11 +9,14 @@ constexpr int weekRows = 6;
 constexpr int arrowWidth = 24;
 }  // namespace
 
-qelVerticalCalendar::qelVerticalCalendar() { qelComponent::className = className(); }
+qelVerticalCalendar::qelVerticalCalendar() {
+    qelComponent::className = className();
+    lowestYear = 1583;
+}
 
 qelVerticalCalendar::~qelVerticalCalendar() = default;
 
-void qelVerticalCalendar::getSelectedYearMonthDay(int& outYear, int& outMonth, int& outDay) const {
+void qelVerticalCalendar::getSelectedDateParts(int& outYear, int& outMonth, int& outDay) const {
     outYear = year;
     outMonth = month;
     outDay = day;

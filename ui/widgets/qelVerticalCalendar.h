@@ -18,7 +18,7 @@ public:
     void getSelectedDate(qelString& text) const { text = getDate(); }
     qelString selectedDate() const { return getDate(); }
     // Month and day counted from 1.
-    void getSelectedYearMonthDay(int& outYear, int& outMonth, int& outDay) const;
+    void getSelectedDateParts(int& outYear, int& outMonth, int& outDay) const;
     using qelMonthCalendar::setDate;
     // Takes only a valid date (year from 1900); anything else changes nothing.
     void setDate(int newYear, int newMonth, int newDay);

@@ -6,6 +6,7 @@ qelYearMonthCalendar::qelYearMonthCalendar() {
     qelComponent::className = className();
     // A month picker's day never matters; the first always exists.
     day = 1;
+    lowestYear = 1583;
 }
 
 qelYearMonthCalendar::~qelYearMonthCalendar() = default;

@@ -17,6 +17,7 @@
 #include "app/payments/App_TenderInfoFormDialog.h"
 #include "app/shell/GridSelection.h"
 #include "app/shell/SearchDialog.h"
+#include "db/ReadOnlyCursor.h"
 #include "foundation/qelDateTime.h"
 #include "records/CollectedTax.h"
 #include "records/Expense.h"
@@ -27,6 +28,7 @@
 #include "records/GasStationStorePurchase.h"
 #include "records/GasStationStoreSale.h"
 #include "records/TenderInfo.h"
+#include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -164,7 +166,22 @@ void App_Dashboard_Gas::reloadDay() {
 
 namespace {
 
-// Writes grouped fuel volumes into the grade rows of a table; the ids of
+// The fuel grade a fuel type stands for, as the forecourt names it, with
+// the type's name (a deleted type too); the key when no row has it.
+qelString gradeOf(const qelString& fuelTypeKey) {
+    ReadOnlyCursor c;
+    qelString grade = fuelTypeKey;
+    if (qelRecordStore::query(c, u"SELECT Name, MappedFuelGradeID FROM FuelType WHERE qeluid = ?",
+                              {qelSqlValue(fuelTypeKey)}) &&
+        c.FetchNext()) {
+        const qelString name = c.GetFieldValue(u"Name"), mapped = c.GetFieldValue(u"MappedFuelGradeID");
+        grade = mapped.isEmpty() ? name : mapped + u" (" + name + u")";
+    }
+    c.Close();
+    return grade;
+}
+
+// Writes grouped fuel volumes into the grade rows of a table; the grades of
 // groups without a grade row come back.
 qelString fillGrades(qelMultiGrid& grid, int table, const Totals& totals) {
     int first = 0, last = -1;
@@ -174,15 +191,19 @@ qelString fillGrades(qelMultiGrid& grid, int table, const Totals& totals) {
             grid.setCellValue(table, row, u"Amount", u"0.00");
         }
     qelString missing;
+    double volume = 0;
     for (const Totals::Line& l : totals.lines) {
         int row = -1;
         if (grid.findRow(table, u"RowID", l.key, row)) {
             grid.setCellValue(table, row, u"Volume", wholeVolume(l.a));
             grid.setCellValue(table, row, u"Amount", money(l.b));
+            volume += l.a;
         } else {
-            missing.append(qelString(u"\n") + l.key);
+            missing.append(qelString(u"\n") + gradeOf(l.key));
         }
     }
+    // The band adds up the volumes as stored, not the whole numbers shown.
+    grid.setColumnTotal(table, u"Volume", roundToDecimals(volume, 2));
     return missing;
 }
 
@@ -450,6 +471,11 @@ void App_Dashboard_Gas::openLiveMonitor() {
     }
     GasStationPollingMonitorDialog monitor(settings);
     monitor.showModal(this);
+    refresh();
+}
+
+void App_Dashboard_Gas::refresh() {
+    loadFuelGrades();
     reloadDay();
 }
 

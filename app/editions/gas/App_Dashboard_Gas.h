@@ -12,6 +12,7 @@
 #include "ui/core/qelTablePanel.h"
 #include "ui/tables/qelMultiGrid.h"
 #include "ui/tables/qelMultiGridListener.h"
+#include "app/shell/EditionDashboard.h"
 #include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelHorizontalCalendar.h"
 #include "ui/widgets/qelLabel.h"
@@ -20,6 +21,7 @@
 class ICustomerDashboard;
 
 class App_Dashboard_Gas : public qelTablePanel,
+                          public EditionDashboard,
                           public qelActionHandler,
                           public qelMultiGridListener,
                           public qelSelectionHandler {
@@ -34,6 +36,10 @@ public:
     void multiGridCellButtonPressed(int, const qelString&, const qelString&, int, int) override {}
     void selectionChanged(SelectionEvent* event) override;
 
+    // The fuel grades as they stand now, and the day's tables over them
+    // (after a login, on the way back from the administration card, after
+    // the Live Monitor imported the forecourt's files).
+    void refresh() override;
     void loadFuelGrades();
     void reloadDay();
     void loadFuelSales();

@@ -4,7 +4,7 @@
 #include "app/editions/restaurant/App_Dashboard_Restaurant.h"
 
 #include "app/payments/CashDrawer.h"
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "app/sales/App_SaleDialog.h"
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"

@@ -1,7 +1,7 @@
 #include "app/editions/restaurant/App_ReservationsPanel.h"
 
 #include "app/editions/restaurant/ReservationDialog.h"
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"

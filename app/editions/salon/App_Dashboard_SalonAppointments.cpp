@@ -31,9 +31,12 @@ struct ViewColumn {
 };
 bool loggedIn() { return getApplication().getUserId().length() > 0; }
 bool isAdministrator() { return loggedIn() && getCurrentUserPermissions()->IsAdministrator; }
+// The book of a day that has passed is kept as it happened.
+bool notPast(const qelString& date) { return date.compareNoCase(today()) >= 0; }
+const char16_t* const kPastMove = u"You have selected a past date, appointments cannot be moved to or from dates that have passed";
 }  // namespace
 
-bool App_Dashboard_Salon::bookDateEditable() const { return bookDate.compareNoCase(today()) >= 0; }
+bool App_Dashboard_Salon::bookDateEditable() const { return notPast(bookDate); }
 
 // Someone must be logged in to change the book.
 bool App_Dashboard_Salon::userMayChangeAppointments() const { return loggedIn(); }
@@ -181,6 +184,7 @@ int App_Dashboard_Salon::moveAppointment(const qelString& date, const qelString&
     moveMode = 0;
     Appointment a;
     if (!a.loadByUid(appointmentId)) return 0;
+    if (!notPast(a.AppointmentDate) || !notPast(date.length() == 8 ? date : a.AppointmentDate)) return 0;
     int length = 0;
     getMinutesBetween(startHour, startMinute, endHour, endMinute, &length);
     return storeMove(a, scheduleeId.length() ? scheduleeId : a.ScheduleeID,
@@ -262,6 +266,10 @@ int App_Dashboard_Salon::deleteAppointmentChain(const qelString& appointmentId, 
 
 int App_Dashboard_Salon::startAppointmentMove(const qelString& appointmentId) {
     if (!movingAppointment.loadByUid(appointmentId)) return 0;
+    if (!notPast(movingAppointment.AppointmentDate)) {
+        showErrorMessage(kPastMove, qelString());
+        return 0;
+    }
     showInfoMessage(u"You can now change to the date that you want to move this appointment to, and then click on "
                     u"any available spot to move the appointment to that spot",
                     qelString());
@@ -273,6 +281,10 @@ int App_Dashboard_Salon::placeMovedAppointment(const qelString& scheduleeId, int
     if (!moveMode || movingAppointment.qeluid.length() == 0) return 0;
     Appointment a;
     if (!a.loadByUid(movingAppointment.qeluid)) return 0;
+    if (!bookDateEditable() || !notPast(a.AppointmentDate)) {
+        showErrorMessage(kPastMove, qelString());
+        return 0;
+    }
     if (storeMove(a, scheduleeId, bookDate, hour, minute, a.AppointmentLengthInMinutes)) {
         moveMode = 0;
         loadAppointments(bookDate);

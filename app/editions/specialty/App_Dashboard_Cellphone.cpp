@@ -44,7 +44,7 @@ const ListColumn kAirtimeColumns[] = {
     {u"Telephone", u"Telephone", 2, qelAlignCenter, qelGridText, u"Telephone"},
     {u"Description", u"Description", 3, qelAlignLeft, qelGridText, u"Description"},
     {u"CustomerName", u"Customer", 2, qelAlignLeft, qelGridText, u"CustomerName"},
-    {u"PaymentAmount", u"Payment<br>Amount", 2, qelAlignRight, qelGridText, u"PaymentAmount"},
+    {u"PaymentAmount", u"Payment<br>Amount", 2, qelAlignRight, qelGridAmount, u"PaymentAmount"},
     {u"CarrierReferenceNumber", u"Carrier<br>Reference#", 2, qelAlignLeft, qelGridText, u"ReferenceNumber"},
     {u"EntryDate", u"Date", 1, qelAlignCenter, qelGridDate, u"EntryDate"},
 };
@@ -241,6 +241,7 @@ bool App_Dashboard_Cellphone::fillGrid(qelGridMemory& grid, const qelString& tab
             qelString value = cursor.GetFieldValue(c->source);
             if (qelString(name) == u"CustomerName" && cursor.GetFieldValue(u"CustomerKey").isEmpty())
                 value = unknownCustomer;
+            if (c->type == qelGridAmount) value = qelString::fromDouble(value.toDouble(), 2);
             grid.setCellValue(row, name, value);
         }
     }

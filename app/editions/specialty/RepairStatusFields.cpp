@@ -33,8 +33,9 @@ void RepairStatusFields::copyTo(RepairOrder& order) const {
     if (order.RepairStatus.isEmpty()) order.RepairStatus = notStarted;
     order.EstimatedRepairAmount = estimateField.getText().toDouble();
     order.PaymentAmount = depositField.getText().toDouble();
-    order.ReturnedToOwnerDate = returnedDate.getDate();
+    // A date of return only for an item that went back to its owner.
     order.ReturnedToOwner = returnedBox.isChecked() ? 1 : 0;
+    order.ReturnedToOwnerDate = order.ReturnedToOwner ? returnedDate.getDate() : qelString();
 }
 
 void RepairStatusFields::enable(bool newOrder) {

@@ -13,6 +13,7 @@
 #include "app/customers/App_ReturnsHistoryDialog.h"
 #include "app/customers/App_SMSCarrierSetupDialog.h"
 #include "app/customers/App_SalesCostDialog.h"
+#include "ui/widgets/qelGetDateRangeDialog.h"
 #include "app/customers/CustomerDialog.h"
 #include "app/customers/CustomerNotesDialog.h"
 #include "app/customers/EmailSettings.h"
@@ -432,6 +433,47 @@ TEST_F(CustomerScreensTest, TheSalesCostBaseChangesThisLocationsLinesOnlyAndRefu
         const double cost = cursor.GetFieldValueAt(1).toDouble();
         EXPECT_NEAR(cost, key == other || key == deleted ? 0 : 4.25, 1e-9) << key.toUtf8();
     }
+}
+
+TEST_F(CustomerScreensTest, TheCostOfAllShownItemsChangesOnlyTheLinesWithinTheDates) {
+    const qelString ann = customer(u"Ann", u"Lee", u"ann@example.test");
+    OrderHeader order;
+    saveOrder(order, ann, u"MUG-1", u"Blue Mug", {{1, 8, u"SALE"}, {1, 8, u"SALE"}, {1, 8, u"SALE"}, {1, 8, u"SALE"}});
+    const char16_t* days[] = {u"20241231", u"20250101", u"20250115", u"20250116"};
+    qelString message;
+    for (size_t i = 0; i < 4; ++i)
+        ASSERT_TRUE(qelRecordStore::execute(u"UPDATE OrderDetail SET LastUpdateDate = ? WHERE qeluid = ?",
+                                            {qelSqlValue(days[i]), qelSqlValue(order.lines[i].qeluid)}, message));
+    App_SalesCostDialog dialog;
+    run([&] {
+        answer<App_SalesCostDialog>([this](App_SalesCostDialog& d) {
+            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& s) {
+                s.grid.setSelectedRow(0);
+                clickOn(s, s.selectButton);
+            });
+            clickOn(d, d.filterRecordButton);
+            answer<qelGetDateRangeDialog>([](qelGetDateRangeDialog& r) {
+                r.startCalendar.setDateText(u"20250101");
+                r.endCalendar.setDateText(u"20250115");
+                keyIn(r, win32::VK_RETURN);
+            });
+            clickOn(d, d.filterDateButton);
+            EXPECT_EQ(d.grid.getRowCount(), 2);
+            answer<qelGetStringDialog>([](qelGetStringDialog& s) {
+                retype(s, s.field, u"4.25");
+                clickOn(s, s.okButton);
+            });
+            answerBox(0);
+            clickOn(d, d.updateAllButton);
+            clickOn(d, d.cancelButton);
+        });
+        dialog.showModal(&host);
+    });
+    std::string costs;
+    ReadOnlyCursor cursor;
+    ASSERT_TRUE(qelRecordStore::query(cursor, u"SELECT ProductCost FROM OrderDetail ORDER BY LastUpdateDate", {}));
+    while (cursor.FetchNext()) costs += qelString::fromDouble(cursor.GetFieldValueAt(0).toDouble(), 2).toUtf8() + " ";
+    EXPECT_EQ(costs, "0.00 4.25 4.25 0.00 ") << "only the shown lines, the end date included";
 }
 
 TEST_F(CustomerScreensTest, TheSettingsDialogNeverShowsTheStoredPasswordAndKeepsIt) {

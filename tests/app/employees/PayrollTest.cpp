@@ -55,14 +55,16 @@ TEST_F(PayrollTest, APaymentWhoseNetPayIsNotGrossLessDeductionsIsRefusedToTheCen
                 typeIntoCell(f, f.deductionsGrid, 0, u"DeductionName", u"Tax");
                 typeIntoCell(f, f.deductionsGrid, 0, u"DeductionAmount", u"50.00");
                 typeIntoCell(f, f.deductionsGrid, 3, u"DeductionName", u"Union");
+                typeIntoCell(f, f.deductionsGrid, 8, u"DeductionName", u"Garnishment");
+                typeIntoCell(f, f.deductionsGrid, 8, u"DeductionAmount", u"10.00");
                 retype(f, f.netPayField, u"480.00");
                 answerBox();
                 clickOn(f, f.okButton);
                 EXPECT_TRUE(isOpen(f));
-                retype(f, f.netPayField, u"450.01");
+                retype(f, f.netPayField, u"440.01");
                 answerBox();
                 clickOn(f, f.okButton);
-                retype(f, f.netPayField, u"450.00");
+                retype(f, f.netPayField, u"440.00");
                 clickOn(f, f.okButton);
                 EXPECT_FALSE(isOpen(f));
             });
@@ -73,8 +75,8 @@ TEST_F(PayrollTest, APaymentWhoseNetPayIsNotGrossLessDeductionsIsRefusedToTheCen
         dialog.showModal(&host);
     });
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"Net pay (480.00) is not gross pay less the deductions (450.00)");
-    EXPECT_EQ(boxes[1].text, u"Net pay (450.01) is not gross pay less the deductions (450.00)");
+    EXPECT_EQ(boxes[0].text, u"Net pay (480.00) is not gross pay less the deductions (440.00)");
+    EXPECT_EQ(boxes[1].text, u"Net pay (440.01) is not gross pay less the deductions (440.00)");
     std::vector<PayrollRecord> rows = payments();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].EmployeeID, ann);
@@ -82,11 +84,13 @@ TEST_F(PayrollTest, APaymentWhoseNetPayIsNotGrossLessDeductionsIsRefusedToTheCen
     EXPECT_EQ(ascii(rows[0].Deduction1Name), "Tax");
     EXPECT_DOUBLE_EQ(rows[0].Deduction1Amount, 50.0);
     EXPECT_EQ(ascii(rows[0].Deduction4Name), "Union") << "slots are kept where they were typed";
-    EXPECT_DOUBLE_EQ(rows[0].NetPay, 450.0);
+    EXPECT_EQ(ascii(rows[0].Deduction9Name), "Garnishment");
+    EXPECT_DOUBLE_EQ(rows[0].Deduction9Amount, 10.0);
+    EXPECT_DOUBLE_EQ(rows[0].NetPay, 440.0);
 
     // A correction of -5.00 without a name is shown; Ann has left meanwhile.
     rows[0].Deduction3Amount = -5.0;
-    rows[0].NetPay = 455.0;
+    rows[0].NetPay = 445.0;
     qelString message;
     ASSERT_TRUE(rows[0].save(message)) << ascii(message);
     ASSERT_TRUE(qelRecordStore::execute(u"UPDATE Employee SET isactive = 'N' WHERE qeluid = ?", {qelSqlValue(ann)},

@@ -50,7 +50,7 @@ TEST_F(AdjustmentsAndAddOnsTest, AnAdjustmentMovesTheStockKeepsItsDayAndNamesWho
             answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) { answerValues(v, {u"Dropped", u"-2"}); });
             menuItem(d, p.actionMenu, u"Add Adjustment");
             stocks.push_back(stock(lamp));
-            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) { answerValues(v, {u"Tiny", u"0.5"}); });
+            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) { answerValues(v, {u"Tiny", u"0"}); });
             answerBox();
             menuItem(d, p.actionMenu, u"Add Adjustment");
             ASSERT_EQ(p.grid.getRowCount(), 1);

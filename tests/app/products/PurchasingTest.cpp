@@ -31,11 +31,12 @@ using namespace producttest;
 // show and the arguments it was given.
 class RecordingViewer {
 public:
-    RecordingViewer() {
+    // A viewer that takes its time reads the file a while after it started.
+    explicit RecordingViewer(const char* before = "") {
         std::filesystem::create_directories(bin);
         std::ofstream script(bin + "/xdg-open");
-        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << args << ".part'\ncp \"$1\" '" << copy << "'\nmv '"
-               << args << ".part' '" << args << "'\n";
+        script << "#!/bin/sh\n" << before << "printf '%s\\n' \"$#\" \"$1\" > '" << args << ".part'\ncp \"$1\" '" << copy
+               << "'\nmv '" << args << ".part' '" << args << "'\n";
         script.close();
         std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
         const char* path = getenv("PATH");
@@ -152,6 +153,9 @@ TEST_P(PurchasingTest, AnOrderIsReceivedTwiceSavedAgainWithItsReceivedQuantities
             clickOn(d, d.receivePoButton);
             EXPECT_EQ(str(cellOf(d.grid, 0, u"ReceivedQuantity")), u"3.5");
             EXPECT_EQ(str(d.invoiceField.getText()), u"INV-7");
+            qelString shown;
+            d.grid.getLookupText(u"PurchaseOrderID", cellOf(d.grid, 0, u"PurchaseOrderID"), shown);
+            EXPECT_EQ(str(shown), str(number)) << "the order's number, not its key";
             clickOn(d, d.doneButton);
         });
         App_ReceivedInventoryDialog receiving;
@@ -178,6 +182,9 @@ TEST_P(PurchasingTest, AnOrderIsReceivedTwiceSavedAgainWithItsReceivedQuantities
         answer<App_ReceivedInventoryHistoryDialog>([&](App_ReceivedInventoryHistoryDialog& d) {
             qelGrid& g = d.panel.grid;
             ASSERT_EQ(g.getRowCount(), 2);
+            qelString shown;
+            g.getLookupText(u"PurchaseOrderID", cellOf(g, 0, u"PurchaseOrderID"), shown);
+            EXPECT_EQ(str(shown), str(number));
             for (int64_t row = 0; row < g.getRowCount(); ++row)
                 if (cellOf(g, row, u"Quantity").toDouble() == 2.5) g.setSelectedRow(row);
             answer<qelGetNumberDialog>([](qelGetNumberDialog& n) {
@@ -249,8 +256,41 @@ TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotal
     ASSERT_EQ(arguments.substr(0, 2), "1\n") << "one argument, the file";
     const std::string shown = arguments.substr(2, arguments.size() - 3);
     EXPECT_NE(shown.find("/PORDER.html"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(shown)) << "the document goes with the screen";
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(shown).parent_path()));
+    EXPECT_TRUE(std::filesystem::exists(shown)) << "the document stays for the viewer until the program ends";
+}
+
+TEST_P(PurchasingTest, APrintedOrderStaysForASlowViewerAndATillWithoutAViewerIsToldSo) {
+    PurchaseOrderHeader order;
+    order.SupplierID = qelString::fromUtf8(one("SELECT qeluid FROM Supplier"));
+    order.addLine(bolt, u"B-6", u"B-6", u"Bolt <M6>", 2, 10);
+    qelString message;
+    ASSERT_TRUE(order.save(message)) << ascii(message);
+    const auto printAndClose = [&](bool refused) {
+        run([&] {
+            answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
+                answer<qelGetStringDialog>([&](qelGetStringDialog& q) { answerText(q, order.getNativeId().cStr()); });
+                menuItem(d, d.panel.actionMenu, u"Find Order By Number");
+                if (refused) answerBox();
+                menuItem(d, d.panel.actionMenu, u"Print");
+                clickOn(d, d.closeButton);
+            });
+            App_PurchaseOrderDialog dialog;
+            dialog.showModal(&host);
+        });
+    };
+    {
+        RecordingViewer slow("sleep 2\n");
+        printAndClose(false);
+        EXPECT_NE(slow.waitForArguments(), "") << "the viewer read the document after the screen had closed";
+        EXPECT_NE(shelltest::readFile(slow.copy).find("Bolt &lt;M6&gt;"), std::string::npos);
+    }
+    EXPECT_TRUE(boxes.empty());
+    {
+        RecordingViewer none("echo 'no method available for opening' >&2\nexit 3\n");
+        printAndClose(true);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"No program was found to open the purchase order document");
 }
 
 // The e-mail of the program's screens, as the purchase order reaches it:

@@ -41,6 +41,21 @@ TEST_P(CustomerHistoryTest, TheSummaryIsTheBalanceOfTheRowsShown) {
     EXPECT_EQ(panel.grid.getTitle().indexOfCStr(u"Customer Name: "), 0);
 }
 
+TEST_P(CustomerHistoryTest, APaymentShowsTheNumberOfItsOrder) {
+    const qelString pat = customer(u"Pat"), item = product(u"H-1");
+    const qelString key =
+        order(pat, item, {{1, 20, 0, 0, false, u"SALE"}}, true, {reporttest::tender(pat, u"Cash", 20, u"20250105")});
+    ReadOnlyCursor c;
+    ASSERT_TRUE(qelRecordStore::query(c, u"SELECT NativeID FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}) &&
+                c.FetchNext());
+    const std::u16string number(c.GetFieldValue(u"NativeID").cStr());
+    c.Close();
+    Panel panel;
+    panel.loadCustomer(pat);
+    EXPECT_EQ(column(panel, Panel::Payments, u"Order Number"), (std::vector<std::u16string>{number}));
+    EXPECT_NE(number, std::u16string(key.cStr()));
+}
+
 TEST_P(CustomerHistoryTest, TwelvePaymentsShowTheTenNewestAndTheSummarySumsThoseTen) {
     const qelString pat = customer(u"Pat");
     for (int day = 1; day <= 12; ++day) {

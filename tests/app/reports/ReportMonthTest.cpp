@@ -69,9 +69,10 @@ protected:
         ASSERT_TRUE(onAccount.save(message)) << ascii(message);
         layawayPayment(7, u"20250114");
         refund(bob, 4.75, u"20250116");
-        pay(u"20250115", 1000, 100, 50.5);
-        pay(u"20250131", 1000, 150.5, 0);
-        pay(u"20250215", 999, 0, 0);
+        pay(u"20250115", 1000, {100, 50.5});
+        // Every one of the nine slots counts.
+        pay(u"20250131", 1000, {0, 0, 10, 10, 10, 10, 10, 10, 90.5});
+        pay(u"20250215", 999, {});
         ProductInventory received;
         received.ProductID = a;
         received.Quantity = 20;
@@ -111,7 +112,8 @@ protected:
         ASSERT_TRUE(l.save(message)) << ascii(message);
         payment(alice, amount, l.getUid(), day);
     }
-    void pay(const char16_t* day, double gross, double deduction1, double deduction2) {
+    // A payment with its deductions in slots 1, 2, ... in turn.
+    void pay(const char16_t* day, double gross, std::vector<double> deductions) {
         if (employee.isEmpty()) {
             Employee e;
             e.FirstName = u"Erin";
@@ -127,9 +129,11 @@ protected:
         p.EmployeeID = employee;
         p.PaymentDate = day;
         p.GrossPay = gross;
-        p.Deduction1Amount = deduction1;
-        p.Deduction2Amount = deduction2;
-        p.NetPay = gross - deduction1 - deduction2;
+        p.NetPay = gross;
+        for (size_t slot = 0; slot < deductions.size(); ++slot) {
+            p.setDeduction(static_cast<int>(slot) + 1, {u"Deduction", deductions[slot]});
+            p.NetPay -= deductions[slot];
+        }
         qelString message;
         EXPECT_TRUE(p.save(message)) << ascii(message);
     }

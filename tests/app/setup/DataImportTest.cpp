@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/setup/DataImportDialog.h"
+#include "records/Category.h"
 #include "records/Employee.h"
 #include "records/qelSecuritySettings.h"
 #include "tests/app/setup/SetupTestSupport.h"
@@ -122,6 +123,10 @@ TEST_F(DataImportTest, CustomersFromDelimitedTextAreImportedWithTheirReport) {
 }
 
 TEST_F(DataImportTest, ProductsFromAWorkbookOfAnIndependentWriter) {
+    Category garden;
+    garden.Name = u"Garden";
+    qelString saved;
+    ASSERT_TRUE(garden.save(saved)) << saved.toUtf8();
     fileTests::FileTestFolder scratch;
     ASSERT_TRUE(excelTests::runPython("xls_products.py", {scratch.native("products.xls")}, scratch.native("log")));
     DataImportDialog dialog;
@@ -138,12 +143,25 @@ TEST_F(DataImportTest, ProductsFromAWorkbookOfAnIndependentWriter) {
         typeMapping(d, 14, kSourceColumn, u"4");
         typeMapping(d, 18, kSourceColumn, u"5");
         clickOn(d, d.previewButton);
-        EXPECT_EQ(d.previewGrid.getRowCount(), 3);
+        EXPECT_EQ(d.previewGrid.getRowCount(), 5);
         importNow(d);
     });
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_NE(boxes[2].text.find(u"2 row(s) imported, 1 skipped."), std::u16string::npos) << qelString(boxes[2].text.c_str()).toUtf8();
+    EXPECT_NE(boxes[2].text.find(u"4 row(s) imported, 1 skipped."), std::u16string::npos) << qelString(boxes[2].text.c_str()).toUtf8();
     EXPECT_NE(boxes[2].text.find(u"Product name is not set"), std::u16string::npos);
+    EXPECT_NE(boxes[2].text.find(u"1 new category created: Kitchen Tools"), std::u16string::npos)
+        << qelString(boxes[2].text.c_str()).toUtf8();
+    // Categories by name, letter case aside; a new name made once.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Category WHERE UPPER(Name) = 'KITCHEN TOOLS'"), "1");
+    const std::string kitchen = scalar("SELECT qeluid FROM Category WHERE Name = 'Kitchen Tools'");
+    EXPECT_EQ(scalar("SELECT CategoryID FROM Product WHERE ImportedProductID = '1001'"), kitchen);
+    EXPECT_EQ(scalar("SELECT CategoryID FROM Product WHERE ImportedProductID = '1005'"), kitchen);
+    EXPECT_EQ(scalar("SELECT CategoryID FROM Product WHERE ImportedProductID = '1004'"), garden.getUid().toUtf8());
+    // The quantities are the opening stock, each as a stock adjustment.
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(ROUND(CurrentInventory, 2), ' ') FROM (SELECT CurrentInventory FROM Product "
+                     "ORDER BY ImportedProductID)"),
+              "3.0 10.0 2.5 0.0");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM InventoryAdjustment"), "3");
     EXPECT_EQ(scalar("SELECT Sku FROM Product WHERE ImportedProductID = '1001'"), "4006381333931")
         << "whole numbers of the sheet without decimals";
     EXPECT_EQ(scalar("SELECT Name FROM Product WHERE ImportedProductID = '1001'"), "Crème brûlée torch");

@@ -44,7 +44,24 @@ TEST(SalonPickersTime, TextInterfaceReadsBackTheSameTimes) {
     EXPECT_EQ(s.getMinuteStep(), 15);
 }
 
-class SalonPickersTest : public WidgetTest {};
+class SalonPickersTest : public WidgetTest {
+protected:
+    // The pickers of the Gregorian calendar go back no further than 1583.
+    template <class Picker>
+    void previousYearStopsAt1583(Picker& picker, int width, int height) {
+        Selections selections;
+        picker.setSelectionHandler(&selections);
+        picker.setDate(u"15840615");
+        show(picker, width, height, [&] {
+            clickAt(picker.yearDownRect);
+            clickAt(picker.yearDownRect);
+            EXPECT_EQ(picker.year, 1583);
+            EXPECT_EQ(selections.events.size(), 1u);
+            clickAt(picker.yearUpRect);
+            EXPECT_EQ(picker.year, 1584);
+        });
+    }
+};
 
 TEST_F(SalonPickersTest, MinuteArrowsOfTheTimeSelectorStepAndWrap) {
     qelTimeSelector s;
@@ -71,7 +88,7 @@ TEST_F(SalonPickersTest, DayCalendarPicksDaysAndMonthsAndReportsDates) {
         clickAt(calendar.monthRects[1]);
         clickAt(calendar.yearUpRect);
         int y = 0, m = 0, d = 0;
-        calendar.getSelectedYearMonthDay(y, m, d);
+        calendar.getSelectedDateParts(y, m, d);
         EXPECT_EQ(y, 2025);
         EXPECT_EQ(m, 2);
         EXPECT_EQ(d, 15);
@@ -84,6 +101,16 @@ TEST_F(SalonPickersTest, DayCalendarPicksDaysAndMonthsAndReportsDates) {
         calendar.getSelectedDate(text);
         EXPECT_EQ(text, u"20250215");
     });
+}
+
+TEST_F(SalonPickersTest, TheDayCalendarsPreviousYearArrowStopsAt1583) {
+    qelVerticalCalendar day;
+    previousYearStopsAt1583(day, 320, 300);
+}
+
+TEST_F(SalonPickersTest, TheMonthPickersPreviousYearArrowStopsAt1583) {
+    qelYearMonthCalendar month;
+    previousYearStopsAt1583(month, 200, 180);
 }
 
 TEST(SalonPickersDay, SetDateTextTakesOnlyValidDates) {

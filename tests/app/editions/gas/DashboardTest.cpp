@@ -89,6 +89,8 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
                   "21 72.08")
             << "10.6 and 10.6 gallons add up before they are rounded";
         EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, diesel, "Volume"), "20");
+        EXPECT_DOUBLE_EQ(group(dashboard, 0, dashboard.fuelSalesTable).columns[1].total, 41.45)
+            << "the band adds up 21.2 and 20.25 gallons, not the 21 and 20 shown";
         EXPECT_EQ(value(dashboard, dashboard.tendersTable, u"cash", "Amount"), "173.08") << "one line for both cases";
         EXPECT_EQ(value(dashboard, dashboard.taxesTable, u"101", "Collected Amount"), "0.70");
         EXPECT_EQ(value(dashboard, dashboard.storeSalesTable, u"0001234", "Quantity") + " " +
@@ -137,6 +139,28 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM FuelStickReading"), "1") << "no reading for the fuel left unmeasured";
     EXPECT_EQ(one("SELECT EventDate FROM GasStationStoreSale WHERE POSCode = 'X9'"), "20240305");
     EXPECT_EQ(one("SELECT EventTime FROM GasStationStoreSale WHERE POSCode = 'X9'").size(), 6u);
+}
+
+TEST_P(DashboardTest, AGradeSetUpAfterTheDashboardWasBuiltShowsOnItsRefreshAndAGoneOneIsNamed) {
+    App_Dashboard_Gas dashboard;
+    addRow(dashboard, 728, 1004);
+    dashboard.calendar.setDate(u"20240305");
+    const qelString premium = addFuelType("Premium", "003");
+    writeFile(inFile("later.xml"),
+              naxml(saleEvent("1002", fuelLine("003", "1", "5.5", "22.00"), "2024-03-05", "11:00:00")));
+    NaxmlImport import(settings);
+    import.runPass();
+    ASSERT_EQ(import.runPass().records, 1);
+    run([&] {
+        dashboard.refresh();
+        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, premium, "Amount"), "22.00");
+        ASSERT_TRUE(FuelType::remove(premium));
+        answerBox();
+        dashboard.refresh();
+    });
+    EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, premium, "Amount"), "(no row)");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"The following Fuel Grade ID(s) have not been mapped to fuel types:\n003 (Premium)");
 }
 
 TEST_P(DashboardTest, NaturalGasIsOneSaleADayWithItsTwoMeterReadings) {

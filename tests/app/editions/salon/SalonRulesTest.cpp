@@ -188,6 +188,30 @@ TEST_F(SalonRulesTest, AMoveOutsideTheStylistsHoursIsRefusedAndAPlacedMoveIsConf
     EXPECT_EQ(appointmentsOf(key, "AppointmentTime"), "1100");
 }
 
+TEST_F(SalonRulesTest, NoAppointmentIsMovedToOrFromADayThatHasPassed) {
+    const qelString tomorrow = book(dateIn(1), ann, 10), yesterday = book(dateIn(-1), ann, 10);
+    App_Dashboard_Salon dash;
+    runDashboard(dash, [&] {
+        showDate(dash, dateIn(1));
+        answerBox(0);
+        EXPECT_EQ(dash.startAppointmentMove(tomorrow), 1);
+        showDate(dash, dateIn(-1));
+        answerBox(0);
+        dash.placeMovedAppointment(ann, 11, 0);
+        EXPECT_EQ(dash.isMoveModeActive(), 1) << "the move waits for a spot on another day";
+        EXPECT_EQ(dash.moveAppointment(dateIn(1), ann, yesterday, 11, 0, 11, 30, 30), 0);
+        EXPECT_EQ(dash.moveAppointment(dateIn(-1), ann, tomorrow, 11, 0, 11, 30, 30), 0);
+        answerBox(0);
+        EXPECT_EQ(dash.startAppointmentMove(yesterday), 0);
+    });
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text, u"You have selected a past date, appointments cannot be moved to or from dates that have "
+                             u"passed");
+    EXPECT_EQ(boxes[2].text, boxes[1].text);
+    EXPECT_EQ(appointmentsOf(tomorrow, "AppointmentDate || AppointmentTime"), ascii(dateIn(1)) + "1000");
+    EXPECT_EQ(appointmentsOf(yesterday, "AppointmentDate || AppointmentTime"), ascii(dateIn(-1)) + "1000");
+}
+
 TEST_F(SalonRulesTest, ARequestIsEnteredAndLeavesTheWaitingListWhenItIsBooked) {
     App_Dashboard_Salon dash;
     const qelString day = dateIn(2);

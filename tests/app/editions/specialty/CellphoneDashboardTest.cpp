@@ -86,6 +86,7 @@ TEST_P(CellphoneTest, APaymentIsRefusedUnderOneDollarThenTakenAndLaterCompleted)
 
     App_Dashboard_Cellphone dashboard;
     EXPECT_EQ(column(dashboard.airtimeGrid, u"IMEI"), (std::vector<std::u16string>{u"490154203237518"}));
+    EXPECT_EQ(column(dashboard.airtimeGrid, u"PaymentAmount"), (std::vector<std::u16string>{u"30.00"}));
     // Completed later: only the confirmation number is typed in.
     App_AirtimePaymentDialog held{qelString::fromUtf8(number)};
     bool amountLocked = false;

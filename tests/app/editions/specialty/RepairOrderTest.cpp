@@ -4,6 +4,7 @@
 
 #include "app/editions/specialty/App_GeneralRepair.h"
 #include "app/editions/specialty/App_RepairOrderDialog.h"
+#include "foundation/qelDateTime.h"
 #include "records/RepairOrder.h"
 #include "tests/app/editions/specialty/SpecialtyTestSupport.h"
 
@@ -126,6 +127,19 @@ TEST_F(RepairOrderTest, TheReturnedBoxMakesTheStatusReturnedToOwner) {
     });
     EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Returned To Owner");
     EXPECT_EQ(scalar("SELECT ReturnedToOwner FROM RepairOrder"), "Y");
+    qelString today;
+    getTodayDate(today);
+    EXPECT_EQ(scalar("SELECT ReturnedToOwnerDate FROM RepairOrder"), today.toUtf8());
+}
+
+TEST_F(RepairOrderTest, AnItemNotReturnedHasNoDateOfReturn) {
+    App_RepairOrderDialog dialog{qelString()};
+    runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+        d.repair.statusCombo.selectByKey(u"In Progress");
+        takeInRepair(d, false, std::string());
+    });
+    EXPECT_EQ(scalar("SELECT ReturnedToOwner FROM RepairOrder"), "N");
+    EXPECT_EQ(scalar("SELECT ReturnedToOwnerDate FROM RepairOrder"), "");
 }
 
 class GeneralRepairTest : public SpecialtyHost {};

@@ -1,4 +1,4 @@
-#include "app/products/LastDatabaseError.h"
+#include "records/LastDatabaseError.h"
 
 #include "db/IDatabase.h"
 #include "records/qelRecordStore.h"
