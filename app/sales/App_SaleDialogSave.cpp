@@ -224,7 +224,7 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
             refund.PaymentType = u"Cash";
             refund.RefundAmount = roundToDecimals(change, 2);
             refund.Note = u"Change Amount";
-            stored = refund.save(message);
+            stored = refund.saveChange(message);
         }
         if (stored && transaction.commit(message)) {
             order = work;

@@ -182,6 +182,32 @@ TEST_P(SaleSaveTest, ChangeHandedBackIsARefundAndACancelledOverPaymentSavesNothi
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
 }
 
+// 9.25 + 8 % = 9.99 paid with 10.00: the cent of change is given back and
+// stored with the sale (a refund typed by hand still needs more than 0.01).
+TEST_P(SaleSaveTest, AChangeOfOneCentIsGivenBackAndStoredWithTheSale) {
+    addProduct(u"GL-9", u"Work Gloves", 9.25);
+    tender.tenders = {10.00};
+    App_SaleDialog screen{customer};
+    const int result = runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"GL-9");
+            ASSERT_NEAR(cartTotal(d), 9.99, 0.001);
+            answerBox();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+        },
+        customer);
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Change amount = 0.01");
+    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT PaymentAmount FROM OrderPayment WHERE OrderID = ?", key)), 10.00);
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT RefundAmount FROM Refund WHERE OrderID = ?", key)), 0.01);
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)})), 0.0);
+}
+
 TEST_P(SaleSaveTest, AFailureAtAnyStepOfTheSaveLeavesTheDatabaseAsItWas) {
     // A first sale counts the steps of such a save.
     tender.tenders = {120.00};
