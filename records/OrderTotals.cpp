@@ -7,8 +7,9 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
                                double surcharge) {
     OrderTotals t;
     for (const OrderDetail& line : lines) {
+        // Every line counts, one priced zero or below too (with no tax or
+        // discount), as the ticket and the receipt show it.
         double gross = line.grossAmount();
-        if (!(gross > 0.0)) continue;
         LineAmounts a = line.lineAmounts();
         double lineTax = a.tax1 + a.tax2 + a.tax3;
         // A VAT-included price holds its VAT: the net part is the subtotal.
