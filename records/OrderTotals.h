@@ -25,3 +25,10 @@ struct OrderTotals {
 // subtotal + tax + tip + surcharge - discount.
 OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
                                double surcharge);
+
+// Sets the lines' three tax amounts to whole cents that add up (RETURN lines
+// negative) to the order's tax of computeOrderTotals: each amount is rounded
+// on its own, and the cents this gains or loses against the order's tax go
+// to the largest tax amount of the line with the largest tax (the first of
+// equals in both).
+void allocateLineTaxes(std::vector<OrderDetail>& lines);
