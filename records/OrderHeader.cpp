@@ -91,7 +91,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     line.DiscountRate = discountValue;
     line.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
     line.SeatOrCheckNo = seatOrCheckNo;
-    line.IsTaxExempt = taxExempt ? 1 : 0;
+    line.IsTaxExempt = taxExempt || OrderDetail::isGiftCertificateSku(sku) ? 1 : 0;
     line.VATIncluded = vatIncluded ? 1 : 0;
     line.VATAmountPerUnit = vatAmountPerUnit;
     line.RentalStartDateTime = rentalStart;
