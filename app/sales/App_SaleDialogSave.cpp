@@ -138,15 +138,16 @@ qelString App_SaleDialog::paymentTermOfCustomer() const {
     return customer.PaymentTerm;
 }
 
-// The excess of the payments over the total goes out as a tip and change;
-// false when it cannot be given out (nothing is saved then).
+// The payment rows to store, and the excess of the payments over the total
+// given out as a tip and change (never in the wholesale edition); false when
+// it cannot be given out (nothing is saved then).
 bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows,
                                          double& change) {
     change = 0.0;
+    const double paid = getPaymentsTotal(rows);
     if (isWholesale()) return true;
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
-    const double paid = getPaymentsTotal(rows);
     if (qelRecordValues::cents(roundToDecimals(paid - total, 2)) < 1) return true;
     SalePayments* screens = getSalePayments();
     double tipAmount = 0.0, refund = 0.0;
