@@ -137,6 +137,14 @@ bool OrderHeader::markAllLinesPrintedToKitchen() {
     return true;
 }
 
+bool OrderHeader::markLinesPrintedToKitchen(const qelString& orderKey, qelString& message) {
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderDetail::tableName()) +
+                                       u" SET " + q(u"OrderQuantityPrintedToKitchen") + u" = " +
+                                       q(u"OrderQuantity") + u" WHERE " + SalesRecordIo::matches(u"OrderID"),
+                                   {qelSqlValue(orderKey)}, message);
+}
+
 bool OrderHeader::setLineGiftCertificateId(int index, const qelString& id) {
     if (!validIndex(index)) return false;
     lines[index].GiftCertificateID = id;

@@ -185,17 +185,20 @@ bool App_SaleDialog::rentalForWalkIn() const {
     return false;
 }
 
-// The units not yet sent go to the kitchen (restaurant edition); the order's
-// lines count as sent only when the ticket printed.
-bool App_SaleDialog::printAndMarkKitchen() {
-    if (App_Software::getInstance().isRestaurant() && !cart.printKitchenTicket()) {
+// The units not yet sent go to the kitchen (restaurant edition) once the
+// order is stored, so that the ticket carries its number; the stored lines
+// count as sent only when the ticket printed.
+void App_SaleDialog::sendToKitchen() {
+    cart.setOrderNumber(order.getNativeId());
+    if (!cart.printKitchenTicket()) {
         showErrorMessage(u"The kitchen ticket could not be printed; no item of this order is marked as sent to the "
                          u"kitchen",
                          u"Kitchen ticket not printed");
-        return false;
+        return;
     }
-    order.markAllLinesPrintedToKitchen();
-    return true;
+    qelString message;
+    if (!OrderHeader::markLinesPrintedToKitchen(order.getUid(), message))
+        showErrorMessage(message, u"Kitchen ticket not marked as sent");
 }
 
 // The order with its payments, its settled status and the change handed
@@ -271,7 +274,9 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
-    printAndMarkKitchen();
+    const bool kitchen = App_Software::getInstance().isRestaurant();
+    // Without a kitchen every line counts as sent.
+    if (!kitchen) order.markAllLinesPrintedToKitchen();
     order.ReferenceID = referenceId;
     order.ReferenceType = referenceType;
     if (order.getUid().isEmpty()) {
@@ -284,6 +289,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
+    if (kitchen) sendToKitchen();
     // A sale paid in full may open the cash drawer.
     if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))
         screens->salePaidInFull(this);
