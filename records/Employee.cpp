@@ -1,5 +1,9 @@
 #include "records/Employee.h"
 
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "db/qelDatabase.h"
 #include "records/qelPasswordHash.h"
 #include "records/qelSecuritySettings.h"
@@ -187,10 +191,28 @@ bool migrate(const StoredLogin& login, const qelString& typed) {
 
 }  // namespace
 
+qelPasswordHash::Cost Employee::typicalHashCost() {
+    ReadOnlyCursor cursor;
+    const auto q = [](const char16_t* name) { return qelRecordStore::quoted(name); };
+    std::map<std::pair<unsigned long long, std::size_t>, int> counts;
+    if (qelRecordStore::query(cursor,
+                              qelString(u"SELECT ") + q(u"PasswordHash") + u" FROM " + q(u"Employee") + u" WHERE " +
+                                  q(u"PasswordHash") + u" <> ''",
+                              {})) {
+        qelPasswordHash::Cost cost;
+        while (cursor.FetchNext())
+            if (qelPasswordHash::costOf(cursor.GetFieldValueAt(0), cost)) ++counts[{cost.ops, cost.mem}];
+    }
+    if (counts.empty()) return qelPasswordHash::currentCost();
+    auto most = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {most->first.first, most->first.second};
+}
+
 bool Employee::verifyPassword(const qelString& userName, const qelString& typed, Employee* employee) {
     StoredLogin login;
     bool ok = false;
-    if (!findLogin(userName, login)) qelPasswordHash::verifyNothing(typed);
+    if (!findLogin(userName, login)) qelPasswordHash::verifyNothing(typed, typicalHashCost());
     else if (login.hash.length() > 0) ok = qelPasswordHash::verify(login.hash, typed);
     else ok = migrate(login, typed);
     // A hash made at another cost is made again at the current one.

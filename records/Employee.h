@@ -4,6 +4,7 @@
 // sets (empty keeps the stored one), kept as a hash that only
 // verifyPassword reads.
 
+#include "records/qelPasswordHash.h"
 #include "records/qelRecord.h"
 
 class Employee : public qelRecord<Employee> {
@@ -23,6 +24,10 @@ public:
     // employee (when given) receives the record on success. A user name
     // that matches nobody costs as much as a wrong password.
     static bool verifyPassword(const qelString& userName, const qelString& typed, Employee* employee = nullptr);
+    // The cost most stored password hashes were made at (the setting's when
+    // none is stored): an unknown user's check costs what a known user's
+    // does, also while hashes of an earlier cost setting remain.
+    static qelPasswordHash::Cost typicalHashCost();
     // Whether another employee of the location (not the one with
     // ownKey) has the user name in any letter case; false when the look-up
     // failed, with the database's reason.

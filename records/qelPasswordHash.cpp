@@ -11,14 +11,59 @@
 namespace {
 
 
-// The hash that verifyNothing checks against, made at the current cost.
+// The hash that verifyNothing checks against, and the cost it was made at.
 struct DecoyHash {
     std::string hash;
-    unsigned long long ops = 0;
-    std::size_t mem = 0;
+    qelPasswordHash::Cost cost;
 };
 
+std::mutex decoyLock;
+DecoyHash decoy;
+
+bool makeAt(const qelString& password, qelPasswordHash::Cost cost, qelString& hash) {
+    const qelSodiumFunctions* sodium = qelSodiumLibrary();
+    if (!sodium) return false;
+    std::string plain = qelPasswordHash::fold(password).toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    int result = sodium->crypto_pwhash_str(out, plain.data(), plain.size(), cost.ops, cost.mem);
+    sodium->sodium_memzero(plain.data(), plain.size());
+    if (result != 0) return false;
+    hash = qelString::fromUtf8(out);
+    return true;
+}
+
+// The number after "<name>=" in the parameters "m=65536,t=2,p=1".
+bool parameter(const std::string& parameters, const char* name, unsigned long long& value) {
+    const std::string key = std::string(name) + "=";
+    size_t at = parameters.find(key);
+    if (at == std::string::npos || (at > 0 && parameters[at - 1] != ',')) return false;
+    at += key.size();
+    size_t end = at;
+    while (end < parameters.size() && parameters[end] >= '0' && parameters[end] <= '9' && end - at < 12) ++end;
+    if (end == at || (end < parameters.size() && parameters[end] != ',')) return false;
+    value = std::stoull(parameters.substr(at, end - at));
+    return true;
+}
+
 }  // namespace
+
+qelPasswordHash::Cost qelPasswordHash::currentCost() {
+    return {qelSecuritySettings::hashOpsLimit(), qelSecuritySettings::hashMemLimit()};
+}
+
+bool qelPasswordHash::costOf(const qelString& hash, Cost& cost) {
+    // $argon2id$v=19$m=<KiB>,t=<ops>,p=1$<salt>$<hash>
+    const std::string text = hash.toUtf8();
+    const std::string head = "$argon2id$v=19$";
+    if (text.compare(0, head.size(), head) != 0) return false;
+    const size_t end = text.find('$', head.size());
+    if (end == std::string::npos) return false;
+    const std::string parameters = text.substr(head.size(), end - head.size());
+    unsigned long long kib = 0, ops = 0;
+    if (!parameter(parameters, "m", kib) || !parameter(parameters, "t", ops) || ops == 0 || kib == 0) return false;
+    cost = {ops, static_cast<std::size_t>(kib) * 1024u};
+    return true;
+}
 
 qelString qelPasswordHash::fold(const qelString& password) {
     qelString folded = password;
@@ -31,16 +76,7 @@ qelString qelPasswordHash::fold(const qelString& password) {
 }
 
 bool qelPasswordHash::make(const qelString& password, qelString& hash) {
-    const qelSodiumFunctions* sodium = qelSodiumLibrary();
-    if (!sodium) return false;
-    std::string plain = fold(password).toUtf8();
-    char out[crypto_pwhash_STRBYTES];
-    int result = sodium->crypto_pwhash_str(out, plain.data(), plain.size(), qelSecuritySettings::hashOpsLimit(),
-                                   qelSecuritySettings::hashMemLimit());
-    sodium->sodium_memzero(plain.data(), plain.size());
-    if (result != 0) return false;
-    hash = qelString::fromUtf8(out);
-    return true;
+    return makeAt(password, currentCost(), hash);
 }
 
 bool qelPasswordHash::verify(const qelString& hash, const qelString& password) {
@@ -62,14 +98,12 @@ bool qelPasswordHash::needsRehash(const qelString& hash) {
                                           qelSecuritySettings::hashMemLimit()) != 0;
 }
 
-void qelPasswordHash::verifyNothing(const qelString& password) {
-    static std::mutex lock;
-    static DecoyHash decoy;
+void qelPasswordHash::verifyNothing(const qelString& password, Cost cost) {
+    if (cost.ops == 0 || cost.mem == 0) cost = currentCost();
     std::string hash;
     {
-        std::lock_guard<std::mutex> guard(lock);
-        if (decoy.hash.empty() || decoy.ops != qelSecuritySettings::hashOpsLimit() ||
-            decoy.mem != qelSecuritySettings::hashMemLimit()) {
+        std::lock_guard<std::mutex> guard(decoyLock);
+        if (decoy.hash.empty() || !(decoy.cost == cost)) {
             // Making the decoy costs what a verify costs: it takes the
             // verify's place, so the first miss is no slower than the next.
             unsigned char noise[32];
@@ -79,13 +113,18 @@ void qelPasswordHash::verifyNothing(const qelString& password) {
             char text[2 * sizeof noise + 1];
             sodium->sodium_bin2hex(text, sizeof text, noise, sizeof noise);
             qelString made;
-            if (!make(qelString::fromUtf8(text), made)) return;
-            decoy = {made.toUtf8(), qelSecuritySettings::hashOpsLimit(), qelSecuritySettings::hashMemLimit()};
+            if (!makeAt(qelString::fromUtf8(text), cost, made)) return;
+            decoy = {made.toUtf8(), cost};
             return;
         }
         hash = decoy.hash;
     }
     verify(qelString::fromUtf8(hash), password);
+}
+
+qelPasswordHash::Cost qelPasswordHash::decoyCost() {
+    std::lock_guard<std::mutex> guard(decoyLock);
+    return decoy.cost;
 }
 
 bool qelPasswordHash::sameFolded(const qelString& a, const qelString& b) {

@@ -41,11 +41,8 @@ bool CashierShiftScreen::cashierLogin() {
         return false;
     Employee scratch;
     bool mustChange = false;
-    if (!verifyLogin(getApplication().getUserName(), password, scratch, mustChange)) {
-        showErrorMessage(u"Invalid username and/or password", u"Invalid Credentials");
-        return false;
-    }
-    return true;
+    return checkCredentials(this, getApplication().getUserName(), password, scratch, mustChange,
+                            u"Invalid username and/or password", u"Invalid Credentials");
 }
 
 bool CashierShiftScreen::handleLogin(ActionEvent* event) {

@@ -171,7 +171,13 @@ bool DatabaseImportDialog::readRows(::ImportRowSink& sink, qelString& message) {
         message = u"The table cannot be read: " + message;
         return false;
     }
+    int64_t rows = 0;
     while (cursor.FetchNext()) {
+        if (++rows > rowLimit) {
+            message = qelString(u"The table has more than ") + qelString::fromInt64(rowLimit) +
+                      u" rows, the most one import reads. Narrow the rows with the filter and import them in parts.";
+            return false;
+        }
         const bool more = sink.row([&cursor](const ImportColumn& c) {
             return c.sourceColumnName.isEmpty() ? qelString() : cursor.GetFieldValue(c.sourceColumnName);
         });

@@ -4,7 +4,8 @@
 // customers, employees, suppliers, products or product parts, target
 // columns mapped to the table's columns. The rows may be narrowed by a
 // filter: a column of the table, an operator of a list and a value, which
-// is bound, never pasted into the statement.
+// is bound, never pasted into the statement. Only real tables are offered,
+// and an import reads at most rowLimit rows.
 
 #include "app/setup/ImportDialog.h"
 #include "db/qelDatabase.h"
@@ -21,6 +22,10 @@ public:
 
     // The comparisons the filter offers.
     static const std::vector<qelString>& filterOperators();
+
+    // A table with more rows is not imported (narrow it with the filter).
+    static constexpr int64_t defaultRowLimit = 1000000;
+    int64_t rowLimit = defaultRowLimit;
 
     qelDatabase source;
     int connected = 0;

@@ -1,10 +1,14 @@
 #include "app/setup/ImportDialog.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/setup/ImportRun.h"
 #include "app/setup/SetupGrid.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/widgets/qelButton.h"
 
 namespace {
@@ -14,19 +18,23 @@ const char16_t* const kNoType = u"Select...";
 // The record counter is shown again after this many rows.
 constexpr int64_t kCounterStep = 250;
 
+// The screen takes its events after this many rows read.
+constexpr int64_t kPumpStep = 100;
+
 // The rows of an import into the run, the counter shown as they go.
 class CountedRows : public ImportRowSink {
 public:
-    CountedRows(ImportRun& run, qelLabel& label) : run(run), label(label) {}
+    CountedRows(ImportRun& run, qelLabel& label, std::function<bool()> keepReading)
+        : run(run), label(label), keepReading(std::move(keepReading)) {}
     bool row(const SourceText& sourceText) override {
         run.addRow(sourceText);
         show();
-        return true;
+        return keepReading();
     }
     bool refused(const qelString& reason) override {
         run.skip(reason);
         show();
-        return true;
+        return keepReading();
     }
 
 private:
@@ -35,6 +43,7 @@ private:
     }
     ImportRun& run;
     qelLabel& label;
+    std::function<bool()> keepReading;
 };
 
 }  // namespace
@@ -77,13 +86,31 @@ void ImportDialog::buildScreen(const qelString& title, const qelString& sourceCa
 }
 
 void ImportDialog::selectionChanged(SelectionEvent* event) {
-    if (event->getSourceId() != typeSelector.getId()) return;
+    if (reading || event->getSourceId() != typeSelector.getId()) return;
     importType = typeSelector.getSelectedKey();
     buildImportColumns(importType, columns, mappingGrid);
 }
 
+void ImportDialog::cancelPressed() {
+    if (reading) stopAsked = true;
+    else qelStandardDialog::cancelPressed();
+}
+
+bool ImportDialog::keepReading() {
+    if (++rowsSincePump >= kPumpStep) {
+        rowsSincePump = 0;
+        Win32Dispatcher::get().pumpPending();
+    }
+    return !stopAsked;
+}
+
 void ImportDialog::otherAction(ActionEvent* event) {
     const int64_t source = event->getSourceId();
+    // While rows are read only "Cancel" is taken: it stops the reading.
+    if (reading) {
+        if (source == backButton.getId()) stopAsked = true;
+        return;
+    }
     if (source == previewButton.getId()) preview();
     else if (source == importButton.getId()) importNow();
     else if (source == backButton.getId()) cards.showCard(sourceCardName);
@@ -156,7 +183,20 @@ bool ImportDialog::row(const SourceText& sourceText) {
         if (c.takesPart())
             previewGrid.setCellValue(r, c.targetColumnName, importPreviewText(c, resolveImportValue(c, sourceText(c))));
     previewGrid.saveChanges();
-    return ++shownRows < previewRows;
+    return ++shownRows < previewRows && keepReading();
+}
+
+bool ImportDialog::readAll(ImportRowSink& sink, qelString& message) {
+    reading = true;
+    stopAsked = false;
+    rowsSincePump = 0;
+    bool read = readRows(sink, message);
+    reading = false;
+    if (read && stopAsked) {
+        message = u"The reading was stopped.";
+        read = false;
+    }
+    return read;
 }
 
 void ImportDialog::run(bool previewMode) {
@@ -166,7 +206,7 @@ void ImportDialog::run(bool previewMode) {
         shownRows = 0;
         cards.showCard(kCommitCard);
         previewGrid.setPaintEnabled(0);
-        const bool read = readRows(*this, message);
+        const bool read = readAll(*this, message);
         previewGrid.setPaintEnabled(1);
         setCursor(1);
         if (read) return;
@@ -177,8 +217,8 @@ void ImportDialog::run(bool previewMode) {
     ImportRun importRun(importType, columns, checkDuplicates.isChecked());
     bool done = importRun.begin(message);
     if (done) {
-        CountedRows rows(importRun, recordLabel);
-        done = readRows(rows, message);
+        CountedRows rows(importRun, recordLabel, [this] { return keepReading(); });
+        done = readAll(rows, message);
         if (!done) importRun.abandon();
     }
     if (done) done = importRun.commit(message);

@@ -31,6 +31,8 @@ public:
     ~ImportDialog() override;
 
     void selectionChanged(SelectionEvent* event) override;
+    // While the rows are read, Escape and the close box stop the reading.
+    void cancelPressed() override;
     // Checks the mapping and shows the first rows on the commit card.
     void preview();
     // After a question: reads every row of the source into the database.
@@ -66,13 +68,22 @@ protected:
     virtual bool readRows(ImportRowSink& sink, qelString& message) = 0;
     // The first line of the report after an import.
     virtual qelString completedText() const = 0;
+    // Called for every row read: now and then lets the screen take its
+    // events, so that "Cancel" can stop a long read; false once it did.
+    bool keepReading();
 
 private:
     bool row(const SourceText& sourceText) override;
     bool refused(const qelString&) override { return true; }
     bool mapColumns();
     void run(bool previewMode);
+    // readRows, stoppable; a stopped reading is a failure.
+    bool readAll(ImportRowSink& sink, qelString& message);
 
     qelString sourceCardName;
     int shownRows = 0;
+    // Rows are being read, and whether the user asked to stop.
+    bool reading = false;
+    bool stopAsked = false;
+    int64_t rowsSincePump = 0;
 };

@@ -30,31 +30,7 @@ bool waitIsOver(qelComponent* owner, const qelString& userName) {
     return false;
 }
 
-const char16_t* const kLoginRefusal = u"Invalid User/password";
-
-// The login's check: both texts trimmed.
-bool checkTrimmed(qelComponent* owner, qelString userName, qelString password, Employee& employee,
-                  bool& mustChangePassword) {
-    return checkCredentials(owner, userName.trim(), password.trim(), employee, mustChangePassword, kLoginRefusal);
-}
-
-}  // namespace
-
-bool checkCredentials(qelComponent* owner, const qelString& userName, const qelString& password,
-                      Employee& employee, bool& mustChangePassword, const qelString& refusal) {
-    if (!waitIsOver(owner, userName)) return false;
-    if (!verifyLogin(userName, password, employee, mustChangePassword)) {
-        getApplication().appendLog(u"Failed login for user name \"" + userName + u"\"");
-        loginThrottle().recordFailure(userName);
-        showErrorMessage(owner, refusal, qelString());
-        return false;
-    }
-    loginThrottle().recordSuccess(userName);
-    return true;
-}
-
-bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
-
+// True when the pair is valid; the employee record is filled for the caller.
 bool verifyLogin(const qelString& userName, const qelString& password, Employee& employee,
                  bool& mustChangePassword) {
     mustChangePassword = false;
@@ -67,6 +43,32 @@ bool verifyLogin(const qelString& userName, const qelString& password, Employee&
     }
     return Employee::verifyPassword(userName, password, &employee);
 }
+
+const char16_t* const kLoginRefusal = u"Invalid User/password";
+
+// The login's check: both texts trimmed.
+bool checkTrimmed(qelComponent* owner, qelString userName, qelString password, Employee& employee,
+                  bool& mustChangePassword) {
+    return checkCredentials(owner, userName.trim(), password.trim(), employee, mustChangePassword, kLoginRefusal);
+}
+
+}  // namespace
+
+bool checkCredentials(qelComponent* owner, const qelString& userName, const qelString& password,
+                      Employee& employee, bool& mustChangePassword, const qelString& refusal,
+                      const qelString& refusalTitle) {
+    if (!waitIsOver(owner, userName)) return false;
+    if (!verifyLogin(userName, password, employee, mustChangePassword)) {
+        getApplication().appendLog(u"Failed login for user name \"" + userName + u"\"");
+        loginThrottle().recordFailure(userName);
+        showErrorMessage(owner, refusal, refusalTitle);
+        return false;
+    }
+    loginThrottle().recordSuccess(userName);
+    return true;
+}
+
+bool isAdministratorName(const qelString& name) { return name.equalsNoCaseCStr(Employee::administratorName); }
 
 bool checkLogin(qelComponent* owner, const qelString& userName, const qelString& password,
                 bool& mustChangePassword) {

@@ -16,13 +16,6 @@ class qelComponent;
 // The built-in administrator's user name, in any letter case.
 bool isAdministratorName(const qelString& userName);
 
-// True when the pair is valid; the employee record is filled for the caller
-// (for "ADMIN" with the built-in administrator's names and location "1").
-// mustChangePassword is set when the administrator logged in with the
-// built-in password, which is only good for setting a new one.
-bool verifyLogin(const qelString& userName, const qelString& password, Employee& employee,
-                 bool& mustChangePassword);
-
 // The wait after failed password checks, kept for each typed user name (in
 // any letter case) and for all names together: each further failure doubles
 // a wait, from 1 second up to 30 seconds, and an attempt waits for the longer
@@ -56,11 +49,17 @@ private:
 
 LoginThrottle& loginThrottle();
 
-// Every check of a password, the login's and the change of a password's: the
-// throttle's wait, the check, the log line of a failure with the typed user
-// name (never the password), and the refusal shown (or the wait).
+// Every check of a password (the login's, the change of a password's, the
+// clock card's and the cashier shift's): the throttle's wait, the check, the
+// log line of a failure with the typed user name (never the password), and
+// the refusal shown under its title (or the wait). On success the employee
+// record is filled for the caller (for "ADMIN" with the built-in
+// administrator's names and location "1"); mustChangePassword is set when
+// the administrator logged in with the built-in password, which is only good
+// for setting a new one.
 bool checkCredentials(qelComponent* owner, const qelString& userName, const qelString& password,
-                      Employee& employee, bool& mustChangePassword, const qelString& refusal);
+                      Employee& employee, bool& mustChangePassword, const qelString& refusal,
+                      const qelString& refusalTitle = qelString());
 
 // Trims both texts, checks them and makes the user the current user (user id,
 // name, location). A failure is logged with the typed user name and shown.

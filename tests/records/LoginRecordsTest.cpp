@@ -143,6 +143,59 @@ TEST_P(LoginRecordsTest, AHashAtAnotherCostIsMadeAgainAtTheCurrentCostByALogin) 
     qelSecuritySettings::setHashCost(ops, qelSecuritySettings::hashMemLimit());
 }
 
+// Right after the cost setting changed, a user name that matches nobody is
+// checked against a hash of the cost most stored hashes have, not of the new
+// setting, whether the setting was raised or lowered.
+TEST_P(LoginRecordsTest, AnUnknownUserCostsWhatTheStoredHashesCostAfterTheSettingChanged) {
+    const qelPasswordHash::Cost start = qelPasswordHash::currentCost();
+    const qelPasswordHash::Cost other{start.ops + 1, start.mem};
+    for (const char16_t* user : {u"alee", u"bray"}) {
+        Employee e = employee(u"Ann", user, user);
+        e.Password = u"Secret9";
+        ASSERT_EQ(save(e), "ok");
+    }
+    ASSERT_TRUE(qelSecuritySettings::setHashCost(other.ops, other.mem));
+    Employee late = employee(u"Cy", u"Dee", u"cdee");
+    late.Password = u"Secret9";
+    ASSERT_EQ(save(late), "ok");
+    qelPasswordHash::Cost stored;
+    const std::string lateHash = one("SELECT PasswordHash FROM Employee WHERE UserName = 'cdee'");
+    ASSERT_TRUE(qelPasswordHash::costOf(qelString::fromUtf8(lateHash), stored)) << lateHash;
+    EXPECT_EQ(stored, other);
+    const qelPasswordHash::Cost lowered{start.ops, start.mem / 2};
+    for (const qelPasswordHash::Cost& setting : {other, lowered}) {
+        ASSERT_TRUE(qelSecuritySettings::setHashCost(setting.ops, setting.mem));
+        EXPECT_EQ(Employee::typicalHashCost(), start);
+        EXPECT_FALSE(Employee::verifyPassword(u"nobody", u"Secret9"));
+        EXPECT_EQ(qelPasswordHash::decoyCost(), start) << "setting " << setting.ops << " " << setting.mem;
+    }
+    qelSecuritySettings::setHashCost(start.ops, start.mem);
+}
+
+TEST(PasswordHashCost, ReadFromTheEncodedHash) {
+    struct Case {
+        const char* hash;
+        bool read;
+        unsigned long long ops;
+        std::size_t mem;
+    } cases[] = {
+        {"$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHQ$aGFzaA", true, 2, 65536u * 1024u},
+        {"$argon2id$v=19$t=2,m=8,p=1$c2FsdA$aA", true, 2, 8192},
+        {"$argon2i$v=19$m=65536,t=2,p=1$c2FsdA$aA", false, 0, 0},
+        {"$argon2id$v=19$m=,t=2,p=1$c2FsdA$aA", false, 0, 0},
+        {"$argon2id$v=19$m=64x,t=2,p=1$c2FsdA$aA", false, 0, 0},
+        {"$argon2id$v=19$mm=64,t=2,p=1$c2FsdA$aA", false, 0, 0},
+        {"$argon2id$v=19$m=99999999999999999999,t=2,p=1$c2FsdA$aA", false, 0, 0},
+        {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        qelPasswordHash::Cost cost;
+        const bool read = qelPasswordHash::costOf(qelString::fromUtf8(c.hash), cost);
+        EXPECT_EQ(read, c.read) << c.hash;
+        EXPECT_EQ(read ? cost : qelPasswordHash::Cost{}, (qelPasswordHash::Cost{c.ops, c.mem})) << c.hash;
+    }
+}
+
 TEST_P(LoginRecordsTest, OldReversiblePasswordIsReplacedAtTheFirstLogin) {
     Employee e = employee(u"Old", u"Timer", u"old");
     ASSERT_EQ(save(e), "ok");

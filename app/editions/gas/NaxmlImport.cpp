@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -85,27 +85,76 @@ bool isXmlName(const std::string& name) {
     return ext == ".xml";
 }
 
-bool syncFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+// A new private file beside target, filled by fill, made durable and renamed
+// into target's place. The new file is never a link nor an existing file,
+// and a rename replaces whatever name stood at target without writing into
+// it, so a link planted there is never followed.
+template <class Fill>
+bool placeNewFile(const std::string& target, Fill fill) {
+    fs::path at(target);
+    std::string stem = (at.parent_path() / ("." + at.filename().string() + ".")).string();
+    static std::atomic<unsigned> counter = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string fresh = stem + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".part";
+        int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) return false;
+        bool written = fill(fd) && ::fsync(fd) == 0;
+        written = ::close(fd) == 0 && written;
+        if (written && ::rename(fresh.c_str(), target.c_str()) == 0) return true;
+        ::unlink(fresh.c_str());
+        return false;
+    }
+    return false;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool copyInto(int from, int to) {
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!writeAll(to, buffer, size_t(n))) return false;
+    }
+}
+
+// The copy of a move between file systems; the source is not followed
+// either when it has become a link.
+bool copyToNewFile(const std::string& from, const std::string& to) {
+    int source = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (source < 0) return false;
+    bool copied = placeNewFile(to, [&](int fd) { return copyInto(source, fd); });
+    ::close(source);
+    return copied;
 }
 
 }  // namespace
 
+bool naxmlMovesCopy = false;
+
 bool moveFile(const std::string& from, const std::string& to, qelString& message) {
     std::error_code ec;
-    fs::rename(from, to, ec);
-    if (!ec) return true;
-    if (ec != std::errc::cross_device_link) {
-        message = qelString(u"The file could not be moved: ") + qelString::fromUtf8(ec.message());
-        return false;
+    if (!naxmlMovesCopy) {
+        fs::rename(from, to, ec);
+        if (!ec) return true;
+        if (ec != std::errc::cross_device_link) {
+            message = qelString(u"The file could not be moved: ") + qelString::fromUtf8(ec.message());
+            return false;
+        }
     }
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec || !syncFile(to)) {
-        fs::remove(to, ec);
+    if (!copyToNewFile(from, to)) {
         message = u"The file could not be copied to its folder.";
         return false;
     }
@@ -197,8 +246,8 @@ void NaxmlImport::moveAfter(const qelString& name, const std::string& path, bool
     lastSeen.erase(name.toUtf8());
     if (success) return;
     // Why it failed, beside the file.
-    std::ofstream why(target.string() + ".error.txt", std::ios::trunc);
-    why << reason.toUtf8() << '\n';
+    std::string text = reason.toUtf8() + "\n";
+    placeNewFile(target.string() + ".error.txt", [&](int fd) { return writeAll(fd, text.data(), text.size()); });
 }
 
 namespace {

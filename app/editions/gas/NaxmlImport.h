@@ -64,5 +64,8 @@ private:
 
 // Moves the file: a rename, or a copy made durable and the source removed
 // when the folders are on different file systems. An existing target is
-// replaced.
+// replaced by a rename, never written through.
 bool moveFile(const std::string& from, const std::string& to, qelString& message);
+
+// Tests: every move copies, as between two file systems.
+extern bool naxmlMovesCopy;

@@ -4,11 +4,14 @@
 // hand.
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
 #include "app/payments/ShiftTakings.h"
+#include "app/shell/LoginCheck.h"
 #include "foundation/qelDateTime.h"
 #include "print/qelPrintDestination.h"
 #include "records/Expense.h"
@@ -30,12 +33,14 @@ protected:
         ann = addEmployee("Ann", "Lee");
         other = addEmployee("Bo", "Ray");
         logInAs(ann, "Ann");
+        loginThrottle() = LoginThrottle([this] { return now; });
         setPrintChooser([this](qelPrintDestination& d) {
             d.fileName = qelString::fromUtf8(pdf);
             return 1;
         });
     }
     void TearDown() override {
+        loginThrottle() = LoginThrottle();
         setPrintChooser(nullptr);
         PaymentsTest::TearDown();
     }
@@ -88,6 +93,12 @@ protected:
         return ascii(d.captions[f].getText());
     }
 
+    std::string log() {
+        std::ifstream in(stringToUtf8(getApplication().getLogFilePath()));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
     qelString ann, other;
     std::string pdf = folders.file("starting-cash.pdf");
 };
@@ -110,6 +121,7 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
             answerBox();
             clickOn(d, d.loginButton);
             EXPECT_FALSE(d.saveButton.isEnabled());
+            now += std::chrono::seconds(1);
             answerPassword(u"secret-1");
             clickOn(d, d.loginButton);
             retype(d, d.table.counts[3], u"3");
@@ -220,6 +232,43 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     EXPECT_DOUBLE_EQ(closed.OutAmountCreditCards, 80);
     EXPECT_DOUBLE_EQ(closed.OutAmountChecks, 30);
     EXPECT_EQ(ascii(closed.OutNote), "two\nlines");
+}
+
+// Both shift screens check the password as the login does: a wrong one is
+// logged with the user name, and the next try waits, even with the right
+// password.
+TEST_F(CashierShiftTest, AWrongShiftPasswordIsLoggedAndTheNextTryWaits) {
+    auto tryTwice = [&](auto& screen) {
+        using Screen = std::remove_reference_t<decltype(screen)>;
+        answer<Screen>([&](Screen& d) {
+            answerPassword(u"wrong");
+            answerBox();
+            clickOn(d, d.loginButton);
+            answerPassword(u"secret-1");
+            answerBox();
+            clickOn(d, d.loginButton);
+            clickOn(d, d.cancelButton);
+        });
+        screen.showModal(&host);
+        loginThrottle() = LoginThrottle([this] { return now; });
+    };
+    run([&] {
+        App_StartCashierShiftDialog start;
+        tryTwice(start);
+        App_CloseCashierShiftDialog close;
+        tryTwice(close);
+    });
+    const std::u16string wait = u"Too many failed logins. Please wait 1 seconds before trying again.";
+    ASSERT_EQ(boxes.size(), 4u);
+    for (size_t screen : {0u, 2u}) {
+        EXPECT_EQ(boxes[screen].text, u"Invalid username and/or password");
+        EXPECT_EQ(boxes[screen].title, u"Invalid Credentials");
+        EXPECT_EQ(boxes[screen + 1].text, wait) << "the right password at once is not taken";
+    }
+    const std::string text = log();
+    size_t first = text.find("Failed login for user name \"Ann\"");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("Failed login for user name \"Ann\"", first + 1), std::string::npos) << text;
 }
 
 TEST_F(CashierShiftTest, TheAdministratorsShiftCountsOnlyTheAdministratorsTakings) {

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/setup/DatabaseConnectionDialog.h"
@@ -76,6 +77,42 @@ protected:
         }
         return -1;
     }
+    // Connects to the SQLite source and maps its names and street, the town
+    // given as "-".
+    void connectAndMapCustomers(DatabaseImportDialog& d, const fs::path& source) {
+        answerConnection(2, u16(qelString::fromUtf8(source.string())));
+        answerBoxesInTurn({0});
+        clickOn(d, d.connectButton);
+        answerList(u"Old Customers");
+        clickOn(d, d.tableButton);
+        choose(d, d.typeSelector, 1);
+        mapColumn(d, 1, u"first");
+        mapColumn(d, 2, u"last");
+        mapColumn(d, 4, u"street");
+        setDefault(d, 5, u"-");
+    }
+    // Imports the 300 customers with the row limit given, "Cancel" pressed
+    // while they are read when asked; the last message shown.
+    std::u16string importAllRows(int64_t limit, bool cancel) {
+        const fs::path source = makeSqliteSource();
+        DatabaseImportDialog dialog;
+        dialog.rowLimit = limit;
+        runDialog<DatabaseImportDialog>(dialog, [&](DatabaseImportDialog& d) {
+            connectAndMapCustomers(d, source);
+            clickOn(d, d.previewButton);
+            if (cancel)
+                answerWhen<DatabaseImportDialog>(
+                    [](DatabaseImportDialog& r) { return !r.recordLabel.getText().isEmpty(); },
+                    [this](DatabaseImportDialog& r) { clickOn(r, r.backButton); });
+            answerBoxesInTurn({0, 0});
+            clickOn(d, d.importButton);
+            clickOn(d, d.backButton);
+            clickOn(d, d.cancelButton);
+        });
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Customer"), "0");
+        EXPECT_EQ(boxes.size(), 3u);
+        return boxes.empty() ? std::u16string() : boxes.back().text;
+    }
     // A SQLite source made by the test: 300 customers of two towns.
     fs::path makeSqliteSource() {
         const fs::path path = fs::path(folders.file("old shop.sqlite"));
@@ -144,16 +181,7 @@ TEST_F(DatabaseImportTest, AFilterValueIsAValueNotPartOfTheStatement) {
     const fs::path source = makeSqliteSource();
     DatabaseImportDialog dialog;
     runDialog<DatabaseImportDialog>(dialog, [&](DatabaseImportDialog& d) {
-        answerConnection(2, u16(qelString::fromUtf8(source.string())));
-        answerBoxesInTurn({0});
-        clickOn(d, d.connectButton);
-        answerList(u"Old Customers");
-        clickOn(d, d.tableButton);
-        choose(d, d.typeSelector, 1);
-        mapColumn(d, 1, u"first");
-        mapColumn(d, 2, u"last");
-        mapColumn(d, 4, u"street");
-        setDefault(d, 5, u"-");
+        connectAndMapCustomers(d, source);
         for (const std::u16string& hostile : {std::u16string(u"x' OR '1'='1"), std::u16string(u"1; DROP TABLE x")}) {
             choose(d, d.filterColumn, indexOf(d.filterColumn, u"town"));
             retype(d, d.filterValue, hostile);
@@ -171,6 +199,46 @@ TEST_F(DatabaseImportTest, AFilterValueIsAValueNotPartOfTheStatement) {
     });
     EXPECT_EQ(dialog.source.ListTables(), std::vector<qelString>{u"Old Customers"});
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Customer"), "0");
+}
+
+// Only real tables are offered: not a view, however endless, whether the
+// source is a SQLite file or a server's database.
+TEST_F(DatabaseImportTest, OnlyRealTablesAreOffered) {
+    const char16_t* endless =
+        u"CREATE VIEW endless AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c";
+    const fs::path file = makeSqliteSource();
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer, qelString(endless).toUtf8().c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    dbtest::Scratch server(dbtest::Backend::MariaDB);
+    OPEN_SCRATCH(server);
+    ASSERT_TRUE(server.db.ExecuteSql(u"CREATE TABLE carriers (name VARCHAR(60))"));
+    ASSERT_TRUE(server.db.ExecuteSql(endless));
+    qelDatabase sqliteSource;
+    sqliteSource.SetDatabaseType(IDatabase::KindSQLite);
+    ASSERT_EQ(sqliteSource.ConnectReadOnly(qelString::fromUtf8(file.string()), qelString(), qelString(), 0, qelString(),
+                                           qelString(), 0),
+              1);
+    EXPECT_EQ(sqliteSource.ListTables(), std::vector<qelString>{u"Old Customers"});
+    EXPECT_EQ(dbtest::scalar(server.db, "SELECT COUNT(*) FROM information_schema.VIEWS WHERE TABLE_NAME = 'endless'"),
+              "1");
+    const std::vector<qelString> listed = server.db.ListTables();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), qelString(u"carriers")), listed.end());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), qelString(u"endless")), listed.end());
+}
+
+// A long import can be stopped with "Cancel", and one over the row limit is
+// refused naming the limit; either way nothing is imported.
+TEST_F(DatabaseImportTest, ALongImportIsStoppedByCancel) {
+    EXPECT_EQ(importAllRows(DatabaseImportDialog::defaultRowLimit, true),
+              u"Nothing was imported. The reading was stopped.");
+}
+
+TEST_F(DatabaseImportTest, AnImportOfMoreRowsThanTheLimitIsRefusedNamingIt) {
+    EXPECT_EQ(importAllRows(120, false),
+              u"Nothing was imported. The table has more than 120 rows, the most one import reads. Narrow the rows "
+              u"with the filter and import them in parts.");
 }
 
 TEST_F(DatabaseImportTest, SuppliersFromAMariaDbDatabaseOfTheTestServer) {

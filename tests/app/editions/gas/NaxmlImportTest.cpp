@@ -2,7 +2,11 @@
 // tables, moved to the success or the error folder, and hostile files
 // refused without a trace in the database.
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "app/editions/gas/NaxmlImport.h"
 #include "tests/app/editions/gas/GasTestSupport.h"
@@ -257,6 +261,64 @@ TEST_P(NaxmlImportTest, FoldersWithDotsInTheirNamesAreListedAndMadeLikeAnyOther)
     EXPECT_EQ(r.failed, 1);
     EXPECT_TRUE(exists(dotted + "/done.files/a.b.xml"));
     EXPECT_TRUE(exists(dotted + "/bad.files/c.d.xml"));
+}
+
+// A private folder on a second file system (the shared memory's) when there
+// is one; else every move is made to copy as it does between file systems.
+class OtherFileSystemFolder {
+public:
+    explicit OtherFileSystemFolder(const std::string& near) {
+        std::string pattern = "/dev/shm/qelgas-XXXXXX";
+        struct stat here {}, there {};
+        if (mkdtemp(pattern.data()) && ::stat(near.c_str(), &here) == 0 && ::stat(pattern.c_str(), &there) == 0 &&
+            here.st_dev != there.st_dev) {
+            path = pattern;
+            return;
+        }
+        if (pattern.find('X') == std::string::npos) std::filesystem::remove_all(pattern);
+        path = near + "/other";
+        naxmlMovesCopy = true;
+    }
+    ~OtherFileSystemFolder() {
+        naxmlMovesCopy = false;
+        std::error_code ec;
+        if (path.rfind("/dev/shm/", 0) == 0) std::filesystem::remove_all(path, ec);
+    }
+    std::string path;
+};
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Links planted in the error folder (which lies inside the input folder the
+// forecourt writes to) are replaced, never written through: neither the
+// reason nor the moved file lands in the file a link points at, whether the
+// file is renamed into the folder or copied from another file system.
+TEST_P(NaxmlImportTest, LinksPlantedInTheErrorFolderAreNeverWrittenThrough) {
+    std::string victim = folder.path + "/live.db";
+    OtherFileSystemFolder other(folder.path);
+    for (const std::string& errors : {input + "/Error", other.path + "/Error"}) {
+        SCOPED_TRACE(errors);
+        writeFile(victim, "SQLite format 3");
+        std::filesystem::create_directories(errors);
+        settings.ErrorFolderPath = q(errors.c_str());
+        std::filesystem::create_symlink(victim, errors + "/bad.xml");
+        std::filesystem::create_symlink(victim, errors + "/bad.xml.error.txt");
+        writeFile(inFile("bad.xml"), "not xml");
+        NaxmlImport import(settings);
+        EXPECT_EQ(settledPass(import).failed, 1);
+        EXPECT_EQ(contentOf(victim), "SQLite format 3");
+        EXPECT_FALSE(exists(inFile("bad.xml")));
+        EXPECT_EQ(contentOf(errors + "/bad.xml"), "not xml");
+        EXPECT_FALSE(std::filesystem::is_symlink(errors + "/bad.xml.error.txt"));
+        EXPECT_NE(contentOf(errors + "/bad.xml.error.txt"), "");
+        struct stat why {};
+        ASSERT_EQ(::lstat((errors + "/bad.xml.error.txt").c_str(), &why), 0);
+        EXPECT_EQ(why.st_mode & 0777, 0600u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(errors), {}), 2) << "no scratch file left";
+    }
 }
 
 TEST(JournalValues, DatesTimesAndNumbers) {
