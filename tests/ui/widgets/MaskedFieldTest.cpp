@@ -172,4 +172,69 @@ TEST_F(MaskedFieldTest, ShiftPressSelectsFromTheEarlierCaretToTheNewOne) {
     EXPECT_EQ(str(field.getText()), u"Z");
 }
 
+TEST_F(MaskedFieldTest, TheClickThatBringsTheFocusIntoAnAmountLetsTypingReplaceIt) {
+    field.setNumeric(2);
+    field.setText(u"0.00");
+    other.setNumeric(2);
+    other.setText(u"12.50");
+    run([&] {
+        clickCenter(field);
+        typeText(u"12.50");
+        clickCenter(other);
+        typeText(u"7.25");
+    });
+    EXPECT_EQ(str(field.getText()), u"12.50");
+    EXPECT_EQ(str(other.getText()), u"7.25");
+}
+
+// Phone fields of every width: a click into the empty template puts the caret
+// on its first slot, and ten typed digits all stay.
+class MaskedFieldWidthTest : public TextHostTest {
+protected:
+    static constexpr int widths[] = {60, 140, 190, 300, 600};
+    MaskedFieldWidthTest() {
+        host.setSize(660, 300);
+        qelTablePanel* pane = host.getContentPane();
+        pane->setInsets(10, 10, 10, 10);
+        int left = 0;
+        for (int w : widths) {
+            pane->addColumn(w - left);
+            left = w;
+        }
+        for (int i = 0; i < 5; ++i) {
+            fields[i].setPhoneMode();
+            pane->add(&fields[i], 0, pane->addRow(24), i + 1);
+        }
+    }
+    qelMaskedField fields[5];
+};
+
+TEST_F(MaskedFieldWidthTest, AClickIntoAnEmptyPhoneFieldTypesAllTenDigitsWhateverItsWidth) {
+    int caretAfterClick[5] = {};
+    run([&] {
+        for (int i = 0; i < 5; ++i) {
+            clickCenter(fields[i]);
+            caretAfterClick[i] = fields[i].getEditor().getCaret();
+            typeText(u"5551234567");
+        }
+    });
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(fields[i].getWidth(), widths[i], 5);
+        EXPECT_EQ(caretAfterClick[i], 1) << "width " << widths[i];
+        EXPECT_EQ(str(fields[i].getText()), u"5551234567") << "width " << widths[i];
+        EXPECT_EQ(str(fields[i].getValue()), u"(555) 123-4567") << "width " << widths[i];
+    }
+}
+
+TEST_F(MaskedFieldWidthTest, DigitsTypedAtTheEndGoOnInTheFirstFreeSlot) {
+    run([&] {
+        clickCenter(fields[3]);
+        typeText(u"555");
+        key(win32::VK_END);
+        typeText(u"1234567");
+        typeText(u"8");  // every slot is filled: refused
+    });
+    EXPECT_EQ(str(fields[3].getText()), u"5551234567");
+}
+
 }  // namespace
