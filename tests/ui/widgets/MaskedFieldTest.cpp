@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "TextFieldTestSupport.h"
 
 using namespace textWidgets;
@@ -235,6 +236,39 @@ TEST_F(MaskedFieldWidthTest, DigitsTypedAtTheEndGoOnInTheFirstFreeSlot) {
         typeText(u"8");  // every slot is filled: refused
     });
     EXPECT_EQ(str(fields[3].getText()), u"5551234567");
+}
+
+// A number field shown over a host that answers message boxes.
+class NumberPasteTest : public dialogTests::DialogHostTest {
+protected:
+    NumberPasteTest() {
+        addRow(field, 24);
+        field.setNumeric(2);
+        field.setText(u"0.00");
+    }
+    qelMaskedField field;
+};
+
+TEST_F(NumberPasteTest, APasteThatMakesNoNumberIsRefusedWithAMessageAndChangesNothing) {
+    std::u16string afterBad;
+    run([&] {
+        clickCenter(field);
+        key(win32::VK_END);
+        getClipboard().setText(u"12.50");
+        answerBox();
+        deliver(Win32Message::keyDown(win32::VK_INSERT, 0, 1));  // Shift+Insert: "0.0012.50" is no number
+        afterBad = str(field.getText());
+        key(win32::VK_HOME);
+        key(win32::VK_DELETE);
+        key(win32::VK_DELETE);
+        key(win32::VK_DELETE);
+        key(win32::VK_DELETE);
+        deliver(Win32Message::keyDown(win32::VK_INSERT, 0, 1));
+    });
+    EXPECT_EQ(afterBad, u"0.00");
+    EXPECT_EQ(str(field.getText()), u"12.50");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"\"12.50\" cannot be entered here: the field takes a number.");
 }
 
 }  // namespace
