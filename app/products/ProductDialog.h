@@ -52,6 +52,9 @@ public:
     void showProduct();
     void readProductFromScreen();
     bool checkRequiredFields();
+    // False, after saying which, when an amount or quantity field holds a
+    // text that is not a number (it would be read as another value).
+    bool checkNumberFields();
     // close 1: Save and Close; 0: Save.
     void saveProduct(int close);
     bool confirmDiscardChanges();

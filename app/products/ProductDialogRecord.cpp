@@ -11,6 +11,7 @@
 #include "records/qelRecordValues.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelMessageBox.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 
@@ -163,6 +164,19 @@ bool ProductDialog::checkRequiredFields() {
     return ok;
 }
 
+bool ProductDialog::checkNumberFields() {
+    for (const NumberColumn& n : numberColumns()) {
+        qelTextField& field = this->*n.field;
+        qelString text = field.getText();
+        text.trim();
+        if (text.isEmpty() || qelTextRun::isNumberText(text)) continue;
+        showErrorMessage(qelString(u"\"") + text + u"\" is not a number.", qelString(u"Invalid number"));
+        field.requestFocus();
+        return false;
+    }
+    return true;
+}
+
 // The missing-cost question; false when the user goes back to enter it.
 bool ProductDialog::confirmCost() {
     const qelString cost = costLabel.getText();
@@ -174,6 +188,7 @@ bool ProductDialog::confirmCost() {
 }
 
 void ProductDialog::saveProduct(int close) {
+    if (!checkNumberFields()) return;
     readProductFromScreen();
     if (!checkRequiredFields()) return;
     const int64_t cost = qelRecordValues::cents(product.ProductCost);

@@ -1,5 +1,7 @@
 #include "app/products/QuantityText.h"
 
+#include "ui/widgets/qelTextRun.h"
+
 qelString formatQuantity(double quantity) {
     qelString text = qelString::fromDouble(quantity, 2);
     if (text.indexOfCStr(u".") < 0) return text;
@@ -11,22 +13,9 @@ qelString formatQuantity(double quantity) {
 }
 
 bool readQuantity(const qelString& text, double& quantity) {
+    if (!qelTextRun::isNumberText(text)) return false;
     qelString trimmed = text;
     trimmed.trim();
-    int i = 0;
-    if (trimmed.charAt(0) == u'-' || trimmed.charAt(0) == u'+') ++i;
-    int digits = 0, points = 0;
-    for (; i < trimmed.length(); ++i) {
-        const char16_t c = trimmed.charAt(i);
-        if (c >= u'0' && c <= u'9') {
-            ++digits;
-        } else if (c == u'.' && points == 0) {
-            ++points;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0) return false;
     quantity = roundToDecimals(trimmed.toDouble(), 2);
     return true;
 }

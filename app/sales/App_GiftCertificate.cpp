@@ -178,11 +178,13 @@ bool App_GiftCertificate::saveCertificate() {
                          u"Duplicate certificate number found");
         return false;
     }
+    qelString expiration;
+    if (!readFieldDate(*this, expirationField.getText(), u"expiration", expiration)) return false;
     certificate.clear();
     certificate.CertificateNumber = number;
     certificate.CustomerID = customerId;
     certificate.IssuedToName = issuedToField.getText();
-    certificate.ExpirationDate = toStorageDate(expirationField.getText());
+    certificate.ExpirationDate = expiration;
     certificate.IssuedDate = issuedDate;
     certificate.IssuedByEmployeeID = issuedByEmployeeId;
     certificate.PurchaseValue = purchaseField.getText().toDouble();
@@ -317,10 +319,10 @@ qelString App_GiftCertificate::issuerName() const {
 }
 
 void App_GiftCertificate::updatePreview() {
-    const qelString expiration = expirationField.getText();
+    qelString expiration;
+    const bool whole = expirationField.getText().length() == 8 && toStorageDate(expirationField.getText(), expiration);
     preview.setDetails(logoPath(u"logoicon.gif"), companyName, numberField.getText(), issuedToField.getText(),
-                       customerField.getText(), issuerName(),
-                       expiration.length() == 8 ? formatDisplayDate(toStorageDate(expiration)) : qelString(),
+                       customerField.getText(), issuerName(), whole ? formatDisplayDate(expiration) : qelString(),
                        formatDisplayDate(issuedDate), valueField.getText());
 }
 

@@ -129,11 +129,16 @@ bool App_PromotionDialog::savePromotion() {
         showErrorMessage(u"Please enter the date the promotion takes effect", qelString());
         return false;
     }
+    qelString effective;
+    qelString expiration;
+    if (!readFieldDate(*this, effectiveField.getText(), u"effective", effective) ||
+        !readFieldDate(*this, expirationField.getText(), u"expiration", expiration))
+        return false;
     promotion.clear();
     promotion.PromotionNumber = number;
     promotion.PromotionName = nameField.getText();
-    promotion.EffectiveDate = toStorageDate(effectiveField.getText());
-    promotion.ExpirationDate = toStorageDate(expirationField.getText());
+    promotion.EffectiveDate = effective;
+    promotion.ExpirationDate = expiration;
     promotion.DiscountRate = rateField.getText().toDouble();
     promotion.DiscountRateIsPercentagePoint = percentageBox.isChecked() ? 1 : 0;
     promotion.ProductID = productId;

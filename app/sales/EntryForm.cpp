@@ -5,9 +5,23 @@
 #include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelLabel.h"
 
-qelString toStorageDate(const qelString& fieldDigits) {
-    if (fieldDigits.length() != 8) return qelString(u"20991231");
-    return fieldDigits.right(4) + fieldDigits.left(2) + fieldDigits.mid(2, 2);
+bool toStorageDate(const qelString& fieldDigits, qelString& stored) {
+    if (fieldDigits.isEmpty()) {
+        stored = u"20991231";
+        return true;
+    }
+    if (fieldDigits.length() != 8) return false;
+    for (int i = 0; i < 8; ++i)
+        if (fieldDigits.charAt(i) < u'0' || fieldDigits.charAt(i) > u'9') return false;
+    stored = fieldDigits.right(4) + fieldDigits.left(2) + fieldDigits.mid(2, 2);
+    return true;
+}
+
+bool readFieldDate(qelComponent& screen, const qelString& fieldDigits, const qelString& caption, qelString& stored) {
+    if (toStorageDate(fieldDigits, stored)) return true;
+    screen.showErrorMessage(qelString(u"Please enter the ") + caption + u" date with all eight digits (MM/DD/YYYY)",
+                            qelString(u"Incomplete date"));
+    return false;
 }
 
 qelString toFieldDate(const qelString& stored) {

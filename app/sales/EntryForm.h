@@ -13,9 +13,14 @@ class qelComponent;
 class qelLabel;
 class qelTablePanel;
 
-// The field's eight digits (month, day, year) as "YYYYMMDD"; anything that
-// is not eight characters long becomes "20991231".
-qelString toStorageDate(const qelString& fieldDigits);
+// The field's eight digits (month, day, year) as "YYYYMMDD" into stored; an
+// empty field means no end date, "20991231". False, stored untouched, for
+// anything else: a date is kept whole or not at all.
+bool toStorageDate(const qelString& fieldDigits, qelString& stored);
+// As toStorageDate for the date field the caption names ("expiration"); a
+// date that is not whole is refused with a message over the screen. False
+// when refused.
+bool readFieldDate(qelComponent& screen, const qelString& fieldDigits, const qelString& caption, qelString& stored);
 // A stored "YYYYMMDD" date as the field shows it ("MM/DD/YYYY"); empty for
 // any other text.
 qelString toFieldDate(const qelString& stored);

@@ -4,6 +4,7 @@
 
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/qelCellText.h"
+#include "ui/widgets/qelTextRun.h"
 
 void qelCellPainter::drawButton(qelDrawable& g, const qelRect& rect, const qelString& caption) {
     // Equal colours make the face take the theme's button colours.
@@ -69,8 +70,8 @@ void qelCellPainter::drawCaptionLines(qelDrawable& g, const qelRect& rect, const
     const int top = rect.y + (rect.height - n * lineHeight) / 2;
     g.setTextColor(color);
     for (int i = 0; i < n; ++i)
-        g.drawTextInRect(lines[static_cast<size_t>(i)], qelRect(rect.x, top + i * lineHeight, rect.width, lineHeight),
-                         4, 1, 1);
+        qelTextRun::drawLiteral(&g, lines[static_cast<size_t>(i)],
+                                qelRect(rect.x, top + i * lineHeight, rect.width, lineHeight), 4);
 }
 
 void qelCellPainter::drawSortMark(qelDrawable& g, const qelRect& rect, bool ascending, qelColor color) {

@@ -180,6 +180,9 @@ protected:
     bool selectedColumnEditable() const;
     bool canTypeIntoSelection();
     void resetEditState();
+    // A row just added becomes the selection; its cell in the selected
+    // column opens with its text selected, so that typing replaces it.
+    void selectAddedRow(int64_t row);
     // Selects the region's cell with the caret at 0; repaints and reports.
     void selectCell(int64_t row, int column);
     // Writes the selected cell and reports the change; on a refused write the

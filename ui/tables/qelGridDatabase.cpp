@@ -36,7 +36,7 @@ bool qelGridDatabase::isPendingRow(int64_t row) { return pendingRow && row == st
 int64_t qelGridDatabase::addRow(int) {
     if (!openFlag) return 0;
     pendingRow = 1;
-    selectedRow = storedRowCount();
+    selectAddedRow(storedRowCount());
     modified = 1;
     repaint();
     return selectedRow;

@@ -42,6 +42,12 @@ void qelGrid::resetEditState() {
     scrollFromEnd = 0;
 }
 
+void qelGrid::selectAddedRow(int64_t row) {
+    selectedRow = row;
+    resetEditState();
+    updateEditState();
+}
+
 void qelGrid::selectCell(int64_t row, int column) {
     const bool changed = row != selectedRow || column != selectedColumn;
     selectedRow = row;
@@ -127,8 +133,10 @@ void qelGrid::mousePressed(MouseEvent* event) {
     mouseHeld = 1;
     const GridCellRegion* r = regionAt(event->x, event->y, true);
     if (!r || !isValidRow(r->row) || r->column < 0 || r->column > getLastVisibleColumn()) return;
-    replaceOnType = 0;
+    // Every press opens the cell with its text selected: what is typed
+    // replaces it (the caret keys edit inside it).
     selectCell(r->row, r->column);
+    updateEditState();
     if (enabled && selectedColumnEditable()) editCellByMouse(event);
 }
 

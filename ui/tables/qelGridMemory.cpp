@@ -25,7 +25,7 @@ int64_t qelGridMemory::addRow(int flag) {
     const size_t before = rows.size();
     rows.push_back(MemoryGridRow{flag, {}});
     if (rows.size() == before) return -1;
-    selectedRow = static_cast<int64_t>(rows.size()) - 1;
+    selectAddedRow(static_cast<int64_t>(rows.size()) - 1);
     modified = 1;
     repaint();
     return selectedRow;

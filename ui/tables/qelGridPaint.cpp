@@ -10,6 +10,7 @@
 #include "ui/tables/qelCellPainter.h"
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelGrid.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
         paintEditor(g, text, cell);
     } else {
         g->setTextColor(ink);
-        g->drawTextInRect(qelCellText::padAligned(text, c.alignment), cell, c.alignment, 1, 1);
+        qelTextRun::drawLiteral(g, qelCellText::padAligned(text, c.alignment), cell, c.alignment);
     }
     if (editMode && enabled) g->draw3DFrame(cell, 1, qelString(), 0);
 }
@@ -294,7 +295,7 @@ void qelGrid::paintEditor(qelDrawable* g, const qelString& text, const qelRect& 
         const int shownBefore = caretPos - firstShownChar;
         if (shownBefore > 0) caretX = std::min(box.getRight(), box.x + g->getTextWidth(text.left(shownBefore)));
     }
-    g->drawTextInRect(text, box, 0, 1, 1);
+    qelTextRun::drawLiteral(g, text, box, 0);
     g->drawLineWithColor(caretX, box.y, caretX, box.getBottom(), defaultFieldForegroundColor(1));
 }
 

@@ -5,6 +5,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/tables/qelCellEvents.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 // Padding appended to a row in one call at the most.
@@ -479,7 +480,7 @@ void qelGroupedRowsDataEntry::paintCell(qelDrawable* g, const Row& row, int rowI
     const qelColor keep = g->getTextColor();
     if (!col.editable) {
         g->setTextColor(defaultBorderColor());
-        g->drawTextInRect(text, cell, 2, 1, 1);
+        qelTextRun::drawLiteral(g, text, cell, 2);
         g->drawGreyBorder(cell);
     } else if (rowIndex == currentRow && columnIndex == currentColumn) {
         g->fillRectWithColor(cell, qelColor(100, 150, 200));
@@ -488,11 +489,11 @@ void qelGroupedRowsDataEntry::paintCell(qelDrawable* g, const Row& row, int rowI
             g->fillRectWithColor(qelRect(cell.getRight() - w, cell.y, w, cell.height), qelColor(0, 0, 255));
         }
         g->setTextColor(qelColor(255, 255, 255));
-        g->drawTextInRect(text, cell, 2, 1, 1);
+        qelTextRun::drawLiteral(g, text, cell, 2);
         g->draw3DFrame(cell, 0, qelString(), 4);
     } else {
         g->setTextColor(getForegroundColor());
-        g->drawTextInRect(text, cell, 2, 1, 1);
+        qelTextRun::drawLiteral(g, text, cell, 2);
         g->draw3DFrame(cell, 0, qelString(), 4);
     }
     g->setTextColor(keep);

@@ -11,6 +11,7 @@
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelColumnShares.h"
 #include "ui/tables/qelMultiGrid.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ void qelMultiGrid::paintDataRow(qelDrawable* g, const Group& group, const Row& r
         } else if (j < row.cells.size()) {
             text = row.cells[j];
         }
-        if (!text.isEmpty()) g->drawTextInRect(qelCellText::padAligned(text, c.alignment), cell, c.alignment, 1, 1);
+        if (!text.isEmpty()) qelTextRun::drawLiteral(g, qelCellText::padAligned(text, c.alignment), cell, c.alignment);
     }
     g->drawLineWithColor(r.x, r.y - 1, r.x, r.getBottom(), kDarkGrey);
     g->drawLineWithColor(r.x, r.getBottom(), r.getRight(), r.getBottom(), kDarkGrey);

@@ -5,6 +5,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/tables/qelCellPainter.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 const qelRect kNoArea(0, 0, 1, 1);
@@ -235,7 +236,7 @@ void qelMultiOptionsTable::paintSelection(qelDrawable* g, int index, Row& r) {
         g->drawCheckBox(box, qelString(), r.selected, enabledMark, 0, 0, 0, 4, 1);
         const int x = box.getRight() + 3;
         g->setTextColor(getForegroundColor());
-        g->drawTextInRect(r.text, qelRect(x, a.y, a.getRight() + 1 - x, a.height), 0, 1, 1);
+        qelTextRun::drawLiteral(g, r.text, qelRect(x, a.y, a.getRight() + 1 - x, a.height), 0);
     } else {
         g->drawRadioButton(a, r.text, r.selected, enabledMark, 0, 0, 0, 0);
     }

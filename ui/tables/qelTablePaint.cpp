@@ -11,6 +11,7 @@
 #include "ui/tables/qelCellPainter.h"
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelTable.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ void qelTable::paintCellText(qelDrawable* g, const ListBaseColumn& c, const qelS
     }
     qelString line = c.alignment == 2 ? shown + u" " : shown;
     const int align = c.type == List || g->getTextWidth(line) >= cell.width ? 0 : c.alignment;
-    g->drawTextInRect(line, cell, align, 1, 1);
+    qelTextRun::drawLiteral(g, line, cell, align);
     if (c.type == Date && c.hasDateButton && !builtInRowEditor) {
         const int left = std::max(cell.getRight() - 19, cell.x);
         drawCalendarGlyph(g, qelRect(left, cell.y, cell.getRight() - left + 1, cell.height));
@@ -312,7 +313,7 @@ void qelTable::paintEditOverlay(qelDrawable* g, int H) {
         editorLastChar = i;
     }
     caretPosition = std::clamp(caretPosition, editorFirstChar, text.length());
-    g->drawTextInRect(text.mid(editorFirstChar, editorLastChar - editorFirstChar + 1), cell, 0, 1, 1);
+    qelTextRun::drawLiteral(g, text.mid(editorFirstChar, editorLastChar - editorFirstChar + 1), cell, 0);
     if (hasFocus()) {
         const int caretX = cell.x + g->getTextWidth(text.mid(editorFirstChar, caretPosition - editorFirstChar));
         g->drawLineWithColor(caretX, cell.y + 2, caretX, cell.getBottom() - 1, kBlack);

@@ -11,6 +11,7 @@
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelTable.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void qelTable::paintEditField(qelDrawable* g, int column, const qelRect& field) 
     if (c.type == List) {
         getLookupText(c.name, text, shown);
         if (!c.editable) {
-            g->drawTextInRect(shown, field, 0, 1, 1);
+            qelTextRun::drawLiteral(g, shown, field, 0);
         } else {
             qelRect arrow;
             g->drawComboBoxFace(field, shown, arrow, 1, withCaret);
@@ -166,7 +167,7 @@ void qelTable::paintEditField(qelDrawable* g, int column, const qelRect& field) 
     } else if (c.type == Check) {
         qelCellPainter::drawCheck(*g, field, text.equalsNoCaseCStr(u"Y"), 0, c.editable);
     } else if (c.type == Date) {
-        g->drawTextInRect(formatDisplayDate(text), field, 0, 1, 1);
+        qelTextRun::drawLiteral(g, formatDisplayDate(text), field, 0);
         if (c.hasDateButton) {
             const int left = std::max(field.getRight() - 19, field.x);
             drawCalendarGlyph(g, qelRect(left, field.y, field.getRight() - left + 1, field.height));
@@ -180,7 +181,7 @@ void qelTable::paintEditField(qelDrawable* g, int column, const qelRect& field) 
         }
     } else {
         shown = c.type == Hidden ? qelCellText::hidden(text) : text;
-        g->drawTextInRect(shown, field, 0, 1, 1);
+        qelTextRun::drawLiteral(g, shown, field, 0);
     }
     if (withCaret && (isTextField(c.type) || isMaskedField(c.type))) {
         if (caretRequest && field.contains(caretRequestX, caretRequestY)) {

@@ -6,6 +6,7 @@
 #include "ui/core/qelFont.h"
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelColumnShares.h"
+#include "ui/widgets/qelTextRun.h"
 
 namespace {
 // Padding appended to a row in one call at the most.
@@ -88,7 +89,7 @@ void qelTextGrid::paintCell(qelDrawable* g, const Cell& cell, const qelRect& rec
     g->setFont(cell.fontName, cell.pointSize, cell.bold, cell.italic, 0);
     g->fillRectWithColor(rect, cell.background);
     g->setTextColor(cell.textColor);
-    g->drawTextInRect(cell.text, rect, cell.alignment, 1, 1);
+    qelTextRun::drawLiteral(g, cell.text, rect, cell.alignment);
     if (cell.frame) g->drawGreyBorder(rect);
 }
 

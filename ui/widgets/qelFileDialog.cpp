@@ -1,5 +1,6 @@
 #include "ui/widgets/qelFileDialog.h"
 
+#include "foundation/qelFile.h"
 
 qelFileDialog::qelFileDialog() = default;
 
@@ -25,16 +26,49 @@ void qelFileDialog::buildForm() {
     fileBrowser.setActionHandler(this);
 }
 
+void qelFileDialog::getSelectedFiles(std::vector<qelString>& paths) const {
+    if (typedFile.isEmpty()) {
+        fileBrowser.getSelectedFiles(paths);
+        return;
+    }
+    paths.clear();
+    paths.push_back(typedFile);
+}
+
+qelString qelFileDialog::typedExistingFile() const {
+    qelString typed = fileNameField.getText();
+    typed.trim();
+    if (folderMode || typed.isEmpty() || (typed.charAt(0) != u'/' && typed.charAt(0) != u'\\')) return qelString();
+    const qelString name = qelFile::getFileName(typed);
+    std::vector<qelFileEntry> entries;
+    if (name.isEmpty() || !qelFile::listDirectory(entries, qelFile::getDirectory(typed), qelString())) return qelString();
+    for (const qelFileEntry& e : entries)
+        if (!e.isFolder && e.name == name) return typed;
+    return qelString();
+}
+
 int qelFileDialog::acceptInput() {
+    typedFile = pickedInBrowser ? qelString() : typedExistingFile();
+    if (!typedFile.isEmpty()) return 1;
     std::vector<qelString> chosen;
-    getSelectedFiles(chosen);
+    fileBrowser.getSelectedFiles(chosen);
     if (!chosen.empty()) return 1;
+    qelString typed = fileNameField.getText();
+    typed.trim();
+    if (!folderMode && !typed.isEmpty()) {
+        showWarningMessage(qelString(u"\"") + typed + u"\" is not the full path of an existing file.",
+                           qelString(u"No selected file(s)"));
+        return 0;
+    }
     showWarningMessage(qelString(u"No file(s) selected."), qelString(u"No selected file(s)"));
     return 0;
 }
 
 void qelFileDialog::otherAction(ActionEvent* event) {
-    if (event->getSourceId() == fileBrowser.getId()) acceptPressed();
+    if (event->getSourceId() != fileBrowser.getId()) return;
+    pickedInBrowser = 1;
+    acceptPressed();
+    pickedInBrowser = 0;
 }
 
 int qelFileDialog::showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool, const qelString& title,

@@ -21,8 +21,11 @@ public:
     // Before the dialog is shown: the layout depends on it.
     void setFolderMode(int flag);
     void setMultiSelect(int flag) { fileBrowser.setMultiSelect(flag); }
-    void getSelectedFiles(std::vector<qelString>& paths) const { fileBrowser.getSelectedFiles(paths); }
-    // 1 after OK with a selection (or a double-clicked file), else 0.
+    // The full path typed into the file name when it named an existing file
+    // at OK, else the browser's selection.
+    void getSelectedFiles(std::vector<qelString>& paths) const;
+    // 1 after OK with a selection or a typed path to an existing file (or a
+    // double-clicked file), else 0.
     int isAccepted() const { return result; }
     // The caption; "Browse" unless set.
     void setDialogTitle(const qelString& text) { dialogTitle = text; }
@@ -43,6 +46,12 @@ protected:
     void otherAction(ActionEvent* event) override;
 
 private:
+    // The file name's text when it is a full path to an existing file.
+    qelString typedExistingFile() const;
+
     int folderMode = 0;
+    // Set while a file double-clicked in the browser is being accepted.
+    int pickedInBrowser = 0;
+    qelString typedFile;
     qelString dialogTitle = qelString(u"Browse");
 };

@@ -333,12 +333,16 @@ void qelTextField::placeCaretAt(const qelPoint& point) {
 }
 
 void qelTextField::mousePressed(MouseEvent* event) {
+    const int focusing = !hasFocus();
     requestFocus();
     if (!event) return;
     if (showsKeyboardButton() && keyboardButtonRect.contains(event->x, event->y)) {
         openKeyboard();
         return;
     }
+    // A zero amount stays selected by the press that brings the focus in, so
+    // that typing replaces it instead of adding digits after it.
+    if (focusing && !event->shiftDown && selectionActive && qelTextRun::isZeroAmount(text)) return;
     leftButtonHeld = 1;
     const int caretBefore = caret;
     placeCaretAt(qelPoint(event->x, event->y));

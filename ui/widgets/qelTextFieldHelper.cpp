@@ -9,6 +9,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelWindow.h"
 #include "ui/core/qelFrame.h"
+#include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelPopupMenu.h"
 
 namespace {
@@ -95,6 +96,17 @@ void qelTextFieldHelper::rebuildMask(qelString& text) const {
         }
     }
     text = out;
+}
+
+int qelTextFieldHelper::firstFreeSlot(const qelString& text) const {
+    int free = mask.length();
+    for (int i = mask.length() - 1; i >= 0; --i) {
+        if (!isSlot(mask.charAt(i))) continue;
+        const char16_t c = i < text.length() ? text.charAt(i) : u'_';
+        if (c != u'_' && c != u' ') break;
+        free = i;
+    }
+    return free;
 }
 
 // --- helpers ---
@@ -291,7 +303,7 @@ int qelTextFieldHelper::deleteForward(qelString& text, qelComponent*) {
 
 // --- typing ---
 
-int qelTextFieldHelper::keyTyped(qelString& text, char16_t ch, qelComponent*, const Event* input) {
+int qelTextFieldHelper::keyTyped(qelString& text, char16_t ch, qelComponent* owner, const Event* input) {
     if (!isTypableChar(ch)) return 0;
     const Modifiers keys = modifiersOf(input);
     if (keys.ctrl && (ch == u'C' || ch == u'c')) {
@@ -300,7 +312,7 @@ int qelTextFieldHelper::keyTyped(qelString& text, char16_t ch, qelComponent*, co
     }
     if (keys.ctrl && (ch == u'V' || ch == u'v')) {
         clampCaret(text);
-        pasteAtCaret(text);
+        pasteAtCaret(text, owner);
         caret = 0;
         return 1;
     }
@@ -353,10 +365,13 @@ void qelTextFieldHelper::typeEmail(qelString& text, char16_t ch) {
 
 void qelTextFieldHelper::typeMask(qelString& text, char16_t ch) {
     const int patternLength = mask.length();
-    caret = qelTextRun::clamp(caret, 0, patternLength);
-    if (caret >= patternLength) return;
     qelString copy = text;
     for (int i = copy.length(); i < patternLength; ++i) copy += isSlot(mask.charAt(i)) ? u'_' : mask.charAt(i);
+    // A caret past the filled slots types into the first free one: nothing
+    // is dropped while a slot is free.
+    caret = qelTextRun::clamp(caret, 0, std::min(patternLength, firstFreeSlot(copy)));
+    if (caret < firstVisible) scrollPending = 1;
+    if (caret >= patternLength) return;
     while (caret + 1 < patternLength && !isSlot(mask.charAt(caret))) ++caret;
     if (caret > lastVisible) scrollPending = 1;
     const char16_t slot = mask.charAt(caret);
@@ -369,29 +384,36 @@ void qelTextFieldHelper::typeMask(qelString& text, char16_t ch) {
 
 // --- clipboard ---
 
-int qelTextFieldHelper::insertKey(qelString& text, qelComponent*, const Event* input) {
+int qelTextFieldHelper::insertKey(qelString& text, qelComponent* owner, const Event* input) {
     const Modifiers keys = modifiersOf(input);
     if (keys.ctrl) {
         copyWhole(text);
     } else if (keys.shift) {
         clampCaret(text);
-        pasteAtCaret(text);
+        pasteAtCaret(text, owner);
         selecting = 0;
         selectAll = 0;
     }
     return 1;
 }
 
-int qelTextFieldHelper::pasteAtCaret(qelString& text) {
+int qelTextFieldHelper::numberTakes(const qelString& result, const qelString& pasted, qelComponent* owner) const {
+    if (kind != numberKind || result.isEmpty() || qelTextRun::isNumberText(result)) return 1;
+    showWarningMessage(owner, qelString(u"\"") + pasted + u"\" cannot be entered here: the field takes a number.",
+                       qelString());
+    return 0;
+}
+
+int qelTextFieldHelper::pasteAtCaret(qelString& text, qelComponent* owner) {
     if (kind == passwordKind) return 0;
     qelString pasted;
     if (!getClipboardText(pasted) || pasted.isEmpty()) return 0;
-    if (selectAll) {
-        text = u"";
-        selectAll = 0;
-    }
-    const int at = std::min(caret, text.length());
-    text = text.left(at) + pasted + text.mid(at);
+    const qelString base = selectAll ? qelString() : text;
+    const int at = std::min(caret, base.length());
+    const qelString result = base.left(at) + pasted + base.mid(at);
+    if (!numberTakes(result, pasted, owner)) return 0;
+    selectAll = 0;
+    text = result;
     caret = at + pasted.length();
     scrollPending = 1;
     return 1;
@@ -400,6 +422,9 @@ int qelTextFieldHelper::pasteAtCaret(qelString& text) {
 // --- pointer ---
 
 int qelTextFieldHelper::mousePressed(const qelPoint& point, qelString&, qelComponent* owner, const Event* input) {
+    // The press that brings the focus into an amount keeps it all selected,
+    // so that what is typed replaces it.
+    if (kind == numberKind && selectAll && !modifiersOf(input).shift) return 1;
     lastPointer = point;
     pointerPending = 1;
     selecting = 1;
@@ -434,10 +459,10 @@ int qelTextFieldHelper::showContextMenu(const qelPoint& screenPoint, qelString& 
     menu.addItem(u"Cut", commandCut, 1);
     qelWindow* menuOwner = getApplication().getMainWindow();
     if (!menuOwner && owner) menuOwner = owner->getWindow();
-    return runMenuCommand(menu.show(screenPoint.x, screenPoint.y, menuOwner), text);
+    return runMenuCommand(menu.show(screenPoint.x, screenPoint.y, menuOwner), text, owner);
 }
 
-int qelTextFieldHelper::runMenuCommand(int command, qelString& text) {
+int qelTextFieldHelper::runMenuCommand(int command, qelString& text, qelComponent* owner) {
     const auto clearSelection = [this] {
         selecting = 0;
         selectAll = 0;
@@ -450,7 +475,7 @@ int qelTextFieldHelper::runMenuCommand(int command, qelString& text) {
             return 1;
         case commandPaste: {
             qelString pasted;
-            if (getClipboardText(pasted)) text = pasted;
+            if (getClipboardText(pasted) && numberTakes(pasted, pasted, owner)) text = pasted;
             const int last = std::max(text.length() - 1, 0);
             caret = std::min(caret, text.length());
             firstVisible = std::min(firstVisible, last);
@@ -529,6 +554,8 @@ void qelTextFieldHelper::paint(qelDrawable* g, const qelRect& rect, qelString& t
         clampCaret(text);
         if (pointerPending) {
             caret = indexAtX(g, text, lastPointer.x);
+            // A click past what a mask holds lands on its first free slot.
+            if (isMaskLike()) caret = std::min(caret, firstFreeSlot(text));
             selectionStart = caret;
             selectionEnd = caret;
         } else if (scrollPending) {

@@ -76,7 +76,7 @@ public:
     // The Copy / Paste / Cut menu at a screen point; 0 when dismissed.
     int showContextMenu(const qelPoint& screenPoint, qelString& text, qelComponent* owner);
     // Carries out a menu command as if chosen; 0 for an unknown command.
-    int runMenuCommand(int command, qelString& text);
+    int runMenuCommand(int command, qelString& text, qelComponent* owner = nullptr);
 
     // --- focus and drawing ---
     void focusGained();
@@ -109,13 +109,19 @@ private:
     void extendSelection();
     int hasRange() const;
     int deleteSelection(qelString& text);
-    int pasteAtCaret(qelString& text);
+    int pasteAtCaret(qelString& text, qelComponent* owner);
+    // Whether a paste that gives result may stand: in the number kind only a
+    // number; otherwise the user is told and 0 answered.
+    int numberTakes(const qelString& result, const qelString& pasted, qelComponent* owner) const;
     void insertAtCaret(qelString& text, char16_t ch);
     void typeNumber(qelString& text, char16_t ch);
     void typeEmail(qelString& text, char16_t ch);
     void typeMask(qelString& text, char16_t ch);
     void backspaceMask(qelString& text);
     void rebuildMask(qelString& text) const;
+    // The first slot after the last one that holds a character: where typing
+    // goes on (the pattern's length when every slot is filled).
+    int firstFreeSlot(const qelString& text) const;
     void copyWhole(const qelString& text) const;
     void resetState();
     int indexAtX(qelDrawable* g, const qelString& text, int px);

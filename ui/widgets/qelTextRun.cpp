@@ -62,6 +62,44 @@ qelString qelTextRun::shown(const qelString& text, char16_t maskChar) {
     return out;
 }
 
+namespace {
+
+// Counts the digits of a number text and whether one is not 0; -1 when the
+// text is not a number.
+struct NumberDigits {
+    int digits = 0;
+    int nonZero = 0;
+};
+int countNumberDigits(const qelString& text, NumberDigits& out) {
+    qelString t = text;
+    t.trim();
+    int points = 0;
+    for (int i = 0; i < t.length(); ++i) {
+        const char16_t c = t.charAt(i);
+        if (c >= u'0' && c <= u'9') {
+            ++out.digits;
+            if (c != u'0') out.nonZero = 1;
+        } else if (c == u'.' && points == 0) {
+            ++points;
+        } else if (!((c == u'-' || c == u'+') && i == 0)) {
+            return -1;
+        }
+    }
+    return out.digits;
+}
+
+}  // namespace
+
+int qelTextRun::isZeroAmount(const qelString& text) {
+    NumberDigits d;
+    return countNumberDigits(text, d) > 0 && !d.nonZero ? 1 : 0;
+}
+
+int qelTextRun::isNumberText(const qelString& text) {
+    NumberDigits d;
+    return countNumberDigits(text, d) > 0 ? 1 : 0;
+}
+
 void qelTextRun::drawLiteral(qelDrawable* g, const qelString& text, const qelRect& rect, int align) {
     if (!g || text.isEmpty()) return;
     qelString escaped;

@@ -30,6 +30,12 @@ public:
     static qelString shown(const qelString& text, char16_t maskChar);
     // Draws one line as typed: '&' is shown as itself, not as a mnemonic mark.
     static void drawLiteral(qelDrawable* g, const qelString& text, const qelRect& rect, int align);
+    // 1 when the text, blanks aside, is a number of value zero ("0", "0.00",
+    // "-0.0"): the value an amount field shows before anything is entered.
+    static int isZeroAmount(const qelString& text);
+    // 1 when the text, blanks aside, reads wholly as a number: an optional
+    // leading sign, digits with at most one '.' among them, at least one digit.
+    static int isNumberText(const qelString& text);
     static int clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
     // The three parts of a drawn run split at a selection, with the rectangles

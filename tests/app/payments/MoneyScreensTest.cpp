@@ -266,7 +266,9 @@ TEST_F(MoneyScreensTest, ARefundNeedsTheRightOnEveryPathAndItsDeleteGivesTheBala
             EXPECT_EQ(f.getHeight(), 250);
             EXPECT_EQ(ascii(f.customerField.getText()), "Dora Doe");
             EXPECT_EQ(ascii(f.dateField.getText()), ascii(formatDisplayDate(today)));
-            retype(f, f.amountField, u"19.99");
+            EXPECT_EQ(ascii(f.amountField.getText()), "0.00");
+            clickOn(f, f.amountField);  // the click that brings the focus: typing replaces the 0.00
+            typeIn(f, u"19.99");
             answerBox();
             clickOn(f, f.okButton);
             f.methodCombo.requestFocus();

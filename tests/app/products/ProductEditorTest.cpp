@@ -154,6 +154,31 @@ TEST_F(ProductEditorTest, TheChecksOfASaveRunInOrderAndOnlyAPassingEntryIsStored
               u"your employees receive to be at 100.00 Percent? | Confirm Commission Rate");
 }
 
+TEST_F(ProductEditorTest, TypingIntoTheZeroCostReplacesItAndACostThatIsNoNumberIsRefused) {
+    ScopedEdition retail(u"QoRetail");
+    category(u"General");
+    runEditor(u"Product", [&](ProductDialog& d) {
+        enter(d, {u"First", u"TC-0", u"20", u"5", u"", {}});
+        // The form for the next product shows a cost of 0.00.
+        retype(d, d.nameField, u"Typed cost");
+        retype(d, d.skuField, u"TC-1");
+        choose(d, d.categoryList, u"General");
+        retype(d, d.priceField, u"20");
+        EXPECT_EQ(str(d.costField.getText()), u"0.00");
+        clickOn(d, d.costField);
+        typeIn(d, u"12.50");
+        clickOn(d, d.saveButton);
+    });
+    EXPECT_EQ(one("SELECT printf('%.2f', ProductCost) FROM Product WHERE Sku = 'TC-1'"), "12.50");
+    boxes.clear();
+    runEditor(u"Product", [&](ProductDialog& d) {
+        enter(d, {u"Bad cost", u"TC-2", u"20", u"0.0012.50", u"", {0}});
+    });
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Product WHERE Sku = 'TC-2'"), "0");
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(texts()[0], u"\"0.0012.50\" is not a number. | Invalid number");
+}
+
 TEST_F(ProductEditorTest, ARentalEntryNeedsNoCostAndTheKindDecidesItsFlags) {
     category(u"General");
     runEditor(u"Rental", [&](ProductDialog& d) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "app/products/App_PurchaseOrderDialog.h"
@@ -110,6 +111,20 @@ protected:
         while (c.FetchNext()) out += ascii(qelString::fromDouble(c.GetFieldValueAt(0).toDouble(), 2)) + " ";
         return out;
     }
+    // A new order for the supplier, with a line for each product named.
+    void newOrder(App_PurchaseOrderDialog& d, std::initializer_list<const char16_t*> names,
+                  const std::function<void(int64_t)>& afterEachLine = {}) {
+        App_PurchaseOrder& p = d.panel;
+        answer<qelIncrementalSearchDialog>(
+            [](qelIncrementalSearchDialog& s) { pickWhere(s, u"Name", u"Acme & Sons <Ltd>"); });
+        menuItem(d, p.actionMenu, u"New Order");
+        EXPECT_EQ(str(p.supplierField.getText()), u"Acme & Sons <Ltd>");
+        for (const char16_t* name : names) {
+            answer<qelIncrementalSearchDialog>([name](qelIncrementalSearchDialog& s) { pickWhere(s, u"Name", name); });
+            menuItem(d, p.actionMenu, u"Add Item");
+            if (afterEachLine) afterEachLine(p.grid.getRowCount() - 1);
+        }
+    }
     qelString bolt, screw;
 };
 
@@ -118,15 +133,7 @@ TEST_P(PurchasingTest, AnOrderIsReceivedTwiceSavedAgainWithItsReceivedQuantities
         // The order: three lines, a fractional quantity among them.
         answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
             App_PurchaseOrder& p = d.panel;
-            answer<qelIncrementalSearchDialog>(
-                [](qelIncrementalSearchDialog& s) { pickWhere(s, u"Name", u"Acme & Sons <Ltd>"); });
-            menuItem(d, p.actionMenu, u"New Order");
-            EXPECT_EQ(str(p.supplierField.getText()), u"Acme & Sons <Ltd>");
-            for (const char16_t* name : {u"Bolt <M6>", u"Nut & washer \u00e9", u"Screw"}) {
-                answer<qelIncrementalSearchDialog>(
-                    [name](qelIncrementalSearchDialog& s) { pickWhere(s, u"Name", name); });
-                menuItem(d, p.actionMenu, u"Add Item");
-            }
+            newOrder(d, {u"Bolt <M6>", u"Nut & washer \u00e9", u"Screw"});
             EXPECT_EQ(str(cellOf(p.grid, 1, u"SupplierSku")), u"NW-9");
             typeIntoCell(d, p.grid, 0, u"OrderQuantity", u"4");
             typeIntoCell(d, p.grid, 1, u"OrderQuantity", u"2.5");
@@ -210,6 +217,35 @@ TEST_P(PurchasingTest, AnOrderIsReceivedTwiceSavedAgainWithItsReceivedQuantities
     EXPECT_EQ(one("SELECT COUNT(*) FROM PurchaseOrderDetail"), "3");
     EXPECT_EQ(one("SELECT SupplierInvoiceNo FROM ProductInventory"), "INV-7");
     EXPECT_EQ(one("SELECT ShipmentDate FROM ProductInventory").size(), 8u) << "a YYYYMMDD date from the calendar";
+}
+
+TEST_P(PurchasingTest, ANewLinesQuantityCellOpensWithItsZeroSelectedSoTypingReplacesIt) {
+    std::vector<std::u16string> quantities;
+    run([&] {
+        answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
+            App_PurchaseOrder& p = d.panel;
+            const auto clickQuantity = [&](int64_t row) {
+                p.grid.repaint();
+                const int column = p.grid.findColumn(u"OrderQuantity");
+                for (const GridCellRegion& r : p.grid.getCellRegions())
+                    if (r.row == row && r.column == column)
+                        clickIn(d, r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
+            };
+            newOrder(d, {u"Bolt <M6>", u"Screw"}, [&](int64_t row) {
+                clickQuantity(row);
+                typeIn(d, u"48");
+                quantities.push_back(str(cellOf(p.grid, row, u"OrderQuantity")));
+            });
+            clickQuantity(1);  // a correction
+            typeIn(d, u"36");
+            quantities.push_back(str(cellOf(p.grid, 1, u"OrderQuantity")));
+            answerBox();
+            clickOn(d, d.saveCloseButton);
+        });
+        App_PurchaseOrderDialog order;
+        order.showModal(&host);
+    });
+    EXPECT_EQ(quantities, (std::vector<std::u16string>{u"48", u"48", u"36"}));
 }
 
 TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotalsOfItsOwnQuantities) {

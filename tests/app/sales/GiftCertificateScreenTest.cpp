@@ -27,6 +27,13 @@ protected:
         buyer = addCustomer(u"Dana", u"Buyer");
     }
 
+    // Types the number, the issued-to name and the purchase value.
+    static void fill(App_GiftCertificate& d, const std::u16string& number, const std::u16string& issuedTo,
+                     const std::u16string& purchase) {
+        retype(d, d.numberField, number);
+        retype(d, d.issuedToField, issuedTo);
+        retype(d, d.purchaseField, purchase);
+    }
     // Fills and saves a certificate on the screen; the print question is
     // answered No. The screen's result.
     int issue(const std::u16string& number, const std::u16string& purchase, const std::u16string& value = u"",
@@ -34,9 +41,7 @@ protected:
         App_GiftCertificate screen(managementMode, qelString(), buyer);
         runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
             EXPECT_EQ(textOf(d.customerField), u"Dana Buyer");
-            retype(d, d.numberField, number);
-            retype(d, d.issuedToField, u"Robin Receiver");
-            retype(d, d.purchaseField, purchase);
+            fill(d, number, u"Robin Receiver", purchase);
             EXPECT_EQ(str(d.valueField.getText()), purchase) << "the render value follows the purchase value";
             if (!value.empty()) retype(d, d.valueField, value);
             answerBox(noButton);
@@ -127,9 +132,7 @@ TEST_P(GiftCertificateScreenTest, RefusalsStoreNothingAndARenderValueOfZeroIsThe
         boxes.clear();
         App_GiftCertificate screen(1, qelString(), buyer);
         runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
-            retype(d, d.numberField, c.number);
-            retype(d, d.issuedToField, u"Someone");
-            retype(d, d.purchaseField, c.purchase);
+            fill(d, c.number, u"Someone", c.purchase);
             answerBox();
             clickOn(d, d.saveButton);
             EXPECT_TRUE(isOpen(d));
@@ -140,6 +143,34 @@ TEST_P(GiftCertificateScreenTest, RefusalsStoreNothingAndARenderValueOfZeroIsThe
         EXPECT_EQ(boxes[0].title, c.title);
     }
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GiftCertificate"), "1");
+}
+
+TEST_P(GiftCertificateScreenTest, ATypedExpirationKeepsAllEightDigitsAndAPartOfADateIsRefused) {
+    // digits typed after a click into the emptied field, and the box shown
+    const struct {
+        std::u16string number, digits, box;
+    } cases[] = {
+        {u"GC-9031", u"12312027", u"Would you like to print a copy of the certificate?"},
+        {u"GC-9032", u"123120", u"Please enter the expiration date with all eight digits (MM/DD/YYYY)"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        App_GiftCertificate screen(1, qelString(), buyer);
+        runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
+            fill(d, c.number, u"Robin Receiver", u"20.00");
+            clickOn(d, d.expirationField);
+            keyIn(d, win32::VK_DELETE);  // the whole date cleared
+            clickOn(d, d.expirationField);
+            typeIn(d, c.digits);
+            answerBox(c.digits.size() == 8 ? noButton : 0);
+            clickOn(d, d.saveButton);
+        });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, c.box);
+        // The first is stored with its date; the part of a date stores nothing.
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM GiftCertificate"), "1");
+        EXPECT_EQ(column("ExpirationDate"), "20271231");
+    }
 }
 
 TEST_P(GiftCertificateScreenTest, OnlyAnUnspentCertificateIsDeleted) {

@@ -257,7 +257,7 @@ TEST_F(GridTest, BackspaceDeleteAndCaretKeysEditInPlace) {
         g.repaint();
         g.setCellValue(0, u16("Name"), u16("abcd"));
         clickCell(g, 0, 0);
-        clickCell(g, 0, 0);  // a second click edits at the caret, which stands at 0
+        key(win32::VK_HOME);  // the caret keys edit inside the selected text
         eventsAtStart = changes.events.size();
         key(win32::VK_BACK);  // nothing before the caret
         key(win32::VK_END);
@@ -274,6 +274,59 @@ TEST_F(GridTest, BackspaceDeleteAndCaretKeysEditInPlace) {
     EXPECT_EQ(texts, (std::vector<std::string>{"abc", "ac", ""}));
     ASSERT_EQ(changes.events.size() - eventsAtStart, 3u);
     EXPECT_EQ(ascii(changes.events.back().valueExtraText), "");
+}
+
+TEST_F(GridTest, ANewRowsCellAndEveryClickedCellOpenWithItsTextSelected) {
+    qelGridMemory g;
+    fillGrid(g, 1);
+    addRow(g, 300, 860);
+    std::vector<std::string> quantities;
+    run([&] {
+        g.repaint();
+        clickCell(g, 0, 2);
+        typeText(u"12");
+        g.addRow(1);  // a new line: its quantity cell holds 0 and is the selection
+        g.setCellValue(1, u16("Qty"), u16("0"));
+        typeText(u"48");
+        quantities.push_back(cell(g, 1, "Qty"));
+        g.repaint();
+        clickCell(g, 1, 2);  // the new line's cell, already selected
+        typeText(u"36");
+        quantities.push_back(cell(g, 1, "Qty"));
+        clickCell(g, 1, 2);  // a correction
+        typeText(u"24");
+        quantities.push_back(cell(g, 1, "Qty"));
+    });
+    EXPECT_EQ(quantities, (std::vector<std::string>{"48", "36", "24"}));
+    EXPECT_EQ(cell(g, 0, "Qty"), "12");
+}
+
+TEST_F(GridTest, AnAmpersandInACellIsDrawnAsItselfNotAsAShortcutMark) {
+    qelGridMemory g;
+    g.addColumn(u16("Name"), u16("Name"), 100, 0, 0, qelGridText);
+    g.setShowRowNumbers(0);
+    for (const char* text : {"&", "&&&&&&&&&&&&", "x"}) g.setCellValue(g.addRow(1), u16("Name"), q(text));
+    addRow(g, 200, 800);
+    std::vector<int> inkWidths;
+    run([&] {
+        g.repaint();
+        for (int64_t row = 0; row < 2; ++row) {
+            const GridCellRegion* r = regionOf(g, row, 0);
+            if (!r) return;
+            const qelColor ground = pixel(r->rect.getRight() - 3, r->rect.y + 3);
+            int left = -1, right = -1;
+            for (int x = r->rect.x + 2; x < r->rect.getRight() - 2; ++x)
+                for (int y = r->rect.y + 2; y < r->rect.getBottom() - 1; ++y)
+                    if (rgb(pixel(x, y)) != rgb(ground)) {
+                        if (left < 0) left = x;
+                        right = x;
+                    }
+            inkWidths.push_back(left < 0 ? 0 : right - left + 1);
+        }
+    });
+    ASSERT_EQ(inkWidths.size(), 2u);
+    EXPECT_GT(inkWidths[0], 0) << "a lone ampersand is drawn";
+    EXPECT_GE(inkWidths[1], 10 * inkWidths[0]) << "twelve ampersands are twelve, not six";
 }
 
 TEST_F(GridTest, MouseTogglesChecksAndPicksLookupKeys) {

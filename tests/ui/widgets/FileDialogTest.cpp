@@ -80,6 +80,49 @@ TEST_F(FileDialogTest, TheInstalledOpenDialogReturnsADoubleClickedFileWithSpaces
     EXPECT_EQ(str(paths[0]), str(tree.text("notes é.txt")));
 }
 
+TEST_F(FileDialogTest, ATypedFullPathToAnExistingFileIsTakenAsIfPicked) {
+    const std::u16string inFolder = str(tree.text("Quarterly Reports/q1.csv"));
+    std::u16string backslashed = inFolder;
+    for (char16_t& c : backslashed)
+        if (c == u'/') c = u'\\';
+    const std::u16string missing = str(tree.text("Quarterly Reports/q9.csv"));
+    const std::u16string folder = str(tree.text("Quarterly Reports"));
+    std::vector<std::vector<qelString>> results;
+    run([&] {
+        for (const std::u16string& typed : {inFolder, backslashed}) {
+            std::vector<qelString> paths;
+            answer<qelFileDialog>([&](qelFileDialog& d) {
+                clickOn(d, d.fileNameField);
+                typeIn(d, typed);
+                clickOn(d, d.okButton);
+            });
+            EXPECT_EQ(qelFile::showOpenDialog(&host, paths, true, qelString(), qelString(), u"csv", tree.text()), 1);
+            results.push_back(paths);
+        }
+        // A path to no file, or to a folder, is refused with a message and the dialog stays open.
+        for (const std::u16string& typed : {missing, folder}) {
+            std::vector<qelString> paths;
+            answer<qelFileDialog>([&](qelFileDialog& d) {
+                clickOn(d, d.fileNameField);
+                typeIn(d, typed);
+                answerBox();
+                clickOn(d, d.okButton);
+                clickOn(d, d.cancelButton);
+            });
+            EXPECT_EQ(qelFile::showOpenDialog(&host, paths, true, qelString(), qelString(), u"csv", tree.text()), 0);
+            EXPECT_TRUE(paths.empty());
+        }
+    });
+    ASSERT_EQ(results.size(), 2u);
+    ASSERT_EQ(results[0].size(), 1u);
+    EXPECT_EQ(str(results[0][0]), inFolder);
+    ASSERT_EQ(results[1].size(), 1u);
+    EXPECT_EQ(str(results[1][0]), backslashed);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"\"" + missing + u"\" is not the full path of an existing file.");
+    EXPECT_EQ(boxes[1].text, u"\"" + folder + u"\" is not the full path of an existing file.");
+}
+
 TEST_F(FileDialogTest, FolderModeReturnsTheCurrentFolderAndWarnsOnTheDriveList) {
     std::vector<qelString> chosen;
     int accepted = -1;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "TextFieldTestSupport.h"
 
 using namespace textWidgets;
@@ -170,6 +171,104 @@ TEST_F(MaskedFieldTest, ShiftPressSelectsFromTheEarlierCaretToTheNewOne) {
         type(u'Z');
     });
     EXPECT_EQ(str(field.getText()), u"Z");
+}
+
+TEST_F(MaskedFieldTest, TheClickThatBringsTheFocusIntoAnAmountLetsTypingReplaceIt) {
+    field.setNumeric(2);
+    field.setText(u"0.00");
+    other.setNumeric(2);
+    other.setText(u"12.50");
+    run([&] {
+        clickCenter(field);
+        typeText(u"12.50");
+        clickCenter(other);
+        typeText(u"7.25");
+    });
+    EXPECT_EQ(str(field.getText()), u"12.50");
+    EXPECT_EQ(str(other.getText()), u"7.25");
+}
+
+// Phone fields of every width: a click into the empty template puts the caret
+// on its first slot, and ten typed digits all stay.
+class MaskedFieldWidthTest : public TextHostTest {
+protected:
+    static constexpr int widths[] = {60, 140, 190, 300, 600};
+    MaskedFieldWidthTest() {
+        host.setSize(660, 300);
+        qelTablePanel* pane = host.getContentPane();
+        pane->setInsets(10, 10, 10, 10);
+        int left = 0;
+        for (int w : widths) {
+            pane->addColumn(w - left);
+            left = w;
+        }
+        for (int i = 0; i < 5; ++i) {
+            fields[i].setPhoneMode();
+            pane->add(&fields[i], 0, pane->addRow(24), i + 1);
+        }
+    }
+    qelMaskedField fields[5];
+};
+
+TEST_F(MaskedFieldWidthTest, AClickIntoAnEmptyPhoneFieldTypesAllTenDigitsWhateverItsWidth) {
+    int caretAfterClick[5] = {};
+    run([&] {
+        for (int i = 0; i < 5; ++i) {
+            clickCenter(fields[i]);
+            caretAfterClick[i] = fields[i].getEditor().getCaret();
+            typeText(u"5551234567");
+        }
+    });
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(fields[i].getWidth(), widths[i], 5);
+        EXPECT_EQ(caretAfterClick[i], 1) << "width " << widths[i];
+        EXPECT_EQ(str(fields[i].getText()), u"5551234567") << "width " << widths[i];
+        EXPECT_EQ(str(fields[i].getValue()), u"(555) 123-4567") << "width " << widths[i];
+    }
+}
+
+TEST_F(MaskedFieldWidthTest, DigitsTypedAtTheEndGoOnInTheFirstFreeSlot) {
+    run([&] {
+        clickCenter(fields[3]);
+        typeText(u"555");
+        key(win32::VK_END);
+        typeText(u"1234567");
+        typeText(u"8");  // every slot is filled: refused
+    });
+    EXPECT_EQ(str(fields[3].getText()), u"5551234567");
+}
+
+// A number field shown over a host that answers message boxes.
+class NumberPasteTest : public dialogTests::DialogHostTest {
+protected:
+    NumberPasteTest() {
+        addRow(field, 24);
+        field.setNumeric(2);
+        field.setText(u"0.00");
+    }
+    qelMaskedField field;
+};
+
+TEST_F(NumberPasteTest, APasteThatMakesNoNumberIsRefusedWithAMessageAndChangesNothing) {
+    std::u16string afterBad;
+    run([&] {
+        clickCenter(field);
+        key(win32::VK_END);
+        getClipboard().setText(u"12.50");
+        answerBox();
+        deliver(Win32Message::keyDown(win32::VK_INSERT, 0, 1));  // Shift+Insert: "0.0012.50" is no number
+        afterBad = str(field.getText());
+        key(win32::VK_HOME);
+        key(win32::VK_DELETE);
+        key(win32::VK_DELETE);
+        key(win32::VK_DELETE);
+        key(win32::VK_DELETE);
+        deliver(Win32Message::keyDown(win32::VK_INSERT, 0, 1));
+    });
+    EXPECT_EQ(afterBad, u"0.00");
+    EXPECT_EQ(str(field.getText()), u"12.50");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"\"12.50\" cannot be entered here: the field takes a number.");
 }
 
 }  // namespace

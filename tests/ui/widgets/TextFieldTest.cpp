@@ -42,6 +42,24 @@ protected:
     ActionRecorder actions;
 };
 
+TEST_F(TextFieldTest, AZeroAmountIsReplacedByTypingAfterTheFocusingClickOtherTextIsNot) {
+    const std::u16string shown[] = {u"0.00", u"0", u"-0.0", u"10.00"};
+    const std::u16string after[] = {u"12.50", u"12.50", u"12.50", u"10.0012.50"};
+    qelTextField amounts[4];
+    for (int i = 0; i < 4; ++i) {
+        addRow(amounts[i], 24);
+        amounts[i].setText(shown[i].c_str());
+    }
+    run([&] {
+        for (qelTextField& amount : amounts) {
+            click(amount.getX() + amount.getWidth() - 4, centerY(amount));
+            typeText(u"12.50");
+        }
+    });
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(str(amounts[i].getText()), after[i]) << "shown " << std::string(shown[i].begin(), shown[i].end());
+}
+
 TEST_F(TextFieldTest, TypingAtTheMaximumLengthOnlyReplacesASelection) {
     field.setMaxLength(3);
     field.setText(u"ABC");
