@@ -46,7 +46,7 @@ qelSqlStatement buildMoneyRows(const MoneyRows& m, const qelString& customerId, 
 
 const MoneyRows kCustomerPayments = {
     u"select round(sum(COALESCE(PaymentAmount,0)),2) as Payments",
-    u"select OrderHeader.qeluid as OrderNumber,OrderPayment.*",
+    u"select OrderHeader.NativeID as OrderNumber,OrderPayment.*",
     u" FROM OrderPayment LEFT OUTER JOIN OrderHeader ON OrderPayment.OrderID=OrderHeader.qeluid",
     u" and (OrderPayment.LayawayItemID IS NULL OR OrderPayment.LayawayItemID='')",
     u" and OrderPayment.locationid=",
