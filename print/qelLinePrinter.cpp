@@ -64,6 +64,8 @@ void qelLinePrinter::addPageFooterRow(int box, int underline, int rule) {
 
 void qelLinePrinter::addPageHeaderRow(const ReportRow& row) { pageHeaderRows.push_back(row); }
 
+void qelLinePrinter::addPageFooterRow(const ReportRow& row) { pageFooterRows.push_back(row); }
+
 void qelLinePrinter::addPageHeaderCell(const qelString& text, int widthWeight, int alignment, int displayType,
                                        qelColor backgroundColor, qelColor textColor, const qelString& fontName,
                                        int fontSize, int bold, int italic, int box, int underline) {

@@ -27,8 +27,9 @@ public:
     bool getPageArea(qelRect& rect);
     void addPageHeaderRow(int box, int underline, int rule);
     void addPageFooterRow(int box, int underline, int rule);
-    // A copy of a whole row with its cells.
+    // Copies of a whole row with its cells.
     void addPageHeaderRow(const ReportRow& row);
+    void addPageFooterRow(const ReportRow& row);
     // To the last header (footer) row; nothing when there is none.
     void addPageHeaderCell(const qelString& text, int widthWeight, int alignment, int displayType,
                            qelColor backgroundColor, qelColor textColor, const qelString& fontName, int fontSize,

@@ -22,21 +22,22 @@ int choosePrintDestination(qelPrintDestination& destination) {
 
 void setPrintChooser(qelPrintChooser chooser) { installedChooser() = std::move(chooser); }
 
-std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination) {
+std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination,
+                                                   const qelPaperSize& paper) {
     if (!destination.fileName.isEmpty()) {
         if (!qelOutputFile::confirm(getApplication().getMainWindow(), destination.fileName)) return nullptr;
-        return Win32Printer::openFile(destination.fileName, destination.fileMargins);
+        return Win32Printer::openFile(destination.fileName, destination.fileMargins, paper);
     }
-    return Win32Printer::openNamed(destination.printerName);
+    return Win32Printer::openNamed(destination.printerName, paper);
 }
 
-std::unique_ptr<Win32Printer> acquirePrinter(const qelString& printerName, int& copies) {
+std::unique_ptr<Win32Printer> acquirePrinter(const qelString& printerName, int& copies, const qelPaperSize& paper) {
     copies = 1;
-    std::unique_ptr<Win32Printer> printer = Win32Printer::openNamed(printerName);
+    std::unique_ptr<Win32Printer> printer = Win32Printer::openNamed(printerName, paper);
     if (printer) return printer;
     qelPrintDestination chosen;
     if (!choosePrintDestination(chosen)) return nullptr;
-    printer = openPrintDestination(chosen);
+    printer = openPrintDestination(chosen, paper);
     if (printer) copies = chosen.copies > 1 ? chosen.copies : 1;
     return printer;
 }

@@ -8,6 +8,7 @@
 
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "print/qelPaperSize.h"
 
 class Win32Printer;
 
@@ -29,8 +30,11 @@ void setPrintChooser(qelPrintChooser chooser);
 
 // The printer of a destination; null when it cannot be opened. A file that
 // is one of the program's own is refused, one that exists is replaced only
-// when the user agrees.
-std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination);
+// when the user agrees. A file, and a printer that reports no paper, take the
+// given paper.
+std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination,
+                                                   const qelPaperSize& paper = qelPaperSize::letter());
 // The named printer, or, when the name is empty or unknown, the one chosen in
 // the dialog; copies becomes 1, or the count chosen in the dialog (at least 1).
-std::unique_ptr<Win32Printer> acquirePrinter(const qelString& printerName, int& copies);
+std::unique_ptr<Win32Printer> acquirePrinter(const qelString& printerName, int& copies,
+                                             const qelPaperSize& paper = qelPaperSize::letter());

@@ -14,9 +14,9 @@ void qelPrinter::release() {
     isOpen = 0;
 }
 
-bool qelPrinter::open(const qelString& printerName, int& copies) {
+bool qelPrinter::open(const qelString& printerName, int& copies, const qelPaperSize& paper) {
     release();
-    deviceContext = acquirePrinter(printerName, copies);
+    deviceContext = acquirePrinter(printerName, copies, paper);
     if (!deviceContext) return false;
     getPlatformGraphic().attachDC(deviceContext->getDC());
     isOpen = 1;

@@ -9,6 +9,7 @@
 #include "foundation/qelPoint.h"
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "print/qelPaperSize.h"
 #include "ui/core/qelDrawable.h"
 
 class Win32Printer;
@@ -20,8 +21,9 @@ public:
 
     // The named printer, or the print dialog when the name is empty or
     // unknown; copies receives the count to print (1 for a named printer).
-    // False when the dialog is cancelled or no printer can be opened.
-    bool open(const qelString& printerName, int& copies);
+    // False when the dialog is cancelled or no printer can be opened. A file,
+    // and a printer that reports no paper, print on the given paper.
+    bool open(const qelString& printerName, int& copies, const qelPaperSize& paper = qelPaperSize::letter());
     // Starts the job "qelPrintJob".
     bool startDocument();
     bool startPage();

@@ -201,6 +201,11 @@ void qelReportViewer::setColumnTexts(const qelString& line) {
     for (ReportCell& column : columnRow.cells) column.text = qelTaggedLine::value(line, column.key);
 }
 
+void qelReportViewer::setTotalTexts() {
+    for (ReportCell& column : columnRow.cells)
+        column.text = column.hasTotal ? qelString::fromDouble(column.total, 2) : qelString();
+}
+
 bool qelReportViewer::hasTotals() const {
     for (const ReportCell& column : columnRow.cells)
         if (column.hasTotal) return true;
@@ -248,8 +253,7 @@ void qelReportViewer::paint(qelDrawable* g, const qelRect& area) {
 int qelReportViewer::paintTotals(qelDrawable* g, int x, int width, int bottom) {
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     bottom -= g->getLineHeight(qelString());
-    for (ReportCell& column : columnRow.cells)
-        column.text = column.hasTotal ? qelString::fromDouble(column.total, 2) : qelString();
+    setTotalTexts();
     int height = 0;
     drawReportRow(g, bottom, x, width, columnRow, columnRow.cells, height);
     return bottom;
@@ -342,6 +346,11 @@ void qelReportViewer::print() {
     }
     qelLinePrinter printer;
     for (const ReportRow& row : headerRows) printer.addPageHeaderRow(row);
+    // The totals stand at the foot of every page, as on the screen.
+    if (hasTotals()) {
+        setTotalTexts();
+        printer.addPageFooterRow(columnRow);
+    }
     if (!printer.open()) return;
     const int64_t count = getLineCount();
     if (count == 0) printer.addBlankLine();

@@ -104,6 +104,8 @@ private:
     // Fills the columns' texts from a stored line.
     void setColumnTexts(const qelString& line);
     int paintTotals(qelDrawable* g, int x, int width, int bottom);
+    // Each totalled column's text becomes its total, the others' empty.
+    void setTotalTexts();
     bool checkExportable();
     bool chooseFolder(qelString& folder);
     bool writeWorkbook(const qelString& path, int64_t& next, bool& lineFailed);

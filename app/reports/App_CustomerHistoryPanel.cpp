@@ -9,6 +9,7 @@
 #include "records/Appointment.h"
 #include "records/Customer.h"
 #include "records/Layaway.h"
+#include "records/OrderHeader.h"
 #include "records/OrderFullfilment.h"
 #include "records/Product.h"
 #include "records/ProductPart.h"
@@ -84,18 +85,19 @@ bool editionHas(App_CustomerHistoryPanel::Table table) {
 qelString money(const qelString& text) { return qelString::fromDouble(text.toDouble(), 2); }
 qelString money(double value) { return qelString::fromDouble(value, 2); }
 
-qelString titleText() { return qelString::fromInt(App_CustomerHistoryPanel::rowLimit) + u" Most Recent transactions/type"; }
-
-// The number the cashier knows an order by; its key when it no longer exists.
-qelString orderNumberOf(const qelString& orderKey) {
-    ReadOnlyCursor c;
-    qelString number = orderKey;
-    if (qelRecordStore::query(c, u"SELECT NativeID FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(orderKey)}) &&
-        c.FetchNext())
-        number = c.GetFieldValue(u"NativeID");
-    c.Close();
-    return number;
+// A product's name, or its key when it is gone.
+qelString productNameOf(const qelString& productId) {
+    Product product;
+    return product.loadByUid(productId) ? product.Name : productId;
 }
+
+// An order's number, or its key when it is gone.
+qelString orderNumberOf(const qelString& orderId) {
+    OrderHeader order;
+    return order.loadByUid(orderId) ? order.getNativeId() : orderId;
+}
+
+qelString titleText() { return qelString::fromInt(App_CustomerHistoryPanel::rowLimit) + u" Most Recent transactions/type"; }
 
 }  // namespace
 
@@ -160,7 +162,6 @@ void App_CustomerHistoryPanel::fillFrom(Table table, const qelSqlStatement& stat
 
 void App_CustomerHistoryPanel::loadCustomer(const qelString& id) {
     customerId = id;
-    purchasesTotal = paymentsTotal = refundsTotal = 0.0;
     grid.setPaintEnabled(0);
     grid.setTitle(titleText());
     clearTables();
@@ -190,7 +191,6 @@ void App_CustomerHistoryPanel::loadPayments() {
         set(Payments, row, u"Date", formatDisplayDate(c.GetFieldValue(u"PaymentDate")));
         set(Payments, row, u"Order Number", c.GetFieldValue(u"OrderNumber"));
         set(Payments, row, u"Amount", money(amount));
-        paymentsTotal += amount.toDouble();
     });
 }
 
@@ -198,7 +198,7 @@ void App_CustomerHistoryPanel::loadReturns() {
     const qelString none;
     fillFrom(Returns, buildReturnsQuery(customerId, none, none, 0, 1), [this](ReadOnlyCursor& c, int row) {
         set(Returns, row, u"Date", formatDisplayDate(c.GetFieldValue(u"ReturnDate")));
-        set(Returns, row, u"Product", c.GetFieldValue(u"ProductID"));
+        set(Returns, row, u"Product", productNameOf(c.GetFieldValue(u"ProductID")));
         set(Returns, row, u"Quantity", c.GetFieldValue(u"Quantity"));
         set(Returns, row, u"Amount", money(c.GetFieldValue(u"Amount")));
     });
@@ -212,7 +212,6 @@ void App_CustomerHistoryPanel::loadRefunds() {
         set(Refunds, row, u"Note", c.GetFieldValue(u"Note"));
         set(Refunds, row, u"Refund Date", formatDisplayDate(c.GetFieldValue(u"RefundDate")));
         set(Refunds, row, u"Refund Amount", money(amount));
-        refundsTotal += amount.toDouble();
     });
 }
 
@@ -227,7 +226,6 @@ void App_CustomerHistoryPanel::loadPurchases() {
         set(Purchases, row, u"Tax", money(c.GetFieldValue(u"taxamount")));
         set(Purchases, row, u"Discount", money(c.GetFieldValue(u"discountamount")));
         set(Purchases, row, u"Total", money(total));
-        purchasesTotal += total.toDouble();
     });
 }
 
@@ -251,8 +249,7 @@ void App_CustomerHistoryPanel::loadRecordTables() {
             if (row < 0) break;
             set(ItemsDelivered, row, u"OrderID", f.OrderID);
             set(ItemsDelivered, row, u"Order Number", orderNumberOf(f.OrderID));
-            Product product;
-            set(ItemsDelivered, row, u"Product", product.loadByUid(f.ProductID) ? product.Name : f.ProductID);
+            set(ItemsDelivered, row, u"Product", productNameOf(f.ProductID));
             set(ItemsDelivered, row, u"Quantity", qelString::fromDouble(f.Quantity, 2));
         }
     std::vector<ProductPart> rented;
@@ -262,9 +259,8 @@ void App_CustomerHistoryPanel::loadRecordTables() {
             if (!p.isRentedOut()) continue;
             const int row = addTableRow(Rentals);
             if (row < 0) break;
-            Product product;
             set(Rentals, row, u"RowID", p.SerialNumber);
-            set(Rentals, row, u"Product Name", product.loadByUid(p.ProductID) ? product.Name : p.ProductID);
+            set(Rentals, row, u"Product Name", productNameOf(p.ProductID));
             set(Rentals, row, u"SerialNumber", p.SerialNumber);
             set(Rentals, row, u"Rental Date", formatDisplayDateTime(p.RentalStartDateTime));
         }
@@ -302,13 +298,18 @@ void App_CustomerHistoryPanel::loadRecordTables() {
 }
 
 void App_CustomerHistoryPanel::loadSummary() {
+    // The customer's whole activity as the one balance definition counts it,
+    // not only the rows listed above.
+    CustomerTotals totals;
+    computeCustomerTotals(customerId, totals);
     const struct {
         const char16_t* type;
         double amount;
-    } rows[] = {{u"Purchases", purchasesTotal},
-                {u"Payments", paymentsTotal},
-                {u"Refunds", refundsTotal},
-                {u"BALANCE", purchasesTotal + refundsTotal - paymentsTotal}};
+    } rows[] = {{u"Purchases", totals.sales},
+                {u"Returns", totals.returns},
+                {u"Payments", totals.payments},
+                {u"Refunds", totals.refunds},
+                {u"BALANCE", totals.balance}};
     for (const auto& r : rows) {
         const bool balance = qelString(r.type) == u"BALANCE";
         const int row = addTableRow(Summary, balance ? 1 : 0);

@@ -2,7 +2,8 @@
 // One customer's most recent transactions of each kind (purchases, payments,
 // returns, refunds, layaways and, by edition, deliveries, rentals, repairs,
 // airtime payments and appointments) as titled tables of one multi-section
-// grid, under a summary of the balance over the rows shown.
+// grid, under a summary of the customer's whole balance as its one definition
+// counts it.
 
 #include "ui/core/qelTablePanel.h"
 #include "ui/tables/qelMultiGrid.h"
@@ -48,8 +49,5 @@ private:
 
     int tableKeys[TableCount];
     int rowCounts[TableCount];
-    double purchasesTotal = 0.0;
-    double paymentsTotal = 0.0;
-    double refundsTotal = 0.0;
     qelString customerId;
 };

@@ -45,6 +45,11 @@ void ReportViewerDialog::windowOpening(WindowEvent*) {
     for (qelLabel* l : {&startLabel, &endLabel, &karatLabel, &categoryLabel}) l->setAlignment(qelAlignLeft);
     startField.setEnabled(0);
     endField.setEnabled(0);
+    // The period starts as today.
+    qelString today;
+    getTodayDate(today);
+    setDate(true, today);
+    setDate(false, today);
 
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
@@ -141,9 +146,12 @@ void ReportViewerDialog::askForDate(bool start) {
     qelString date;
     int day = 0, month = 0, year = 0;
     if (!askDate(this, date, day, month, year, start ? u"Filter Start Date" : u"Filter End Date")) return;
-    const qelString text = makeDate(year, month, day);
-    (start ? filters.from : filters.to) = text;
-    (start ? startField : endField).setText(text);
+    setDate(start, makeDate(year, month, day));
+}
+
+void ReportViewerDialog::setDate(bool start, const qelString& date) {
+    (start ? filters.from : filters.to) = date;
+    (start ? startField : endField).setText(formatDisplayDate(date));
 }
 
 void ReportViewerDialog::addCompanyLines() {

@@ -49,6 +49,8 @@ private:
     void fillChoices(qelComboBox& list, const qelString& table, bool leaveOutSystem, const qelString& order);
     void addCompanyLines();
     void askForDate(bool start);
+    // A date ("YYYYMMDD") as the start or end of the period, shown in display form.
+    void setDate(bool start, const qelString& date);
     void finish(int flag);
 
     ReportFilters filters;

@@ -18,6 +18,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/FloorLayoutItem.h"
 #include "records/GiftCertificate.h"
+#include "records/OrderPayment.h"
 #include "records/QuoteHeader.h"
 #include "records/SaleLookups.h"
 #include "records/qelRecordStore.h"
@@ -337,17 +338,19 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
     }
     qelRestaurantSalesReceipt receipt;
     receipt.setPaidAmountText(qelString::fromDouble(paid, 2));
+    std::vector<OrderPayment> payments;
+    OrderPayment::loadAllForOrder(orderKey, payments);
+    for (const OrderPayment& p : payments)
+        receipt.addTender(p.PaymentMethodName.isEmpty() ? p.PaymentType : p.PaymentMethodName, p.PaymentAmount);
     receipt.setCashier(cashierNumber, cashierName);
     loadCartFrom(receipt, stored);
 
     CompanyHeader company;
     if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
-    qelString name = company.companyName;
-    qelString cityLine = company.city;
-    if (!company.state.isEmpty()) cityLine += (cityLine.isEmpty() ? u"" : u", ") + company.state;
-    if (!company.zipCode.isEmpty()) cityLine += (cityLine.isEmpty() ? u"" : u" ") + company.zipCode;
-    receipt.setCompanyHeader(name.capitalize(), company.address, cityLine, company.telephone, company.email,
-                             company.webSite);
+    // The name and address lines of the stored profile as they were set, as
+    // every other document prints them.
+    receipt.setCompanyHeader(company.companyName, company.address, company.address2, company.telephone,
+                             company.email, company.webSite);
 
     // The promised time with its hour; none is printed while none was set.
     if (!stored.DeliveryDateTime.isEmpty()) {

@@ -128,6 +128,10 @@ void qelRestaurantSalesReceipt::setShowCheckColumn(int flag) {
 
 void qelRestaurantSalesReceipt::setPaidAmountText(const qelString& text) { paidAmountText = text; }
 
+void qelRestaurantSalesReceipt::addTender(const qelString& method, double amount) {
+    tenders.push_back({method, amount});
+}
+
 void qelRestaurantSalesReceipt::addHeaderTextLine(const qelString& text, int alignment) {
     headerTextLines.emplace_back(text, alignment);
     invalidateAll();

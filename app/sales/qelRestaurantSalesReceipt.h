@@ -66,6 +66,18 @@ public:
     qelRect rowRect, checkRect, minusRect, plusRect, quantityRect, deleteRect;
 
     bool isReturn() const { return itemType.equalsNoCaseCStr(u"RETURN"); }
+    // The line's amount as the ticket and the receipt show it: a return
+    // takes its money back, so it stands with a minus.
+    qelString amountText() const {
+        const qelString amount = qelString::fromDouble(quantity * unitPrice, 2);
+        return isReturn() ? u"-" + amount : amount;
+    }
+};
+
+// One tender of a stored order as its receipt prints it.
+struct qelReceiptTender {
+    qelString method;
+    double amount = 0.0;
 };
 
 class qelRestaurantSalesReceipt : public qelComponent {
@@ -113,6 +125,9 @@ public:
     void setShowCheckColumn(int flag);
     // No repaint.
     void setPaidAmountText(const qelString& text);
+    // A tender the receipt prints on its own line; without any it prints
+    // the paid amount as one payment.
+    void addTender(const qelString& method, double amount);
     void addHeaderTextLine(const qelString& text, int alignment);
     void addFooterTextLine(const qelString& text, int alignment);
     int isModified() const { return modified; }
@@ -345,6 +360,7 @@ private:
     double discount = 0.0;
     bool totalsStale = false;
     qelString paidAmountText = u"0.00";
+    std::vector<qelReceiptTender> tenders;
     Layout layout;
     Damage damage;
     int paintHolds = 0;

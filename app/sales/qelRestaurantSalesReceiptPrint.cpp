@@ -95,6 +95,7 @@ struct ReceiptContent {
     qelString companyName, companyAddressLine1, companyAddressLine2;
     std::vector<qelReceiptTextLine> headerLines;
     std::vector<qelReceiptTextLine> footerLines;
+    std::vector<qelReceiptTender> tenders;
     double subtotal = 0, tax = 0, discount = 0, tipValue = 0, tipAmount = 0, surcharge = 0, paid = 0;
     int tipIsPercent = 0;
 };
@@ -193,11 +194,12 @@ private:
             } else {
                 itemQuantity = line.quantity;
                 qelString name = line.name;
+                if (line.isReturn()) name += u" (" + line.itemType + u")";
                 if (line.employeeId.toLong() > 0 && !line.employeeName.isEmpty())
                     name += qelString(u" (") + line.employeeName + u")";
                 drawText(g, name, in(itemColumn), qelAlignLeft);
                 drawText(g, qelString::fromInt(line.quantity), in(qtyColumn), qelAlignRight);
-                drawText(g, money(line.quantity * line.unitPrice), in(amountColumn), qelAlignRight);
+                drawText(g, line.amountText(), in(amountColumn), qelAlignRight);
             }
             flow.y += lh;
         }
@@ -220,7 +222,8 @@ private:
     void printTotals() {
         flow.y += lh;
         // The rule and the rows below it stay together on one page.
-        const int rows = 6 + (content.tipValue > 0 ? 1 : 0) + (content.surcharge > 0 ? 1 : 0);
+        const int tenderRows = content.tenders.empty() ? 1 : static_cast<int>(content.tenders.size());
+        const int rows = 5 + tenderRows + (content.tipValue > 0 ? 1 : 0) + (content.surcharge > 0 ? 1 : 0);
         if (!flow.room((rows + 1) * lh)) return;
         separator();
         totalRow(u"Subtotal:", content.subtotal, content.companyName);
@@ -236,10 +239,12 @@ private:
         const double total =
             content.tax + content.subtotal + content.surcharge + content.tipAmount - content.discount;
         totalRow(u"Total:", total);
-        totalRow(u"Payment:", content.paid);
+        if (content.tenders.empty()) totalRow(u"Payment:", content.paid);
+        for (const qelReceiptTender& tender : content.tenders) totalRow(tender.method + u":", tender.amount);
         const double balance = total - content.paid;
-        const bool owed = qelRecordValues::cents(balance) >= -1;
-        totalRow(owed ? u"Balance:" : u"Change Amount:", balance);
+        // What is given back reads as a positive amount.
+        if (qelRecordValues::cents(balance) >= -1) totalRow(u"Balance:", balance);
+        else totalRow(u"Change:", -balance);
         flow.y += lh;
         separator();
     }
@@ -392,7 +397,9 @@ void qelRestaurantSalesReceipt::printReceipt() {
     getApplication().getReceiptPrinterSetup(setup);
     qelPrinter printer;
     int dialogCopies = 1;
-    if (!printer.open(setup.printerName, dialogCopies)) return;
+    // A receipt printer's roll: its paper as the printer reports it, else 80 mm.
+    const qelPaperSize paper = setup.setting2 ? qelPaperSize::receiptRoll() : qelPaperSize::letter();
+    if (!printer.open(setup.printerName, dialogCopies, paper)) return;
     const int copies = receiptCopies(setup, dialogCopies);
     qelRect page;
     if (copies < 1 || !pageInMargins(printer, setup, page) || !printer.startDocument()) return;
@@ -416,6 +423,7 @@ void qelRestaurantSalesReceipt::printReceipt() {
     content.headerLines = headerTextLines;
     content.footerLines = footerTextLines;
     content.paid = paidAmountText.toDouble(-1);
+    content.tenders = tenders;
 
     for (int copy = 0; copy < copies; ++copy) {
         ensureTotals();

@@ -243,9 +243,7 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
         if (stepping) drawButtonBox(g, line.plusRect, qelString(u"+"), white, black);
         drawButtonBox(g, line.deleteRect, qelString(u"X"), white, black);
     }
-    qelString amount = money(line.quantity * line.unitPrice);
-    if (line.isReturn()) amount = u"-" + amount;
-    drawText(g, amount, qelRect(c.amountX, row.y, 45, row.height), qelAlignRight);
+    drawText(g, line.amountText(), qelRect(c.amountX, row.y, 45, row.height), qelAlignRight);
 }
 
 void qelRestaurantSalesReceipt::paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap) {

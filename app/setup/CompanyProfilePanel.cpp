@@ -3,6 +3,7 @@
 #include "app/setup/SetupGrid.h"
 #include "app/shell/CompanyHeader.h"
 #include "db/qelDatabase.h"
+#include "foundation/qelServices.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -12,9 +13,15 @@ CompanyProfilePanel::CompanyProfilePanel() {
     setUpButton(saveButton, u"Save", u"save.gif", this);
     setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     separator.setText(u"You can edit the information below");
-    for (qelLabel* header : {&nameLabel, &addressLabel, &address2Label}) {
-        header->setAlignment(qelAlignLeft);
-        header->setFont(u"Arial", 11, 1, 0);
+    nameLabel.setText(u"Company Name:");
+    addressLabel.setText(u"Address:");
+    address2Label.setText(u"Address 2:");
+    for (qelLabel* caption : {&nameLabel, &addressLabel, &address2Label}) caption->setAlignment(qelAlignLeft);
+    // The name and address print on every document: an administrator's to set.
+    const int administrator = currentUserIsAdministrator() ? 1 : 0;
+    for (qelTextField* field : {&nameField, &addressField, &address2Field}) {
+        field->setFont(u"Arial", 11, 1, 0);
+        field->setEnabled(administrator);
     }
     telephoneLabel.setText(u"Telephone:");
     faxLabel.setText(u"Fax:");
@@ -33,32 +40,37 @@ CompanyProfilePanel::CompanyProfilePanel() {
     addRow(30);
     addRow(20);
     addRow(fillSize);
-    add(&nameLabel, 1, 0, 5);
-    add(&addressLabel, 1, 1, 5);
-    add(&address2Label, 1, 2, 5);
+    // Each caption in its row with its field beside it; the separator in row 3.
+    const struct {
+        qelLabel* caption;
+        qelTextField* field;
+        int row, span;
+    } rows[] = {{&nameLabel, &nameField, 0, 5},      {&addressLabel, &addressField, 1, 5},
+                {&address2Label, &address2Field, 2, 5}, {&telephoneLabel, &telephoneField, 4, 2},
+                {&faxLabel, &faxField, 5, 2},        {&emailLabel, &emailField, 6, 3}};
+    for (const auto& r : rows) {
+        add(r.caption, 0, r.row);
+        add(r.field, 1, r.row, r.span);
+    }
     add(&separator, 0, 3, 6);
-    add(&telephoneLabel, 0, 4);
-    add(&telephoneField, 1, 4, 2);
-    add(&faxLabel, 0, 5);
-    add(&faxField, 1, 5, 2);
-    add(&emailLabel, 0, 6);
-    add(&emailField, 1, 6, 3);
     add(&saveButton, 4, 8);
     add(&cancelButton, 5, 8);
     add(&locations, 0, 10, 6);
 
     CompanyHeader header;
     if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, header);
-    nameLabel.setText(header.companyName);
-    addressLabel.setText(header.address);
-    address2Label.setText(header.address2);
+    nameField.setText(header.companyName);
+    addressField.setText(header.address);
+    address2Field.setText(header.address2);
     telephoneField.setText(header.telephone);
     faxField.setText(header.fax);
     emailField.setText(header.email);
     fillLocations();
-    loadedTelephone = telephoneField.getText();
-    loadedFax = faxField.getText();
-    loadedEmail = emailField.getText();
+    for (qelTextField* field : editedFields()) loadedTexts.push_back(field->getText());
+}
+
+std::vector<qelTextField*> CompanyProfilePanel::editedFields() {
+    return {&nameField, &addressField, &address2Field, &telephoneField, &faxField, &emailField};
 }
 
 CompanyProfilePanel::~CompanyProfilePanel() = default;
@@ -81,14 +93,24 @@ void CompanyProfilePanel::fillLocations() {
 
 int CompanyProfilePanel::saveProfile() {
     // Exact comparison: a change of letter case is a change to store.
-    if (telephoneField.getText() == loadedTelephone && faxField.getText() == loadedFax &&
-        emailField.getText() == loadedEmail) {
+    const std::vector<qelTextField*> fields = editedFields();
+    bool changed = false;
+    for (size_t i = 0; i < fields.size(); ++i) changed = changed || fields[i]->getText() != loadedTexts[i];
+    if (!changed) {
         showInfoMessage(u"Nothing to save", qelString());
+        return 0;
+    }
+    qelString name = nameField.getText();
+    if (name.trim().isEmpty()) {
+        showWarningMessage(u"Please enter the company name", u"Company name is not set");
         return 0;
     }
     qelDatabase* db = qelRecordStore::sqlDatabase();
     CompanyHeader header;
     if (!db || !loadCompanyHeader(*db, header)) return 0;
+    header.companyName = nameField.getText().left(CompanyHeader::NameLength);
+    header.address = addressField.getText().left(CompanyHeader::AddressLength);
+    header.address2 = address2Field.getText().left(CompanyHeader::AddressLength);
     header.telephone = telephoneField.getText().left(CompanyHeader::TelephoneLength);
     header.fax = faxField.getText().left(CompanyHeader::FaxLength);
     header.email = emailField.getText().left(CompanyHeader::EmailLength);

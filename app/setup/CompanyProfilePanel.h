@@ -1,7 +1,11 @@
 #pragma once
-// The company profile as receipts head with it: the name and address lines
-// to read, the telephone, fax and e-mail address to edit, and the list of
-// the business locations. The panel builds and fills itself when made.
+// The company profile as every receipt, report, purchase order and gift
+// certificate heads with it: the name and the two address lines (edited by
+// an administrator, read-only for others), the telephone, fax and e-mail
+// address, and the list of the business locations. The panel builds and
+// fills itself when made.
+
+#include <vector>
 
 #include "ui/core/qelActionHandler.h"
 #include "ui/core/qelTablePanel.h"
@@ -16,13 +20,15 @@ public:
     CompanyProfilePanel();
     ~CompanyProfilePanel() override;
 
-    // Stores the three contact fields when one of them changed; closes the
-    // window that holds the panel once they are stored. 1 when stored.
+    // Stores the fields when one of them changed; closes the window that
+    // holds the panel once they are stored. A profile without a name is not
+    // stored. 1 when stored.
     int saveProfile();
     void actionPerformed(ActionEvent* event) override;
 
     qelLabel telephoneLabel, faxLabel, emailLabel;
     qelLabel nameLabel, addressLabel, address2Label;
+    qelTextField nameField, addressField, address2Field;
     qelTextField emailField, faxField;
     qelSeparator separator;
     qelTextField telephoneField;
@@ -31,6 +37,8 @@ public:
 
 private:
     void fillLocations();
+    // The fields that a save stores, the name and address ones first.
+    std::vector<qelTextField*> editedFields();
 
-    qelString loadedTelephone, loadedFax, loadedEmail;
+    std::vector<qelString> loadedTexts;
 };

@@ -20,10 +20,6 @@
 
 namespace {
 
-// US Letter in hundredths of a millimetre.
-constexpr int kLetterWidth = 21590;
-constexpr int kLetterLength = 27940;
-
 int toDots(int hundredthsOfMillimetre) {
     return static_cast<int>((static_cast<long long>(hundredthsOfMillimetre) * Win32Printer::dotsPerInch + 1270) / 2540);
 }
@@ -70,11 +66,12 @@ bool deliverToFile(const std::string& scratch, const qelString& target) {
     return file.create(target) && file.write(bytes.data(), static_cast<int64_t>(bytes.size())) && file.commit();
 }
 
-// Paper and margins of a destination, from its default media.
-void readMedia(const CupsFunctions& cups, cups_dest_t* dest, cups_size_t& size) {
+// Paper and margins of a destination, from its default media; the given
+// paper without margins when it reports none.
+void readMedia(const CupsFunctions& cups, cups_dest_t* dest, const qelPaperSize& unreported, cups_size_t& size) {
     size = cups_size_t{};
-    size.width = kLetterWidth;
-    size.length = kLetterLength;
+    size.width = unreported.width;
+    size.length = unreported.length;
     cups_dinfo_t* info = cups.cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
     if (!info) return;
     cups_size_t found{};
@@ -92,13 +89,13 @@ Win32Printer::~Win32Printer() {
     removeScratch();
 }
 
-std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name) {
+std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name, const qelPaperSize& unreported) {
     const CupsFunctions* print = cups();
     if (name.isEmpty() || !print) return nullptr;
     cups_dest_t* dest = print->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().c_str(), nullptr);
     if (!dest) return nullptr;
     cups_size_t size;
-    readMedia(*print, dest, size);
+    readMedia(*print, dest, unreported, size);
     print->cupsFreeDests(1, dest);
     std::unique_ptr<Win32Printer> printer(new Win32Printer());
     printer->destinationName = name;
@@ -106,12 +103,13 @@ std::unique_ptr<Win32Printer> Win32Printer::openNamed(const qelString& name) {
     return printer;
 }
 
-std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path, const qelRect& margins) {
+std::unique_ptr<Win32Printer> Win32Printer::openFile(const qelString& path, const qelRect& margins,
+                                                    const qelPaperSize& paper) {
     if (path.isEmpty()) return nullptr;
     std::unique_ptr<Win32Printer> printer(new Win32Printer());
     printer->outputFile = path;
     // The rectangle's four numbers are the left, top, right and bottom margins.
-    if (!printer->createDocument(kLetterWidth, kLetterLength, margins.x, margins.y, margins.width, margins.height))
+    if (!printer->createDocument(paper.width, paper.length, margins.x, margins.y, margins.width, margins.height))
         return nullptr;
     return printer;
 }

@@ -11,6 +11,7 @@
 
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "print/qelPaperSize.h"
 
 class Win32DeviceContext;
 
@@ -23,12 +24,15 @@ public:
     Win32Printer& operator=(const Win32Printer&) = delete;
 
     // A destination the print system knows by that name, with its default
-    // paper and hardware margins; null when it is unknown.
-    static std::unique_ptr<Win32Printer> openNamed(const qelString& name);
-    // A printer that writes the document to the file at path (US Letter, no
-    // hardware margins unless a printer's are given, in hundredths of a
-    // millimetre); null when no document can be made.
-    static std::unique_ptr<Win32Printer> openFile(const qelString& path, const qelRect& margins = qelRect());
+    // paper and hardware margins (the given paper when it reports none);
+    // null when it is unknown.
+    static std::unique_ptr<Win32Printer> openNamed(const qelString& name,
+                                                   const qelPaperSize& unreported = qelPaperSize::letter());
+    // A printer that writes the document to the file at path (on the given
+    // paper, no hardware margins unless a printer's are given, in hundredths
+    // of a millimetre); null when no document can be made.
+    static std::unique_ptr<Win32Printer> openFile(const qelString& path, const qelRect& margins = qelRect(),
+                                                  const qelPaperSize& paper = qelPaperSize::letter());
     // Names of the print system's destinations; with localOnly, only those of
     // this machine.
     static void listDestinations(std::vector<qelString>& names, int localOnly);

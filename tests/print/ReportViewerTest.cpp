@@ -234,7 +234,10 @@ TEST_F(ReportViewerTest, PrintedPagesRepeatTheHeaderRows) {
         const std::string text = pdfPageText(path, page);
         EXPECT_EQ(countOf(text, "Sales by customer"), 1) << "page " << page;
         EXPECT_EQ(countOf(text, "No."), 1) << "page " << page;
+        // 1.50 + 2.50 + ... + 130.50 at the foot of every page.
+        EXPECT_EQ(countOf(text, "8580.00"), 1) << "page " << page;
         for (const std::string& line : linesOf(text)) {
+            if (line.find("8580.00") != std::string::npos) continue;
             int number = 0;
             char name[64] = {0};
             if (std::sscanf(line.c_str(), " %d %63s", &number, name) != 2) continue;

@@ -1,8 +1,10 @@
-// One customer's history: the ten most recent rows of each kind, the summary
-// over the rows shown, and nothing for the walk-in or an unknown customer,
-// on both kinds of database.
+// One customer's history: the ten most recent rows of each kind naming orders
+// and products, the summary of the customer's one balance, and nothing for
+// the walk-in or an unknown customer, on both kinds of database.
 
 #include "app/reports/App_CustomerHistoryPanel.h"
+#include "app/reports/CustomerActivityQueries.h"
+#include "records/OrderHeader.h"
 #include "tests/app/reports/ReportTestSupport.h"
 
 namespace {
@@ -25,38 +27,37 @@ protected:
     }
 };
 
-TEST_P(CustomerHistoryTest, TheSummaryIsTheBalanceOfTheRowsShown) {
+TEST_P(CustomerHistoryTest, TheSummaryIsTheCustomersOneBalanceReturnsIncludedAndRowsNameOrdersAndProducts) {
     const qelString pat = customer(u"Pat"), item = product(u"H-1");
-    order(pat, item, {{1, 20, 0, 0, false, u"SALE"}, {1, 30, 0, 0, false, u"SALE"}, {1, 50, 0, 0, false, u"SALE"}},
-          true);
-    payment(pat, 60);
+    const qelString sale = order(pat, item,
+                                 {{1, 20, 0, 0, false, u"SALE"},
+                                  {1, 30, 0, 0, false, u"SALE"},
+                                  {1, 50, 0, 0, false, u"SALE"},
+                                  {1, 4.25, 0, 0, false, u"RETURN"}},
+                                 true, {reporttest::tender(pat, u"Cash", 60)});
     refund(pat, 5);
     Panel panel;
     panel.loadCustomer(pat);
     EXPECT_EQ(column(panel, Panel::Summary, u"Type"),
-              (std::vector<std::u16string>{u"Purchases", u"Payments", u"Refunds", u"BALANCE"}));
+              (std::vector<std::u16string>{u"Purchases", u"Returns", u"Payments", u"Refunds", u"BALANCE"}));
+    // 100 - 4.25 - 60 + 5, as the customer's profile and every report count it.
     EXPECT_EQ(column(panel, Panel::Summary, u"Amount"),
-              (std::vector<std::u16string>{u"100.00", u"60.00", u"5.00", u"45.00"}));
+              (std::vector<std::u16string>{u"100.00", u"4.25", u"60.00", u"5.00", u"40.75"}));
+    CustomerTotals totals;
+    ASSERT_TRUE(computeCustomerTotals(pat, totals));
+    EXPECT_EQ(column(panel, Panel::Summary, u"Amount").back(), std::u16string(qelString::fromDouble(totals.balance, 2).cStr()));
     EXPECT_EQ(column(panel, Panel::Purchases, u"Total").size(), 3u);
     EXPECT_EQ(panel.grid.getTitle().indexOfCStr(u"Customer Name: "), 0);
+
+    OrderHeader stored;
+    ASSERT_TRUE(stored.loadByUid(sale));
+    EXPECT_EQ(column(panel, Panel::Payments, u"Order Number"), (std::vector<std::u16string>{std::u16string(stored.getNativeId().cStr())}))
+        << "the order's number, not its key";
+    EXPECT_EQ(column(panel, Panel::Returns, u"Product"), (std::vector<std::u16string>{u"Item H-1"}))
+        << "the product's name, not its key";
 }
 
-TEST_P(CustomerHistoryTest, APaymentShowsTheNumberOfItsOrder) {
-    const qelString pat = customer(u"Pat"), item = product(u"H-1");
-    const qelString key =
-        order(pat, item, {{1, 20, 0, 0, false, u"SALE"}}, true, {reporttest::tender(pat, u"Cash", 20, u"20250105")});
-    ReadOnlyCursor c;
-    ASSERT_TRUE(qelRecordStore::query(c, u"SELECT NativeID FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}) &&
-                c.FetchNext());
-    const std::u16string number(c.GetFieldValue(u"NativeID").cStr());
-    c.Close();
-    Panel panel;
-    panel.loadCustomer(pat);
-    EXPECT_EQ(column(panel, Panel::Payments, u"Order Number"), (std::vector<std::u16string>{number}));
-    EXPECT_NE(number, std::u16string(key.cStr()));
-}
-
-TEST_P(CustomerHistoryTest, TwelvePaymentsShowTheTenNewestAndTheSummarySumsThoseTen) {
+TEST_P(CustomerHistoryTest, TwelvePaymentsShowTheTenNewestAndTheSummaryCountsAllTwelve) {
     const qelString pat = customer(u"Pat");
     for (int day = 1; day <= 12; ++day) {
         const qelString date = u"202501" + qelString(day < 10 ? u"0" : u"") + qelString::fromInt(day);
@@ -68,7 +69,8 @@ TEST_P(CustomerHistoryTest, TwelvePaymentsShowTheTenNewestAndTheSummarySumsThose
     ASSERT_EQ(amounts.size(), 10u);
     EXPECT_EQ(amounts.front(), u"12.00") << "newest first";
     EXPECT_EQ(amounts.back(), u"3.00");
-    EXPECT_EQ(column(panel, Panel::Summary, u"Amount")[1], u"75.00") << "3 + 4 + ... + 12";
+    ASSERT_EQ(column(panel, Panel::Summary, u"Amount").size(), 5u);
+    EXPECT_EQ(column(panel, Panel::Summary, u"Amount")[2], u"78.00") << "1 + 2 + ... + 12, not only the rows shown";
 }
 
 TEST_P(CustomerHistoryTest, TheWalkInAndAnUnknownCustomerShowNothing) {

@@ -4,6 +4,8 @@
 // exported (read back with python3-xlrd). The screen with the day's sales
 // and with the labor report goes to the gallery.
 
+#include <sstream>
+
 #include "app/reports/ReportViewerDialog.h"
 #include "foundation/qelDateTime.h"
 #include "records/ClockInOutRecord.h"
@@ -124,6 +126,101 @@ TEST_F(ReportScreenTest, TheDaysSalesAndTheLaborReportArePreviewedPrintedAndExpo
          "for r in range(s.nrows): print('|'.join(str(v) for v in s.row_values(r)))\n",
          exports + "output_1.xls"});
     EXPECT_NE(read.find("Erin Moss|8 Hours and 30 Minutes|"), std::string::npos) << read;
+}
+
+// The amounts of a printed line, its "$" and thousands commas left out.
+std::vector<double> amountsOf(const std::string& line) {
+    std::vector<double> amounts;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+        std::string digits;
+        for (char c : word)
+            if (c != '$' && c != ',') digits += c;
+        amounts.push_back(std::stod(digits));
+    }
+    return amounts;
+}
+
+// The last line with text on each page of a printed PDF.
+std::vector<std::string> lastLinesOf(const std::string& pdf) {
+    std::vector<std::string> last;
+    for (int page = 1; page <= printTests::pdfPages(pdf); ++page) {
+        std::string found;
+        for (const std::string& line : printTests::linesOf(printTests::pdfPageText(pdf, page)))
+            if (line.find_first_not_of(" \f") != std::string::npos) found = line;
+        last.push_back(found);
+    }
+    return last;
+}
+
+TEST_F(ReportScreenTest, PrintedReportsEndEveryPageWithTheTotalsOfTheirPreview) {
+    const std::vector<const char16_t*> reports = {u"Sales Report", u"Inventory Value Report", u"Customer Balance Sheet Report"};
+    std::vector<std::vector<double>> totals(reports.size());
+    run([&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            for (size_t r = 0; r < reports.size(); ++r) {
+                pick(d, reports[r]);
+                clickOn(d, d.displayButton);
+                for (const ReportCell& column : d.reportArea.getColumns())
+                    if (column.hasTotal) totals[r].push_back(column.total);
+                answerPrintToFile(folders.file("report" + std::to_string(r) + ".pdf"));
+                clickOn(d, d.printButton);
+            }
+            clickOn(d, d.closeButton);
+        });
+        dialog.showModal(&host);
+    });
+    for (size_t r = 0; r < reports.size(); ++r) {
+        SCOPED_TRACE(ascii(qelString(reports[r])));
+        ASSERT_FALSE(totals[r].empty()) << "a report with totals";
+        const std::string pdf = folders.file("report" + std::to_string(r) + ".pdf");
+        const std::vector<std::string> last = lastLinesOf(pdf);
+        ASSERT_FALSE(last.empty()) << "printed";
+        for (const std::string& line : last) {
+            const std::vector<double> printed = amountsOf(line);
+            ASSERT_EQ(printed.size(), totals[r].size()) << line;
+            for (size_t k = 0; k < printed.size(); ++k)
+                EXPECT_NEAR(printed[k], totals[r][k], 0.005) << line;
+        }
+    }
+}
+
+TEST_F(ReportScreenTest, TheScreenStartsOnTodayShowsDisplayDatesAndStaysOpenAfterPrinting) {
+    const std::string pdf = folders.file("sales.pdf");
+    const std::string exports = folders.file("export") + "/";
+    std::filesystem::create_directories(exports);
+    ReportFilters filters;
+    std::u16string startShown, endShown;
+    bool openAfterPrint = false;
+    int exported = 0;
+    run([&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            filters = d.getFilters();
+            startShown = str(d.startField.getText());
+            endShown = str(d.endField.getText());
+            pick(d, u"Sales Report");
+            clickOn(d, d.displayButton);
+            answerPrintToFile(pdf);
+            clickOn(d, d.printButton);
+            // Runs only while the screen is still open.
+            answer<ReportViewerDialog>([&](ReportViewerDialog& again) {
+                openAfterPrint = true;
+                answerBoxesInTurn({1, 0});
+                exported = again.reportArea.exportWorkbooks(qelString::fromUtf8(exports));
+                clickOn(again, again.closeButton);
+            });
+        });
+        dialog.showModal(&host);
+    });
+    EXPECT_EQ(filters.from, today);
+    EXPECT_EQ(filters.to, today);
+    EXPECT_EQ(startShown, str(formatDisplayDate(today)));
+    EXPECT_EQ(endShown, str(formatDisplayDate(today)));
+    EXPECT_NE(startShown, str(today)) << "not the stored form";
+    EXPECT_TRUE(openAfterPrint);
+    EXPECT_EQ(exported, 1) << "the printed report exports without being run again";
 }
 
 TEST_F(ReportScreenTest, TheIngredientsOfThePlannedProductsAreEstimatedFromTheQuantitiesTyped) {

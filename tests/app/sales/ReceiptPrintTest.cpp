@@ -45,6 +45,12 @@ double pageHeight(const std::string& pdf) {
     std::sscanf(pdfInfo(pdf, "Page size").c_str(), "%lf x %lf", &w, &h);
     return h;
 }
+double pageWidth(const std::string& pdf) {
+    double w = 0, h = 0;
+    std::sscanf(pdfInfo(pdf, "Page size").c_str(), "%lf x %lf", &w, &h);
+    return w;
+}
+constexpr double kRollWidth = 80 / 25.4 * 72;  // 80 mm in points
 
 // The line of the text that holds the part.
 std::string lineWith(const std::string& text, const std::string& part) {
@@ -112,7 +118,7 @@ TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOw
     EXPECT_EQ(words(lineWith(text, "ITEM")), "ITEM QTY AMOUNT");
     EXPECT_EQ(words(lineWith(text, "Burger")), "Burger (Kim) 2 20.00");
     EXPECT_EQ(words(lineWith(text, "Cheese")), "> Cheese 3.00") << "the add-on for both burgers";
-    EXPECT_EQ(words(lineWith(text, "Soda")), "Soda 1 2.00") << "a return prints without its sign";
+    EXPECT_EQ(words(lineWith(text, "Soda")), "Soda (RETURN) 1 -2.00") << "a return with its mark and sign";
     EXPECT_EQ(words(lineWith(text, "Subtotal:")), "Corner Deli Subtotal: 21.00");
     EXPECT_EQ(words(lineWith(text, "Tax:")), "12 High St Tax: 1.84");
     EXPECT_EQ(words(lineWith(text, "Discount:")), "Springfield, IL 62701 Discount: 0.00");
@@ -120,7 +126,7 @@ TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOw
     EXPECT_EQ(words(lineWith(text, "Surcharge")), "Surcharge: 1.50");
     EXPECT_EQ(words(lineWith(text, "Total:")), "Total: 26.83");
     EXPECT_EQ(words(lineWith(text, "Payment:")), "Payment: 30.00");
-    EXPECT_EQ(words(lineWith(text, "Change Amount:")), "Change Amount: -3.17");
+    EXPECT_EQ(words(lineWith(text, "Change:")), "Change: 3.17");
     EXPECT_EQ(words(lineWith(text, "Thank")), "Thank you for your visit");
     EXPECT_EQ(countOf(text, "Corner Deli"), 2) << "no company block at the bottom of a full page";
 
@@ -164,7 +170,7 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTh
     ASSERT_EQ(phone.size(), 1u);
     EXPECT_GT(customer[0].yMin, phone[0].yMax) << "the order block under the company block";
     const double middle = (phone[0].xMin + phone[0].xMax) / 2;
-    EXPECT_NEAR(middle, 612 / 2.0, 20) << "centred across the page";
+    EXPECT_NEAR(middle, kRollWidth / 2, 10) << "centred across the page";
 }
 
 TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
@@ -172,9 +178,9 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
     const struct {
         const char* paid;
         const char* row;
-    } cases[] = {{"20.00", "Change Amount: -10.00"},
+    } cases[] = {{"20.00", "Change: 10.00"},
                  {"10.01", "Balance: -0.01"},
-                 {"10.02", "Change Amount: -0.02"},
+                 {"10.02", "Change: 0.02"},
                  {"4.00", "Balance: 6.00"}};
     for (const auto& c : cases) {
         qelRestaurantSalesReceipt cart;
@@ -248,6 +254,57 @@ TEST_F(ReceiptPrintTest, ANamedPrinterAsksForCopiesAndCancelPrintsNothing) {
         EXPECT_EQ(countOf(pdfPageText(copies, page), "Invoice#: 1042"), 1) << "copy " << page;
     EXPECT_FALSE(std::filesystem::exists(cancelled));
     EXPECT_EQ(dialogsShown, 2);
+}
+
+TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMillimetreRoll) {
+    setPrinter(receiptPrinter, "", 1);
+    qelRestaurantSalesReceipt toFile;
+    fillCart(toFile);
+    EXPECT_NEAR(pageWidth(printToFile(toFile, "roll.pdf")), kRollWidth, 0.5) << "a file is a roll's page";
+
+    printers.clear();
+    setPrinter(receiptPrinter, "", 0);
+    qelRestaurantSalesReceipt fullPage;
+    fillCart(fullPage);
+    EXPECT_NEAR(pageWidth(printToFile(fullPage, "sheet.pdf")), 612, 0.5) << "a full-page printer keeps its sheet";
+
+    const char* folder = getenv("QEL_CUPS_DIR");
+    std::vector<qelString> names;
+    Win32Printer::listDestinations(names, 0);
+    if (!folder || names.empty()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    // Two queues of the test's own on the test's print server: one whose
+    // default paper is A6 (297 points wide in its driver), and a raw one
+    // that reports no paper.
+    const std::string a6 = "qel-roll-a6", raw = "qel-roll-raw";
+    const std::string job = std::string(folder) + "/jobs/" + a6 + ".pdf";
+    std::filesystem::remove(job);
+    runAndRead({"lpadmin", "-p", a6, "-E", "-v", "file://" + job, "-m", "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd",
+                "-o", "media-default=iso_a6_105x148mm"});
+    runAndRead({"lpadmin", "-p", raw, "-E", "-v", "file:///dev/null", "-m", "raw"});
+
+    printers.clear();
+    setPrinter(receiptPrinter, a6.c_str(), 1);
+    qelRestaurantSalesReceipt cart;
+    fillCart(cart);
+    run([&] {
+        answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) { clickOn(d, d.okButton); });
+        cart.printReceipt();
+    });
+    for (int i = 0; i < 300 && pdfPages(job) < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NEAR(pageWidth(job), 297, 1) << "the queue's own paper; no job in " << job;
+
+    // The page the receipt is drawn on for each queue, in dots.
+    const auto dots = [](double millimetres) { return millimetres / 25.4 * Win32Printer::dotsPerInch; };
+    const std::unique_ptr<Win32Printer> onA6 =
+        Win32Printer::openNamed(qelString::fromUtf8(a6), qelPaperSize::receiptRoll());
+    const std::unique_ptr<Win32Printer> onRaw =
+        Win32Printer::openNamed(qelString::fromUtf8(raw), qelPaperSize::receiptRoll());
+    ASSERT_TRUE(onA6 && onRaw);
+    EXPECT_NEAR(onA6->getPhysicalWidth(), dots(104.78), 2) << "what the server reports";
+    EXPECT_NEAR(onRaw->getPhysicalWidth(), dots(80), 2) << "nothing reported: the roll";
+    runAndRead({"lpadmin", "-x", a6});
+    runAndRead({"lpadmin", "-x", raw});
+    EXPECT_EQ(dialogsShown, 2) << "the two files only";
 }
 
 // The receipt printer is a queue of the print server the test run starts;

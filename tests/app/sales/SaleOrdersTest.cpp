@@ -125,7 +125,7 @@ TEST_F(SaleOrdersTest, OneTotalFromTheTicketThroughThePaymentTheSaveAndTheReload
         << text;
     EXPECT_NE(text.find("> LED Bulb"), std::string::npos) << text;
     EXPECT_EQ(lineOf(text, "Total:"), "Total: 36.84") << text;
-    EXPECT_EQ(lineOf(text, "Payment:"), "Payment: 36.84");
+    EXPECT_EQ(lineOf(text, "Cash:"), "Cash: 36.84") << "the tender on its own line";
     EXPECT_EQ(lineOf(text, "Balance:"), "Balance: 0.00");
 }
 
@@ -172,6 +172,42 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"Unable to retrieve sale number no-such-order");
     EXPECT_EQ(boxes[0].title, u"The sale number you have entered is invalid");
+}
+
+TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack) {
+    const Product lamp = addProduct(u"LMP-1", u"Desk Lamp", 5.00);
+    OrderHeader order;
+    order.CustomerID = customer;
+    order.OrderType = u"Pickup";
+    getTodayDate(order.OrderDate);
+    order.OrderDateTime = order.OrderDate + u"093000";
+    ASSERT_GE(order.addLine(lamp.getUid(), lamp.Sku, qelString(), generalCategory, lamp.Name, 1, lamp.Price,
+                            qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+              0);
+    std::vector<PaymentEntry> tenders(2);
+    for (PaymentEntry& t : tenders) {
+        t.CustomerID = customer;
+        t.PaymentDate = order.OrderDate;
+    }
+    tenders[0].PaymentType = u"Cash";
+    tenders[0].PaymentAmount = 3.00;
+    tenders[1].PaymentType = u"Check";
+    tenders[1].PaymentAmount = 7.00;
+    qelString message;
+    ASSERT_TRUE(order.save(tenders, true, message)) << ascii(message);
+
+    const std::string receipt = outputPath("tenders.pdf");
+    run([&] {
+        answerPrintToFile(receipt);
+        App_SaleDialog::printReceipt(&host, order.getUid());
+    });
+    const std::string text = pdfText(receipt);
+    EXPECT_EQ(lineOf(text, "Total:"), "Total: 5.40") << text;
+    EXPECT_EQ(lineOf(text, "Cash:"), "Cash: 3.00") << "each tender on its own line";
+    EXPECT_EQ(lineOf(text, "Check:"), "Check: 7.00");
+    EXPECT_EQ(lineOf(text, "Payment:"), "");
+    EXPECT_EQ(lineOf(text, "Change:"), "Change: 4.60") << "given back, as a positive amount";
+    EXPECT_EQ(text.find("Change Amount"), std::string::npos);
 }
 
 TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {

@@ -1,6 +1,7 @@
 // The company profile screen: the stored profile shown with the business
-// locations, the contact fields stored when they changed (a change of
-// letter case too), cut to their slots, and "Nothing to save" otherwise.
+// locations, the fields stored when they changed (a change of letter case
+// too), cut to their slots, and "Nothing to save" otherwise; the name and
+// address are an administrator's to set.
 
 #include "app/setup/CompanyProfileDialog.h"
 #include "app/shell/CompanyHeader.h"
@@ -49,7 +50,7 @@ TEST_F(CompanyProfileTest, ShowsTheProfileAndStoresAChangedContactCutToItsSlot) 
 
     CompanyProfileDialog dialog;
     runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
-        EXPECT_EQ(u16(d.panel.nameLabel.getText()), u16(before.companyName));
+        EXPECT_EQ(u16(d.panel.nameField.getText()), u16(before.companyName));
         EXPECT_EQ(u16(d.panel.emailField.getText()), u16(before.email));
         ASSERT_EQ(d.panel.locations.getRowCount(), 2);
         EXPECT_EQ(cell(d.panel.locations, 0, u"LocationNumber"), u"1");
@@ -72,6 +73,47 @@ TEST_F(CompanyProfileTest, ShowsTheProfileAndStoresAChangedContactCutToItsSlot) 
     EXPECT_EQ(u16(after.email), upper) << "a change of letter case is stored";
     EXPECT_EQ(u16(after.companyName), u16(before.companyName));
     EXPECT_EQ(u16(after.fax), u16(before.fax));
+}
+
+TEST_F(CompanyProfileTest, AnAdministratorSetsTheCompanyNameAndAddressAndANameIsNeeded) {
+    CompanyProfileDialog refused;
+    runDialog<CompanyProfileDialog>(refused, [&](CompanyProfileDialog& d) {
+        EXPECT_TRUE(d.panel.nameField.isEnabled());
+        retype(d, d.panel.nameField, u"  ");
+        answerBox();
+        clickOn(d, d.panel.saveButton);
+        EXPECT_FALSE(isClosed(d)) << "a profile without a name is not stored";
+        clickOn(d, d.panel.cancelButton);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Please enter the company name");
+    EXPECT_FALSE(stored().companyName.isEmpty());
+
+    CompanyProfileDialog dialog;
+    runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
+        retype(d, d.panel.nameField, u"Corner Deli");
+        retype(d, d.panel.addressField, u"12 High St");
+        retype(d, d.panel.address2Field, u"Oakdale, CA 95361");
+        screenshot(d, "setup-company-profile-edited");
+        clickOn(d, d.panel.saveButton);
+        EXPECT_TRUE(isClosed(d));
+    });
+    const CompanyHeader after = stored();
+    EXPECT_EQ(u16(after.companyName), u"Corner Deli");
+    EXPECT_EQ(u16(after.address), u"12 High St");
+    EXPECT_EQ(u16(after.address2), u"Oakdale, CA 95361");
+    EXPECT_NE(dbtest::scalar(database->db(), "SELECT companyname FROM BusinessProfile"), "Corner Deli")
+        << "stored enciphered in the profile table";
+
+    logIn(u"5", u"clerk");
+    CurrentUserRights::get().IsAdministrator = 0;
+    CompanyProfileDialog clerk;
+    runDialog<CompanyProfileDialog>(clerk, [&](CompanyProfileDialog& d) {
+        for (qelTextField* field : {&d.panel.nameField, &d.panel.addressField, &d.panel.address2Field})
+            EXPECT_FALSE(field->isEnabled()) << "read-only for others";
+        EXPECT_TRUE(d.panel.telephoneField.isEnabled());
+        clickOn(d, d.panel.cancelButton);
+    });
 }
 
 TEST_F(CompanyProfileMariaDbTest, ContactsAreStoredAndShownAgain) {
