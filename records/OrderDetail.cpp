@@ -140,7 +140,7 @@ void OrderDetail::initFromProduct(const Product& product, double quantity, doubl
     ProductID = product.qeluid;
     OrderQuantity = ShippedQuantity = quantity;
     UnitPrice = product.Price;
-    IsTaxExempt = product.IsTaxExempt;
+    IsTaxExempt = product.IsTaxExempt || isGiftCertificateSku(Sku) ? 1 : 0;
     VATIncluded = product.VATIncluded;
     AddOnsPricePerUnit = addOnsPricePerUnit;
     DiscountRate = discountValue;

@@ -65,6 +65,9 @@ public:
     void valuesInto(std::vector<FieldValue>& out) const;
 
     bool isReturn() const { return ItemType.equalsNoCaseCStr(u"RETURN"); }
+    // The SKU of the line that sells a gift certificate: stored value, taxed
+    // only when it is spent, so the line itself is always tax exempt.
+    static bool isGiftCertificateSku(const qelString& sku) { return sku.equalsNoCaseCStr(u"giftcard"); }
     // (Unit price + add-ons per unit) × quantity.
     double grossAmount() const;
     // Makes the line a new sale of the product, with the tax rates in force.

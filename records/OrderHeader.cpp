@@ -91,7 +91,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     line.DiscountRate = discountValue;
     line.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
     line.SeatOrCheckNo = seatOrCheckNo;
-    line.IsTaxExempt = taxExempt ? 1 : 0;
+    line.IsTaxExempt = taxExempt || OrderDetail::isGiftCertificateSku(sku) ? 1 : 0;
     line.VATIncluded = vatIncluded ? 1 : 0;
     line.VATAmountPerUnit = vatAmountPerUnit;
     line.RentalStartDateTime = rentalStart;
@@ -135,6 +135,14 @@ bool OrderHeader::setLineKitchenPrintedQuantity(int index, double quantity) {
 bool OrderHeader::markAllLinesPrintedToKitchen() {
     for (OrderDetail& line : lines) line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
     return true;
+}
+
+bool OrderHeader::markLinesPrintedToKitchen(const qelString& orderKey, qelString& message) {
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderDetail::tableName()) +
+                                       u" SET " + q(u"OrderQuantityPrintedToKitchen") + u" = " +
+                                       q(u"OrderQuantity") + u" WHERE " + SalesRecordIo::matches(u"OrderID"),
+                                   {qelSqlValue(orderKey)}, message);
 }
 
 bool OrderHeader::setLineGiftCertificateId(int index, const qelString& id) {

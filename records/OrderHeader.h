@@ -68,6 +68,8 @@ public:
     bool setLineShippedQuantity(int index, double quantity, qelString& message);
     bool setLineKitchenPrintedQuantity(int index, double quantity);
     bool markAllLinesPrintedToKitchen();
+    // The stored lines of the order as sent to the kitchen in full.
+    static bool markLinesPrintedToKitchen(const qelString& orderKey, qelString& message);
     bool setLineGiftCertificateId(int index, const qelString& id);
     bool setLinePromotionId(int index, const qelString& id);
     bool computeLineAmountsAt(int index, double& tax1, double& tax2, double& tax3, double& discount) const;

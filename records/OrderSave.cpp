@@ -117,6 +117,8 @@ bool OrderSave::run(qelString& message) {
         }
     }
     order.OrderTotal = order.totalToStore();
+    // The stored line taxes add up to the order's tax.
+    allocateLineTaxes(order.lines);
     fillShipTo();
     if (!writeHeader(message)) return false;
     if (!inserting) {

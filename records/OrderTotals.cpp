@@ -1,14 +1,18 @@
 #include "records/OrderTotals.h"
 
+#include <cmath>
+
 #include "foundation/qelString.h"
 #include "records/OrderDetail.h"
+#include "records/qelRecordValues.h"
 
 OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
                                double surcharge) {
     OrderTotals t;
     for (const OrderDetail& line : lines) {
+        // Every line counts, one priced zero or below too (with no tax or
+        // discount), as the ticket and the receipt show it.
         double gross = line.grossAmount();
-        if (!(gross > 0.0)) continue;
         LineAmounts a = line.lineAmounts();
         double lineTax = a.tax1 + a.tax2 + a.tax3;
         // A VAT-included price holds its VAT: the net part is the subtotal.
@@ -25,4 +29,49 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
     t.surcharge = surcharge;
     t.total = t.subtotal + t.tax + t.tip + t.surcharge - t.discount;
     return t;
+}
+
+namespace {
+
+// Rounds the line's three taxes to cents each; the cents they make, negative
+// on a RETURN line.
+int64_t roundLineTaxes(OrderDetail& line, const LineAmounts& a) {
+    line.Tax1Amount = roundToDecimals(a.tax1, 2);
+    line.Tax2Amount = roundToDecimals(a.tax2, 2);
+    line.Tax3Amount = roundToDecimals(a.tax3, 2);
+    const int64_t cents = qelRecordValues::cents(line.Tax1Amount) + qelRecordValues::cents(line.Tax2Amount) +
+                          qelRecordValues::cents(line.Tax3Amount);
+    return line.isReturn() ? -cents : cents;
+}
+
+// The largest of the line's three tax amounts, the first of equals.
+double& largestTaxAmount(OrderDetail& line) {
+    double* largest = &line.Tax1Amount;
+    for (double* amount : {&line.Tax2Amount, &line.Tax3Amount})
+        if (std::fabs(*amount) > std::fabs(*largest)) largest = amount;
+    return *largest;
+}
+
+}  // namespace
+
+void allocateLineTaxes(std::vector<OrderDetail>& lines) {
+    if (lines.empty()) return;
+    const int64_t orderTax = qelRecordValues::cents(computeOrderTotals(lines, 0.0, false, 0.0).tax);
+    int64_t stored = 0;
+    size_t largest = 0;
+    double largestTax = -1.0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const LineAmounts a = lines[i].lineAmounts();
+        stored += roundLineTaxes(lines[i], a);
+        const double tax = std::fabs(a.tax1 + a.tax2 + a.tax3);
+        if (tax > largestTax) {
+            largestTax = tax;
+            largest = i;
+        }
+    }
+    const int64_t difference = orderTax - stored;
+    if (difference == 0) return;
+    OrderDetail& line = lines[largest];
+    double& target = largestTaxAmount(line);
+    target = static_cast<double>(qelRecordValues::cents(target) + (line.isReturn() ? -difference : difference)) / 100.0;
 }

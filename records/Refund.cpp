@@ -33,12 +33,16 @@ bool Refund::clear() {
     return true;
 }
 
-bool Refund::save(qelString& message) {
+bool Refund::save(qelString& message) { return saveFrom(2, message); }
+
+bool Refund::saveChange(qelString& message) { return saveFrom(1, message); }
+
+bool Refund::saveFrom(int64_t minimumCents, qelString& message) {
     if (!qelRecordValues::isValidDate(RefundDate)) {
         message = u"Refund date is invalid";
         return false;
     }
-    if (qelRecordValues::cents(RefundAmount) <= 1) {
+    if (qelRecordValues::cents(RefundAmount) < minimumCents) {
         message = u"Refund amount cannot be zero";
         return false;
     }

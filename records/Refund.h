@@ -3,6 +3,8 @@
 // Saving a refund raises the customer's balance; removing it takes the
 // amount off again, in the same transaction.
 
+#include <cstdint>
+
 #include "records/qelRecord.h"
 
 class Refund : public qelRecord<Refund> {
@@ -20,10 +22,14 @@ public:
     static const qelRecordTable<Refund>& table();
 
     bool clear();
+    // A refund as entered by hand: more than 0.01.
     bool save(qelString& message);
+    // The change handed back on a sale: any amount above zero, a cent too.
+    bool saveChange(qelString& message);
     static bool remove(const qelString& key);
     static bool remove(const qelString& key, qelString& message);
 
 private:
+    bool saveFrom(int64_t minimumCents, qelString& message);
     bool writeRow(qelString& message);
 };

@@ -20,7 +20,7 @@ qelString endStamp(const CashierShift& shift) {
 }
 
 // A stamp of 17 digits; a shorter one is padded with fill.
-qelString stamp(qelString text, char16_t fill) {
+qelString stampOf(qelString text, char16_t fill) {
     while (text.length() < 17) text.appendChar(fill);
     return text;
 }
@@ -33,16 +33,24 @@ bool sumOf(const qelString& sql, const qelSqlParams& params, double& sum) {
     return !cursor.HasError();
 }
 
-// The cash amounts of a table that the person wrote between two values of
-// a column.
-bool sumCash(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* when,
+// The cash amounts of a table that the person wrote within the shift (by
+// the rows' time stamps), and, when a date column is named, dated within
+// the shift's days too.
+bool sumCash(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* dateColumn,
              const qelString& personId, const qelString& from, const qelString& to, double& sum) {
-    const qelString sql = qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) +
-                          u" WHERE " + q(person) + u" = ? AND " + q(when) + u" >= ? AND " + q(when) +
-                          u" <= ? AND UPPER(" + q(u"PaymentType") + u") = ?";
+    const qelString stamp = q(u"updatedatetime");
+    qelString sql = qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) + u" WHERE " +
+                    q(person) + u" = ? AND " + stamp + u" >= ? AND " + stamp + u" <= ? AND UPPER(" +
+                    q(u"PaymentType") + u") = ?";
     qelString cash = PaymentMethod::typeCash();
-    return sumOf(sql, {qelSqlValue(personId), qelSqlValue(from), qelSqlValue(to), qelSqlValue(cash.makeUpper())},
-                 sum);
+    qelSqlParams params{qelSqlValue(personId), qelSqlValue(stampOf(from, u'0')), qelSqlValue(stampOf(to, u'9')),
+                        qelSqlValue(cash.makeUpper())};
+    if (dateColumn) {
+        sql += qelString(u" AND ") + q(dateColumn) + u" >= ? AND " + q(dateColumn) + u" <= ?";
+        params.push_back(qelSqlValue(from.left(8)));
+        params.push_back(qelSqlValue(to.left(8)));
+    }
+    return sumOf(sql, params, sum);
 }
 
 }  // namespace
@@ -57,10 +65,10 @@ bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings) {
         else takings.otherNonCashPayments += t.amount;
     }
     const qelString end = endStamp(shift);
-    const bool refunds = sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", u"updatedatetime",
-                                 shift.EmployeeID, stamp(shift.InDateTime, u'0'), stamp(end, u'9'),
-                                 takings.cashRefunds);
+    const bool refunds = sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
+                                 shift.InDateTime, end, takings.cashRefunds);
+    // A paid-out dated before the shift's first day was paid before it.
     const bool paidouts = sumCash(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
-                                  shift.EmployeeID, shift.InDateTime.left(8), end.left(8), takings.cashPaidouts);
+                                  shift.EmployeeID, shift.InDateTime, end, takings.cashPaidouts);
     return payments && refunds && paidouts;
 }

@@ -3,8 +3,8 @@
 // employee wrote from the shift's start to its close (to now while it is
 // open), found by their time stamps, the shift's first day included; the
 // built-in administrator's shift counts the administrator's rows only.
-// Expenses count by their payment date, from the shift's first day to its
-// last, for the employee who paid them.
+// Expenses count for the employee who paid them, written within the shift
+// and dated within its days (one dated earlier was paid out before).
 
 #include "records/CashierShift.h"
 

@@ -234,6 +234,6 @@ private:
     qelString paymentTermOfCustomer() const;
     bool allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows, double& change);
     bool rentalForWalkIn() const;
-    bool printAndMarkKitchen();
+    void sendToKitchen();
     bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change);
 };

@@ -22,7 +22,7 @@ namespace {
 constexpr int yes = 1;
 constexpr int yesNo = 5;
 
-bool isGiftCard(const qelString& sku) { return sku.equalsNoCaseCStr(u"giftcard"); }
+bool isGiftCard(const qelString& sku) { return OrderDetail::isGiftCertificateSku(sku); }
 
 }  // namespace
 

@@ -138,15 +138,16 @@ qelString App_SaleDialog::paymentTermOfCustomer() const {
     return customer.PaymentTerm;
 }
 
-// The excess of the payments over the total goes out as a tip and change;
-// false when it cannot be given out (nothing is saved then).
+// The payment rows to store, and the excess of the payments over the total
+// given out as a tip and change (never in the wholesale edition); false when
+// it cannot be given out (nothing is saved then).
 bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows,
                                          double& change) {
     change = 0.0;
+    const double paid = getPaymentsTotal(rows);
     if (isWholesale()) return true;
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
-    const double paid = getPaymentsTotal(rows);
     if (qelRecordValues::cents(roundToDecimals(paid - total, 2)) < 1) return true;
     SalePayments* screens = getSalePayments();
     double tipAmount = 0.0, refund = 0.0;
@@ -184,17 +185,20 @@ bool App_SaleDialog::rentalForWalkIn() const {
     return false;
 }
 
-// The units not yet sent go to the kitchen (restaurant edition); the order's
-// lines count as sent only when the ticket printed.
-bool App_SaleDialog::printAndMarkKitchen() {
-    if (App_Software::getInstance().isRestaurant() && !cart.printKitchenTicket()) {
+// The units not yet sent go to the kitchen (restaurant edition) once the
+// order is stored, so that the ticket carries its number; the stored lines
+// count as sent only when the ticket printed.
+void App_SaleDialog::sendToKitchen() {
+    cart.setOrderNumber(order.getNativeId());
+    if (!cart.printKitchenTicket()) {
         showErrorMessage(u"The kitchen ticket could not be printed; no item of this order is marked as sent to the "
                          u"kitchen",
                          u"Kitchen ticket not printed");
-        return false;
+        return;
     }
-    order.markAllLinesPrintedToKitchen();
-    return true;
+    qelString message;
+    if (!OrderHeader::markLinesPrintedToKitchen(order.getUid(), message))
+        showErrorMessage(message, u"Kitchen ticket not marked as sent");
 }
 
 // The order with its payments, its settled status and the change handed
@@ -224,7 +228,7 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
             refund.PaymentType = u"Cash";
             refund.RefundAmount = roundToDecimals(change, 2);
             refund.Note = u"Change Amount";
-            stored = refund.save(message);
+            stored = refund.saveChange(message);
         }
         if (stored && transaction.commit(message)) {
             order = work;
@@ -270,7 +274,9 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
-    printAndMarkKitchen();
+    const bool kitchen = App_Software::getInstance().isRestaurant();
+    // Without a kitchen every line counts as sent.
+    if (!kitchen) order.markAllLinesPrintedToKitchen();
     order.ReferenceID = referenceId;
     order.ReferenceType = referenceType;
     if (order.getUid().isEmpty()) {
@@ -283,6 +289,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
+    if (kitchen) sendToKitchen();
     // A sale paid in full may open the cash drawer.
     if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))
         screens->salePaidInFull(this);

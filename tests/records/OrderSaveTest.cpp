@@ -1,6 +1,7 @@
 // The order model against the database: what a save, a re-save, a void and
 // a failed save leave in the tables, checked in the tables themselves.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -262,6 +263,50 @@ TEST_P(OrderSaveTest, FractionalQuantitiesAndExactRatesSurviveAReload) {
     ASSERT_TRUE(save(loaded, loaded.payments)) << lastMessage;
     EXPECT_DOUBLE_EQ(loaded.OrderTotal, 2721.88);
     EXPECT_DOUBLE_EQ(balance(alice), 2721.88);
+}
+
+// Each line's taxes rounded on their own would miss the order's tax by a
+// cent; the stored taxes add up to it, the cent on the largest tax of the
+// line with the largest tax.
+TEST_P(OrderSaveTest, StoredLineTaxesAddUpToTheOrdersTax) {
+    struct Line {
+        const char* type;
+        double price, rate1, rate2;
+    };
+    const struct {
+        const char* what;
+        std::vector<Line> lines;
+        const char* stored;
+    } cases[] = {
+        {"a cent short", {{"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0}, {"SALE", 5, 8.25, 0}},
+         "0.08+0.00 0.08+0.00 0.08+0.00 0.42+0.00"},
+        {"a cent over, two rates, a return", {{"SALE", 3, 6.25, 1.3}, {"RETURN", 1, 6.25, 1.3}},
+         "0.18+0.04 0.06+0.01"},
+        {"the return has the largest tax", {{"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0},
+                                            {"RETURN", 4, 8.25, 0}},
+         "0.08+0.00 0.08+0.00 0.08+0.00 0.32+0.00"},
+    };
+    for (const auto& c : cases) {
+        OrderHeader order;
+        order.CustomerID = alice;
+        for (const Line& l : c.lines)
+            order.addLine(widget, q("W1"), qelString(), qelString(), q("Widget"), 1, l.price, qelString(), l.rate1,
+                          l.rate2, 0, 0, false, qelString(), false, false, qelString(), q(l.type), qelString());
+        ASSERT_TRUE(save(order, {})) << lastMessage;
+        OrderHeader loaded;
+        ASSERT_TRUE(loaded.loadByUid(order.getUid()));
+        std::string stored;
+        int64_t sum = 0;
+        for (const OrderDetail& line : loaded.lines) {
+            EXPECT_EQ(line.Tax3Amount, 0.0);
+            stored += (stored.empty() ? "" : " ") + qelString::fromDouble(line.Tax1Amount, 2).toUtf8() + "+" +
+                      qelString::fromDouble(line.Tax2Amount, 2).toUtf8();
+            const int64_t cents = std::llround(line.Tax1Amount * 100) + std::llround(line.Tax2Amount * 100);
+            sum += line.isReturn() ? -cents : cents;
+        }
+        EXPECT_EQ(stored, c.stored) << c.what;
+        EXPECT_EQ(sum, std::llround(loaded.totals().tax * 100)) << c.what;
+    }
 }
 
 TEST_P(OrderSaveTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {

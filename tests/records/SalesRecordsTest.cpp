@@ -92,6 +92,14 @@ TEST_P(SalesRecordsTest, RefundsMoveTheBalanceAndTakeItBackOnRemove) {
     walkIn.RefundAmount = 3;
     ASSERT_TRUE(walkIn.save(message));
     EXPECT_EQ(count("Refund"), 1);
+    // Change handed back on a sale may be a single cent, never nothing.
+    Refund change;
+    change.RefundAmount = 0.004;
+    EXPECT_FALSE(change.saveChange(message));
+    EXPECT_EQ(ascii(message), "Refund amount cannot be zero");
+    change.RefundAmount = 0.01;
+    ASSERT_TRUE(change.saveChange(message)) << ascii(message);
+    EXPECT_EQ(count("Refund"), 2);
 }
 
 TEST_P(SalesRecordsTest, PaymentsMoveTheBalanceAndKeepNoCardNumber) {

@@ -3,6 +3,9 @@
 // cashier and of others, and the shift closed with figures computed by
 // hand.
 
+#include <chrono>
+#include <thread>
+
 #include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
 #include "app/payments/ShiftTakings.h"
@@ -231,6 +234,38 @@ TEST_F(CashierShiftTest, TheAdministratorsShiftCountsOnlyTheAdministratorsTaking
     ASSERT_TRUE(computeShiftTakings(shift, takings));
     EXPECT_DOUBLE_EQ(takings.cashPayments, 7);
     EXPECT_DOUBLE_EQ(takings.cashRefunds, 2);
+}
+
+// Two shifts of one cashier on one day: each counts the cash refunds and
+// paid-outs written between its own start and end, not the whole day's.
+TEST_F(CashierShiftTest, TwoShiftsOnOneDayCountOnlyTheRefundsAndPaidoutsOfTheirOwnHours) {
+    qelString today;
+    getTodayDate(today);
+    auto stampNow = [](qelString& stamp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        getNowStampMillis(stamp);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    CashierShift morning;
+    morning.EmployeeID = ann;
+    stampNow(morning.InDateTime);
+    refund("Cash", 5, ann);
+    expense("Cash", 20, ann, today);
+    stampNow(morning.OutDateTime);
+    morning.IsCheckedOut = true;
+    CashierShift afternoon;
+    afternoon.EmployeeID = ann;
+    afternoon.IsCheckedOut = false;
+    stampNow(afternoon.InDateTime);
+    refund("Cash", 3, ann);
+    expense("Cash", 7, ann, today);
+    ShiftTakings first, second;
+    ASSERT_TRUE(computeShiftTakings(morning, first));
+    ASSERT_TRUE(computeShiftTakings(afternoon, second));
+    EXPECT_DOUBLE_EQ(first.cashRefunds, 5);
+    EXPECT_DOUBLE_EQ(first.cashPaidouts, 20);
+    EXPECT_DOUBLE_EQ(second.cashRefunds, 3);
+    EXPECT_DOUBLE_EQ(second.cashPaidouts, 7);
 }
 
 TEST_F(CashierShiftTest, ClosingWithoutAnOpenShiftSaysSo) {

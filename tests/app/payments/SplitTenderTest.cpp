@@ -163,6 +163,33 @@ TEST_F(SplitTenderTest, ADoubleClickTakesATenderForTheRowAndFullPaymentIsEnforce
     EXPECT_NEAR(paid, 42.30, 0.001);
 }
 
+// With full payment required a tender one cent short is refused; the
+// whole amount, or a cent short when full payment is not required, is taken.
+TEST_F(SplitTenderTest, FullPaymentRefusesATenderOneCentShort) {
+    const struct {
+        double given;
+        bool inFull;
+        int result;
+    } cases[] = {{42.29, true, 0}, {42.30, true, 1}, {42.29, false, 1}};
+    for (const auto& c : cases) {
+        boxes.clear();
+        int result = -1;
+        split(
+            42.30, {tender("Cash", c.given)}, c.inFull,
+            [&](App_OrderPaymentsDialog& d) {
+                if (!c.result) answerBox();
+                clickOn(d, d.saveButton);
+                if (isOpen(d)) clickOn(d, d.cancelButton);
+            },
+            &result);
+        EXPECT_EQ(result, c.result) << c.given << (c.inFull ? " in full" : "");
+        EXPECT_EQ(boxes.size(), c.result ? 0u : 1u) << c.given;
+        if (!c.result && !boxes.empty()) {
+            EXPECT_EQ(boxes[0].text, u"Balance must be fully paid");
+        }
+    }
+}
+
 TEST_F(SplitTenderTest, ClearingATenderAsksFirstAndKeepsItsReference) {
     std::vector<std::string> after;
     split(50, {tender("Check", 50, "777")}, false, [&](App_OrderPaymentsDialog& d) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "tests/print/PrintTestSupport.h"
 #include "tests/ui/tables/TableTestSupport.h"
 
 using namespace dialogTests;
@@ -14,7 +15,7 @@ using tableTests::MouseRecorder;
 
 namespace {
 
-class CartTicketTest : public DialogHostTest {
+class CartTicketTest : public printTests::PrintHostTest {
 protected:
     explicit CartTicketTest(int width = 460, int height = 420) {
         host.setSize(width + 40, height + 40);
@@ -82,6 +83,36 @@ TEST_F(CartTicketTest, APaintShowsTheOrderItsLinesAndTotals) {
         const qelRect sel = line(0).rowRect;
         EXPECT_EQ(rgb(pixel(sel.x + 3, sel.y + sel.height / 2)), rgb(defaultSelectionBackgroundColor()));
     });
+}
+
+// The ticket drawn on a page and read back: its TOTAL row holds the tip and
+// the surcharge with the lines' amounts and tax.
+TEST_F(CartTicketTest, TheTotalRowHoldsTheTipAndTheSurcharge) {
+    const int drill = add(u"Drill", 1, 100);
+    cart.setLineTaxInfo(drill, 0, 0, 0, 8, 0, 0);
+    cart.setTip(15, 1, qelString(u"E2"));
+    qelString message;
+    ASSERT_TRUE(cart.setSurcharge(2, message));
+    const std::string pdf = outputPath("ticket.pdf");
+    run([&] {
+        qelPrinter page;
+        ASSERT_TRUE(startOnFile(page, pdf));
+        qelRect area;
+        ASSERT_TRUE(page.getPageRect(area, 10, 10, 10, 10));
+        cart.paint(&page, area);
+        page.endPage();
+        page.endDocument();
+    });
+    std::vector<std::string> rows;
+    for (const std::string& line : printTests::linesOf(printTests::pdfText(pdf))) {
+        std::string words;
+        for (char ch : line)
+            if (ch != ' ' || (!words.empty() && words.back() != ' ')) words += ch;
+        for (const char* label : {"SUBTOTAL:", "TAX:", "TIP AMOUNT", "SURCHARGE:", "TOTAL:"})
+            if (words.rfind(label, 0) == 0) rows.push_back(words);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"SUBTOTAL: 100.00", "TAX: 8.00", "SURCHARGE: 2.00",
+                                              "TIP AMOUNT (15%): 16.20", "TOTAL: 126.20"}));
 }
 
 TEST_F(CartTicketTest, PlusMinusAndDeleteStepAndRemoveAndTellTheScreen) {

@@ -117,6 +117,44 @@ TEST_P(OneTotalTest, TicketPaymentSaveReloadAndReceiptShareOneTotal) {
     expectSame(ticketTotals(receipt), ticket, "the receipt's cart");
 }
 
+// A free bag and a coupon line of -2.50 are shown on the ticket with their
+// amounts: the subtotal adds them like every other row, everywhere.
+TEST_P(OneTotalTest, LinesPricedZeroOrBelowCountOnTheTicketTheOrderAndTheReceipt) {
+    qelString alice = customer("Alice");
+    qelString mug = product("M1", "10");
+    qelRestaurantSalesReceipt cart;
+    int m = cart.addLine(q("SALE"), 2, q("Mug"), 6, 0);
+    cart.setLineProductId(m, mug);
+    cart.setLineTaxInfo(m, 0, 0, 0, 8, 0, 0);
+    int bag = cart.addLine(q("SALE"), 1, q("Bag"), 0, 0);
+    cart.setLineTaxInfo(bag, 0, 0, 0, 8, 0, 0);
+    int coupon = cart.addLine(q("SALE"), 1, q("Coupon"), -2.50, 0);
+    cart.setLineTaxInfo(coupon, 0, 0, 0, 8, 0, 0);
+
+    const OrderTotals ticket = ticketTotals(cart);
+    double rows = 0;
+    for (const qelReceiptLine& line : cart.getLines()) rows += line.quantity * line.unitPrice;
+    EXPECT_EQ(ticket.subtotal, rows) << "the ticket's rows add up to its subtotal";
+    EXPECT_EQ(ticket.subtotal, 9.50);
+    EXPECT_EQ(ticket.tax, 0.96) << "no tax on the lines priced zero or below";
+    EXPECT_NEAR(ticket.total, 10.46, 1e-9);
+
+    OrderHeader order;
+    copyCart(cart, alice, order);
+    expectSame(modelTotals(order), ticket, "the order model");
+    qelString message;
+    ASSERT_TRUE(order.save(std::vector<OrderPayment>{}, true, message)) << message.toUtf8();
+    EXPECT_EQ(number("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", order.qeluid), 10.46);
+    EXPECT_DOUBLE_EQ(balance(alice), 10.46);
+
+    OrderHeader loaded;
+    ASSERT_TRUE(loaded.loadByUid(order.qeluid));
+    expectSame(modelTotals(loaded), ticket, "the reloaded order");
+    qelRestaurantSalesReceipt receipt;
+    fillFromOrder(loaded, receipt);
+    expectSame(ticketTotals(receipt), ticket, "the receipt's cart");
+}
+
 RECORDS_TEST_BACKENDS(OneTotalTest);
 
 }  // namespace

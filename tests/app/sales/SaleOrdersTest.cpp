@@ -227,6 +227,7 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
             double price = 0;
             d.cart.getLineUnitPrice(0, price);
             EXPECT_DOUBLE_EQ(price, 25.00) << "priced at the certificate's purchase value";
+            EXPECT_NEAR(cartTotal(d), 25.00, 1e-9) << "stored value carries no sales tax";
             EXPECT_TRUE(spendable()) << "not on a stored order yet";
             press(d, App_SaleDialog::SaveCommand);
         },
@@ -237,12 +238,18 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
 
     App_SaleDialog paying{qelString()};
     runOrder(paying, screen.savedOrderId, [&](App_SaleDialog& d) {
-        // The gift certificate product is taxed as any product on the rates.
-        tender.tenders = {27.00};
+        // Whatever the store's rates, the certificate sells at its value:
+        // the tax is paid on what it is spent on.
+        EXPECT_NEAR(cartTotal(d), 25.00, 1e-9);
+        tender.tenders = {25.00};
         answerBox(noButton);
         press(d, App_SaleDialog::PayCommand);
     });
+    EXPECT_EQ(tender.allocationsAsked, 0) << "paid exactly";
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT OrderTotal FROM OrderHeader")), 25.00);
+    EXPECT_EQ(scalar("SELECT IsTaxExempt FROM OrderDetail"), "Y");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Tax1Amount + Tax2Amount + Tax3Amount FROM OrderDetail")), 0.0);
     EXPECT_TRUE(spendable());
 
     // A certificate issued on a sale that is then discarded goes with it.

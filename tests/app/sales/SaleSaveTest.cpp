@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "foundation/App_Software.h"
 #include "records/SaveFaults.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
@@ -42,6 +43,10 @@ protected:
         s += "balance=" + scalar("SELECT SUM(Balance) FROM Customer") + " ";
         s += "settled=" + scalar("SELECT COUNT(*) FROM OrderHeader WHERE OrderStatus = 'Settled'");
         return s;
+    }
+    // An amount the database answers (0 when there is none).
+    double amount(const std::string& sql, const qelSqlParams& params = {}) {
+        return qelString::fromUtf8(scalar(sql, params)).toDouble();
     }
     // A drill and a hex key set on the ticket: 102.49 + 8 % = 110.69.
     static void ringUp(App_SaleDialog& d) {
@@ -110,7 +115,7 @@ TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndS
     EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), "110.69");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail WHERE OrderID = ?", key), "2");
     EXPECT_EQ(scalar("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?", key), "110.69");
-    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)})), 0.0)
+    EXPECT_DOUBLE_EQ(amount("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)}), 0.0)
         << "the sale and its payment leave the customer's balance as it was";
 }
 
@@ -180,6 +185,96 @@ TEST_P(SaleSaveTest, ChangeHandedBackIsARefundAndACancelledOverPaymentSavesNothi
     EXPECT_EQ(scalar("SELECT PaymentType FROM Refund WHERE OrderID = ?", key), "Cash");
     EXPECT_EQ(scalar("SELECT Note FROM Refund WHERE OrderID = ?", key), "Change Amount");
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+}
+
+// 9.25 + 8 % = 9.99 paid with 10.00: the cent of change is given back and
+// stored with the sale (a refund typed by hand still needs more than 0.01).
+TEST_P(SaleSaveTest, AChangeOfOneCentIsGivenBackAndStoredWithTheSale) {
+    addProduct(u"GL-9", u"Work Gloves", 9.25);
+    tender.tenders = {10.00};
+    App_SaleDialog screen{customer};
+    const int result = runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            scan(d, u"GL-9");
+            ASSERT_NEAR(cartTotal(d), 9.99, 0.001);
+            answerBox();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+        },
+        customer);
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Change amount = 0.01");
+    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_DOUBLE_EQ(amount("SELECT PaymentAmount FROM OrderPayment WHERE OrderID = ?", key), 10.00);
+    EXPECT_DOUBLE_EQ(amount("SELECT RefundAmount FROM Refund WHERE OrderID = ?", key), 0.01);
+    EXPECT_DOUBLE_EQ(amount("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)}), 0.0);
+}
+
+// A second Pay after a part payment asks the split tender for the order's
+// total (its grid holds the earlier tender); an over-payment given out as
+// a tip and change books only the change as the refund.
+TEST_P(SaleSaveTest, PayAsksForTheTotalAndATipTakenFromTheOverPaymentIsNoRefund) {
+    tender.tenders = {50.00, 70.00};
+    tender.tipShare = 2.00;
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            answerBox();
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_EQ(str(d.balanceText.getText()), u"60.69") << "the part payment stands";
+            answerBox();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+        },
+        customer);
+    EXPECT_EQ(tender.amountsAsked, (std::vector<double>{110.69, 110.69}));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"You must pay the balance of 60.69 before you may settle this order");
+    EXPECT_EQ(boxes[1].text, u"Change amount = 7.31");
+    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+    EXPECT_DOUBLE_EQ(amount("SELECT RefundAmount FROM Refund WHERE OrderID = ?", key), 7.31);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund"), "1");
+    EXPECT_DOUBLE_EQ(amount("SELECT GratuityAmount FROM OrderHeader WHERE qeluid = ?", key), 2.00);
+    EXPECT_DOUBLE_EQ(amount("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), 112.69);
+    EXPECT_DOUBLE_EQ(amount("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)}), 0.0)
+        << "total, payments and change leave the customer owing nothing";
+}
+
+// The wholesale edition saves a payment without settling and keeps the
+// order on screen; Settle Order then finds it paid.
+TEST_P(SaleSaveTest, AWholesaleSaleStoresItsPaymentAndSettlesLater) {
+    struct Wholesale {
+        Wholesale() { App_Software::getInstance().setEdition(u"QoWholesale"); }
+        ~Wholesale() { configureEdition(); }
+    } edition;
+    tender.tenders = {110.69};
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            press(d, App_SaleDialog::PayCommand);
+            ASSERT_TRUE(isOpen(d)) << "the order stays on screen";
+            const qelSqlParams key{qelSqlValue(d.savedOrderId)};
+            EXPECT_DOUBLE_EQ(amount("SELECT PaymentAmount FROM OrderPayment WHERE OrderID = ?", key),
+                             110.69);
+            EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "New");
+            answerBox(noButton);
+            press(d, App_SaleDialog::SettleCommand);
+            EXPECT_FALSE(isOpen(d));
+        },
+        customer);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Print receipt now?");
+    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE OrderID = ?", key), "1");
+    EXPECT_EQ(tender.allocationsAsked, 0);
 }
 
 TEST_P(SaleSaveTest, AFailureAtAnyStepOfTheSaveLeavesTheDatabaseAsItWas) {

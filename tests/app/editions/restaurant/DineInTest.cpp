@@ -87,6 +87,12 @@ TEST_P(DineInTest, TableSevenIsSeatedSentToTheKitchenFulfilledOnTwoScreensPaidAn
     EXPECT_EQ(seated.GuestCount, 2);
     const std::string ticketText = pdfText(ticket);
     EXPECT_NE(ticketText.find("Table: 7"), std::string::npos) << ticketText;
+    OrderHeader stored;
+    ASSERT_TRUE(stored.loadByUid(orderId));
+    EXPECT_NE(ticketText.find("Order Number: " + ascii(stored.NativeID)), std::string::npos)
+        << "the ticket names the stored order\n" << ticketText;
+    for (const OrderDetail& line : stored.lines)
+        EXPECT_EQ(line.OrderQuantityPrintedToKitchen, line.OrderQuantity) << "stored as sent to the kitchen";
     EXPECT_NE(ticketText.find("Burger"), std::string::npos) << ticketText;
     EXPECT_NE(ticketText.find("Soup"), std::string::npos) << ticketText;
 
