@@ -119,3 +119,18 @@ firstLogin() {
   xdotool key Return
   waitFor '^Change Password$' gone
 }
+
+# The program's print dialog, open on its own: printed to the file (its "Print
+# to file" is checked while no printer is there), which must then appear.
+printToFile() {
+  waitFor '^Print$'
+  xdotool mousemove 640 563 click 1
+  sleep 0.5
+  xdotool type --delay 20 "$1"
+  xdotool mousemove 677 647 click 1
+  for _ in $(seq 1 100); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "nothing was printed to $1"
+}

@@ -2,8 +2,11 @@
 
 #include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
+#include "app/payments/CardAuthorization.h"
 #include "app/payments/CashDrawer.h"
+#include "app/payments/PaymentGatewayBase.h"
 #include "app/payments/App_OverPaymentAllocationDialog.h"
+#include "records/PaymentMethod.h"
 #include "records/qelRecordValues.h"
 
 bool App_SalePayments::collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
@@ -37,4 +40,12 @@ void App_SalePayments::salePaidInFull(qelComponent*) {
     // A drawer on the receipt printer opens with the sale's receipt.
     if (readDrawerSettings(settings) && !settings.onReceiptPrinter && settings.openOnPaid)
         openCashDrawerWith(settings, qelString(), u"Sale paid");
+}
+
+bool App_SalePayments::giveBackPayment(qelComponent* parent, const PaymentEntry& payment, qelString& message) {
+    if (!payment.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard())) return true;
+    // A card taken without the gateway has nothing there to give back.
+    if (giveBackCard(parent, payment) != PaymentGatewayBase::reversalFailed) return true;
+    message = u"The card payment could not be given back at the gateway";
+    return false;
 }

@@ -16,4 +16,6 @@ public:
     bool takePayment(qelComponent* parent, double balance, PaymentEntry& entry) override;
     // Opens the cash drawer when its settings ask for it.
     void salePaidInFull(qelComponent* parent) override;
+    // A card through its gateway's void, or its credit once settled.
+    bool giveBackPayment(qelComponent* parent, const PaymentEntry& payment, qelString& message) override;
 };

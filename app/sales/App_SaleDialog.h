@@ -110,6 +110,7 @@ public:
     // 1 to go on, 0 to stay.
     int confirmSaveChanges();
     bool voidOrder(const qelString& orderKey);
+    bool voidPaidOrder(const qelString& orderKey, qelString& message);
     // The receipt of a stored order, from the database alone.
     static void printReceipt(qelComponent* parent, const qelString& orderKey);
 

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "app/sales/SalePayments.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
 #include "db/qelDatabase.h"
@@ -19,6 +20,7 @@
 #include "records/FloorLayoutItem.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderPayment.h"
+#include "records/OrderVoid.h"
 #include "records/QuoteHeader.h"
 #include "records/SaleLookups.h"
 #include "records/qelRecordStore.h"
@@ -299,11 +301,16 @@ bool App_SaleDialog::loadQuoteAsOrder(const qelString& quoteKey) {
 bool App_SaleDialog::voidOrder(const qelString& orderKey) {
     double paid = 0.0;
     OrderHeader::sumPayments(orderKey, paid);
-    // Voiding a paid order gives money back: it needs the refunds right.
-    if (roundToDecimals(paid, 2) > 0.0 && !hasRight(&EmployeePermissions::EditRefunds)) return false;
-    if (askQuestion(u"Are you sure you want to void this sale?", u"Confirm Void", yesNo) != yes) return false;
+    // Voiding a paid order gives the money back: it needs the refunds right.
+    const bool paidOrder = roundToDecimals(paid, 2) > 0.0;
+    if (paidOrder && !hasRight(&EmployeePermissions::EditRefunds)) return false;
+    if (askQuestion(paidOrder ? u"Are you sure you want to void this sale and refund its payments?"
+                              : u"Are you sure you want to void this sale?",
+                    u"Confirm Void", yesNo) != yes)
+        return false;
     qelString message;
-    if (!OrderHeader::voidOrder(orderKey, message)) {
+    const bool voided = paidOrder ? voidPaidOrder(orderKey, message) : OrderHeader::voidOrder(orderKey, message);
+    if (!voided) {
         showErrorMessage(message.isEmpty() ? qelString(u"The sale could not be voided") : message,
                          u"Cannot void this sale");
         return false;
@@ -313,6 +320,18 @@ bool App_SaleDialog::voidOrder(const qelString& orderKey) {
     clearOrder();
     refreshControlStates();
     return true;
+}
+
+// Each payment refunded by its own tender, a card's at its gateway, and the
+// order voided: all of it or nothing.
+bool App_SaleDialog::voidPaidOrder(const qelString& orderKey, qelString& message) {
+    SalePayments* screens = getSalePayments();
+    return voidOrderRefundingPayments(orderKey, getApplication().getUserId(),
+                                      [this, screens](const OrderPayment& payment, qelString& reason) {
+                                          return screens ? screens->giveBackPayment(this, payment, reason)
+                                                         : SalePayments::giveBackWithoutScreens(payment, reason);
+                                      },
+                                      message);
 }
 
 // --- the receipt of a stored order ---

@@ -38,6 +38,21 @@ public:
     // The sale was saved and is fully paid: the cash drawer opens when the
     // store set it up so. Nothing by default.
     virtual void salePaidInFull(qelComponent* parent) { (void)parent; }
+
+    // Gives a payment's money back outside the database as its order is
+    // voided: a card at its gateway. True when it was given back or its
+    // tender needs nothing outside (the cash, the check); false with the
+    // reason in message. Without the payment screens a card's transaction
+    // cannot be given back.
+    virtual bool giveBackPayment(qelComponent* parent, const PaymentEntry& payment, qelString& message) {
+        (void)parent;
+        return giveBackWithoutScreens(payment, message);
+    }
+    static bool giveBackWithoutScreens(const PaymentEntry& payment, qelString& message) {
+        if (payment.GatewayTransactionID.isEmpty()) return true;
+        message = u"The card payment cannot be given back on this till";
+        return false;
+    }
 };
 
 // Not owned; null removes it.

@@ -33,14 +33,18 @@
 namespace {
 
 // What the edition's settings file sets beside the connection: the login
-// settings of section "Security" and the on-screen keyboard of touch
-// terminals ("OnScreenKeyboard=Y" in section "Settings").
+// settings of section "Security", and in section "Settings" the on-screen
+// keyboard of touch terminals ("OnScreenKeyboard=Y") and order fulfilment
+// ("OrderFulfillment=Y": pick lists and shipments of orders).
 void applyProgramSettings(const qelString& settingsPath) {
     qelIniFile settings;
     if (!settings.load(settingsPath)) return;
     qelSecuritySettings::load(settings, settingsPath);
-    getApplication().setKeyboardEnabled(
-        settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y") ? 1 : 0);
+    const auto isOn = [&settings](const char16_t* name) {
+        return settings.getValue(u"Settings", name).equalsNoCaseCStr(u"Y") ? 1 : 0;
+    };
+    getApplication().setKeyboardEnabled(isOn(u"OnScreenKeyboard"));
+    App_Software::getInstance().setFulfillmentEnabled(isOn(u"OrderFulfillment"));
 }
 
 // The values SqlDialect may hold (SQLSERVER and DB2 both select SQL Server).

@@ -1,6 +1,6 @@
 // The sale screen's commands that change what a sale costs: the rights they
 // need, the discounts and surcharges they refuse, a promotion that the line
-// remembers, and voiding, which waits for the payments to be refunded.
+// remembers, and voiding, which refunds what was paid.
 
 #include "foundation/qelDateTime.h"
 #include "records/OrderHeader.h"
@@ -58,12 +58,7 @@ protected:
     }
     // A stored order of one drill with a payment of 50.00 towards it.
     qelString storePaidOrder() {
-        OrderHeader order;
-        order.CustomerID = customer;
-        order.OrderType = u"Pickup";
-        EXPECT_GE(order.addLine(drill.getUid(), drill.Sku, qelString(), generalCategory, drill.Name, 1, 89.99,
-                                qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
-                  0);
+        OrderHeader order = orderOfOne(drill, customer);
         PaymentEntry cash;
         cash.PaymentType = u"Cash";
         cash.PaymentAmount = 50.00;
@@ -260,24 +255,24 @@ TEST_F(SaleCommandsTest, AnAdministratorCreditsALineOfASettledSaleToAnEmployeeIn
               ascii(helper.getUid()));
 }
 
-TEST_F(SaleCommandsTest, AVoidIsRefusedWhilePaymentsStandAndSaysWhatToDo) {
+TEST_F(SaleCommandsTest, AVoidOfAPaidSaleAsksOnceAndRefundsWhatWasPaid) {
     const qelString key = storePaidOrder();
     App_SaleDialog screen{qelString()};
     run([&] {
         answer<App_SaleDialog>([&](App_SaleDialog& d) {
             EXPECT_EQ(str(d.getTitle()).rfind(u"Order Number: ", 0), 0u);
             answerBox(yesButton);
-            answerBox();
             press(d, App_SaleDialog::VoidCommand);
-            EXPECT_TRUE(isOpen(d));
             d.closeWithResult(0);
         });
         screen.showOrder(&host, key);
     });
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"Are you sure you want to void this sale?");
-    EXPECT_EQ(boxes[1].text, u"Refund the payments of this order before voiding it");
-    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}), "New");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Are you sure you want to void this sale and refund its payments?");
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}), "Voided");
+    EXPECT_EQ(scalar("SELECT PaymentType || ' ' || printf('%.2f', RefundAmount) FROM Refund WHERE OrderID = ?",
+                     {qelSqlValue(key)}),
+              "Cash 50.00");
 }
 
 }  // namespace

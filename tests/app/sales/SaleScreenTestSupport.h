@@ -31,6 +31,7 @@
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
+#include "ui/widgets/qelPickNumberDialog.h"
 
 namespace saletest {
 
@@ -169,6 +170,18 @@ protected:
         EXPECT_TRUE(p.save(message)) << ascii(message);
         return p;
     }
+    // A pickup order, not yet stored, of one unit of the product at its
+    // price and 8 % tax for the customer.
+    OrderHeader orderOfOne(const Product& product, const qelString& customerId) {
+        OrderHeader order;
+        order.CustomerID = customerId;
+        order.OrderType = u"Pickup";
+        EXPECT_GE(order.addLine(product.getUid(), product.Sku, qelString(), generalCategory, product.Name, 1,
+                                product.Price, qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(),
+                                u"SALE", qelString()),
+                  0);
+        return order;
+    }
     qelString addCustomer(const char16_t* first, const char16_t* last) {
         Customer c;
         c.FirstName = first;
@@ -209,6 +222,29 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no action button " << command;
+    }
+    // Presses the button of the sale screen's menu grid with the caption.
+    static bool pressMenuButton(App_SaleDialog& d, const char16_t* caption) {
+        d.productGrid.repaint();
+        for (const qelButtonGridItem& item : d.productGrid.items)
+            if (item.firstCaption() == caption) {
+                const qelRect r = item.screenRect;
+                clickIn(d, r.x + r.width / 2, r.y + r.height / 2);
+                return true;
+            }
+        return false;
+    }
+    // Orders the dish from the sale screen's menu (the category "General",
+    // then the dish); a restaurant line then asks for its seat: number 1.
+    void orderDish(App_SaleDialog& d, const char16_t* dish, bool asksSeat = true) {
+        pressMenuButton(d, u"General");
+        if (asksSeat) answer<qelPickNumberDialog>([](qelPickNumberDialog& picker) {
+            const qelRect r = picker.buttonGrid.items[0].screenRect;
+            clickIn(picker, r.x + r.width / 2, r.y + r.height / 2);
+            keyIn(picker, win32::VK_RETURN);
+        });
+        EXPECT_TRUE(pressMenuButton(d, dish)) << ascii(qelString(dish)) << " is not on the menu";
+        pressMenuButton(d, u"Back to Categories");
     }
     static double cartTotal(App_SaleDialog& d) {
         double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;

@@ -85,16 +85,8 @@ xdotool key Return
 waitFor '^Confirm printing$'
 sleep 0.3
 xdotool key Return
-waitFor '^Print$'
-click 640 563
 receipt="$work/receipt.pdf"
-xdotool type --delay 20 "$receipt"
-click 677 647
-for _ in $(seq 1 100); do
-  [ -s "$receipt" ] && break
-  sleep 0.1
-done
-[ -s "$receipt" ] || fail "no receipt was printed"
+printToFile "$receipt"
 pdftoppm -png -r 100 -f 1 -l 1 "$receipt" "$work/receipt-page"
 cp "$work/receipt-page-1.png" "$shots/xvfb-sale-receipt.png" 2>/dev/null ||
   cp "$work/receipt-page-01.png" "$shots/xvfb-sale-receipt.png"

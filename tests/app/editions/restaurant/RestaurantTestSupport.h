@@ -98,29 +98,6 @@ protected:
         for (int i = 0; i < 40; ++i) keyIn(w, win32::VK_BACK);
         typeIn(w, text);
     }
-    // Presses the button of the sale screen's menu grid with the caption.
-    static bool pressMenuButton(App_SaleDialog& d, const char16_t* caption) {
-        d.productGrid.repaint();
-        for (const qelButtonGridItem& item : d.productGrid.items)
-            if (item.firstCaption() == caption) {
-                const qelRect r = item.screenRect;
-                clickIn(d, r.x + r.width / 2, r.y + r.height / 2);
-                return true;
-            }
-        return false;
-    }
-    // Orders the dish from the sale screen's menu (the category "General",
-    // then the dish); a dine-in line then asks for its seat: number 1.
-    void orderDish(App_SaleDialog& d, const char16_t* dish, bool asksSeat = true) {
-        pressMenuButton(d, u"General");
-        if (asksSeat) answer<qelPickNumberDialog>([](qelPickNumberDialog& picker) {
-            const qelRect r = picker.buttonGrid.items[0].screenRect;
-            clickIn(picker, r.x + r.width / 2, r.y + r.height / 2);
-            keyIn(picker, win32::VK_RETURN);
-        });
-        EXPECT_TRUE(pressMenuButton(d, dish)) << ascii(qelString(dish)) << " is not on the menu";
-        pressMenuButton(d, u"Back to Categories");
-    }
     // Clicks the centre of a rectangle of the window.
     static void clickAt(qelWindow& w, const qelRect& r) { clickIn(w, r.x + r.width / 2, r.y + r.height / 2); }
     // The next two-value question is answered with the texts and OK.

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Order fulfilment on the real program, on a private X server without a
+# window manager. Without the setting the administration card has no pick
+# list; with "OrderFulfillment=Y" in [Settings] of the settings file, read at
+# the next start, "Print Picklist" and "Enter Picklist" open the fulfilment
+# screen and the report viewer lists the fulfilment reports: the unshipped
+# orders report is displayed and printed to a file, whose text is checked.
+# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or poppler is missing.
+set -u
+program="$1"
+shots="$2"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../xvfb-display.sh"
+requireTools Xvfb xdotool import xwininfo sqlite3 pdftotext
+
+fail() {
+  echo "$1"
+  cat "$work/out.log" 2>/dev/null
+  cat "$work/home/QoRentalLog.txt" 2>/dev/null
+  exit 1
+}
+
+startXvfb "$work" || fail "no X server"
+mkdir -p "$work/home" "$shots"
+db="$work/home/QoRental.db"
+settings="$work/home/QoRental.ini"
+start() {
+  QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+  programPid=$!
+  waitFor '^QoRental'
+  for _ in $(seq 1 300); do
+    [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
+    sleep 0.1
+  done
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+# The toolbar's "Settings": the administration card.
+settingsCard() { click 75 31; sleep 1; }
+printPicklist() { click 886 113; }
+enterPicklist() { click 886 184; }
+
+# The first start writes the default settings: no fulfilment.
+start
+firstLogin
+settingsCard
+shot xvfb-fulfilment-off
+printPicklist
+sleep 2
+[ -z "$(titled '^Order Fullfilment$')" ] || fail "the pick list opened without the setting"
+stopProgram || fail "no clean end of the first run"
+grep -q '^OrderFulfillment=' "$settings" && fail "the default settings name order fulfilment"
+
+# Switched on in the settings file, read at the next start.
+sed -i 's/^OnScreenKeyboard=N\r$/&\nOrderFulfillment=Y\r/' "$settings"
+grep -q '^OrderFulfillment=Y' "$settings" || fail "the setting could not be written: $(cat "$settings")"
+start
+xdotool type --delay 40 'Own-Secret-1'
+xdotool key Return
+sleep 2
+settingsCard
+shot xvfb-fulfilment-on
+for open in printPicklist enterPicklist; do
+  "$open"
+  waitFor '^Order Fullfilment$'
+  shot "xvfb-fulfilment-$open"
+  xdotool key Escape
+  waitFor '^Order Fullfilment$' gone
+done
+
+# "Reports" then its "Reports" item: the sixteenth report is the unshipped
+# orders, displayed and printed to a file.
+click 640 749
+click 570 794
+waitFor '^Reports$'
+click 92 53
+for _ in $(seq 1 15); do xdotool key Down; sleep 0.1; done
+click 1112 118
+sleep 1
+shot xvfb-fulfilment-report
+click 1123 952
+report="$work/unshipped.pdf"
+printToFile "$report"
+text="$(pdftotext -layout "$report" -)"
+for expected in "ORDER DATE" "CUSTOMER" "PRODUCT" "UN-SHIPPED QTY"; do
+  echo "$text" | grep -q -- "$expected" || fail "the unshipped orders report lacks \"$expected\": $text"
+done
+
+stopProgram || fail "no clean end"
+echo "order fulfilment switched on by its setting: pick lists and the unshipped orders report"
+exit 0
