@@ -104,6 +104,18 @@ waitForCount() {
   fail "timed out waiting for $1 windows ($2)"
 }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
+# Starts the program of an edition on $work/home and waits until its window
+# shows and its new database is built; the program's output goes to $work/out.log.
+startEdition() {
+  mkdir -p "$work/home"
+  QOPOS_EDITION="$1" QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+  programPid=$!
+  waitFor "^$1"
+  for _ in $(seq 1 300); do
+    [ "$(sqlite3 "$work/home/$1.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
+    sleep 0.1
+  done
+}
 
 # The first login of the built-in administrator: its password, then one of its own.
 firstLogin() {

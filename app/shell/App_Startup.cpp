@@ -8,6 +8,7 @@
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/ShellMessages.h"
+#include "app/shell/StartLock.h"
 #include "app/shell/TarvikPOSMainFrame.h"
 #include "app/shell/ThemeSettings.h"
 #include "db/IDatabase.h"
@@ -28,23 +29,29 @@
 #include "ui/core/qelTheme.h"
 #include "ui/core/win32/Win32Clipboard.h"
 #include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32File.h"
 #include "ui/widgets/qelWidgetServices.h"
 
 namespace {
 
 // What the edition's settings file sets beside the connection: the login
-// settings of section "Security", and in section "Settings" the on-screen
-// keyboard of touch terminals ("OnScreenKeyboard=Y") and order fulfilment
-// ("OrderFulfillment=Y": pick lists and shipments of orders).
+// settings of section "Security", and order fulfilment ("OrderFulfillment=Y"
+// in section "Settings": pick lists and shipments of orders).
 void applyProgramSettings(const qelString& settingsPath) {
     qelIniFile settings;
     if (!settings.load(settingsPath)) return;
     qelSecuritySettings::load(settings, settingsPath);
-    const auto isOn = [&settings](const char16_t* name) {
-        return settings.getValue(u"Settings", name).equalsNoCaseCStr(u"Y") ? 1 : 0;
-    };
-    getApplication().setKeyboardEnabled(isOn(u"OnScreenKeyboard"));
-    App_Software::getInstance().setFulfillmentEnabled(isOn(u"OrderFulfillment"));
+    App_Software::getInstance().setFulfillmentEnabled(
+        settings.getValue(u"Settings", u"OrderFulfillment").equalsNoCaseCStr(u"Y") ? 1 : 0);
+}
+
+// The on-screen keyboard of touch terminals ("OnScreenKeyboard=Y" in section
+// "Settings"). Set once the main frame is built: building it turns the keyboard off.
+void applyKeyboardSetting(const qelString& settingsPath) {
+    qelIniFile settings;
+    const bool on = settings.load(settingsPath) &&
+                    settings.getValue(u"Settings", u"OnScreenKeyboard").equalsNoCaseCStr(u"Y");
+    getApplication().setKeyboardEnabled(on ? 1 : 0);
 }
 
 // The values SqlDialect may hold (SQLSERVER and DB2 both select SQL Server).
@@ -105,6 +112,10 @@ int databaseKind(const qelString& dialect) {
     return IDatabase::KindSqlServer;
 }
 
+// How long a start waits for another copy on the same folder to end: one
+// that is closing takes a moment to be gone.
+constexpr int kOtherCopyWaitMs = 10000;
+
 void reportRebuildFailure(const qelString& error) {
     const qelString text = u"The database could not be rebuilt:\n" + error +
                            u"\nThe rebuild will be tried again at the next start.";
@@ -163,10 +174,19 @@ int runProgram() {
     const qelString dataFolder = qelApplication::getApplicationFolder();
     const qelString separator = getPathSeparator();
     const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
+    // Before anything in the folder is touched (setting the folders empties the log).
+    const qelString lockPath = dataFolder + separator + identity.getEditionName() + u".lock";
+    if (StartLock::take(lockPath, kOtherCopyWaitMs) == StartLock::Busy)
+        return stopWithProblem(u"Another copy of " + identity.getEditionName() + u" is running on the application folder " +
+                                   dataFolder + u". Close it, then start the program again.",
+                               u"Start-up Error", true);
     app.setFolders(dataFolder, dataFolder + separator + u"images", settingsPath);
     // No key is put in the place of a bad key file.
     if (app.getStartProblem().length() > 0) return stopWithProblem(app.getStartProblem(), u"Start-up Error", true);
     writeDefaultSettings(settingsPath);
+    // The settings file names the database and holds its sealed passwords: its
+    // owner's only, as the database files are.
+    if (qelFile::exists(settingsPath)) Win32File::makePrivate(settingsPath);
     const qelString settingsError = dialectProblem(settingsPath);
     if (!settingsError.isEmpty()) return stopWithProblem(settingsError, u"Settings Error");
     applyProgramSettings(settingsPath);
@@ -207,6 +227,7 @@ int runProgram() {
     int ran = 0;
     {
         TarvikPOSMainFrame frame;
+        applyKeyboardSetting(settingsPath);
         ran = frame.run();
         if (!ran) std::fprintf(stderr, "qopos: the main window could not be created\n");
         database->Close();

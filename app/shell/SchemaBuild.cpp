@@ -80,7 +80,8 @@ bool makePrivateEmptyFile(const qelString& path) {
 }  // namespace
 
 bool backupBeforeRebuild(IDatabase& database, qelString& error) {
-    if (database.getKind() != IDatabase::KindSQLite || database.ListTables().empty()) return true;
+    // A database that holds only what every connect makes holds nothing to keep.
+    if (database.getKind() != IDatabase::KindSQLite || isEmptyDatabase(database)) return true;
     qelString stamp;
     getNowStampMillis(stamp);
     const qelString copy = database.GetDatabasePath() + u"." + stamp + u".bak";

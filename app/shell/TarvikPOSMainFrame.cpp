@@ -223,7 +223,9 @@ void TarvikPOSMainFrame::logout() {
     if (!dashboard.canClose()) return;
     loggedIn = 0;
     getApplication().setCurrentUser(qelString(), qelString(), qelString());
-    showCard(kLoginCard);
+    // What the Login card said before the login (a new database, a rebuild) is over.
+    loginPanel.setStatus(qelString());
+    showCurrentCard();
     repaint();
 }
 

@@ -1,7 +1,11 @@
 #include "ui/core/qelDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "foundation/qelApplication.h"
 #include "ui/core/qelCaptionBar.h"
+#include "ui/core/qelDrawable.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/qelTranslation.h"
 #include "ui/core/win32/Win32Dispatcher.h"
@@ -13,6 +17,16 @@ namespace {
 constexpr int taskBarHeight = 35;
 // A maximised dialog is shown maximised on screens up to this width.
 constexpr int smallScreenWidth = 1024;
+// The title bar and the frame a dialog draws itself when nothing else does.
+constexpr int ownTitleHeight = 26;
+constexpr int ownFrameWidth = 1;
+const qelColor ownFrameColor(64, 64, 64);
+
+// The modal runs that are going on, the innermost last.
+std::vector<qelDialog*>& modalStack() {
+    static std::vector<qelDialog*> stack;
+    return stack;
+}
 
 WindowEvent windowEventOf(const qelComponent& c) {
     WindowEvent event;
@@ -34,10 +48,25 @@ qelDialog::~qelDialog() {
 }
 
 qelWindow* qelDialog::ownerOf(qelComponent* parentComponent) {
+    qelWindow* window = nullptr;
     if (isClassNamed(parentComponent, u"qelDialog") || isClassNamed(parentComponent, u"qelFrame"))
-        return dynamic_cast<qelWindow*>(parentComponent);
-    return parentComponent->getWindow();
+        window = dynamic_cast<qelWindow*>(parentComponent);
+    else
+        window = parentComponent->getWindow();
+    // A window that has a modal dialog open takes no input: a dialog asked for
+    // over it (a look-up opened by the screen under it, a box with no owner)
+    // goes on top of the stack of open dialogs instead.
+    if (window && modalChildOf(window, nullptr)) return modalStack().back();
+    return window;
 }
+
+qelDialog* qelDialog::modalChildOf(const qelWindow* window, const qelDialog* except) {
+    for (qelDialog* d : modalStack())
+        if (d != except && d->ownerWindow == window) return d;
+    return nullptr;
+}
+
+qelDialog* qelDialog::getTopModal() { return modalStack().empty() ? nullptr : modalStack().back(); }
 
 int qelDialog::createPlatformWindow(qelWindow* owner) {
     if (peer->createNativeWindow(translateText(getTitle()), win32::kDialogStyle, owner->getPeer())) {
@@ -52,18 +81,45 @@ int qelDialog::createPlatformWindow(qelWindow* owner) {
 void qelDialog::placeAndShow() {
     const int sw = Win32Window::getScreenWidth();
     const int sh = Win32Window::getScreenHeight() - taskBarHeight;
-    const qelRect placed = placeOnScreen(sw, sh);
+    ownFrame = peer->isFramedByPlatform() ? 0 : 1;
+    const qelRect placed = withOwnFrame(placeOnScreen(sw, sh), sw, sh);
     peer->moveWindow(placed.x, placed.y, placed.width, placed.height);
     peer->setTitle(translateText(getTitle()));
     qelRect client(0, 0, placed.width, placed.height);
     getClientRect(client);
     // From here on the dialog's bounds are its client area.
     setBounds(client.x, client.y, client.width, client.height);
-    contentPane->setBounds(0, 0, client.width, client.height);
+    const qelRect content = contentArea(client);
+    contentPane->setBounds(content.x, content.y, content.width, content.height);
     if (ownerWindow && ownerWindow->getPeer()->isWindow()) ownerWindow->getPeer()->enableWindow(0);
     peer->showWindow(maximized && sw <= smallScreenWidth ? win32::SW_MAXIMIZE : win32::SW_SHOW);
     getClientRect(client);
     setBounds(client.x, client.y, client.width, client.height);
+}
+
+qelRect qelDialog::withOwnFrame(qelRect placed, int sw, int sh) const {
+    if (!ownFrame) return placed;
+    // The window grows by the title bar and the frame around the screen's own size.
+    placed.x -= ownFrameWidth;
+    placed.y -= ownTitleHeight;
+    placed.width = std::min(placed.width + 2 * ownFrameWidth, sw);
+    placed.height = std::min(placed.height + ownTitleHeight + ownFrameWidth, sh);
+    placed.x = std::clamp(placed.x, 0, sw - placed.width);
+    placed.y = std::clamp(placed.y, 0, sh - placed.height);
+    return placed;
+}
+
+qelRect qelDialog::contentArea(const qelRect& client) const {
+    if (!ownFrame) return client;
+    return qelRect(client.x + ownFrameWidth, client.y + ownTitleHeight, client.width - 2 * ownFrameWidth,
+                   client.height - ownTitleHeight - ownFrameWidth);
+}
+
+void qelDialog::paintOwnFrame(qelDrawable* g, const qelRect& client) {
+    captionBar->setTitle(getTitle());
+    captionBar->setBounds(client.x, client.y, client.width, ownTitleHeight);
+    captionBar->paint(g, captionBar->getBounds());
+    g->drawRectWithColor(client, ownFrameColor);
 }
 
 int qelDialog::showModal(qelComponent* parentComponent) {
@@ -76,11 +132,11 @@ int qelDialog::showModal(qelComponent* parentComponent) {
     if (!createPlatformWindow(owner)) return 0;
     ownerWindow = owner;
     running = 1;
+    modalStack().push_back(this);
     WindowEvent opening = windowEventOf(*this);
     windowOpening(&opening);
     if (modalState->endFlag) {
-        running = 0;
-        ownerWindow = nullptr;
+        endRun();
         return 0;
     }
     placeAndShow();
@@ -97,10 +153,16 @@ int qelDialog::showModal(qelComponent* parentComponent) {
     }
     modalState->backBuffer.releaseWindow();
     deliverClosed();
-    restoreOwner(ownerWindow ? ownerWindow->getPeer() : nullptr);
+    restoreOwner();
+    endRun();
+    return 1;
+}
+
+void qelDialog::endRun() {
+    auto& stack = modalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     running = 0;
     ownerWindow = nullptr;
-    return 1;
 }
 
 void qelDialog::deliverClosed() {
@@ -110,17 +172,38 @@ void qelDialog::deliverClosed() {
     windowClosed(&closed);
 }
 
-void qelDialog::restoreOwner(Win32Window* ownerPeer) {
-    if (!ownerPeer || !ownerPeer->isWindow()) return;
-    ownerPeer->enableWindow(1);
-    ownerPeer->bringToTop();
-    ownerPeer->setFocus();
+// The input and the top go back to the window under this one in the stack.
+// While another dialog stays open over the owner (one opened from this one,
+// or a second one the owner opened) the owner stays disabled and the topmost
+// open dialog comes forward instead.
+void qelDialog::restoreOwner() {
+    if (!ownerWindow) return;
+    qelWindow* target = ownerWindow;
+    if (qelDialog* open = openDialogOver(this)) {
+        target = open;
+    } else {
+        target->getPeer()->enableWindow(1);
+    }
+    Win32Window* p = target->getPeer();
+    if (!p->isWindow()) return;
+    p->bringToTop();
+    p->setFocus();
+}
+
+qelDialog* qelDialog::openDialogOver(const qelDialog* closing) {
+    const auto& stack = modalStack();
+    const auto at = std::find(stack.begin(), stack.end(), closing);
+    const bool above = at != stack.end() && at + 1 != stack.end();
+    if (!above && !modalChildOf(closing->ownerWindow, closing)) return nullptr;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it != closing) return *it;
+    return nullptr;
 }
 
 int qelDialog::closeWindow() {
     WindowEvent closing = windowEventOf(*this);
     if (!windowClosing(&closing)) return 0;
-    if (peer->isWindow()) restoreOwner(peer->getOwner());
+    if (peer->isWindow()) restoreOwner();
     deliverClosed();
     if (peer->isWindow()) {
         modalState->backBuffer.releaseWindow();
@@ -146,8 +229,10 @@ void qelDialog::paint(qelDrawable*, const qelRect&) {
     qelRect client;
     getClientRect(client);
     qelGraphics* back = modalState->backBuffer.getGraphics(client);
-    contentPane->setBounds(client.x, client.y, client.width, client.height);
+    const qelRect content = contentArea(client);
+    contentPane->setBounds(content.x, content.y, content.width, content.height);
     contentPane->paintComponent(back);
+    if (ownFrame && back) paintOwnFrame(back, client);
 }
 
 void qelDialog::present(int px, int py, int w, int h) { modalState->backBuffer.present(px, py, w, h); }

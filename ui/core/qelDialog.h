@@ -10,6 +10,7 @@
 #include "ui/core/qelWindow.h"
 
 class qelCaptionBar;
+class qelDrawable;
 
 // The run's end flag and the dialog's back buffer.
 struct qelDialogState {
@@ -45,6 +46,12 @@ public:
     // The window this run disabled (null when none).
     qelWindow* getOwnerWindow() const { return ownerWindow; }
     qelCaptionBar* getCaptionBar() const { return captionBar.get(); }
+    // The dialog draws its own title bar and frame (nothing else decorates its window).
+    int hasOwnFrame() const { return ownFrame; }
+    // Where the content pane lies in a client area of that size.
+    qelRect contentArea(const qelRect& client) const;
+    // The innermost modal run going on (null when none).
+    static qelDialog* getTopModal();
 
     // Shown when the platform window cannot be made.
     static const char16_t* createErrorTitle() { return u"qelDialog CreateWindow Error"; }
@@ -58,11 +65,19 @@ private:
     static qelWindow* ownerOf(qelComponent* parentComponent);
     int createPlatformWindow(qelWindow* owner);
     void placeAndShow();
+    qelRect withOwnFrame(qelRect placed, int sw, int sh) const;
+    void paintOwnFrame(qelDrawable* g, const qelRect& client);
     void deliverClosed();
-    void restoreOwner(Win32Window* ownerPeer);
+    void restoreOwner();
+    void endRun();
+    // A running dialog other than except that the window owns (null when none).
+    static qelDialog* modalChildOf(const qelWindow* window, const qelDialog* except);
+    // The topmost other open dialog when one stays open over the closing one's owner.
+    static qelDialog* openDialogOver(const qelDialog* closing);
 
     qelWindow* ownerWindow = nullptr;
     int running = 0;
     // windowClosed has been delivered for the current run.
     int closedDelivered = 0;
+    int ownFrame = 0;
 };

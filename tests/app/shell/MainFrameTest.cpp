@@ -473,6 +473,52 @@ TEST_P(FirstStartTest, ADatabaseWithTablesAndAnOlderVersionIsWarnedAboutThenRebu
     EXPECT_EQ(str(readDatabaseVersion(database.db())), str(qelString(kProgramVersion)));
 }
 
+// Back on the Login card after a logout: the first start's notice is gone,
+// and Tab and Shift+Tab walk the fields and buttons, so the password typed
+// after Tab lands in the password field.
+TEST_P(FirstStartTest, AfterALogoutTheLoginCardSaysWhatIsTrueAndTabMovesBetweenItsFields) {
+    OpeningFrame f;
+    std::vector<std::u16string> focused;
+    f.after = [&] {
+        App_LoginPanel& p = f.getLoginPanel();
+        auto focusName = [&] {
+            const int64_t id = getApplication().focusedComponentId;
+            return id == p.userNameField.getId() ? u"user" : id == p.passwordField.getId() ? u"password"
+                   : id == p.loginButton.getId() ? u"login" : id == p.exitButton.getId() ? u"exit" : u"other";
+        };
+        addEmployee(u"clerk", u"pw-clerk", false);
+        // By keys, as at a till: the user name, Tab, the password and Enter.
+        retype(f, p.userNameField, u"clerk");
+        keyIn(f, win32::VK_TAB);
+        typeIn(f, u"pw-clerk");
+        keyIn(f, win32::VK_RETURN);
+        ASSERT_TRUE(f.isLoggedIn());
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+        ASSERT_EQ(str(f.getShownCardName()), u"Login");
+        EXPECT_EQ(str(p.statusLine.getText()), u"") << "the notice of the first start is not true any more";
+        focused.push_back(focusName());
+        sendTo(f, Win32Message::keyDown(win32::VK_TAB, 0, 1));
+        focused.push_back(focusName());
+        typeIn(f, u"boss");
+        keyIn(f, win32::VK_TAB);
+        focused.push_back(focusName());
+        typeIn(f, u"pw-boss");
+        EXPECT_EQ(str(p.userNameField.getText()), u"boss");
+        EXPECT_EQ(str(p.passwordField.getText()), u"pw-boss");
+        for (int i = 0; i < 2; ++i) {
+            keyIn(f, win32::VK_TAB);
+            focused.push_back(focusName());
+        }
+        for (int i = 0; i < 3; ++i) {
+            sendTo(f, Win32Message::keyDown(win32::VK_TAB, 0, 1));
+            focused.push_back(focusName());
+        }
+    };
+    f.run();
+    EXPECT_EQ(focused, (std::vector<std::u16string>{u"password", u"user", u"password", u"login", u"exit", u"login",
+                                                     u"password", u"user"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, FirstStartTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 

@@ -74,7 +74,8 @@ TEST(StartupRebuildTest, ARequestedRebuildBuildsWritesTheVersionAndClearsTheRequ
     EXPECT_EQ(dbtest::scalar(db, "SELECT COUNT(*) FROM FloorLayoutItem"), "100") << "seeded through the same database";
     db.Close();
 
-    // A rebuild of a database that holds tables keeps a copy of it first.
+    // A rebuild of a database that holds tables keeps a copy of it first; the
+    // new one held only what every connect makes, and was not copied.
     writeSettings(folders, "Y", path);
     ASSERT_TRUE(rebuildFromSettings(q(folders.file("QoRental.ini"))));
     int copies = 0;
@@ -84,7 +85,7 @@ TEST(StartupRebuildTest, ARequestedRebuildBuildsWritesTheVersionAndClearsTheRequ
             EXPECT_EQ(std::filesystem::status(entry.path()).permissions() & std::filesystem::perms::others_read,
                       std::filesystem::perms::none);
         }
-    EXPECT_EQ(copies, 2) << "one for each rebuild (the connection's own tables count too)";
+    EXPECT_EQ(copies, 1) << "one for the rebuild of the built database only";
 }
 
 // The copy before a rebuild is private from its first byte: a watcher that

@@ -3,9 +3,9 @@
 # would, under no window manager and by keys alone: the new database is built
 # without a notice, a wrong password is refused by a message box, then the
 # administrator logs in with the built-in password and Enter, sets a password
-# of their own and reaches the Main card. Screenshots of the Login card (also
-# after the message box), the change-password dialog and the Main card go to
-# the folder given.
+# of their own and reaches the Main card. The new database is not backed up.
+# Screenshots of the Login card (also after the message box), the
+# change-password dialog and the Main card go to the folder given.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 set -u
 program="$1"
@@ -46,6 +46,8 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -z "$(titled '^Warning$')" ] || fail "a new database was called outdated"
+# A database the program has just made holds nothing to back up.
+! ls "$work/home"/*.bak >/dev/null 2>&1 || fail "the new database was backed up: $(ls "$work/home")"
 shot xvfb-login-card
 
 # A wrong password and Enter: the refusal, answered by Enter.

@@ -4,7 +4,9 @@
 # written, each stop the start with a box that says what is wrong and where,
 # the same words on standard error (and in the log where there is one); OK
 # ends the program with a failure. An empty settings file is written anew
-# with the default SQLite settings and the program starts.
+# with the default SQLite settings and the program starts. A settings file
+# open to others is made private to its owner. A second start waits for a
+# copy that still holds the folder, and says so when it does not let go.
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -u
 program="$1"
@@ -14,9 +16,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 requireTools Xvfb xdotool xwininfo
 startXvfb "$work" || exit 1
 
+holder=""
 fail() {
   echo "$1"
   cat "$work/out.log" 2>/dev/null
+  [ -n "$holder" ] && kill "$holder" 2>/dev/null
   exit 1
 }
 # Runs the program on the application folder given until a window of that
@@ -24,12 +28,15 @@ fail() {
 startUntil() {
   QOPOS_HOME="$1" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
   programPid=$!
+  waitShown "$2"
+}
+waitShown() {
   for _ in $(seq 1 600); do
-    [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ] && break
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended before \"$2\" showed"
+    [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && break
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended before \"$1\" showed"
     sleep 0.1
   done
-  [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null)" ] || fail "no window \"$2\""
+  [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] || fail "no window \"$1\""
 }
 answerAndWait() {
   sleep 0.3
@@ -63,4 +70,47 @@ startUntil "$home" '^QoRental'
 tr -d '\r' <"$home/QoRental.ini" | grep -qx 'SqlDialect=SQLITE' || fail "the empty settings file was not written anew"
 grep -q "QoRental.ini was empty" "$home/QoRentalLog.txt" || fail "the log does not say the file was empty"
 stopProgram || fail "no clean end"
+
+# A settings file its owner wrote readable by others is narrowed to the owner at the start.
+home="$work/open-settings"
+mkdir -p "$home"
+printf '[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n' >"$home/QoRental.ini"
+chmod 644 "$home/QoRental.ini"
+startUntil "$home" '^QoRental'
+[ "$(stat -c %a "$home/QoRental.ini")" = "600" ] || fail "the settings file stays $(stat -c %a "$home/QoRental.ini")"
+stopProgram || fail "no clean end"
+# Another copy that holds the folder (one still ending): a second start waits
+# for it and touches nothing there meanwhile; one that stays is said.
+holdLock() {
+  /usr/bin/python3 -c 'import fcntl, sys, time
+f = open(sys.argv[1], "w")
+fcntl.flock(f, fcntl.LOCK_EX)
+open(sys.argv[1] + ".held", "w").close()
+time.sleep(float(sys.argv[2]))' "$1" "$2" &
+  holder=$!
+  for _ in $(seq 1 100); do [ -e "$1.held" ] && break; sleep 0.05; done
+  rm -f "$1.held"
+}
+home="$work/second-start"
+mkdir -p "$home"
+echo "a line of the first copy" >"$home/QoRentalLog.txt"
+holdLock "$home/QoRental.lock" 4
+QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+programPid=$!
+sleep 2
+kill -0 "$programPid" 2>/dev/null || fail "the second start ended instead of waiting"
+[ -z "$(xdotool search --name '^QoRental' 2>/dev/null)" ] || fail "the second start did not wait for the first"
+grep -q "a line of the first copy" "$home/QoRentalLog.txt" || fail "the waiting start emptied the first copy's log"
+wait "$holder"
+waitShown '^QoRental'
+stopProgram || fail "no clean end"
+
+holdLock "$home/QoRental.lock" 60
+startUntil "$home" '^Start-up Error$'
+answerAndWait
+kill "$holder"
+wait "$holder" 2>/dev/null
+[ "$programCode" -eq 1 ] || fail "the program ended with $programCode"
+grep -qF "qopos: Another copy of QoRental is running on the application folder $home." "$work/out.log" ||
+  fail "standard error does not say that another copy runs"
 echo "start-up errors were shown, printed and logged"

@@ -178,6 +178,58 @@ TEST_F(DialogTest, NestedDialogFromAHandlerWithVetoReturnsItsResult) {
     EXPECT_EQ(std::count(outerLog.begin(), outerLog.end(), "probe press"), 0);
 }
 
+// A screen opens a look-up with the window under it as parent (as a screen's
+// listener on the main window does); the look-up goes on top of the screen,
+// and when it closes the screen, not the window under it, is back on top
+// with the keyboard.
+TEST_F(DialogTest, ADialogAskedForOverAWindowWithAModalChildGoesOnTopOfTheStack) {
+    Log log;
+    ScriptDialog base(&log, 600, 500);
+    ScriptDialog screen(&log, 400, 300);
+    ScriptDialog lookup(&log, 300, 200);
+    qelWindow* lookupOwner = nullptr;
+    int baseEnabled = -1, screenEnabled = -1, screenFocused = -1, baseFocused = -1;
+    run(base, owner, [&] {
+        run(screen, base, [&] {
+            run(lookup, base, [&] {
+                lookupOwner = lookup.getOwnerWindow();
+                lookup.closeWindow();
+            });
+            baseEnabled = base.getPeer()->isEnabled();
+            screenEnabled = screen.getPeer()->isEnabled();
+            screenFocused = screen.getPeer()->hasPlatformFocus();
+            baseFocused = base.getPeer()->hasPlatformFocus();
+            screen.closeWindow();
+        });
+        base.closeWindow();
+    });
+    EXPECT_EQ(lookupOwner, &screen);
+    EXPECT_EQ((std::vector<int>{baseEnabled, screenEnabled, screenFocused, baseFocused}),
+              (std::vector<int>{0, 1, 1, 0}));
+}
+
+// Dialogs closed out of order: the owner of the first stays disabled while the
+// second is open, and the second comes forward.
+TEST_F(DialogTest, AnOwnerThatStillHasAModalChildIsNotGivenTheInput) {
+    ScriptDialog base(nullptr, 600, 500);
+    ScriptDialog first;
+    ScriptDialog second;
+    int baseEnabled = -1, secondFocused = -1;
+    run(base, owner, [&] {
+        run(first, base, [&] {
+            run(second, first, [&] {
+                first.closeWindow();
+                baseEnabled = base.getPeer()->isEnabled();
+                secondFocused = second.getPeer()->hasPlatformFocus();
+                second.closeWindow();
+            });
+        });
+        base.closeWindow();
+    });
+    EXPECT_EQ(baseEnabled, 0);
+    EXPECT_EQ(secondFocused, 1);
+}
+
 TEST_F(DialogTest, AMessageAfterTheEndFlagIsHandledByTheOuterLoop) {
     Log outerLog, innerLog;
     ScriptDialog outer(&outerLog);

@@ -6,6 +6,6 @@ program="$1"
 filter="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
-requireTools Xvfb xwininfo
+requireTools Xvfb xwininfo xdotool
 startXvfb "$work" || exit 1
 SDL_VIDEODRIVER=x11 "$program" --gtest_filter="$filter"

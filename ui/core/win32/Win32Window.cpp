@@ -10,6 +10,7 @@
 #include "foundation/qelString.h"
 #include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/core/win32/Win32ImageLibrary.h"
+#include "ui/core/win32/Win32XDisplay.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace {
 int gProgramInstance = 0;
 
 int gTestScreenWidth = 0;
+int gTestFramedByPlatform = -1;
 int gTestScreenHeight = 0;
 
 SDL_Window* sdl(void* handle) { return static_cast<SDL_Window*>(handle); }
@@ -319,6 +321,13 @@ int Win32Window::saveScreenPng(const char* path) {
   const Win32ImageFunctions* images = win32ImageLibrary();
   return images && images->IMG_SavePNG(screen, path) == 0 ? 1 : 0;
 }
+
+int Win32Window::isFramedByPlatform() const {
+  if (gTestFramedByPlatform >= 0) return gTestFramedByPlatform;
+  return Win32XDisplay::windowManagerRuns(nativeHandle) == 0 ? 0 : 1;
+}
+
+void Win32Window::setFramedByPlatformForTests(int framed) { gTestFramedByPlatform = framed; }
 
 int Win32Window::getScreenWidth() {
   if (gTestScreenWidth > 0) return gTestScreenWidth;

@@ -98,6 +98,12 @@ class Win32Window {
   // The SDL window id of the platform window (0 without one).
   std::uint32_t getPlatformId() const { return platformId; }
 
+  // 1 when the platform draws the window's title bar and frame: on X11 only
+  // while a window manager runs (a till runs none); other drivers show the
+  // system's frame or nothing anyone sees. A test may fix the answer (-1: ask the platform).
+  int isFramedByPlatform() const;
+  static void setFramedByPlatformForTests(int framed);
+
   // GetSystemMetrics SM_CXSCREEN / SM_CYSCREEN (a test may fix them).
   static int getScreenWidth();
   static int getScreenHeight();

@@ -30,6 +30,16 @@ extern "C" int onXError(Display* display, XErrorEvent* error) {
     return 0;
 }
 
+// The X display of an SDL window; null when it is not on X11.
+Display* displayOf(void* sdlWindow) {
+    if (!sdlWindow) return nullptr;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    return info.info.x11.display;
+}
+
 }  // namespace
 
 namespace Win32XDisplay {
@@ -43,13 +53,25 @@ void installErrorHandler() {
 int getErrorCount() { return gErrorCount.load(); }
 
 int connectionOf(void* sdlWindow) {
-    if (!sdlWindow) return -1;
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(sdlWindow), &info) || info.subsystem != SDL_SYSWM_X11 ||
-        !info.info.x11.display)
-        return -1;
-    return ConnectionNumber(info.info.x11.display);
+    Display* display = displayOf(sdlWindow);
+    return display ? ConnectionNumber(display) : -1;
+}
+
+int windowManagerRuns(void* sdlWindow) {
+    Display* display = displayOf(sdlWindow);
+    if (!display) return -1;
+    // A window manager of today names its check window on the root window.
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int got = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                       &type, &format, &count, &after, &data);
+    const int runs = got == Success && data && count > 0 ? 1 : 0;
+    if (data) XFree(data);
+    return runs;
 }
 
 }  // namespace Win32XDisplay

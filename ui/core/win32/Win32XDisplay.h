@@ -14,5 +14,8 @@ int getErrorCount();
 // The descriptor of the X connection an SDL window belongs to; -1 when the
 // window is not on X11.
 int connectionOf(void* sdlWindow);
+// 1 when a window manager runs on the X server of that window (it has put
+// its mark on the root window), 0 when none does, -1 when the window is not on X11.
+int windowManagerRuns(void* sdlWindow);
 
 }  // namespace Win32XDisplay

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The stack of modal windows on the real program (the salon edition), on a
+# private X server without a window manager: the New Appointment dialog
+# opens the customer look-up and the look-up is closed; the appointment
+# dialog is then the top window, holds the X keyboard and takes keys. The
+# cash drawer set-up's "Test Connection" on a port that cannot be opened shows
+# its error box over the set-up; once the box is closed the set-up is on top
+# and takes keys. Screenshots of both (each dialog with the title bar it draws
+# itself) go to the folder given.
+# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or sqlite3 is missing.
+set -u
+program="$1"
+shots="$2"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../xvfb-display.sh"
+requireTools Xvfb xdotool import xwininfo sqlite3
+
+fail() {
+  echo "$1"
+  xwininfo -root -children 2>/dev/null | grep '("qopos"'
+  tail -n 20 "$work/out.log" "$work/home/QoSalonLog.txt" 2>/dev/null
+  exit 1
+}
+
+startXvfb "$work" || fail "no X server"
+mkdir -p "$shots"
+startEdition QoSalon
+db="$work/home/QoSalon.db"
+firstLogin
+
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.5; }
+# The program's window on top of the others (X lists the top one first).
+topWindow() { xwininfo -root -children | grep '("qopos"' | head -n1 | sed 's/^[^"]*"\([^"]*\)".*/\1/'; }
+focusWindow() { xdotool getwindowfocus getwindowname 2>/dev/null; }
+# Where a window's client area starts on the screen: "x y".
+origin() { xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
+clickAt() { read -r ox oy <<<"$(origin "$1")"; click $((ox + $2)) $((oy + $3)); }
+# The window is on top and holds the X keyboard, and a key reaches it: Ctrl+Shift+H
+# opens the about box over the window that takes it (closed again by Enter).
+onTopWithKeys() {
+  [ "$(topWindow)" = "$1" ] || fail "after $2 the top window is \"$(topWindow)\", not \"$1\""
+  [ "$(focusWindow)" = "$1" ] || fail "after $2 the keyboard is with \"$(focusWindow)\", not \"$1\""
+  xdotool key ctrl+shift+h
+  waitFor '^About$'
+  [ "$(topWindow)" = "About" ] || fail "the about box is not on top"
+  sleep 0.3
+  xdotool key Return
+  waitFor '^About$' gone
+  sleep 0.3
+  [ "$(topWindow)" = "$1" ] || fail "after the about box the top window is \"$(topWindow)\", not \"$1\""
+}
+
+# A stylist, so that the appointment book has a column; "Today" shows it.
+sqlite3 -cmd ".timeout 10000" "$db" "INSERT INTO Employee(qeluid, locationid, isactive, FirstName, LastName, UserName, LocationNumber,
+  IsServiceStaff, Active, BackgroundColor, lastupdatedate, updatedatetime)
+  VALUES ('emp-1', '1', 'Y', 'Dana', 'Reyes', 'dana', '1', 'Y', 'Y', '', '20260101', '20260101000000000');" ||
+  fail "the stylist could not be stored"
+click 260 91
+# A right click into the stylist's column offers "New Appointment".
+click 836 250 3
+click 880 262
+waitFor '^New Appointment$'
+# "Select Customer", then the look-up closed by Escape.
+clickAt '^New Appointment$' 395 230
+waitFor '^Customer Selection$'
+sleep 0.5
+xdotool key Escape
+waitFor '^Customer Selection$' gone
+sleep 0.5
+onTopWithKeys "New Appointment" "the customer look-up closed"
+shot xvfb-salon-appointment-after-lookup
+clickAt '^New Appointment$' 1045 639
+waitFor '^Confirm Cancel$'
+sleep 0.3
+xdotool key Return
+waitFor '^New Appointment$' gone
+
+# The Admin card's "Cash Drawer Setup" with no port set up: "Test Connection"
+# cannot open the port and says so in a box of its own, closed by Enter.
+click 65 30
+click 152 679
+waitFor '^Cash Drawer Setup$'
+clickAt '^Cash Drawer Setup$' 239 243
+waitFor '^Invalid port.$'
+[ "$(topWindow)" = "Invalid port." ] || fail "the error box is not on top of the set-up"
+sleep 0.3
+xdotool key Return
+waitFor '^Invalid port.$' gone
+sleep 0.5
+onTopWithKeys "Cash Drawer Setup" "the error box closed"
+shot xvfb-cash-drawer-after-error
+clickAt '^Cash Drawer Setup$' 925 320
+waitFor '^Cash Drawer Setup$' gone
+
+stopProgram || fail "no clean end"
+echo "closed look-ups and error boxes gave the top and the keys back to the screen under them"
+exit 0
