@@ -1,5 +1,6 @@
 #include "records/GasStationPollingSettings.h"
 
+#include "foundation/qelApplication.h"
 #include "records/RecordChecks.h"
 
 const qelRecordTable<GasStationPollingSettings>& GasStationPollingSettings::table() {
@@ -10,7 +11,7 @@ const qelRecordTable<GasStationPollingSettings>& GasStationPollingSettings::tabl
         .flag(u"IsFtp", &GasStationPollingSettings::IsFtp)
         .text(u"FtpUserName", &GasStationPollingSettings::FtpUserName, 100, u"ForecourtFTP")
         .text(u"FtpPassword", &GasStationPollingSettings::FtpPassword, 255, u"", qelColumnSpec::Protected)
-        .text(u"InputFolderPath", &GasStationPollingSettings::InputFolderPath, 512, u"C:\\Forecourt\\XMLGateway")
+        .text(u"InputFolderPath", &GasStationPollingSettings::InputFolderPath, 512)
         .text(u"ErrorFolderPath", &GasStationPollingSettings::ErrorFolderPath, 512)
         .text(u"SuccessFolderPath", &GasStationPollingSettings::SuccessFolderPath, 512)
         .whole(u"PollingIntervalInSeconds", &GasStationPollingSettings::PollingIntervalInSeconds, 30)
@@ -50,6 +51,11 @@ bool GasStationPollingSettings::load() {
         *this = rows.front();
         return true;
     }
+    // Until the manager names the forecourt's folder, its files are looked
+    // for in a folder of the program's own.
+    qelString base = qelApplication::getApplicationFolder();
+    if (!base.endsWith(u"\\") && !base.endsWith(u"/")) base.append(getPathSeparator());
+    InputFolderPath = base + u"Forecourt" + getPathSeparator() + u"XMLGateway";
     qelString message;
     return save(message);
 }

@@ -1,6 +1,7 @@
 // Fuel grades, tanks and pumps, and the polling settings of the forecourt
 // system's transaction files.
 
+#include "foundation/qelApplication.h"
 #include "records/FuelPump.h"
 #include "records/FuelTank.h"
 #include "records/FuelType.h"
@@ -72,8 +73,11 @@ TEST_P(FuelSetupTest, TheFirstLoadStoresTheDefaultsOnce) {
     ASSERT_TRUE(s.load());
     EXPECT_GT(s.qeluid.length(), 0);
     EXPECT_EQ(ascii(s.FtpUserName), "ForecourtFTP");
-    EXPECT_EQ(ascii(s.ErrorFolderPath), "C:\\Forecourt\\XMLGateway/Error");
-    EXPECT_EQ(ascii(s.SuccessFolderPath), "C:\\Forecourt\\XMLGateway/Success");
+    // A folder of the program's own, not a path of another system.
+    const std::string folder = ascii(qelApplication::getApplicationFolder());
+    EXPECT_EQ(ascii(s.InputFolderPath), folder + (folder.back() == '/' ? "" : "/") + "Forecourt/XMLGateway");
+    EXPECT_EQ(ascii(s.ErrorFolderPath), ascii(s.InputFolderPath) + "/Error");
+    EXPECT_EQ(ascii(s.SuccessFolderPath), ascii(s.InputFolderPath) + "/Success");
     EXPECT_EQ(s.PollingIntervalInSeconds, 30);
     GasStationPollingSettings again;
     ASSERT_TRUE(again.load());
