@@ -6,6 +6,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
+#include "records/qelSameValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelAskFunctions.h"
 
@@ -105,6 +106,11 @@ void CustomerDialog::loadForm() {
     wholesaleBox.setChecked(customer.ChargeWholesalePrices);
     marketingBox.setChecked(customer.IncludeInMarketing);
     noteArea.setText(customer.Note);
+    shownCustomer = customerOnScreen();
+}
+
+Customer CustomerDialog::customerOnScreen() {
+    return readIntoCopy(customer, [this] { readForm(); });
 }
 
 void CustomerDialog::readForm() {
@@ -151,6 +157,7 @@ bool CustomerDialog::saveCustomer(int closeAfter) {
     customer.clear();
     loadForm();
     firstNameField.requestFocus();
+    showInfoMessage(u"Saved Successfully!", qelString());
     return true;
 }
 
@@ -161,7 +168,7 @@ int CustomerDialog::acceptInput() {
 }
 
 bool CustomerDialog::confirmDiscard() {
-    return confirmDiscardChanges(this, {companyField.getText(), firstNameField.getText(), lastNameField.getText()});
+    return confirmDiscardChanges(this, !sameValues(customerOnScreen(), shownCustomer));
 }
 
 void CustomerDialog::cancelPressed() {

@@ -72,6 +72,8 @@ private:
     std::vector<std::pair<qelTextField*, qelString Customer::*>> textColumns();
     void loadForm();
     void readForm();
+    // The record as the form shows it now, the editor's record untouched.
+    Customer customerOnScreen();
     bool saveCustomer(int closeAfter);
     bool confirmDiscard();
     void selectPhoto();
@@ -81,6 +83,8 @@ private:
     qelString readDate(const qelDateSelector& field, const qelString& shown) const;
 
     Customer customer;
+    // The record as the form showed it when it was loaded.
+    Customer shownCustomer;
     int allowFind = 0, closeOnSave = 0, selectMode = 0;
     qelString savedCustomerId, savedCustomerName;
     // What the two date selectors showed for an empty stored date.

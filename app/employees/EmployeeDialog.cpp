@@ -2,6 +2,7 @@
 
 #include "app/employees/EmployeeDialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/products/GridColumns.h"
@@ -13,6 +14,7 @@
 #include "records/Department.h"
 #include "records/GenericType.h"
 #include "records/qelRecordStore.h"
+#include "ui/core/qelFrame.h"
 
 namespace {
 
@@ -86,6 +88,8 @@ void EmployeeDialog::createControls() {
     backgroundChooser.setColor(qelColor(255, 255, 255));
     textColorChooser.setColor(qelColor(0, 0, 0));
     rightsTable.setTitle(u"Employee Permissions");
+    rightsTable.setColumnHeadings(u"Allowed", u"Permission");
+    rightsTable.setShowPrices(0);
     servicesGrid.setShowRowNumbers(0);
     servicesGrid.setMouseHandler(this);
     addGridColumn(servicesGrid, u"IsSelected", u"Selected", 1, qelAlignCenter, qelGridCheck, 1);
@@ -134,7 +138,8 @@ void EmployeeDialog::fillLocations() {
 
 void EmployeeDialog::windowOpening(WindowEvent*) {
     setTitle(u"Employee Setup");
-    setSize(800, 700);
+    // As tall as the screen allows: the rights list gets the room.
+    setSize(800, std::max(700, getScreenHeight() - 40));
     setCentered(1);
     layOutForm();
     fillLocations();
@@ -146,7 +151,7 @@ void EmployeeDialog::layOutForm() {
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {180, 100, 100, fill, 100, 100, 140}) pane->addColumn(c);
-    for (int r : {30, 10, 25, 25, 25, 25, 25, 25, 25, 25, 25, 30, 300}) pane->addRow(r);
+    for (int r : {30, 10, 25, 25, 25, 25, 25, 25, 25, 25, 25, 30, fill}) pane->addRow(r);
     pane->add(&findButton, 1, 0, 2);
     pane->add(&picture, 6, 0, 1, 6);
     struct Line {
@@ -243,6 +248,8 @@ void EmployeeDialog::loadForm() {
     };
     for (auto [combo, key] : choices)
         if (!combo->selectByKey(*key)) combo->setSelectedIndex(-1);
+    // A shop with one location has nothing to choose.
+    if (locationCombo.getSelectedIndex() < 0 && locationCombo.getItemCount() == 1) locationCombo.setSelectedIndex(0);
     birthDate.setDate(e.DateOfBirth);
     anniversaryDate.setDate(e.AnniversaryDate);
     hireDate.setDate(e.HireDate);

@@ -58,6 +58,8 @@ public:
     // close 1: Save and Close; 0: Save.
     void saveProduct(int close);
     bool confirmDiscardChanges();
+    // Whether the screen shows anything else than it showed last.
+    bool hasChanges();
     void closeEditor();
 
     // --- the lists ---
@@ -197,10 +199,15 @@ private:
     // False with the message box when the record is not saved yet.
     bool requireSaved(const char16_t* text, const char16_t* title, bool warning);
     void showDetailCard();
+    // The record as the screen shows it now, the editor's record untouched.
+    Product productOnScreen();
+    void rememberShown() { shownProduct = productOnScreen(); }
 
     qelString kindName;
     qelString itemWord;
     Product product;
+    // The record as the screen showed it after the last show or save.
+    Product shownProduct;
     qelString selectedCategoryId;
     int result = 0;
 

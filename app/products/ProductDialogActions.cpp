@@ -42,6 +42,7 @@ void ProductDialog::windowOpening(WindowEvent*) {
         categoryMenuPressed();
     }
     itemGrid.setEmptyText(u"No items for selected category");
+    rememberShown();
 }
 
 void ProductDialog::acceptPressed() { saveProduct(1); }
@@ -137,6 +138,7 @@ void ProductDialog::newProduct() {
     showProduct();
     if (!restaurant()) return;
     categories.showKey(selectedCategoryId);
+    rememberShown();
     showDetailCard();
 }
 

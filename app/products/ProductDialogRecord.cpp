@@ -9,6 +9,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelServices.h"
 #include "records/qelRecordValues.h"
+#include "records/qelSameValues.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelMessageBox.h"
 #include "ui/widgets/qelTextRun.h"
@@ -85,7 +86,14 @@ void ProductDialog::showProduct() {
         b->setEnabled(saved ? 1 : 0);
     updatePartsButtons();
     showPicture();
+    rememberShown();
 }
+
+Product ProductDialog::productOnScreen() {
+    return readIntoCopy(product, [this] { readProductFromScreen(); });
+}
+
+bool ProductDialog::hasChanges() { return !sameValues(productOnScreen(), shownProduct); }
 
 void ProductDialog::showFields() {
     categories.showKey(product.CategoryID);
@@ -221,6 +229,7 @@ void ProductDialog::saveProduct(int close) {
 }
 
 void ProductDialog::afterSave(int close) {
+    rememberShown();
     if (close) {
         result = 1;
         closeWindow();
@@ -233,15 +242,15 @@ void ProductDialog::afterSave(int close) {
         }
         loadCategoryItems(selectedCategoryId);
         cards.showCard(u"CategoryItems");
+        showInfoMessage(u"Saved Successfully!", qelString());
         return;
     }
     product.clear();
     showProduct();
+    showInfoMessage(u"Saved Successfully!", qelString());
 }
 
-bool ProductDialog::confirmDiscardChanges() {
-    return ::confirmDiscardChanges(this, {skuField.getText(), nameField.getText()});
-}
+bool ProductDialog::confirmDiscardChanges() { return ::confirmDiscardChanges(this, hasChanges()); }
 
 void ProductDialog::closeEditor() {
     if (!confirmDiscardChanges()) return;

@@ -113,6 +113,7 @@ void SupplierDialog::save(int close) {
     record.clear();
     showRecord();
     nameField.requestFocus();
+    showInfoMessage(u"Saved Successfully!", qelString());
 }
 
 bool SupplierDialog::confirmDiscard() {

@@ -100,8 +100,9 @@ void App_SaleDialog::buildControls() {
     skuLabel.setText(App_Software::getInstance().isCellular() ? u"CODE/IMEI: [Enter] " : u"CODE (SKU): [Enter] ");
     nameLabel.setText(u"PRODUCT NAME: [Enter] ");
 
-    productGrid.setRowCount(2);
-    productGrid.setColumnCount(8);
+    // Eight rows of two: buttons a finger can press, wide enough for a name.
+    productGrid.setRowCount(8);
+    productGrid.setColumnCount(2);
     productGrid.setLayoutMode(0);
     productGrid.setActionHandler(this);
     addActionButtons();

@@ -1,5 +1,9 @@
 #include "ui/core/qelDrawable.h"
 
+#include <algorithm>
+#include <string>
+
+#include "ui/core/qelDrawnTexts.h"
 #include "ui/core/qelTheme.h"
 
 // --- surface ---
@@ -40,12 +44,47 @@ int qelDrawable::getLineHeight() { return platformGraphic.getLineHeight(); }
 
 int qelDrawable::getLineHeight(const qelString&) { return platformGraphic.getLineHeight(); }
 
+namespace {
+
+std::function<void(const qelDrawnText&)>& textWatcher() {
+    static std::function<void(const qelDrawnText&)> watcher;
+    return watcher;
+}
+
+// The text as drawn: a lone "&" marks the shortcut and takes no room.
+qelString shownText(const qelString& text) {
+    if (!text.contains(u"&")) return text;
+    std::u16string out;
+    const std::u16string_view all = text.view();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] == u'&' && i + 1 < all.size()) ++i;
+        out.push_back(all[i]);
+    }
+    return qelString(std::u16string_view(out));
+}
+
+// Tells the watcher of the text and the room its lines need.
+void reportText(qelDrawable& g, const qelString& text, const qelRect& rect, bool wrapped) {
+    std::vector<qelString> lines;
+    if (wrapped) g.splitTextIntoLines(text, lines, rect);
+    else lines.push_back(shownText(text));
+    qelDrawnText drawn{text, rect, 0, static_cast<int>(lines.size()) * g.getLineHeight()};
+    for (const qelString& line : lines) drawn.width = std::max(drawn.width, g.getTextWidth(line));
+    textWatcher()(drawn);
+}
+
+}  // namespace
+
+void watchDrawnTexts(std::function<void(const qelDrawnText&)> watcher) { textWatcher() = std::move(watcher); }
+
 bool qelDrawable::drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine,
                                  int vcenter) {
+    if (textWatcher() && !text.isEmpty()) reportText(*this, text, rect, !singleLine);
     return platformGraphic.drawText(text, rect, align, singleLine, vcenter);
 }
 
 void qelDrawable::drawTextAligned(const qelString& text, const qelRect& rect, int align) {
+    if (textWatcher() && !text.isEmpty()) reportText(*this, text, rect, true);
     platformGraphic.drawMultilineText(text, rect, align);
 }
 

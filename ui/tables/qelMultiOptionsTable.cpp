@@ -9,6 +9,7 @@
 
 namespace {
 const qelRect kNoArea(0, 0, 1, 1);
+constexpr int rowGap = 3;
 const qelColor kWhite(255, 255, 255);
 const qelColor kGroupName(40, 72, 124);
 }  // namespace
@@ -21,6 +22,17 @@ qelMultiOptionsTable::~qelMultiOptionsTable() = default;
 
 void qelMultiOptionsTable::setTitle(const qelString& text) {
     title = text;
+    repaint();
+}
+
+void qelMultiOptionsTable::setColumnHeadings(const qelString& mark, const qelString& text) {
+    markHeading = mark;
+    textHeading = text;
+    repaint();
+}
+
+void qelMultiOptionsTable::setShowPrices(int flag) {
+    showPrices = flag ? 1 : 0;
     repaint();
 }
 
@@ -178,8 +190,13 @@ void qelMultiOptionsTable::paint(qelDrawable* g, const qelRect& area) {
     g->drawTitle(titleBand, title, 4);
     qelRect list(titleBand.x + 5, titleBand.getBottom() + 10, titleBand.width - 10, 0);
     list.height = area.getBottom() - 9 - list.y;
-    const int rowHeight = g->getLineHeight(qelString(u"AAA")) + 5;
-    visibleRowCount = std::max(0, list.height / (rowHeight + 5));
+    // Rows tall enough for a check box a finger can hit, close enough for
+    // a long list to show much of itself.
+    const int rowHeight = std::max(g->getLineHeight(qelString(u"AAA")) + 5, 22);
+    const int headings = paintHeadings(g, list, rowHeight);
+    list.y += headings;
+    list.height -= headings;
+    visibleRowCount = std::max(0, list.height / (rowHeight + rowGap));
     if (rows.empty()) {
         g->drawRectWithColor(area, qelColor(128, 128, 128));
         return;
@@ -189,10 +206,10 @@ void qelMultiOptionsTable::paint(qelDrawable* g, const qelRect& area) {
     for (int k = 0; k < visibleRowCount && firstVisibleRow + k < rowCount(); ++k) {
         const int index = firstVisibleRow + k;
         Row& r = rows[static_cast<size_t>(index)];
-        const int y = list.y + k * (rowHeight + 5);
+        const int y = list.y + k * (rowHeight + rowGap);
         g->setTextColor(getForegroundColor());
         r.rowArea = qelRect(list.x + 5, y, list.width - 10, rowHeight);
-        r.priceArea = qelRect(r.rowArea.getRight() - 55, y, 50, rowHeight);
+        r.priceArea = showPrices ? qelRect(r.rowArea.getRight() - 55, y, 50, rowHeight) : kNoArea;
         r.addSelectionArea = r.deleteArea = r.editArea = kNoArea;
         if (r.isGroupHeader)
             paintHeader(g, index, r, rowHeight);
@@ -200,6 +217,26 @@ void qelMultiOptionsTable::paint(qelDrawable* g, const qelRect& area) {
             paintSelection(g, index, r);
     }
     g->drawGreyBorder(area);
+}
+
+int qelMultiOptionsTable::markColumnWidth(qelDrawable* g, int side) {
+    const int width = 30 + side;
+    if (!headingsShown()) return width;
+    g->setFont(defaultFontName(), defaultFontSize(), 1, 0, 0);
+    return std::max(width, g->getTextWidth(markHeading) + 10);
+}
+
+int qelMultiOptionsTable::paintHeadings(qelDrawable* g, const qelRect& list, int rowHeight) {
+    if (!headingsShown()) return 0;
+    const qelRect band(list.x + 5, list.y, list.width - 10, rowHeight);
+    g->fillHeaderRect(band);
+    g->setTextColor(defaultHeaderForegroundColor());
+    const int column = markColumnWidth(g, std::min(rowHeight - 4, 20));
+    g->drawTextInRect(markHeading, qelRect(band.x, band.y, column, band.height), 4, 1, 1);
+    const int textLeft = band.x + column + 6;
+    g->drawTextInRect(textHeading, qelRect(textLeft, band.y, band.getRight() + 1 - textLeft, band.height), 0, 1, 1);
+    g->setTextColor(getForegroundColor());
+    return rowHeight + rowGap;
 }
 
 void qelMultiOptionsTable::paintHeader(qelDrawable* g, int index, Row& r, int rowHeight) {
@@ -226,20 +263,26 @@ void qelMultiOptionsTable::paintHeader(qelDrawable* g, int index, Row& r, int ro
 }
 
 void qelMultiOptionsTable::paintSelection(qelDrawable* g, int index, Row& r) {
-    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     qelRect& a = r.rowArea;
-    a.x += 30;
-    a.width -= 30;
+    const int side = std::min(a.height - 4, 20);
+    // The mark stands at the end of the indent, or under its heading.
+    const int column = markColumnWidth(g, side);
+    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    const int indent = headingsShown() ? (column - side) / 2 : column - side;
+    a.x += indent;
+    a.width -= indent;
     const int enabledMark = editable ? 0 : 1;
     if (r.isMultiSelect) {
-        const qelRect box(a.x, a.y, 20, a.height);
-        g->drawCheckBox(box, qelString(), r.selected, enabledMark, 0, 0, 0, 4, 1);
-        const int x = box.getRight() + 3;
+        const qelRect box(a.x, a.y + (a.height - side) / 2, side, side);
+        if (!enabledMark) g->fillRectWithColor(box, defaultAlternateRowColor());
+        g->drawCheckGlyph(box, r.selected, enabledMark);
+        const int x = r.rowArea.x - indent + column + 6;
         g->setTextColor(getForegroundColor());
         qelTextRun::drawLiteral(g, r.text, qelRect(x, a.y, a.getRight() + 1 - x, a.height), 0);
     } else {
         g->drawRadioButton(a, r.text, r.selected, enabledMark, 0, 0, 0, 0);
     }
+    if (!showPrices) return;
     qelString price = r.priceText;
     if (editable && priceRow == index && hasFocus()) price += u"|";
     g->setTextColor(getForegroundColor());

@@ -67,6 +67,11 @@ public:
 
     // --- the owning screen's operations ---
     void setTitle(const qelString& text);
+    // Headings over the column of marks and the column of texts, drawn
+    // under the title; none while both are empty.
+    void setColumnHeadings(const qelString& markHeading, const qelString& textHeading);
+    // Whether the selections show their price (they do by default).
+    void setShowPrices(int flag);
     void setEditable(int flag);
     void setListener(qelMultiOptionsTableListener* value, int deleteShown, int editShown);
     void addGroup(const qelString& name, int isMultiSelect);
@@ -96,6 +101,11 @@ private:
     bool priceEditable() const { return editable && priceRow >= 0 && priceRow < rowCount(); }
     void paintHeader(qelDrawable* g, int index, Row& row, int rowHeight);
     void paintSelection(qelDrawable* g, int index, Row& row);
+    // The band of column headings under the title; answers its height.
+    int paintHeadings(qelDrawable* g, const qelRect& list, int rowHeight);
+    bool headingsShown() const { return !markHeading.isEmpty() || !textHeading.isEmpty(); }
+    // The room of the marks at the start of a selection's line.
+    int markColumnWidth(qelDrawable* g, int side);
     void pressOnHeader(int index, int px, int py);
     void pressOnSelection(int index, int px, int py);
     // Lets the listener rename the group of the header at index.
@@ -113,5 +123,7 @@ private:
     int showDelete = 0;
     int showEdit = 0;
     int editable = 0;
+    int showPrices = 1;
+    qelString markHeading, textHeading;
     qelMultiOptionsTableListener* listener = nullptr;
 };

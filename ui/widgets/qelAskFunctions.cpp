@@ -82,7 +82,11 @@ int askQuestion(qelComponent* parent, const qelString& text, const qelString& ti
 bool confirmDiscardChanges(qelComponent* parent, std::initializer_list<qelString> namingTexts) {
     bool named = false;
     for (qelString text : namingTexts) named = named || !text.trim().isEmpty();
-    if (!named) return true;
+    return confirmDiscardChanges(parent, named);
+}
+
+bool confirmDiscardChanges(qelComponent* parent, bool changed) {
+    if (!changed) return true;
     return askQuestion(parent, u"Any changes you have made will be discarded if you continue, discard changes?",
                        u"Discard Changes?", 5) == 1;
 }

@@ -22,6 +22,9 @@ int askQuestion(qelComponent* parent, const qelString& text, const qelString& ti
 // only when one of the texts that name the record holds more than blanks;
 // true when the editor may go on.
 bool confirmDiscardChanges(qelComponent* parent, std::initializer_list<qelString> namingTexts);
+// The same question for an editor that knows whether anything changed:
+// asked only when something did.
+bool confirmDiscardChanges(qelComponent* parent, bool changed);
 
 int askString(qelComponent* parent, const qelString& prompt, qelString& value, const int& passwordFlag,
               const qelString& title, int fieldSpan = -1, int dialogWidth = 0);

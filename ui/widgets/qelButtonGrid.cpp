@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/qelFile.h"
+#include "ui/core/qelCaptionFit.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelTranslation.h"
@@ -484,13 +485,11 @@ void qelButtonGrid::paintButton(qelDrawable* g, int index, const qelRect& R, con
     if (!item.captionLines.empty()) {
         g->setTextColor(item.enabled ? foreground : defaultBorderColor());
         const qelString& caption = item.captionLines.front();
-        if (item.picture.isEmpty()) {
-            g->drawTextInRect(caption, R, 4, 1, 1);
-        } else if (layoutMode == 0 || layoutMode == 2) {
-            g->drawTextAligned(caption, qelRect(cap.x, R.y, cap.width, R.height), 4);
-        } else {
-            g->drawTextInRect(caption, cap, 4, 1, 1);
-        }
+        // Whole, wrapped or in a smaller font: a press must know what it buys.
+        qelRect box = cap;
+        if (item.picture.isEmpty()) box = qelRect(R.x + 3, R.y + 2, R.width - 6, R.height - 4);
+        else if (layoutMode == 0 || layoutMode == 2) box = qelRect(cap.x, R.y + 2, cap.width, R.height - 4);
+        drawFittedCaption(*g, caption, box);
     }
 
     if (R.contains(px, py)) g->drawRectWithColor(R, hoverColor);

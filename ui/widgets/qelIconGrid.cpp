@@ -142,20 +142,33 @@ void qelIconGrid::paintIcon(qelDrawable* g, int index, int L) {
         g->setTextColor(icon.foreground);
     }
     g->drawGreyBorder(box);
+    const qelRect texts = paintIconPicture(g, icon, L);
     if (icon.lines.empty()) {
-        g->drawTextInRect(icon.caption, box, 4, 1, 1);
+        g->drawTextInRect(icon.caption, texts, 4, 1, 1);
     } else {
         const int n = static_cast<int>(icon.lines.size()) + 1;
-        int y = n * L < box.height ? box.y + (box.height - n * L) / 2 : box.y;
-        g->drawTextInRect(icon.caption, qelRect(box.x, y, box.width, L), 4, 1, 1);
+        int y = n * L < texts.height ? texts.y + (texts.height - n * L) / 2 : texts.y;
+        g->drawTextInRect(icon.caption, qelRect(texts.x, y, texts.width, L), 4, 1, 1);
         for (const qelString& line : icon.lines) {
             y += L;
-            const qelRect band(box.x, y, box.width, L);
-            if (band.getBottom() - L / 2 > box.getBottom()) break;
+            const qelRect band(texts.x, y, texts.width, L);
+            if (band.getBottom() - L / 2 > texts.getBottom()) break;
             if (!line.isEmpty()) g->drawTextInRect(line, band, 4, 1, 1);
         }
     }
     if (designMode && index == selectedIndex) paintDesignArrows(g, icon);
+}
+
+// The picture fills the tile above its texts; answers where the texts go.
+qelRect qelIconGrid::paintIconPicture(qelDrawable* g, const qelIconGridIcon& icon, int L) {
+    const qelRect& box = icon.screenRect;
+    if (icon.picture.isEmpty()) return box;
+    const int textHeight = (static_cast<int>(icon.lines.size()) + 1) * L;
+    const qelRect area(box.x + 3, box.y + 3, box.width - 6, box.height - 6 - textHeight);
+    if (area.width < 8 || area.height < 8) return box;
+    qelRect placed;
+    if (!g->drawImage(icon.picture, area, 1, placed, 4)) return box;
+    return qelRect(box.x, area.getBottom() + 1, box.width, box.getBottom() - area.getBottom());
 }
 
 void qelIconGrid::paintDesignArrows(qelDrawable* g, const qelIconGridIcon& icon) {

@@ -70,6 +70,7 @@ private:
     void offerMove(int row, int column, int columnSpan, int rowSpan);
     qelIconGridIcon* selectedIcon();
     void paintIcon(qelDrawable* g, int index, int lineHeight);
+    qelRect paintIconPicture(qelDrawable* g, const qelIconGridIcon& icon, int lineHeight);
     void paintDesignArrows(qelDrawable* g, const qelIconGridIcon& icon);
     void screenPosition(const MouseEvent* event, int& sx, int& sy);
 };

@@ -13,7 +13,7 @@ struct qelIconGridIcon {
     qelString caption;
     // Carried by the ActionEvent, never drawn.
     qelString text;
-    // Stored when the file exists; not drawn.
+    // Stored when the file exists; drawn above the texts.
     qelString picture;
     qelColor background;
     qelColor foreground;

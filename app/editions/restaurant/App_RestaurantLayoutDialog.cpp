@@ -53,9 +53,7 @@ void App_RestaurantLayoutDialog::loadTables() {
     iconGrid.removeAllIcons();
     std::vector<FloorLayoutItem> tables;
     FloorLayoutItem::loadList(tables);
-    for (const FloorLayoutItem& t : tables)
-        iconGrid.addIcon(t.getUid(), t.Name, t.ActionName, t.StartColumn, t.StartRow, t.ColumnSpan, t.RowSpan,
-                         t.ImagePath, t.BackgroundColor, t.ForegroundColor);
+    for (const FloorLayoutItem& t : tables) LayoutItemDialog::addTableIcon(iconGrid, t);
 }
 
 void App_RestaurantLayoutDialog::acceptPressed() {
@@ -121,7 +119,7 @@ int App_RestaurantLayoutDialog::runForm(LayoutItemDialog& form, FloorLayoutItem&
     if (!store(table, false)) return 0;
     caption = table.Name;
     text = table.ActionName;
-    picture = table.ImagePath;
+    picture = LayoutItemDialog::picturePath(table.ImagePath);
     background = table.BackgroundColor;
     foreground = table.ForegroundColor;
     columnSpan = table.ColumnSpan;
@@ -148,7 +146,7 @@ int App_RestaurantLayoutDialog::editIconRequested(int row, int column, qelString
     LayoutItemDialog form;
     form.name = caption;
     form.actionName = text;
-    form.imagePath = picture;
+    form.imagePath = table.ImagePath;
     form.background = background;
     form.foreground = foreground;
     form.columnSpan = columnSpan;

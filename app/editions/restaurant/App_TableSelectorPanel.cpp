@@ -1,5 +1,6 @@
 #include "app/editions/restaurant/App_TableSelectorPanel.h"
 
+#include "app/editions/restaurant/LayoutItemDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "foundation/qelApplication.h"
 #include "records/Employee.h"
@@ -44,8 +45,7 @@ void App_TableSelectorPanel::reloadTables() {
     std::vector<FloorLayoutItem> tables;
     FloorLayoutItem::loadList(tables);
     for (const FloorLayoutItem& t : tables) {
-        iconGrid.addIcon(t.getUid(), t.Name, t.ActionName, t.StartColumn, t.StartRow, t.ColumnSpan, t.RowSpan,
-                         t.ImagePath, t.BackgroundColor, t.ForegroundColor);
+        LayoutItemDialog::addTableIcon(iconGrid, t);
         showTableStatus(t);
     }
     iconGrid.setPaintEnabled(1);

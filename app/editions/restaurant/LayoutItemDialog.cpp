@@ -24,6 +24,18 @@ bool LayoutItemDialog::isPictureName(const qelString& text) {
     return !text.contains(u"/") && !text.contains(u"\\") && !text.contains(u"..");
 }
 
+qelString LayoutItemDialog::picturePath(const qelString& stored) {
+    qelString name = stored;
+    name.trim();
+    if (name.isEmpty() || !isPictureName(name)) return qelString();
+    return standardButtonImagePath(name);
+}
+
+void LayoutItemDialog::addTableIcon(qelIconGrid& grid, const FloorLayoutItem& t) {
+    grid.addIcon(t.getUid(), t.Name, t.ActionName, t.StartColumn, t.StartRow, t.ColumnSpan, t.RowSpan,
+                 picturePath(t.ImagePath), t.BackgroundColor, t.ForegroundColor);
+}
+
 void LayoutItemDialog::windowOpening(WindowEvent*) {
     setSize(450, 320);
     qelTablePanel* pane = getContentPane();

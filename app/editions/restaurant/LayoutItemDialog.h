@@ -5,9 +5,11 @@
 // reads them back when result is 1.
 
 #include "foundation/qelColor.h"
+#include "records/FloorLayoutItem.h"
 #include "ui/core/qelDialog.h"
 #include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelColorChooserField.h"
+#include "ui/widgets/qelIconGrid.h"
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelSpinner.h"
 #include "ui/widgets/qelTextField.h"
@@ -24,6 +26,10 @@ public:
 
     // A picture is a file name of the images folder: no folder, no "..".
     static bool isPictureName(const qelString& text);
+    // The stored picture's file in the images folder; empty for none.
+    static qelString picturePath(const qelString& stored);
+    // The table's tile on a floor plan, with its picture.
+    static void addTableIcon(qelIconGrid& grid, const FloorLayoutItem& table);
 
     qelString name, actionName, imagePath;
     qelColor background = qelColor(255, 255, 255);

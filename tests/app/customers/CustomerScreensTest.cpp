@@ -6,6 +6,7 @@
 // settings that never show the stored password.
 
 #include <filesystem>
+#include <functional>
 
 #include "app/ProgramScreens.h"
 #include "app/customers/App_CustomerProfilePanel.h"
@@ -541,6 +542,7 @@ TEST_F(CustomerScreensTest, TheCustomerEditorShowsAStoredCustomerWithItsBalance)
             EXPECT_EQ(u16(d.carrierList.getSelectedText()), u"Northwind Mobile");
             screenshot(d, "customer-editor");
             retype(d, d.websiteField, u"holloway.test");
+            answerBox();
             clickOn(d, d.saveButton);
             EXPECT_EQ(u16(d.firstNameField.getText()), u"") << "the form is blank for the next customer";
             clickOn(d, d.cancelButton);
@@ -553,6 +555,44 @@ TEST_F(CustomerScreensTest, TheCustomerEditorShowsAStoredCustomerWithItsBalance)
     EXPECT_NEAR(after.Balance, before.Balance, 1e-9) << "the editor never writes the balance";
     EXPECT_EQ(u16(after.DateOfBirth), u"19720314");
     EXPECT_EQ(u16(after.CreditCardNumber), u"1234");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Saved Successfully!") << "the save says that it saved";
+}
+
+TEST_F(CustomerScreensTest, TheEditorAsksBeforeDroppingWhatWasTypedAndOnlyThen) {
+    const qelString stored = customer(u"Ida", u"Berg", u"ida@example.test");
+    const struct {
+        const char* what;
+        bool storedCustomer;
+        std::function<void(CustomerDialog&)> change;
+        bool asked;
+    } cases[] = {
+        {"a stored customer looked at", true, [](CustomerDialog&) {}, false},
+        {"its website typed", true, [](CustomerDialog& d) { retype(d, d.websiteField, u"berg.test"); }, true},
+        {"its note typed", true, [](CustomerDialog& d) { retype(d, d.noteArea, u"Prefers mornings"); }, true},
+        {"an empty form", false, [](CustomerDialog&) {}, false},
+        {"an e-mail typed into the empty form", false,
+         [](CustomerDialog& d) { retype(d, d.emailField, u"walk@example.test"); }, true},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        bool closed = false;
+        CustomerDialog editor(1, 0, 0);
+        run([&] {
+            answer<CustomerDialog>([&](CustomerDialog& d) {
+                c.change(d);
+                answerBoxIfAsked();
+                clickOn(d, d.cancelButton);
+                closed = !d.getPeer() || !d.getPeer()->isWindow();
+            });
+            editor.editCustomer(&host, c.storedCustomer ? stored : qelString());
+        });
+        EXPECT_TRUE(closed) << c.what;
+        ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(boxes[0].title, u"Discard Changes?") << c.what;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 // in any letter case; empty dates stay empty and the password is never
 // shown.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/employees/EmployeeDialog.h"
 #include "app/products/GridColumns.h"
 #include "app/shell/CurrentUserRights.h"
@@ -14,6 +18,7 @@
 #include "ui/widgets/qelGeneralInputDialog.h"
 #include "records/EmployeeService.h"
 #include "tests/app/employees/EmployeesTestSupport.h"
+#include "ui/core/qelDrawnTexts.h"
 
 using namespace employeestest;
 
@@ -300,6 +305,68 @@ TEST_F(EmployeeEditorTest, TheServicesChosenAreStoredWithTheEmployeeAndTheirTerm
     EXPECT_EQ(stored[0].Duration, 45);
     EXPECT_DOUBLE_EQ(stored[0].Price, 25.0);
     EXPECT_DOUBLE_EQ(stored[0].Cost, 5.0);
+}
+
+TEST_F(EmployeeEditorTest, TheRightsListIsReadableAtBothScreenSizes) {
+    const struct {
+        int width, height, shownAtLeast;
+    } screens[] = {{1024, 768, 9}, {1280, 1024, 18}};
+    for (const auto& screen : screens) {
+        Win32Window::setScreenSizeForTests(screen.width, screen.height);
+        std::vector<qelDrawnText> drawn;
+        run([&] {
+            EmployeeDialog dialog(0);
+            answer<EmployeeDialog>([&](EmployeeDialog& d) {
+                showTab(d, 1);
+                const qelRect table(d.rightsTable.getX(), d.rightsTable.getY(), d.rightsTable.getWidth(),
+                                    d.rightsTable.getHeight());
+                watchDrawnTexts([&](const qelDrawnText& t) {
+                    if (table.contains(t.box.x, t.box.y)) drawn.push_back(t);
+                });
+                d.rightsTable.repaint();
+                watchDrawnTexts({});
+                EXPECT_GE(d.rightsTable.getVisibleItemCount(), screen.shownAtLeast) << screen.width;
+                for (int i = d.rightsTable.getFirstVisibleRow(); i <= d.rightsTable.getLastVisibleRow(); ++i) {
+                    const qelMultiOptionsTable::Row& row = d.rightsTable.getRows()[static_cast<size_t>(i)];
+                    if (row.isGroupHeader) continue;
+                    EXPECT_GE(row.rowArea.height, 22) << "a line a finger can tick";
+                }
+                saveGalleryPicture(d, ("employees_editor_rights_" + std::to_string(screen.width)).c_str());
+                clickOn(d, d.closeButton);
+            });
+            dialog.showModal(&host);
+        });
+        std::vector<std::string> texts;
+        for (const qelDrawnText& t : drawn) {
+            texts.push_back(ascii(t.text));
+            EXPECT_FALSE(t.isCut()) << ascii(t.text) << " is cut off at " << screen.width;
+        }
+        for (const char* heading : {"Allowed", "Permission"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), heading), texts.end()) << heading << " labels a column";
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), "0.00"), texts.end()) << "rights have no price";
+    }
+    Win32Window::setScreenSizeForTests(1024, 768);
+}
+
+TEST_F(EmployeeEditorTest, AShopWithOneLocationSavesANewEmployeeWithoutAskingForIt) {
+    run([&] {
+        EmployeeDialog dialog(0);
+        answer<EmployeeDialog>([&](EmployeeDialog& d) {
+            ASSERT_EQ(d.locationCombo.getItemCount(), 1) << "the shop has one location";
+            retype(d, d.firstNameField, u"Mo");
+            retype(d, d.lastNameField, u"Ray");
+            showTab(d, 0);
+            retype(d, d.passwordField, u"pw-123456");
+            answerBoxIfAsked();
+            clickOn(d, d.saveCloseButton);
+            EXPECT_FALSE(isOpen(d));
+        });
+        dialog.showModal(&host);
+    });
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : ascii(qelString(boxes[0].text.c_str())));
+    Employee mo;
+    ASSERT_TRUE(mo.loadByUserName(q("MRay")));
+    EXPECT_EQ(ascii(mo.LocationNumber), "1");
 }
 
 }  // namespace

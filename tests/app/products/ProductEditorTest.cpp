@@ -46,6 +46,7 @@ TEST_P(ProductEditorBackendTest, AProductEnteredOnTheScreenIsStoredAndASaleWhile
             retype(d, d.priceField, u"12.50");
             retype(d, d.costField, u"5");
             retype(d, d.minimumField, u"2.5");
+            answerBox();
             clickOn(d, d.saveButton);
             created = qelString::fromUtf8(one("SELECT qeluid FROM Product WHERE Sku = 'W-1'"));
             EXPECT_EQ(str(d.skuField.getText()), u"") << "the screen is empty for the next entry";
@@ -100,8 +101,7 @@ protected:
         run([&] {
             answer<ProductDialog>([&](ProductDialog& d) {
                 act(d);
-                qelString sku = d.skuField.getText(), name = d.nameField.getText();
-                if (!sku.trim().isEmpty() || !name.trim().isEmpty()) answerBox();
+                if (d.hasChanges()) answerBox();
                 clickOn(d, d.closeButton);
             });
             ProductDialog dialog(kind);
@@ -129,8 +129,8 @@ TEST_F(ProductEditorTest, TheChecksOfASaveRunInOrderAndOnlyAPassingEntryIsStored
         {{u"Cheap", u"C-2", u"3", u"5", u"", {0}}, nullptr},
         {{u"Too much", u"C-3", u"9", u"5", u"100.01", {0}}, nullptr},
         {{u"High, no", u"C-4", u"9", u"5", u"100", {1}}, nullptr},
-        {{u"Free", u"C-5", u"9", u"0", u"70", {1}}, "C-5"},
-        {{u"High, yes", u"C-6", u"9", u"5", u"100", {0}}, "C-6"},
+        {{u"Free", u"C-5", u"9", u"0", u"70", {1, 0}}, "C-5"},
+        {{u"High, yes", u"C-6", u"9", u"5", u"100", {0, 0}}, "C-6"},
     };
     for (const auto& c : cases) {
         boxes.clear();
@@ -184,9 +184,10 @@ TEST_F(ProductEditorTest, ARentalEntryNeedsNoCostAndTheKindDecidesItsFlags) {
     runEditor(u"Rental", [&](ProductDialog& d) {
         EXPECT_EQ(str(d.priceLabel.getText()), u"Rental Fee:");
         EXPECT_EQ(str(d.costLabel.getText()), u"Rental Cost:");
-        enter(d, {u"Kayak", u"K-1", u"30", u"", u"", {}});
+        enter(d, {u"Kayak", u"K-1", u"30", u"", u"", {0}});
     });
-    EXPECT_TRUE(boxes.empty()) << "no cost question, and the saved entry left the screen";
+    ASSERT_EQ(texts(), std::vector<std::u16string>{u"Saved Successfully! | "})
+        << "no cost question, and the saved entry left the screen";
     EXPECT_EQ(one("SELECT IsRentalProduct FROM Product WHERE Sku = 'K-1'"), "Y");
     EXPECT_EQ(one("SELECT IsServiceProduct FROM Product WHERE Sku = 'K-1'"), "N");
 }
@@ -233,6 +234,7 @@ TEST_F(ProductEditorTest, KeysThatNoListOffersAreKeptAndAVanishedProductIsNeverS
         EXPECT_EQ(str(d.categoryList.getSelectedText()), u"(missing)");
         EXPECT_EQ(str(d.rentalPeriodList.getSelectedText()), u"(missing)") << "the rental edition has no MONTHS";
         retype(d, d.priceField, u"6");
+        answerBox();
         clickOn(d, d.saveButton);
         EXPECT_EQ(one("SELECT CategoryID FROM Product WHERE Sku = 'ODD'") + "|" +
                       one("SELECT DepartmentID FROM Product WHERE Sku = 'ODD'") + "|" +
@@ -250,8 +252,8 @@ TEST_F(ProductEditorTest, KeysThatNoListOffersAreKeptAndAVanishedProductIsNeverS
         EXPECT_EQ(str(d.categoryList.getSelectedText()), u"General");
         EXPECT_EQ(d.categoryList.getItemCount(), 1) << "the missing entry is gone again";
 
-        // Chosen, then gone before it loads: reported, the screen keeps its product.
-        answerBox(0);
+        // Chosen, then gone before it loads: reported, the screen keeps its
+        // product (unchanged, so nothing is asked first).
         answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& search) {
             database.db().ExecuteSql(u"DELETE FROM Product WHERE Sku = 'ODD'");
             pickFirstRow(search);
@@ -264,8 +266,8 @@ TEST_F(ProductEditorTest, KeysThatNoListOffersAreKeptAndAVanishedProductIsNeverS
         answerBox();
         clickOn(d, d.saveButton);
     });
-    ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[0].title, u"Discard Changes?");
+    ASSERT_EQ(boxes.size(), 3u) << "no question where nothing changed";
+    EXPECT_EQ(boxes[0].text, u"Saved Successfully!");
     EXPECT_EQ(boxes[1].text, u"The record no longer exists");
     EXPECT_EQ(boxes[2].text, u"The record no longer exists");
     EXPECT_EQ(boxes[2].title, u"Error saving the Product");
@@ -296,7 +298,7 @@ TEST_F(ProductEditorTest, CompanionButtonsWaitForASavedProductAndThenWorkOnTheSh
             keyIn(c, win32::VK_RETURN);
         });
         clickOn(d, d.customFieldsButton);
-        enter(d, {u"Widget", u"W-1", u"9", u"4", u"", {}});
+        enter(d, {u"Widget", u"W-1", u"9", u"4", u"", {0}});
 
         const qelString widget = qelString::fromUtf8(one("SELECT qeluid FROM Product WHERE Sku = 'W-1'"));
         ProductInventory receipt;
@@ -332,16 +334,19 @@ TEST_F(ProductEditorTest, CompanionButtonsWaitForASavedProductAndThenWorkOnTheSh
         EXPECT_TRUE(d.consignmentCheck.isChecked());
         EXPECT_EQ(one("SELECT IsConsignment FROM Product WHERE Sku = 'W-2'"), "Y") << "stored with the consignment";
         retype(d, d.priceField, u"11");
+        answerBox();
         clickOn(d, d.saveButton);
     });
     const std::vector<std::u16string> seen = texts();
-    ASSERT_EQ(seen.size(), 4u);
+    ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0],
               u"You must select an existing product in order to edit the consignment | "
               u"No product is currently selected");
     EXPECT_EQ(seen[1], u"No product is currently selected | Nothing selected");
     EXPECT_EQ(seen[2], u"A picture can ONLY be selected for saved products | ");
-    EXPECT_EQ(seen[3], u"This new sku is already assigned to another product | ");
+    EXPECT_EQ(seen[3], u"Saved Successfully! | ");
+    EXPECT_EQ(seen[4], u"This new sku is already assigned to another product | ");
+    EXPECT_EQ(seen[5], u"Saved Successfully! | ");
     EXPECT_EQ(one("SELECT CustomField1Label FROM Product WHERE Sku = 'W-2'") + "=" +
                   one("SELECT CustomField1Value FROM Product WHERE Sku = 'W-2'"),
               "Colourway=Teal");
@@ -384,21 +389,92 @@ TEST_F(ProductEditorTest, TheRestaurantEditorBrowsesItemsByCategoryAndReturnsToT
 
         menuItem(d, d.categoryMenu, u"Drinks");
         EXPECT_EQ(d.itemGrid.itemCount(), 1);
-        answerBox(0);  // the item shown before is left
         clickOn(d, d.newButton);
         EXPECT_EQ(str(d.categoryList.getSelectedText()), u"Drinks");
         retype(d, d.nameField, u"Lemonade");
         retype(d, d.skuField, u"LEM");
         retype(d, d.priceField, u"3");
         retype(d, d.costField, u"1");
+        answerBox();
         clickOn(d, d.saveButton);
         EXPECT_EQ(str(d.cards.getShownCardName()), u"CategoryItems");
         EXPECT_EQ(d.itemGrid.itemCount(), 2);
+        answerBox();
         clickOn(d, d.saveButton);
         clickOn(d, d.closeButton);
     });
     EXPECT_EQ(one("SELECT COUNT(*) FROM Product WHERE Sku = 'LEM'"), "1") << "a second Save updates the item";
     EXPECT_EQ(one("SELECT CategoryID FROM Product WHERE Sku = 'LEM'"), ascii(drinks));
+}
+
+TEST_F(ProductEditorTest, DiscardChangesIsAskedWhenAndOnlyWhenSomethingChanged) {
+    ScopedEdition retail(u"QoRetail");
+    const qelString general = category(u"General");
+    product(u"S-1", u"Stored one", general);
+    const struct {
+        const char* what;
+        bool storedProduct;
+        std::function<void(ProductDialog&)> change;
+        bool asked;
+    } cases[] = {
+        {"a stored product looked at", true, [](ProductDialog&) {}, false},
+        {"its price typed", true, [](ProductDialog& d) { retype(d, d.priceField, u"7.25"); }, true},
+        {"a box ticked", true, [](ProductDialog& d) { clickOn(d, d.taxExemptCheck); }, true},
+        {"an empty form", false, [](ProductDialog&) {}, false},
+        {"a price typed into the empty form", false, [](ProductDialog& d) { retype(d, d.priceField, u"3"); }, true},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        bool closed = false;
+        run([&] {
+            answer<ProductDialog>([&](ProductDialog& d) {
+                if (c.storedProduct) {
+                    answer<qelIncrementalSearchDialog>(pickFirstRow);
+                    clickOn(d, d.editButton);
+                }
+                c.change(d);
+                answerBoxIfAsked();
+                clickOn(d, d.closeButton);
+                closed = !d.getPeer() || !d.getPeer()->isWindow();
+            });
+            ProductDialog dialog(u"Product");
+            dialog.showModal(&host);
+        });
+        EXPECT_TRUE(closed) << c.what;
+        ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(boxes[0].title, u"Discard Changes?") << c.what;
+        }
+    }
+}
+
+TEST_F(ProductEditorTest, ItemSetupSaysItSavedAndAsksNothingWhenClosedAfterTheSave) {
+    ScopedEdition restaurant(u"QoRestaurant");
+    installPictures();
+    category(u"Drinks", 1);
+    bool closed = false;
+    run([&] {
+        answer<ProductDialog>([&](ProductDialog& d) {
+            clickOn(d, d.newButton);
+            retype(d, d.nameField, u"Iced Tea");
+            retype(d, d.skuField, u"TEA");
+            retype(d, d.priceField, u"2.5");
+            retype(d, d.costField, u"0.4");
+            answerBoxIfAsked();
+            clickOn(d, d.saveButton);
+            EXPECT_EQ(str(d.cards.getShownCardName()), u"CategoryItems");
+            for (int i = 0; i < 2 && d.getPeer() && d.getPeer()->isWindow(); ++i) {
+                answerBoxIfAsked();
+                clickOn(d, d.closeButton);
+            }
+            closed = !d.getPeer() || !d.getPeer()->isWindow();
+        });
+        ProductDialog dialog(u"Product");
+        dialog.showModal(&host);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(texts(), std::vector<std::u16string>{u"Saved Successfully! | "}) << "the saved item has no changes";
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Product WHERE Sku = 'TEA'"), "1");
 }
 
 }  // namespace

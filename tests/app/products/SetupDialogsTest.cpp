@@ -194,6 +194,7 @@ TEST_F(SetupDialogsTest, SuppliersAreCheckedForDuplicatesAndTheSelectionMakesOne
             clickOn(d, d.findButton);
             EXPECT_EQ(str(d.paymentTermList.getSelectedText()), u"(missing)");
             retype(d, d.contactNameField, u"Bo");
+            answerBox();
             clickOn(d, d.saveButton);
             clickOn(d, d.closeButton);
         });
@@ -210,8 +211,9 @@ TEST_F(SetupDialogsTest, SuppliersAreCheckedForDuplicatesAndTheSelectionMakesOne
     EXPECT_EQ(one("SELECT PaymentTerm FROM Supplier WHERE AddressLine1 = '1 Main St'"), "NET-120")
         << "a term no list offers is kept";
     EXPECT_EQ(one("SELECT ContactName FROM Supplier WHERE AddressLine1 = '1 Main St'"), "Bo");
-    ASSERT_GE(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"Record Already Exists");
+    EXPECT_EQ(boxes[1].text, u"Saved Successfully!") << "a save that keeps the screen open says that it saved";
 }
 
 }  // namespace

@@ -96,6 +96,16 @@ protected:
             clickOn(box, box.getButton(buttonIndex));
         });
     }
+    // Answers the box that the next click opens, when it opens one, with the
+    // button at index; it is recorded. Nothing happens when none opens.
+    void answerBoxIfAsked(int buttonIndex = 0) {
+        Win32Dispatcher::get().postCall([this, buttonIndex] {
+            auto* box = dynamic_cast<qelMessageBox*>(newestWindow());
+            if (!box) return;
+            boxes.push_back(SeenBox{str(box->getText()), str(box->getTitle()), box->getIcon()});
+            clickOn(*box, box->getButton(buttonIndex));
+        });
+    }
     // Acts on the next window of type T for which ready holds, once it is the
     // newest window; queued again until then (for dialogs that open one after
     // another).

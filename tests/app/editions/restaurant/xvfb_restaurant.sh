@@ -2,9 +2,9 @@
 # The restaurant edition on the real program, on a private X server without a
 # window manager: the administrator's first login, the restaurant dashboard,
 # the floor plan, guests seated at table 7 and the sale screen opened from the
-# table, then the kitchen monitor showing a stored open order, one unit of
-# which is fulfilled. The stored table and line are checked; screenshots go
-# to the folder given.
+# table with its menu of categories and dishes, then the kitchen monitor
+# showing a stored open order, one unit of which is fulfilled. The stored
+# table and line are checked; screenshots go to the folder given.
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or sqlite3 is missing.
 set -u
 program="$1"
@@ -54,6 +54,18 @@ shot xvfb-restaurant-dashboard
 click 214 627
 shot xvfb-restaurant-floor-plan
 
+# The menu of the order screen: categories and dishes with long names.
+stamp="20260101000000000"
+q "INSERT INTO Category(qeluid, locationid, isactive, Name, CategoryType, SortOrder, lastupdatedate, updatedatetime)
+  VALUES ('c-1', '1', 'Y', 'Burgers and Sandwiches', 'STOCK', 1, '20260101', '$stamp'),
+  ('c-2', '1', 'Y', 'Soft Drinks and Juices', 'STOCK', 2, '20260101', '$stamp'),
+  ('c-3', '1', 'Y', 'Desserts', 'STOCK', 3, '20260101', '$stamp');
+INSERT INTO Product(qeluid, locationid, isactive, Sku, Name, CategoryID, Price, SortOrder, lastupdatedate,
+  updatedatetime) VALUES
+  ('p-1', '1', 'Y', 'B-1', 'Bacon Double Cheeseburger', 'c-1', 11.5, 1, '20260101', '$stamp'),
+  ('p-2', '1', 'Y', 'B-2', 'Grilled Chicken Club Sandwich', 'c-1', 10.5, 2, '20260101', '$stamp'),
+  ('p-3', '1', 'Y', 'B-3', 'Burger', 'c-1', 8, 3, '20260101', '$stamp');" || fail "the menu could not be stored"
+
 # Table 7: "Seat Guest(s)" for two, and the sale screen opens for its order.
 rightClick 821 170
 click 845 182
@@ -65,6 +77,9 @@ xdotool key Return
 waitFor '^Enter guest name and count$' gone
 sleep 1
 shot xvfb-restaurant-sale-from-table
+# The first category's button (the top left one of the menu): its dishes.
+click 108 90
+shot xvfb-restaurant-order-items
 
 # "Exit" leaves the empty order; table 7 stays seated, without an order.
 click 1178 925
@@ -74,7 +89,6 @@ shot xvfb-restaurant-floor-plan-seated
   WHERE Name = '7'")" = "Occupied Lopez 2 []" ] || fail "table 7 is not seated: $(q "SELECT * FROM FloorLayoutItem WHERE Name = '7'")"
 
 # An order the kitchen has still to prepare, then the kitchen monitor.
-stamp="20260101000000000"
 today="$(date +%Y%m%d)"
 q "INSERT INTO OrderHeader(qeluid, NativeID, locationid, isactive, OrderType, OrderStatus, OrderDate,
   lastupdatedate, updatedatetime) VALUES ('o-1', '41', '1', 'Y', 'DineIn', 'New', '$today', '$today', '$stamp');
