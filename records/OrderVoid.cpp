@@ -1,5 +1,7 @@
 #include "records/OrderVoid.h"
 
+#include <algorithm>
+
 #include "records/OrderHeader.h"
 #include "records/OrderSave.h"
 #include "records/PaymentMethod.h"
@@ -26,10 +28,12 @@ void takeOff(const std::vector<OrderPayment>& payments, std::vector<int64_t>& ke
 
 std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, const std::vector<Refund>& refunds) {
     std::vector<int64_t> kept;
-    for (const OrderPayment& p : payments) kept.push_back(std::max<int64_t>(qelRecordValues::cents(p.PaymentAmount), 0));
+    for (const OrderPayment& p : payments)
+        kept.push_back(std::max<int64_t>(qelRecordValues::cents(p.PaymentAmount), 0));
     for (const Refund& r : refunds) {
         int64_t amount = qelRecordValues::cents(r.RefundAmount);
-        takeOff(payments, kept, amount, [&r](const OrderPayment& p) { return p.PaymentType.equalsNoCase(r.PaymentType); });
+        takeOff(payments, kept, amount,
+                [&r](const OrderPayment& p) { return p.PaymentType.equalsNoCase(r.PaymentType); });
         takeOff(payments, kept, amount, [](const OrderPayment& p) { return !isCard(p); });
         takeOff(payments, kept, amount, [](const OrderPayment&) { return true; });
     }
