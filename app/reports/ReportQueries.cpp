@@ -1,6 +1,7 @@
 #include "app/reports/ReportQueries.h"
 
 #include "app/reports/ReportSql.h"
+#include "db/ReadOnlyCursor.h"
 #include "records/qelRecordStore.h"
 
 using namespace ReportSql;
@@ -309,4 +310,25 @@ qelSqlStatement buildCommissionsQuery(int summary, const qelString& from, const 
     s.text += u" GROUP BY CommissionsPayment.PaidByEmployeeID) paid ON employees.qeluid=paid.EmployeeID ORDER BY "
               u"employees.LastName,employees.FirstName";
     return s;
+}
+
+std::vector<qelProperty> computePaymentTotalsByMethod(const qelString& from, const qelString& to,
+                                                      const qelString& customerId, const qelString& employeeId) {
+    qelSqlStatement s;
+    s.text = qelString(u"select PaymentMethodName,sum(PaymentAmount) as PaymentsTotal FROM OrderPayment WHERE 1=1") +
+             active(u"OrderPayment");
+    dayBounds(s, u"PaymentDate", from, to);
+    bindIfGiven(s, u" AND CustomerID=", customerId);
+    bindIfGiven(s, u" and EmployeeID=", employeeId);
+    s.text += u" GROUP BY PaymentMethodName";
+    std::vector<qelProperty> totals;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, s.text, s.params)) return totals;
+    while (cursor.FetchNext()) {
+        qelProperty total(cursor.GetFieldValue(u"PaymentMethodName"), qelString());
+        total.number = cursor.GetFieldValue(u"PaymentsTotal").toDouble();
+        totals.push_back(total);
+    }
+    cursor.Close();
+    return totals;
 }

@@ -5,7 +5,10 @@
 // an empty date or id adds no condition. Amounts come rounded to cents, half
 // away from zero; quantities keep their decimals.
 
+#include <vector>
+
 #include "db/qelSqlStatement.h"
+#include "foundation/qelProperty.h"
 #include "foundation/qelString.h"
 
 // Per product (every product; those without activity with zeros): sales
@@ -56,3 +59,10 @@ qelSqlStatement buildGratuityQuery(const qelString& from, const qelString& to);
 // CommissionRate and CommissionAmount (detail).
 qelSqlStatement buildCommissionsQuery(int summary, const qelString& from, const qelString& to,
                                       const qelString& employeeId);
+
+// The payments of the period per payment method: each element's name the
+// method's name, its number the total paid with it. Every business location
+// counts; an empty customer or employee id adds no condition; an empty list
+// when the statement cannot run.
+std::vector<qelProperty> computePaymentTotalsByMethod(const qelString& from, const qelString& to,
+                                                      const qelString& customerId, const qelString& employeeId);

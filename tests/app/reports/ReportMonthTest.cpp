@@ -10,6 +10,7 @@
 #include <set>
 
 #include "app/reports/ReportDispatch.h"
+#include "app/reports/ReportQueries.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelUtilities.h"
@@ -215,6 +216,23 @@ TEST_P(ReportMonthTest, PaymentsReceivedByMethodNewestFirst) {
                             {"20250110", {"Check", "35.00"}},
                             {"20250112", {"Store Credit", "20.00"}},
                             {"20250114", {"Cash", "7.00"}}}));
+}
+
+TEST_P(ReportMonthTest, PaymentTotalsByMethodOfTheMonthAtEveryLocation) {
+    OrderPayment elsewhere(tender(bob, u"Check", 5, u"20250120"));
+    qelString message;
+    ASSERT_TRUE(elsewhere.save(message)) << ascii(message);
+    ASSERT_TRUE(qelRecordStore::execute(u"UPDATE OrderPayment SET locationid = '2' WHERE qeluid = ?",
+                                        {qelSqlValue(elsewhere.getUid())}, message));
+    const auto byMethod = [](const qelString& customerId) {
+        std::map<std::string, std::string> totals;
+        for (const qelProperty& p : computePaymentTotalsByMethod(u"20250101", u"20250131", customerId, qelString()))
+            totals[ascii(p.name)] = ascii(qelString::fromDouble(p.number, 2));
+        return totals;
+    };
+    EXPECT_EQ(byMethod(qelString()), (std::map<std::string, std::string>{
+                                         {"Cash", "53.25"}, {"Check", "40.00"}, {"Store Credit", "20.00"}}));
+    EXPECT_EQ(byMethod(bob), (std::map<std::string, std::string>{{"Check", "5.00"}}));
 }
 
 TEST_P(ReportMonthTest, PayrollOfTheMonth) {
