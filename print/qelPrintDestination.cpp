@@ -25,7 +25,7 @@ void setPrintChooser(qelPrintChooser chooser) { installedChooser() = std::move(c
 std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination,
                                                    const qelPaperSize& paper) {
     if (!destination.fileName.isEmpty()) {
-        if (!qelOutputFile::confirm(getApplication().getMainWindow(), destination.fileName)) return nullptr;
+        if (!qelOutputFile::confirm(qelPrintDialog::askingWindow(), destination.fileName)) return nullptr;
         return Win32Printer::openFile(destination.fileName, destination.fileMargins, paper);
     }
     return Win32Printer::openNamed(destination.printerName, paper);

@@ -4,6 +4,8 @@
 #include "print/win32/Win32Printer.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelFrame.h"
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32Window.h"
 
 qelPrintDialog::qelPrintDialog() {
     setTitle(qelString(u"Print"));
@@ -12,9 +14,16 @@ qelPrintDialog::qelPrintDialog() {
 
 qelPrintDialog::~qelPrintDialog() = default;
 
+qelWindow* qelPrintDialog::askingWindow() {
+    const std::vector<Win32Window*> windows = Win32Dispatcher::get().getWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->isWindow() && (*it)->isEnabled() && (*it)->getUserData()) return (*it)->getUserData();
+    return getApplication().getMainWindow();
+}
+
 int qelPrintDialog::ask(qelPrintDestination& destination) {
     qelPrintDialog dialog;
-    qelComponent* owner = getApplication().getMainWindow();
+    qelComponent* owner = askingWindow();
     // Before any window exists a window object that is never shown owns it.
     qelDialog noOwner;
     dialog.showModal(owner ? owner : &noOwner);

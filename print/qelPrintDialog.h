@@ -19,9 +19,14 @@ public:
     qelPrintDialog();
     ~qelPrintDialog() override;
 
-    // Runs a dialog over the main window (or over no window before one
-    // exists): 1 with the chosen destination, 0 when cancelled.
+    // Runs a dialog over the window that asked for it (or over no window
+    // before one exists): 1 with the chosen destination, 0 when cancelled.
     static int ask(qelPrintDestination& destination);
+    // The window a print is asked from: the newest open window that takes
+    // input (the screen on top of every modal one), else the main window.
+    // Closing a dialog gives its owner the front and the input back, so a
+    // print dialog over any other window would hide the screen that printed.
+    static qelWindow* askingWindow();
     qelPrintDestination getDestination() const { return chosen; }
 
     qelLabel printerLabel;

@@ -19,10 +19,7 @@ CompanyProfilePanel::CompanyProfilePanel() {
     for (qelLabel* caption : {&nameLabel, &addressLabel, &address2Label}) caption->setAlignment(qelAlignLeft);
     // The name and address print on every document: an administrator's to set.
     const int administrator = currentUserIsAdministrator() ? 1 : 0;
-    for (qelTextField* field : {&nameField, &addressField, &address2Field}) {
-        field->setFont(u"Arial", 11, 1, 0);
-        field->setEnabled(administrator);
-    }
+    for (qelTextField* field : {&nameField, &addressField, &address2Field}) field->setEnabled(administrator);
     telephoneLabel.setText(u"Telephone:");
     faxLabel.setText(u"Fax:");
     emailLabel.setText(u"Email Address:");

@@ -16,6 +16,8 @@
 #include "tests/app/shell/DashboardTestSupport.h"
 #include "tests/app/reports/ReportTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
+#include "ui/core/qelFrame.h"
+#include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/widgets/qelCalendarDialog.h"
 
 using namespace paymentstest;
@@ -221,6 +223,47 @@ TEST_F(ReportScreenTest, TheScreenStartsOnTodayShowsDisplayDatesAndStaysOpenAfte
     EXPECT_NE(startShown, str(today)) << "not the stored form";
     EXPECT_TRUE(openAfterPrint);
     EXPECT_EQ(exported, 1) << "the printed report exports without being run again";
+}
+
+// The program's main window, the screens opened over it once it is open.
+class ScriptFrame : public qelFrame {
+public:
+    ScriptFrame() {
+        maximized = 0;
+        setSize(1024, 700);
+    }
+    void windowOpened(WindowEvent*) override {
+        if (onOpened) Win32Dispatcher::get().postCall(onOpened);
+    }
+    std::function<void()> onOpened;
+};
+
+TEST_F(ReportScreenTest, PrintingKeepsTheReportScreenOverTheMainWindow) {
+    ScriptFrame frame;
+    getApplication().setMainWindow(&frame);
+    const std::string pdf = folders.file("sales.pdf");
+    int frameEnabledDuring = -1, frameEnabledAfter = -1;
+    frame.onOpened = [&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            frameEnabledDuring = frame.getPeer()->isEnabled();
+            pick(d, u"Sales Report");
+            clickOn(d, d.displayButton);
+            answerPrintToFile(pdf);
+            clickOn(d, d.printButton);
+            answer<ReportViewerDialog>([&](ReportViewerDialog& again) {
+                frameEnabledAfter = frame.getPeer()->isEnabled();
+                clickOn(again, again.closeButton);
+            });
+        });
+        dialog.showModal(&frame);
+        Win32Dispatcher::get().postMessage(frame.getPeer(), Win32Message::make(win32::WM_CLOSE));
+    };
+    frame.run();
+    getApplication().setMainWindow(nullptr);
+    EXPECT_EQ(frameEnabledDuring, 0) << "the report screen is modal over the main window";
+    EXPECT_EQ(frameEnabledAfter, 0) << "the print dialog gave the main window the front and the input back";
+    EXPECT_EQ(printTests::pdfPages(pdf), 1);
 }
 
 TEST_F(ReportScreenTest, TheIngredientsOfThePlannedProductsAreEstimatedFromTheQuantitiesTyped) {

@@ -102,7 +102,7 @@ q() { sqlite3 "$db" "$1"; }
   fail "the change is not a refund of 4.00"
 text="$(pdftotext -layout "$receipt" -)"
 for expected in "Upholstery Shampoo 1L" "Carpet Cleaner Rental Day" "Subtotal: *42.49" "Tax: *3.51" \
-  "Total: *46.00" "Payment: *50.00" "Change Amount: *-4.00" "Customer: Walk-in Customer"; do
+  "Total: *46.00" "Cash: *50.00" "Change: *4.00" "Customer: Walk-in Customer"; do
   echo "$text" | grep -q -- "$expected" || fail "the receipt lacks \"$expected\": $text"
 done
 echo "$text" | grep -q "Spot Remover" && fail "the partial match of 1002 was sold"
