@@ -53,7 +53,7 @@ double cents(ReadOnlyCursor& cursor, const char16_t* column) {
 
 }  // namespace
 
-qelSqlStatement buildCustomerBalanceQuery(const qelString& customerId, const qelString& from, const qelString& to) {
+qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qelString& from, const qelString& to) {
     qelSqlStatement s;
     s.text = qelString(u"select customers.qeluid as CustomerID,customers.Name as CustomerName,") + kSales +
              u" as sales," + kReturns + u" as returns," + kPayments + u" as payments," + kRefunds + u" as refunds," +
@@ -79,7 +79,7 @@ bool computeCustomerBalance(const qelString& customerId, const qelString& from, 
         message = u"No customer was chosen.";
         return false;
     }
-    const qelSqlStatement s = buildCustomerBalanceQuery(customerId, from, to);
+    const qelSqlStatement s = buildCustomerSummaryQuery(customerId, from, to);
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, s.text, s.params)) {
         message = qelString(u"The customer's balance could not be read: ") + cursor.GetLastError();
@@ -103,7 +103,7 @@ bool computeCustomerBalance(const qelString& customerId, const qelString& from, 
 bool rebuildCustomerBalances(int64_t& count, qelString& message) {
     count = 0;
     std::vector<std::pair<qelString, double>> balances;
-    const qelSqlStatement s = buildCustomerBalanceQuery(qelString(), qelString(), qelString());
+    const qelSqlStatement s = buildCustomerSummaryQuery(qelString(), qelString(), qelString());
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, s.text, s.params)) {
         message = qelString(u"The balances could not be computed: ") + cursor.GetLastError();

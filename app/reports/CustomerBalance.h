@@ -33,7 +33,7 @@ struct CustomerBalance {
 // One row per customer (only that customer's when an id is given) with the
 // columns CustomerID, CustomerName, sales, returns, payments, refunds and
 // Balance, unrounded; customers without activity have zeros. Ordered by name.
-qelSqlStatement buildCustomerBalanceQuery(const qelString& customerId, const qelString& from, const qelString& to);
+qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qelString& from, const qelString& to);
 
 // The figures of one customer, each rounded to cents (the balance from the
 // unrounded terms). False, with a message, when the statement cannot run or

@@ -31,7 +31,7 @@ void buildCustomerSummaryReport(qelReportViewer& report, const qelString& from, 
             {u"Payments", 1, right, u"Payments", amount, Style::Plain},
             {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
             {u"Balance", 1, right, u"Balance", amount, Style::Emphasised}},
-           buildCustomerBalanceQuery(qelString(), from, to));
+           buildCustomerSummaryQuery(qelString(), from, to));
 }
 
 void buildTaxSummaryReport(qelReportViewer& report, const qelString& from, const qelString& to) {
@@ -141,7 +141,7 @@ void buildBillingSummaryReport(qelReportViewer& report) {
     layOut(report, {u"CUSTOMER BILLING SUMMARY", 12, true}, false, qelString(), qelString(),
            {{u"Customer", 3, left, u"CustomerName", text, Style::Plain},
             {u"Balance", 1, right, u"Balance", amount, Style::Emphasised}},
-           buildCustomerBalanceQuery(qelString(), qelString(), qelString()));
+           buildCustomerSummaryQuery(qelString(), qelString(), qelString()));
 }
 
 void buildGratuityReport(qelReportViewer& report, const qelString& from, const qelString& to) {

@@ -63,9 +63,9 @@ TEST_P(CustomerBalanceTest, PanelEditorAndRebuildAgreeOnOneFigure) {
 }
 
 TEST_P(CustomerBalanceTest, OneCustomerGivesOneRowAndBoundsCompareDays) {
-    const qelSqlStatement one = buildCustomerBalanceQuery(bob, qelString(), qelString());
+    const qelSqlStatement one = buildCustomerSummaryQuery(bob, qelString(), qelString());
     EXPECT_EQ(column(one, u"Balance"), std::vector<std::string>{"40.00"}) << "only that customer's row";
-    EXPECT_EQ(column(buildCustomerBalanceQuery(qelString(), qelString(), qelString()), u"Balance").size(), 2u);
+    EXPECT_EQ(column(buildCustomerSummaryQuery(qelString(), qelString(), qelString()), u"Balance").size(), 2u);
 
     // A stamp as a bound reaches the whole of its day.
     CustomerBalance figures;
