@@ -2,6 +2,7 @@
 
 #include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
+#include "app/payments/CardAuthorization.h"
 #include "app/payments/CashDrawer.h"
 #include "app/payments/App_OverPaymentAllocationDialog.h"
 #include "records/qelRecordValues.h"
@@ -37,4 +38,8 @@ void App_SalePayments::salePaidInFull(qelComponent*) {
     // A drawer on the receipt printer opens with the sale's receipt.
     if (readDrawerSettings(settings) && !settings.onReceiptPrinter && settings.openOnPaid)
         openCashDrawerWith(settings, qelString(), u"Sale paid");
+}
+
+void App_SalePayments::saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {
+    giveBackUnsavedCharges(parent, payments);
 }

@@ -16,4 +16,6 @@ public:
     bool takePayment(qelComponent* parent, double balance, PaymentEntry& entry) override;
     // Opens the cash drawer when its settings ask for it.
     void salePaidInFull(qelComponent* parent) override;
+    // Voids its unsaved card charges (giveBackUnsavedCharges).
+    void saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) override;
 };

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "app/sales/SalePayments.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
 #include "db/qelDatabase.h"
@@ -119,6 +120,7 @@ int App_SaleDialog::confirmSaveChanges() {
     if (answer == yes) return saveAndOfferReceipt(settlesOnPayment()) ? 1 : 0;
     if (answer == cancel || answer == 0) return 0;
     discardNewGiftCertificates();
+    if (SalePayments* screens = getSalePayments()) screens->saleDiscarded(this, payments);
     return 1;
 }
 

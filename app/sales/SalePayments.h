@@ -38,6 +38,13 @@ public:
     // The sale was saved and is fully paid: the cash drawer opens when the
     // store set it up so. Nothing by default.
     virtual void salePaidInFull(qelComponent* parent) { (void)parent; }
+
+    // The sale on the screen is discarded: the cards charged for it that no
+    // saved order holds are given back. Nothing by default.
+    virtual void saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {
+        (void)parent;
+        (void)payments;
+    }
 };
 
 // Not owned; null removes it.
