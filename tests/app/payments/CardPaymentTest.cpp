@@ -7,6 +7,7 @@
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/CardAuthorization.h"
+#include "app/payments/PaymentGatewayLogin.h"
 #include "records/PaymentAuthorization.h"
 #include "tests/app/payments/GatewayTestSupport.h"
 
@@ -319,6 +320,21 @@ TEST_F(CardPaymentTest, ALostAnswerIsRecordedAndARetryIsRefusedAsADuplicate) {
     EXPECT_EQ(ascii(rows[0].InvoiceNumber), sent[0].pairs.count("x_invoice_num") ? sent[0].pairs.at("x_invoice_num") : "");
     EXPECT_TRUE(rows[0].GatewayTransactionID.isEmpty());
     EXPECT_NE(ascii(unsettledChargesText()).find("ending 0010, 21.00"), std::string::npos);
+}
+
+// The first login of a run lists the charges that no saved sale holds, for
+// whoever logs in to pass on to the manager; later logins do not repeat it.
+TEST_F(CardPaymentTest, TheFirstLoginListsTheChargesThatNoSavedSaleHolds) {
+    chargedCard(17);
+    PaymentGatewayLogin login;
+    run([&] {
+        answerBox();
+        login.userLoggedIn();
+        login.userLoggedIn();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Card charges to look up");
+    EXPECT_NE(boxes[0].text.find(u"ending 1111, 17.00"), std::u16string::npos);
 }
 
 }  // namespace
