@@ -35,6 +35,7 @@ const qelRecordTable<PaymentAuthorization>& PaymentAuthorization::table() {
             .text(u"OrderPaymentID", &A::OrderPaymentID, 40)
             .text(u"Status", &A::Status, 12)
             .text(u"TransactionHash", &A::TransactionHash, 64)
+            .text(u"InvoiceNumber", &A::InvoiceNumber, 20)
             .index(u"TransactionHash")
             .index(u"Status")
             .index(u"OrderID");
@@ -66,6 +67,13 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
     bool known = cursor.FetchNext();
     cursor.Close();
     if (known) return true;
+    PaymentAuthorization row = describing(entry, statusPending);
+    row.CustomerID = customerId;
+    row.TransactionHash = hash;
+    return row.write(message) && transaction.commit(message);
+}
+
+PaymentAuthorization PaymentAuthorization::describing(const PaymentEntry& entry, const qelString& status) {
     PaymentAuthorization row;
     row.GatewayID = entry.GatewayID;
     row.GatewayTransactionID = entry.GatewayTransactionID;
@@ -76,12 +84,30 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
     row.CardBrand = CardNumber::brandOf(entry.PaymentReferenceNo);
     row.CardLastFour = CardNumber::lastFour(entry.PaymentReferenceNo);
     row.PaymentAmount = entry.PaymentAmount;
-    row.CustomerID = customerId;
     row.EmployeeID = getApplication().getUserId();
     getNowStamp(row.AuthorizedDateTime);
-    row.Status = u"Pending";
-    row.TransactionHash = hash;
+    row.Status = status;
+    return row;
+}
+
+bool PaymentAuthorization::recordUnknown(const PaymentEntry& entry, const qelString& invoiceNumber,
+                                         qelString& message) {
+    RecordTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    PaymentAuthorization row = describing(entry, statusUnknown);
+    row.InvoiceNumber = invoiceNumber;
     return row.write(message) && transaction.commit(message);
+}
+
+bool PaymentAuthorization::markVoided(const PaymentEntry& entry, bool voided, qelString& message) {
+    qelString hash = hashOf(entry);
+    if (hash.isEmpty()) return true;
+    // A refused void matters only for a charge that no saved order holds.
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
+                                       q(u"Status") + u" = ? WHERE " + SalesRecordIo::matches(u"TransactionHash") +
+                                       (voided ? qelString() : qelString(u" AND ") + q(u"Status") + u" = 'Pending'"),
+                                   {qelSqlValue(qelString(voided ? statusVoided : statusVoidFailed)), qelSqlValue(hash)},
+                                   message);
 }
 
 bool PaymentAuthorization::markRecorded(const PaymentEntry& entry, const qelString& orderId,
@@ -95,8 +121,27 @@ bool PaymentAuthorization::markRecorded(const PaymentEntry& entry, const qelStri
                                    {qelSqlValue(orderId), qelSqlValue(paymentId), qelSqlValue(hash)}, message);
 }
 
+bool PaymentAuthorization::isPending(const PaymentEntry& entry) {
+    qelString hash = hashOf(entry);
+    if (hash.isEmpty()) return false;
+    std::vector<PaymentAuthorization> rows;
+    return loadList(rows, {SalesRecordIo::equals(u"TransactionHash", hash)}) && !rows.empty() &&
+           rows.front().Status == statusPending;
+}
+
 bool PaymentAuthorization::loadPending(std::vector<PaymentAuthorization>& list) {
-    return loadList(list, {SalesRecordIo::equals(u"Status", qelString(u"Pending"))}, qelString(u"NativeID"), 1);
+    return loadList(list, {SalesRecordIo::equals(u"Status", qelString(statusPending))}, qelString(u"NativeID"), 1);
+}
+
+bool PaymentAuthorization::loadUnsettled(std::vector<PaymentAuthorization>& list) {
+    list.clear();
+    for (const char16_t* status : {statusPending, statusUnknown, statusVoidFailed}) {
+        std::vector<PaymentAuthorization> some;
+        if (!loadList(some, {SalesRecordIo::equals(u"Status", qelString(status))}, qelString(u"NativeID"), 1))
+            return false;
+        list.insert(list.end(), some.begin(), some.end());
+    }
+    return true;
 }
 
 bool PaymentAuthorization::setStatus(const qelString& key, const qelString& status, qelString& message) {

@@ -1,8 +1,11 @@
 #pragma once
 // A card authorisation that the payment gateway granted. It is written and
-// committed before the order that it pays for is saved, and stays
-// "Pending" until that save commits ("Recorded"); so every authorisation can
-// be found again to be captured or voided, whatever became of the save.
+// committed as soon as the gateway approved it, and stays "Pending" until
+// the order that it pays for is saved ("Recorded"); so every authorisation
+// can be found again to be captured or voided, whatever became of the sale.
+// A charge whose answer was lost is kept as "Unknown", a void the gateway
+// refused for a sale that was not saved as "VoidFailed": these and the
+// pending ones are listed for the manager at the next start.
 
 #include <vector>
 
@@ -27,6 +30,7 @@ public:
     qelString OrderPaymentID;
     qelString Status;
     qelString TransactionHash;
+    qelString InvoiceNumber;
 
     PaymentAuthorization() { clear(); }
     static const qelRecordTable<PaymentAuthorization>& table();
@@ -39,11 +43,29 @@ public:
     // order's payment row.
     static bool markRecorded(const PaymentEntry& entry, const qelString& orderId, const qelString& paymentId,
                              qelString& message);
+    // A charge sent with the invoice number whose answer was lost: whether
+    // the card was charged is not known. Written and committed on its own.
+    static bool recordUnknown(const PaymentEntry& entry, const qelString& invoiceNumber, qelString& message);
+    // After the gateway voided the entry's transaction ("Voided"), or refused
+    // to void a pending one ("VoidFailed").
+    static bool markVoided(const PaymentEntry& entry, bool voided, qelString& message);
+    // Whether the entry's authorisation is pending: no saved order holds it.
+    static bool isPending(const PaymentEntry& entry);
     // The authorisations of this location still pending, oldest first.
     static bool loadPending(std::vector<PaymentAuthorization>& list);
+    // Those that no saved order holds: pending, unknown and not voided, oldest
+    // first in that order of states.
+    static bool loadUnsettled(std::vector<PaymentAuthorization>& list);
     // After the gateway captured ("Captured") or voided ("Voided") it.
     static bool setStatus(const qelString& key, const qelString& status, qelString& message);
 
+    static constexpr const char16_t* statusPending = u"Pending";
+    static constexpr const char16_t* statusUnknown = u"Unknown";
+    static constexpr const char16_t* statusVoided = u"Voided";
+    static constexpr const char16_t* statusVoidFailed = u"VoidFailed";
+
 private:
     static qelString hashOf(const PaymentEntry& entry);
+    // A new row of the entry's card and amount, by the current user now.
+    static PaymentAuthorization describing(const PaymentEntry& entry, const qelString& status);
 };

@@ -27,7 +27,8 @@ bool hasReferenceNumber(const qelString& type) {
 
 }  // namespace
 
-App_PaymentDialog::App_PaymentDialog(const qelString& fixedPaymentType) : fixedType(fixedPaymentType) {}
+App_PaymentDialog::App_PaymentDialog(const qelString& fixedPaymentType)
+    : fixedType(fixedPaymentType), invoiceNumber(newInvoiceNumber()) {}
 
 App_PaymentDialog::~App_PaymentDialog() = default;
 
@@ -203,7 +204,7 @@ bool App_PaymentDialog::authorizeCard(double amount) {
         showErrorMessage(u"The card number is not valid. Please check it and enter it again.", qelString());
         return false;
     }
-    return chargeCard(this, entry, amount);
+    return chargeCard(this, entry, amount, invoiceNumber);
 }
 
 void App_PaymentDialog::scanCard() {

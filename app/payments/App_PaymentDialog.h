@@ -61,6 +61,9 @@ private:
     int result = 0;
     // The number of the last scan; the field shows it masked.
     qelString scannedNumber;
+    // Every charge of this tender carries it: "Authorize and Save" pressed
+    // again after a lost answer is refused by the gateway as a duplicate.
+    qelString invoiceNumber;
 };
 
 // Runs the payment dialog over parent with the balance shown and the method

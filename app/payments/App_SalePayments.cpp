@@ -49,3 +49,7 @@ bool App_SalePayments::giveBackPayment(qelComponent* parent, const PaymentEntry&
     message = u"The card payment could not be given back at the gateway";
     return false;
 }
+
+void App_SalePayments::saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {
+    giveBackUnsavedCharges(parent, payments);
+}

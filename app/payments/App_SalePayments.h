@@ -18,4 +18,6 @@ public:
     void salePaidInFull(qelComponent* parent) override;
     // A card through its gateway's void, or its credit once settled.
     bool giveBackPayment(qelComponent* parent, const PaymentEntry& payment, qelString& message) override;
+    // Voids its unsaved card charges (giveBackUnsavedCharges).
+    void saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) override;
 };

@@ -2,15 +2,22 @@
 // A card tender at the application's card gateway: charged when it is
 // taken, given back when it is cleared or its payment deleted.
 
+#include <vector>
+
 #include "records/PaymentEntry.h"
 
 class qelComponent;
 
 // Charges the entry's card with the amount (authorisation and capture in
-// one). Approved: the entry receives the gateway's answer and true is
-// returned. Otherwise every gateway member of the entry is emptied, the
-// reason is shown over owner and false is returned.
-bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount);
+// one), under the invoice number, which a retry of the same charge repeats
+// so that the gateway refuses it as a duplicate. Approved: the entry
+// receives the gateway's answer, the authorisation is recorded as pending
+// at once and true is returned. Otherwise every gateway member of the entry
+// is emptied, the reason is shown over owner and false is returned; a
+// charge whose answer was lost is recorded with an unknown outcome.
+bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const qelString& invoiceNumber = qelString());
+// A new invoice number for the charges of one tender.
+qelString newInvoiceNumber();
 // Gives the entry's card transaction back (a void, or a credit once the
 // capture is settled): PaymentGatewayBase::reversed, reversalFailed after
 // the reason was shown over owner, or nothingToReverse when the entry's
@@ -18,3 +25,11 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount);
 int giveBackCard(qelComponent* owner, const PaymentEntry& entry);
 // Whether the entry carries a card transaction of the gateway.
 bool holdsCardTransaction(const PaymentEntry& entry);
+// A sale is discarded: every card it charged that no saved order holds is
+// given back (giveBackCard). A refused void keeps its authorisation listed,
+// with its state, for the manager.
+void giveBackUnsavedCharges(qelComponent* owner, const std::vector<PaymentEntry>& payments);
+// The card charges that no saved sale holds (pending, of unknown outcome,
+// or whose void was refused), as lines for the manager; empty when there
+// are none.
+qelString unsettledChargesText();

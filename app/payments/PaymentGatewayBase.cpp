@@ -25,6 +25,7 @@ void PaymentGatewayBase::setStatus(int value) {
 
 void PaymentGatewayBase::clearAnswer() {
     status = statusError;
+    outcomeUnknown = false;
     responseCode = qelString();
     responseText = qelString();
     authorizationCode = qelString();

@@ -44,6 +44,18 @@ public:
     int runByTypeName(const qelString& text, const qelString& transactionId, const qelString& typeName,
                       const qelString& amount = qelString(), const qelString& cardNumber = qelString());
 
+    // The invoice number the next charges carry, with the gateway's
+    // duplicate window, so that the gateway refuses a repeat of the same
+    // charge (same card, amount and invoice) instead of charging twice; an
+    // empty one sends neither.
+    void setInvoiceNumber(const qelString& number) { invoiceNumber = number; }
+    // Seconds in which the gateway takes a repeated charge for a duplicate:
+    // the longest it allows.
+    static constexpr int duplicateWindowSeconds = 28800;
+    // The last request may have reached the gateway, but no usable answer
+    // came back: whether it was carried out is not known.
+    bool isOutcomeUnknown() const { return outcomeUnknown; }
+
     void setTestMode(int flag) { testAccount = flag; }
     int isTestMode() const { return testAccount; }
     void setCredentials(const qelString& loginId, const qelString& transactionKey);
@@ -68,6 +80,8 @@ protected:
 
     int status = statusError;
     int testAccount = 0;
+    bool outcomeUnknown = false;
+    qelString invoiceNumber;
     qelString loginId;
     qelString transactionKey;
     qelString responseCode;

@@ -1,10 +1,22 @@
 #include "app/payments/PaymentGatewayLogin.h"
 
+#include "app/payments/CardAuthorization.h"
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "foundation/qelApplication.h"
 #include "records/PaymentMethod.h"
 
-void PaymentGatewayLogin::userLoggedIn() { configureApplicationGateway(); }
+void PaymentGatewayLogin::userLoggedIn() {
+    configureApplicationGateway();
+    if (listed) return;
+    listed = true;
+    const qelString charges = unsettledChargesText();
+    if (charges.isEmpty()) return;
+    getApplication().appendLog(u"Card charges that no saved sale holds:\n" + charges);
+    getApplication().showError(u"These card charges belong to no saved sale. Look each one up in the gateway's "
+                               u"records, then void it there or take it into a sale:\n" +
+                                   charges,
+                               u"Card charges to look up");
+}
 
 bool configureApplicationGateway() {
     // A fresh holder: nothing of an earlier session's gateway stays.

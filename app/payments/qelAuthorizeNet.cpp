@@ -92,6 +92,10 @@ std::string qelAuthorizeNet::buildAuthRequest(const qelString& type, const qelSt
     pair(request, "x_amount", twoDecimals(amount));
     pair(request, "x_first_name", firstName);
     pair(request, "x_last_name", lastName);
+    if (!invoiceNumber.isEmpty()) {
+        pair(request, "x_invoice_num", invoiceNumber);
+        pair(request, "x_duplicate_window", qelString::fromInt(duplicateWindowSeconds));
+    }
     return request;
 }
 
@@ -134,6 +138,7 @@ bool qelAuthorizeNet::transact(const qelString& typeName, const std::string& req
         }
     }
     if (post.outcome != GatewayPostResult::Answered) {
+        outcomeUnknown = post.outcome != GatewayPostResult::NotSent;
         reportFailure(typeName, post);
         return false;
     }

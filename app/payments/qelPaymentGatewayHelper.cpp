@@ -79,6 +79,12 @@ bool qelPaymentGatewayHelper::authorizeAndCapture(qelString& authorizationCode, 
 
 bool qelPaymentGatewayHelper::isApproved() { return callOn(require(), &PaymentGatewayBase::isApproved); }
 
+void qelPaymentGatewayHelper::setInvoiceNumber(const qelString& number) {
+    if (gateway) gateway->setInvoiceNumber(number);
+}
+
+bool qelPaymentGatewayHelper::isOutcomeUnknown() const { return gateway && gateway->isOutcomeUnknown(); }
+
 void qelPaymentGatewayHelper::getGatewayName(qelString& name) {
     PaymentGatewayBase* g = require();
     name = g ? g->getName() : qelString();

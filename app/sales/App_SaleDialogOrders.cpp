@@ -122,6 +122,7 @@ int App_SaleDialog::confirmSaveChanges() {
     if (answer == yes) return saveAndOfferReceipt(settlesOnPayment()) ? 1 : 0;
     if (answer == cancel || answer == 0) return 0;
     discardNewGiftCertificates();
+    if (SalePayments* screens = getSalePayments()) screens->saleDiscarded(this, payments);
     return 1;
 }
 

@@ -53,6 +53,13 @@ public:
         message = u"The card payment cannot be given back on this till";
         return false;
     }
+
+    // The sale on the screen is discarded: the cards charged for it that no
+    // saved order holds are given back. Nothing by default.
+    virtual void saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {
+        (void)parent;
+        (void)payments;
+    }
 };
 
 // Not owned; null removes it.

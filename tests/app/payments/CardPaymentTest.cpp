@@ -5,6 +5,10 @@
 #include "app/payments/App_CreditCardScannerReaderDialog.h"
 #include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
+#include "app/payments/App_SalePayments.h"
+#include "app/payments/CardAuthorization.h"
+#include "app/payments/PaymentGatewayLogin.h"
+#include "records/PaymentAuthorization.h"
 #include "tests/app/payments/GatewayTestSupport.h"
 
 using namespace paymentstest;
@@ -21,6 +25,24 @@ protected:
         std::vector<std::string> types;
         for (const GatewayRequest& r : servers().production.requests()) types.push_back(r.pairs.at("x_type"));
         return types;
+    }
+    // The state of each card authorisation recorded, oldest first.
+    std::vector<std::string> states() {
+        std::vector<PaymentAuthorization> rows;
+        EXPECT_TRUE(PaymentAuthorization::loadList(rows, {}, qelString(u"NativeID"), 1));
+        std::vector<std::string> out;
+        for (const PaymentAuthorization& a : rows)
+            out.push_back(qelString::fromDouble(a.PaymentAmount, 2).toUtf8() + " " + ascii(a.Status));
+        return out;
+    }
+    PaymentEntry chargedCard(double amount) {
+        PaymentEntry entry;
+        entry.PaymentType = q("CreditCard");
+        entry.PaymentReferenceNo = q(approvedCard);
+        entry.CardExpirationDate = q("1230");
+        entry.PaymentAmount = amount;
+        run([&] { EXPECT_TRUE(chargeCard(&host, entry, amount)); });
+        return entry;
     }
     // The card part of the payment dialog, then "Authorize and Save".
     static void charge(App_PaymentDialog& d, const char16_t* amount, const char16_t* card) {
@@ -223,6 +245,96 @@ TEST_F(CardPaymentTest, AChargedCardIsVoidedWhenClearedOrWhenTheDialogIsCancelle
         << "the cleared card and the one the cancel dropped are both voided";
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].title, u"Confirm Cancel");
+}
+
+// An approval is recorded as pending before any sale is saved; a sale that
+// is discarded voids the cards it charged that no saved order holds, a void
+// the gateway refuses is kept for the manager, and what no saved sale holds
+// is listed at the next start.
+TEST_F(CardPaymentTest, AChargeIsRecordedAtOnceAndADiscardedSaleVoidsItsUnsavedCards) {
+    const PaymentEntry discarded = chargedCard(15);
+    EXPECT_EQ(states(), (std::vector<std::string>{"15.00 Pending"})) << "recorded as soon as it was approved";
+    const PaymentEntry saved = chargedCard(16);
+    qelString message;
+    ASSERT_TRUE(PaymentAuthorization::markRecorded(saved, q("order-1"), q("payment-1"), message)) << ascii(message);
+    const PaymentEntry killed = chargedCard(17);
+    PaymentEntry unknownToTheGateway = discarded;
+    unknownToTheGateway.GatewayTransactionID = q("2999999998");
+    unknownToTheGateway.PaymentAmount = 18;
+    ASSERT_TRUE(PaymentAuthorization::recordPending(unknownToTheGateway, qelString(), message)) << ascii(message);
+    servers().production.clearRequests();
+
+    App_SalePayments screens;
+    run([&] {
+        answerBox();
+        screens.saleDiscarded(&host, {discarded, saved, unknownToTheGateway});
+    });
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"VOID", "VOID", "CREDIT"}))
+        << "the saved sale's card is left alone";
+    EXPECT_EQ(servers().production.requests()[0].pairs.at("x_trans_id"), ascii(discarded.GatewayTransactionID));
+    EXPECT_EQ(states(), (std::vector<std::string>{"15.00 Voided", "16.00 Recorded", "17.00 Pending",
+                                                  "18.00 VoidFailed"}));
+    const std::string listed = ascii(unsettledChargesText());
+    EXPECT_EQ(listed.find("15.00"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("16.00"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("Visa ending 1111, 17.00"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("in no saved sale, transaction " + ascii(killed.GatewayTransactionID)), std::string::npos)
+        << listed;
+    EXPECT_NE(listed.find("18.00"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("the void was refused"), std::string::npos) << listed;
+}
+
+// A charge whose answer is lost is recorded with its outcome unknown, and
+// "Authorize and Save" pressed again sends the same invoice number within
+// the gateway's duplicate window: the gateway refuses the repeat, so the
+// card is charged once.
+TEST_F(CardPaymentTest, ALostAnswerIsRecordedAndARetryIsRefusedAsADuplicate) {
+    writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test), "0.5");
+    PaymentEntry entry;
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) {
+            answerBox();
+            charge(d, u"21", q(closingCard).cStr());
+            answerBox();
+            clickOn(d, d.authorizeButton);
+            EXPECT_TRUE(isOpen(d));
+            clickOn(d, d.cancelButton);
+        });
+        showPaymentDialog(&host, 21, entry, q("CreditCard"));
+    });
+    EXPECT_EQ(servers().production.charges(), 1) << "charged once";
+    const std::vector<GatewayRequest> sent = servers().production.requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(sent[0].pairs.count("x_invoice_num") == 0 || sent[0].pairs.at("x_invoice_num").empty());
+    EXPECT_EQ(sent[1].pairs.count("x_invoice_num") ? sent[1].pairs.at("x_invoice_num") : "",
+              sent[0].pairs.count("x_invoice_num") ? sent[0].pairs.at("x_invoice_num") : "-");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[0].text.find(u"is not known"), std::u16string::npos);
+    EXPECT_EQ(boxes[1].text, u"A duplicate transaction has been submitted.");
+    std::vector<PaymentAuthorization> rows;
+    ASSERT_TRUE(PaymentAuthorization::loadUnsettled(rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(ascii(rows[0].Status), "Unknown");
+    EXPECT_EQ(ascii(rows[0].CardLastFour), "0010");
+    EXPECT_DOUBLE_EQ(rows[0].PaymentAmount, 21);
+    EXPECT_EQ(ascii(rows[0].InvoiceNumber), sent[0].pairs.count("x_invoice_num") ? sent[0].pairs.at("x_invoice_num") : "");
+    EXPECT_TRUE(rows[0].GatewayTransactionID.isEmpty());
+    EXPECT_NE(ascii(unsettledChargesText()).find("ending 0010, 21.00"), std::string::npos);
+}
+
+// The first login of a run lists the charges that no saved sale holds, for
+// whoever logs in to pass on to the manager; later logins do not repeat it.
+TEST_F(CardPaymentTest, TheFirstLoginListsTheChargesThatNoSavedSaleHolds) {
+    chargedCard(17);
+    PaymentGatewayLogin login;
+    run([&] {
+        answerBox();
+        login.userLoggedIn();
+        login.userLoggedIn();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Card charges to look up");
+    EXPECT_NE(boxes[0].text.find(u"ending 1111, 17.00"), std::u16string::npos);
 }
 
 }  // namespace

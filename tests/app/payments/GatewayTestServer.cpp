@@ -138,6 +138,11 @@ std::vector<GatewayRequest> GatewayTestServer::requests() {
     return seen;
 }
 
+int GatewayTestServer::charges() {
+    std::lock_guard<std::mutex> guard(lock);
+    return int(transactions.size());
+}
+
 void GatewayTestServer::clearRequests() {
     std::lock_guard<std::mutex> guard(lock);
     seen.clear();
@@ -159,6 +164,11 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
     const std::string type = value("x_type"), card = value("x_card_num"), amount = value("x_amount");
     const std::string id = value("x_trans_id");
     if (type == "AUTH_ONLY" || type == "AUTH_CAPTURE") {
+        const std::string invoice = value("x_invoice_num");
+        if (!invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0)
+            for (const auto& t : transactions)
+                if (t.second.card == card && t.second.amount == amount && t.second.invoice == invoice)
+                    return "3|1|11|A duplicate transaction has been submitted.||P|0|";
         if (card == slowCard) {
             guard.unlock();
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMilliseconds));
@@ -175,7 +185,8 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         const std::string newId = std::to_string(nextId++);
         if (amount == heldAmount)
             return "4|1|252|Your order has been received. Thank you for your business!|H0LD01|P|" + newId + "|";
-        transactions[newId] = Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false};
+        transactions[newId] =
+            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice};
         return approve("A1B2C3", newId);
     }
     auto known = transactions.find(id);

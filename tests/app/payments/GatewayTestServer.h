@@ -3,7 +3,9 @@
 // thread of the test, with a certificate made when the test starts. It
 // records every request and answers by the gateway's rules: approvals,
 // declines, holds, voids and credits of the transactions it remembers, a
-// bad login, and fault answers chosen by the card number.
+// bad login, fault answers chosen by the card number, and the refusal of a
+// charge repeated (card, amount and invoice number) within the duplicate
+// window sent.
 
 #include <map>
 #include <memory>
@@ -47,6 +49,8 @@ public:
     int port() const { return listeningPort; }
     std::vector<GatewayRequest> requests();
     void clearRequests();
+    // The charges and authorisations carried out so far.
+    int charges();
     // How long the slow card keeps its answer back.
     int slowMilliseconds = 1500;
 
@@ -56,6 +60,7 @@ private:
         std::string amount;
         bool settled = false;
         bool voided = false;
+        std::string invoice;
     };
     std::string answer(const GatewayRequest& request, int& status, bool& close);
     std::string approve(const std::string& authorization, const std::string& id);

@@ -187,6 +187,30 @@ TEST_P(SaleSaveTest, ChangeHandedBackIsARefundAndACancelledOverPaymentSavesNothi
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
 }
 
+// A sale whose save was refused (here the over-payment question cancelled)
+// and that is then discarded with "No" to "Save changes?" hands its tenders
+// over to be given back.
+TEST_P(SaleSaveTest, ADiscardedSaleHandsItsTendersBack) {
+    tender.tenders = {120.00};
+    tender.allocate = false;
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            answerBox();
+            press(d, App_SaleDialog::PayCommand);
+            EXPECT_TRUE(tender.discarded.empty()) << "a refused save keeps the tenders on the screen";
+            answerBox(noButton);
+            press(d, App_SaleDialog::ExitCommand);
+        },
+        customer);
+    ASSERT_EQ(tender.discarded.size(), 1u);
+    ASSERT_EQ(tender.discarded[0].size(), 1u);
+    EXPECT_DOUBLE_EQ(tender.discarded[0][0].PaymentAmount, 120.00);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader"), "0");
+}
+
 // 9.25 + 8 % = 9.99 paid with 10.00: the cent of change is given back and
 // stored with the sale (a refund typed by hand still needs more than 0.01).
 TEST_P(SaleSaveTest, AChangeOfOneCentIsGivenBackAndStoredWithTheSale) {

@@ -73,6 +73,11 @@ public:
         return true;
     }
     void salePaidInFull(qelComponent*) override { ++salesPaidInFull; }
+    // The tenders of each sale discarded, as handed over.
+    std::vector<std::vector<PaymentEntry>> discarded;
+    void saleDiscarded(qelComponent*, const std::vector<PaymentEntry>& payments) override {
+        discarded.push_back(payments);
+    }
 };
 
 // The later screens as a test stands in for them: the add-ons it chooses,
