@@ -43,6 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     NaxmlReadSummary summary;
     qelString message;
     // A refusal always says why.
-    if (!readNaxmlJournal(path, taker, summary, message) && message.isEmpty()) __builtin_trap();
+    if (!parseNaxmlJournal(path, taker, summary, message) && message.isEmpty()) __builtin_trap();
     return 0;
 }

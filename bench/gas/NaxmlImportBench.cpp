@@ -272,7 +272,7 @@ void BM_NaxmlImport10MB(benchmark::State& state) {
             Collected journal;
             NaxmlReadSummary summary;
             auto t = std::chrono::steady_clock::now();
-            if (!readNaxmlJournal(qelString::fromUtf8(path), journal, summary, message))
+            if (!parseNaxmlJournal(qelString::fromUtf8(path), journal, summary, message))
                 return state.SkipWithError("the file was not read");
             parse += microsSince(t);
             t = std::chrono::steady_clock::now();

@@ -375,7 +375,7 @@ bool NaxmlImport::importFile(const std::string& path, int& records, qelString& m
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     NaxmlReadSummary summary;
-    if (!readNaxmlJournal(qelString::fromUtf8(path), store, summary, message)) return false;
+    if (!parseNaxmlJournal(qelString::fromUtf8(path), store, summary, message)) return false;
     if (store.unmappedGrades(message)) return false;
     if (!transaction.commit(message)) return false;
     records = store.records;

@@ -374,7 +374,7 @@ bool readJournalNumber(const qelString& text, double& out) {
     return true;
 }
 
-bool readNaxmlJournal(const qelString& path, NaxmlLineSink& sink, NaxmlReadSummary& summary, qelString& message) {
+bool parseNaxmlJournal(const qelString& path, NaxmlLineSink& sink, NaxmlReadSummary& summary, qelString& message) {
     summary = NaxmlReadSummary();
     JournalWalker walker(sink, summary);
     return walker.read(path, message);

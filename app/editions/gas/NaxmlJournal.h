@@ -70,7 +70,7 @@ struct NaxmlReadSummary {
 // is not well formed, holds neither a sales journal nor a movement report,
 // holds a number that is not finite or a date or time that is not real, or
 // when sink refused; what sink took is then not to be kept.
-bool readNaxmlJournal(const qelString& path, NaxmlLineSink& sink, NaxmlReadSummary& summary, qelString& message);
+bool parseNaxmlJournal(const qelString& path, NaxmlLineSink& sink, NaxmlReadSummary& summary, qelString& message);
 
 // The journal's reading of a date ("2024-03-05", "20240305") as YYYYMMDD
 // and of a time ("9:5:0", "13:45", "134500") as HHMMSS; false when the text
