@@ -174,7 +174,7 @@ int runProgram() {
     const qelString dataFolder = qelApplication::getApplicationFolder();
     const qelString separator = getPathSeparator();
     const qelString settingsPath = dataFolder + separator + identity.getEditionName() + u".ini";
-    // Before anything in the folder is touched (setting the folders empties the log).
+    // Before anything in the folder is touched: the log, the settings, the database.
     const qelString lockPath = dataFolder + separator + identity.getEditionName() + u".lock";
     if (StartLock::take(lockPath, kOtherCopyWaitMs) == StartLock::Busy)
         return stopWithProblem(u"Another copy of " + identity.getEditionName() + u" is running on the application folder " +

@@ -66,8 +66,6 @@ qelDialog* qelDialog::modalChildOf(const qelWindow* window, const qelDialog* exc
     return nullptr;
 }
 
-qelDialog* qelDialog::getTopModal() { return modalStack().empty() ? nullptr : modalStack().back(); }
-
 int qelDialog::createPlatformWindow(qelWindow* owner) {
     if (peer->createNativeWindow(translateText(getTitle()), win32::kDialogStyle, owner->getPeer())) {
         modalState->backBuffer.attachWindow(peer.get());

@@ -50,8 +50,6 @@ public:
     int hasOwnFrame() const { return ownFrame; }
     // Where the content pane lies in a client area of that size.
     qelRect contentArea(const qelRect& client) const;
-    // The innermost modal run going on (null when none).
-    static qelDialog* getTopModal();
 
     // Shown when the platform window cannot be made.
     static const char16_t* createErrorTitle() { return u"qelDialog CreateWindow Error"; }

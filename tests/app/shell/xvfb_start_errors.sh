@@ -5,7 +5,8 @@
 # the same words on standard error (and in the log where there is one); OK
 # ends the program with a failure. An empty settings file is written anew
 # with the default SQLite settings and the program starts. A settings file
-# open to others is made private to its owner. A second start waits for a
+# open to others is made private to its owner, and its OnScreenKeyboard=Y
+# gives the fields their keyboard button. A second start waits for a
 # copy that still holds the folder, and says so when it does not let go.
 # Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -u
@@ -74,10 +75,15 @@ stopProgram || fail "no clean end"
 # A settings file its owner wrote readable by others is narrowed to the owner at the start.
 home="$work/open-settings"
 mkdir -p "$home"
-printf '[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n' >"$home/QoRental.ini"
+printf '[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Settings]\r\nOnScreenKeyboard=Y\r\n' >"$home/QoRental.ini"
 chmod 644 "$home/QoRental.ini"
 startUntil "$home" '^QoRental'
 [ "$(stat -c %a "$home/QoRental.ini")" = "600" ] || fail "the settings file stays $(stat -c %a "$home/QoRental.ini")"
+# OnScreenKeyboard=Y: the user name field's keyboard button opens the on-screen keyboard.
+sleep 1
+xdotool mousemove 925 544 click 1
+waitForCount 2 "the on-screen keyboard"
+xdotool key Escape
 stopProgram || fail "no clean end"
 # Another copy that holds the folder (one still ending): a second start waits
 # for it and touches nothing there meanwhile; one that stays is said.

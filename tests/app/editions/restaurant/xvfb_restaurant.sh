@@ -101,7 +101,7 @@ click 637 627
 waitFor '^Active Orders$'
 shot xvfb-restaurant-kitchen-monitor
 # The burger's "-", answered Yes: one unit fulfilled.
-click 309 79
+click 309 105
 waitFor '^Update item\?$'
 sleep 0.5
 xdotool key Return
