@@ -67,6 +67,8 @@ void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
     lastError = fromWide(message, n);
     lastState = fromWideZ(state);
     lastNativeError = static_cast<int>(native);
+    // 40001: serialization failure (a deadlock); 1205: lock wait timeout.
+    if (lastState == qelString(u"40001") || lastNativeError == 1213 || lastNativeError == 1205) contended = true;
 }
 
 int ODBCConnection::ConnectWithString(const qelString& connectionString) {

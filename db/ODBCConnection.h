@@ -41,6 +41,11 @@ public:
     qelString GetLastError() const { return lastError; }
     qelString GetLastState() const { return lastState; }
     int GetLastNativeError() const { return lastNativeError; }
+    // Whether a statement failed on a deadlock or a lock wait since the
+    // last ForgetContention (the server then ended or can end the
+    // transaction; the whole of it may be tried again).
+    bool MetContention() const { return contended; }
+    void ForgetContention() { contended = false; }
 
     // Runs a statement that returns no rows, with params bound to its '?'
     // placeholders. rowCount (when given) receives the rows it changed. With
@@ -115,4 +120,5 @@ private:
     qelString lastError;
     qelString lastState;
     int lastNativeError = 0;
+    bool contended = false;
 };

@@ -91,9 +91,11 @@ void qelDatabase::closeConnection() {
         native.sqliteHandle = nullptr;
     }
     if (native.odbc) native.odbc->Disconnect();
+    writerGate.close();
     transactionDepth = 0;
     wholeDepth = 0;
     wholeFailed = false;
+    abandonedLevels = 0;
     connected = 0;
 }
 
@@ -111,7 +113,7 @@ int qelDatabase::openSqlite(const qelString& path) {
         if (handle) sqlite3_close_v2(handle);
         return 0;
     }
-    sqlite3_busy_timeout(handle, 10000);
+    sqlite3_busy_handler(handle, &qelDatabase::waitWhileBusy, this);
     std::u16string error;
     qelSqliteStatement::executeAll(handle, u"PRAGMA encoding = \"UTF-8\"", {}, error);
     // Reading the schema tells a database from any other file.
@@ -128,6 +130,7 @@ int qelDatabase::openSqlite(const qelString& path) {
     qelSqliteStatement::executeAll(handle, u"PRAGMA mmap_size = 268435456", {}, error);
     native.sqliteHandle = handle;
     connected = 1;
+    writerGate.open(utf8);
     EnsureCompanyTables();
     return 1;
 }
@@ -204,7 +207,11 @@ int qelDatabase::openOdbc(const qelString& connectionString) {
     }
     if (databaseKind == KindMariaDB) {
         // A backslash in a value is only a backslash.
-        if (!native.odbc->Execute(qelString(u"SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES')"))) {
+        // A save's reads see what other tills committed before it took its
+        // locks, and its searches lock no gaps that other tills insert into;
+        // a snapshot asks for its own level.
+        if (!native.odbc->Execute(qelString(u"SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES')")) ||
+            !native.odbc->Execute(qelString(u"SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"))) {
             lastError = native.odbc->GetLastError();
             native.odbc->Disconnect();
             return 0;

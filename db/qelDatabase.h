@@ -20,6 +20,7 @@
 #include "db/NativeConnection.h"
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlStatement.h"
+#include "db/qelWriterGate.h"
 
 class ReadOnlyCursor;
 class qelSqliteStatement;
@@ -140,6 +141,15 @@ public:
     static std::vector<qelString> CompanyCipherColumns(const qelString& table);
     // Depth of the open transactions (0 when none).
     int GetTransactionDepth() const { return transactionDepth; }
+    // True while a transaction is open, or the levels of an abandoned one
+    // are still to be ended by their callers.
+    bool IsInsideTransaction() const { return transactionDepth > 0 || abandonedLevels > 0; }
+    // Whether the outermost transaction begun last met another connection's
+    // locks (a deadlock, a lock wait or a busy SQLite file that outlasted the
+    // wait): a failure the whole of which may be tried again.
+    bool MetContention() const;
+    // How long a writer waits for another connection's locks on SQLite.
+    static constexpr int writerWaitMs = 10000;
     // The SQL spelling of the current kind.
     qelSqlBuilder GetSqlBuilder() const;
 
@@ -189,6 +199,17 @@ private:
     // The kind's ODBC driver (given, or the default), which must be installed.
     int resolveDriver(const qelString& driver, qelString& driverName);
     int endTransaction(bool commit);
+    // A nested transaction's end failed, so the database may have ended
+    // the transaction already (a MariaDB deadlock rolls it back): the whole
+    // of it is rolled back and the connection is out of any transaction. The
+    // levels the callers still hold end without effect; until they have,
+    // no statement runs and no transaction begins.
+    void abandonTransaction();
+    // Ends a level that abandonTransaction left to its caller.
+    int endAbandonedLevel(bool commit);
+    int beginOutermost();
+    // Waits on the SQLite file's lock in growing steps up to writerWaitMs.
+    static int waitWhileBusy(void* database, int attempt);
     // A schema statement on one table: only that table's column list is
     // dropped, and the kept reads only when its columns change.
     int runTableChange(const qelString& sql, const qelString& table, bool changesColumns);
@@ -289,6 +310,12 @@ private:
     // above it are its parts), and whether a part of it was rolled back.
     int wholeDepth = 0;
     bool wholeFailed = false;
+    // Levels of an abandoned transaction still held by callers, and why it ended.
+    int abandonedLevels = 0;
+    qelString abandonReason;
+    // The SQLite writers' queue, and whether the file's lock outlasted the wait.
+    qelWriterGate writerGate;
+    bool busyGaveUp = false;
     // Set while a schema statement of one table runs, which forgets only
     // what concerns that table.
     bool oneTableChange = false;

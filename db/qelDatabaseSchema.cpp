@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
@@ -52,6 +56,11 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     if (changes) *changes = 0;
     if (!connected) {
         lastError = qelString(u"The database is not connected");
+        return 0;
+    }
+    if (abandonedLevels > 0) {
+        // What a caller of the ended transaction still writes would stand alone.
+        lastError = abandonReason;
         return 0;
     }
     // A write may move a page's edge row: the next page is read by offset.
@@ -186,23 +195,63 @@ int qelDatabase::BeginWholeTransaction() {
 
 int qelDatabase::BeginTransaction() {
     if (!connected) return 0;
+    if (abandonedLevels > 0) {
+        lastError = abandonReason;
+        return 0;
+    }
     if (wholeDepth > 0) {
         // A part of a whole transaction: nothing to run.
         ++transactionDepth;
         return 1;
     }
-    qelSqlDialect d = GetSqlBuilder().getDialect();
     int ok = 0;
-    if (transactionDepth > 0) {
-        ok = runStatement(d.savepoint(qelString(u"qel_sp_") + qelString::fromInt(transactionDepth)), {}, nullptr);
-    } else if (databaseKind == KindSQLite) {
-        ok = runStatement(d.beginTransaction(), {}, nullptr);
-    } else {
-        ok = native.odbc->BeginTransaction();
-        if (!ok) lastError = native.odbc->GetLastError();
-    }
+    if (transactionDepth > 0)
+        ok = runStatement(GetSqlBuilder().getDialect().savepoint(qelString(u"qel_sp_") +
+                                                                 qelString::fromInt(transactionDepth)),
+                          {}, nullptr);
+    else
+        ok = beginOutermost();
     if (ok) ++transactionDepth;
     return ok;
+}
+
+int qelDatabase::beginOutermost() {
+    busyGaveUp = false;
+    if (native.odbc) native.odbc->ForgetContention();
+    if (databaseKind != KindSQLite) {
+        const int ok = native.odbc->BeginTransaction();
+        if (!ok) lastError = native.odbc->GetLastError();
+        return ok;
+    }
+    // The writers of this file queue at its gate, then take the write lock
+    // at once (BEGIN IMMEDIATE), so that no save waits half done.
+    if (!writerGate.enter(writerWaitMs)) {
+        busyGaveUp = true;
+        lastError = u"The database is busy: another till kept it locked too long";
+        return 0;
+    }
+    const int ok = runStatement(GetSqlBuilder().getDialect().beginTransaction(), {}, nullptr);
+    if (!ok) writerGate.leave();
+    return ok;
+}
+
+bool qelDatabase::MetContention() const { return busyGaveUp || (native.odbc && native.odbc->MetContention()); }
+
+int qelDatabase::waitWhileBusy(void* database, int attempt) {
+    auto* self = static_cast<qelDatabase*>(database);
+    // 50 microseconds at first, doubling to 20 ms; a writer that queued at
+    // the gate seldom waits here at all.
+    static constexpr int longestMs = writerWaitMs;
+    static thread_local std::chrono::steady_clock::time_point since;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) since = now;
+    if (now - since >= std::chrono::milliseconds(longestMs)) {
+        self->busyGaveUp = true;
+        return 0;
+    }
+    const long micros = std::min(50L << std::min(attempt, 9), 20000L);
+    std::this_thread::sleep_for(std::chrono::microseconds(micros));
+    return 1;
 }
 
 int qelDatabase::BeginSnapshot() {
@@ -225,6 +274,8 @@ int qelDatabase::BeginSnapshot() {
     }
     if (databaseKind == KindSqlServer && !runStatement(u"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE", {}, nullptr))
         return 0;
+    if (databaseKind == KindMariaDB && !runStatement(u"SET TRANSACTION ISOLATION LEVEL REPEATABLE READ", {}, nullptr))
+        return 0;
     if (!native.odbc->BeginTransaction()) {
         lastError = native.odbc->GetLastError();
         return 0;
@@ -242,6 +293,7 @@ int qelDatabase::BeginSnapshot() {
 
 int qelDatabase::endTransaction(bool commit) {
     if (!connected) return 0;
+    if (transactionDepth == 0 && abandonedLevels > 0) return endAbandonedLevel(commit);
     if (transactionDepth == 0) {
         lastError = qelString(u"No transaction is open");
         return 0;
@@ -265,6 +317,10 @@ int qelDatabase::endTransaction(bool commit) {
         if (!commit) ok = runStatement(d.rollbackToSavepoint(name), {}, nullptr);
         qelString release = d.releaseSavepoint(name);
         if (ok && release.length() > 0) ok = runStatement(release, {}, nullptr);
+        if (!ok) {
+            abandonTransaction();
+            return 0;
+        }
     } else if (databaseKind == KindSQLite) {
         ok = runStatement(commit ? d.commitTransaction() : d.rollbackTransaction(), {}, nullptr);
     } else {
@@ -276,11 +332,39 @@ int qelDatabase::endTransaction(bool commit) {
         --transactionDepth;
     else if (transactionDepth == 1 && (databaseKind != KindSQLite || sqlite3_get_autocommit(native.sqliteHandle)))
         transactionDepth = 0;
+    if (transactionDepth == 0) writerGate.leave();
     if (transactionDepth < wholeDepth) {
         wholeDepth = 0;
         wholeFailed = false;
     }
     return ok;
+}
+
+void qelDatabase::abandonTransaction() {
+    abandonReason = qelString(u"The transaction was rolled back: ") + lastError;
+    settleDeferredCounts();
+    if (databaseKind == KindSQLite) {
+        if (!sqlite3_get_autocommit(native.sqliteHandle)) {
+            std::u16string ignored;
+            qelSqliteStatement::executeAll(native.sqliteHandle, u"ROLLBACK", {}, ignored);
+        }
+    } else {
+        // Ends whatever the server still has open and turns autocommit on.
+        native.odbc->RollbackTransaction();
+    }
+    writerGate.leave();
+    abandonedLevels = transactionDepth - 1;
+    transactionDepth = 0;
+    wholeDepth = 0;
+    wholeFailed = false;
+    lastError = abandonReason;
+}
+
+int qelDatabase::endAbandonedLevel(bool commit) {
+    --abandonedLevels;
+    if (!commit) return 1;
+    lastError = abandonReason;
+    return 0;
 }
 
 int qelDatabase::CommitTransaction() { return endTransaction(true); }

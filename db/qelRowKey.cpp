@@ -1,5 +1,6 @@
 #include "db/qelRowKey.h"
 
+#include <pthread.h>
 #include <time.h>
 
 #include <algorithm>
@@ -21,11 +22,20 @@ char16_t* putDigits(char16_t* out, uint64_t value, int width) {
     return out;
 }
 
+void seedFresh(std::mt19937_64& engine) {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device()};
+    engine.seed(seed);
+}
+
 std::mt19937_64& generator() {
     static std::mt19937_64 engine = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        return std::mt19937_64(seed);
+        std::mt19937_64 fresh;
+        seedFresh(fresh);
+        // A forked process (another till started from this one) would make
+        // the same keys as its parent: it draws from a fresh seed.
+        pthread_atfork(nullptr, nullptr, [] { seedFresh(generator()); });
+        return fresh;
     }();
     return engine;
 }

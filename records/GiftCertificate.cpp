@@ -2,6 +2,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/KeyedLookupHash.h"
+#include "records/RowLock.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/SaleLookups.h"
@@ -166,4 +167,39 @@ bool GiftCertificate::isSpendable(bool& spendable) const {
     if (cursor.HasError()) return false;
     spendable = !sold || settled;
     return true;
+}
+
+bool GiftCertificate::getRemaining(double& remaining) const {
+    remaining = 0.0;
+    double spent = 0.0;
+    bool spendable = false;
+    if (!getAmountUsed(spent) || !isSpendable(spendable)) return false;
+    if (spendable) remaining = Value - spent;
+    return true;
+}
+
+bool GiftCertificate::refusesSpending(double remaining, double amount, qelString& message) {
+    if (qelRecordValues::cents(remaining) - qelRecordValues::cents(amount) >= -1) return false;
+    message = u"The gift certificate you have entered has a remaining balance of " +
+              qelString::fromDouble(remaining, 2) +
+              u", which is insufficient for the payment amount you have specified.";
+    return true;
+}
+
+bool GiftCertificate::lockToSpend(const qelString& number, double amount, qelString& message) {
+    GiftCertificate certificate;
+    if (!certificate.loadByCertificateNumber(number)) {
+        message = u"The gift certificate number you have entered is invalid";
+        return false;
+    }
+    std::vector<qelString> value;
+    if (!RowLock::read(tableName(), certificate.qeluid, {qelString(u"Value")}, value, message)) return false;
+    // What another till spent before the lock was ours counts now.
+    certificate.Value = value[0].toDouble();
+    double remaining = 0.0;
+    if (!certificate.getRemaining(remaining)) {
+        message = u"Error retrieving the gift certificate balance";
+        return false;
+    }
+    return !refusesSpending(remaining, amount, message);
 }

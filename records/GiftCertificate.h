@@ -38,6 +38,16 @@ public:
     // settled (it is paid for then); one issued on its own at once. False
     // when the orders cannot be read.
     bool isSpendable(bool& spendable) const;
+    // What remains to spend: the value less what was spent, 0 while the
+    // certificate may not be spent yet; false when it cannot be read.
+    bool getRemaining(double& remaining) const;
+    // True, with the refusal in message, when remaining does not cover amount.
+    static bool refusesSpending(double remaining, double amount, qelString& message);
+    // Inside the caller's transaction, before a gift-card payment of amount
+    // is stored: locks the certificate with that number (on SQLite the
+    // transaction holds the write lock already), so that a second till
+    // spending it waits, and checks what remains once the lock is held.
+    static bool lockToSpend(const qelString& number, double amount, qelString& message);
 
 private:
     // The number as last read or written.

@@ -139,7 +139,8 @@ bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& statu
             message = u"Refund the payments of this order before voiding it";
             return false;
         }
-        if (!SaleMoves::moveBalance(stored.customerId, -stored.total, message) ||
+        if (!OrderSave::lockRows(order.qeluid, {}, {stored.customerId}, message) ||
+            !SaleMoves::moveBalance(stored.customerId, -stored.total, message) ||
             !OrderSave::takeBackLines(order.qeluid, true, message) ||
             !updateHeader(q(u"OrderStatus") + u" = ?, " + q(u"ReferenceID") + u" = '', " + q(u"ReferenceType") +
                               u" = ''",

@@ -6,8 +6,11 @@
 #include "foundation/qelDateTime.h"
 #include "records/PaymentAuthorization.h"
 #include "records/SaleMoves.h"
-#include "records/SaveFaults.h"
+#include "records/Customer.h"
+#include "records/GiftCertificate.h"
+#include "records/Product.h"
 #include "records/RowLock.h"
+#include "records/SaveFaults.h"
 
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
@@ -116,6 +119,7 @@ bool OrderSave::run(qelString& message) {
             return false;
         }
     }
+    if (!lockMovedRows(message)) return false;
     order.OrderTotal = order.totalToStore();
     // The stored line taxes add up to the order's tax.
     allocateLineTaxes(order.lines);
@@ -129,6 +133,39 @@ bool OrderSave::run(qelString& message) {
     if (!writeLines(message) || !writeAddOns(message)) return false;
     if (!SaleMoves::moveBalance(order.CustomerID, order.OrderTotal, message)) return false;
     return writePayments(message) && storePaymentsTotal(message) && !faulted(message);
+}
+
+bool OrderSave::lockRows(const qelString& orderKey, std::vector<qelString> productIds,
+                         std::vector<qelString> customerIds, qelString& message) {
+    if (!orderKey.isEmpty()) {
+        std::vector<StoredLine> storedLines;
+        if (!readStoredLines(orderKey, storedLines, message)) return false;
+        for (const StoredLine& line : storedLines) productIds.push_back(line.productId);
+    }
+    // The walk-in customer's balance never moves: its row is not locked,
+    // or every walk-in sale would wait for the one before.
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    std::erase(customerIds, walkIn);
+    return RowLock::lockAll(Product::tableName(), productIds, message) &&
+           RowLock::lockAll(Customer::tableName(), customerIds, message);
+}
+
+bool OrderSave::lockMovedRows(qelString& message) {
+    std::vector<qelString> productIds;
+    for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
+    std::vector<qelString> customerIds{order.CustomerID};
+    if (!inserting) customerIds.push_back(stored.customerId);
+    if (!lockRows(inserting ? qelString() : order.qeluid, productIds, customerIds, message)) return false;
+    // Then the gift certificates that new payments spend.
+    std::vector<qelString> certificates;
+    for (const OrderPayment& p : payments) {
+        GiftCertificate certificate;
+        if (replacePayments && p.qeluid.isEmpty() && p.PaymentType.equalsNoCase(SaleLookups::giftCardType()) &&
+            certificate.loadByCertificateNumber(p.PaymentReferenceNo))
+            certificates.push_back(certificate.getUid());
+    }
+    return RowLock::lockAll(GiftCertificate::tableName(), certificates, message);
 }
 
 void OrderSave::fillShipTo() {
@@ -316,6 +353,9 @@ bool OrderSave::writePayments(qelString& message) {
             return false;
         }
         if (faulted(message)) return false;
+        if (entry.PaymentType.equalsNoCase(SaleLookups::giftCardType()) &&
+            !GiftCertificate::lockToSpend(entry.PaymentReferenceNo, entry.PaymentAmount, message))
+            return false;
         OrderPayment row = entry;
         row.OrderID = order.qeluid;
         row.CustomerID = order.CustomerID;

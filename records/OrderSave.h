@@ -26,8 +26,15 @@ public:
         double total = 0.0;
     };
     static bool lockHeader(const qelString& key, StoredHeader& stored, qelString& message);
+    // Locks what a save or a void of the order moves, in the one order every
+    // such save keeps after its header: the products (those of the stored
+    // lines of orderKey, when given, and productIds) by key, then the
+    // customers by key.
+    static bool lockRows(const qelString& orderKey, std::vector<qelString> productIds,
+                         std::vector<qelString> customerIds, qelString& message);
 
 private:
+    bool lockMovedRows(qelString& message);
     bool writeHeader(qelString& message);
     bool writeLines(qelString& message);
     bool writeLine(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);

@@ -41,3 +41,22 @@ void RecordTransaction::rollback() {
     if (open) db->RollbackTransaction();
     open = false;
 }
+
+bool RecordTransaction::runRetrying(const std::function<bool(qelString&)>& work, qelString& message, int attempts) {
+    qelDatabase* sql = dynamic_cast<qelDatabase*>(qelRecordStore::database());
+    // Only an outermost transaction can be tried again as a whole.
+    const bool outermost = sql && !sql->IsInsideTransaction();
+    for (int attempt = 1;; ++attempt) {
+        message = qelString();
+        {
+            RecordTransaction transaction;
+            if (transaction.begun(message) && work(message) && transaction.commit(message)) return true;
+        }
+        if (!outermost || !sql->MetContention()) return false;
+        if (attempt >= attempts) {
+            message = qelString(u"The database stayed busy with other tills' work: nothing was saved after ") +
+                      qelString::fromInt(attempts) + u" tries. Try again. (" + message + u")";
+            return false;
+        }
+    }
+}

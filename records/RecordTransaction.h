@@ -4,6 +4,8 @@
 // a save whose every failing step fails the save: the transactions of its
 // steps need no savepoints, and a step rolled back keeps it from committing.
 
+#include <functional>
+
 #include "foundation/qelString.h"
 
 class IDatabase;
@@ -20,6 +22,16 @@ public:
     bool begun(qelString& message) const;
     bool commit(qelString& message);
     void rollback();
+
+    // How often a save that meets other tills' locks is tried in all.
+    static constexpr int saveAttempts = 5;
+    // Runs work in a transaction of its own and commits it. When it fails on
+    // other connections' locks (a deadlock, a lock wait, a busy file), all
+    // of it is rolled back and tried again, up to attempts times in all;
+    // then message says that the database stayed busy. work must start from
+    // the same state at every try.
+    static bool runRetrying(const std::function<bool(qelString&)>& work, qelString& message,
+                            int attempts = saveAttempts);
 
 private:
     IDatabase* db = nullptr;

@@ -4,6 +4,8 @@
 #include "db/ReadOnlyCursor.h"
 #include "records/qelRecordStore.h"
 
+#include <algorithm>
+
 bool RowLock::read(const qelString& table, const qelString& key,
                                  const std::vector<qelString>& columns, std::vector<qelString>& values,
                                  qelString& message) {
@@ -18,12 +20,8 @@ bool RowLock::read(const qelString& table, const qelString& key,
         if (!list.isEmpty()) list += u", ";
         list += qelRecordStore::quoted(c);
     }
-    qelString sql = qelString(u"SELECT ") + list + u" FROM " + qelRecordStore::quoted(table);
-    if (db->getKind() == IDatabase::KindSqlServer) sql += u" WITH (UPDLOCK, ROWLOCK)";
-    sql += qelString(u" WHERE ") + qelRecordStore::quoted(qelString(u"qeluid")) + u" = ?";
-    if (db->getKind() == IDatabase::KindMariaDB) sql += u" FOR UPDATE";
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(key)})) {
+    if (!qelRecordStore::query(cursor, lockingSelect(*db, table, list), {qelSqlValue(key)})) {
         db->GetLastError(message);
         return false;
     }
@@ -33,5 +31,40 @@ bool RowLock::read(const qelString& table, const qelString& key,
         return false;
     }
     for (size_t i = 0; i < columns.size(); ++i) values.push_back(cursor.GetFieldValueAt(static_cast<int>(i)));
+    return true;
+}
+
+qelString RowLock::lockingSelect(IDatabase& db, const qelString& table, const qelString& list) {
+    qelString sql = qelString(u"SELECT ") + list + u" FROM " + qelRecordStore::quoted(table);
+    if (db.getKind() == IDatabase::KindSqlServer) sql += u" WITH (UPDLOCK, ROWLOCK)";
+    sql += qelString(u" WHERE ") + qelRecordStore::quoted(qelString(u"qeluid")) + u" = ?";
+    if (db.getKind() == IDatabase::KindMariaDB) sql += u" FOR UPDATE";
+    return sql;
+}
+
+bool RowLock::lockAll(const qelString& table, std::vector<qelString> keys, qelString& message) {
+    IDatabase* db = qelRecordStore::database();
+    if (!db) {
+        message = qelRecordStore::noDatabase;
+        return false;
+    }
+    // The save holds the file's write lock already.
+    if (db->getKind() == IDatabase::KindSQLite) return true;
+    std::sort(keys.begin(), keys.end(), [](const qelString& a, const qelString& b) { return a.view() < b.view(); });
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    const qelString sql = lockingSelect(*db, table, qelRecordStore::quoted(qelString(u"qeluid")));
+    for (const qelString& key : keys) {
+        if (key.isEmpty()) continue;
+        ReadOnlyCursor cursor;
+        if (!qelRecordStore::query(cursor, sql, {qelSqlValue(key)})) {
+            db->GetLastError(message);
+            return false;
+        }
+        cursor.FetchNext();
+        if (cursor.HasError()) {
+            message = cursor.GetLastError();
+            return false;
+        }
+    }
     return true;
 }

@@ -7,6 +7,8 @@
 
 #include "foundation/qelString.h"
 
+class IDatabase;
+
 class RowLock {
 public:
     // Reads columns of the row with the key and locks it (on SQLite the
@@ -15,4 +17,12 @@ public:
     // then gets why).
     static bool read(const qelString& table, const qelString& key, const std::vector<qelString>& columns,
                      std::vector<qelString>& values, qelString& message);
+    // Locks the rows with these keys in the order of their keys, so that two
+    // savers that lock the same rows cannot each hold one the other waits
+    // for. Keys without a row are passed over; nothing to do on SQLite.
+    static bool lockAll(const qelString& table, std::vector<qelString> keys, qelString& message);
+
+private:
+    // The locking read of columns of the row with the key.
+    static qelString lockingSelect(IDatabase& db, const qelString& table, const qelString& list);
 };

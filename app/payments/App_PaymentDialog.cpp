@@ -151,11 +151,9 @@ bool App_PaymentDialog::giftCertificateCovers(double amount) {
         showErrorMessage(u"Error retrieving the gift certificate balance", qelString());
         return false;
     }
-    if (qelRecordValues::cents(remaining) - qelRecordValues::cents(amount) < -1) {
-        showErrorMessage(u"The gift certificate you have entered has a remaining balance of " +
-                             qelString::fromDouble(remaining, 2) +
-                             u", which is insufficient for the payment amount you have specified.",
-                         qelString());
+    qelString refusal;
+    if (GiftCertificate::refusesSpending(remaining, amount, refusal)) {
+        showErrorMessage(refusal, qelString());
         return false;
     }
     return true;

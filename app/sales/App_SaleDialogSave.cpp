@@ -11,8 +11,7 @@
 #include "foundation/qelDateTime.h"
 #include "records/Customer.h"
 #include "records/PaymentAuthorization.h"
-#include "records/RecordTransaction.h"
-#include "records/Refund.h"
+#include "records/SaleStore.h"
 #include "records/qelRecordValues.h"
 
 namespace {
@@ -211,30 +210,7 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     bool stored = true;
     for (const OrderPayment& p : toStore)
         if (stored && p.getUid().isEmpty()) stored = PaymentAuthorization::recordPending(p, customerId, message);
-    if (stored) {
-        OrderHeader work(order);
-        RecordTransaction transaction;
-        stored = transaction.begun(message) && work.save(toStore, true, message);
-        if (stored && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
-            stored = OrderHeader::setStatus(work.getUid(), u"Settled", message);
-            if (stored) work.OrderStatus = u"Settled";
-        }
-        if (stored && qelRecordValues::cents(change) > 0) {
-            Refund refund;
-            refund.CustomerID = work.CustomerID;
-            refund.EmployeeID = work.EmployeeID;
-            refund.OrderID = work.getUid();
-            getTodayDate(refund.RefundDate);
-            refund.PaymentType = u"Cash";
-            refund.RefundAmount = roundToDecimals(change, 2);
-            refund.Note = u"Change Amount";
-            stored = refund.saveChange(message);
-        }
-        if (stored && transaction.commit(message)) {
-            order = work;
-            return true;
-        }
-    }
+    if (stored && SaleStore::store(order, toStore, settle, change, message)) return true;
     showErrorMessage(message.isEmpty() ? qelString(u"The sale could not be saved") : message, saveErrorTitle);
     return false;
 }

@@ -9,9 +9,5 @@ bool getGiftCertificateBalance(const qelString& certificateNativeId, double& bal
     if (!PaymentMethod::findGiftCard(giftCard)) return false;
     GiftCertificate certificate;
     if (!certificate.loadByNativeId(certificateNativeId)) return false;
-    double spent = 0.0;
-    bool spendable = false;
-    if (!certificate.getAmountUsed(spent) || !certificate.isSpendable(spendable)) return false;
-    if (spendable) balance = certificate.Value - spent;
-    return true;
+    return certificate.getRemaining(balance);
 }

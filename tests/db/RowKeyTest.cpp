@@ -2,7 +2,9 @@
 // keys of the stamp, twelve random digits and the insert counter's low half.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -53,6 +55,28 @@ TEST(RowKey, KeysEndInTheCountersLowHalfAsASignedNumber) {
         EXPECT_LE(key.size(), 40u);
     }
     EXPECT_NE(qelRowKey::make(qelString(u"d"), qelString(u"t"), 1), qelRowKey::make(qelString(u"d"), qelString(u"t"), 1));
+}
+
+TEST(RowKey, AForkedProcessMakesKeysOfItsOwn) {
+    const qelString date(u"20240101"), time(u"120000000");
+    qelRowKey::make(date, time, 1);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string key = qelRowKey::make(date, time, 2).toUtf8();
+        _exit(write(ends[1], key.data(), key.size()) == static_cast<ssize_t>(key.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    const std::string mine = qelRowKey::make(date, time, 2).toUtf8();
+    char buffer[64] = {};
+    const ssize_t n = read(ends[0], buffer, sizeof buffer - 1);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_GT(n, 0);
+    EXPECT_NE(std::string(buffer, static_cast<size_t>(n)), mine);
 }
 
 }  // namespace

@@ -190,6 +190,41 @@ TEST_P(SchemaTest, APartRolledBackKeepsAWholeTransactionFromCommitting) {
     EXPECT_EQ(count("T"), 4);
 }
 
+TEST_P(SchemaTest, ARollbackThatFailsEndsTheWholeTransaction) {
+    ASSERT_TRUE(s.db.CreateTable(q("T")));
+    ASSERT_TRUE(addVarchar("T", "Name", 20));
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    ASSERT_TRUE(s.db.BeginTransaction());
+    insertRow("T");
+    // The database ends the transaction on its own, as a MariaDB deadlock
+    // does: the inner level's savepoint is gone with it.
+    ASSERT_TRUE(s.db.ExecuteSql(q("ROLLBACK"))) << s.lastError();
+    EXPECT_FALSE(s.db.RollbackTransaction());
+    EXPECT_EQ(s.db.GetTransactionDepth(), 0);
+    // The outer caller's level still stands: nothing it writes is kept, it
+    // begins nothing and its commit fails.
+    EXPECT_FALSE(s.db.ExecuteSql(q("INSERT INTO T (Name) VALUES ('alone')")));
+    EXPECT_FALSE(s.db.BeginTransaction());
+    EXPECT_FALSE(s.db.CommitTransaction());
+    EXPECT_FALSE(s.db.IsInsideTransaction());
+    // Then the connection is as new: what the next transaction commits is
+    // seen by another connection.
+    ASSERT_TRUE(s.db.BeginTransaction()) << s.lastError();
+    insertRow("T");
+    ASSERT_TRUE(s.db.CommitTransaction()) << s.lastError();
+    EXPECT_EQ(s.db.GetTransactionDepth(), 0);
+    qelDatabase other;
+    if (GetParam() == Backend::SQLite) {
+        ASSERT_TRUE(other.Connect(q(s.folder.file("test.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    } else {
+        other.SetDatabaseType(IDatabase::KindMariaDB);
+        ASSERT_TRUE(other.Connect(q(s.name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(), q("qeltest"),
+                                  q("qeltest"), 0));
+    }
+    EXPECT_EQ(scalar(other, "SELECT count(*) FROM T"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SchemaTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          dbtest::backendName);
 

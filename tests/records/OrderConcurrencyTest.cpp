@@ -16,16 +16,6 @@ using salestest::SalesTest;
 
 class OrderConcurrencyTest : public SalesTest {
 protected:
-    // A second connection to the test's database, for a child process.
-    bool connectAgain(qelDatabase& other) {
-        if (GetParam() == rectest::Backend::SQLite)
-            return other.Connect(q(scratch.folder.file("test.db")), qelString(), qelString(), 0, qelString(),
-                                 qelString(), 0);
-        other.SetDatabaseType(IDatabase::KindMariaDB);
-        return other.Connect(q(scratch.name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(),
-                             q("qeltest"), q("qeltest"), 0);
-    }
-
     OrderHeader order(const qelString& customerId, const qelString& productId, double quantity) {
         OrderHeader o;
         o.CustomerID = customerId;

@@ -144,6 +144,17 @@ protected:
                                          {"IsInStock", "Y"}});
     }
 
+    // A second connection to the test's database, as another till or
+    // program has it.
+    bool connectAgain(qelDatabase& other) {
+        if (GetParam() == rectest::Backend::SQLite)
+            return other.Connect(q(scratch.folder.file("test.db")), qelString(), qelString(), 0, qelString(),
+                                 qelString(), 0);
+        other.SetDatabaseType(IDatabase::KindMariaDB);
+        return other.Connect(q(scratch.name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(),
+                             q("qeltest"), q("qeltest"), 0);
+    }
+
     double number(const std::string& sql, const qelString& key) {
         return qelString::fromUtf8(one(sql, {qelSqlValue(key)})).toDouble();
     }

@@ -1,0 +1,36 @@
+#include "records/SaleStore.h"
+
+#include "foundation/qelDateTime.h"
+#include "records/RecordTransaction.h"
+#include "records/Refund.h"
+#include "records/qelRecordValues.h"
+
+bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
+                      qelString& message) {
+    // Every try starts again from the order as it was.
+    OrderHeader work(order);
+    const bool stored = RecordTransaction::runRetrying(
+        [&](qelString& text) {
+            work = order;
+            bool ok = work.save(payments, true, text);
+            if (ok && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
+                ok = OrderHeader::setStatus(work.getUid(), u"Settled", text);
+                if (ok) work.OrderStatus = u"Settled";
+            }
+            if (ok && qelRecordValues::cents(change) > 0) {
+                Refund refund;
+                refund.CustomerID = work.CustomerID;
+                refund.EmployeeID = work.EmployeeID;
+                refund.OrderID = work.getUid();
+                getTodayDate(refund.RefundDate);
+                refund.PaymentType = u"Cash";
+                refund.RefundAmount = roundToDecimals(change, 2);
+                refund.Note = u"Change Amount";
+                ok = refund.saveChange(text);
+            }
+            return ok;
+        },
+        message);
+    if (stored) order = work;
+    return stored;
+}
