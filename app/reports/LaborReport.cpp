@@ -115,7 +115,7 @@ qelString laborNotCountedText(const LaborLine& line) {
     return text;
 }
 
-bool buildLaborReport(qelReportViewer& report, const qelString& from, const qelString& to, qelString& message) {
+bool printLaborReport(qelReportViewer& report, const qelString& from, const qelString& to, qelString& message) {
     using namespace ReportFrame;
     std::vector<LaborLine> lines;
     if (!computeLaborLines(from, to, lines, message)) return false;

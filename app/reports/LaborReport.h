@@ -32,6 +32,7 @@ qelString laborTimeText(const LaborLine& line);
 qelString laborNotCountedText(const LaborLine& line);
 
 class qelReportViewer;
-// Lays the report out on the component with one line per employee; false
-// with a message when the records cannot be read.
-bool buildLaborReport(qelReportViewer& report, const qelString& from, const qelString& to, qelString& message);
+// The labor report's entry: lays the report out on the component, which
+// previews it and prints it like every other report, one line per
+// employee; false with a message when the records cannot be read.
+bool printLaborReport(qelReportViewer& report, const qelString& from, const qelString& to, qelString& message);

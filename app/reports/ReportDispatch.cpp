@@ -70,7 +70,7 @@ const std::vector<Entry>& entries() {
         {u"Product Costing Report", L::NotGasStation, C::None, u"buildProductCostingReport", {A::Karat, A::Category}, O::Preview, nullptr},
         {u"Ingredients Estimation Report", L::Restaurant, C::ProductQuantities, u"buildIngredientsEstimationReport", {}, O::Preview, nullptr},
         {u"Gratuity Report", L::Always, C::None, u"buildGratuityReport", {A::From, A::To}, O::Preview, nullptr},
-        {u"Labor Report", L::Always, C::None, u"buildLaborReport", {A::From, A::To}, O::Preview, &P::EditLaborHours},
+        {u"Labor Report", L::Always, C::None, u"printLaborReport", {A::From, A::To}, O::Preview, &P::EditLaborHours},
         {u"Products Rented Out", L::Rental, C::None, u"buildRentedOutProductsReport", {}, O::Preview, nullptr},
         {u"Rental History By Customer", L::Rental, C::Customer, u"buildRentalHistoryReport", {A::Chosen, A::Empty, A::Empty}, O::Preview, nullptr},
         {u"Rental History By Date", L::Rental, C::None, u"buildRentalHistoryReport", {A::Empty, A::From, A::To}, O::Preview, nullptr},
@@ -178,7 +178,7 @@ const std::map<std::u16string, Builder>& builders() {
          statement([](qelReportViewer& r, V a) { buildCommissionsReport(r, a[0].toInt(), a[1], a[2]); })},
         {u"buildCommissionsDetailReport",
          statement([](qelReportViewer& r, V a) { buildCommissionsDetailReport(r, a[0].toInt(), a[1], a[2], a[3]); })},
-        {u"buildLaborReport", [](qelReportViewer& r, V a, qelString& m) { return buildLaborReport(r, a[0], a[1], m); }},
+        {u"printLaborReport", [](qelReportViewer& r, V a, qelString& m) { return printLaborReport(r, a[0], a[1], m); }},
     };
     return table;
 }

@@ -88,7 +88,7 @@ TEST_F(ReportDispatchTest, EveryNameRunsItsBuilderWithItsFilters) {
         {"Product Costing Report", "buildProductCostingReport(k-9,c-7)"},
         {"Ingredients Estimation Report", "buildIngredientsEstimationReport()[prod-1=2.5]"},
         {"Gratuity Report", "buildGratuityReport(20250101,20250131)"},
-        {"Labor Report", "buildLaborReport(20250101,20250131)"},
+        {"Labor Report", "printLaborReport(20250101,20250131)"},
         {"Products Rented Out", "buildRentedOutProductsReport()"},
         {"Rental History By Customer", "buildRentalHistoryReport(cust-1,,)"},
         {"Rental History By Date", "buildRentalHistoryReport(,20250101,20250131)"},
