@@ -41,6 +41,7 @@ TEST_F(CustomerPhoneTest, TenDigitsTypedAfterAClickIntoTheEmptyPhoneFieldAreAllK
             shown = u16(d.telephoneField.getValue());
             d.repaint();
             saveScreenshotOf(d, shotName().c_str());
+            answerBox();
             clickOn(d, d.saveButton);
             clickOn(d, d.cancelButton);
         });

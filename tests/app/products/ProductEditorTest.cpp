@@ -158,7 +158,7 @@ TEST_F(ProductEditorTest, TypingIntoTheZeroCostReplacesItAndACostThatIsNoNumberI
     ScopedEdition retail(u"QoRetail");
     category(u"General");
     runEditor(u"Product", [&](ProductDialog& d) {
-        enter(d, {u"First", u"TC-0", u"20", u"5", u"", {}});
+        enter(d, {u"First", u"TC-0", u"20", u"5", u"", {0}});
         // The form for the next product shows a cost of 0.00.
         retype(d, d.nameField, u"Typed cost");
         retype(d, d.skuField, u"TC-1");
@@ -167,6 +167,7 @@ TEST_F(ProductEditorTest, TypingIntoTheZeroCostReplacesItAndACostThatIsNoNumberI
         EXPECT_EQ(str(d.costField.getText()), u"0.00");
         clickOn(d, d.costField);
         typeIn(d, u"12.50");
+        answerBox();
         clickOn(d, d.saveButton);
     });
     EXPECT_EQ(one("SELECT printf('%.2f', ProductCost) FROM Product WHERE Sku = 'TC-1'"), "12.50");
