@@ -21,13 +21,13 @@ const qelRecordTable<GasStationPollingSettings>& GasStationPollingSettings::tabl
 }
 
 void GasStationPollingSettings::completeSettings() {
-    if (!UseFileMonitor && PollingIntervalInSeconds < 5)
-        PollingIntervalInSeconds = PollingIntervalInSeconds == 0 ? 30 : 5;
     if (InputFolderPath.length() == 0) return;
     qelString base = InputFolderPath;
     if (!base.endsWith(u"\\") && !base.endsWith(u"/")) base.append(getPathSeparator());
     if (ErrorFolderPath.length() == 0) ErrorFolderPath = base + u"Error";
     if (SuccessFolderPath.length() == 0) SuccessFolderPath = base + u"Success";
+    if (!UseFileMonitor && PollingIntervalInSeconds < 5)
+        PollingIntervalInSeconds = PollingIntervalInSeconds == 0 ? 30 : 5;
 }
 
 void GasStationPollingSettings::afterLoad() { completeSettings(); }

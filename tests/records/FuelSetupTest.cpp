@@ -108,6 +108,7 @@ TEST_P(FuelSetupTest, FoldersAndIntervalsAreCompleted) {
     EXPECT_EQ(empty.ErrorFolderPath.length(), 0);
 
     GasStationPollingSettings own;
+    own.InputFolderPath = u"/srv/forecourt";
     own.ErrorFolderPath = u"/var/failed";
     own.FtpPassword = u"s3cret";
     ASSERT_TRUE(own.save(message));

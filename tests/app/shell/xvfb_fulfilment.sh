@@ -75,7 +75,7 @@ click 570 794
 waitFor '^Reports$'
 click 92 53
 for _ in $(seq 1 15); do xdotool key Down; sleep 0.1; done
-click 1112 118
+click 1112 144
 sleep 1
 shot xvfb-fulfilment-report
 click 1123 952
