@@ -9,6 +9,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
+#include "print/ReportRowDrawing.h"
 #include "print/qelPrinter.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelDialog.h"
@@ -21,8 +22,9 @@ const qelColor kBlack(0, 0, 0);
 const qelColor kDarkRed(178, 0, 0);
 constexpr int kMaxCopies = 5;
 
+// Names print as they are: "&" is no shortcut mark on paper.
 void drawText(qelDrawable& g, const qelString& text, const qelRect& rect, int alignment) {
-    g.drawTextInRect(text, rect, alignment, 1, 1);
+    g.drawTextInRect(literalText(text), rect, alignment, 1, 1);
 }
 
 qelString money(double amount) { return qelString::fromDouble(amount, 2); }
@@ -242,8 +244,9 @@ private:
         if (content.tenders.empty()) totalRow(u"Payment:", content.paid);
         for (const qelReceiptTender& tender : content.tenders) totalRow(tender.method + u":", tender.amount);
         const double balance = total - content.paid;
-        // What is given back reads as a positive amount.
-        if (qelRecordValues::cents(balance) >= -1) totalRow(u"Balance:", balance);
+        // What is given back reads as a positive amount, from one cent on (the
+        // change the sale stores).
+        if (qelRecordValues::cents(balance) >= 0) totalRow(u"Balance:", balance);
         else totalRow(u"Change:", -balance);
         flow.y += lh;
         separator();

@@ -179,7 +179,8 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
         const char* paid;
         const char* row;
     } cases[] = {{"20.00", "Change: 10.00"},
-                 {"10.01", "Balance: -0.01"},
+                 {"10.01", "Change: 0.01"},
+                 {"10.00", "Balance: 0.00"},
                  {"10.02", "Change: 0.02"},
                  {"4.00", "Balance: 6.00"}};
     for (const auto& c : cases) {
@@ -190,6 +191,14 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
         const std::string label = std::string(c.row).substr(0, std::string(c.row).find(':') + 1);
         EXPECT_EQ(words(lineWith(text, label)), c.row) << "paid " << c.paid;
     }
+}
+
+TEST_F(ReceiptPrintTest, AnAmpersandInANamePrintsAsItself) {
+    setPrinter(receiptPrinter, "", 1);
+    qelRestaurantSalesReceipt cart;
+    cart.addLine(q("SALE"), 1, q("Nuts & Bolts"), 10, 0);
+    const std::string text = pdfText(printToFile(cart, "ampersand.pdf"));
+    EXPECT_EQ(words(lineWith(text, "Nuts")), "Nuts & Bolts 1 10.00");
 }
 
 TEST_F(ReceiptPrintTest, ALongReceiptGoesOnToNewPagesUnderTheHeaderAgain) {
