@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "print/ReportRowDrawing.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 
@@ -13,8 +14,9 @@ const qelColor white(255, 255, 255);
 const qelColor black(0, 0, 0);
 const qelColor quantityOutline(92, 92, 92);
 
+// Names show as they are: "&" is no shortcut mark on the ticket.
 void drawText(qelDrawable* g, const qelString& text, const qelRect& rect, int align) {
-    g->drawTextInRect(text, rect, align, 1, 1);
+    g->drawTextInRect(literalText(text), rect, align, 1, 1);
 }
 
 // A button face in the given colours (the theme's when they are alike).

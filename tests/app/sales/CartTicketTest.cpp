@@ -86,9 +86,9 @@ TEST_F(CartTicketTest, APaintShowsTheOrderItsLinesAndTotals) {
 }
 
 // The ticket drawn on a page and read back: its TOTAL row holds the tip and
-// the surcharge with the lines' amounts and tax.
+// the surcharge with the lines' amounts and tax; a name shows its "&".
 TEST_F(CartTicketTest, TheTotalRowHoldsTheTipAndTheSurcharge) {
-    const int drill = add(u"Drill", 1, 100);
+    const int drill = add(u"Drill & Bits", 1, 100);
     cart.setLineTaxInfo(drill, 0, 0, 0, 8, 0, 0);
     cart.setTip(15, 1, qelString(u"E2"));
     qelString message;
@@ -113,6 +113,7 @@ TEST_F(CartTicketTest, TheTotalRowHoldsTheTipAndTheSurcharge) {
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"SUBTOTAL: 100.00", "TAX: 8.00", "SURCHARGE: 2.00",
                                               "TIP AMOUNT (15%): 16.20", "TOTAL: 126.20"}));
+    EXPECT_NE(printTests::pdfText(pdf).find("Drill & Bits"), std::string::npos);
 }
 
 TEST_F(CartTicketTest, PlusMinusAndDeleteStepAndRemoveAndTellTheScreen) {
