@@ -1,0 +1,258 @@
+# Sourced by the day's walk: setUpShop sets the shop up on the real program,
+# from the first login to the sale dashboard, by keys and clicks only. It
+# uses the shared helpers of tests/xvfb-display.sh and, from the script that
+# sources it: fail, $shots, $work (the program's home in $work/home) and the
+# card gateway in $gatewayUrl, $gatewayCa, $gatewayLogin and $gatewayKey.
+#
+# The shop: a tax rate of 8.25 %; the methods Cash, Check, Credit Card (the
+# card gateway's account) and Gift Certificate; products 2001-2008 imported
+# from day-products.csv and 2009-2010 typed into the product editor; the
+# customers Dana Whitfield and Ravi Ostrander; every product's start stock
+# entered as an inventory adjustment; the administrator's cashier shift
+# started with 150.00 in the drawer (5 x 20, 4 x 10, 2 x 5).
+
+dayFolder="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# SKU and start stock of every product.
+dayStartStock="2001:60 2002:100 2003:20 2004:30 2005:80 2006:10 2007:40 2008:50 2009:15 2010:45"
+
+# Where a window's client area starts on the screen: "x y".
+setupOrigin() {
+  xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# A click at x y inside the window of that title.
+setupClick() {
+  local ox oy
+  read -r ox oy <<<"$(setupOrigin "$1")"
+  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
+  sleep 0.5
+}
+# A text field at x y of the window emptied and the text typed into it.
+setupFill() {
+  setupClick "$1" "$2" "$3"
+  xdotool key End
+  xdotool key --delay 20 $(printf 'BackSpace %.0s' $(seq 1 24))
+  xdotool type --delay 30 "$4"
+}
+# A message box (its title or, untitled, the number of windows there are
+# while it shows) answered by Enter; then gone.
+setupAnswer() {
+  if [ -n "$2" ]; then
+    waitFor "^$2\$"
+    sleep 0.3
+    xdotool key Return
+    waitFor "^$2\$" gone
+  else
+    waitForCount "$1" "the message after $3"
+    sleep 0.3
+    xdotool key Return
+    waitForCount $(($1 - 1)) "the message after $3 closed"
+  fi
+}
+# The administration card: its buttons by the middle of their column and row.
+setupCard() {
+  xdotool mousemove 75 31 click 1
+  sleep 1
+}
+setupCardButton() {
+  xdotool mousemove "$1" "$2" click 1
+  waitFor "^$3\$"
+  sleep 0.5
+}
+# A combo box of the window that has the focus: a choice by its first letter,
+# typed as often as given after a letter that no choice starts with the same
+# way (the list goes to the first choice of that letter, then to the next).
+setupChoose() {
+  xdotool type "$1"
+  local _
+  for _ in $(seq 1 "$2"); do xdotool type "$3"; done
+  sleep 0.3
+}
+
+setUpTaxRate() {
+  setupCardButton 146 255 'Tax Rate Setup'
+  setupFill 'Tax Rate Setup' 242 62 8.25
+  shot day-setup-tax
+  setupClick 'Tax Rate Setup' 339 62
+  waitFor '^Tax Rate Setup$' gone
+}
+
+# The methods and the types they map to: the type by its letters (see setupChoose).
+setUpPaymentMethods() {
+  local window='Payment Methods Setup' entry name letters
+  setupCardButton 146 539 "$window"
+  for entry in "Cash:1" "Check:3" "Credit Card:2" "Gift Certificate:0"; do
+    name="${entry%:*}"
+    setupFill "$window" 292 61 "$name"
+    xdotool key Tab
+    sleep 0.3
+    # From the gift card type (the only G), C goes to Cash, then Credit Card, then Check.
+    setupChoose G "${entry#*:}" C
+    setupClick "$window" 290 123
+    sleep 0.5
+  done
+  shot day-setup-methods
+  setupClick "$window" 630 539
+  waitFor "^$window\$" gone
+}
+
+# The gateway's account on its setup screen; where it is (host and the
+# certificate that vouches for it) the program reads from its settings file.
+setUpGateway() {
+  local host="${gatewayUrl#*://}"
+  host="${host%%/*}"
+  printf '[PaymentGateway]\r\nProductionHost=%s\r\nTestHost=%s\r\nCertificateAuthorityFile=%s\r\n' \
+    "$host" "$host" "$gatewayCa" >>"$work/home/QoRental.ini"
+  local window='Payment Gateway Account Setup'
+  setupCardButton 640 113 "$window"
+  setupFill "$window" 200 162 "$gatewayLogin"
+  setupFill "$window" 200 214 "$gatewayKey"
+  shot day-setup-gateway
+  setupClick "$window" 150 459
+  waitFor "^$window\$" gone
+}
+
+# day-products.csv: a header line, then product id, SKU, category, name, price.
+setUpImport() {
+  local window='Data Import' column row
+  setupCardButton 886 679 "$window"
+  # The type of data (its list has the focus; the only P), five fields a
+  # line split by commas, no header.
+  xdotool type P
+  sleep 0.5
+  setupFill "$window" 247 92 5
+  setupFill "$window" 247 123 ,
+  setupClick "$window" 684 123
+  setupClick "$window" 827 92
+  waitFor '^Please select or enter a file name$'
+  setupClick 'Please select or enter a file name' 346 509
+  xdotool type --delay 20 "$dayFolder/day-products.csv"
+  setupClick 'Please select or enter a file name' 622 509
+  waitFor '^Please select or enter a file name$' gone
+  # The source column of product id, SKU, category, name and price: the rows
+  # of the mapping are the target columns in the order the import lists them.
+  for column in "0:1" "1:2" "5:3" "8:4" "14:5"; do
+    row="${column%:*}"
+    setupClick "$window" 481 $((240 + 20 * row))
+    xdotool key End BackSpace BackSpace
+    xdotool type "${column#*:}"
+  done
+  setupClick "$window" 162 240
+  shot day-setup-import-mapping
+  setupClick "$window" 752 637
+  sleep 2
+  shot day-setup-import-preview
+  setupClick "$window" 676 637
+  setupAnswer 0 'Confirm Import'
+  setupAnswer 3 '' 'the import'
+  waitFor "^$window\$" gone
+}
+
+# One product typed into the editor: "New Product", name, category (the
+# only one), SKU and price, saved.
+setupProduct() {
+  local window='Product Setup'
+  setupClick "$window" 277 63
+  sleep 0.5
+  setupFill "$window" 337 133 "$1"
+  setupClick "$window" 330 159
+  waitForCount 3 "the list of categories"
+  setupClick "$window" 320 186
+  waitForCount 2 "the list of categories closed"
+  setupFill "$window" 337 185 "$2"
+  setupFill "$window" 86 449 "$3"
+  shot "day-setup-product-$2"
+  setupClick "$window" 727 951
+  setupAnswer 3 '' "saving the product $2"
+}
+
+setUpEditorProducts() {
+  setupCardButton 1134 255 'Product Setup'
+  setupProduct 'Spirit Level 60cm' 2009 24.99
+  setupProduct 'Work Gloves & Co' 2010 5.25
+  setupClick 'Product Setup' 1010 951
+  waitFor '^Product Setup$' gone
+}
+
+setUpCustomers() {
+  local window='Customer Setup' name
+  setupCardButton 392 184 "$window"
+  for name in "Dana Whitfield" "Ravi Ostrander"; do
+    setupFill "$window" 488 79 "${name% *}"
+    setupFill "$window" 488 131 "${name#* }"
+    setupClick "$window" 1104 757
+    setupAnswer 3 '' "saving the customer $name"
+  done
+  setupClick "$window" 1104 788
+  waitFor "^$window\$" gone
+}
+
+# Each product's start stock: chosen by its SKU, then an adjustment of that many.
+setUpStock() {
+  local window='Inventory Adjustment History' entry
+  setupCardButton 1134 609 "$window"
+  for entry in $dayStartStock; do
+    setupClick "$window" 1093 96
+    waitFor '^Product Selection$'
+    sleep 0.5
+    xdotool type --delay 40 "${entry%:*}"
+    sleep 1.5
+    setupClick 'Product Selection' 643 589
+    waitFor '^Product Selection$' gone
+    setupClick "$window" 1093 186
+    waitFor '^Inventory Adjustment$'
+    sleep 0.3
+    xdotool type --delay 30 'Opening stock'
+    xdotool key Tab
+    xdotool type "${entry#*:}"
+    setupClick 'Inventory Adjustment' 244 171
+    waitFor '^Inventory Adjustment$' gone
+  done
+  shot day-setup-stock
+  setupClick "$window" 1095 709
+  waitFor "^$window\$" gone
+}
+
+# "Work Shift", "Start Cashier Shift": the cashier's password, then the float
+# counted by denomination (rows of 5.00, 10.00 and 20.0), saved without a receipt.
+setUpShift() {
+  local window='Start Cashier Shift' count
+  xdotool mousemove 630 31 click 1
+  sleep 1
+  xdotool mousemove 636 129 click 1
+  waitFor "^$window\$"
+  setupClick "$window" 368 51
+  waitFor '^Cashier In...$'
+  sleep 0.3
+  xdotool type --delay 40 'Own-Secret-1'
+  xdotool key Return
+  waitFor '^Cashier In...$' gone
+  sleep 1
+  for count in "349:2" "375:4" "401:5"; do
+    setupClick "$window" 225 "${count%:*}"
+    xdotool type "${count#*:}"
+  done
+  setupClick "$window" 225 167
+  shot day-setup-shift
+  setupClick "$window" 206 524
+  waitFor '^Print Report?$'
+  setupClick 'Print Report?' 369 105
+  waitFor "^$window\$" gone
+}
+
+setUpShop() {
+  firstLogin
+  setupCard
+  shot day-setup-card
+  setUpTaxRate
+  setUpPaymentMethods
+  setUpGateway
+  setUpImport
+  setUpEditorProducts
+  setUpCustomers
+  setUpStock
+  # "Exit Administration": the sale dashboard.
+  xdotool mousemove 1134 889 click 1
+  sleep 1
+  setUpShift
+  shot day-setup-dashboard
+}
