@@ -45,8 +45,18 @@ setupAnswer() {
     waitForCount "$1" "the message after $3"
     sleep 0.3
     xdotool key Return
-    waitForCount $(($1 - 1)) "the message after $3 closed"
+    setupFewerWindows "$1" "the message after $3 closed"
   fi
+}
+# Waits until fewer than that many of the program's windows show.
+setupFewerWindows() {
+  local _
+  for _ in $(seq 1 300); do
+    [ "$(windowCount)" -lt "$1" ] && return 0
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "timed out waiting for fewer than $1 windows ($2)"
 }
 # The administration card: its buttons by the middle of their column and row.
 setupCard() {
@@ -80,12 +90,12 @@ setUpTaxRate() {
 setUpPaymentMethods() {
   local window='Payment Methods Setup' entry name letters
   setupCardButton 146 539 "$window"
-  for entry in "Cash:1" "Check:3" "Credit Card:2" "Gift Certificate:0"; do
+  for entry in "Cash:1" "Check:2" "Credit Card:3" "Gift Certificate:0"; do
     name="${entry%:*}"
     setupFill "$window" 292 61 "$name"
     xdotool key Tab
     sleep 0.3
-    # From the gift card type (the only G), C goes to Cash, then Credit Card, then Check.
+    # From the gift card type (the only G), C goes to Cash, then Check, then CreditCard (the list is sorted).
     setupChoose G "${entry#*:}" C
     setupClick "$window" 290 123
     sleep 0.5
@@ -157,7 +167,7 @@ setupProduct() {
   setupClick "$window" 330 159
   waitForCount 3 "the list of categories"
   setupClick "$window" 320 186
-  waitForCount 2 "the list of categories closed"
+  setupFewerWindows 3 "the list of categories closed"
   setupFill "$window" 337 185 "$2"
   setupFill "$window" 86 449 "$3"
   shot "day-setup-product-$2"
@@ -234,8 +244,8 @@ setUpShift() {
   setupClick "$window" 225 167
   shot day-setup-shift
   setupClick "$window" 206 524
-  waitFor '^Print Report?$'
-  setupClick 'Print Report?' 369 105
+  waitFor '^Print Report\?$'
+  setupClick 'Print Report\?' 369 105
   waitFor "^$window\$" gone
 }
 
