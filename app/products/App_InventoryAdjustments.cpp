@@ -5,6 +5,7 @@
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
+#include "print/ReportRowDrawing.h"
 #include "records/InventoryAdjustment.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -104,7 +105,8 @@ void App_InventoryAdjustments::selectProduct() {
     productId = id;
     productName = name;
     headerLabel1.setText(u"Adjustments will be made to the following Product:");
-    headerLabel2.setText(name);
+    // The name as it is: an "&" in it is no shortcut mark.
+    headerLabel2.setText(literalText(name));
     headerLabel2.setForegroundColor(qelColor(255, 0, 0));
     refreshAdjustments();
     setAdjustmentButtonsEnabled(1);

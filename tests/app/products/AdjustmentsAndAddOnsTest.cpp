@@ -12,6 +12,7 @@
 #include "records/Employee.h"
 #include "records/ProductAddOn.h"
 #include "tests/app/products/ProductTestSupport.h"
+#include "ui/core/qelDrawnTexts.h"
 #include "ui/widgets/qelGetStringDialog.h"
 #include "ui/widgets/qelMultipleInputDialog.h"
 
@@ -78,6 +79,27 @@ TEST_F(AdjustmentsAndAddOnsTest, AnAdjustmentMovesTheStockKeepsItsDayAndNamesWho
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"Error saving the adjustment: Adjustment Quantity is not set");
     EXPECT_EQ(one("SELECT COUNT(*) FROM InventoryAdjustment"), "0");
+}
+
+// The chosen product's name heads the screen with its "&": drawn text takes a
+// lone "&" for a shortcut mark, a doubled one for the character.
+TEST_F(AdjustmentsAndAddOnsTest, TheChosenProductsNameShowsItsAmpersand) {
+    product(u"NB", u"Nuts & Bolts", category(u"General"));
+    std::vector<std::u16string> drawn;
+    run([&] {
+        answer<App_InventoryAdjustmentsDialog>([&](App_InventoryAdjustmentsDialog& d) {
+            App_InventoryAdjustments& p = d.panel;
+            answer<qelIncrementalSearchDialog>(pickFirstRow);
+            menuItem(d, p.actionMenu, u"Select Product");
+            watchDrawnTexts([&](const qelDrawnText& t) { drawn.push_back(str(t.text)); });
+            p.headerLabel2.repaint();
+            watchDrawnTexts({});
+            clickOn(d, d.closeButton);
+        });
+        App_InventoryAdjustmentsDialog dialog;
+        dialog.showModal(&host);
+    });
+    EXPECT_EQ(drawn, (std::vector<std::u16string>{u"Nuts && Bolts"}));
 }
 
 TEST_F(AdjustmentsAndAddOnsTest, AnEditKeepsTheDayTheAdjustmentWasEntered) {
