@@ -41,6 +41,26 @@ expect "the products" "SELECT group_concat(Sku || '|' || Name || '|' || printf('
 expect "the customers" "SELECT group_concat(Name, ',') FROM (SELECT Name FROM Customer ORDER BY Name)" "Dana Whitfield,Ravi Ostrander"
 expect "the open shift" "SELECT COUNT(*) || ' ' || printf('%.2f', SUM(InDenomination8 * InDenomination8Count +
   InDenomination9 * InDenomination9Count + InDenomination10 * InDenomination10Count)) FROM CashierShift WHERE IsCheckedOut = 'N'" "1 150.00"
+# With the stand-in: the gateway screen's "Test Connection" with its sample
+# card reaches it with the stored login and key, and is approved.
+if [ -n "${gatewayPid:-}" ]; then
+  setupCard
+  setupCardButton 640 113 'Payment Gateway Account Setup'
+  setupClick 'Payment Gateway Account Setup' 200 284
+  waitFor '^Credit Card Info$'
+  sleep 0.5
+  shot try-card-info
+  setupClick 'Credit Card Info' 206 199
+  waitFor '^Approval Status$'
+  shot try-approval
+  xdotool key Return
+  waitFor '^Approval Status$' gone
+  setupClick 'Payment Gateway Account Setup' 257 459
+fi
 stopProgram || fail "no clean end"
-[ -n "${gatewayPid:-}" ] && kill "$gatewayPid"
+if [ -n "${gatewayPid:-}" ]; then
+  kill "$gatewayPid"
+  wait "$gatewayPid"
+  cat "$work/gateway/requests.txt"
+fi
 echo "the shop is set up"
