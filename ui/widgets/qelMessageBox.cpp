@@ -141,11 +141,15 @@ void qelMessageBox::paint(qelDrawable* g, const qelRect& area) {
     qelRect client;
     getClientRect(client);
     qelDrawable& back = *modalState->backBuffer.getGraphics(client);
-    drawIcon(back, qelRect(margin, margin, iconSize, iconSize));
+    // Below the title bar the box draws itself when no window manager does.
+    const qelRect inner = contentArea(client);
+    drawIcon(back, qelRect(inner.x + margin, inner.y + margin, iconSize, iconSize));
     back.setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     const qelColor oldText = back.getTextColor();
     back.setTextColor(defaultWindowForegroundColor());
-    const qelRect textRect = textArea(client.width, client.height);
+    qelRect textRect = textArea(inner.width, inner.height);
+    textRect.x += inner.x;
+    textRect.y += inner.y;
     const int total = static_cast<int>(lines.size()) * lineHeight;
     int top = textRect.y + std::max(0, (iconSize - total) / 2);
     for (const qelString& line : lines) {

@@ -2,6 +2,8 @@
 // and keys inside their modal loop.
 
 #include "DialogTestSupport.h"
+#include "ui/core/qelDrawnTexts.h"
+#include "ui/core/win32/Win32Window.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 using namespace dialogTests;
@@ -101,6 +103,32 @@ TEST_F(MessageBoxTest, ABoxWithoutAnyWindowStillRunsAndLongTextWraps) {
                            u"Connection Error", 7);
     EXPECT_EQ(answered, 3);
     EXPECT_GE(lines, 3u);
+}
+
+// Without a window manager the box draws its own title bar: the icon and
+// every line of a long text stand below it.
+TEST_F(MessageBoxTest, WithItsOwnTitleBarTheIconAndTheTextStandBelowIt) {
+    Win32Window::setFramedByPlatformForTests(0);
+    std::vector<std::pair<std::u16string, int>> drawn;
+    int paneTop = -1;
+    run([&] {
+        answer<qelMessageBox>([&](qelMessageBox& box) {
+            paneTop = box.getContentPane()->getBounds().y;
+            watchDrawnTexts([&](const qelDrawnText& t) { drawn.emplace_back(str(t.text), t.box.y); });
+            box.repaint();
+            watchDrawnTexts({});
+            clickOn(box, box.getButton(0));
+        });
+        host.showInfoMessage(u"Response: approved\nAuthorization Code: A1\nTransaction ID: 2\nAmount: 8.95\nVoided.",
+                             u"Approval Status");
+    });
+    Win32Window::setFramedByPlatformForTests(-1);
+    EXPECT_GE(paneTop, 26);
+    ASSERT_GE(drawn.size(), 7u) << "the title, the icon's glyph, five lines and the button";
+    for (const auto& [text, top] : drawn) {
+        if (qelString(text).trim() == qelString(u"Approval Status")) EXPECT_LT(top, paneTop);
+        else EXPECT_GE(top, paneTop) << qelString(text).toUtf8();
+    }
 }
 
 }  // namespace
