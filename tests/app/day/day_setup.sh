@@ -233,7 +233,7 @@ setUpShift() {
   setupClick "$window" 368 51
   waitFor '^Cashier In...$'
   sleep 0.3
-  xdotool type --delay 40 'Own-Secret-1'
+  xdotool type --delay 40 "${adminPassword:-Own-Secret-1}"
   xdotool key Return
   waitFor '^Cashier In...$' gone
   sleep 1
