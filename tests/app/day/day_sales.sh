@@ -202,7 +202,7 @@ salesLines() {
     if [ "$kind" = return ]; then
       salesReturnButton
       salesLookUp "Product Selection" "$sku"
-      price="$(salesQuery "SELECT printf('%.2f', Price) FROM Product WHERE Sku = '$sku' AND isactive <> 'N'")"
+      price="$(salesQuery "SELECT Price FROM Product WHERE Sku = '$sku' AND isactive <> 'N'")"
       waitFor '^Return Price...$'
       sleep 0.3
       salesType "$price"
@@ -288,9 +288,27 @@ salesStep() {
   echo "$number|$order" >>"$work/day-orders.txt"
   local status=Settled
   [ "$kind" = held-void ] && status=New
-  salesWaitRead "SELECT OrderStatus || '|' || CustomerID FROM OrderHeader WHERE NativeID = $order" \
+  salesWaitRead "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" \
     "$status|$(salesCustomerOf "$customer")" "step $number: order $order is not $status for $customer"
+  salesCheckLines "$number" "$order" "$lines"
   case "$kind" in held-void | void-paid) salesVoidStored "$order" "$number" ;; esac
+}
+
+# The order's lines as stored, SKU and quantity, against the plan's.
+salesCheckLines() {
+  local number="$1" order="$2" planned="$3" part stored wanted=""
+  for part in ${planned//,/ }; do
+    case "$part" in
+      of=*) ;;
+      GC:*) wanted+="giftcardx1"$'\n' ;;
+      *) wanted+="$part"$'\n' ;;
+    esac
+  done
+  wanted="$(printf %s "$wanted" | sort)"
+  stored="$(salesQuery "SELECT d.Sku, SUM(d.OrderQuantity) FROM OrderDetail d JOIN OrderHeader h ON d.OrderID = h.qeluid
+    WHERE h.NativeID = $order AND COALESCE(d.isactive, 'Y') <> 'N' GROUP BY d.Sku" |
+    awk -F'|' '{printf "%sx%d\n", $1, $2}' | sort)"
+  [ "$stored" = "$wanted" ] || fail "step $number: order $order holds $(echo $stored), not $(echo $wanted)"
 }
 
 sellTheDay() {

@@ -85,10 +85,10 @@ sellTheDay
 steps="$(grep -c . "$salesPlan")"
 [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM OrderHeader")" = "$steps" ] || fail "not one order per step"
 echo "orders by status: $(sqlite3 "$db" "SELECT OrderStatus, COUNT(*) FROM OrderHeader GROUP BY OrderStatus")"
-echo "the gateway saw: $(tr '\n' ';' <"$work/gateway/requests.txt" 2>/dev/null)"
 ls "$work/receipts"
 cp -r "$work/receipts" "$work/day-orders.txt" "$shots/" 2>/dev/null
 stopProgram || fail "no clean end"
+cp "$db" "$shots/"
 kill "$standinPid"
 wait "$standinPid"
 echo "the gateway saw: $(tr '\n' ';' <"$work/gateway/requests.txt")"
