@@ -5,15 +5,16 @@
 #              line's "+"), the customer, "Pay and Finalize" with the tenders
 #              of the plan; any excess is given back as change;
 #   giftcert   "Sell Gift Certificate": a certificate of the value, numbered
-#              DAY-<step>, for the step's (named) customer, then paid;
+#              DAY-<step>, then paid; the certificate screen asks its own
+#              customer, so the step names one (the sale's is not taken over);
 #   return     "Return Item" of each SKU at its price, refunded as change;
 #   held-void  rung up, "Hold Sale", recalled by "Edit Order" and voided;
 #   void-paid  rung up and paid in full, then recalled and voided, its
 #              payments given back.
 # The receipts of the steps in salesReceiptSteps are printed to
 # $work/receipts/NN.pdf. After each step the stored order is read back (its
-# status and customer), so that a step the screens did not take stops the
-# walk there. $work/day-orders.txt gets "step|order number" for each step.
+# status, customer and lines), so that a step the screens did not take stops
+# the walk there. $work/day-orders.txt gets "step|order number" for each step.
 #
 # Uses from the walk: waitFor, shot, printToFile (tests/xvfb-display.sh),
 # fail, $work and either dayQuery (one SQL read, '|' between columns) or the
@@ -44,8 +45,9 @@ salesDoubleClickIn() {
   read -r ox oy <<<"$(salesOrigin "$1")"
   salesDoubleClick $((ox + $2)) $((oy + $3))
 }
-# Types into the window that holds the keyboard once it is the one named.
+# Typed into the window that holds the keyboard.
 salesType() { xdotool type --delay 40 "$1"; }
+# A key pressed once the window named is there.
 salesKeyIn() {
   waitFor "$1"
   sleep 0.3
