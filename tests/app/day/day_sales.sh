@@ -1,0 +1,326 @@
+# Sourced by the day's walk: sellTheDay rings up every step of day-sales.txt
+# on the sale screen of the real program, by keys and clicks only, starting
+# and ending on the sale dashboard. Each step makes exactly one order:
+#   sale       the SKUs typed into the SKU field (a quantity above 1 by the
+#              line's "+"), the customer, "Pay and Finalize" with the tenders
+#              of the plan; any excess is given back as change;
+#   giftcert   "Sell Gift Certificate": a certificate of the value, numbered
+#              DAY-<step>, then paid; the certificate screen asks its own
+#              customer, so the step names one (the sale's is not taken over);
+#   return     "Return Item" of each SKU at its price, refunded as change;
+#   held-void  rung up, "Hold Sale", recalled by "Edit Order" and voided;
+#   void-paid  rung up and paid in full, then recalled and voided, its
+#              payments given back.
+# The receipts of the steps in salesReceiptSteps are printed to
+# $work/receipts/NN.pdf. After each step the stored order is read back (its
+# status, customer and lines), so that a step the screens did not take stops
+# the walk there. $work/day-orders.txt gets "step|order number" for each step.
+#
+# Uses from the walk: waitFor, shot, printToFile (tests/xvfb-display.sh),
+# fail, $work and either dayQuery (one SQL read, '|' between columns) or the
+# SQLite file $db.
+
+salesHere="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+salesPlan="$salesHere/day-sales.txt"
+salesReceiptSteps=" 1 3 4 8 15 16 26 "
+
+salesQuery() {
+  if declare -F dayQuery >/dev/null; then dayQuery "$1"; else sqlite3 -cmd ".timeout 10000" "$db" "$1"; fi
+}
+
+salesClick() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
+salesDoubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
+# Where a window's client area starts on the screen: "x y".
+salesOrigin() {
+  xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# A click at a point of a dialog, from its top left corner.
+salesClickIn() {
+  local ox oy
+  read -r ox oy <<<"$(salesOrigin "$1")"
+  salesClick $((ox + $2)) $((oy + $3)) "${4:-0.4}"
+}
+salesDoubleClickIn() {
+  local ox oy
+  read -r ox oy <<<"$(salesOrigin "$1")"
+  salesDoubleClick $((ox + $2)) $((oy + $3))
+}
+# Typed into the window that holds the keyboard.
+salesType() { xdotool type --delay 40 "$1"; }
+# A key pressed once the window named is there.
+salesKeyIn() {
+  waitFor "$1"
+  sleep 0.3
+  xdotool key "$2"
+}
+# Waits for the first of two windows; its title in salesSeen.
+salesWaitEither() {
+  salesSeen=""
+  for _ in $(seq 1 600); do
+    if [ -n "$(titled "$1")" ]; then salesSeen="$1"; return 0; fi
+    if [ -n "$(titled "$2")" ]; then salesSeen="$2"; return 0; fi
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "timed out waiting for the window \"$1\" or \"$2\""
+}
+# Waits until the SQL read answers the text.
+salesWaitRead() {
+  for _ in $(seq 1 300); do
+    [ "$(salesQuery "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: $(salesQuery "$1")"
+}
+
+# --- the dashboard and the sale screen (which fills the screen) ---
+salesDashboardNewOrder() { salesClick 75 920; waitFor '^New Order$'; sleep 0.5; }
+salesDashboardEditOrder() {
+  salesClick 188 920
+  waitFor '^Enter the order number you wish to edit$'
+  sleep 0.3
+  salesType "$1"
+  xdotool key Return
+  waitFor "^Order Number: $1\$"
+  sleep 0.5
+}
+salesSkuField() { salesClick 110 119 0.2; }
+salesWalkInButton() { salesClick 110 877; }
+salesFindCustomerButton() { salesClick 110 840; }
+salesGiftCertificateButton() { salesClick 122 336; }
+salesHoldButton() { salesClick 110 460; }
+salesReturnButton() { salesClick 1167 311; }
+salesPayButton() { salesClick 1167 555; }
+salesVoidButton() { salesClick 1167 677; }
+salesExitButton() { salesClick 1167 738; }
+# The "+" of the cart's line (counted from 0), which the cart draws 16 px apart.
+salesPlus() { salesClick 991 $((129 + 16 * $1)) 0.3; }
+
+# A look-up (customers, products): the text typed into its search field, the
+# one row it then lists taken with "Select".
+salesLookUp() {
+  waitFor "^$1\$"
+  sleep 0.5
+  salesType "$2"
+  sleep 1.5
+  salesClickIn "^$1\$" 644 590
+  waitFor "^$1\$" gone
+}
+
+salesCustomer() {
+  if [ "$1" = walkin ]; then
+    salesWalkInButton
+  else
+    salesFindCustomerButton
+    salesLookUp "Customer Selection" "${1##* }"
+  fi
+}
+
+# The row of the payment screen for a type: the screen lists the payment
+# methods in the order they were stored, the last one at the top, 48 px apart.
+salesMethodRow() {
+  local types row
+  types="$(salesQuery "SELECT PaymentType FROM PaymentMethod WHERE isactive <> 'N' ORDER BY NativeID DESC")"
+  row="$(echo "$types" | grep -n -i -x "$1" | head -n1 | cut -d: -f1)"
+  [ -n "$row" ] || fail "no payment method of the type $1: $types"
+  echo $((row - 1))
+}
+
+# One tender: its row opened, the amount (and the number for a check, a
+# card or a gift certificate) typed and saved.
+salesTender() {
+  local word="${1%%=*}" value="${1#*=}" step="$2" reference="" amount type row
+  amount="${value##*:}"
+  [ "$value" != "$amount" ] && reference="${value%:*}"
+  case "$word" in
+    cash) type=Cash ;;
+    check) type=Check ;;
+    card) type=CreditCard ;;
+    gift) type=GiftCard ;;
+    *) fail "step $step: unknown tender $word" ;;
+  esac
+  row="$(salesMethodRow "$type")"
+  salesDoubleClickIn '^Payments$' 201 $((188 + 48 * row))
+  waitFor '^Payment$'
+  sleep 0.5
+  salesType "$amount"
+  case "$word" in
+    check)
+      xdotool key Tab
+      salesType "$((5000 + step))"
+      salesClickIn '^Payment$' 279 305
+      ;;
+    gift)
+      xdotool key Tab
+      salesType "DAY-${reference#\#}"
+      salesClickIn '^Payment$' 279 305
+      ;;
+    card)
+      salesClickIn '^Payment$' 329 140
+      salesType "$reference"
+      salesClickIn '^Payment$' 279 194
+      salesType 0130
+      salesClickIn '^Payment$' 279 219
+      salesType 123
+      salesClickIn '^Payment$' 329 245
+      salesType "Day Cardholder"
+      shot "day-sales-$step-card"
+      # "Authorize and Save": the stand-in answers the charge.
+      salesClickIn '^Payment$' 329 274
+      ;;
+    *) salesClickIn '^Payment$' 279 305 ;;
+  esac
+  waitFor '^Payment$' gone
+}
+
+# What follows a payment or a save: the change given back in full, then the
+# receipt printed (for the steps chosen) or not.
+salesSettle() {
+  local step="$1"
+  salesWaitEither '^Overpayment Allocation$' '^Confirm printing$'
+  if [ "$salesSeen" = '^Overpayment Allocation$' ]; then
+    sleep 0.5
+    salesClickIn '^Overpayment Allocation$' 278 207
+    salesKeyIn '^Amount to refund to customer$' Return
+    waitFor '^Confirm printing$'
+  fi
+  sleep 0.3
+  if [[ "$salesReceiptSteps" == *" $step "* ]]; then
+    xdotool key Return
+    printToFile "$work/receipts/$(printf %02d "$step").pdf"
+  else
+    xdotool key Escape
+  fi
+}
+
+# The lines of a sale typed by SKU, or of a return picked by the look-up at
+# the product's price; a quantity above 1 by the line's "+".
+salesLines() {
+  local kind="$1" lines="$2" index=0 part sku qty price
+  for part in ${lines//,/ }; do
+    [[ "$part" == of=* ]] && continue
+    sku="${part%x*}"
+    qty="${part#*x}"
+    if [ "$kind" = return ]; then
+      salesReturnButton
+      salesLookUp "Product Selection" "$sku"
+      price="$(salesQuery "SELECT Price FROM Product WHERE Sku = '$sku' AND isactive <> 'N'")"
+      waitFor '^Return Price...$'
+      sleep 0.3
+      salesType "$price"
+      xdotool key Return
+      waitFor '^Return Price...$' gone
+    else
+      salesSkuField
+      salesType "$sku"
+      xdotool key Return
+    fi
+    sleep 0.8
+    for _ in $(seq 2 "$qty"); do salesPlus "$index"; done
+    index=$((index + 1))
+  done
+}
+
+# A certificate of the value for the customer, numbered after the step.
+salesGiftCertificate() {
+  local step="$1" value="${2#GC:}" customer="$3"
+  salesGiftCertificateButton
+  waitFor '^Gift Certificate Entry$'
+  sleep 0.5
+  salesType "DAY-$step"
+  salesClickIn '^Gift Certificate Entry$' 515 124
+  salesType "$customer"
+  salesClickIn '^Gift Certificate Entry$' 262 155
+  salesType "$value"
+  salesClickIn '^Gift Certificate Entry$' 753 92
+  salesLookUp "Customer Selection" "${customer##* }"
+  shot "day-sales-$step-certificate"
+  salesClickIn '^Gift Certificate Entry$' 708 289
+  salesKeyIn '^Confirm Printing$' Escape
+  waitFor '^Gift Certificate Entry$' gone
+}
+
+salesNewestOrder() { salesQuery "SELECT MAX(NativeID) FROM OrderHeader"; }
+
+# The customer the order should carry, as the read answers it.
+salesCustomerOf() {
+  if [ "$1" = walkin ]; then echo 99999999; else
+    salesQuery "SELECT qeluid FROM Customer WHERE Name = '$1' AND isactive <> 'N'"
+  fi
+}
+
+# A recalled order voided on the sale screen, which then closes.
+salesVoidStored() {
+  local number="$1" step="$2"
+  salesDashboardEditOrder "$number"
+  shot "day-sales-$step-recalled"
+  salesVoidButton
+  salesKeyIn '^Confirm Void$' Return
+  salesWaitRead "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Voided \
+    "step $step: order $number was not voided"
+  salesExitButton
+  waitFor "^Order Number: $number\$" gone
+}
+
+salesStep() {
+  local number="$1" kind="$2" customer="$3" lines="$4" tenders="$5" before order tender
+  before="$(salesNewestOrder)"
+  salesDashboardNewOrder
+  salesCustomer "$customer"
+  if [ "$kind" = giftcert ]; then salesGiftCertificate "$number" "$lines" "$customer"
+  else salesLines "$kind" "$lines"; fi
+  shot "day-sales-$number-cart"
+  if [ "$kind" = held-void ]; then
+    salesHoldButton
+  else
+    salesPayButton
+    if [ -n "$tenders" ]; then
+      waitFor '^Payments$'
+      sleep 0.5
+      for tender in ${tenders//,/ }; do salesTender "$tender" "$number"; done
+      shot "day-sales-$number-payments"
+      salesClickIn '^Payments$' 330 489
+      waitFor '^Payments$' gone
+    fi
+    salesSettle "$number"
+  fi
+  waitFor '^New Order$' gone
+  order="$(salesNewestOrder)"
+  [ -n "$order" ] && [ "$order" != "$before" ] || fail "step $number stored no order"
+  echo "$number|$order" >>"$work/day-orders.txt"
+  local status=Settled
+  [ "$kind" = held-void ] && status=New
+  salesWaitRead "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" \
+    "$status|$(salesCustomerOf "$customer")" "step $number: order $order is not $status for $customer"
+  salesCheckLines "$number" "$order" "$lines"
+  case "$kind" in held-void | void-paid) salesVoidStored "$order" "$number" ;; esac
+}
+
+# The order's lines as stored, SKU and quantity, against the plan's.
+salesCheckLines() {
+  local number="$1" order="$2" planned="$3" part stored wanted=""
+  for part in ${planned//,/ }; do
+    case "$part" in
+      of=*) ;;
+      GC:*) wanted+="giftcardx1"$'\n' ;;
+      *) wanted+="$part"$'\n' ;;
+    esac
+  done
+  wanted="$(printf %s "$wanted" | sort)"
+  stored="$(salesQuery "SELECT d.Sku, SUM(d.OrderQuantity) FROM OrderDetail d JOIN OrderHeader h ON d.OrderID = h.qeluid
+    WHERE h.NativeID = $order AND COALESCE(d.isactive, 'Y') <> 'N' GROUP BY d.Sku" |
+    awk -F'|' '{printf "%sx%d\n", $1, $2}' | sort)"
+  [ "$stored" = "$wanted" ] || fail "step $number: order $order holds $(echo $stored), not $(echo $wanted)"
+}
+
+sellTheDay() {
+  mkdir -p "$work/receipts"
+  : >"$work/day-orders.txt"
+  local number kind customer lines tenders
+  # The plan on a descriptor of its own: nothing in a step reads it.
+  while IFS='|' read -r -u 7 number kind customer lines tenders; do
+    [ -z "$number" ] || [[ "$number" == \#* ]] && continue
+    salesStep "$number" "$kind" "$customer" "$lines" "$tenders"
+  done 7<"$salesPlan"
+  shot day-sales-done
+}
