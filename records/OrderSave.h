@@ -1,9 +1,10 @@
 #pragma once
 // The steps of an order save, run inside one transaction: the header (its
-// row locked first when it exists), the take-back of what the stored lines
-// and the stored total had moved, the lines with their stock and part
-// moves, the add-ons, the balance move of the order's total, the payment
-// rows and the payments total.
+// row locked first when it exists), the lines and the add-ons; then the
+// rows that other orders move too, locked in one order: the take-back of
+// what the stored lines and the stored total had moved, the lines' stock
+// and part moves, the balance move of the order's total, the payment rows
+// and the payments total.
 
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     bool run(qelString& message);
 
     // Puts back the stock and the parts that the order's stored lines moved
-    // and marks the lines as having moved nothing.
+    // and marks the lines as having moved nothing (or, unless keepLines,
+    // deletes them with their add-ons).
     static bool takeBackLines(const qelString& orderKey, bool keepLines, qelString& message);
     // Reads the stored header of an existing order and locks it.
     struct StoredHeader {
@@ -34,11 +36,25 @@ public:
                          std::vector<qelString> customerIds, qelString& message);
 
 private:
-    bool lockMovedRows(qelString& message);
+    // What a stored line of the order moved.
+    struct StoredLine {
+        qelString productId, serialNumber;
+        double stockMoved = 0.0;
+        int partMoved = 0;
+    };
+    static bool readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qelString& message);
+    // Puts back the parts the stored lines moved, and their stock too.
+    static bool moveBack(const std::vector<StoredLine>& storedLines, bool stock, qelString& message);
+    static bool dropLines(const qelString& orderKey, bool keepLines, qelString& message);
+    // Moves the stock of the stored and the new lines, then locks the
+    // customers and the certificates: the rows lockRows would lock, in its order.
+    bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
+    bool moveStockByKey(const std::vector<StoredLine>& storedLines, qelString& message);
     bool writeHeader(qelString& message);
     bool writeLines(qelString& message);
     bool writeLine(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
-    bool moveLineStock(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
+    bool markLineParts(qelString& message);
+    bool markLinePart(OrderDetail& line, bool rental, qelString& message);
     bool writeAddOns(qelString& message);
     bool writePayments(qelString& message);
     bool storePaymentsTotal(qelString& message);
@@ -49,6 +65,8 @@ private:
     bool replacePayments;
     bool inserting = false;
     StoredHeader stored;
+    // Whether the product of each line is one that is rented out.
+    std::vector<bool> rentalByLine;
     // The column texts of the line being written, their room kept from line to line.
     std::vector<FieldValue> lineValues;
 };
