@@ -131,14 +131,8 @@ bool OrderSave::run(qelString& message) {
     if (!writeHeader(message)) return false;
     if (!inserting && !dropLines(order.qeluid, false, message)) return false;
     if (!writeLines(message) || !writeAddOns(message) || !lockMovedRows(storedLines, message)) return false;
-    if (!inserting) {
-        // The balance and the parts that the stored order moved go back
-        // before the new moves.
-        if (faulted(message) || !SaleMoves::moveBalance(stored.customerId, -stored.total, message)) return false;
-        if (!moveBack(storedLines, false, message)) return false;
-    }
-    if (!markLineParts(message)) return false;
-    if (!SaleMoves::moveBalance(order.CustomerID, order.OrderTotal, message)) return false;
+    // The parts that the stored order moved go back before the new moves.
+    if (!moveBack(storedLines, false, message) || !markLineParts(message)) return false;
     return writePayments(message) && storePaymentsTotal(message) && !faulted(message);
 }
 
@@ -159,10 +153,21 @@ bool OrderSave::lockRows(const qelString& orderKey, std::vector<qelString> produ
 }
 
 bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message) {
-    if (!moveStockByKey(storedLines, message)) return false;
-    std::vector<qelString> customerIds{order.CustomerID};
-    if (!inserting) customerIds.push_back(stored.customerId);
-    if (!lockRows(qelString(), {}, customerIds, message)) return false;
+    // The take-back of the stored lines and the moves of the new ones.
+    std::vector<KeyedMove> stock;
+    for (const StoredLine& line : storedLines) stock.emplace_back(line.productId, -line.stockMoved);
+    for (const OrderDetail& line : order.lines) stock.emplace_back(line.ProductID, line.StockMovedQuantity);
+    // The walk-in customer's balance never moves: its row is not locked,
+    // or every walk-in sale would wait for the one before.
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    std::vector<KeyedMove> balances;
+    if (!inserting) balances.emplace_back(stored.customerId, -stored.total);
+    balances.emplace_back(order.CustomerID, order.OrderTotal);
+    std::erase_if(balances, [&](const KeyedMove& move) { return move.first == walkIn; });
+    if (!moveByKey(Product::tableName(), stock, SaleMoves::moveStock, message) ||
+        !moveByKey(Customer::tableName(), balances, SaleMoves::moveBalance, message))
+        return false;
     // Then the gift certificates that new payments spend.
     std::vector<qelString> certificates;
     for (const OrderPayment& p : payments) {
@@ -174,25 +179,21 @@ bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelStr
     return RowLock::lockAll(GiftCertificate::tableName(), certificates, message);
 }
 
-bool OrderSave::moveStockByKey(const std::vector<StoredLine>& storedLines, qelString& message) {
-    // The take-back of the stored lines and the moves of the new ones, by
-    // product key: each product's row is locked by its first move, as
-    // lockRows would lock it, or by a lock of its own when its stock does
-    // not move.
-    std::vector<std::pair<qelString, double>> moves;
-    for (const StoredLine& line : storedLines) moves.emplace_back(line.productId, -line.stockMoved);
-    for (const OrderDetail& line : order.lines) moves.emplace_back(line.ProductID, line.StockMovedQuantity);
+bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
+                          bool (*move)(const qelString&, double, qelString&), qelString& message) {
+    // Each row is locked by its first move, as lockRows would lock it, or by
+    // a lock of its own when nothing moves it.
     std::stable_sort(moves.begin(), moves.end(),
-                     [](const auto& a, const auto& b) { return a.first.view() < b.first.view(); });
+                     [](const KeyedMove& a, const KeyedMove& b) { return a.first.view() < b.first.view(); });
     for (size_t i = 0; i < moves.size();) {
         const qelString& key = moves[i].first;
         bool moved = false;
         for (; i < moves.size() && moves[i].first == key; ++i) {
             if (qelRecordValues::cents(moves[i].second) == 0) continue;
-            if (faulted(message) || !SaleMoves::moveStock(key, moves[i].second, message)) return false;
+            if (faulted(message) || !move(key, moves[i].second, message)) return false;
             moved = true;
         }
-        if (!moved && !RowLock::lockAll(Product::tableName(), {key}, message)) return false;
+        if (!moved && !RowLock::lockAll(table, {key}, message)) return false;
     }
     return true;
 }
@@ -212,11 +213,21 @@ void OrderSave::fillShipTo() {
 
 bool OrderSave::writeHeader(qelString& message) {
     if (faulted(message)) return false;
+    if (inserting) {
+        // A new order's payments are those the save writes: their total is
+        // written with the header, and stored again only if it came out
+        // otherwise.
+        double sum = 0.0;
+        if (replacePayments)
+            for (const OrderPayment& p : payments) sum += p.PaymentAmount;
+        order.PaymentsTotal = roundToDecimals(sum, 2);
+    }
     std::vector<FieldValue> values = OrderHeader::table().values(order, inserting);
     if (!OrderHeader::table().schema().checkWidths(values, message)) return false;
     if (inserting) {
         qelString key, number;
         if (!qelRecordStore::insert(OrderHeader::tableName(), values, key, number, message)) return false;
+        insertedPaymentsTotal = order.PaymentsTotal;
         order.qeluid = key;
         order.NativeID = number;
         return true;
@@ -424,6 +435,8 @@ bool OrderSave::storePaymentsTotal(qelString& message) {
         order.loadedPaymentIds.push_back(p.qeluid);
     }
     order.PaymentsTotal = roundToDecimals(sum, 2);
+    if (inserting && qelRecordValues::cents(order.PaymentsTotal) == qelRecordValues::cents(insertedPaymentsTotal))
+        return true;
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderHeader::tableName()) +
                                        u" SET " + q(u"PaymentsTotal") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
                                    {qelSqlValue(qelString::fromDouble(order.PaymentsTotal, 2)),

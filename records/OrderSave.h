@@ -1,11 +1,12 @@
 #pragma once
-// The steps of an order save, run inside one transaction: the header (its
-// row locked first when it exists), the lines and the add-ons; then the
-// rows that other orders move too, locked in one order: the take-back of
-// what the stored lines and the stored total had moved, the lines' stock
-// and part moves, the balance move of the order's total, the payment rows
-// and the payments total.
+// The steps of an order save, run inside one transaction: first the order's
+// own rows, the header (its row locked first when it exists), the lines and
+// the add-ons; then the rows that other orders move too, in one order: the
+// stock of the stored and the new lines by product, the balances of the
+// stored and the new total by customer, the gift certificates that new
+// payments spend, the parts, the payment rows and the payments total.
 
+#include <utility>
 #include <vector>
 
 #include "records/OrderHeader.h"
@@ -46,10 +47,15 @@ private:
     // Puts back the parts the stored lines moved, and their stock too.
     static bool moveBack(const std::vector<StoredLine>& storedLines, bool stock, qelString& message);
     static bool dropLines(const qelString& orderKey, bool keepLines, qelString& message);
-    // Moves the stock of the stored and the new lines, then locks the
-    // customers and the certificates: the rows lockRows would lock, in its order.
+    // Moves the stock of the stored and the new lines, then the balances of
+    // the orders' totals, and locks the certificates that new payments
+    // spend: the rows lockRows would lock, in its order.
     bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
-    bool moveStockByKey(const std::vector<StoredLine>& storedLines, qelString& message);
+    // A row's key and how much a save moves it by.
+    using KeyedMove = std::pair<qelString, double>;
+    // Runs the moves in the order of the rows' keys.
+    static bool moveByKey(const qelString& table, std::vector<KeyedMove> moves,
+                          bool (*move)(const qelString&, double, qelString&), qelString& message);
     bool writeHeader(qelString& message);
     bool writeLines(qelString& message);
     bool writeLine(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
@@ -65,6 +71,8 @@ private:
     bool replacePayments;
     bool inserting = false;
     StoredHeader stored;
+    // The payments total that the new order's header was written with.
+    double insertedPaymentsTotal = 0.0;
     // Whether the product of each line is one that is rented out.
     std::vector<bool> rentalByLine;
     // The column texts of the line being written, their room kept from line to line.
