@@ -130,7 +130,9 @@ bool OrderSave::run(qelString& message) {
     // they stay locked for the end of the save only.
     if (!writeHeader(message)) return false;
     if (!inserting && !dropLines(order.qeluid, false, message)) return false;
-    if (!writeLines(message) || !writeAddOns(message) || !lockMovedRows(storedLines, message)) return false;
+    if (!writeLines(message) || !writeAddOns(message) || !writeEarlyPayments(message) ||
+        !lockMovedRows(storedLines, message))
+        return false;
     // The parts that the stored order moved go back before the new moves.
     if (!moveBack(storedLines, false, message) || !markLineParts(message)) return false;
     return writePayments(message) && storePaymentsTotal(message) && !faulted(message);
@@ -163,7 +165,7 @@ bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelStr
     getApplication().getWalkInCustomerId(walkIn);
     std::vector<KeyedMove> balances;
     if (!inserting) balances.emplace_back(stored.customerId, -stored.total);
-    balances.emplace_back(order.CustomerID, order.OrderTotal);
+    balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
     std::erase_if(balances, [&](const KeyedMove& move) { return move.first == walkIn; });
     if (!moveByKey(Product::tableName(), stock, SaleMoves::moveStock, message) ||
         !moveByKey(Customer::tableName(), balances, SaleMoves::moveBalance, message))
@@ -172,7 +174,7 @@ bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelStr
     std::vector<qelString> certificates;
     for (const OrderPayment& p : payments) {
         GiftCertificate certificate;
-        if (replacePayments && p.qeluid.isEmpty() && p.PaymentType.equalsNoCase(SaleLookups::giftCardType()) &&
+        if (replacePayments && p.qeluid.isEmpty() && spendsCertificate(p) &&
             certificate.loadByCertificateNumber(p.PaymentReferenceNo))
             certificates.push_back(certificate.getUid());
     }
@@ -402,28 +404,54 @@ bool OrderSave::writePayments(qelString& message) {
             !SaleMoves::moveBalance(order.CustomerID, -s.amount, message))
             return false;
     }
-    qelString today;
-    getTodayDate(today);
-    for (const OrderPayment& entry : payments) {
+    for (size_t i = 0; i < payments.size(); ++i) {
+        const OrderPayment& entry = payments[i];
+        if (early[i]) {
+            kept.push_back(earlyRows[i]);
+            continue;
+        }
         if (!entry.qeluid.isEmpty()) {
             if (containsKey(storedKeys, entry.qeluid)) continue;
             message = u"A payment of this order was removed meanwhile; load the order again";
             return false;
         }
-        if (faulted(message)) return false;
-        if (entry.PaymentType.equalsNoCase(SaleLookups::giftCardType()) &&
-            !GiftCertificate::lockToSpend(entry.PaymentReferenceNo, entry.PaymentAmount, message))
-            return false;
-        OrderPayment row = entry;
-        row.OrderID = order.qeluid;
-        row.CustomerID = order.CustomerID;
-        row.PaymentDate = today;
-        if (!row.save(message)) return false;
-        if (!PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message)) return false;
-        kept.push_back(row);
+        kept.emplace_back();
+        if (!writeNewPayment(entry, true, kept.back(), message)) return false;
     }
     order.payments = kept;
     return true;
+}
+
+bool OrderSave::writeEarlyPayments(qelString& message) {
+    paidEarly = 0.0;
+    early.assign(payments.size(), false);
+    earlyRows.assign(payments.size(), OrderPayment());
+    if (!replacePayments) return true;
+    for (size_t i = 0; i < payments.size(); ++i) {
+        const OrderPayment& entry = payments[i];
+        if (!entry.qeluid.isEmpty() || spendsCertificate(entry)) continue;
+        if (!writeNewPayment(entry, false, earlyRows[i], message)) return false;
+        early[i] = true;
+        paidEarly += roundToDecimals(earlyRows[i].PaymentAmount, 2);
+    }
+    return true;
+}
+
+bool OrderSave::spendsCertificate(const OrderPayment& payment) {
+    return payment.PaymentType.equalsNoCase(SaleLookups::giftCardType());
+}
+
+bool OrderSave::writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message) {
+    if (faulted(message)) return false;
+    if (spendsCertificate(entry) &&
+        !GiftCertificate::lockToSpend(entry.PaymentReferenceNo, entry.PaymentAmount, message))
+        return false;
+    row = entry;
+    row.OrderID = order.qeluid;
+    row.CustomerID = order.CustomerID;
+    getTodayDate(row.PaymentDate);
+    if (!(moveBalance ? row.save(message) : row.saveLeavingBalance(message))) return false;
+    return PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message);
 }
 
 bool OrderSave::storePaymentsTotal(qelString& message) {

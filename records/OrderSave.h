@@ -1,10 +1,11 @@
 #pragma once
 // The steps of an order save, run inside one transaction: first the order's
-// own rows, the header (its row locked first when it exists), the lines and
-// the add-ons; then the rows that other orders move too, in one order: the
-// stock of the stored and the new lines by product, the balances of the
-// stored and the new total by customer, the gift certificates that new
-// payments spend, the parts, the payment rows and the payments total.
+// own rows, the header (its row locked first when it exists), the lines, the
+// add-ons and the new payments that spend no gift certificate; then the rows
+// that other orders move too, in one order: the stock of the stored and the
+// new lines by product, the balances by customer, the gift certificates
+// that new payments spend, the parts, the other payment rows and the
+// payments total.
 
 #include <utility>
 #include <vector>
@@ -62,7 +63,16 @@ private:
     bool markLineParts(qelString& message);
     bool markLinePart(OrderDetail& line, bool rental, qelString& message);
     bool writeAddOns(qelString& message);
+    // The new payments that spend no gift certificate are written with the
+    // order's own rows; the balance moves by them with the order's total.
+    bool writeEarlyPayments(qelString& message);
+    // The stored payments kept, removed or moved to the new customer, and
+    // the new payments not written yet.
     bool writePayments(qelString& message);
+    static bool spendsCertificate(const OrderPayment& payment);
+    // Writes a new payment of the order as row (a gift certificate's spend
+    // checked under its lock), its balance move made or left to the save.
+    bool writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message);
     bool storePaymentsTotal(qelString& message);
     void fillShipTo();
 
@@ -71,6 +81,11 @@ private:
     bool replacePayments;
     bool inserting = false;
     StoredHeader stored;
+    // Which of the payments were written with the order's own rows, as
+    // what rows, and their sum.
+    std::vector<bool> early;
+    std::vector<OrderPayment> earlyRows;
+    double paidEarly = 0.0;
     // The payments total that the new order's header was written with.
     double insertedPaymentsTotal = 0.0;
     // Whether the product of each line is one that is rented out.
