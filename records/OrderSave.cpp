@@ -368,6 +368,12 @@ bool OrderSave::writePayments(qelString& message) {
     // A key made by this save has no payments yet.
     std::vector<StoredPayment> storedPayments;
     if (!inserting && !readStoredPayments(order.qeluid, storedPayments, message)) return false;
+    // Those this save has written already are new ones.
+    std::erase_if(storedPayments, [&](const StoredPayment& s) {
+        for (size_t i = 0; i < payments.size(); ++i)
+            if (early[i] && earlyRows[i].qeluid.equalsNoCase(s.key)) return true;
+        return false;
+    });
     std::vector<qelString> listed, storedKeys;
     for (const OrderPayment& p : payments)
         if (!p.qeluid.isEmpty()) listed.push_back(p.qeluid);
