@@ -103,6 +103,8 @@ public:
     static bool updatePaymentsTotal(const qelString& orderKey);
     static bool setStatus(const qelString& keyOrNumber, const qelString& status);
     static bool setStatus(const qelString& keyOrNumber, const qelString& status, qelString& message);
+    // As setStatus, for an order as it was just read or saved.
+    static bool changeStatus(const OrderHeader& order, const qelString& status, qelString& message);
     static bool voidOrder(const qelString& keyOrNumber);
     static bool voidOrder(const qelString& keyOrNumber, qelString& message);
     static bool setDeliveryStatus(const qelString& keyOrNumber, const qelString& deliveryStatus,

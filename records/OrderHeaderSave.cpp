@@ -119,7 +119,10 @@ bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& statu
 
 bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& status, qelString& message) {
     OrderHeader order;
-    if (!findByKeyOrNumber(keyOrNumber, order)) return false;
+    return findByKeyOrNumber(keyOrNumber, order) && changeStatus(order, status, message);
+}
+
+bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status, qelString& message) {
     if (order.OrderStatus.equalsNoCaseCStr(u"Voided")) return false;
     if (order.OrderStatus.equalsNoCase(status)) return true;
     bool voiding = status.equalsNoCaseCStr(u"Voided");

@@ -95,7 +95,11 @@ bool OrderPayment::storedForm(const qelString& type, qelString& reference, qelSt
     return changed;
 }
 
-bool OrderPayment::save(qelString& message) {
+bool OrderPayment::save(qelString& message) { return store(message, true); }
+
+bool OrderPayment::saveLeavingBalance(qelString& message) { return store(message, false); }
+
+bool OrderPayment::store(qelString& message, bool moveBalance) {
     if (!qelRecordValues::isValidDate(PaymentDate)) {
         message = u"Payment date is invalid";
         return false;
@@ -117,7 +121,7 @@ bool OrderPayment::save(qelString& message) {
     CardholderName = qelString();
     qelString key = qeluid, number = NativeID;
     RecordTransaction transaction;
-    if (transaction.begun(message) && (qeluid.isEmpty() ? insertRow(message) : updateRow(message)) &&
+    if (transaction.begun(message) && (qeluid.isEmpty() ? insertRow(message, moveBalance) : updateRow(message)) &&
         transaction.commit(message))
         return true;
     qeluid = key;
@@ -125,14 +129,14 @@ bool OrderPayment::save(qelString& message) {
     return false;
 }
 
-bool OrderPayment::insertRow(qelString& message) {
+bool OrderPayment::insertRow(qelString& message, bool moveBalance) {
     OrderPayment row(*this);
     row.EmployeeID = getApplication().getUserId();
     std::vector<FieldValue> values = table().values(row, true);
     if (!table().schema().checkWidths(values, message)) return false;
     qelString key, number;
     if (!qelRecordStore::insert(tableName(), values, key, number, message)) return false;
-    if (!SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
+    if (moveBalance && !SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
     qeluid = key;
     NativeID = number;
     return true;

@@ -28,6 +28,9 @@ public:
     bool clear();
 
     bool save(qelString& message);
+    // As save, for a new payment that an order's save writes: the order's
+    // save moves the customer's balance by it, with its other moves.
+    bool saveLeavingBalance(qelString& message);
     // Whether an amount can be a payment: more than 0.01. The payment
     // screens refuse what the save would refuse.
     static bool isPayableAmount(double amount);
@@ -47,7 +50,8 @@ public:
     static bool storedForm(const qelString& type, qelString& reference, qelString& brand, qelString& hash);
 
 private:
-    bool insertRow(qelString& message);
+    bool store(qelString& message, bool moveBalance);
+    bool insertRow(qelString& message, bool moveBalance);
     bool updateRow(qelString& message);
     // The reference as last read or written; a reference still equal to it
     // is in its stored form already.

@@ -15,6 +15,8 @@
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
+#include <algorithm>
+
 namespace {
 
 const char16_t* const failedStep = u"The order could not be saved";
@@ -28,13 +30,9 @@ bool faulted(qelString& message) {
     return true;
 }
 
-struct StoredLine {
-    qelString productId, serialNumber;
-    double stockMoved = 0.0;
-    int partMoved = 0;
-};
+}  // namespace
 
-bool readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qelString& message) {
+bool OrderSave::readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qelString& message) {
     ReadOnlyCursor cursor;
     qelString sql = qelString(u"SELECT ") + q(u"ProductID") + u", " + q(u"SerialNumber") + u", " +
                     q(u"StockMovedQuantity") + u", " + q(u"PartStockMoved") + u" FROM " +
@@ -57,6 +55,8 @@ bool readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qe
     }
     return true;
 }
+
+namespace {
 
 struct StoredPayment {
     qelString key, customerId;
@@ -112,26 +112,29 @@ bool OrderSave::lockHeader(const qelString& key, StoredHeader& s, qelString& mes
 
 bool OrderSave::run(qelString& message) {
     inserting = order.qeluid.isEmpty();
+    std::vector<StoredLine> storedLines;
     if (!inserting) {
         if (!lockHeader(order.qeluid, stored, message)) return false;
         if (stored.status.equalsNoCaseCStr(u"Voided")) {
             message = u"A voided order cannot be saved again";
             return false;
         }
+        if (!readStoredLines(order.qeluid, storedLines, message)) return false;
     }
-    if (!lockMovedRows(message)) return false;
     order.OrderTotal = order.totalToStore();
     // The stored line taxes add up to the order's tax.
     allocateLineTaxes(order.lines);
     fillShipTo();
+    // The order's own rows first; the rows that other tills' sales move as
+    // well (stock, parts, balances, certificates) are locked last, so that
+    // they stay locked for the end of the save only.
     if (!writeHeader(message)) return false;
-    if (!inserting) {
-        // What the stored order moved goes back before the new moves.
-        if (faulted(message) || !SaleMoves::moveBalance(stored.customerId, -stored.total, message)) return false;
-        if (!takeBackLines(order.qeluid, false, message)) return false;
-    }
-    if (!writeLines(message) || !writeAddOns(message)) return false;
-    if (!SaleMoves::moveBalance(order.CustomerID, order.OrderTotal, message)) return false;
+    if (!inserting && !dropLines(order.qeluid, false, message)) return false;
+    if (!writeLines(message) || !writeAddOns(message) || !writeEarlyPayments(message) ||
+        !lockMovedRows(storedLines, message))
+        return false;
+    // The parts that the stored order moved go back before the new moves.
+    if (!moveBack(storedLines, false, message) || !markLineParts(message)) return false;
     return writePayments(message) && storePaymentsTotal(message) && !faulted(message);
 }
 
@@ -151,21 +154,50 @@ bool OrderSave::lockRows(const qelString& orderKey, std::vector<qelString> produ
            RowLock::lockAll(Customer::tableName(), customerIds, message);
 }
 
-bool OrderSave::lockMovedRows(qelString& message) {
-    std::vector<qelString> productIds;
-    for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
-    std::vector<qelString> customerIds{order.CustomerID};
-    if (!inserting) customerIds.push_back(stored.customerId);
-    if (!lockRows(inserting ? qelString() : order.qeluid, productIds, customerIds, message)) return false;
+bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message) {
+    // The take-back of the stored lines and the moves of the new ones.
+    std::vector<KeyedMove> stock;
+    for (const StoredLine& line : storedLines) stock.emplace_back(line.productId, -line.stockMoved);
+    for (const OrderDetail& line : order.lines) stock.emplace_back(line.ProductID, line.StockMovedQuantity);
+    // The walk-in customer's balance never moves: its row is not locked,
+    // or every walk-in sale would wait for the one before.
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    std::vector<KeyedMove> balances;
+    if (!inserting) balances.emplace_back(stored.customerId, -stored.total);
+    balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
+    std::erase_if(balances, [&](const KeyedMove& move) { return move.first == walkIn; });
+    if (!moveByKey(Product::tableName(), stock, SaleMoves::moveStock, message) ||
+        !moveByKey(Customer::tableName(), balances, SaleMoves::moveBalance, message))
+        return false;
     // Then the gift certificates that new payments spend.
     std::vector<qelString> certificates;
     for (const OrderPayment& p : payments) {
         GiftCertificate certificate;
-        if (replacePayments && p.qeluid.isEmpty() && p.PaymentType.equalsNoCase(SaleLookups::giftCardType()) &&
+        if (replacePayments && p.qeluid.isEmpty() && spendsCertificate(p) &&
             certificate.loadByCertificateNumber(p.PaymentReferenceNo))
             certificates.push_back(certificate.getUid());
     }
     return RowLock::lockAll(GiftCertificate::tableName(), certificates, message);
+}
+
+bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
+                          bool (*move)(const qelString&, double, qelString&), qelString& message) {
+    // Each row is locked by its first move, as lockRows would lock it, or by
+    // a lock of its own when nothing moves it.
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const KeyedMove& a, const KeyedMove& b) { return a.first.view() < b.first.view(); });
+    for (size_t i = 0; i < moves.size();) {
+        const qelString& key = moves[i].first;
+        bool moved = false;
+        for (; i < moves.size() && moves[i].first == key; ++i) {
+            if (qelRecordValues::cents(moves[i].second) == 0) continue;
+            if (faulted(message) || !move(key, moves[i].second, message)) return false;
+            moved = true;
+        }
+        if (!moved && !RowLock::lockAll(table, {key}, message)) return false;
+    }
+    return true;
 }
 
 void OrderSave::fillShipTo() {
@@ -183,11 +215,21 @@ void OrderSave::fillShipTo() {
 
 bool OrderSave::writeHeader(qelString& message) {
     if (faulted(message)) return false;
+    if (inserting) {
+        // A new order's payments are those the save writes: their total is
+        // written with the header, and stored again only if it came out
+        // otherwise.
+        double sum = 0.0;
+        if (replacePayments)
+            for (const OrderPayment& p : payments) sum += p.PaymentAmount;
+        order.PaymentsTotal = roundToDecimals(sum, 2);
+    }
     std::vector<FieldValue> values = OrderHeader::table().values(order, inserting);
     if (!OrderHeader::table().schema().checkWidths(values, message)) return false;
     if (inserting) {
         qelString key, number;
         if (!qelRecordStore::insert(OrderHeader::tableName(), values, key, number, message)) return false;
+        insertedPaymentsTotal = order.PaymentsTotal;
         order.qeluid = key;
         order.NativeID = number;
         return true;
@@ -205,9 +247,13 @@ bool OrderSave::writeHeader(qelString& message) {
 
 bool OrderSave::takeBackLines(const qelString& orderKey, bool keepLines, qelString& message) {
     std::vector<StoredLine> storedLines;
-    if (!readStoredLines(orderKey, storedLines, message)) return false;
+    return readStoredLines(orderKey, storedLines, message) && moveBack(storedLines, true, message) &&
+           dropLines(orderKey, keepLines, message);
+}
+
+bool OrderSave::moveBack(const std::vector<StoredLine>& storedLines, bool stock, qelString& message) {
     for (const StoredLine& line : storedLines) {
-        if (line.stockMoved != 0.0 &&
+        if (stock && line.stockMoved != 0.0 &&
             (faulted(message) || !SaleMoves::moveStock(line.productId, -line.stockMoved, message)))
             return false;
         if (line.partMoved != 0) {
@@ -217,6 +263,10 @@ bool OrderSave::takeBackLines(const qelString& orderKey, bool keepLines, qelStri
                 return false;
         }
     }
+    return true;
+}
+
+bool OrderSave::dropLines(const qelString& orderKey, bool keepLines, qelString& message) {
     if (keepLines)
         return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderDetail::tableName()) +
                                            u" SET " + q(u"StockMovedQuantity") + u" = 0, " + q(u"PartStockMoved") +
@@ -234,6 +284,7 @@ bool OrderSave::writeLines(qelString& message) {
         message = u"The order's products cannot be read";
         return false;
     }
+    rentalByLine.clear();
     for (OrderDetail& line : order.lines)
         if (!writeLine(line, facts[line.ProductID], message)) return false;
     return true;
@@ -250,7 +301,15 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
         line.ProductCost = facts.cost;
         line.CommissionRate = facts.commissionRate >= 0.01 - 1e-9 ? facts.commissionRate : 0.0;
     }
-    if (!moveLineStock(line, facts, message)) return false;
+    // The stock moves with the other shared rows after the lines are
+    // written; so does a part, whose mark the line gets then.
+    line.StockMovedQuantity = 0.0;
+    line.PartStockMoved = 0;
+    if (facts.found && !facts.serialized && !facts.rental) {
+        double change = line.isReturn() ? line.ShippedQuantity : -line.ShippedQuantity;
+        if (qelRecordValues::cents(change) != 0) line.StockMovedQuantity = change;
+    }
+    rentalByLine.push_back(facts.rental);
     line.valuesInto(lineValues);
     if (!OrderDetail::table().schema().checkWidths(lineValues, message)) return false;
     qelString key, number;
@@ -260,26 +319,27 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
     return true;
 }
 
-bool OrderSave::moveLineStock(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message) {
-    line.StockMovedQuantity = 0.0;
-    line.PartStockMoved = 0;
-    if (facts.found && !facts.serialized && !facts.rental) {
-        double change = line.isReturn() ? line.ShippedQuantity : -line.ShippedQuantity;
-        if (qelRecordValues::cents(change) != 0) {
-            if (faulted(message) || !SaleMoves::moveStock(line.ProductID, change, message)) return false;
-            line.StockMovedQuantity = change;
-        }
-    }
+bool OrderSave::markLineParts(qelString& message) {
+    for (size_t i = 0; i < order.lines.size(); ++i)
+        if (!markLinePart(order.lines[i], rentalByLine[i], message)) return false;
+    return true;
+}
+
+bool OrderSave::markLinePart(OrderDetail& line, bool rental, qelString& message) {
     if (line.SerialNumber.isEmpty()) return true;
     bool found = false;
-    bool rented = facts.rental && !line.isReturn();
+    bool rented = rental && !line.isReturn();
     if (faulted(message) ||
         !SaleMoves::markPart(line.ProductID, line.SerialNumber, line.isReturn(),
                              rented ? line.RentalStartDateTime : qelString(), rented ? line.CustomerID : qelString(),
                              found, message))
         return false;
-    if (found) line.PartStockMoved = line.isReturn() ? 1 : -1;
-    return true;
+    if (!found) return true;
+    line.PartStockMoved = line.isReturn() ? 1 : -1;
+    return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderDetail::tableName()) +
+                                       u" SET " + q(u"PartStockMoved") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
+                                   {qelSqlValue(qelString::fromInt(line.PartStockMoved)), qelSqlValue(line.qeluid)},
+                                   message);
 }
 
 bool OrderSave::writeAddOns(qelString& message) {
@@ -308,6 +368,12 @@ bool OrderSave::writePayments(qelString& message) {
     // A key made by this save has no payments yet.
     std::vector<StoredPayment> storedPayments;
     if (!inserting && !readStoredPayments(order.qeluid, storedPayments, message)) return false;
+    // Those this save has written already are new ones.
+    std::erase_if(storedPayments, [&](const StoredPayment& s) {
+        for (size_t i = 0; i < payments.size(); ++i)
+            if (early[i] && earlyRows[i].qeluid.equalsNoCase(s.key)) return true;
+        return false;
+    });
     std::vector<qelString> listed, storedKeys;
     for (const OrderPayment& p : payments)
         if (!p.qeluid.isEmpty()) listed.push_back(p.qeluid);
@@ -344,28 +410,54 @@ bool OrderSave::writePayments(qelString& message) {
             !SaleMoves::moveBalance(order.CustomerID, -s.amount, message))
             return false;
     }
-    qelString today;
-    getTodayDate(today);
-    for (const OrderPayment& entry : payments) {
+    for (size_t i = 0; i < payments.size(); ++i) {
+        const OrderPayment& entry = payments[i];
+        if (early[i]) {
+            kept.push_back(earlyRows[i]);
+            continue;
+        }
         if (!entry.qeluid.isEmpty()) {
             if (containsKey(storedKeys, entry.qeluid)) continue;
             message = u"A payment of this order was removed meanwhile; load the order again";
             return false;
         }
-        if (faulted(message)) return false;
-        if (entry.PaymentType.equalsNoCase(SaleLookups::giftCardType()) &&
-            !GiftCertificate::lockToSpend(entry.PaymentReferenceNo, entry.PaymentAmount, message))
-            return false;
-        OrderPayment row = entry;
-        row.OrderID = order.qeluid;
-        row.CustomerID = order.CustomerID;
-        row.PaymentDate = today;
-        if (!row.save(message)) return false;
-        if (!PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message)) return false;
-        kept.push_back(row);
+        kept.emplace_back();
+        if (!writeNewPayment(entry, true, kept.back(), message)) return false;
     }
     order.payments = kept;
     return true;
+}
+
+bool OrderSave::writeEarlyPayments(qelString& message) {
+    paidEarly = 0.0;
+    early.assign(payments.size(), false);
+    earlyRows.assign(payments.size(), OrderPayment());
+    if (!replacePayments) return true;
+    for (size_t i = 0; i < payments.size(); ++i) {
+        const OrderPayment& entry = payments[i];
+        if (!entry.qeluid.isEmpty() || spendsCertificate(entry)) continue;
+        if (!writeNewPayment(entry, false, earlyRows[i], message)) return false;
+        early[i] = true;
+        paidEarly += roundToDecimals(earlyRows[i].PaymentAmount, 2);
+    }
+    return true;
+}
+
+bool OrderSave::spendsCertificate(const OrderPayment& payment) {
+    return payment.PaymentType.equalsNoCase(SaleLookups::giftCardType());
+}
+
+bool OrderSave::writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message) {
+    if (faulted(message)) return false;
+    if (spendsCertificate(entry) &&
+        !GiftCertificate::lockToSpend(entry.PaymentReferenceNo, entry.PaymentAmount, message))
+        return false;
+    row = entry;
+    row.OrderID = order.qeluid;
+    row.CustomerID = order.CustomerID;
+    getTodayDate(row.PaymentDate);
+    if (!(moveBalance ? row.save(message) : row.saveLeavingBalance(message))) return false;
+    return PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message);
 }
 
 bool OrderSave::storePaymentsTotal(qelString& message) {
@@ -377,6 +469,8 @@ bool OrderSave::storePaymentsTotal(qelString& message) {
         order.loadedPaymentIds.push_back(p.qeluid);
     }
     order.PaymentsTotal = roundToDecimals(sum, 2);
+    if (inserting && qelRecordValues::cents(order.PaymentsTotal) == qelRecordValues::cents(insertedPaymentsTotal))
+        return true;
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderHeader::tableName()) +
                                        u" SET " + q(u"PaymentsTotal") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
                                    {qelSqlValue(qelString::fromDouble(order.PaymentsTotal, 2)),

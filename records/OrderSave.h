@@ -1,10 +1,13 @@
 #pragma once
-// The steps of an order save, run inside one transaction: the header (its
-// row locked first when it exists), the take-back of what the stored lines
-// and the stored total had moved, the lines with their stock and part
-// moves, the add-ons, the balance move of the order's total, the payment
-// rows and the payments total.
+// The steps of an order save, run inside one transaction: first the order's
+// own rows, the header (its row locked first when it exists), the lines, the
+// add-ons and the new payments that spend no gift certificate; then the rows
+// that other orders move too, in one order: the stock of the stored and the
+// new lines by product, the balances by customer, the gift certificates
+// that new payments spend, the parts, the other payment rows and the
+// payments total.
 
+#include <utility>
 #include <vector>
 
 #include "records/OrderHeader.h"
@@ -18,7 +21,8 @@ public:
     bool run(qelString& message);
 
     // Puts back the stock and the parts that the order's stored lines moved
-    // and marks the lines as having moved nothing.
+    // and marks the lines as having moved nothing (or, unless keepLines,
+    // deletes them with their add-ons).
     static bool takeBackLines(const qelString& orderKey, bool keepLines, qelString& message);
     // Reads the stored header of an existing order and locks it.
     struct StoredHeader {
@@ -34,13 +38,41 @@ public:
                          std::vector<qelString> customerIds, qelString& message);
 
 private:
-    bool lockMovedRows(qelString& message);
+    // What a stored line of the order moved.
+    struct StoredLine {
+        qelString productId, serialNumber;
+        double stockMoved = 0.0;
+        int partMoved = 0;
+    };
+    static bool readStoredLines(const qelString& orderKey, std::vector<StoredLine>& out, qelString& message);
+    // Puts back the parts the stored lines moved, and their stock too.
+    static bool moveBack(const std::vector<StoredLine>& storedLines, bool stock, qelString& message);
+    static bool dropLines(const qelString& orderKey, bool keepLines, qelString& message);
+    // Moves the stock of the stored and the new lines, then the balances of
+    // the orders' totals, and locks the certificates that new payments
+    // spend: the rows lockRows would lock, in its order.
+    bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
+    // A row's key and how much a save moves it by.
+    using KeyedMove = std::pair<qelString, double>;
+    // Runs the moves in the order of the rows' keys.
+    static bool moveByKey(const qelString& table, std::vector<KeyedMove> moves,
+                          bool (*move)(const qelString&, double, qelString&), qelString& message);
     bool writeHeader(qelString& message);
     bool writeLines(qelString& message);
     bool writeLine(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
-    bool moveLineStock(OrderDetail& line, const SaleLookups::ProductFacts& facts, qelString& message);
+    bool markLineParts(qelString& message);
+    bool markLinePart(OrderDetail& line, bool rental, qelString& message);
     bool writeAddOns(qelString& message);
+    // The new payments that spend no gift certificate are written with the
+    // order's own rows; the balance moves by them with the order's total.
+    bool writeEarlyPayments(qelString& message);
+    // The stored payments kept, removed or moved to the new customer, and
+    // the new payments not written yet.
     bool writePayments(qelString& message);
+    static bool spendsCertificate(const OrderPayment& payment);
+    // Writes a new payment of the order as row (a gift certificate's spend
+    // checked under its lock), its balance move made or left to the save.
+    bool writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message);
     bool storePaymentsTotal(qelString& message);
     void fillShipTo();
 
@@ -49,6 +81,15 @@ private:
     bool replacePayments;
     bool inserting = false;
     StoredHeader stored;
+    // Which of the payments were written with the order's own rows, as
+    // what rows, and their sum.
+    std::vector<bool> early;
+    std::vector<OrderPayment> earlyRows;
+    double paidEarly = 0.0;
+    // The payments total that the new order's header was written with.
+    double insertedPaymentsTotal = 0.0;
+    // Whether the product of each line is one that is rented out.
+    std::vector<bool> rentalByLine;
     // The column texts of the line being written, their room kept from line to line.
     std::vector<FieldValue> lineValues;
 };

@@ -4,6 +4,8 @@
 #include "records/RecordTransaction.h"
 #include "records/StockServices.h"
 
+#include <utility>
+
 const qelRecordTable<ProductInventory>& ProductInventory::table() {
     static const qelRecordTable<ProductInventory> t = qelRecordTable<ProductInventory>(u"ProductInventory")
         .text(u"ProductID", &ProductInventory::ProductID, 40)
@@ -37,21 +39,32 @@ bool ProductInventory::validate(qelString& message) {
 
 bool ProductInventory::save(qelString& message) {
     if (!validate(message)) return false;
-    RecordTransaction transaction;
-    if (!transaction.begun(message)) return false;
-    qelString key = qeluid, number = NativeID;
-    bool ok = write(message);
-    if (ok && loadedProductID.equalsNoCase(ProductID)) {
-        ok = updateProductStock(ProductID, qelString(), Quantity - loadedQuantity, message);
-    } else if (ok) {
-        ok = updateProductStock(loadedProductID, qelString(), -loadedQuantity, message) &&
-             updateProductStock(ProductID, qelString(), Quantity, message);
-    }
-    if (!ok || !transaction.commit(message)) {
+    const qelString key = qeluid, number = NativeID;
+    // Tried again, from the receipt as it was, when it meets other tills' locks.
+    const bool saved = RecordTransaction::runRetrying(
+        [&](qelString& text) {
+            qeluid = key;
+            NativeID = number;
+            return write(text) && moveStock(text);
+        },
+        message);
+    if (!saved) {
         qeluid = key;
         NativeID = number;
         return false;
     }
     afterLoad();
+    return true;
+}
+
+bool ProductInventory::moveStock(qelString& message) const {
+    if (loadedProductID.equalsNoCase(ProductID))
+        return updateProductStock(ProductID, qelString(), Quantity - loadedQuantity, message);
+    // A receipt moved to another product moves both, the smaller key first
+    // as every save that moves stock locks its products.
+    std::pair<qelString, double> moves[2] = {{loadedProductID, -loadedQuantity}, {ProductID, Quantity}};
+    if (moves[1].first.view() < moves[0].first.view()) std::swap(moves[0], moves[1]);
+    for (const auto& [product, change] : moves)
+        if (!updateProductStock(product, qelString(), change, message)) return false;
     return true;
 }

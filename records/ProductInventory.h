@@ -12,7 +12,7 @@ public:
     void afterLoad();
     bool validate(qelString& message);
     // Writes the receipt and moves the product's stock by what changed, in
-    // one transaction.
+    // one transaction, tried again a few times on other tills' locks.
     bool save(qelString& message);
     // Leaves the stock as it is; the rebuild of inventory counts follows.
     static bool remove(const qelString& key) { return removeRow(key, false); }
@@ -29,4 +29,8 @@ public:
     qelString ShipmentDate;
     double Cost;
     double Quantity;
+
+private:
+    // The stock moves of what the receipt changed.
+    bool moveStock(qelString& message) const;
 };

@@ -49,7 +49,7 @@ bool RecordTransaction::runRetrying(const std::function<bool(qelString&)>& work,
     for (int attempt = 1;; ++attempt) {
         message = qelString();
         {
-            RecordTransaction transaction;
+            RecordTransaction transaction(Whole);
             if (transaction.begun(message) && work(message) && transaction.commit(message)) return true;
         }
         if (!outermost || !sql->MetContention()) return false;

@@ -25,7 +25,8 @@ public:
 
     // How often a save that meets other tills' locks is tried in all.
     static constexpr int saveAttempts = 5;
-    // Runs work in a transaction of its own and commits it. When it fails on
+    // Runs work in a whole transaction of its own and commits it: a step of
+    // work that fails and is rolled back fails all of it. When it fails on
     // other connections' locks (a deadlock, a lock wait, a busy file), all
     // of it is rolled back and tried again, up to attempts times in all;
     // then message says that the database stayed busy. work must start from

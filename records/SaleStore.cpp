@@ -12,9 +12,12 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
     const bool stored = RecordTransaction::runRetrying(
         [&](qelString& text) {
             work = order;
+            // A new order is stored settled; a stored one changes its status after the save.
+            if (settle && work.qeluid.isEmpty() && !work.OrderStatus.equalsNoCaseCStr(u"Voided"))
+                work.OrderStatus = u"Settled";
             bool ok = work.save(payments, true, text);
             if (ok && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
-                ok = OrderHeader::setStatus(work.getUid(), u"Settled", text);
+                ok = OrderHeader::changeStatus(work, u"Settled", text);
                 if (ok) work.OrderStatus = u"Settled";
             }
             if (ok && qelRecordValues::cents(change) > 0) {

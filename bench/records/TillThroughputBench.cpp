@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "db/qelDatabase.h"
@@ -37,9 +38,17 @@ constexpr double secondsPerRun = 3.0;
 struct Shop {
     bool sqlite = true;
     std::string path;  // the file, or the MariaDB database
+    std::string folder;  // the SQLite file's own folder, removed with the shop
     int port = 0;
     std::vector<qelString> products, customers;
     bool ready = false;
+    Shop() = default;
+    Shop(const Shop&) = delete;
+    Shop& operator=(const Shop&) = delete;
+    ~Shop() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
 };
 
 bool connect(qelDatabase& db, const Shop& shop) {
@@ -70,6 +79,7 @@ Shop* shopOf(bool sqlite) {
     if (sqlite) {
         std::string pattern = (std::filesystem::temp_directory_path() / "qeltills-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return nullptr;
+        shop.folder = pattern;
         shop.path = pattern + "/shop.db";
         if (!connect(db, shop)) return nullptr;
     } else {

@@ -118,6 +118,21 @@ TEST_P(OrderSaveTest, SavingAgainMovesNothingAndKeepsThePaymentRows) {
     EXPECT_DOUBLE_EQ(number("SELECT CommissionRate FROM OrderDetail WHERE Sku = ?", q("W1")), 2.5);
 }
 
+TEST_P(OrderSaveTest, APaymentAddedWhenTheOrderIsSavedAgainIsStoredOnce) {
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+    OrderHeader again;
+    ASSERT_TRUE(again.loadByUid(order.getUid()));
+    std::vector<OrderPayment> list = again.payments;
+    list.push_back(tender("Cash", 30));
+    ASSERT_TRUE(save(again, list)) << lastMessage;
+    EXPECT_EQ(again.payments.size(), 2u);
+    EXPECT_DOUBLE_EQ(again.PaymentsTotal, 80);
+    EXPECT_EQ(count("OrderPayment"), 2);
+    EXPECT_DOUBLE_EQ(number("SELECT PaymentsTotal FROM OrderHeader WHERE qeluid = ?", order.getUid()), 80);
+    EXPECT_DOUBLE_EQ(balance(alice), 134.84 - 80);
+}
+
 TEST_P(OrderSaveTest, ChangingTheCustomerMovesLinesAndKeptPayments) {
     OrderHeader order = sale();
     ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;

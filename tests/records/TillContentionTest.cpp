@@ -1,6 +1,6 @@
 // Two tills on one database: the order in which a save locks rows, the gift
 // certificate spent by both at once, and a save tried again while another
-// connection keeps its rows locked.
+// connection keeps its rows locked; the same for a stock receipt.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
 #include "records/Product.h"
+#include "records/ProductInventory.h"
 #include "records/RecordTransaction.h"
 #include "records/RowLock.h"
 #include "tests/records/SalesTestSupport.h"
@@ -94,6 +95,25 @@ protected:
         close(till.said);
         return text;
     }
+
+    // This till holds the product of the smaller key, as a save of another
+    // order does that locks the same products by key, and lets the other
+    // till save; the other till waits for this one before it holds anything
+    // this one wants: this one then takes the larger key's product too,
+    // takes 5 off its stock and commits, and the other till's save succeeds.
+    void holdBothWhileTheOtherSaves(Till& till, const qelString& low, const qelString& high) {
+        ASSERT_TRUE(db().BeginTransaction());
+        qelString message;
+        ASSERT_TRUE(RowLock::lockAll(Product::tableName(), {low}, message)) << ascii(message);
+        till.go();
+        waitUntilBlocked();
+        EXPECT_TRUE(RowLock::lockAll(Product::tableName(), {high}, message)) << ascii(message);
+        EXPECT_TRUE(Product::adjustStock(high, qelString(), -5, message)) << ascii(message);
+        EXPECT_TRUE(db().CommitTransaction());
+        int code = 0;
+        std::string said = finish(till, code);
+        EXPECT_EQ(code, 0) << said;
+    }
 };
 
 TEST_P(TillContentionTest, ASaveLocksItsProductsByKeySoTwoTillsCannotDeadlock) {
@@ -108,20 +128,7 @@ TEST_P(TillContentionTest, ASaveLocksItsProductsByKeySoTwoTillsCannotDeadlock) {
         addLine(order, low, 1);
         return order.save(std::vector<OrderPayment>(), true, text);
     });
-    // This till holds the product of the smaller key, as a save of another
-    // order does that locks the same products by key.
-    ASSERT_TRUE(db().BeginTransaction());
-    qelString message;
-    ASSERT_TRUE(RowLock::lockAll(Product::tableName(), {low}, message)) << ascii(message);
-    till.go();
-    waitUntilBlocked();
-    // The other till waits for this one before it holds anything this one wants.
-    EXPECT_TRUE(RowLock::lockAll(Product::tableName(), {high}, message)) << ascii(message);
-    EXPECT_TRUE(Product::adjustStock(high, qelString(), -5, message)) << ascii(message);
-    EXPECT_TRUE(db().CommitTransaction());
-    int code = 0;
-    std::string said = finish(till, code);
-    EXPECT_EQ(code, 0) << said;
+    holdBothWhileTheOtherSaves(till, low, high);
     EXPECT_DOUBLE_EQ(stock(low), 99);
     EXPECT_DOUBLE_EQ(stock(high), 94);
 }
@@ -205,6 +212,53 @@ TEST_P(TillContentionTest, ASaveThatMeetsLockedRowsIsTriedAgainAFewTimes) {
         EXPECT_FALSE(db().IsInsideTransaction());
     }
     EXPECT_DOUBLE_EQ(stock(widget), 99);
+}
+
+TEST_P(TillContentionTest, AReceiptMovedToAnotherProductLocksBothByKeySoTwoTillsCannotDeadlock) {
+    build({&ProductInventory::table().schema()});
+    qelString first = product("A", "100"), second = product("B", "100");
+    const qelString low = first < second ? first : second, high = first < second ? second : first;
+    // A receipt of the larger key's product, which the other till moves to
+    // the smaller key's: it takes the larger one's stock back first.
+    ProductInventory receipt;
+    receipt.ProductID = high;
+    receipt.Quantity = 10;
+    qelString message;
+    ASSERT_TRUE(receipt.save(message)) << ascii(message);
+    Till till = tillSaving([&](qelString& text) {
+        ProductInventory moved = receipt;
+        moved.ProductID = low;
+        return moved.save(text);
+    });
+    holdBothWhileTheOtherSaves(till, low, high);
+    EXPECT_DOUBLE_EQ(stock(low), 110);
+    EXPECT_DOUBLE_EQ(stock(high), 95);
+}
+
+TEST_P(TillContentionTest, AReceiptThatMeetsALockedProductIsTriedAgain) {
+    if (GetParam() != rectest::Backend::MariaDB) GTEST_SKIP() << "waits on a MariaDB row lock";
+    build({&ProductInventory::table().schema()});
+    const qelString widget = product("W", "100");
+    ASSERT_TRUE(db().ExecuteSql(q("SET SESSION innodb_lock_wait_timeout = 1")));
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    ASSERT_TRUE(holder.BeginTransaction());
+    ASSERT_TRUE(holder.ExecuteSql(q("UPDATE Product SET Name = 'held' WHERE qeluid = ?"), {qelSqlValue(widget)}));
+    // The other connection lets go once the first try has given up waiting.
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        holder.CommitTransaction();
+    });
+    ProductInventory receipt;
+    receipt.ProductID = widget;
+    receipt.Quantity = 7;
+    qelString message;
+    const bool saved = receipt.save(message);
+    release.join();
+    EXPECT_TRUE(saved) << ascii(message);
+    EXPECT_FALSE(receipt.qeluid.isEmpty());
+    EXPECT_DOUBLE_EQ(stock(widget), 107);
+    EXPECT_EQ(count("ProductInventory"), 1);
 }
 
 RECORDS_TEST_BACKENDS(TillContentionTest);
