@@ -98,6 +98,10 @@ int ODBCConnection::ConnectWithString(const qelString& connectionString) {
     odbcApi().SQLGetInfoW(dbc, SQL_CURSOR_COMMIT_BEHAVIOR, &onCommit, sizeof(onCommit), nullptr);
     odbcApi().SQLGetInfoW(dbc, SQL_CURSOR_ROLLBACK_BEHAVIOR, &onRollback, sizeof(onRollback), nullptr);
     statementsOutliveTransactions = onCommit != SQL_CB_DELETE && onRollback != SQL_CB_DELETE;
+    SQLUINTEGER getData = 0;
+    const SQLUINTEGER anyColumn = SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER | SQL_GD_BOUND;
+    bindsColumns = ok(odbcApi().SQLGetInfoW(dbc, SQL_GETDATA_EXTENSIONS, &getData, sizeof(getData), nullptr)) &&
+                   (getData & anyColumn) == anyColumn;
     return 1;
 }
 
@@ -302,6 +306,58 @@ std::vector<ODBCColumn> ODBCConnection::DescribeColumns(qelOdbcStatement stateme
         columns.push_back(c);
     }
     return columns;
+}
+
+namespace {
+
+// Columns up to this wide are bound; wider ones (long texts) are read with
+// SQLGetData at each row.
+constexpr int kBoundWidth = 1024;
+
+// Room for a value of a column of width characters as UTF-16 text: two
+// units a character (characters beyond the basic plane), a number's sign,
+// point and exponent, and the terminator.
+size_t boundChars(int width) { return static_cast<size_t>(width) * 2 + 8; }
+
+}  // namespace
+
+const std::vector<ODBCColumn>& ODBCConnection::Columns(ODBCStatement& statement) {
+    if (statement.described) return statement.columns;
+    statement.described = true;
+    statement.columns = DescribeColumns(statement.handle());
+    statement.bindings.assign(statement.columns.size(), {});
+    if (!bindsColumns) return statement.columns;
+    for (size_t i = 0; i < statement.columns.size(); ++i) {
+        const int width = statement.columns[i].size;
+        if (width <= 0 || width > kBoundWidth) continue;
+        ODBCStatement::Binding& b = statement.bindings[i];
+        b.buffer.assign(boundChars(width), 0);
+        b.bound = ok(odbcApi().SQLBindCol(statement.handle(), static_cast<SQLUSMALLINT>(i + 1), SQL_C_WCHAR,
+                                          b.buffer.data(), static_cast<SQLLEN>(b.buffer.size() * sizeof(SQLWCHAR)),
+                                          &b.indicator));
+        if (!b.bound) b.buffer = {};
+    }
+    return statement.columns;
+}
+
+int ODBCConnection::ReadText(ODBCStatement& statement, int index, std::u16string_view& text, bool& isNull) {
+    text = {};
+    isNull = false;
+    if (index < 0 || static_cast<size_t>(index) >= statement.bindings.size()) return 0;
+    const ODBCStatement::Binding& b = statement.bindings[static_cast<size_t>(index)];
+    if (b.bound && b.indicator == SQL_NULL_DATA) {
+        isNull = true;
+        return 1;
+    }
+    if (b.bound && b.indicator >= 0 &&
+        b.indicator <= static_cast<SQLLEN>((b.buffer.size() - 1) * sizeof(SQLWCHAR))) {
+        text = std::u16string_view(b.buffer.data(), static_cast<size_t>(b.indicator) / sizeof(SQLWCHAR));
+        return 1;
+    }
+    // Not bound, or longer than its width promised: read whole.
+    if (!GetText(statement.handle(), index, statement.unboundText, isNull)) return 0;
+    text = statement.unboundText;
+    return 1;
 }
 
 int ODBCConnection::GetData(qelOdbcStatement statement, int index, void* buffer, int bufferBytes, int& length,

@@ -18,15 +18,6 @@
 // An ODBC statement handle (SQLHSTMT).
 using qelOdbcStatement = void*;
 
-struct ODBCColumn {
-    qelString name;
-    qelString typeName;
-    int size = 0;
-    int nullable = 1;
-    int sqlType = 0;
-    int decimals = 0;
-};
-
 class ODBCConnection {
 public:
     ODBCConnection();
@@ -68,6 +59,13 @@ public:
     int DescribeColumn(qelOdbcStatement statement, int index, int& sqlType, qelString& name, int& size,
                        int& decimals, int& nullable);
     std::vector<ODBCColumn> DescribeColumns(qelOdbcStatement statement);
+    // The columns of a kept statement's rows, described at its first run and
+    // kept with it; where the driver allows, those of a known width are bound
+    // there to buffers of the statement, which each fetch fills at once.
+    const std::vector<ODBCColumn>& Columns(ODBCStatement& statement);
+    // A value of the current row of the statement (after Columns): text
+    // lasts until the next fetch or read. False when the read fails.
+    int ReadText(ODBCStatement& statement, int index, std::u16string_view& text, bool& isNull);
     int GetData(qelOdbcStatement statement, int index, void* buffer, int bufferBytes, int& length, int cType);
     // The whole text of a column of the current row, however long; isNull
     // tells a NULL value. False when the read fails.
@@ -114,6 +112,9 @@ private:
     qelStatementShelf<ODBCStatement> writes;
     // False when the driver deletes prepared statements at a commit or rollback.
     bool statementsOutliveTransactions = true;
+    // Whether the driver reads any column, bound or not, with SQLGetData in
+    // any order: only then are columns bound.
+    bool bindsColumns = false;
     // Where GetText reads a value in parts.
     std::vector<char16_t> textBuffer;
     bool fetchFailed = false;

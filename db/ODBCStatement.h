@@ -6,6 +6,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "foundation/qelString.h"
+
+// A column of rows or of a table as the driver describes it.
+struct ODBCColumn {
+    qelString name;
+    qelString typeName;
+    int size = 0;
+    int nullable = 1;
+    int sqlType = 0;
+    int decimals = 0;
+};
 
 class ODBCStatement {
 public:
@@ -21,6 +34,20 @@ public:
     // Closes the rows of the last run and drops its bound values, ready to
     // run again; false when the connection is gone or the driver refuses.
     bool reset();
+
+    // The columns of the rows, described at the first run and kept: a kept
+    // statement returns the same columns at every run. The columns of a known
+    // width are bound to buffers kept here, which every fetch fills.
+    struct Binding {
+        std::vector<char16_t> buffer;
+        long indicator = 0;
+        bool bound = false;
+    };
+    bool described = false;
+    std::vector<ODBCColumn> columns;
+    std::vector<Binding> bindings;
+    // Where a column that is not bound is read.
+    std::u16string unboundText;
 
 private:
     bool connectionLasts() const { return !connectionLife.expired(); }

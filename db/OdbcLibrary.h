@@ -13,7 +13,7 @@
     X(SQLGetConnectAttrW) X(SQLDriverConnectW) X(SQLGetInfoW) X(SQLDisconnect) X(SQLBindParameter)            \
     X(SQLExecDirectW) X(SQLExecute) X(SQLRowCount) X(SQLFreeStmt) X(SQLSetStmtAttrW) X(SQLPrepareW)           \
     X(SQLFetch) X(SQLFetchScroll) X(SQLNumResultCols) X(SQLDescribeColW) X(SQLGetData) X(SQLTablesW)          \
-    X(SQLColumnsW) X(SQLEndTran) X(SQLDriversW)
+    X(SQLColumnsW) X(SQLEndTran) X(SQLDriversW) X(SQLBindCol)
 
 struct OdbcFunctions {
     QEL_ODBC_FUNCTIONS(QEL_LIBRARY_FUNCTION)

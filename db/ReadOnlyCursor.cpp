@@ -89,7 +89,7 @@ void ReadOnlyCursor::readColumns() {
     described = false;
     if (!open) return;
     if (isOdbcKind()) {
-        for (const ODBCColumn& c : connection->odbc->DescribeColumns(odbcHandle()))
+        for (const ODBCColumn& c : connection->odbc->Columns(*odbcStatement))
             columns.push_back(makeColumnInfo(c.name, c.typeName, c.size));
         described = true;
     }
@@ -141,10 +141,10 @@ void ReadOnlyCursor::loadValues() {
     for (size_t i = 0; i < columns.size(); ++i) {
         qelString value;
         if (isOdbcKind()) {
-            std::u16string text;
+            std::u16string_view text;
             bool isNull = false;
-            if (connection->odbc->GetText(odbcHandle(), static_cast<int>(i), text, isNull) && !isNull)
-                value = toText(text);
+            if (connection->odbc->ReadText(*odbcStatement, static_cast<int>(i), text, isNull) && !isNull)
+                value = qelString(withoutOuterSpaces(text));
         } else {
             value = sqliteValue(static_cast<int>(i));
         }

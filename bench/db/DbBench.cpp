@@ -3,7 +3,8 @@
 // one (scripts/mariadb-test-server.sh starts it).
 //
 // The raw side is the best plain use of sqlite3: its statements prepared
-// once, the same pragmas as the layer, the same columns read. Both sides run
+// once, the same pragmas as the layer, the same columns read; on MariaDB it
+// is plain ODBC through the same driver (bench/RawOdbc.h). Both sides run
 // interleaved (their order swapping every iteration) and each benchmark is
 // repeated; the counters give both figures and their ratio (layer / raw)
 // beside the target ratio.
@@ -22,7 +23,7 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BenchTiming.h"
-#include "bench/db/RawOdbcInsert.h"
+#include "bench/RawOdbc.h"
 #include "db/qelDatabase.h"
 
 namespace {
@@ -393,14 +394,111 @@ void BM_ColumnListCached(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(f.db->ListColumns(text("Product")));
 }
 
-// MariaDB: the same figures beside the SQLite ones (the layer alone).
-void mariaPages(benchmark::State& state, Fixture& f, bool lastPage, bool filtered) {
+// MariaDB: the same figures beside plain ODBC calls, or, where marked, the
+// layer alone. Each benchmark skips when no server is named.
+Fixture* mariaOrSkip(benchmark::State& state) {
+    Fixture* f = mariaFixture();
+    if (!f) state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
+    return f;
+}
+
+// The plain side's own connection, or null after telling the benchmark why not.
+std::unique_ptr<RawOdbc> rawOdbcOrSkip(benchmark::State& state) {
+    auto raw = std::make_unique<RawOdbc>(atoi(getenv("QEL_MARIADB_PORT")), "qelbench");
+    if (raw->ready()) return raw;
+    state.SkipWithError(("the raw ODBC side cannot connect: " + raw->error()).c_str());
+    return nullptr;
+}
+
+// The wanted column of the last row read by the plain side.
+std::u16string lastValue(RawOdbcStatement& statement, const RawOdbcValues& values, const char* column, int& rows) {
+    rows = 0;
+    std::u16string value;
+    if (!statement.run(values)) {
+        rows = -1;
+        return value;
+    }
+    const int wanted = statement.column(column);
+    while (statement.fetch()) {
+        value = statement.text(wanted);
+        ++rows;
+    }
+    statement.close();
+    return value;
+}
+
+void BM_MariaLoadByQeluid(benchmark::State& state) {
+    Fixture* f = mariaOrSkip(state);
+    if (!f) return;
+    std::unique_ptr<RawOdbc> raw = rawOdbcOrSkip(state);
+    if (!raw) return;
+    RawOdbcStatement* lookup = raw->prepared(
+        "SELECT * FROM Product WHERE qeluid = ? AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)");
+    if (!lookup) {
+        state.SkipWithError(raw->error().c_str());
+        return;
+    }
+    SideBySide sides;
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::string& key = f->keys[i++ % f->keys.size()];
+        qelString name;
+        std::u16string rawName;
+        int rows = 0;
+        sides.run([&] { loadByKey(*f->db, key, name); },
+                  [&] { rawName = lastValue(*lookup, {key}, "Name", rows); });
+        if (rows != 1 || std::u16string(name.view()) != rawName) {
+            state.SkipWithError("the two sides read different names");
+            break;
+        }
+    }
+    sides.report(state, 1.5);
+}
+
+// The first page of the picker, of the whole table or of one category,
+// against the same page read plainly in the index's order.
+void mariaPageSideBySide(benchmark::State& state, bool filtered) {
+    Fixture* f = mariaOrSkip(state);
+    if (!f) return;
+    std::unique_ptr<RawOdbc> raw = rawOdbcOrSkip(state);
+    if (!raw) return;
+    std::string where = filtered ? " WHERE Category = ? AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)"
+                                 : " WHERE locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)";
+    RawOdbcStatement* page =
+        raw->prepared("SELECT * FROM Product" + where + " ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50");
+    if (!page) {
+        state.SkipWithError(raw->error().c_str());
+        return;
+    }
+    const RawOdbcValues values = filtered ? RawOdbcValues{"C417"} : RawOdbcValues{};
+    SideBySide sides;
+    for (auto _ : state) {
+        qelString value;
+        std::u16string rawValue;
+        int rows = 0;
+        sides.run([&] { layerPage(*f->db, false, filtered, value); },
+                  [&] { rawValue = lastValue(*page, values, "Name", rows); });
+        if (rows != 50 || std::u16string(value.view()) != rawValue) {
+            state.SkipWithError("the two sides read different pages");
+            break;
+        }
+    }
+    sides.report(state, 1.5);
+}
+
+void BM_MariaOpenFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false); }
+void BM_MariaOpenFilteredFirstPage(benchmark::State& state) { mariaPageSideBySide(state, true); }
+
+// The layer alone.
+void BM_MariaOpenLastPage(benchmark::State& state) {
+    Fixture* f = mariaOrSkip(state);
+    if (!f) return;
     double total = 0;
     int64_t n = 0;
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
         qelString value;
-        layerPage(*f.db, lastPage, filtered, value);
+        layerPage(*f->db, true, false, value);
         total += microsSince(t);
         ++n;
         benchmark::DoNotOptimize(value);
@@ -408,78 +506,52 @@ void mariaPages(benchmark::State& state, Fixture& f, bool lastPage, bool filtere
     state.counters["open_and_page_ms"] = total / double(n) / 1000.0;
 }
 
-void BM_MariaLoadByQeluid(benchmark::State& state) {
-    Fixture* f = mariaFixture();
-    if (!f) {
-        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
-        return;
+// The plain side of the inserts: one INSERT ... RETURNING prepared once (the
+// layer reads each new NativeID back the same way), with the columns and
+// kinds of values the layer writes and keys of its shape: date, time, twelve
+// random digits, a counter.
+bool rawOdbcInsert(RawOdbc& raw, int rows) {
+    RawOdbcStatement* insert = raw.prepared(
+        "INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+        "CreatedDate, Sku, Name, Price) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING NativeID");
+    if (!insert) return false;
+    const std::string date = "20240101", time = "101010101";
+    std::mt19937_64 random(11);
+    for (int row = 0; row < rows; ++row) {
+        std::string digits = std::to_string(random() % 1000000000000ULL);
+        std::string key = date + time + std::string(12 - digits.size(), '0') + digits + std::to_string(row);
+        if (!insert->run({key, date, time, date + time, "1", "Y", date, std::to_string(row), "Inserted product", 12.5}) ||
+            !insert->fetch())
+            return false;
+        insert->close();
     }
-    size_t i = 0;
-    for (auto _ : state) {
-        qelString name;
-        loadByKey(*f->db, f->keys[i++ % f->keys.size()], name);
-        benchmark::DoNotOptimize(name);
-    }
+    return true;
 }
 
-void BM_MariaOpenFirstPage(benchmark::State& state) {
-    Fixture* f = mariaFixture();
-    if (!f) {
-        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
-        return;
-    }
-    mariaPages(state, *f, false, false);
-}
-
-void BM_MariaOpenFilteredFirstPage(benchmark::State& state) {
-    Fixture* f = mariaFixture();
-    if (!f) {
-        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
-        return;
-    }
-    mariaPages(state, *f, false, true);
-}
-
-void BM_MariaOpenLastPage(benchmark::State& state) {
-    Fixture* f = mariaFixture();
-    if (!f) {
-        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
-        return;
-    }
-    mariaPages(state, *f, true, false);
-}
-
-// 10,000 inserts in one transaction into the 1,000,000-row table on the
-// server, against plain ODBC with one prepared INSERT ... RETURNING (the
-// layer reads each new NativeID back the same way). Each side is timed up
-// to its commit and then rolled back, so that the table keeps its size.
-void BM_MariaInsert10k(benchmark::State& state) {
-    Fixture* f = mariaFixture();
-    if (!f) {
-        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
-        return;
-    }
-    RawOdbcInsert raw(atoi(getenv("QEL_MARIADB_PORT")), "qelbench");
-    if (!raw.ready()) {
-        state.SkipWithError(("the raw ODBC side cannot prepare: " + raw.error()).c_str());
-        return;
-    }
+// 100,000 inserts in one transaction into the 1,000,000-row table on the
+// server. Each side is timed up to its commit and then rolled back, so that
+// the table keeps its size.
+void BM_MariaInsert100k(benchmark::State& state) {
+    Fixture* f = mariaOrSkip(state);
+    if (!f) return;
+    std::unique_ptr<RawOdbc> raw = rawOdbcOrSkip(state);
+    if (!raw) return;
     SideBySide sides;
     bool rawFailed = false;
     for (auto _ : state) {
         sides.run(
             [&] {
                 f->db->BeginTransaction();
-                insertThroughRecordsets(*f->db, 10000);
+                insertThroughRecordsets(*f->db, 100000);
             },
             [&] {
-                raw.begin();
-                rawFailed = !raw.insert(10000) || rawFailed;
+                raw->begin();
+                rawFailed = !rawOdbcInsert(*raw, 100000) || rawFailed;
             },
-            [&] { f->db->RollbackTransaction(); }, [&] { raw.rollback(); });
+            [&] { f->db->RollbackTransaction(); }, [&] { raw->rollback(); });
     }
-    if (rawFailed) state.SkipWithError(("the raw ODBC side failed: " + raw.error()).c_str());
-    sides.report(state, 2);
+    if (rawFailed) state.SkipWithError(("the raw ODBC side failed: " + raw->error()).c_str());
+    sides.report(state, 1.5);
 }
 
 }  // namespace
@@ -492,8 +564,8 @@ BENCHMARK(BM_OpenFilteredFirstPage)->Iterations(200)->Repetitions(3);
 BENCHMARK(BM_OpenFilteredLastPage)->Iterations(200)->Repetitions(3);
 BENCHMARK(BM_PageToLastPage)->Iterations(40);
 BENCHMARK(BM_Insert100k)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MariaLoadByQeluid)->Iterations(2000);
-BENCHMARK(BM_MariaOpenFirstPage)->Iterations(10);
+BENCHMARK(BM_MariaLoadByQeluid)->Iterations(2000)->Repetitions(3);
+BENCHMARK(BM_MariaOpenFirstPage)->Iterations(100)->Repetitions(3);
 BENCHMARK(BM_MariaOpenLastPage)->Iterations(10);
-BENCHMARK(BM_MariaOpenFilteredFirstPage)->Iterations(100);
-BENCHMARK(BM_MariaInsert10k)->Iterations(4)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MariaOpenFilteredFirstPage)->Iterations(100)->Repetitions(3);
+BENCHMARK(BM_MariaInsert100k)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,9 @@
 // saving and loading an order of 20 lines with 2 payments, 10,000 orders in
 // a row (with the memory they leave behind), and, on a database of
 // 1,000,000 order lines, an order by number and a shift's payments summed.
+// With QEL_MARIADB_PORT naming a server (scripts/mariadb-test-server.sh
+// starts it), the save and the load also run there, beside the same work
+// through plain ODBC calls on the same driver (bench/RawOdbc.h).
 //
 // Each comparison times both sides in the same run, interleaved, and
 // reports the figures and their ratio as counters.
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/RawOdbc.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
@@ -51,52 +55,131 @@ std::string privateFolder() {
 // The terms of the current location and the active rows.
 #define ACTIVE " AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)"
 
-// The raw side: the same rows written and read through prepared statements.
-class RawSide {
+// The plain calls of the raw side: on a sqlite3 connection to the same file,
+// or through plain ODBC to the same server.
+class PlainCalls {
 public:
-    RawSide(const std::string& path, const std::string& locationId) : location(locationId) {
+    virtual ~PlainCalls() = default;
+    // Runs sql directly; every call is checked, a failed one sets failed.
+    virtual void exec(const char* sql) = 0;
+    virtual void begin() = 0;
+    // Commits, or rolls back when a call failed since begin.
+    virtual void finish() = 0;
+    // Runs a statement prepared once with values bound to its '?'.
+    virtual void run(const std::string& sql, const std::vector<std::string>& values) = 0;
+    // Reads every column of every row as text; the bytes read (rows, the rows).
+    virtual size_t read(const std::string& sql, const std::vector<std::string>& values, size_t& rows) = 0;
+    // The term that compares a text in any letter case (the server's
+    // collation does that by itself).
+    virtual const char* noCase() const = 0;
+    // Why the last failed call failed.
+    virtual std::string error() const = 0;
+    bool failed = false;
+};
+
+class SqliteCalls : public PlainCalls {
+public:
+    explicit SqliteCalls(const std::string& path) {
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_busy_timeout(db, 10000);
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA cache_size = -16384");
         exec("PRAGMA mmap_size = 268435456");
     }
-    ~RawSide() {
+    ~SqliteCalls() override {
         for (auto& s : statements) sqlite3_finalize(s.second);
         sqlite3_close_v2(db);
     }
-    // Every statement is checked: a plain side that fails aborts its benchmark.
-    void exec(const char* sql) {
+    void exec(const char* sql) override {
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) failed = true;
     }
-    sqlite3_stmt* prepared(const std::string& sql) {
-        for (auto& s : statements)
-            if (s.first == sql) return s.second;
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
-        statements.emplace_back(sql, stmt);
-        return stmt;
-    }
-    void run(const std::string& sql, const std::vector<std::string>& values) {
-        sqlite3_stmt* s = prepared(sql);
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(s, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+    void begin() override { exec("BEGIN IMMEDIATE"); }
+    void finish() override { exec(failed ? "ROLLBACK" : "COMMIT"); }
+    void run(const std::string& sql, const std::vector<std::string>& values) override {
+        sqlite3_stmt* s = prepared(sql, values);
         if (sqlite3_step(s) != SQLITE_DONE) failed = true;
         sqlite3_reset(s);
     }
-    // Reads every column of every row as text.
-    size_t read(const std::string& sql, const std::vector<std::string>& values) {
-        sqlite3_stmt* s = prepared(sql);
-        for (size_t i = 0; i < values.size(); ++i)
-            sqlite3_bind_text(s, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+    size_t read(const std::string& sql, const std::vector<std::string>& values, size_t& rows) override {
+        sqlite3_stmt* s = prepared(sql, values);
         size_t bytes = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
+        rows = 0;
+        int rc = SQLITE_ROW;
+        for (; (rc = sqlite3_step(s)) == SQLITE_ROW; ++rows)
             for (int c = 0; c < sqlite3_column_count(s); ++c) {
                 const void* t = sqlite3_column_text16(s, c);
-                if (t) bytes += sqlite3_column_bytes16(s, c);
+                if (t) bytes += static_cast<size_t>(sqlite3_column_bytes16(s, c));
             }
+        if (rc != SQLITE_DONE) failed = true;
         sqlite3_reset(s);
         return bytes;
+    }
+    const char* noCase() const override { return " COLLATE NOCASE"; }
+    std::string error() const override { return sqlite3_errmsg(db); }
+
+private:
+    sqlite3_stmt* prepared(const std::string& sql, const std::vector<std::string>& values) {
+        sqlite3_stmt* stmt = nullptr;
+        for (auto& s : statements)
+            if (s.first == sql) stmt = s.second;
+        if (!stmt) {
+            sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+            statements.emplace_back(sql, stmt);
+        }
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(stmt, static_cast<int>(i) + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+        return stmt;
+    }
+
+    sqlite3* db = nullptr;
+    std::vector<std::pair<std::string, sqlite3_stmt*>> statements;
+};
+
+class OdbcCalls : public PlainCalls {
+public:
+    OdbcCalls(int port, const std::string& database) : odbc(port, database) { failed = !odbc.ready(); }
+    void exec(const char* sql) override { failed = !odbc.exec(sql) || failed; }
+    void begin() override { odbc.begin(); }
+    void finish() override {
+        if (failed) odbc.rollback();
+        else failed = !odbc.commit();
+    }
+    void run(const std::string& sql, const std::vector<std::string>& values) override {
+        failed = !odbc.run(sql, bound(values)) || failed;
+    }
+    size_t read(const std::string& sql, const std::vector<std::string>& values, size_t& rows) override {
+        rows = 0;
+        RawOdbcStatement* s = odbc.prepared(sql);
+        size_t bytes = 0;
+        if (!s || !s->run(bound(values))) {
+            failed = true;
+            return 0;
+        }
+        for (; s->fetch(); ++rows)
+            for (int c = 0; c < s->columnCount(); ++c) bytes += s->text(c).size() * sizeof(char16_t);
+        s->close();
+        return bytes;
+    }
+    const char* noCase() const override { return ""; }
+    std::string error() const override { return odbc.error(); }
+
+private:
+    static RawOdbcValues bound(const std::vector<std::string>& values) {
+        return RawOdbcValues(values.begin(), values.end());
+    }
+    RawOdbc odbc;
+};
+
+// The raw side: the same rows written and read through prepared statements.
+class RawSide {
+public:
+    RawSide(std::unique_ptr<PlainCalls> plain, const std::string& locationId)
+        : calls(std::move(plain)), location(locationId) {}
+    void exec(const char* sql) { calls->exec(sql); }
+    void run(const std::string& sql, const std::vector<std::string>& values) { calls->run(sql, values); }
+    size_t read(const std::string& sql, const std::vector<std::string>& values) {
+        size_t rows = 0;
+        return calls->read(sql, values, rows);
     }
 
     // One order of 20 lines and 2 payments, as the order save writes it,
@@ -113,10 +196,10 @@ public:
             v.insert(v.end(), stamps.begin(), stamps.end());
             return v;
         };
-        exec("BEGIN IMMEDIATE");
+        calls->begin();
         readProductFacts(products);
         std::vector<std::string> header = row(key);
-        for (int i = 0; i < 24; ++i) header.push_back("v");
+        for (int i = 0; i < 24; ++i) header.push_back("1");
         run("INSERT INTO OrderHeader (qeluid, " BOOKKEEPING ", OrderDate, OrderDateTime, CustomerID, EmployeeID, "
             "ShipToName, ShipToAddressLine1, ShipToAddressLine2, ShipToTelephone, ShippingMethod, OrderStatus, "
             "OrderDeliveryStatus, DeliveredByEmployeeID, DeliveryDateTime, ServicedByEmployeeID, OrderType, "
@@ -129,7 +212,7 @@ public:
                 {"-1.00", products[line % products.size()]});
             std::vector<std::string> v = row(key + "L" + std::to_string(line));
             v.push_back(key);
-            for (int i = 0; i < 38; ++i) v.push_back("1.00");
+            for (int i = 0; i < 38; ++i) v.push_back("1");
             run("INSERT INTO OrderDetail (qeluid, " BOOKKEEPING ", OrderID, ItemType, CustomerID, EmployeeID, "
                 "ProductID, Sku, SerialNumber, CategoryID, Name, OrderQuantity, ShippedQuantity, FullfilledQuantity, "
                 "OrderQuantityPrintedToKitchen, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Amount, "
@@ -144,7 +227,7 @@ public:
         for (int p = 0; p < 2; ++p) {
             std::vector<std::string> v = row(key + "P" + std::to_string(p));
             v.push_back(key);
-            for (int i = 0; i < 16; ++i) v.push_back("50.00");
+            for (int i = 0; i < 16; ++i) v.push_back("50");
             run("INSERT INTO OrderPayment (qeluid, " BOOKKEEPING ", OrderID, LayawayItemID, CustomerID, EmployeeID, "
                 "PaymentType, PaymentMethodName, PaymentReferenceNo, PaymentDate, GatewayTransactionID, "
                 "GatewayAuthorizationCode, GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, "
@@ -155,10 +238,8 @@ public:
                 {"-50.00", customer});
         }
         run("UPDATE OrderHeader SET PaymentsTotal = ? WHERE qeluid = ?", {"100.00", key});
-        exec("COMMIT");
-        if (!failed) return key;
-        exec("ROLLBACK");
-        return std::string();
+        calls->finish();
+        return calls->failed ? std::string() : key;
     }
 
     // What a save must know of the lines' products (their cost and
@@ -168,40 +249,27 @@ public:
             "SELECT qeluid, IsSerialized, IsRentalProduct, ProductCost, CommissionRate FROM Product WHERE locationid = "
             "? AND (isactive IS NULL OR isactive <> 'N') AND qeluid IN (?";
         for (size_t i = 1; i < products.size(); ++i) sql += ", ?";
-        sqlite3_stmt* s = prepared(sql + ")");
-        sqlite3_bind_text(s, 1, location.c_str(), -1, SQLITE_TRANSIENT);
-        for (size_t i = 0; i < products.size(); ++i)
-            sqlite3_bind_text(s, static_cast<int>(i) + 2, products[i].c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::string> values{location};
+        values.insert(values.end(), products.begin(), products.end());
         size_t found = 0;
-        double sum = 0;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-            ++found;
-            sum += static_cast<double>(sqlite3_column_bytes(s, 0) + sqlite3_column_bytes(s, 1) +
-                                       sqlite3_column_bytes(s, 2)) +
-                   sqlite3_column_double(s, 3) + sqlite3_column_double(s, 4);
-        }
-        benchmark::DoNotOptimize(sum);
-        if (rc != SQLITE_DONE || found != products.size()) failed = true;
-        sqlite3_reset(s);
+        benchmark::DoNotOptimize(calls->read(sql + ")", values, found));
+        if (found != products.size()) calls->failed = true;
     }
 
     // An order and its rows, with the terms every read of the program has:
     // this location, active rows.
     size_t loadOrder(const std::string& key) {
+        const std::string byOrder = std::string(" WHERE OrderID = ?") + calls->noCase() + ACTIVE " ORDER BY NativeID";
         return read("SELECT * FROM OrderHeader WHERE qeluid = ?" ACTIVE " ORDER BY updatedatetime DESC LIMIT 1",
                     {key}) +
-               read("SELECT * FROM OrderDetail WHERE OrderID = ? COLLATE NOCASE" ACTIVE " ORDER BY NativeID", {key}) +
-               read("SELECT * FROM OrderDetailAddOn WHERE OrderID = ? COLLATE NOCASE" ACTIVE " ORDER BY NativeID",
-                    {key}) +
-               read("SELECT * FROM OrderPayment WHERE OrderID = ? COLLATE NOCASE" ACTIVE " ORDER BY NativeID", {key});
+               read("SELECT * FROM OrderDetail" + byOrder, {key}) +
+               read("SELECT * FROM OrderDetailAddOn" + byOrder, {key}) +
+               read("SELECT * FROM OrderPayment" + byOrder, {key});
     }
 
-    sqlite3* db = nullptr;
-    bool failed = false;
+    std::unique_ptr<PlainCalls> calls;
 
 private:
-    std::vector<std::pair<std::string, sqlite3_stmt*>> statements;
     std::string location;
     int serial = 0;
 };
@@ -222,40 +290,65 @@ qelString insert(const char* table, const std::vector<std::pair<const char*, con
     return key;
 }
 
-Fixture& fixture(const std::string& name) {
+// The order tables, a customer and 20 products in f's database.
+void populate(Fixture& f) {
+    qelRecordStore::useDatabase(f.db.get());
+    f.db->BeginTransaction();
+    salestest::buildNeighbourTables(*f.db);
+    qelString report;
+    SalesSchema::build(f.db.get(), report);
+    f.db->CommitTransaction();
+    getApplication().setCurrentUser(text("7"), text("clerk"), qelString());
+    f.customer = insert("Customer", {{"Name", "Bench"}, {"Balance", "0"}});
+    for (int i = 0; i < 20; ++i) {
+        std::string sku = "SKU" + std::to_string(i);
+        f.products.push_back(insert("Product", {{"Sku", sku.c_str()},
+                                                {"Name", "Bench product"},
+                                                {"IsSerialized", "N"},
+                                                {"IsRentalProduct", "N"},
+                                                {"ProductCost", "4.00"},
+                                                {"CommissionRate", "2"},
+                                                {"CurrentInventory", "1000000"}}));
+        f.productKeys.push_back(f.products.back().toUtf8());
+    }
+}
+
+// The fixture of name, made on its first use: a SQLite file, or with maria a
+// database of its own on the server QEL_MARIADB_PORT names, emptied first
+// (null when there is none).
+Fixture* fixtureOn(const std::string& name, bool maria) {
     static std::vector<std::pair<std::string, std::unique_ptr<Fixture>>> all;
     for (auto& f : all)
         if (f.first == name) {
             qelRecordStore::useDatabase(f.second->db.get());
-            return *f.second;
+            return f.second.get();
         }
     auto f = std::make_unique<Fixture>();
-    std::string path = privateFolder() + "/" + name + ".db";
     f->db = std::make_unique<qelDatabase>();
-    f->db->Connect(text(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
-    qelRecordStore::useDatabase(f->db.get());
-    f->db->BeginTransaction();
-    salestest::buildNeighbourTables(*f->db);
-    qelString report;
-    SalesSchema::build(f->db.get(), report);
-    f->db->CommitTransaction();
-    getApplication().setCurrentUser(text("7"), text("clerk"), qelString());
-    f->customer = insert("Customer", {{"Name", "Bench"}, {"Balance", "0"}});
-    for (int i = 0; i < 20; ++i) {
-        std::string sku = "SKU" + std::to_string(i);
-        f->products.push_back(insert("Product", {{"Sku", sku.c_str()},
-                                                 {"Name", "Bench product"},
-                                                 {"IsSerialized", "N"},
-                                                 {"IsRentalProduct", "N"},
-                                                 {"ProductCost", "4.00"},
-                                                 {"CommissionRate", "2"},
-                                                 {"CurrentInventory", "1000000"}}));
-        f->productKeys.push_back(f->products.back().toUtf8());
+    if (maria) {
+        const char* port = getenv("QEL_MARIADB_PORT");
+        const qelString database = text("qelorderbench_" + name);
+        auto create = [&] {
+            return f->db->CreateDatabase(database, u"MariaDB Unicode", u"127.0.0.1", atoi(port), u"qeltest",
+                                         u"qeltest", 0);
+        };
+        f->db->SetDatabaseType(IDatabase::KindMariaDB);
+        if (!port || !create() || !f->db->ExecuteSql(qelString(u"DROP DATABASE ") + database) || !create())
+            return nullptr;
+        populate(*f);
+        f->raw = std::make_unique<RawSide>(std::make_unique<OdbcCalls>(atoi(port), database.toUtf8()),
+                                           f->db->GetLocationId().toUtf8());
+    } else {
+        std::string path = privateFolder() + "/" + name + ".db";
+        f->db->Connect(text(path), qelString(), qelString(), 0, qelString(), qelString(), 0);
+        populate(*f);
+        f->raw = std::make_unique<RawSide>(std::make_unique<SqliteCalls>(path), f->db->GetLocationId().toUtf8());
     }
-    f->raw = std::make_unique<RawSide>(path, f->db->GetLocationId().toUtf8());
     all.emplace_back(name, std::move(f));
-    return *all.back().second;
+    return all.back().second.get();
 }
+
+Fixture& fixture(const std::string& name) { return *fixtureOn(name, false); }
 
 OrderHeader benchOrder(const Fixture& f) {
     OrderHeader order;
@@ -277,8 +370,13 @@ std::vector<OrderPayment> benchPayments() {
     return list;
 }
 
-void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) {
-    Fixture& f = fixture("save");
+void saveBenchmark(benchmark::State& state, bool maria) {
+    Fixture* found = fixtureOn(maria ? "maria_save" : "save", maria);
+    if (!found) {
+        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
+        return;
+    }
+    Fixture& f = *found;
     std::vector<OrderPayment> payments = benchPayments();
     interleaved(
         state,
@@ -289,14 +387,22 @@ void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) {
         },
         [&](int) {
             if (f.raw->saveOrder(f.customer.toUtf8(), f.productKeys).empty())
-                state.SkipWithError("the plain side failed");
+                state.SkipWithError(("the plain side failed: " + f.raw->calls->error()).c_str());
         });
     state.counters["goal_ratio"] = 1.5;
     state.counters["goal_ms"] = 5;
 }
 
-void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
-    Fixture& f = fixture("load");
+void BM_SaveOrderOf20LinesAnd2Payments(benchmark::State& state) { saveBenchmark(state, false); }
+void BM_MariaSaveOrderOf20LinesAnd2Payments(benchmark::State& state) { saveBenchmark(state, true); }
+
+void loadBenchmark(benchmark::State& state, bool maria) {
+    Fixture* found = fixtureOn(maria ? "maria_load" : "load", maria);
+    if (!found) {
+        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
+        return;
+    }
+    Fixture& f = *found;
     OrderHeader order = benchOrder(f);
     qelString message;
     if (!order.save(benchPayments(), true, message)) state.SkipWithError(message.toUtf8().c_str());
@@ -314,6 +420,9 @@ void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) {
         });
     state.counters["goal_ratio"] = 1.5;
 }
+
+void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) { loadBenchmark(state, false); }
+void BM_MariaLoadOrderOf20LinesAnd2Payments(benchmark::State& state) { loadBenchmark(state, true); }
 
 // 10,000 orders saved one after the other; the heap in use after the
 // first 1,000 and after all of them shows whether anything piles up.
@@ -418,6 +527,8 @@ void BM_ShiftPaymentsSummedAmong1MLines(benchmark::State& state) {
 
 BENCHMARK(BM_SaveOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_LoadOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_MariaSaveOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(BM_MariaLoadOrderOf20LinesAnd2Payments)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_TenThousandOrdersInARow)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_OrderByNumberAmong1MLines)->Unit(benchmark::kMillisecond)->Repetitions(3);
 BENCHMARK(BM_ShiftPaymentsSummedAmong1MLines)->Unit(benchmark::kMillisecond)->Repetitions(3);

@@ -4,11 +4,16 @@
 // 500 lines, 100,000 journal lines imported twice with their de-duplication.
 //
 // Each comparison runs both sides in turn in the same loop and reports the
-// figures and their ratio as counters.
+// figures and their ratio as counters. With QEL_MARIADB_PORT naming a server
+// (scripts/mariadb-test-server.sh starts it), a product by key and by SKU are
+// also looked up among 1,000,000 products there, beside plain ODBC calls
+// through the same driver (bench/RawOdbc.h).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +24,7 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BenchTiming.h"
+#include "bench/RawOdbc.h"
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
 #include "records/CollectedTax.h"
@@ -151,6 +157,87 @@ void lookupBenchmark(benchmark::State& state, bool barcode) {
 
 void BM_ProductBySkuAnyCase(benchmark::State& state) { lookupBenchmark(state, false); }
 void BM_ProductByBarcode(benchmark::State& state) { lookupBenchmark(state, true); }
+
+// The same products on the MariaDB server, in a database of their own; null
+// when no server is named or the products cannot be stored.
+qelDatabase* mariaCatalogue() {
+    static std::unique_ptr<qelDatabase> db;
+    static bool tried = false;
+    if (tried) {
+        qelRecordStore::useDatabase(db.get());
+        return db.get();
+    }
+    tried = true;
+    const char* port = getenv("QEL_MARIADB_PORT");
+    if (!port) return nullptr;
+    auto made = std::make_unique<qelDatabase>();
+    made->SetDatabaseType(IDatabase::KindMariaDB);
+    if (!made->CreateDatabase(u"qelproductbench", u"MariaDB Unicode", u"127.0.0.1", atoi(port), u"qeltest", u"qeltest",
+                              0))
+        return nullptr;
+    made->ExecuteSql(u"DROP TABLE IF EXISTS Product");
+    Product::createSchema(made.get());
+    if (!made->ExecuteSql(qelString(
+            u"INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+            u"CreatedDate, Sku, Name, CategoryID, Price, CurrentInventory, IsServiceProduct, BackgroundColor) "
+            u"SELECT CONCAT('P', seq), '20240101', LPAD(seq, 9, '0'), CONCAT('20240101', LPAD(seq, 9, '0')), '1', "
+            u"'Y', '20240101', IF(seq % 2 = 0, CONCAT('Sku-', seq), LPAD(4006381000000 + seq, 13, '0')), "
+            u"CONCAT('Product ', seq), CONCAT('CAT', seq % 100), seq / 100.0, 100, 'N', '255,255,255' "
+            u"FROM seq_1_to_1000000")))
+        return nullptr;
+    db = std::move(made);
+    qelRecordStore::useDatabase(db.get());
+    return db.get();
+}
+
+// A product by its key, or by its SKU in another letter case as the sale
+// screen looks it up, against the same row read plainly: one statement
+// prepared once, every column bound once.
+void mariaLookupBenchmark(benchmark::State& state, bool bySku) {
+    if (!mariaCatalogue()) {
+        state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT)");
+        return;
+    }
+    RawOdbc raw(atoi(getenv("QEL_MARIADB_PORT")), "qelproductbench");
+    RawOdbcStatement* select =
+        raw.ready() ? raw.prepared(bySku ? "SELECT * FROM Product WHERE Sku = ? AND locationid = '1' AND (isactive <> "
+                                           "'N' OR isactive IS NULL) ORDER BY updatedatetime DESC LIMIT 1"
+                                         : "SELECT * FROM Product WHERE qeluid = ? AND locationid = '1' AND (isactive "
+                                           "<> 'N' OR isactive IS NULL)")
+                    : nullptr;
+    if (!select) {
+        state.SkipWithError(("the raw ODBC side cannot prepare: " + raw.error()).c_str());
+        return;
+    }
+    const int nameColumn = select->column("Name");
+    std::vector<int> numbers = sample(4096, 0);
+    auto wanted = [&](int n) {
+        return std::string(bySku ? "sKU-" : "P").append(std::to_string(numbers[static_cast<size_t>(n) % numbers.size()]));
+    };
+    std::u16string plainName;
+    int rows = 0;
+    qelString name;
+    interleaved(
+        state,
+        [&](int n) {
+            Product p;
+            const qelString value = qelString::fromUtf8(wanted(n));
+            if (!(bySku ? p.loadBySku(value) : p.loadByUid(value))) state.SkipWithError("a product was not found");
+            name = p.Name;
+        },
+        [&](int n) {
+            rows = 0;
+            if (select->run({wanted(n)}))
+                for (; select->fetch(); ++rows) plainName = select->text(nameColumn);
+            select->close();
+        },
+        "odbc_ms");
+    if (rows != 1 || std::u16string(name.view()) != plainName) state.SkipWithError("the two sides read different rows");
+    state.counters["goal_ratio"] = 1.5;
+}
+
+void BM_MariaProductByKey(benchmark::State& state) { mariaLookupBenchmark(state, false); }
+void BM_MariaProductBySkuAnyCase(benchmark::State& state) { mariaLookupBenchmark(state, true); }
 
 // A stock move on its own commits at once; inside the caller's transaction
 // (an order, a receipt) it shares that commit.
@@ -506,6 +593,8 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
 
 BENCHMARK(BM_ProductBySkuAnyCase)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_ProductByBarcode)->Iterations(4000)->Repetitions(3);
+BENCHMARK(BM_MariaProductByKey)->Iterations(4000)->Repetitions(3);
+BENCHMARK(BM_MariaProductBySkuAnyCase)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_AdjustStock)->Iterations(1000)->Repetitions(3);
 BENCHMARK(BM_AdjustStockInTransaction)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_PurchaseOrder500Lines)->Iterations(10)->Repetitions(3);

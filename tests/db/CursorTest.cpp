@@ -80,6 +80,53 @@ TEST_P(CursorTest, ValuesLongerThanTheReadBufferComeBackWhole) {
     EXPECT_EQ(std::u16string(c.GetFieldValueAt(0).cStr()), body);
 }
 
+// Values that fill their column (characters beyond the basic plane take two
+// UTF-16 units each, numbers their sign and point), NULLs and empty texts,
+// with a long text before and after them, read again and again through the
+// kept statement.
+TEST_P(CursorTest, ValuesThatFillTheirColumnsComeBackWholeAtEveryRun) {
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Wide (Id INT, Head TEXT, Code VARCHAR(4), Amount DECIMAL(5,2), "
+                                  "Ratio DOUBLE, Big BIGINT, Tail TEXT)")));
+    std::u16string longText(9000, u'x');
+    const std::u16string faces = u"\U0001F600\U0001F601\U0001F602\U0001F603";
+    struct Row {
+        std::u16string head, code, amount, ratio, big, tail;
+    };
+    const std::vector<Row> rows = {
+        {longText, faces, u"-999.99", u"-1.5e+300", u"-9223372036854775808", u"end"},
+        {u"", u"", u"0.00", u"0", u"0", longText + u"\u4e2d"},
+        {u"h", u"abcd", u"999.99", u"0.25", u"9223372036854775807", u""},
+    };
+    for (size_t i = 0; i < rows.size(); ++i)
+        ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Wide VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                    {qelSqlValue::integer(static_cast<int64_t>(i)), qelSqlValue(rows[i].head),
+                                     qelSqlValue(rows[i].code), qelSqlValue(rows[i].amount),
+                                     qelSqlValue(rows[i].ratio), qelSqlValue(rows[i].big), qelSqlValue(rows[i].tail)}));
+    ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Wide (Id) VALUES (3)")));
+    for (int run = 0; run < 3; ++run) {
+        ReadOnlyCursor c;
+        ASSERT_TRUE(open(c, "SELECT Head, Code, Amount, Ratio, Big, Tail FROM Wide WHERE Id >= ? ORDER BY Id",
+                         {qelSqlValue::integer(run)}))
+            << ascii(c.GetLastError());
+        for (size_t i = static_cast<size_t>(run); i < rows.size(); ++i) {
+            ASSERT_TRUE(c.FetchNext());
+            std::vector<qelString> row;
+            c.ReadRow(row);
+            ASSERT_EQ(row.size(), 6u);
+            EXPECT_EQ(std::u16string(row[0].view()), rows[i].head);
+            EXPECT_EQ(std::u16string(row[1].view()), rows[i].code);
+            EXPECT_EQ(row[2].toDouble(), qelString(std::u16string_view(rows[i].amount)).toDouble());
+            EXPECT_EQ(row[3].toDouble(), qelString(std::u16string_view(rows[i].ratio)).toDouble());
+            EXPECT_EQ(std::u16string(row[4].view()), rows[i].big);
+            EXPECT_EQ(std::u16string(row[5].view()), rows[i].tail);
+        }
+        ASSERT_TRUE(c.FetchNext());  // the row of NULLs
+        for (int column = 0; column < 6; ++column) EXPECT_EQ(ascii(c.GetFieldValueAt(column)), "") << column;
+        EXPECT_FALSE(c.FetchNext());
+        EXPECT_FALSE(c.HasError());
+    }
+}
+
 TEST_P(CursorTest, BadStatementsFailWithTheDatabaseMessage) {
     ReadOnlyCursor c;
     EXPECT_FALSE(open(c, "SELEC nonsense"));
