@@ -237,7 +237,9 @@ class Database:
 def shown(value):
     """A value as the difference's text: amounts and counts as written."""
     if isinstance(value, Decimal):
-        return str(value.normalize()) if value == value.to_integral() else str(value)
+        if value.as_tuple().exponent == -2:
+            return str(value)
+        return str(int(value)) if value == value.to_integral() else str(value)
     if isinstance(value, (tuple, list)):
         return "(" + ", ".join(shown(v) for v in value) + ")"
     if isinstance(value, dict):
@@ -482,9 +484,11 @@ def check_stock_report(c, path, day, shop):
     check_names(c, "stock report", rows)
     for sku in shop.products:
         found = rows.get(sku)
-        c.same("the stock report's %s sold, returned, current" % sku,
-               None if found is None else (found[0], found[1], found[4]),
-               (Decimal(day.sold[sku]), Decimal(day.returned[sku]), Decimal(day.stock(shop, sku))))
+        # What was received and adjusted at the start is the start stock.
+        c.same("the stock report's %s sold, returned, received and adjusted, current" % sku,
+               None if found is None else (found[0], found[1], found[2] + found[3], found[4]),
+               (Decimal(day.sold[sku]), Decimal(day.returned[sku]), Decimal(shop.products[sku]["start"]),
+                Decimal(day.stock(shop, sku))))
 
 
 def check_sales_report(c, path, day, shop, report_lines):
@@ -501,7 +505,7 @@ def check_sales_report(c, path, day, shop, report_lines):
                None if found is None else (cents(found[0]), found[1], cents(found[2]), found[3]),
                (cents(sales[sku]), Decimal(day.sold[sku]), cents(returns[sku]), Decimal(day.returned[sku])))
     totals = totals_line(text)
-    c.same("the sales report's total sales and returns", None if not totals else (totals[0], totals[1]),
+    c.same("the sales report's total sales and returns", None if not totals or len(totals) < 2 else (totals[0], totals[1]),
            (cents(sum(sales.values(), ZERO)), cents(sum(returns.values(), ZERO))))
 
 
