@@ -107,8 +107,13 @@ closeTheDay() {
   shiftEntry 587 573 "$countedOther"
   shiftClick 814 535
   xdotool type --delay 20 "Drawer counted at the end of the day"
-  sleep 0.5
-  readShiftScreen
+  # Read again while a loaded machine has not drawn the count yet.
+  local try
+  for try in $(seq 1 10); do
+    sleep 0.5
+    readShiftScreen
+    grep -qx "Have=$drawerCount" "$work/shift-screen.txt" && break
+  done
   # "Close Shift", and yes to the question that follows.
   shiftClick 763 618
   waitFor '^Are you sure you want to close this shift'

@@ -65,7 +65,7 @@ if [ "$backend" = mariadb ]; then
   }
   # The settings file the program reads at its start: the connection to the
   # server (the password typed by hand is stored sealed at the first start).
-  printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=N\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
+  printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=Y\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
     "$dbName" "$QEL_MARIADB_PORT" >"$home/$edition.ini"
 else
   db="$home/$edition.db"
