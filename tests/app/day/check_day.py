@@ -280,7 +280,25 @@ def customer_names(db):
     return names
 
 
-def check_orders(c, db, steps, shop):
+def orders_of_steps(c, orders, steps, numbers_file):
+    """The order each step made: as the walk wrote them down ("step|order
+    number" a line), else one order a step in the order they were stored."""
+    if not os.path.exists(numbers_file):
+        return list(zip(steps, orders))
+    by_number = {o[1]: o for o in orders}
+    written = dict(fields(line)[:2] for line in content_lines(numbers_file))
+    pairs = []
+    for step in steps:
+        order = by_number.get(written.get(str(step.number)))
+        if order is None:
+            c.note("step %d: no stored order numbered %s" % (step.number, written.get(str(step.number))))
+        else:
+            pairs.append((step, order))
+    c.same("orders stored that no step made", sorted(set(by_number) - {o[1] for _, o in pairs}, key=int), [])
+    return pairs
+
+
+def check_orders(c, db, steps, shop, numbers_file):
     """Every order against its step; the lines of the settled orders with the
     taxes they should carry, for the sales report."""
     orders = db.rows("SELECT qeluid, NativeID, OrderStatus, OrderTotal, CustomerID FROM OrderHeader "
@@ -289,7 +307,7 @@ def check_orders(c, db, steps, shop):
     names = customer_names(db)
     by_step = {}
     report_lines = []
-    for step, (uid, native, status, total, customer) in zip(steps, orders):
+    for step, (uid, native, status, total, customer) in orders_of_steps(c, orders, steps, numbers_file):
         what = "step %d (order %s, %s)" % (step.number, native, step.kind)
         by_step[step.number] = (uid, native)
         c.same(what + " status", status, "Settled" if step.settled else "Voided")
@@ -559,7 +577,7 @@ def check(plan, shop_path, database, folder):
     day = Day(steps, shop)
     db = Database(database)
     c = Checker()
-    by_step, report_lines = check_orders(c, db, steps, shop)
+    by_step, report_lines = check_orders(c, db, steps, shop, os.path.join(folder, "day-orders.txt"))
     check_day_tenders(c, db, day)
     check_stock(c, db, day, shop)
     check_shift(c, db, day, shop, os.path.join(folder, "shift-screen.txt"))
