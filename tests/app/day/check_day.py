@@ -31,6 +31,8 @@ CASH, CHECK, CARD, GIFT = "Cash", "Check", "CreditCard", "GiftCard"
 # The plan's tender words and the payment types the program stores.
 TENDERS = {"cash": CASH, "check": CHECK, "card": CARD, "gift": GIFT}
 WALK_IN = "walkin"
+# The product the program sells gift certificates as.
+CERTIFICATE_SKU = "giftcard"
 
 
 def cents(value):
@@ -369,9 +371,15 @@ def check_certificate(c, db, what, gc, step, steps):
     # A voided paid order gave its certificate payment back.
     spent -= sum((amount for s in steps if s.kind == "void-paid" for kind, amount, ref in s.tenders
                   if kind == GIFT and ref and ref.lstrip("#") == str(step.number)), ZERO)
-    for bought, left in rows:
-        c.same(what + " certificate value", money(bought), step.certificate)
-        c.same(what + " certificate balance", money(left), step.certificate - spent)
+    for bought, value in rows:
+        c.same(what + " certificate value", (money(bought), money(value)), (step.certificate, step.certificate))
+    # What it was spent on: the gift-card payments that carry its number's
+    # hash, of the orders not voided.
+    used = db.rows("SELECT SUM(p.PaymentAmount) FROM OrderPayment p JOIN GiftCertificate g ON "
+                   "p.ReferenceHash=g.CertificateNumberHash JOIN OrderHeader o ON o.qeluid=p.OrderID WHERE "
+                   "g.qeluid=? AND p.PaymentType=? AND o.OrderStatus<>'Voided' AND COALESCE(p.isactive,'Y')<>'N'",
+                   gc or "", GIFT)
+    c.same(what + " certificate spent", money(used[0][0]) or ZERO, spent)
 
 
 def check_day_tenders(c, db, day):
@@ -432,8 +440,8 @@ def check_shift(c, db, day, shop, screen_file):
         c.same("the shift's counted cash", have, expected["Have"])
         c.same("the shift's counted non-cash", money(row[2]) + money(row[3]) + money(row[4]), expected["NonCashHave"])
         c.same("the shift's card payments", money(row[5]), expected["CreditCardPayments"])
-        c.same("the shift's other non-cash payments", money(row[6]),
-               expected["NonCashPayments"] - expected["CreditCardPayments"])
+        # Stored as the screen shows it: every payment not in cash.
+        c.same("the shift's non-cash payments", money(row[6]), expected["NonCashPayments"])
         c.same("the shift's cash payments", money(row[7]), expected["CashPayments"])
         c.same("the shift's cash refunds", money(row[8]), expected["Refunds"])
         c.same("the shift's paid-outs", money(row[9]), expected["Paidouts"])
@@ -469,17 +477,18 @@ NUMBER = r"-?[\d,]*\d\.\d+|-?\d+"
 
 
 def product_rows(text, shop, columns):
-    """The report's lines of the shop's products: SKU -> the numbers after it."""
+    """The report's lines of the shop's products and of the gift certificate:
+    SKU -> the numbers after it. The columns stand two spaces apart or more."""
     rows = {}
     for line in text.splitlines():
-        m = re.match(r"^\s*(.+?)\s+(\d{4})\s+(.*)$", line)
-        if not m or m.group(2) not in shop.products:
+        cells = re.split(r"\s{2,}", line.strip())
+        if len(cells) < 2 or (cells[1] not in shop.products and cells[1] != CERTIFICATE_SKU):
             continue
-        numbers = re.findall(NUMBER, m.group(3))
+        numbers = re.findall(NUMBER, " ".join(cells[2:]))
         if len(numbers) >= columns:
-            rows[m.group(2)] = [Decimal(n.replace(",", "")) for n in numbers[-columns:]]
-        if m.group(1).strip() != shop.products[m.group(2)]["name"]:
-            rows.setdefault("names", []).append((m.group(2), m.group(1).strip()))
+            rows[cells[1]] = [Decimal(n.replace(",", "")) for n in numbers[-columns:]]
+        if cells[1] in shop.products and cells[0] != shop.products[cells[1]]["name"]:
+            rows.setdefault("names", []).append((cells[1], cells[0]))
     return rows
 
 
@@ -509,7 +518,7 @@ def check_stock_report(c, path, day, shop):
                 Decimal(day.stock(shop, sku))))
 
 
-def check_sales_report(c, path, day, shop, report_lines):
+def check_sales_report(c, path, day, shop, steps, report_lines):
     text = pdf_text(path)
     rows = product_rows(text, shop, 6)
     check_names(c, "sales report", rows)
@@ -517,11 +526,16 @@ def check_sales_report(c, path, day, shop, report_lines):
     returns = collections.Counter()
     for sku, is_return, qty, amount in report_lines:
         (returns if is_return else sales)[sku] += amount
-    for sku in shop.products:
+    sold = dict(day.sold)
+    certificates = [s.certificate for s in steps if s.kind == "giftcert"]
+    if certificates:
+        sales[CERTIFICATE_SKU] = sum(certificates, ZERO)
+        sold[CERTIFICATE_SKU] = len(certificates)
+    for sku in list(shop.products) + ([CERTIFICATE_SKU] if certificates else []):
         found = rows.get(sku)
         c.same("the sales report's %s sales, qty, returns, qty" % sku,
                None if found is None else (cents(found[0]), found[1], cents(found[2]), found[3]),
-               (cents(sales[sku]), Decimal(day.sold[sku]), cents(returns[sku]), Decimal(day.returned[sku])))
+               (cents(sales[sku]), Decimal(sold.get(sku, 0)), cents(returns[sku]), Decimal(day.returned[sku])))
     totals = totals_line(text)
     c.same("the sales report's total sales and returns", None if not totals or len(totals) < 2 else (totals[0], totals[1]),
            (cents(sum(sales.values(), ZERO)), cents(sum(returns.values(), ZERO))))
@@ -582,7 +596,7 @@ def check(plan, shop_path, database, folder):
     check_stock(c, db, day, shop)
     check_shift(c, db, day, shop, os.path.join(folder, "shift-screen.txt"))
     for name, run in (("stock-report.pdf", lambda p: check_stock_report(c, p, day, shop)),
-                      ("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop, report_lines)),
+                      ("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop, steps, report_lines)),
                       ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, by_step, steps))):
         path = os.path.join(folder, name)
         if os.path.exists(path):

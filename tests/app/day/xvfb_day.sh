@@ -35,9 +35,21 @@ edition="QoRental"
 home="$work/home"
 mkdir -p "$home" "$shots"
 step="the start"
+# What the day left, for a look after a failure: the printouts, the shift
+# screen's figures, the orders the walk made and (on SQLite) the database.
+keepDayFiles() {
+  local kept="$shots/day-files"
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  cp -r "$work"/*.pdf "$work/shift-screen.txt" "$work/shift-screen.png" "$work/day-orders.txt" "$work/receipts" \
+    "$kept/" 2>/dev/null
+  [ -n "${db:-}" ] && sqlite3 "$db" ".backup '$kept/$edition.db'" 2>/dev/null
+  echo "the day's files are kept in $kept"
+}
 fail() {
   echo "the day failed in $step: $1"
   import -window root "$shots/day-failed.png" 2>/dev/null
+  keepDayFiles
   cat "$work/out.log" 2>/dev/null
   cat "$home/${edition}Log.txt" 2>/dev/null
   exit 1
