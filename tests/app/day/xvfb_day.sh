@@ -153,5 +153,26 @@ stopStandin
 
 step="checking the day"
 python3 "$here/check_day.py" check "$plan" "$shop" "$database" "$work" || fail "the day differs from its plan"
+
+# The checker finds a fault: one figure changed in a copy of the day's
+# database, and exactly the differences it makes are reported.
+step="checking the checker"
+faultCase() {
+  local change="$1" expected="$2" faulty="$work/faulty.db" found
+  sqlite3 "$db" ".backup '$faulty'"
+  sqlite3 "$faulty" "$change" || fail "the fault could not be made: $change"
+  found="$(python3 "$here/check_day.py" check "$plan" "$shop" "$faulty" "$work" | sed '$d' |
+    sed -E 's/:.*//; s/\(order [0-9]+, /(/')"
+  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
+}
+if [ "$backend" = sqlite ]; then
+  faultCase "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
+    "step 1 (sale) total"
+  faultCase "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='2004'" "stock of 2004"
+  faultCase "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" \
+    "$(printf "the shift's cash refunds\nthe shift's should-have\nthe shift's short/over")"
+  faultCase "UPDATE OrderPayment SET PaymentAmount=PaymentAmount+1 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderPayment)" \
+    "$(printf "step 1 (sale) payments\nthe day's payments by tender")"
+fi
 echo "the day on $backend: set up, sold, closed and checked"
 exit 0
