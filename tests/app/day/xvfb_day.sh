@@ -173,6 +173,7 @@ if [ "$backend" = sqlite ]; then
     "$(printf "the shift's cash refunds\nthe shift's should-have\nthe shift's short/over")"
   faultCase "UPDATE OrderPayment SET PaymentAmount=PaymentAmount+1 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderPayment)" \
     "$(printf "step 1 (sale) payments\nthe day's payments by tender")"
+  echo "the checker reported each figure changed in a copy of the database"
 fi
 echo "the day on $backend: set up, sold, closed and checked"
 exit 0
