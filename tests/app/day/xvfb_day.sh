@@ -55,7 +55,6 @@ fail() {
   exit 1
 }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
 
 # The database of the day: the SQLite file the program makes, or a new
 # database on the MariaDB server of the test run. dayQuery SQL prints the
