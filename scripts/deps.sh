@@ -14,7 +14,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   libcups2-dev libcurl4-openssl-dev cups
   libsodium-dev libssl-dev libqrencode-dev libiec16022-dev
-  zbar-tools dmtx-utils xdotool imagemagick
+  zbar-tools dmtx-utils xdotool imagemagick tesseract-ocr
   python3 python3-xlrd python3-xlwt python3-aiosmtpd xdg-utils
   xvfb xauth x11-utils poppler-utils tango-icon-theme
   libcpp-httplib-dev openssl tzdata

@@ -1,0 +1,624 @@
+#!/usr/bin/env python3
+"""The day test's own arithmetic: what a shop's day should have left behind.
+
+  check_day.py count PLAN SHOP
+      What the cashier counts at the close, as shell assignments: the drawer
+      (the cash it should hold less the shop's short), the checks, the card
+      slips and the other non-cash tenders.
+  check_day.py check PLAN SHOP DATABASE FOLDER
+      Recomputes every order of the plan, the day's tenders, the shift and the
+      stock, and compares them with the database (a SQLite file, or
+      mariadb://user:password@host:port/name), the printed reports in FOLDER
+      (stock-report.pdf, sales-report.pdf, payments-report.pdf, receipts/NN.pdf)
+      and the shift screen's figures read into FOLDER/shift-screen.txt.
+      Prints each difference; exits 1 when there is one.
+
+Money is decimal, rounded half up to the cent.
+"""
+
+import collections
+import os
+import re
+import sqlite3
+import subprocess
+import sys
+from decimal import ROUND_HALF_UP, Decimal
+from urllib.parse import unquote, urlparse
+
+CENT = Decimal("0.01")
+ZERO = Decimal("0.00")
+CASH, CHECK, CARD, GIFT = "Cash", "Check", "CreditCard", "GiftCard"
+# The plan's tender words and the payment types the program stores.
+TENDERS = {"cash": CASH, "check": CHECK, "card": CARD, "gift": GIFT}
+WALK_IN = "walkin"
+# The product the program sells gift certificates as.
+CERTIFICATE_SKU = "giftcard"
+
+
+def cents(value):
+    return Decimal(value).quantize(CENT, rounding=ROUND_HALF_UP)
+
+
+def money(text):
+    """A stored or printed amount as cents; None stays None."""
+    if text is None or text == "":
+        return None
+    return cents(Decimal(str(text).replace(",", "")))
+
+
+def fields(line):
+    return [f.strip() for f in line.split("|")]
+
+
+def content_lines(path):
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.strip()
+            if line and not line.startswith("#"):
+                yield line
+
+
+# --- the shop and the plan -------------------------------------------------
+
+class Shop:
+    def __init__(self, path):
+        self.products = collections.OrderedDict()
+        self.customers = []
+        for line in content_lines(path):
+            f = fields(line)
+            if f[0] == "tax":
+                self.rate = Decimal(f[1])
+            elif f[0] == "float":
+                self.float = money(f[1])
+            elif f[0] == "short":
+                self.short = money(f[1])
+            elif f[0] == "product":
+                self.products[f[1]] = {"name": f[2], "price": money(f[3]), "start": int(f[4])}
+            elif f[0] == "customer":
+                self.customers.append(f[1])
+
+    def price(self, sku):
+        return self.products[sku]["price"]
+
+
+class Step:
+    """One line of the plan and what it should come to."""
+
+    def __init__(self, line, shop):
+        f = fields(line)
+        if len(f) != 5:
+            raise ValueError("a plan line has five fields: %s" % line)
+        self.number = int(f[0])
+        self.kind, self.customer = f[1], f[2]
+        self.of = None
+        self.certificate = None
+        self.lines = []
+        for part in re.split(r"[,\s]+", f[3]):
+            if not part:
+                continue
+            if part.startswith("of="):
+                self.of = int(part[3:].lstrip("#"))
+            elif part.startswith("GC:"):
+                self.certificate = money(part[3:])
+            else:
+                sku, qty = part.split("x")
+                if sku not in shop.products:
+                    raise ValueError("step %d sells an unknown SKU %s" % (self.number, sku))
+                self.lines.append((sku, int(qty)))
+        self.tenders = []
+        for part in f[4].split(","):
+            part = part.strip()
+            if not part or "=" not in part:
+                continue
+            word, value = part.split("=", 1)
+            reference = None
+            if ":" in value:
+                reference, value = value.rsplit(":", 1)
+            self.tenders.append((TENDERS[word.strip()], money(value), reference))
+        if self.certificate is not None:
+            self.subtotal, self.tax = self.certificate, ZERO
+        else:
+            nets = [shop.price(sku) * qty for sku, qty in self.lines]
+            self.subtotal = sum(nets, ZERO)
+            self.tax = cents(sum(nets, ZERO) * shop.rate / 100)
+        self.total = self.subtotal + self.tax
+        self.handed = collections.Counter()
+        for kind, amount, _ in self.tenders:
+            self.handed[kind] += amount
+        self.refunds = collections.Counter()
+        self.change = ZERO
+        if self.kind in ("sale", "giftcert", "void-paid"):
+            self.change = sum(self.handed.values(), ZERO) - self.total
+            if self.change < 0:
+                raise ValueError("step %d is paid %s short" % (self.number, -self.change))
+            if self.change:
+                self.refunds[CASH] += self.change
+        if self.kind == "return":
+            self.refunds[CASH] += self.total
+        if self.kind == "void-paid":
+            for kind, kept in kept_of_payments(self.handed, self.change).items():
+                self.refunds[kind] += kept
+        if self.kind in ("return", "held-void"):
+            self.handed.clear()
+
+    @property
+    def settled(self):
+        return self.kind in ("sale", "giftcert", "return")
+
+    @property
+    def sign(self):
+        return -1 if self.kind == "return" else 1
+
+
+def kept_of_payments(handed, change):
+    """What each tender kept of an order once its change was given: change comes
+    off the cash first, then off the other tenders that are not cards, then off
+    the cards."""
+    kept = dict(handed)
+    left = change
+    order = [CASH] + sorted(k for k in kept if k not in (CASH, CARD)) + [CARD]
+    for kind in order:
+        if kind in kept and left:
+            taken = min(kept[kind], left)
+            kept[kind] -= taken
+            left -= taken
+    return {k: v for k, v in kept.items() if v}
+
+
+def read_plan(path, shop):
+    steps = [Step(line, shop) for line in content_lines(path)]
+    numbers = [s.number for s in steps]
+    if numbers != list(range(1, len(steps) + 1)):
+        raise ValueError("the plan's steps are not numbered 1, 2, 3 ...: %s" % numbers)
+    return steps
+
+
+class Day:
+    """The plan's totals."""
+
+    def __init__(self, steps, shop):
+        self.taken = collections.Counter()
+        self.given = collections.Counter()
+        self.sold = collections.Counter()
+        self.returned = collections.Counter()
+        for s in steps:
+            self.taken.update(s.handed)
+            self.given.update(s.refunds)
+            if s.kind == "sale":
+                for sku, qty in s.lines:
+                    self.sold[sku] += qty
+            elif s.kind == "return":
+                for sku, qty in s.lines:
+                    self.returned[sku] += qty
+        self.cash_should_have = shop.float + self.taken[CASH] - self.given[CASH]
+        self.drawer = self.cash_should_have - shop.short
+        self.non_cash = sum((v for k, v in self.taken.items() if k != CASH), ZERO)
+
+    def stock(self, shop, sku):
+        return shop.products[sku]["start"] - self.sold[sku] + self.returned[sku]
+
+
+def count(plan, shop_path):
+    shop = Shop(shop_path)
+    day = Day(read_plan(plan, shop), shop)
+    other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD)), ZERO)
+    print("drawerCount=%s" % day.drawer)
+    print("countedChecks=%s" % cents(day.taken[CHECK]))
+    print("countedCards=%s" % cents(day.taken[CARD]))
+    print("countedOther=%s" % cents(other))
+    return 0
+
+
+# --- the database ----------------------------------------------------------
+
+class Database:
+    def __init__(self, where):
+        self.where = where
+        if where.startswith("mariadb://"):
+            u = urlparse(where)
+            self.client = ["mariadb", "--no-defaults", "--batch", "--skip-column-names", "-h", u.hostname,
+                           "-P", str(u.port), "-u", unquote(u.username), "-p" + unquote(u.password),
+                           u.path.lstrip("/")]
+            self.sqlite = None
+        else:
+            self.sqlite = sqlite3.connect("file:%s?mode=ro" % where, uri=True)
+
+    def rows(self, sql, *params):
+        """Every row as a tuple of texts (None for NULL)."""
+        if self.sqlite:
+            result = self.sqlite.execute(sql, params).fetchall()
+            return [tuple(None if v is None else str(v) for v in row) for row in result]
+        for p in params:
+            sql = sql.replace("?", "'%s'" % str(p).replace("'", "''"), 1)
+        out = subprocess.run(self.client + ["-e", sql], check=True, capture_output=True, text=True).stdout
+        return [tuple(None if v == "NULL" else v for v in line.split("\t")) for line in out.splitlines()]
+
+
+# --- the comparisons -------------------------------------------------------
+
+def shown(value):
+    """A value as the difference's text: amounts and counts as written."""
+    if isinstance(value, Decimal):
+        if value.as_tuple().exponent == -2:
+            return str(value)
+        return str(int(value)) if value == value.to_integral() else str(value)
+    if isinstance(value, (tuple, list)):
+        return "(" + ", ".join(shown(v) for v in value) + ")"
+    if isinstance(value, dict):
+        return "{" + ", ".join("%s: %s" % (shown(k), shown(v)) for k, v in sorted(value.items())) + "}"
+    return str(value)
+
+
+class Checker:
+    def __init__(self):
+        self.differences = []
+        self.compared = 0
+
+    def same(self, what, found, expected):
+        self.compared += 1
+        if found != expected:
+            self.differences.append("%s: %s, expected %s" % (what, shown(found), shown(expected)))
+
+    def note(self, text):
+        self.differences.append(text)
+
+
+def allocate_line_taxes(nets, rate):
+    """The taxes of an order's lines: each rounded to the cent, the cents the
+    order's own rounding differs by on the line of the largest tax."""
+    exact = [net * rate / 100 for net in nets]
+    taxes = [cents(t) for t in exact]
+    if exact:
+        difference = cents(sum(exact, Decimal(0))) - sum(taxes, ZERO)
+        largest = max(range(len(exact)), key=lambda i: (abs(exact[i]), -i))
+        taxes[largest] += difference
+    return taxes
+
+
+def customer_names(db):
+    names = {}
+    for uid, name, first, last in db.rows("SELECT qeluid, Name, FirstName, LastName FROM Customer"):
+        names[uid] = {n.strip() for n in (name or "", "%s %s" % (first or "", last or "")) if n.strip()}
+    return names
+
+
+def orders_of_steps(c, orders, steps, numbers_file):
+    """The order each step made: as the walk wrote them down ("step|order
+    number" a line), else one order a step in the order they were stored."""
+    if not os.path.exists(numbers_file):
+        return list(zip(steps, orders))
+    by_number = {o[1]: o for o in orders}
+    written = dict(fields(line)[:2] for line in content_lines(numbers_file))
+    pairs = []
+    for step in steps:
+        order = by_number.get(written.get(str(step.number)))
+        if order is None:
+            c.note("step %d: no stored order numbered %s" % (step.number, written.get(str(step.number))))
+        else:
+            pairs.append((step, order))
+    c.same("orders stored that no step made", sorted(set(by_number) - {o[1] for _, o in pairs}, key=int), [])
+    return pairs
+
+
+def check_orders(c, db, steps, shop, numbers_file):
+    """Every order against its step; the lines of the settled orders with the
+    taxes they should carry, for the sales report."""
+    orders = db.rows("SELECT qeluid, NativeID, OrderStatus, OrderTotal, CustomerID FROM OrderHeader "
+                     "WHERE COALESCE(isactive,'Y')<>'N' ORDER BY NativeID")
+    c.same("orders stored", len(orders), len(steps))
+    names = customer_names(db)
+    by_step = {}
+    report_lines = []
+    for step, (uid, native, status, total, customer) in orders_of_steps(c, orders, steps, numbers_file):
+        what = "step %d (order %s, %s)" % (step.number, native, step.kind)
+        by_step[step.number] = (uid, native)
+        c.same(what + " status", status, "Settled" if step.settled else "Voided")
+        c.same(what + " total", money(total), step.sign * step.total)
+        if step.customer == WALK_IN:
+            c.same(what + " customer", customer in (None, "", "99999999") or customer not in names, True)
+        else:
+            c.same(what + " customer", step.customer in names.get(customer, set()), True)
+        lines = db.rows("SELECT Sku, OrderQuantity, UnitPrice, COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+"
+                        "COALESCE(Tax3Amount,0), ItemType, GiftCertificateID FROM OrderDetail WHERE OrderID=? "
+                        "AND COALESCE(isactive,'Y')<>'N' ORDER BY NativeID", uid)
+        if step.certificate is not None:
+            c.same(what + " lines", len(lines), 1)
+            for sku, qty, price, tax, item, gc in lines:
+                c.same(what + " certificate line", (money(price) * int(Decimal(qty)), money(tax)),
+                       (step.certificate, ZERO))
+                check_certificate(c, db, what, gc, step, steps)
+        else:
+            stored = collections.Counter()
+            for sku, qty, price, tax, item, gc in lines:
+                stored[sku] += int(Decimal(qty))
+                c.same("%s line %s price" % (what, sku), money(price), shop.price(sku) if sku in shop.products else None)
+                c.same("%s line %s kind" % (what, sku), item == "RETURN", step.kind == "return")
+            c.same(what + " lines", dict(stored), dict(collections.Counter(dict(step.lines))))
+            known = [l for l in lines if l[0] in shop.products]
+            nets = [shop.price(l[0]) * int(Decimal(l[1])) for l in known]
+            taxes = allocate_line_taxes(nets, shop.rate)
+            c.same(what + " tax", sum((money(l[3]) for l in known), ZERO), step.tax)
+            c.same(what + " line taxes", [money(l[3]) for l in known], taxes)
+            if step.settled:
+                report_lines += [(l[0], step.kind == "return", int(Decimal(l[1])), n + t)
+                                 for l, n, t in zip(known, nets, taxes)]
+        check_money_of_order(c, db, what, uid, step)
+    return by_step, report_lines
+
+
+def sums_by_type(db, table, amount, uid):
+    found = collections.Counter()
+    for kind, value in db.rows("SELECT PaymentType, SUM(%s) FROM %s WHERE OrderID=? AND COALESCE(isactive,'Y')"
+                               "<>'N' GROUP BY PaymentType" % (amount, table), uid):
+        if money(value):
+            found[kind] += money(value)
+    return found
+
+
+def check_money_of_order(c, db, what, uid, step):
+    c.same(what + " payments", dict(sums_by_type(db, "OrderPayment", "PaymentAmount", uid)),
+           {k: v for k, v in step.handed.items() if v})
+    c.same(what + " refunds", dict(sums_by_type(db, "Refund", "RefundAmount", uid)),
+           {k: v for k, v in step.refunds.items() if v})
+
+
+def check_certificate(c, db, what, gc, step, steps):
+    rows = db.rows("SELECT PurchaseValue, Value FROM GiftCertificate WHERE qeluid=?", gc or "")
+    c.same(what + " certificate stored", len(rows), 1)
+    spent = sum((amount for s in steps for kind, amount, ref in s.tenders
+                 if kind == GIFT and ref and ref.lstrip("#") == str(step.number)
+                 and s.kind != "held-void"), ZERO)
+    # A voided paid order gave its certificate payment back.
+    spent -= sum((amount for s in steps if s.kind == "void-paid" for kind, amount, ref in s.tenders
+                  if kind == GIFT and ref and ref.lstrip("#") == str(step.number)), ZERO)
+    for bought, value in rows:
+        c.same(what + " certificate value", (money(bought), money(value)), (step.certificate, step.certificate))
+    # What it was spent on: the gift-card payments that carry its number's
+    # hash, of the orders not voided.
+    used = db.rows("SELECT SUM(p.PaymentAmount) FROM OrderPayment p JOIN GiftCertificate g ON "
+                   "p.ReferenceHash=g.CertificateNumberHash JOIN OrderHeader o ON o.qeluid=p.OrderID WHERE "
+                   "g.qeluid=? AND p.PaymentType=? AND o.OrderStatus<>'Voided' AND COALESCE(p.isactive,'Y')<>'N'",
+                   gc or "", GIFT)
+    c.same(what + " certificate spent", money(used[0][0]) or ZERO, spent)
+
+
+def check_day_tenders(c, db, day):
+    def day_sums(table, amount):
+        return {k: money(v) for k, v in db.rows("SELECT PaymentType, SUM(%s) FROM %s WHERE COALESCE(isactive,'Y')"
+                                               "<>'N' GROUP BY PaymentType" % (amount, table)) if money(v)}
+    c.same("the day's payments by tender", day_sums("OrderPayment", "PaymentAmount"),
+           {k: v for k, v in day.taken.items() if v})
+    c.same("the day's refunds by tender", day_sums("Refund", "RefundAmount"),
+           {k: v for k, v in day.given.items() if v})
+
+
+def check_stock(c, db, day, shop):
+    stored = dict(db.rows("SELECT Sku, CurrentInventory FROM Product WHERE COALESCE(isactive,'Y')<>'N'"))
+    for sku in shop.products:
+        value = stored.get(sku)
+        c.same("stock of %s" % sku, None if value is None else Decimal(value), Decimal(day.stock(shop, sku)))
+
+
+def expected_shift(day, shop):
+    return {
+        "StartingTotal": shop.float,
+        "CreditCardPayments": cents(day.taken[CARD]),
+        "NonCashPayments": day.non_cash,
+        "CashPayments": cents(day.taken[CASH]),
+        "Refunds": cents(day.given[CASH]),
+        "Paidouts": ZERO,
+        "Tips": ZERO,
+        "ShouldHave": day.cash_should_have,
+        "Have": day.drawer,
+        "ShortOver": day.drawer - day.cash_should_have,
+        "NonCashShouldHave": day.non_cash,
+        "NonCashHave": day.non_cash,
+        "NonCashShortOver": ZERO,
+    }
+
+
+def difference_caption(prefix, value):
+    return prefix + ("Over:" if value > 0 else "Short:" if value < 0 else "Over/Short:")
+
+
+def check_shift(c, db, day, shop, screen_file):
+    expected = expected_shift(day, shop)
+    rows = db.rows("SELECT InAdditionalAmount, OutAmountOther, OutAmountCreditCards, OutAmountChecks, "
+                   "OutAmountNonCash, OutCreditCardPayments, OutOtherNonCashPayments, OutCashPayments, "
+                   "OutCashRefunds, OutCashPaidouts, OutTips, IsCheckedOut, "
+                   + ", ".join("InDenomination%d, InDenomination%dCount, OutDenomination%d, OutDenomination%dCount"
+                               % (i, i, i, i) for i in range(1, 13))
+                   + " FROM CashierShift ORDER BY NativeID")
+    c.same("shifts stored", len(rows), 1)
+    for row in rows[-1:]:
+        counted = [Decimal(row[12 + 4 * i] or 0) * Decimal(row[13 + 4 * i] or 0) for i in range(12)]
+        start = money(row[0]) + cents(sum(counted, Decimal(0)))
+        have = money(row[1]) + cents(sum((Decimal(row[14 + 4 * i] or 0) * Decimal(row[15 + 4 * i] or 0)
+                                          for i in range(12)), Decimal(0)))
+        c.same("the shift is closed", row[11], "Y")
+        c.same("the shift's starting cash", start, expected["StartingTotal"])
+        c.same("the shift's counted cash", have, expected["Have"])
+        c.same("the shift's counted non-cash", money(row[2]) + money(row[3]) + money(row[4]), expected["NonCashHave"])
+        c.same("the shift's card payments", money(row[5]), expected["CreditCardPayments"])
+        # Stored as the screen shows it: every payment not in cash.
+        c.same("the shift's non-cash payments", money(row[6]), expected["NonCashPayments"])
+        c.same("the shift's cash payments", money(row[7]), expected["CashPayments"])
+        c.same("the shift's cash refunds", money(row[8]), expected["Refunds"])
+        c.same("the shift's paid-outs", money(row[9]), expected["Paidouts"])
+        c.same("the shift's should-have", start + money(row[7]) - money(row[8]) - money(row[9]) - money(row[10]),
+               expected["ShouldHave"])
+        c.same("the shift's short/over", have - (start + money(row[7]) - money(row[8]) - money(row[9])
+                                               - money(row[10])), expected["ShortOver"])
+    screen = {}
+    if not os.path.exists(screen_file):
+        c.note("the shift screen's figures were not read (%s)" % screen_file)
+        return
+    for line in content_lines(screen_file):
+        name, _, value = line.partition("=")
+        screen[name] = value.strip()
+    for name, value in expected.items():
+        shown = screen.get(name)
+        try:
+            shown = money(shown)
+        except ArithmeticError:
+            pass
+        c.same("the shift screen's %s" % name, shown, value)
+    c.same("the shift screen's short/over caption", screen.get("ShortOverCaption"),
+           difference_caption("", expected["ShortOver"]))
+    c.same("the shift screen's non-cash short/over caption", screen.get("NonCashShortOverCaption"),
+           difference_caption("Non-Cash ", expected["NonCashShortOver"]))
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True, text=True).stdout
+
+
+NUMBER = r"-?[\d,]*\d\.\d+|-?\d+"
+
+
+def product_rows(text, shop, columns):
+    """The report's lines of the shop's products and of the gift certificate:
+    SKU -> the numbers after it. The columns stand two spaces apart or more."""
+    rows = {}
+    for line in text.splitlines():
+        cells = re.split(r"\s{2,}", line.strip())
+        if len(cells) < 2 or (cells[1] not in shop.products and cells[1] != CERTIFICATE_SKU):
+            continue
+        numbers = re.findall(NUMBER, " ".join(cells[2:]))
+        if len(numbers) >= columns:
+            rows[cells[1]] = [Decimal(n.replace(",", "")) for n in numbers[-columns:]]
+        if cells[1] in shop.products and cells[0] != shop.products[cells[1]]["name"]:
+            rows.setdefault("names", []).append((cells[1], cells[0]))
+    return rows
+
+
+def totals_line(text):
+    """The numbers of the report's last line that has only numbers."""
+    last = None
+    for line in text.splitlines():
+        if line.strip() and re.fullmatch(r"(\s*(%s))+\s*" % NUMBER, line):
+            last = [Decimal(n.replace(",", "")) for n in re.findall(NUMBER, line)]
+    return last
+
+
+def check_names(c, report, rows):
+    for sku, name in rows.pop("names", []):
+        c.note("the %s names %s \"%s\"" % (report, sku, name))
+
+
+def check_stock_report(c, path, day, shop):
+    rows = product_rows(pdf_text(path), shop, 5)
+    check_names(c, "stock report", rows)
+    for sku in shop.products:
+        found = rows.get(sku)
+        # What was received and adjusted at the start is the start stock.
+        c.same("the stock report's %s sold, returned, received and adjusted, current" % sku,
+               None if found is None else (found[0], found[1], found[2] + found[3], found[4]),
+               (Decimal(day.sold[sku]), Decimal(day.returned[sku]), Decimal(shop.products[sku]["start"]),
+                Decimal(day.stock(shop, sku))))
+
+
+def check_sales_report(c, path, day, shop, steps, report_lines):
+    text = pdf_text(path)
+    rows = product_rows(text, shop, 6)
+    check_names(c, "sales report", rows)
+    sales = collections.Counter()
+    returns = collections.Counter()
+    for sku, is_return, qty, amount in report_lines:
+        (returns if is_return else sales)[sku] += amount
+    sold = dict(day.sold)
+    certificates = [s.certificate for s in steps if s.kind == "giftcert"]
+    if certificates:
+        sales[CERTIFICATE_SKU] = sum(certificates, ZERO)
+        sold[CERTIFICATE_SKU] = len(certificates)
+    for sku in list(shop.products) + ([CERTIFICATE_SKU] if certificates else []):
+        found = rows.get(sku)
+        c.same("the sales report's %s sales, qty, returns, qty" % sku,
+               None if found is None else (cents(found[0]), found[1], cents(found[2]), found[3]),
+               (cents(sales[sku]), Decimal(sold.get(sku, 0)), cents(returns[sku]), Decimal(day.returned[sku])))
+    totals = totals_line(text)
+    c.same("the sales report's total sales and returns", None if not totals or len(totals) < 2 else (totals[0], totals[1]),
+           (cents(sum(sales.values(), ZERO)), cents(sum(returns.values(), ZERO))))
+
+
+def check_payments_report(c, db, path, day, by_step, steps):
+    text = pdf_text(path)
+    methods = dict(db.rows("SELECT Name, PaymentType FROM PaymentMethod"))
+    names = sorted(methods, key=len, reverse=True)
+    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$"
+                         % ("|".join(re.escape(n) for n in names), NUMBER))
+    per_order = collections.Counter()
+    per_type = collections.Counter()
+    for line in text.splitlines():
+        m = pattern.match(line)
+        if m:
+            per_order[(m.group(1), methods[m.group(2)])] += money(m.group(3))
+            per_type[methods[m.group(2)]] += money(m.group(3))
+    expected_order = collections.Counter()
+    for s in steps:
+        for kind, amount in s.handed.items():
+            if amount:
+                expected_order[(str(by_step.get(s.number, ("", "?"))[1]), kind)] += amount
+    c.same("the payments report by order and tender", dict(per_order), dict(expected_order))
+    c.same("the payments report by tender", dict(per_type), {k: v for k, v in day.taken.items() if v})
+    totals = totals_line(text)
+    c.same("the payments report's total", None if not totals else totals[-1],
+           cents(sum(day.taken.values(), ZERO)))
+
+
+def check_receipts(c, folder, steps):
+    if not os.path.isdir(folder):
+        return 0
+    seen = 0
+    for name in sorted(os.listdir(folder)):
+        m = re.fullmatch(r"(\d+)\.pdf", name)
+        if not m or not 1 <= int(m.group(1)) <= len(steps):
+            continue
+        step = steps[int(m.group(1)) - 1]
+        text = pdf_text(os.path.join(folder, name))
+        seen += 1
+        for caption, value in (("Total", step.total), ("Change", step.change)):
+            found = re.search(r"%s:\s*(%s)" % (caption, NUMBER), text)
+            if caption == "Change" and not value and not found:
+                continue
+            c.same("receipt %s %s" % (name, caption), None if not found else money(found.group(1)), value)
+    return seen
+
+
+def check(plan, shop_path, database, folder):
+    shop = Shop(shop_path)
+    steps = read_plan(plan, shop)
+    day = Day(steps, shop)
+    db = Database(database)
+    c = Checker()
+    by_step, report_lines = check_orders(c, db, steps, shop, os.path.join(folder, "day-orders.txt"))
+    check_day_tenders(c, db, day)
+    check_stock(c, db, day, shop)
+    check_shift(c, db, day, shop, os.path.join(folder, "shift-screen.txt"))
+    for name, run in (("stock-report.pdf", lambda p: check_stock_report(c, p, day, shop)),
+                      ("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop, steps, report_lines)),
+                      ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, by_step, steps))):
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            run(path)
+        else:
+            c.note("the report %s was not printed" % name)
+    receipts = check_receipts(c, os.path.join(folder, "receipts"), steps)
+    for d in c.differences:
+        print(d)
+    print("%d steps, %d receipts, %d comparisons, %d differences; the drawer should hold %s"
+          % (len(steps), receipts, c.compared, len(c.differences), day.cash_should_have))
+    return 1 if c.differences else 0
+
+
+def main(argv):
+    if len(argv) == 4 and argv[1] == "count":
+        return count(argv[2], argv[3])
+    if len(argv) == 6 and argv[1] == "check":
+        return check(*argv[2:])
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,136 @@
+# Sourced by xvfb_day.sh: the end of the shop's day, from the sale dashboard.
+# closeTheDay closes the administrator's shift with the drawer counted in
+# notes and coins ($drawerCount) and the checks, card slips and gift
+# certificates counted as the plan took them ($countedChecks, $countedCards,
+# $countedOther); before closing it reads the shift screen's summary into
+# $work/shift-screen.txt (one "Figure=value" a line, the short/over captions
+# too). Then the report screen prints the stock, the sales and the received
+# payments of the day to $work/stock-report.pdf, $work/sales-report.pdf and
+# $work/payments-report.pdf. Needs tesseract to read the screen.
+
+# The shift closing window is centred on the 1280x1024 screen: its top left.
+shiftLeft=139
+shiftTop=126
+# The summary's figures, in the order the screen shows them.
+shiftFigures=(StartingTotal CreditCardPayments NonCashPayments CashPayments Refunds Paidouts Tips
+  ShouldHave Have ShortOver NonCashShouldHave NonCashHave NonCashShortOver)
+# The drawer's denominations, top to bottom as the screen lists them (the
+# store's default set).
+shiftDenominations=(0.01 0.05 0.10 0.25 0.50 1.00 2.00 5.00 10.00 20.00 50.00 100.00)
+
+# Clicks a point of the shift closing window.
+shiftClick() { xdotool mousemove $((shiftLeft + $1)) $((shiftTop + $2)) click 1; sleep 0.4; }
+
+# Types an amount into the entry at that point of the shift closing window.
+shiftEntry() {
+  shiftClick "$1" "$2"
+  xdotool type --delay 40 "$3"
+  sleep 0.2
+}
+
+# The count of each denomination that makes the amount, largest first: one
+# "line count" pair a line (line 0 is the 0.01 at the top).
+denominationCounts() {
+  python3 - "$1" "${shiftDenominations[@]}" <<'EOF'
+import sys
+from decimal import Decimal
+left = Decimal(sys.argv[1])
+values = [Decimal(v) for v in sys.argv[2:]]
+for line in range(len(values) - 1, -1, -1):
+    count = int(left // values[line])
+    if count:
+        print(line, count)
+        left -= count * values[line]
+if left:
+    sys.exit("the amount %s is not made of the denominations" % sys.argv[1])
+EOF
+}
+
+# Reads a cell of the shift closing window from the screen: x, y of its
+# centre line, its width, and the characters it may hold ("" for any).
+readShiftCell() {
+  local picture="$work/ocr-cell.png" allowed=()
+  [ -n "$4" ] && allowed=(-c "tessedit_char_whitelist=$4")
+  convert "$work/shift-screen.png" -crop "$3x22+$((shiftLeft + $1))+$((shiftTop + $2 - 11))" +repage \
+    -resize 400% -colorspace Gray "$picture"
+  tesseract "$picture" - --psm 7 "${allowed[@]}" 2>/dev/null | tr -d '\f' | sed '/^ *$/d'
+}
+
+# The summary's figures and the two short/over captions, read off the screen.
+readShiftScreen() {
+  import -window root "$work/shift-screen.png"
+  cp "$work/shift-screen.png" "$shots/day-shift-summary.png"
+  : >"$work/shift-screen.txt"
+  local i
+  for i in "${!shiftFigures[@]}"; do
+    echo "${shiftFigures[$i]}=$(readShiftCell 880 $((131 + 26 * i)) 100 0123456789.-)" >>"$work/shift-screen.txt"
+  done
+  echo "ShortOverCaption=$(readShiftCell 648 $((131 + 26 * 9)) 230 '')" >>"$work/shift-screen.txt"
+  echo "NonCashShortOverCaption=$(readShiftCell 648 $((131 + 26 * 12)) 230 '')" >>"$work/shift-screen.txt"
+}
+
+# The report screen's report that many lines down from the one selected,
+# displayed and printed to the file; its title must be on the page.
+printReport() {
+  local downs="$1" file="$2" title="$3"
+  click 92 53
+  for _ in $(seq 1 "$downs"); do
+    xdotool key Down
+    sleep 0.1
+  done
+  click 1112 144
+  sleep 1.5
+  shot "day-report-$(basename "$file" .pdf)"
+  click 1123 952
+  printToFile "$file"
+  pdftotext -layout "$file" - | grep -q "$title" || fail "the printed report is not the $title"
+}
+
+closeTheDay() {
+  # "Work Shift", its "Close Cashier Shift".
+  click 613 31
+  click 638 151
+  waitFor '^Shift Closing$'
+  # The cashier's password again opens the counts.
+  shiftClick 929 61
+  waitFor '^Cashier In'
+  xdotool type --delay 40 "$adminPassword"
+  xdotool key Return
+  waitFor '^Cashier In' gone
+  sleep 0.5
+  local line count
+  while read -r line count; do
+    shiftEntry 486 $((157 + 26 * line)) "$count"
+  done < <(denominationCounts "$drawerCount")
+  shiftEntry 587 521 "$countedCards"
+  shiftEntry 587 547 "$countedChecks"
+  shiftEntry 587 573 "$countedOther"
+  shiftClick 814 535
+  xdotool type --delay 20 "Drawer counted at the end of the day"
+  # Read again while a loaded machine has not drawn the count yet.
+  local try
+  for try in $(seq 1 10); do
+    sleep 0.5
+    readShiftScreen
+    grep -qx "Have=$drawerCount" "$work/shift-screen.txt" && break
+  done
+  # "Close Shift", and yes to the question that follows.
+  shiftClick 763 618
+  waitFor '^Are you sure you want to close this shift'
+  sleep 0.3
+  xdotool key Return
+  waitFor '^Shift Closing$' gone
+  shot day-shift-closed
+
+  # "Settings", its "Reports", the report screen.
+  click 75 31
+  sleep 1
+  click 640 749
+  click 570 794
+  waitFor '^Reports$'
+  # The first report is the stock count; the sales report is ten lines
+  # further, the received payments three after that.
+  printReport 0 "$work/stock-report.pdf" "INVENTORY COUNT REPORT"
+  printReport 10 "$work/sales-report.pdf" "DETAILED SALES REPORT"
+  printReport 3 "$work/payments-report.pdf" "RECEIVED PAYMENTS REPORT"
+}

@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# A shop's whole day on the real program, on a private X server without a
+# window manager, by keys and clicks only: the shop is set up from the
+# screens (setUpShop), the day's sales of day-sales.txt are rung up
+# (sellTheDay), the shift is closed with the drawer count and the day's
+# reports are printed (closeTheDay). Then check_day.py recomputes the day and
+# compares it with the database, the printed reports and the shift screen.
+#
+#   xvfb_day.sh <qopos> <gateway stand-in> <screenshots folder> [sqlite|mariadb]
+#
+# On MariaDB the database is a new one on the server of the test run
+# (QEL_MARIADB_PORT). Every step leaves screenshots in the folder; a failure
+# names its step and prints the program's log. Exits 77 (skipped) when a tool,
+# the database server or a part of the day is missing.
+set -u
+program="$1"
+standin="$2"
+shots="$3"
+backend="${4:-sqlite}"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../xvfb-display.sh"
+requireTools Xvfb xdotool import convert xwininfo sqlite3 pdftotext python3 tesseract
+plan="$here/day-sales.txt"
+shop="$here/day-shop.txt"
+for part in day_setup.sh day_sales.sh day_close.sh day-sales.txt; do
+  [ -f "$here/$part" ] || { echo "$part is not there"; exit 77; }
+done
+[ -x "$standin" ] || { echo "the gateway stand-in $standin is not there"; exit 77; }
+. "$here/day_setup.sh"
+. "$here/day_sales.sh"
+. "$here/day_close.sh"
+
+edition="QoRental"
+home="$work/home"
+mkdir -p "$home" "$shots"
+step="the start"
+# What the day left, for a look after a failure: the printouts, the shift
+# screen's figures, the orders the walk made and (on SQLite) the database.
+keepDayFiles() {
+  local kept="$shots/day-files"
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  cp -r "$work"/*.pdf "$work/shift-screen.txt" "$work/shift-screen.png" "$work/day-orders.txt" "$work/receipts" \
+    "$kept/" 2>/dev/null
+  [ -n "${db:-}" ] && sqlite3 "$db" ".backup '$kept/$edition.db'" 2>/dev/null
+  echo "the day's files are kept in $kept"
+}
+fail() {
+  echo "the day failed in $step: $1"
+  import -window root "$shots/day-failed.png" 2>/dev/null
+  keepDayFiles
+  cat "$work/out.log" 2>/dev/null
+  cat "$home/${edition}Log.txt" 2>/dev/null
+  exit 1
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+
+# The database of the day: the SQLite file the program makes, or a new
+# database on the MariaDB server of the test run. dayQuery SQL prints the
+# rows of a query on it, columns split by '|'.
+if [ "$backend" = mariadb ]; then
+  requireTools mariadb
+  [ -n "${QEL_MARIADB_PORT:-}" ] || { echo "no MariaDB server for this run"; exit 77; }
+  mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest -e 'SELECT 1' >/dev/null 2>&1 ||
+    { echo "the MariaDB server on port $QEL_MARIADB_PORT does not answer"; exit 77; }
+  dbName="qelday_$$_$RANDOM"
+  database="mariadb://qeltest:qeltest@127.0.0.1:$QEL_MARIADB_PORT/$dbName"
+  dayQuery() {
+    mariadb --no-defaults --batch --skip-column-names -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
+      "$dbName" -e "$1" 2>/dev/null | tr '\t' '|'
+  }
+  dropDatabase() {
+    mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
+      -e "DROP DATABASE IF EXISTS $dbName" >/dev/null 2>&1
+  }
+  # The settings file the program reads at its start: the connection to the
+  # server (the password typed by hand is stored sealed at the first start).
+  printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=Y\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
+    "$dbName" "$QEL_MARIADB_PORT" >"$home/$edition.ini"
+else
+  db="$home/$edition.db"
+  database="$db"
+  dayQuery() { sqlite3 "$db" "$1" 2>/dev/null; }
+  dropDatabase() { :; }
+fi
+# At the exit, whatever ended the day: the stand-in, the program, the X
+# server, the database of a MariaDB run.
+standinPid=""
+stopStandin() { [ -n "$standinPid" ] && kill "$standinPid" 2>/dev/null; standinPid=""; }
+endDay() {
+  stopStandin
+  [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
+  wait "$programPid" 2>/dev/null
+  programPid=""
+  dropDatabase
+  endXvfbTest
+}
+trap endDay EXIT
+
+step="starting the X server"
+startXvfb "$work" || fail "no X server"
+
+# The card gateway stand-in: its port and certificate once it listens; the
+# login and key it accepts are those of its source.
+step="starting the card gateway stand-in"
+mkdir -p "$work/gateway"
+"$standin" "$work/gateway" >"$work/gateway.log" 2>&1 &
+standinPid=$!
+for _ in $(seq 1 300); do
+  [ -s "$work/gateway/gateway.txt" ] && break
+  kill -0 "$standinPid" 2>/dev/null || fail "the stand-in ended: $(cat "$work/gateway.log")"
+  sleep 0.1
+done
+[ -s "$work/gateway/gateway.txt" ] || fail "the stand-in did not listen"
+gatewayUrl="https://127.0.0.1:$(sed -n 1p "$work/gateway/gateway.txt")/gateway/transact.dll"
+gatewayCa="$(sed -n 2p "$work/gateway/gateway.txt")"
+standinHeader="$here/../payments/GatewayTestServer.h"
+gatewayLogin="$(sed -n 's/.*gatewayLogin = "\(.*\)";.*/\1/p' "$standinHeader")"
+gatewayKey="$(printf '%b' "$(sed -n 's/.*gatewayKey = "\(.*\)";.*/\1/p' "$standinHeader")")"
+
+# The default edition on its own home folder; its database is built at the start.
+step="starting the program"
+QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+programPid=$!
+waitFor "^$edition"
+for _ in $(seq 1 600); do
+  [ "$(dayQuery "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] && break
+  kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+  sleep 0.1
+done
+[ "$(dayQuery "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
+shot day-start
+adminPassword='Own-Secret-1'
+
+step="setUpShop"
+setUpShop
+shot day-shop-set-up
+step="sellTheDay"
+sellTheDay
+shot day-sold
+
+# The count at the close, from the plan: the drawer a little short.
+step="closeTheDay"
+counts="$(python3 "$here/check_day.py" count "$plan" "$shop")" || fail "the plan could not be read: $counts"
+eval "$counts"
+closeTheDay
+
+step="stopping the program"
+stopProgram || fail "no clean end"
+stopStandin
+
+step="checking the day"
+python3 "$here/check_day.py" check "$plan" "$shop" "$database" "$work" || fail "the day differs from its plan"
+
+# The checker finds a fault: one figure changed in a copy of the day's
+# database, and exactly the differences it makes are reported.
+step="checking the checker"
+faultCase() {
+  local change="$1" expected="$2" faulty="$work/faulty.db" found
+  sqlite3 "$db" ".backup '$faulty'"
+  sqlite3 "$faulty" "$change" || fail "the fault could not be made: $change"
+  found="$(python3 "$here/check_day.py" check "$plan" "$shop" "$faulty" "$work" | sed '$d' |
+    sed -E 's/:.*//; s/\(order [0-9]+, /(/')"
+  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
+}
+if [ "$backend" = sqlite ]; then
+  faultCase "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
+    "step 1 (sale) total"
+  faultCase "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='2004'" "stock of 2004"
+  faultCase "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" \
+    "$(printf "the shift's cash refunds\nthe shift's should-have\nthe shift's short/over")"
+  faultCase "UPDATE OrderPayment SET PaymentAmount=PaymentAmount+1 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderPayment)" \
+    "$(printf "step 1 (sale) payments\nthe day's payments by tender")"
+  echo "the checker reported each figure changed in a copy of the database"
+fi
+echo "the day on $backend: set up, sold, closed and checked"
+exit 0
