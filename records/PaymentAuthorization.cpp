@@ -66,7 +66,9 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
     }
     bool known = cursor.FetchNext();
     cursor.Close();
-    if (known) return true;
+    // Kept already (the payment screen keeps it when the gateway approves):
+    // nothing to write, and nothing to roll back in a save around this one.
+    if (known) return transaction.commit(message);
     PaymentAuthorization row = describing(entry, statusPending);
     row.CustomerID = customerId;
     row.TransactionHash = hash;

@@ -12,6 +12,7 @@
 #include "records/PaymentAuthorization.h"
 #include "records/Product.h"
 #include "records/Refund.h"
+#include "records/SaleStore.h"
 #include "tests/records/SalesTestSupport.h"
 
 namespace {
@@ -374,6 +375,21 @@ TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
     EXPECT_EQ(one("SELECT OrderPaymentID FROM PaymentAuthorization"), ascii(order.payments[0].qeluid));
     EXPECT_EQ(order.payments[0].PaymentReferenceNo, q("1111"));
     EXPECT_EQ(order.payments[0].CardBrand, q("Visa"));
+}
+
+// The payment screen keeps a card's authorisation when the gateway approves
+// it; the sale's save, one whole transaction, then finds it kept.
+TEST_P(OrderSaveTest, ASaleStoresACardTheGatewayApprovedBeforeTheSave) {
+    OrderHeader order = sale();
+    OrderPayment card = tender("CreditCard", 134.84, "4111 1111 1111 1111");
+    card.GatewayID = q("TestGateway");
+    card.GatewayTransactionID = q("TX-2002");
+    card.GatewayAuthorizationType = q("AUTH_CAPTURE");
+    qelString message;
+    ASSERT_TRUE(PaymentAuthorization::recordPending(card, alice, message)) << ascii(message);
+    ASSERT_TRUE(SaleStore::store(order, {card}, true, 0.0, message)) << ascii(message);
+    EXPECT_EQ(one("SELECT OrderStatus FROM OrderHeader"), "Settled");
+    EXPECT_EQ(one("SELECT OrderPaymentID FROM PaymentAuthorization"), ascii(order.payments[0].qeluid));
 }
 
 TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {
