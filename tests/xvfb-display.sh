@@ -104,6 +104,17 @@ waitForCount() {
   fail "timed out waiting for $1 windows ($2)"
 }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
+# Where the client area of the window of that title starts on the screen: "x y".
+windowOrigin() {
+  xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+# A click at x y of the window of that title, from its top left corner.
+clickIn() {
+  local ox oy
+  read -r ox oy <<<"$(windowOrigin "$1")"
+  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
+  sleep 0.5
+}
 # Starts the program of an edition on $work/home and waits until its window
 # shows and its new database is built; the program's output goes to $work/out.log.
 startEdition() {

@@ -30,19 +30,9 @@ salesQuery() {
 
 salesClick() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
 salesDoubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
-# Where a window's client area starts on the screen: "x y".
-salesOrigin() {
-  xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
-}
-# A click at a point of a dialog, from its top left corner.
-salesClickIn() {
-  local ox oy
-  read -r ox oy <<<"$(salesOrigin "$1")"
-  salesClick $((ox + $2)) $((oy + $3)) "${4:-0.4}"
-}
 salesDoubleClickIn() {
   local ox oy
-  read -r ox oy <<<"$(salesOrigin "$1")"
+  read -r ox oy <<<"$(windowOrigin "$1")"
   salesDoubleClick $((ox + $2)) $((oy + $3))
 }
 # Typed into the window that holds the keyboard.
@@ -103,7 +93,7 @@ salesLookUp() {
   sleep 0.5
   salesType "$2"
   sleep 1.5
-  salesClickIn "^$1\$" 644 590
+  clickIn "^$1\$" 644 590
   waitFor "^$1\$" gone
 }
 
@@ -148,27 +138,27 @@ salesTender() {
     check)
       xdotool key Tab
       salesType "$((5000 + step))"
-      salesClickIn '^Payment$' 279 305
+      clickIn '^Payment$' 279 305
       ;;
     gift)
       xdotool key Tab
       salesType "DAY-${reference#\#}"
-      salesClickIn '^Payment$' 279 305
+      clickIn '^Payment$' 279 305
       ;;
     card)
-      salesClickIn '^Payment$' 329 140
+      clickIn '^Payment$' 329 140
       salesType "$reference"
-      salesClickIn '^Payment$' 279 194
+      clickIn '^Payment$' 279 194
       salesType 0130
-      salesClickIn '^Payment$' 279 219
+      clickIn '^Payment$' 279 219
       salesType 123
-      salesClickIn '^Payment$' 329 245
+      clickIn '^Payment$' 329 245
       salesType "Day Cardholder"
       shot "day-sales-$step-card"
       # "Authorize and Save": the stand-in answers the charge.
-      salesClickIn '^Payment$' 329 274
+      clickIn '^Payment$' 329 274
       ;;
-    *) salesClickIn '^Payment$' 279 305 ;;
+    *) clickIn '^Payment$' 279 305 ;;
   esac
   waitFor '^Payment$' gone
 }
@@ -180,7 +170,7 @@ salesSettle() {
   salesWaitEither '^Overpayment Allocation$' '^Confirm printing$'
   if [ "$salesSeen" = '^Overpayment Allocation$' ]; then
     sleep 0.5
-    salesClickIn '^Overpayment Allocation$' 278 207
+    clickIn '^Overpayment Allocation$' 278 207
     salesKeyIn '^Amount to refund to customer$' Return
     waitFor '^Confirm printing$'
   fi
@@ -228,14 +218,14 @@ salesGiftCertificate() {
   waitFor '^Gift Certificate Entry$'
   sleep 0.5
   salesType "DAY-$step"
-  salesClickIn '^Gift Certificate Entry$' 515 124
+  clickIn '^Gift Certificate Entry$' 515 124
   salesType "$customer"
-  salesClickIn '^Gift Certificate Entry$' 262 155
+  clickIn '^Gift Certificate Entry$' 262 155
   salesType "$value"
-  salesClickIn '^Gift Certificate Entry$' 753 92
+  clickIn '^Gift Certificate Entry$' 753 92
   salesLookUp "Customer Selection" "${customer##* }"
   shot "day-sales-$step-certificate"
-  salesClickIn '^Gift Certificate Entry$' 708 289
+  clickIn '^Gift Certificate Entry$' 708 289
   salesKeyIn '^Confirm Printing$' Escape
   waitFor '^Gift Certificate Entry$' gone
 }
@@ -279,7 +269,7 @@ salesStep() {
       sleep 0.5
       for tender in ${tenders//,/ }; do salesTender "$tender" "$number"; done
       shot "day-sales-$number-payments"
-      salesClickIn '^Payments$' 330 489
+      clickIn '^Payments$' 330 489
       waitFor '^Payments$' gone
     fi
     salesSettle "$number"

@@ -15,20 +15,9 @@ dayFolder="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # SKU and start stock of every product.
 dayStartStock="2001:60 2002:100 2003:20 2004:30 2005:80 2006:10 2007:40 2008:50 2009:15 2010:45"
 
-# Where a window's client area starts on the screen: "x y".
-setupOrigin() {
-  xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
-}
-# A click at x y inside the window of that title.
-setupClick() {
-  local ox oy
-  read -r ox oy <<<"$(setupOrigin "$1")"
-  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
-  sleep 0.5
-}
 # A text field at x y of the window emptied and the text typed into it.
 setupFill() {
-  setupClick "$1" "$2" "$3"
+  clickIn "$1" "$2" "$3"
   xdotool key End
   xdotool key --delay 20 $(printf 'BackSpace %.0s' $(seq 1 24))
   xdotool type --delay 30 "$4"
@@ -82,7 +71,7 @@ setUpTaxRate() {
   setupCardButton 146 255 'Tax Rate Setup'
   setupFill 'Tax Rate Setup' 242 62 8.25
   shot day-setup-tax
-  setupClick 'Tax Rate Setup' 339 62
+  clickIn 'Tax Rate Setup' 339 62
   waitFor '^Tax Rate Setup$' gone
 }
 
@@ -97,11 +86,11 @@ setUpPaymentMethods() {
     sleep 0.3
     # From the gift card type (the only G), C goes to Cash, then Check, then CreditCard (the list is sorted).
     setupChoose G "${entry#*:}" C
-    setupClick "$window" 290 123
+    clickIn "$window" 290 123
     sleep 0.5
   done
   shot day-setup-methods
-  setupClick "$window" 630 539
+  clickIn "$window" 630 539
   waitFor "^$window\$" gone
 }
 
@@ -117,7 +106,7 @@ setUpGateway() {
   setupFill "$window" 200 162 "$gatewayLogin"
   setupFill "$window" 200 214 "$gatewayKey"
   shot day-setup-gateway
-  setupClick "$window" 150 459
+  clickIn "$window" 150 459
   waitFor "^$window\$" gone
 }
 
@@ -131,27 +120,27 @@ setUpImport() {
   sleep 0.5
   setupFill "$window" 247 92 5
   setupFill "$window" 247 123 ,
-  setupClick "$window" 684 123
-  setupClick "$window" 827 92
+  clickIn "$window" 684 123
+  clickIn "$window" 827 92
   waitFor '^Please select or enter a file name$'
-  setupClick 'Please select or enter a file name' 346 509
+  clickIn 'Please select or enter a file name' 346 509
   xdotool type --delay 20 "$dayFolder/day-products.csv"
-  setupClick 'Please select or enter a file name' 622 509
+  clickIn 'Please select or enter a file name' 622 509
   waitFor '^Please select or enter a file name$' gone
   # The source column of product id, SKU, category, name and price: the rows
   # of the mapping are the target columns in the order the import lists them.
   for column in "0:1" "1:2" "5:3" "8:4" "14:5"; do
     row="${column%:*}"
-    setupClick "$window" 481 $((240 + 20 * row))
+    clickIn "$window" 481 $((240 + 20 * row))
     xdotool key End BackSpace BackSpace
     xdotool type "${column#*:}"
   done
-  setupClick "$window" 162 240
+  clickIn "$window" 162 240
   shot day-setup-import-mapping
-  setupClick "$window" 752 637
+  clickIn "$window" 752 637
   sleep 2
   shot day-setup-import-preview
-  setupClick "$window" 676 637
+  clickIn "$window" 676 637
   setupAnswer 0 'Confirm Import'
   setupAnswer 3 '' 'the import'
   waitFor "^$window\$" gone
@@ -161,17 +150,17 @@ setUpImport() {
 # only one), SKU and price, saved.
 setupProduct() {
   local window='Product Setup'
-  setupClick "$window" 277 63
+  clickIn "$window" 277 63
   sleep 0.5
   setupFill "$window" 337 133 "$1"
-  setupClick "$window" 330 159
+  clickIn "$window" 330 159
   waitForCount 3 "the list of categories"
-  setupClick "$window" 320 186
+  clickIn "$window" 320 186
   setupFewerWindows 3 "the list of categories closed"
   setupFill "$window" 337 185 "$2"
   setupFill "$window" 86 449 "$3"
   shot "day-setup-product-$2"
-  setupClick "$window" 727 951
+  clickIn "$window" 727 951
   setupAnswer 3 '' "saving the product $2"
 }
 
@@ -179,7 +168,7 @@ setUpEditorProducts() {
   setupCardButton 1134 255 'Product Setup'
   setupProduct 'Spirit Level 60cm' 2009 24.99
   setupProduct 'Work Gloves & Co' 2010 5.25
-  setupClick 'Product Setup' 1010 951
+  clickIn 'Product Setup' 1010 951
   waitFor '^Product Setup$' gone
 }
 
@@ -189,10 +178,10 @@ setUpCustomers() {
   for name in "Dana Whitfield" "Ravi Ostrander"; do
     setupFill "$window" 488 79 "${name% *}"
     setupFill "$window" 488 131 "${name#* }"
-    setupClick "$window" 1104 757
+    clickIn "$window" 1104 757
     setupAnswer 3 '' "saving the customer $name"
   done
-  setupClick "$window" 1104 788
+  clickIn "$window" 1104 788
   waitFor "^$window\$" gone
 }
 
@@ -201,24 +190,24 @@ setUpStock() {
   local window='Inventory Adjustment History' entry
   setupCardButton 1134 609 "$window"
   for entry in $dayStartStock; do
-    setupClick "$window" 1093 96
+    clickIn "$window" 1093 96
     waitFor '^Product Selection$'
     sleep 0.5
     xdotool type --delay 40 "${entry%:*}"
     sleep 1.5
-    setupClick 'Product Selection' 643 589
+    clickIn 'Product Selection' 643 589
     waitFor '^Product Selection$' gone
-    setupClick "$window" 1093 186
+    clickIn "$window" 1093 186
     waitFor '^Inventory Adjustment$'
     sleep 0.3
     xdotool type --delay 30 'Opening stock'
     xdotool key Tab
     xdotool type "${entry#*:}"
-    setupClick 'Inventory Adjustment' 244 171
+    clickIn 'Inventory Adjustment' 244 171
     waitFor '^Inventory Adjustment$' gone
   done
   shot day-setup-stock
-  setupClick "$window" 1095 709
+  clickIn "$window" 1095 709
   waitFor "^$window\$" gone
 }
 
@@ -230,7 +219,7 @@ setUpShift() {
   sleep 1
   xdotool mousemove 636 129 click 1
   waitFor "^$window\$"
-  setupClick "$window" 368 51
+  clickIn "$window" 368 51
   waitFor '^Cashier In...$'
   sleep 0.3
   xdotool type --delay 40 "${adminPassword:-Own-Secret-1}"
@@ -238,14 +227,14 @@ setUpShift() {
   waitFor '^Cashier In...$' gone
   sleep 1
   for count in "349:2" "375:4" "401:5"; do
-    setupClick "$window" 225 "${count%:*}"
+    clickIn "$window" 225 "${count%:*}"
     xdotool type "${count#*:}"
   done
-  setupClick "$window" 225 167
+  clickIn "$window" 225 167
   shot day-setup-shift
-  setupClick "$window" 206 524
+  clickIn "$window" 206 524
   waitFor '^Print Report\?$'
-  setupClick 'Print Report\?' 369 105
+  clickIn 'Print Report\?' 369 105
   waitFor "^$window\$" gone
 }
 

@@ -34,8 +34,6 @@ click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.5; }
 topWindow() { xwininfo -root -children | grep '("qopos"' | head -n1 | sed 's/^[^"]*"\([^"]*\)".*/\1/'; }
 focusWindow() { xdotool getwindowfocus getwindowname 2>/dev/null; }
 # Where a window's client area starts on the screen: "x y".
-origin() { xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'; }
-clickAt() { read -r ox oy <<<"$(origin "$1")"; click $((ox + $2)) $((oy + $3)); }
 # The window is on top and holds the X keyboard, and a key reaches it: Ctrl+Shift+H
 # opens the about box over the window that takes it (closed again by Enter).
 onTopWithKeys() {
@@ -62,7 +60,7 @@ click 836 250 3
 click 880 262
 waitFor '^New Appointment$'
 # "Select Customer", then the look-up closed by Escape.
-clickAt '^New Appointment$' 395 230
+clickIn '^New Appointment$' 395 230
 waitFor '^Customer Selection$'
 sleep 0.5
 xdotool key Escape
@@ -70,7 +68,7 @@ waitFor '^Customer Selection$' gone
 sleep 0.5
 onTopWithKeys "New Appointment" "the customer look-up closed"
 shot xvfb-salon-appointment-after-lookup
-clickAt '^New Appointment$' 1045 639
+clickIn '^New Appointment$' 1045 639
 waitFor '^Confirm Cancel$'
 sleep 0.3
 xdotool key Return
@@ -81,7 +79,7 @@ waitFor '^New Appointment$' gone
 click 65 30
 click 152 679
 waitFor '^Cash Drawer Setup$'
-clickAt '^Cash Drawer Setup$' 239 243
+clickIn '^Cash Drawer Setup$' 239 243
 waitFor '^Invalid port.$'
 [ "$(topWindow)" = "Invalid port." ] || fail "the error box is not on top of the set-up"
 sleep 0.3
@@ -90,7 +88,7 @@ waitFor '^Invalid port.$' gone
 sleep 0.5
 onTopWithKeys "Cash Drawer Setup" "the error box closed"
 shot xvfb-cash-drawer-after-error
-clickAt '^Cash Drawer Setup$' 925 320
+clickIn '^Cash Drawer Setup$' 925 320
 waitFor '^Cash Drawer Setup$' gone
 
 stopProgram || fail "no clean end"
