@@ -29,6 +29,15 @@ OrderPayment tender(const char* type, double amount, const char* reference = "")
     return p;
 }
 
+// A card the test gateway approved for the whole sale below.
+OrderPayment gatewayCard(const char* transaction, const char* authorizationType) {
+    OrderPayment card = tender("CreditCard", 134.84, "4111 1111 1111 1111");
+    card.GatewayID = q("TestGateway");
+    card.GatewayTransactionID = q(transaction);
+    card.GatewayAuthorizationType = q(authorizationType);
+    return card;
+}
+
 class OrderSaveTest : public SalesTest {
 protected:
     void SetUp() override {
@@ -355,10 +364,7 @@ TEST_P(OrderSaveTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
 
 TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
     OrderHeader order = sale();
-    OrderPayment card = tender("CreditCard", 134.84, "4111 1111 1111 1111");
-    card.GatewayID = q("TestGateway");
-    card.GatewayTransactionID = q("TX-1001");
-    card.GatewayAuthorizationType = q("AUTH_ONLY");
+    OrderPayment card = gatewayCard("TX-1001", "AUTH_ONLY");
     SaveFaults::failAt(3);
     EXPECT_FALSE(save(order, {card}));
     SaveFaults::disarm();
@@ -381,10 +387,7 @@ TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
 // it; the sale's save, one whole transaction, then finds it kept.
 TEST_P(OrderSaveTest, ASaleStoresACardTheGatewayApprovedBeforeTheSave) {
     OrderHeader order = sale();
-    OrderPayment card = tender("CreditCard", 134.84, "4111 1111 1111 1111");
-    card.GatewayID = q("TestGateway");
-    card.GatewayTransactionID = q("TX-2002");
-    card.GatewayAuthorizationType = q("AUTH_CAPTURE");
+    OrderPayment card = gatewayCard("TX-2002", "AUTH_CAPTURE");
     qelString message;
     ASSERT_TRUE(PaymentAuthorization::recordPending(card, alice, message)) << ascii(message);
     ASSERT_TRUE(SaleStore::store(order, {card}, true, 0.0, message)) << ascii(message);
