@@ -7,6 +7,7 @@
 #include "records/SaleLookups.h"
 #include "records/SaleMoves.h"
 #include "records/RowLock.h"
+#include "records/PaymentAuthorization.h"
 #include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
@@ -121,8 +122,10 @@ bool OrderPayment::store(qelString& message, bool moveBalance) {
     CardholderName = qelString();
     qelString key = qeluid, number = NativeID;
     RecordTransaction transaction;
+    // A card charge the payment holds is its from now on, in the same
+    // transaction: no longer listed as belonging to nothing.
     if (transaction.begun(message) && (qeluid.isEmpty() ? insertRow(message, moveBalance) : updateRow(message)) &&
-        transaction.commit(message))
+        PaymentAuthorization::markRecorded(*this, OrderID, qeluid, message) && transaction.commit(message))
         return true;
     qeluid = key;
     NativeID = number;

@@ -4,7 +4,6 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
-#include "records/PaymentAuthorization.h"
 #include "records/SaleMoves.h"
 #include "records/Customer.h"
 #include "records/GiftCertificate.h"
@@ -456,8 +455,8 @@ bool OrderSave::writeNewPayment(const OrderPayment& entry, bool moveBalance, Ord
     row.OrderID = order.qeluid;
     row.CustomerID = order.CustomerID;
     getTodayDate(row.PaymentDate);
-    if (!(moveBalance ? row.save(message) : row.saveLeavingBalance(message))) return false;
-    return PaymentAuthorization::markRecorded(entry, order.qeluid, row.qeluid, message);
+    // The row's save marks its card charge recorded.
+    return moveBalance ? row.save(message) : row.saveLeavingBalance(message);
 }
 
 bool OrderSave::storePaymentsTotal(qelString& message) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "foundation/qelApplication.h"
+#include "records/CardGiveBack.h"
+#include "records/CardNumber.h"
 #include "records/OrderHeader.h"
 #include "records/OrderSave.h"
 #include "records/PaymentMethod.h"
@@ -40,46 +43,168 @@ std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, c
     return kept;
 }
 
+namespace {
+
+struct VoidState {
+    OrderSave::StoredHeader header;
+    std::vector<OrderPayment> payments;
+    std::vector<int64_t> kept;
+    // A give-back of the payment whose outcome is not known.
+    std::vector<bool> unanswered;
+};
+
+bool goesBackAtGateway(const OrderPayment& payment) {
+    return isCard(payment) && !payment.GatewayTransactionID.isEmpty();
+}
+
+// The order's payments and what each still holds once its refunds and the
+// cards' give-backs are taken off.
+bool readState(const qelString& orderId, VoidState& state, qelString& message) {
+    std::vector<Refund> refunds;
+    std::vector<CardGiveBack> giveBacks;
+    if (!OrderPayment::loadAllForOrder(orderId, state.payments) ||
+        !Refund::loadList(refunds, {SalesRecordIo::equals(u"OrderID", orderId)}) ||
+        !CardGiveBack::loadForOrder(orderId, giveBacks)) {
+        message = u"The payments of this order could not be read";
+        return false;
+    }
+    // The refund of a card given back belongs to that card alone.
+    std::vector<Refund> others;
+    for (const Refund& r : refunds)
+        if (std::none_of(giveBacks.begin(), giveBacks.end(),
+                         [&r](const CardGiveBack& g) { return g.RefundID == r.getUid(); }))
+            others.push_back(r);
+    state.kept = keptOfPayments(state.payments, others);
+    state.unanswered.assign(state.payments.size(), false);
+    for (const CardGiveBack& g : giveBacks) {
+        if (g.Status == CardGiveBack::statusFailed) continue;
+        for (size_t i = 0; i < state.payments.size(); ++i) {
+            if (state.payments[i].getUid() != g.OrderPaymentID) continue;
+            if (g.Status == CardGiveBack::statusGivingBack) state.unanswered[i] = true;
+            else state.kept[i] = std::max<int64_t>(state.kept[i] - qelRecordValues::cents(g.PaymentAmount), 0);
+        }
+    }
+    return true;
+}
+
+qelString money(int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); }
+
+// Gives back every card the order still holds at its gateway, the parts of
+// a charge first (a gateway may refuse those), then the whole ones; stops
+// at the first that does not go back.
+bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, VoidOutcome& outcome) {
+    std::vector<size_t> order;
+    for (int whole = 0; whole < 2; ++whole)
+        for (size_t i = 0; i < state.payments.size(); ++i) {
+            if (!goesBackAtGateway(state.payments[i]) || (state.kept[i] <= 0 && !state.unanswered[i])) continue;
+            const bool all = state.kept[i] >= qelRecordValues::cents(state.payments[i].PaymentAmount);
+            if (all == (whole == 1)) order.push_back(i);
+        }
+    for (size_t n = 0; n < order.size(); ++n) {
+        const OrderPayment& payment = state.payments[order[n]];
+        const int64_t amount = state.kept[order[n]];
+        CardGiveBack row;
+        qelString reason, written;
+        bool back = false;
+        if (state.unanswered[order[n]]) {
+            row.CardBrand = payment.CardBrand;
+            row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
+            reason = u"an earlier give-back of it has no answer; look it up in the gateway's records";
+        } else if (!CardGiveBack::begin(payment, static_cast<double>(amount) / 100.0, state.header.customerId, row,
+                                        written)) {
+            reason = u"it could not be recorded (" + written + u"), so it was not sent";
+        } else {
+            const int answer = giveBack(payment, row.PaymentAmount, reason);
+            back = answer == cardGivenBack;
+            if (back && !row.given(written))
+                getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " + money(amount) +
+                                           u", transaction " + row.GatewayTransactionID +
+                                           u" was given back, but that could not be recorded: " + written);
+            // Without an answer the row stays "GivingBack": listed, never sent again.
+            if (answer == cardRefused && !row.refused(reason, written))
+                getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
+                                           money(amount) + u" could not be recorded: " + written);
+        }
+        if (back) {
+            outcome.cardsBack.push_back(row.cardText() + u": " + money(amount) + u" given back");
+            continue;
+        }
+        outcome.cardsNotBack.push_back(row.cardText() + u": not given back, " + reason);
+        for (size_t rest = n + 1; rest < order.size(); ++rest) {
+            const OrderPayment& left = state.payments[order[rest]];
+            outcome.cardsNotBack.push_back(
+                (left.CardBrand.isEmpty() ? qelString(u"Card") : left.CardBrand) + u" ending " +
+                CardNumber::lastFour(left.PaymentReferenceNo) + u": not given back");
+        }
+        return false;
+    }
+    return true;
+}
+
+// The other tenders' refunds and the void, in one short transaction.
+bool refundOthersAndVoid(const qelString& orderId, const qelString& employeeId, VoidOutcome& outcome,
+                         qelString& message) {
+    RecordTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    // The header's lock first: no other till changes the order meanwhile.
+    VoidState state;
+    if (!OrderSave::lockHeader(orderId, state.header, message) || !readState(orderId, state, message))
+        return false;
+    std::vector<VoidOutcome::HandBack> handBack;
+    for (size_t i = 0; i < state.payments.size(); ++i) {
+        if (state.kept[i] <= 0) continue;
+        if (goesBackAtGateway(state.payments[i])) {
+            message = u"The payments of this sale changed while it was voided; void it again";
+            return false;
+        }
+        Refund refund;
+        refund.CustomerID = state.header.customerId;
+        refund.EmployeeID = employeeId;
+        refund.OrderID = orderId;
+        refund.PaymentType = state.payments[i].PaymentType;
+        refund.RefundAmount = static_cast<double>(state.kept[i]) / 100.0;
+        refund.Note = u"Order Voided";
+        if (!refund.save(message)) return false;
+        const qelString name = state.payments[i].PaymentMethodName.isEmpty() ? state.payments[i].PaymentType
+                                                                             : state.payments[i].PaymentMethodName;
+        handBack.push_back(VoidOutcome::HandBack{name, refund.RefundAmount});
+    }
+    if (!OrderHeader::voidOrder(orderId, message)) {
+        if (message.isEmpty()) message = u"The sale could not be voided";
+        return false;
+    }
+    if (!transaction.commit(message)) return false;
+    outcome.handBack = handBack;
+    return true;
+}
+
+}  // namespace
+
+qelString VoidOutcome::text() const {
+    qelString text;
+    for (const HandBack& h : handBack)
+        text = text + u"Give back " + qelString::fromDouble(h.amount, 2) + u" in " + qelString(h.tender).makeLower() + u"\n";
+    for (const qelString& line : cardsBack) text = text + line + u"\n";
+    for (const qelString& line : cardsNotBack) text = text + line + u"\n";
+    return text;
+}
+
 bool voidOrderRefundingPayments(const qelString& orderKey, const qelString& employeeId,
-                                const PaymentGiveBack& giveBack, qelString& message) {
+                                const PaymentGiveBack& giveBack, VoidOutcome& outcome, qelString& message) {
     message = qelString();
+    outcome = VoidOutcome();
     OrderHeader order;
     if (!order.loadByUid(orderKey) && !order.loadByNativeId(orderKey)) {
         message = qelString(u"Unable to retrieve sale number ") + orderKey;
         return false;
     }
-    RecordTransaction transaction;
-    if (!transaction.begun(message)) return false;
-    // The header's lock first: no other till changes the order meanwhile.
-    OrderSave::StoredHeader stored;
-    if (!OrderSave::lockHeader(order.getUid(), stored, message)) return false;
-    std::vector<OrderPayment> payments;
-    std::vector<Refund> refunds;
-    if (!OrderPayment::loadAllForOrder(order.getUid(), payments) ||
-        !Refund::loadList(refunds, {SalesRecordIo::equals(u"OrderID", order.getUid())})) {
-        message = u"The payments of this order could not be read";
+    VoidState state;
+    state.header.customerId = order.CustomerID;
+    if (!readState(order.getUid(), state, message)) return false;
+    if (!giveBackCards(state, giveBack, outcome)) {
+        message = u"The sale was not voided: not every card could be given back";
         return false;
     }
-    const std::vector<int64_t> kept = keptOfPayments(payments, refunds);
-    std::vector<OrderPayment> givenBack;
-    for (size_t i = 0; i < payments.size(); ++i) {
-        if (kept[i] <= 0) continue;
-        Refund refund;
-        refund.CustomerID = stored.customerId;
-        refund.EmployeeID = employeeId;
-        refund.OrderID = order.getUid();
-        refund.PaymentType = payments[i].PaymentType;
-        refund.RefundAmount = static_cast<double>(kept[i]) / 100.0;
-        refund.Note = u"Order Voided";
-        if (!refund.save(message)) return false;
-        givenBack.push_back(payments[i]);
-        givenBack.back().PaymentAmount = refund.RefundAmount;
-    }
-    if (!OrderHeader::voidOrder(order.getUid(), message)) {
-        if (message.isEmpty()) message = u"The sale could not be voided";
-        return false;
-    }
-    for (const OrderPayment& payment : givenBack)
-        if (!giveBack(payment, message)) return false;
-    return transaction.commit(message);
+    outcome.voided = refundOthersAndVoid(order.getUid(), employeeId, outcome, message);
+    return outcome.voided;
 }

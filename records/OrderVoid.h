@@ -1,6 +1,10 @@
 #pragma once
 // Voiding an order that was paid: what it kept of each payment is refunded
-// by that payment's own tender, and the order is voided, in one transaction.
+// by that payment's own tender, and the order is voided. A card's money goes
+// back at its gateway first, each give-back recorded in committed rows of
+// its own before and after the call (CardGiveBack); no transaction stays
+// open over a call. Then the other refunds and the void are written in one
+// short transaction.
 
 #include <functional>
 #include <vector>
@@ -14,15 +18,34 @@
 // whole at its gateway), then off the cards.
 std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, const std::vector<Refund>& refunds);
 
-// Gives one payment's money back outside the database (a card at its
-// gateway); payment.PaymentAmount is the amount refunded. False, with the
-// reason in message, when it could not.
-using PaymentGiveBack = std::function<bool(const OrderPayment& payment, qelString& message)>;
+// What the gateway answered to a give-back.
+enum GiveBackAnswer { cardGivenBack, cardRefused, cardUnanswered };
+// Gives amount of one card payment's money back at its gateway (all of it,
+// or the part the sale kept); the reason in message when it did not.
+using PaymentGiveBack = std::function<int(const OrderPayment& payment, double amount, qelString& message)>;
+
+// What a void handed back, and what it could not.
+struct VoidOutcome {
+    struct HandBack {
+        qelString tender;
+        double amount = 0.0;
+    };
+    // Money the cashier hands back: the tenders that do not go back
+    // through a gateway.
+    std::vector<HandBack> handBack;
+    // Cards given back at their gateway ("Visa ending 1111: 40.00").
+    std::vector<qelString> cardsBack;
+    // Cards that were not, each with its reason.
+    std::vector<qelString> cardsNotBack;
+    bool voided = false;
+    // The lines to tell the cashier.
+    qelString text() const;
+};
 
 // Refunds, for the employee, every payment of the order by its own tender
-// with what it kept, voids the order and commits. giveBack runs for each
-// payment refunded, after every row is written and before the commit: a
-// failure of any step leaves the order, its payments and its refunds as
-// they were.
+// with what it kept, and voids the order. The cards go back first, through
+// giveBack; the first card that does not stops the void, and the order then
+// stays as it is with the refunds of the cards already given back (a second
+// void gives back only what is still kept).
 bool voidOrderRefundingPayments(const qelString& orderKey, const qelString& employeeId,
-                                const PaymentGiveBack& giveBack, qelString& message);
+                                const PaymentGiveBack& giveBack, VoidOutcome& outcome, qelString& message);

@@ -2,6 +2,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelCipher.h"
 #include "foundation/qelDateTime.h"
 #include "records/CardNumber.h"
 #include "records/KeyedLookupHash.h"
@@ -50,7 +51,7 @@ qelString PaymentAuthorization::hashOf(const PaymentEntry& entry) {
 }
 
 bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelString& customerId,
-                                         qelString& message) {
+                                         qelString& message, const qelString& status) {
     qelString hash = hashOf(entry);
     if (hash.isEmpty()) return true;
     RecordTransaction transaction;
@@ -69,7 +70,7 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
     // Kept already (the payment screen keeps it when the gateway approves):
     // nothing to write, and nothing to roll back in a save around this one.
     if (known) return transaction.commit(message);
-    PaymentAuthorization row = describing(entry, statusPending);
+    PaymentAuthorization row = describing(entry, status);
     row.CustomerID = customerId;
     row.TransactionHash = hash;
     return row.write(message) && transaction.commit(message);
@@ -141,9 +142,25 @@ bool PaymentAuthorization::loadUnsettled(std::vector<PaymentAuthorization>& list
         std::vector<PaymentAuthorization> some;
         if (!loadList(some, {SalesRecordIo::equals(u"Status", qelString(status))}, qelString(u"NativeID"), 1))
             return false;
-        list.insert(list.end(), some.begin(), some.end());
+        for (const PaymentAuthorization& a : some)
+            if (a.Status != statusPending || !heldByStoredPayment(a)) list.push_back(a);
     }
     return true;
+}
+
+bool PaymentAuthorization::heldByStoredPayment(const PaymentAuthorization& a) {
+    if (a.GatewayTransactionID.isEmpty()) return false;
+    qelString stored = a.GatewayTransactionID;
+    encryptText(stored);
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + q(u"qeluid") + u" FROM " + q(u"OrderPayment") + u" WHERE " +
+                                   q(u"GatewayTransactionID") + u" = ? AND " + q(u"GatewayID") + u" = ?",
+                               {qelSqlValue(stored), qelSqlValue(a.GatewayID)}))
+        return false;
+    const bool held = cursor.FetchNext();
+    cursor.Close();
+    return held;
 }
 
 bool PaymentAuthorization::setStatus(const qelString& key, const qelString& status, qelString& message) {

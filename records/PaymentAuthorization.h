@@ -35,10 +35,11 @@ public:
     PaymentAuthorization() { clear(); }
     static const qelRecordTable<PaymentAuthorization>& table();
 
-    // Writes and commits a "Pending" row for a payment that carries a
-    // gateway transaction, unless one exists for it already. Nothing for
-    // other payments.
-    static bool recordPending(const PaymentEntry& entry, const qelString& customerId, qelString& message);
+    // Writes and commits a "Pending" row (or one of the status given) for a
+    // payment that carries a gateway transaction, unless one exists for it
+    // already. Nothing for other payments.
+    static bool recordPending(const PaymentEntry& entry, const qelString& customerId, qelString& message,
+                              const qelString& status = qelString(statusPending));
     // Inside the order's transaction: the authorisation belongs to that
     // order's payment row.
     static bool markRecorded(const PaymentEntry& entry, const qelString& orderId, const qelString& paymentId,
@@ -53,8 +54,8 @@ public:
     static bool isPending(const PaymentEntry& entry);
     // The authorisations of this location still pending, oldest first.
     static bool loadPending(std::vector<PaymentAuthorization>& list);
-    // Those that no saved order holds: pending, unknown and not voided, oldest
-    // first in that order of states.
+    // Those that no saved order or stored payment holds: pending, unknown
+    // and not voided, oldest first in that order of states.
     static bool loadUnsettled(std::vector<PaymentAuthorization>& list);
     // After the gateway captured ("Captured") or voided ("Voided") it.
     static bool setStatus(const qelString& key, const qelString& status, qelString& message);
@@ -65,6 +66,9 @@ public:
     static constexpr const char16_t* statusVoidFailed = u"VoidFailed";
 
 private:
+    // A stored payment holds its transaction (one stored before such
+    // payments marked their charge recorded).
+    static bool heldByStoredPayment(const PaymentAuthorization& a);
     static qelString hashOf(const PaymentEntry& entry);
     // A new row of the entry's card and amount, by the current user now.
     static PaymentAuthorization describing(const PaymentEntry& entry, const qelString& status);

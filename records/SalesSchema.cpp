@@ -1,5 +1,6 @@
 #include "records/SalesSchema.h"
 
+#include "records/CardGiveBack.h"
 #include "records/CashierShift.h"
 #include "records/Expense.h"
 #include "records/GiftCertificate.h"
@@ -23,12 +24,12 @@ std::vector<const qelTableSchema*> SalesSchema::tables() {
             &Layaway::schema(),         &OrderFullfilment::schema(), &Expense::schema(),
             &TaxPayment::schema(),      &OrderPayment::schema(),     &Refund::schema(),
             &GiftCertificate::schema(), &CashierShift::schema(),     &PaymentAuthorization::schema(),
-            &ReturnRecord::schema()};
+            &ReturnRecord::schema(),    &CardGiveBack::schema()};
 }
 
 bool SalesSchema::build(IDatabase* db, qelString& report) {
     return SalesRecordIo::createSchemas<OrderHeader, QuoteHeader, Layaway, OrderFullfilment, Expense, TaxPayment,
                                         OrderPayment, Refund, GiftCertificate, CashierShift, PaymentAuthorization,
-                                        ReturnRecord>(
+                                        ReturnRecord, CardGiveBack>(
         db, report);
 }

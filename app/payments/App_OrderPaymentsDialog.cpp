@@ -238,8 +238,9 @@ void App_OrderPaymentsDialog::clearTender(int64_t row) {
         return;
     PaymentEntry& tender = tenders[static_cast<size_t>(row)];
     if (holdsCardTransaction(tender)) {
-        // The card's money goes back before the tender leaves the sale.
-        if (!cardGivenBack(tender)) return;
+        // A card charged here goes back before its tender leaves; a stored
+        // one when the sale's change is saved.
+        if (chargedHere[static_cast<size_t>(row)] && !cardGivenBack(tender)) return;
         tender = PaymentEntry();
         chargedHere[static_cast<size_t>(row)] = 0;
         grid.setCellValue(row, referenceColumn, qelString());

@@ -4,7 +4,8 @@
 // remaining, and the payment dialog for a row on a double click. Each row
 // carries its whole tender, a card's gateway answer included; a card that
 // was charged keeps its row, and a further card tender gets a row of its
-// own. Clearing a charged card first gives its money back at the gateway.
+// own. Clearing a card charged here first gives its money back at the
+// gateway; a stored card goes back when the sale's change is saved.
 
 #include <vector>
 

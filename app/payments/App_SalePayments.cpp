@@ -42,12 +42,12 @@ void App_SalePayments::salePaidInFull(qelComponent*) {
         openCashDrawerWith(settings, qelString(), u"Sale paid");
 }
 
-bool App_SalePayments::giveBackPayment(qelComponent* parent, const PaymentEntry& payment, qelString& message) {
-    if (!payment.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard())) return true;
+int App_SalePayments::giveBackPayment(qelComponent*, const PaymentEntry& payment, double amount,
+                                      qelString& message) {
     // A card taken without the gateway has nothing there to give back.
-    if (giveBackCard(parent, payment) != PaymentGatewayBase::reversalFailed) return true;
-    message = u"The card payment could not be given back at the gateway";
-    return false;
+    if (!payment.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) || !holdsCardTransaction(payment))
+        return cardGivenBack;
+    return giveBackCardAmount(payment, amount, message);
 }
 
 void App_SalePayments::saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {

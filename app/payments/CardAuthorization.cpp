@@ -1,10 +1,15 @@
 #include "app/payments/CardAuthorization.h"
 
+#include <random>
+
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
+#include "records/OrderVoid.h"
 #include "records/PaymentAuthorization.h"
+#include "records/qelRecordValues.h"
 #include "ui/core/qelComponent.h"
 
 namespace {
@@ -26,20 +31,64 @@ void showReason(qelComponent* owner, qelPaymentGatewayHelper& gateway) {
     if (!reason.isEmpty()) owner->showErrorMessage(reason, u"Payment Processing Error");
 }
 
+// The card, the amount and the gateway's transaction, for the log.
+qelString describeCharge(const PaymentEntry& entry) {
+    return CardNumber::brandOf(entry.PaymentReferenceNo) + u" ending " + CardNumber::lastFour(entry.PaymentReferenceNo) +
+           u", " + qelString::fromDouble(entry.PaymentAmount, 2) +
+           (entry.GatewayTransactionID.isEmpty() ? qelString() : u", transaction " + entry.GatewayTransactionID);
+}
+
 // What became of a card charge is kept even when the screen is not: a
-// failure to write it is logged.
-void keepRecord(bool written, const qelString& what, const qelString& message) {
-    if (!written) getApplication().appendLog(u"Card gateway: " + what + u" could not be recorded: " + message);
+// failure to write it is logged with the charge.
+void keepRecord(bool written, const qelString& what, const PaymentEntry& entry, const qelString& message) {
+    if (!written)
+        getApplication().appendLog(u"Card gateway: " + what + u" (" + describeCharge(entry) +
+                                   u") could not be recorded: " + message);
+}
+
+// The approved charges of this run whose record could not be written yet,
+// with the state to write: the payment screen's own list, so that a busy
+// database never loses one.
+struct WaitingCharge {
+    PaymentEntry entry;
+    qelString status;
+};
+std::vector<WaitingCharge>& waitingCharges() {
+    static std::vector<WaitingCharge> list;
+    return list;
+}
+
+WaitingCharge* waitingFor(const PaymentEntry& entry) {
+    for (WaitingCharge& w : waitingCharges())
+        if (w.entry.GatewayID == entry.GatewayID && w.entry.GatewayTransactionID == entry.GatewayTransactionID)
+            return &w;
+    return nullptr;
 }
 
 }  // namespace
 
+void writeWaitingChargeRecords() {
+    std::vector<WaitingCharge>& list = waitingCharges();
+    for (auto it = list.begin(); it != list.end();) {
+        qelString message;
+        // Still busy: the rest waits for the next try.
+        if (!PaymentAuthorization::recordPending(it->entry, qelString(), message, it->status)) return;
+        getApplication().appendLog(u"Card gateway: the charge " + describeCharge(it->entry) + u" is recorded now");
+        it = list.erase(it);
+    }
+}
+
 qelString newInvoiceNumber() {
-    static unsigned counter = 0;
     qelString stamp;
     getNowStamp(stamp);
-    // The date and time to the second and a counter: at most 20 characters.
-    return stamp.left(14) + qelString::fromInt(static_cast<int>(++counter % 1000000));
+    // The date and time to the second and six random digits (20 characters,
+    // the gateway's most): two tills charging in the same second never
+    // share one, so neither is refused as the other's duplicate.
+    std::random_device random;
+    std::uniform_int_distribution<int> digits(0, 999999);
+    qelString part = qelString::fromInt(digits(random));
+    while (part.length() < 6) part = u"0" + part;
+    return stamp.left(14) + part;
 }
 
 bool holdsCardTransaction(const PaymentEntry& entry) { return !entry.GatewayTransactionID.isEmpty(); }
@@ -58,8 +107,10 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
         if (gateway.isOutcomeUnknown()) {
             entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
             gateway.getGatewayName(entry.GatewayID);
-            keepRecord(PaymentAuthorization::recordUnknown(entry, invoiceNumber, message), u"a charge without answer",
-                       message);
+            PaymentEntry lost = entry;
+            lost.PaymentAmount = amount;
+            keepRecord(PaymentAuthorization::recordUnknown(lost, invoiceNumber, message),
+                       u"a charge without answer, invoice " + invoiceNumber, lost, message);
             clearGatewayAnswer(entry);
         }
         return false;
@@ -74,28 +125,103 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     gateway.getResponseCode(entry.GatewayStatusCode);
     gateway.getResponseText(entry.GatewayErrorText);
     entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
-    keepRecord(PaymentAuthorization::recordPending(entry, qelString(), message), u"an approved charge", message);
+    PaymentEntry charged = entry;
+    charged.PaymentAmount = amount;
+    if (!PaymentAuthorization::recordPending(charged, qelString(), message)) {
+        // Kept here, written as soon as the database answers.
+        waitingCharges().push_back(WaitingCharge{charged, PaymentAuthorization::statusPending});
+        keepRecord(false, u"an approved charge", charged, message + u"; it is kept and written later");
+    } else {
+        writeWaitingChargeRecords();
+    }
     return true;
 }
 
-int giveBackCard(qelComponent* owner, const PaymentEntry& entry) {
-    qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
+namespace {
+
+// The whole charge back: a void, or a credit once it is settled.
+int reverseWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry) {
     const int outcome = gateway.runByTypeName(entry.GatewayAuthorizationCode, entry.GatewayTransactionID,
                                               entry.GatewayAuthorizationType,
                                               qelString::fromDouble(entry.PaymentAmount, 2),
                                               CardNumber::lastFour(entry.PaymentReferenceNo));
-    if (outcome == PaymentGatewayBase::reversalFailed && gateway.hasGateway()) showReason(owner, gateway);
     if (outcome != PaymentGatewayBase::nothingToReverse) {
         qelString message;
-        keepRecord(PaymentAuthorization::markVoided(entry, outcome == PaymentGatewayBase::reversed, message),
-                   u"the void of a charge", message);
+        const bool voided = outcome == PaymentGatewayBase::reversed;
+        if (WaitingCharge* waiting = waitingFor(entry))
+            waiting->status = voided ? PaymentAuthorization::statusVoided : PaymentAuthorization::statusVoidFailed;
+        keepRecord(PaymentAuthorization::markVoided(entry, voided, message), u"the void of a charge", entry, message);
     }
     return outcome;
 }
 
+qelString reasonOf(qelPaymentGatewayHelper& gateway, const char16_t* otherwise) {
+    qelString reason;
+    gateway.getResponseText(reason);
+    return reason.isEmpty() ? qelString(otherwise) : u"the gateway answered: " + reason;
+}
+
+}  // namespace
+
+int giveBackCard(qelComponent* owner, const PaymentEntry& entry) {
+    qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
+    const int outcome = reverseWhole(gateway, entry);
+    if (outcome == PaymentGatewayBase::reversalFailed && gateway.hasGateway()) showReason(owner, gateway);
+    return outcome;
+}
+
+int giveBackCardAmount(const PaymentEntry& entry, double amount, qelString& reason) {
+    qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
+    if (!gateway.hasGateway()) {
+        reason = u"no card gateway is set up on this till";
+        return cardRefused;
+    }
+    if (qelRecordValues::cents(amount) >= qelRecordValues::cents(entry.PaymentAmount)) {
+        const int outcome = reverseWhole(gateway, entry);
+        if (outcome == PaymentGatewayBase::reversed) return cardGivenBack;
+        if (gateway.isOutcomeUnknown()) {
+            reason = u"the gateway did not answer; look it up in the gateway's records";
+            return cardUnanswered;
+        }
+        reason = outcome == PaymentGatewayBase::nothingToReverse
+                     ? qelString(u"its transaction is of a kind the gateway does not give back")
+                     : reasonOf(gateway, u"the gateway did not give it back");
+        return cardRefused;
+    }
+    // Only a part of the charge was kept: that part goes back, never more.
+    if (gateway.credit(qelString::fromDouble(amount, 2), entry.GatewayTransactionID,
+                       CardNumber::lastFour(entry.PaymentReferenceNo)))
+        return cardGivenBack;
+    if (gateway.isOutcomeUnknown()) {
+        reason = u"the gateway did not answer; look it up in the gateway's records";
+        return cardUnanswered;
+    }
+    reason = u"the gateway gives back part of a charge only once the charge is settled (" +
+             reasonOf(gateway, u"it refused") + u"); void the sale again once it is settled";
+    return cardRefused;
+}
+
 void giveBackUnsavedCharges(qelComponent* owner, const std::vector<PaymentEntry>& payments) {
+    // A charge whose record is still waiting was never saved in an order.
     for (const PaymentEntry& entry : payments)
-        if (holdsCardTransaction(entry) && PaymentAuthorization::isPending(entry)) giveBackCard(owner, entry);
+        if (holdsCardTransaction(entry) && (waitingFor(entry) || PaymentAuthorization::isPending(entry)))
+            giveBackCard(owner, entry);
+    writeWaitingChargeRecords();
+}
+
+qelString unsettledGiveBacksText() {
+    std::vector<CardGiveBack> rows;
+    if (!CardGiveBack::loadUnsettled(rows)) return qelString();
+    qelString text;
+    for (const CardGiveBack& g : rows) {
+        const qelString state = g.Status == CardGiveBack::statusGivingBack
+                                    ? qelString(u"sent without an answer")
+                                    : qelString(u"given back, the sale not voided");
+        text = text + g.cardText() + u", " + qelString::fromDouble(g.PaymentAmount, 2) + u" of " +
+               qelString::fromDouble(g.ChargedAmount, 2) + u", " + g.GivenDateTime + u", " + state +
+               (g.GatewayTransactionID.isEmpty() ? qelString() : u", transaction " + g.GatewayTransactionID) + u"\n";
+    }
+    return text;
 }
 
 qelString unsettledChargesText() {

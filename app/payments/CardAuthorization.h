@@ -23,13 +23,26 @@ qelString newInvoiceNumber();
 // the reason was shown over owner, or nothingToReverse when the entry's
 // transaction type is not one the gateway gives back.
 int giveBackCard(qelComponent* owner, const PaymentEntry& entry);
+// Gives amount of the entry's card charge back at the gateway, showing
+// nothing: the whole charge as giveBackCard does, a part of it as a credit
+// of that amount (which a gateway grants only once the charge is settled).
+// A GiveBackAnswer; reason says why it did not go back.
+int giveBackCardAmount(const PaymentEntry& entry, double amount, qelString& reason);
+// Writes the records of approved charges that the database could not take
+// when they were made (each with what became of it since); those still
+// refused stay kept for the next try.
+void writeWaitingChargeRecords();
 // Whether the entry carries a card transaction of the gateway.
 bool holdsCardTransaction(const PaymentEntry& entry);
 // A sale is discarded: every card it charged that no saved order holds is
-// given back (giveBackCard). A refused void keeps its authorisation listed,
-// with its state, for the manager.
+// given back (giveBackCard), also one whose record could not be written
+// yet. A refused void keeps its authorisation listed, with its state, for
+// the manager.
 void giveBackUnsavedCharges(qelComponent* owner, const std::vector<PaymentEntry>& payments);
 // The card charges that no saved sale holds (pending, of unknown outcome,
 // or whose void was refused), as lines for the manager; empty when there
 // are none.
 qelString unsettledChargesText();
+// The cards given back by voids that did not end in a voided sale, and the
+// give-backs of unknown outcome, as lines for the manager; empty when none.
+qelString unsettledGiveBacksText();

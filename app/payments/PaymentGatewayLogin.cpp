@@ -10,12 +10,22 @@ void PaymentGatewayLogin::userLoggedIn() {
     if (listed) return;
     listed = true;
     const qelString charges = unsettledChargesText();
-    if (charges.isEmpty()) return;
-    getApplication().appendLog(u"Card charges that no saved sale holds:\n" + charges);
-    getApplication().showError(u"These card charges belong to no saved sale. Look each one up in the gateway's "
-                               u"records, then void it there or take it into a sale:\n" +
-                                   charges,
-                               u"Card charges to look up");
+    if (!charges.isEmpty()) {
+        getApplication().appendLog(u"Card charges that no saved sale holds:\n" + charges);
+        getApplication().showError(u"These card charges belong to no saved sale. Look each one up in the gateway's "
+                                   u"records, then void it there or take it into a sale:\n" +
+                                       charges,
+                                   u"Card charges to look up");
+    }
+    // Money gone back from sales that still stand: the void is finished by
+    // voiding the sale again, which sends nothing twice.
+    const qelString giveBacks = unsettledGiveBacksText();
+    if (giveBacks.isEmpty()) return;
+    getApplication().appendLog(u"Card give-backs of sales not voided:\n" + giveBacks);
+    getApplication().showError(u"These cards were given money back by voids that did not finish. Look each one up "
+                               u"in the gateway's records, then void its sale again:\n" +
+                                   giveBacks,
+                               u"Card give-backs to look up");
 }
 
 bool configureApplicationGateway() {

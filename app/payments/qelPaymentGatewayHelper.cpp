@@ -57,6 +57,12 @@ int qelPaymentGatewayHelper::runByTypeName(const qelString& text, const qelStrin
     return g ? g->runByTypeName(text, transactionId, typeName, amount, cardNumber) : PaymentGatewayBase::reversalFailed;
 }
 
+bool qelPaymentGatewayHelper::credit(const qelString& amount, const qelString& transactionId,
+                                     const qelString& cardNumber) {
+    PaymentGatewayBase* g = require();
+    return g && g->credit(amount, transactionId, cardNumber);
+}
+
 bool qelPaymentGatewayHelper::authorizeOnly(qelString& authorizationCode, qelString& transactionId,
                                             const qelString& amount, const qelString& cardNumber,
                                             const qelString& expirationDate, const qelString& zipCode,

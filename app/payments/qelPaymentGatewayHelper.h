@@ -23,6 +23,8 @@ public:
     // PaymentGatewayBase::runByTypeName; reversalFailed without a gateway.
     int runByTypeName(const qelString& text, const qelString& transactionId, const qelString& typeName,
                       const qelString& amount = qelString(), const qelString& cardNumber = qelString());
+    // PaymentGatewayBase::credit: part of a settled charge back to its card.
+    bool credit(const qelString& amount, const qelString& transactionId, const qelString& cardNumber);
     bool authorizeOnly(qelString& authorizationCode, qelString& transactionId, const qelString& amount,
                        const qelString& cardNumber, const qelString& expirationDate, const qelString& zipCode,
                        const qelString& text1, const qelString& firstName, const qelString& lastName,

@@ -30,6 +30,8 @@
 #include "ui/widgets/qelLabel.h"
 #include "ui/widgets/qelTextField.h"
 
+struct VoidOutcome;
+
 class App_SaleDialog : public qelDialog, public qelDataChangeHandler, public qelMouseHandler {
 public:
     // The command ids of the action buttons (each button's key).
@@ -110,7 +112,7 @@ public:
     // 1 to go on, 0 to stay.
     int confirmSaveChanges();
     bool voidOrder(const qelString& orderKey);
-    bool voidPaidOrder(const qelString& orderKey, qelString& message);
+    bool voidPaidOrder(const qelString& orderKey, VoidOutcome& outcome, qelString& message);
     // The receipt of a stored order, from the database alone.
     static void printReceipt(qelComponent* parent, const qelString& orderKey);
 

@@ -310,9 +310,14 @@ bool App_SaleDialog::voidOrder(const qelString& orderKey) {
                     u"Confirm Void", yesNo) != yes)
         return false;
     qelString message;
-    const bool voided = paidOrder ? voidPaidOrder(orderKey, message) : OrderHeader::voidOrder(orderKey, message);
+    VoidOutcome outcome;
+    const bool voided = paidOrder ? voidPaidOrder(orderKey, outcome, message)
+                                  : OrderHeader::voidOrder(orderKey, message);
     if (!voided) {
-        showErrorMessage(message.isEmpty() ? qelString(u"The sale could not be voided") : message,
+        // The cards already given back are said as well as those that were not.
+        const qelString said = outcome.text();
+        showErrorMessage((message.isEmpty() ? qelString(u"The sale could not be voided") : message) +
+                             (said.isEmpty() ? qelString() : u"\n" + said),
                          u"Cannot void this sale");
         return false;
     }
@@ -320,19 +325,23 @@ bool App_SaleDialog::voidOrder(const qelString& orderKey) {
     modified = 0;
     clearOrder();
     refreshControlStates();
+    // What to hand back, by which tender, once the void is stored.
+    const qelString said = outcome.text();
+    if (!said.isEmpty()) showInfoMessage(u"The sale was voided.\n" + said, u"Sale voided");
     return true;
 }
 
-// Each payment refunded by its own tender, a card's at its gateway, and the
-// order voided: all of it or nothing.
-bool App_SaleDialog::voidPaidOrder(const qelString& orderKey, qelString& message) {
+// Each payment refunded by its own tender, a card's at its gateway first,
+// then the order voided.
+bool App_SaleDialog::voidPaidOrder(const qelString& orderKey, VoidOutcome& outcome, qelString& message) {
     SalePayments* screens = getSalePayments();
-    return voidOrderRefundingPayments(orderKey, getApplication().getUserId(),
-                                      [this, screens](const OrderPayment& payment, qelString& reason) {
-                                          return screens ? screens->giveBackPayment(this, payment, reason)
-                                                         : SalePayments::giveBackWithoutScreens(payment, reason);
-                                      },
-                                      message);
+    return voidOrderRefundingPayments(
+        orderKey, getApplication().getUserId(),
+        [this, screens](const OrderPayment& payment, double amount, qelString& reason) -> int {
+            return screens ? screens->giveBackPayment(this, payment, amount, reason)
+                           : SalePayments::giveBackWithoutScreens(payment, reason);
+        },
+        outcome, message);
 }
 
 // --- the receipt of a stored order ---

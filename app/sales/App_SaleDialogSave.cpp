@@ -4,6 +4,7 @@
 
 #include "app/sales/App_SaleDialog.h"
 
+#include "app/sales/ReleasedCards.h"
 #include "app/sales/SalePayments.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/App_Software.h"
@@ -210,7 +211,15 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     bool stored = true;
     for (const OrderPayment& p : toStore)
         if (stored && p.getUid().isEmpty()) stored = PaymentAuthorization::recordPending(p, customerId, message);
-    if (stored && SaleStore::store(order, toStore, settle, change, message)) return true;
+    // Stored cards cleared from the sale go back as the change is saved.
+    ReleasedCards released(order.payments, toStore, customerId);
+    if (stored && released.giveBack(this, message)) {
+        if (SaleStore::store(order, toStore, settle, change, message)) {
+            released.saved();
+            return true;
+        }
+        released.notSaved();
+    }
     showErrorMessage(message.isEmpty() ? qelString(u"The sale could not be saved") : message, saveErrorTitle);
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "records/OrderVoid.h"
 #include "records/PaymentEntry.h"
 
 class qelComponent;
@@ -39,19 +40,21 @@ public:
     // store set it up so. Nothing by default.
     virtual void salePaidInFull(qelComponent* parent) { (void)parent; }
 
-    // Gives a payment's money back outside the database as its order is
-    // voided: a card at its gateway. True when it was given back or its
-    // tender needs nothing outside (the cash, the check); false with the
-    // reason in message. Without the payment screens a card's transaction
-    // cannot be given back.
-    virtual bool giveBackPayment(qelComponent* parent, const PaymentEntry& payment, qelString& message) {
+    // Gives amount of a card payment's money back at its gateway as its
+    // order is voided: the whole charge, or the part the sale kept. True
+    // when it went back; false with the reason in message. Without the
+    // payment screens a card's transaction cannot be given back.
+    // The answer is one of GiveBackAnswer.
+    virtual int giveBackPayment(qelComponent* parent, const PaymentEntry& payment, double amount,
+                                qelString& message) {
         (void)parent;
+        (void)amount;
         return giveBackWithoutScreens(payment, message);
     }
-    static bool giveBackWithoutScreens(const PaymentEntry& payment, qelString& message) {
-        if (payment.GatewayTransactionID.isEmpty()) return true;
-        message = u"The card payment cannot be given back on this till";
-        return false;
+    static int giveBackWithoutScreens(const PaymentEntry& payment, qelString& message) {
+        if (payment.GatewayTransactionID.isEmpty()) return cardGivenBack;
+        message = u"the card payment cannot be given back on this till";
+        return cardRefused;
     }
 
     // The sale on the screen is discarded: the cards charged for it that no

@@ -41,7 +41,13 @@ std::string decodePart(const std::string& text) {
     return out;
 }
 
-bool run(const std::vector<std::string>& arguments) {
+
+const char* const refusedLogin =
+    "3|2|13|The merchant login ID or password is invalid or the account is inactive.||P|0|";
+
+}  // namespace
+
+bool runQuietly(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -56,11 +62,6 @@ bool run(const std::vector<std::string>& arguments) {
     int status = 0;
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-const char* const refusedLogin =
-    "3|2|13|The merchant login ID or password is invalid or the account is inactive.||P|0|";
-
-}  // namespace
 
 std::map<std::string, std::string> decodeForm(const std::string& text) {
     std::map<std::string, std::string> pairs;
@@ -83,7 +84,7 @@ bool makeTestCertificate(const std::string& folder, const std::string& name, std
                          std::string& key) {
     certificate = folder + "/" + name + "-cert.pem";
     key = folder + "/" + name + "-key.pem";
-    return run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+    return runQuietly({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                 "-keyout", key, "-out", certificate, "-days", "2", "-subj", "/CN=localhost", "-addext",
                 "subjectAltName=DNS:localhost,IP:127.0.0.1", "-batch"});
 }
@@ -143,6 +144,24 @@ int GatewayTestServer::charges() {
     return int(transactions.size());
 }
 
+GatewayTestServer::Money GatewayTestServer::money(const std::string& transactionId) {
+    std::lock_guard<std::mutex> guard(lock);
+    Money m;
+    auto known = transactions.find(transactionId);
+    if (known == transactions.end()) return m;
+    m.charged = std::strtod(known->second.amount.c_str(), nullptr);
+    m.voided = known->second.voided;
+    m.credited = known->second.credited;
+    m.settled = known->second.settled;
+    return m;
+}
+
+void GatewayTestServer::settleAll() {
+    std::lock_guard<std::mutex> guard(lock);
+    for (auto& t : transactions)
+        if (!t.second.voided) t.second.settled = true;
+}
+
 void GatewayTestServer::clearRequests() {
     std::lock_guard<std::mutex> guard(lock);
     seen.clear();
@@ -186,8 +205,14 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         if (amount == heldAmount)
             return "4|1|252|Your order has been received. Thank you for your business!|H0LD01|P|" + newId + "|";
         transactions[newId] =
-            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice};
+            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice, 0.0};
         return approve("A1B2C3", newId);
+    }
+    if ((type == "VOID" || type == "CREDIT") && (beforeGiveBack || giveBackMilliseconds > 0)) {
+        guard.unlock();
+        if (beforeGiveBack) beforeGiveBack();
+        std::this_thread::sleep_for(std::chrono::milliseconds(giveBackMilliseconds));
+        guard.lock();
     }
     auto known = transactions.find(id);
     if (type == "VOID") {
@@ -197,11 +222,16 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         return approve("", id);
     }
     if (type == "CREDIT") {
-        const bool matches = known != transactions.end() && known->second.settled && card.size() >= 4 &&
+        // Never more back than the charge still holds.
+        const double asked = std::strtod(amount.c_str(), nullptr);
+        const bool matches = known != transactions.end() && known->second.settled && !known->second.voided &&
+                             card.size() >= 4 &&
                              known->second.card.substr(known->second.card.size() - 4) == card.substr(card.size() - 4) &&
-                             std::strtod(amount.c_str(), nullptr) <= std::strtod(known->second.amount.c_str(), nullptr);
+                             asked > 0 &&
+                             asked <= std::strtod(known->second.amount.c_str(), nullptr) - known->second.credited + 0.005;
         if (!matches)
             return "3|1|54|The referenced transaction does not meet the criteria for issuing a credit.||P|0|";
+        known->second.credited += asked;
         return approve("", std::to_string(nextId++));
     }
     return "3|1|3|This type of transaction is not known.||P|0|";

@@ -7,6 +7,7 @@
 // charge repeated (card, amount and invoice number) within the duplicate
 // window sent.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,6 +55,26 @@ public:
     // How long the slow card keeps its answer back.
     int slowMilliseconds = 1500;
 
+    // The money of one transaction as the gateway holds it.
+    struct Money {
+        double charged = 0.0;
+        bool voided = false;
+        double credited = 0.0;
+        bool settled = false;
+        // What stays on the card.
+        double kept() const { return voided ? 0.0 : charged - credited; }
+    };
+    // The transaction's money; all zero for one the server does not know.
+    Money money(const std::string& transactionId);
+    // The day's batch: every charge is settled (a void is refused from
+    // then on, a credit accepted).
+    void settleAll();
+    // Runs on the server's thread before a void or a credit is answered,
+    // outside its lock (for another till's work meanwhile); then the answer
+    // is held back giveBackMilliseconds.
+    std::function<void()> beforeGiveBack;
+    int giveBackMilliseconds = 0;
+
 private:
     struct Transaction {
         std::string card;
@@ -61,6 +82,7 @@ private:
         bool settled = false;
         bool voided = false;
         std::string invoice;
+        double credited = 0.0;
     };
     std::string answer(const GatewayRequest& request, int& status, bool& close);
     std::string approve(const std::string& authorization, const std::string& id);
@@ -79,6 +101,10 @@ private:
 // the openssl program into folder; false when that failed.
 bool makeTestCertificate(const std::string& folder, const std::string& name, std::string& certificate,
                          std::string& key);
+
+// Runs the program (found on PATH) with the arguments, its output thrown
+// away; true when it ran and exited 0.
+bool runQuietly(const std::vector<std::string>& arguments);
 
 // The pairs of a form-encoded text, decoded.
 std::map<std::string, std::string> decodeForm(const std::string& text);

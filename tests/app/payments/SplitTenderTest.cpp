@@ -6,6 +6,7 @@
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_SalePayments.h"
 #include "tests/app/payments/PaymentsTestSupport.h"
+#include "tests/app/payments/SplitTenderTestSupport.h"
 
 using namespace paymentstest;
 
@@ -17,41 +18,6 @@ PaymentEntry tender(const char* type, double amount, const char* reference = "")
     e.PaymentAmount = amount;
     e.PaymentReferenceNo = q(reference);
     return e;
-}
-
-std::string cellOf(App_OrderPaymentsDialog& d, int64_t row, const char* column) {
-    qelString text;
-    d.grid.getCellValue(row, q(column), text);
-    return ascii(text);
-}
-
-int64_t rowOfType(App_OrderPaymentsDialog& d, const char* type) {
-    for (int64_t row = 0; row < d.grid.getRowCount(); ++row)
-        if (cellOf(d, row, "paymentmethodtype") == type) return row;
-    return -1;
-}
-
-// Where a row's amount cell is drawn, after a paint.
-void pointAt(App_OrderPaymentsDialog& d, int64_t row, int& x, int& y) {
-    d.repaint();
-    const qelRect header = d.grid.getHeaderRect();
-    const GridColumn& amount = d.grid.getColumn(d.grid.findColumn(q("paymentamount")));
-    x = amount.drawnX + amount.drawnWidth / 2;
-    y = header.y + header.height + static_cast<int>(row) * 48 + 24;
-}
-
-void doubleClickRow(App_OrderPaymentsDialog& d, int64_t row) {
-    int x = 0, y = 0;
-    pointAt(d, row, x, y);
-    clickIn(d, x, y);
-    sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
-    sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-}
-
-void selectRow(App_OrderPaymentsDialog& d, int64_t row) {
-    int x = 0, y = 0;
-    pointAt(d, row, x, y);
-    clickIn(d, x, y);
 }
 
 class SplitTenderTest : public PaymentsTest {

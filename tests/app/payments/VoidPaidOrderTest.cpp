@@ -1,6 +1,7 @@
 // Voiding a settled, paid sale on the sale screen: one question, each
 // payment refunded by its own tender (the card at the gateway stand-in) and
-// the order voided together; a refusal at the gateway changes nothing.
+// the order voided, then what to hand back is said; a refusal at the
+// gateway changes nothing.
 
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/CardAuthorization.h"
@@ -109,8 +110,9 @@ TEST_F(VoidPaidOrderTest, EachPaymentIsRefundedByItsTenderAndTheOrderVoidedAfter
 
     voidOnScreen(key);
 
-    ASSERT_EQ(boxes.size(), 1u) << "only the question is shown";
+    ASSERT_EQ(boxes.size(), 2u) << "the question, then what to hand back";
     EXPECT_EQ(boxes[0].text, u"Are you sure you want to void this sale and refund its payments?");
+    EXPECT_EQ(boxes[1].text, u"The sale was voided.\nGive back 14.79 in cash\nVisa ending 1111: 50.00 given back\n");
     EXPECT_EQ(state(key),
               "Voided payments Cash 20.00, CreditCard 50.00 refunds Cash 5.21, Cash 14.79, CreditCard 50.00 "
               "balance 0.00 stock 10");
@@ -131,9 +133,11 @@ TEST_F(VoidPaidOrderTest, ACardTheGatewayDoesNotGiveBackLeavesTheOrderAndItsPaym
 
     voidOnScreen(key);
 
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"Are you sure you want to void this sale and refund its payments?");
-    EXPECT_EQ(boxes[2].text, u"The card payment could not be given back at the gateway");
+    EXPECT_EQ(boxes[1].text,
+              u"The sale was not voided: not every card could be given back\nVisa ending 1111: not given back, the "
+              u"gateway answered: The referenced transaction does not meet the criteria for issuing a credit.\n");
     EXPECT_EQ(state(key), before);
     EXPECT_EQ(gateway().production.requests().size(), 2u) << "a void, then a credit, both refused";
 }

@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "foundation/qelApplication.h"
+#include "ui/core/win32/Win32FileTempFolder.h"
 
 namespace {
 
@@ -135,29 +136,6 @@ qelOpenDialogFunction& openDialog() {
     return dialog;
 }
 
-// The private temporary folder of this run, removed with its content at exit.
-class PrivateTempFolder {
-public:
-    PrivateTempFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = (base != nullptr && base[0] == '/') ? base : "/tmp";
-        pattern += "/qopos-XXXXXX";
-        std::vector<char> name(pattern.begin(), pattern.end());
-        name.push_back('\0');
-        if (::mkdtemp(name.data()) != nullptr) path = name.data();
-    }
-    ~PrivateTempFolder() {
-        if (path.empty()) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    PrivateTempFolder(const PrivateTempFolder&) = delete;
-    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
-    const std::string& get() const { return path; }
-
-private:
-    std::string path;
-};
 
 }  // namespace
 
@@ -390,7 +368,7 @@ qelString Win32File::getDriveRoot(const qelString& path) {
 qelString Win32File::getSystemDrive() { return getProgramFilesFolder(); }
 
 qelString Win32File::getTempFolder() {
-    static PrivateTempFolder folder;
+    static Win32FileTempFolder folder;
     if (folder.get().empty()) return qelString();
     return utf8ToString(folder.get() + "/");
 }

@@ -1,0 +1,131 @@
+#include "records/CardGiveBack.h"
+
+#include "db/ReadOnlyCursor.h"
+#include "foundation/qelApplication.h"
+#include "foundation/qelDateTime.h"
+#include "records/CardNumber.h"
+#include "records/RecordTransaction.h"
+#include "records/Refund.h"
+#include "records/SalesRecordIo.h"
+
+namespace {
+
+qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+bool orderIsVoided(const qelString& orderId) {
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + q(u"OrderStatus") + u" FROM " + q(u"OrderHeader") +
+                                   u" WHERE " + q(u"qeluid") + u" = ?",
+                               {qelSqlValue(orderId)}))
+        return false;
+    qelString status;
+    if (cursor.FetchNext()) status = cursor.GetFieldValueAt(0);
+    cursor.Close();
+    return status.equalsNoCaseCStr(u"Voided");
+}
+
+}  // namespace
+
+const qelRecordTable<CardGiveBack>& CardGiveBack::table() {
+    static const qelRecordTable<CardGiveBack> t = [] {
+        using G = CardGiveBack;
+        qelRecordTable<G> d(u"CardGiveBack");
+        d.text(u"OrderID", &G::OrderID, 40)
+            .text(u"OrderPaymentID", &G::OrderPaymentID, 40)
+            .text(u"CustomerID", &G::CustomerID, 40)
+            .text(u"EmployeeID", &G::EmployeeID, 40)
+            .text(u"GatewayID", &G::GatewayID, 40)
+            .text(u"GatewayTransactionID", &G::GatewayTransactionID, 100, u"", qelColumnSpec::Protected)
+            .text(u"CardBrand", &G::CardBrand, 20)
+            .text(u"CardLastFour", &G::CardLastFour, 4)
+            .amount(u"ChargedAmount", &G::ChargedAmount)
+            .amount(u"PaymentAmount", &G::PaymentAmount)
+            .text(u"GivenDateTime", &G::GivenDateTime, 20)
+            .text(u"Status", &G::Status, 16)
+            .text(u"Reason", &G::Reason, 150)
+            .text(u"RefundID", &G::RefundID, 40)
+            .index(u"OrderID")
+            .index(u"Status");
+        return d;
+    }();
+    return t;
+}
+
+bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelString& customerId,
+                         CardGiveBack& row, qelString& message) {
+    row = CardGiveBack();
+    row.OrderID = payment.OrderID;
+    row.OrderPaymentID = payment.getUid();
+    row.CustomerID = customerId;
+    row.EmployeeID = getApplication().getUserId();
+    row.GatewayID = payment.GatewayID;
+    row.GatewayTransactionID = payment.GatewayTransactionID;
+    row.CardBrand = payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
+    row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
+    row.ChargedAmount = payment.PaymentAmount;
+    row.PaymentAmount = amount;
+    getNowStamp(row.GivenDateTime);
+    row.Status = statusGivingBack;
+    RecordTransaction transaction;
+    return transaction.begun(message) && row.write(message) && transaction.commit(message);
+}
+
+bool CardGiveBack::given(qelString& message) {
+    CardGiveBack row(*this);
+    RecordTransaction transaction;
+    if (!transaction.begun(message)) return false;
+    Refund refund;
+    refund.CustomerID = CustomerID;
+    refund.EmployeeID = EmployeeID;
+    refund.OrderID = OrderID;
+    refund.PaymentType = u"CreditCard";
+    refund.RefundAmount = PaymentAmount;
+    refund.Note = u"Order Voided";
+    if (!refund.saveChange(message)) return false;
+    row.RefundID = refund.getUid();
+    row.Status = statusGivenBack;
+    if (!row.write(message) || !transaction.commit(message)) return false;
+    *this = row;
+    return true;
+}
+
+bool CardGiveBack::refused(const qelString& reason, qelString& message) {
+    CardGiveBack row(*this);
+    row.Status = statusFailed;
+    row.Reason = reason.left(150);
+    return row.writeAs(*this, message);
+}
+
+bool CardGiveBack::released(qelString& message) {
+    CardGiveBack row(*this);
+    row.Status = statusReleased;
+    return row.writeAs(*this, message);
+}
+
+bool CardGiveBack::writeAs(CardGiveBack& original, qelString& message) {
+    RecordTransaction transaction;
+    if (!transaction.begun(message) || !write(message) || !transaction.commit(message)) return false;
+    original = *this;
+    return true;
+}
+
+bool CardGiveBack::loadForOrder(const qelString& orderId, std::vector<CardGiveBack>& list) {
+    return loadList(list, {SalesRecordIo::equals(u"OrderID", orderId)}, qelString(u"NativeID"), 1);
+}
+
+bool CardGiveBack::loadUnsettled(std::vector<CardGiveBack>& list) {
+    list.clear();
+    for (const char16_t* status : {statusGivingBack, statusGivenBack}) {
+        std::vector<CardGiveBack> some;
+        if (!loadList(some, {SalesRecordIo::equals(u"Status", qelString(status))}, qelString(u"NativeID"), 1))
+            return false;
+        for (const CardGiveBack& g : some)
+            if (g.Status == statusGivingBack || !orderIsVoided(g.OrderID)) list.push_back(g);
+    }
+    return true;
+}
+
+qelString CardGiveBack::cardText() const {
+    return (CardBrand.isEmpty() ? qelString(u"Card") : CardBrand) + u" ending " + CardLastFour;
+}

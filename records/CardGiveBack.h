@@ -1,0 +1,65 @@
+#pragma once
+// Money a void gives back to a card at its gateway. The row is written and
+// committed before the call ("GivingBack") and again after it ("GivenBack",
+// together with the card's refund, or "GiveBackFailed"), so that the
+// database says what the gateway did whatever becomes of the void. A row
+// left "GivingBack" is a call whose outcome is not known; one "GivenBack"
+// of an order that is not voided is money gone back from a sale still
+// standing: both are listed for the manager at the next start.
+
+#include <vector>
+
+#include "records/OrderPayment.h"
+#include "records/qelRecord.h"
+
+class CardGiveBack : public qelRecord<CardGiveBack> {
+public:
+    qelString OrderID;
+    qelString OrderPaymentID;
+    qelString CustomerID;
+    qelString EmployeeID;
+    qelString GatewayID;
+    qelString GatewayTransactionID;
+    qelString CardBrand;
+    qelString CardLastFour;
+    // What the card was charged, and what goes back of it.
+    double ChargedAmount = 0.0;
+    double PaymentAmount = 0.0;
+    qelString GivenDateTime;
+    qelString Status;
+    qelString Reason;
+    qelString RefundID;
+
+    CardGiveBack() { clear(); }
+    static const qelRecordTable<CardGiveBack>& table();
+
+    // Writes and commits the row of a give-back about to be asked of the
+    // gateway: amount of the order's card payment.
+    static bool begin(const OrderPayment& payment, double amount, const qelString& customerId,
+                      CardGiveBack& row, qelString& message);
+    // The gateway gave it back: the card's refund to the order's customer
+    // and the row's new state, committed together.
+    bool given(qelString& message);
+    // The gateway refused it, for the reason given: committed.
+    bool refused(const qelString& reason, qelString& message);
+    // Given back with its payment gone from the order in a saved change:
+    // nothing more to refund.
+    bool released(qelString& message);
+    // The order's give-backs.
+    static bool loadForOrder(const qelString& orderId, std::vector<CardGiveBack>& list);
+    // Give-backs of unknown outcome, and those of orders that were not
+    // voided after all, oldest first.
+    static bool loadUnsettled(std::vector<CardGiveBack>& list);
+    // "Visa ending 1111".
+    qelString cardText() const;
+
+private:
+    // Commits this row, which becomes original's state.
+    bool writeAs(CardGiveBack& original, qelString& message);
+
+public:
+    static constexpr const char16_t* statusGivingBack = u"GivingBack";
+    static constexpr const char16_t* statusGivenBack = u"GivenBack";
+    static constexpr const char16_t* statusFailed = u"GiveBackFailed";
+    static constexpr const char16_t* statusReleased = u"Released";
+};

@@ -1,0 +1,344 @@
+// Card money given back at the gateway stand-in, which keeps each
+// transaction's money. A void of a paid sale: the card gets back what the
+// sale kept and never more, other tills write while the gateway answers
+// late, and a card given back stays recorded, and said, when the void
+// cannot finish. A stored card cleared from a wholesale sale's payments
+// goes back when the change is saved, and the order says so when the save
+// fails.
+
+#include <atomic>
+
+#include "app/payments/App_SalePayments.h"
+#include "app/payments/CardAuthorization.h"
+#include "foundation/App_Software.h"
+#include "records/CardGiveBack.h"
+#include "records/OrderHeader.h"
+#include "records/PaymentMethod.h"
+#include "records/Refund.h"
+#include "records/SaveFaults.h"
+#include "tests/app/payments/GatewayTestSupport.h"
+#include "tests/app/payments/SplitTenderTestSupport.h"
+#include "tests/app/sales/SaleScreenTestSupport.h"
+
+namespace {
+
+using namespace saletest;
+using paymentstest::GatewayServers;
+using Money = paymentstest::GatewayTestServer::Money;
+
+constexpr int yesButton = 0;
+
+// Another till's write to the same database file, from a process of its
+// own: true when it was stored within half a second.
+bool otherTillWrites(const std::string& databaseFile) {
+    return paymentstest::runQuietly({"sqlite3", "-cmd", ".timeout 500", databaseFile,
+                                     "UPDATE Product SET CurrentInventory = CurrentInventory + 1 WHERE Sku = 'HM-01'"});
+}
+
+class CardGiveBackTest : public SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(gateway().ready) << "the gateway stand-in did not start";
+        paymentstest::writeGatewaySettings(folders.file("QoRental.ini"), paymentstest::hostOf(gateway().production),
+                                           paymentstest::hostOf(gateway().test));
+        paymentstest::useTestAccount(qelPaymentGatewayHelper::ofApplication());
+        installSalePayments(&screens);
+        customer = addCustomer(u"Dana", u"Doe");
+        gateway().production.clearRequests();
+    }
+    void TearDown() override {
+        gateway().production.beforeGiveBack = nullptr;
+        gateway().production.giveBackMilliseconds = 0;
+        getApplication().setPaymentGatewayHelper(nullptr);
+        SaleScreenTest::TearDown();
+    }
+    static GatewayServers& gateway() { return GatewayServers::get(); }
+    std::string databaseFile() { return database.scratch.folder.file("test.db"); }
+
+    // A card charged at the gateway for amount, as the payment screen
+    // leaves it; transactionId replaces the gateway's own when given.
+    PaymentEntry chargedCard(double amount, const char* transactionId = nullptr) {
+        PaymentEntry card;
+        card.PaymentType = u"CreditCard";
+        card.PaymentReferenceNo = q(paymentstest::approvedCard);
+        card.CardExpirationDate = u"1230";
+        run([&] { EXPECT_TRUE(chargeCard(&host, card, amount)); });
+        card.PaymentAmount = amount;
+        if (transactionId) card.GatewayTransactionID = q(transactionId);
+        return card;
+    }
+    // A settled sale of one item at price with the tax rate, paid with the
+    // tenders; what they pay beyond the total is handed back as cash change.
+    qelString storeSettledSale(double price, double taxRate, const std::vector<PaymentEntry>& tenders,
+                               double change, bool settled = true, const char16_t* sku = u"HM-01") {
+        Product item = addProduct(sku, u"Hammer", price);
+        OrderHeader order;
+        order.CustomerID = customer;
+        order.OrderType = u"Pickup";
+        EXPECT_GE(order.addLine(item.getUid(), item.Sku, qelString(), generalCategory, item.Name, 1, price,
+                                qelString(), taxRate, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE",
+                                qelString()),
+                  0);
+        qelString message;
+        EXPECT_TRUE(order.save(tenders, true, message)) << ascii(message);
+        if (settled) {
+            EXPECT_TRUE(OrderHeader::setStatus(order.getUid(), u"Settled", message)) << ascii(message);
+        }
+        if (change > 0) {
+            Refund given;
+            given.CustomerID = customer;
+            given.OrderID = order.getUid();
+            given.PaymentType = u"Cash";
+            given.RefundAmount = change;
+            given.Note = u"Change Amount";
+            EXPECT_TRUE(given.save(message)) << ascii(message);
+        }
+        return order.getUid();
+    }
+    // Opens the stored sale and presses Void, answering Yes and then every
+    // box with its first button; whenBoxOpen, when given, runs while the
+    // box that says the sale was voided is open.
+    void voidOnScreen(const qelString& key, std::function<void()> whenBoxOpen = nullptr) {
+        App_SaleDialog screen{qelString()};
+        run([&] {
+            answer<App_SaleDialog>([&](App_SaleDialog& d) {
+                if (!whenBoxOpen) {
+                    answerBoxesInTurn({yesButton, 0, 0});
+                } else {
+                    answerBox(yesButton);
+                    answerWhen<qelMessageBox>([](qelMessageBox& box) { return box.getTitle() == u"Sale voided"; },
+                                              [whenBoxOpen](qelMessageBox& box) {
+                                                  whenBoxOpen();
+                                                  clickOn(box, box.getButton(0));
+                                              });
+                }
+                press(d, App_SaleDialog::VoidCommand);
+                if (isOpen(d)) d.closeWithResult(0);
+            });
+            screen.showOrder(&host, key);
+        });
+    }
+    // The order's status, its refunds by tender and the customer's balance.
+    std::string state(const qelString& key) {
+        const qelSqlParams k{qelSqlValue(key)};
+        return scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", k) + " refunds " +
+               scalar("SELECT GROUP_CONCAT(PaymentType || ' ' || printf('%.2f', RefundAmount), ', ') FROM "
+                      "(SELECT * FROM Refund WHERE OrderID = ? ORDER BY PaymentType, RefundAmount)",
+                      k) +
+               " balance " +
+               scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)});
+    }
+    static std::string money(const Money& m) {
+        char text[96];
+        std::snprintf(text, sizeof text, "charged %.2f%s credited %.2f kept %.2f", m.charged,
+                      m.voided ? " voided" : "", m.credited, m.kept());
+        return text;
+    }
+    std::vector<std::string> sentTypes() {
+        std::vector<std::string> types;
+        for (auto r : gateway().production.requests()) types.push_back(r.pairs["x_type"] + " " + r.pairs["x_amount"]);
+        return types;
+    }
+
+    App_SalePayments screens;
+    qelString customer;
+};
+
+// A card charged more than the sale, the rest handed back as cash change,
+// then settled in the day's batch: the void credits what the sale kept.
+TEST_F(CardGiveBackTest, TheCardGetsBackWhatTheSaleKeptAndNoMore) {
+    struct Case {
+        double charge, price, taxRate, change;
+        const char16_t* sku;
+        const char* voided;
+        const char* sent;
+        const char* gatewayAfter;
+        const char16_t* said;
+    };
+    const Case cases[] = {
+        {20.00, 10.00, 8, 9.20, u"HM-10", "Voided refunds Cash 9.20, CreditCard 10.80 balance 0.00", "CREDIT 10.80",
+         "charged 20.00 credited 10.80 kept 9.20", u"Visa ending 1111: 10.80 given back\n"},
+        {50.00, 40.00, 0, 10.00, u"HM-40", "Voided refunds Cash 10.00, CreditCard 40.00 balance 0.00",
+         "CREDIT 40.00", "charged 50.00 credited 40.00 kept 10.00", u"Visa ending 1111: 40.00 given back\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        const PaymentEntry card = chargedCard(c.charge);
+        const std::string transaction = ascii(card.GatewayTransactionID);
+        const qelString key = storeSettledSale(c.price, c.taxRate, {card}, c.change, true, c.sku);
+        gateway().production.settleAll();
+        gateway().production.clearRequests();
+        boxes.clear();
+
+        voidOnScreen(key);
+
+        EXPECT_EQ(state(key), c.voided);
+        EXPECT_EQ(sentTypes(), std::vector<std::string>{c.sent});
+        EXPECT_EQ(money(gateway().production.money(transaction)), c.gatewayAfter);
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].text, std::u16string(u"The sale was voided.\n") + c.said);
+        // The next case's customer starts even.
+        customer = addCustomer(u"Dana", c.sku);
+    }
+}
+
+TEST_F(CardGiveBackTest, PartOfAChargeNotYetSettledIsRefusedWithAClearMessageAndNothingChanges) {
+    const PaymentEntry card = chargedCard(20.00);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 9.20);
+    const std::string before = state(key);
+    gateway().production.clearRequests();
+
+    voidOnScreen(key);
+
+    EXPECT_EQ(state(key), before);
+    EXPECT_EQ(before, "Settled refunds Cash 9.20 balance 0.00");
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 20.00 credited 0.00 kept 20.00")
+        << "no void of the whole charge";
+    EXPECT_EQ(sentTypes(), std::vector<std::string>{"CREDIT 10.80"});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].text.find(u"Visa ending 1111: not given back, the gateway gives back part of a charge only "
+                                 u"once the charge is settled"),
+              std::u16string::npos)
+        << ascii(qelString(boxes[1].text));
+    EXPECT_EQ(scalar("SELECT Status || ' ' || printf('%.2f', PaymentAmount) FROM CardGiveBack"),
+              "GiveBackFailed 10.80");
+}
+
+TEST_F(CardGiveBackTest, OtherTillsWriteWhileTheGatewayAnswersLateAndWhileTheCashierReadsTheBox) {
+    const PaymentEntry card = chargedCard(10.80);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 0);
+    std::atomic<int> duringCall{-1};
+    int duringBox = -1;
+    // The gateway takes 1.5 s to answer; the till waits up to 5 s for it.
+    paymentstest::writeGatewaySettings(folders.file("QoRental.ini"), paymentstest::hostOf(gateway().production),
+                                       paymentstest::hostOf(gateway().test), "5");
+    gateway().production.giveBackMilliseconds = 1500;
+    const std::string file = databaseFile();
+    gateway().production.beforeGiveBack = [&duringCall, file] { duringCall = otherTillWrites(file) ? 1 : 0; };
+
+    voidOnScreen(key, [&duringBox, file] { duringBox = otherTillWrites(file) ? 1 : 0; });
+
+    EXPECT_EQ(duringCall.load(), 1) << "another till could not write while the gateway answered";
+    EXPECT_EQ(duringBox, 1) << "another till could not write while the box was open";
+    EXPECT_EQ(state(key), "Voided refunds CreditCard 10.80 balance 0.00");
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 voided credited 0.00 kept 0.00");
+    EXPECT_EQ(scalar("SELECT CAST(CurrentInventory AS INTEGER) FROM Product WHERE Sku = 'HM-01'"), "12")
+        << "10, one sold and given back by the void, two from the other till";
+}
+
+TEST_F(CardGiveBackTest, ACardGivenBackStaysRecordedAndSaidWhenTheNextIsRefused) {
+    const PaymentEntry first = chargedCard(5.00);
+    const std::string firstTransaction = ascii(first.GatewayTransactionID);
+    const PaymentEntry second = chargedCard(5.80, "9999999999");
+    const qelString key = storeSettledSale(10.00, 8, {first, second}, 0);
+    gateway().production.clearRequests();
+
+    voidOnScreen(key);
+
+    EXPECT_EQ(state(key), "Settled refunds CreditCard 5.00 balance 5.00") << "the order says 5.00 went back";
+    EXPECT_EQ(money(gateway().production.money(firstTransaction)), "charged 5.00 voided credited 0.00 kept 0.00");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, u"Cannot void this sale");
+    EXPECT_NE(boxes[1].text.find(u"Visa ending 1111: 5.00 given back\nVisa ending 1111: not given back, the gateway "
+                                 u"answered: "),
+              std::u16string::npos)
+        << ascii(qelString(boxes[1].text));
+    const std::string listed = ascii(unsettledGiveBacksText());
+    EXPECT_NE(listed.find("Visa ending 1111, 5.00 of 5.00, "), std::string::npos) << listed;
+    EXPECT_NE(listed.find("given back, the sale not voided, transaction " + firstTransaction), std::string::npos)
+        << listed;
+
+    // Voided again: the first card is not sent a second time.
+    gateway().production.clearRequests();
+    boxes.clear();
+    voidOnScreen(key);
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"VOID ", "CREDIT 5.80"}));
+    EXPECT_EQ(state(key), "Settled refunds CreditCard 5.00 balance 5.00");
+}
+
+// The wholesale edition, whose Pay/Save opens the payments of a stored sale.
+class StoredCardTenderTest : public CardGiveBackTest {
+protected:
+    void SetUp() override {
+        CardGiveBackTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        App_Software::getInstance().setEdition(u"QoWholesale");
+        PaymentMethod method;
+        method.Name = u"Credit Card";
+        method.PaymentType = u"CreditCard";
+        qelString message;
+        ASSERT_TRUE(method.save(message)) << ascii(message);
+    }
+    void TearDown() override {
+        SaveFaults::disarm();
+        configureEdition();
+        CardGiveBackTest::TearDown();
+    }
+    // Opens the stored sale (paid in part: Pay/Save opens its payments),
+    // presses Pay/Save and clears its card in the payments, answering Yes; the gateway's requests until the payments
+    // are saved go to sentWhileOpen. beforeSave runs just before; the boxes
+    // after it are answered with the buttons given.
+    void clearTheCard(const qelString& key, std::function<void()> beforeSave, std::vector<int> afterwards) {
+        App_SaleDialog screen{qelString()};
+        run([&] {
+            answer<App_SaleDialog>([&](App_SaleDialog& d) {
+                answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& p) {
+                    paymentstest::selectRow(p, paymentstest::rowOfType(p, "CreditCard"));
+                    answerBox(0);
+                    clickOn(p, p.clearButton);
+                    sentWhileOpen = gateway().production.requests().size();
+                    if (beforeSave) beforeSave();
+                    answerBoxesInTurn(afterwards);
+                    clickOn(p, p.saveButton);
+                });
+                press(d, App_SaleDialog::PayCommand);
+                if (isOpen(d)) d.closeWithResult(0);
+            });
+            screen.showOrder(&host, key);
+        });
+    }
+    std::string payments(const qelString& key) {
+        return scalar("SELECT COUNT(*) || ' ' || printf('%.2f', IFNULL(SUM(PaymentAmount), 0)) FROM OrderPayment "
+                      "WHERE OrderID = ?",
+                      {qelSqlValue(key)});
+    }
+    size_t sentWhileOpen = 99;
+};
+
+TEST_F(StoredCardTenderTest, AClearedStoredCardGoesBackOnlyWhenTheChangeIsSaved) {
+    const PaymentEntry card = chargedCard(5.00);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 0, false);
+    gateway().production.clearRequests();
+
+    clearTheCard(key, nullptr, {});
+
+    EXPECT_EQ(sentWhileOpen, 0u) << "given back before anything was saved";
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 5.00 voided credited 0.00 kept 0.00");
+    EXPECT_EQ(payments(key), "0 0.00");
+    EXPECT_EQ(state(key), "New refunds  balance 10.80");
+    EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack"), "Released");
+}
+
+// The change could not be saved after the card went back: the order keeps
+// its payment and says, with the card's refund, that the money went back.
+TEST_F(StoredCardTenderTest, AChangeThatFailsToSaveAfterTheCardWentBackLeavesTheCardsRefundOnTheOrder) {
+    const PaymentEntry card = chargedCard(5.00);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 0, false);
+    gateway().production.clearRequests();
+
+    // The save's error, then "Save changes?" answered No.
+    clearTheCard(key, [] { SaveFaults::failAt(1); }, {0, 1});
+
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 5.00 voided credited 0.00 kept 0.00");
+    EXPECT_EQ(payments(key), "1 5.00");
+    EXPECT_EQ(state(key), "New refunds CreditCard 5.00 balance 10.80");
+    EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack"), "GivenBack");
+}
+
+}  // namespace
