@@ -7,6 +7,8 @@
 
 void PaymentGatewayLogin::userLoggedIn() {
     configureApplicationGateway();
+    // Charges of this run the database could not take yet are written first.
+    writeWaitingChargeRecords();
     if (listed) return;
     listed = true;
     const qelString charges = unsettledChargesText();

@@ -239,13 +239,20 @@ salesCustomerOf() {
   fi
 }
 
-# A recalled order voided on the sale screen, which then closes.
+# A recalled order voided on the sale screen, which then closes; a paid one
+# says what to hand back first.
 salesVoidStored() {
-  local number="$1" step="$2"
+  local number="$1" step="$2" kind="$3"
   salesDashboardEditOrder "$number"
   shot "day-sales-$step-recalled"
   salesVoidButton
   salesKeyIn '^Confirm Void$' Return
+  if [ "$kind" = void-paid ]; then
+    waitFor '^Sale voided$'
+    shot "day-sales-$step-voided"
+    salesKeyIn '^Sale voided$' Return
+    waitFor '^Sale voided$' gone
+  fi
   salesWaitRead "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Voided \
     "step $step: order $number was not voided"
   salesExitButton
@@ -283,7 +290,7 @@ salesStep() {
   salesWaitRead "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" \
     "$status|$(salesCustomerOf "$customer")" "step $number: order $order is not $status for $customer"
   salesCheckLines "$number" "$order" "$lines"
-  case "$kind" in held-void | void-paid) salesVoidStored "$order" "$number" ;; esac
+  case "$kind" in held-void | void-paid) salesVoidStored "$order" "$number" "$kind" ;; esac
 }
 
 # The order's lines as stored, SKU and quantity, against the plan's.

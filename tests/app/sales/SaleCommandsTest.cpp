@@ -261,14 +261,15 @@ TEST_F(SaleCommandsTest, AVoidOfAPaidSaleAsksOnceAndRefundsWhatWasPaid) {
     run([&] {
         answer<App_SaleDialog>([&](App_SaleDialog& d) {
             EXPECT_EQ(str(d.getTitle()).rfind(u"Order Number: ", 0), 0u);
-            answerBox(yesButton);
+            answerBoxesInTurn({yesButton, 0});
             press(d, App_SaleDialog::VoidCommand);
             d.closeWithResult(0);
         });
         screen.showOrder(&host, key);
     });
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"Are you sure you want to void this sale and refund its payments?");
+    EXPECT_EQ(boxes[1].text, u"The sale was voided.\nGive back 50.00 in cash\n") << "what to hand back";
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}), "Voided");
     EXPECT_EQ(scalar("SELECT PaymentType || ' ' || printf('%.2f', RefundAmount) FROM Refund WHERE OrderID = ?",
                      {qelSqlValue(key)}),
