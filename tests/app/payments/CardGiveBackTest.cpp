@@ -7,6 +7,8 @@
 // fails.
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/CardAuthorization.h"
@@ -258,6 +260,39 @@ TEST_F(CardGiveBackTest, ACardGivenBackStaysRecordedAndSaidWhenTheNextIsRefused)
     voidOnScreen(key);
     EXPECT_EQ(sentTypes(), (std::vector<std::string>{"VOID ", "CREDIT 5.80"}));
     EXPECT_EQ(state(key), "Settled refunds CreditCard 5.00 balance 5.00");
+}
+
+// The gateway gave the card back but its answer never came: the give-back
+// stays recorded as sent, is listed for the manager, and is never sent again.
+TEST_F(CardGiveBackTest, AGiveBackWithoutAnAnswerIsListedAndNeverSentAgain) {
+    const PaymentEntry card = chargedCard(10.80);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 0);
+    // Longer than the till waits for an answer.
+    gateway().production.giveBackMilliseconds = 1500;
+    gateway().production.clearRequests();
+
+    voidOnScreen(key);
+
+    // The gateway carries the void out once its delay is over.
+    for (int i = 0; i < 50 && !gateway().production.money(transaction).voided; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 voided credited 0.00 kept 0.00");
+    EXPECT_EQ(state(key), "Settled refunds  balance 0.00");
+    EXPECT_EQ(scalar("SELECT Status || ' ' || printf('%.2f', PaymentAmount) FROM CardGiveBack"), "GivingBack 10.80");
+    const std::string listed = ascii(unsettledGiveBacksText());
+    EXPECT_NE(listed.find("Visa ending 1111, 10.80 of 10.80, "), std::string::npos) << listed;
+    EXPECT_NE(listed.find("sent without an answer, transaction " + transaction), std::string::npos) << listed;
+
+    gateway().production.giveBackMilliseconds = 0;
+    gateway().production.clearRequests();
+    boxes.clear();
+    voidOnScreen(key);
+    EXPECT_TRUE(gateway().production.requests().empty()) << "sent a second time";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].text.find(u"Visa ending 1111: not given back, an earlier give-back of it has no answer"),
+              std::u16string::npos)
+        << ascii(qelString(boxes[1].text));
 }
 
 // The wholesale edition, whose Pay/Save opens the payments of a stored sale.
