@@ -213,7 +213,7 @@ TEST_P(GiftCertificateScreenTest, ACertificateSoldOnAHeldOrderHasNothingToSpendU
     EXPECT_DOUBLE_EQ(balance, 40.0);
 }
 
-TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumber) {
+TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumberAndBothNameTheIssuer) {
     const std::string issued = folders.file("issued.pdf"), reprinted = folders.file("reprinted.pdf");
     auto printTo = [this](const std::string& path) {
         answer<qelPrintDialog>([path](qelPrintDialog& p) {
@@ -240,8 +240,10 @@ TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumb
     });
     const std::string first = printTests::pdfText(issued), again = printTests::pdfText(reprinted);
     EXPECT_NE(first.find("GC-8080-4321"), std::string::npos) << first;
-    EXPECT_NE(again.find("No.: 4321"), std::string::npos) << again;
+    EXPECT_NE(again.find("No.: \u20264321, reprint"), std::string::npos) << "a part, marked as one\n" << again;
     EXPECT_EQ(again.find("GC-8080"), std::string::npos) << "the stored certificate knows only its last four";
+    for (const std::string& text : {first, again})
+        EXPECT_NE(text.find("ISSUED BY: Administrator"), std::string::npos) << "the issuer by name\n" << text;
     EXPECT_NE(again.find("$35.00"), std::string::npos);
 }
 

@@ -3,6 +3,7 @@
 // quote's lines taxed as sold lines are; and a gift certificate sold on an
 // order, worth nothing until that order is settled.
 
+#include "app/sales/App_GiftCertificate.h"
 #include "foundation/qelDateTime.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
@@ -235,7 +236,7 @@ TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {
 TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderIsSettled) {
     qelString certificateKey;
     int issued = 0;
-    later.issue = [&](qelString& number) {
+    later.issue = [&](const qelString&, qelString& number) {
         number = qelString(u"GC-4417-229") + qelString::fromInt(issued++);
         GiftCertificate certificate;
         certificate.CertificateNumber = number;
@@ -300,6 +301,40 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
         customer);
     GiftCertificate gone;
     EXPECT_FALSE(gone.loadByUid(certificateKey)) << "No to \"Save changes?\" removes the unused certificate";
+}
+
+TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAWalkInSaleIsTheWalkInsAndItsLineCostsWhatItSellsFor) {
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    qelString buyer;
+    later.issue = [&](const qelString& customerId, qelString& number) {
+        buyer = customerId;
+        return issueGiftCertificate(&host, customerId, number);
+    };
+    App_SaleDialog screen{walkIn};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+        answer<App_GiftCertificate>([&](App_GiftCertificate& g) {
+            retype(g, g.numberField, u"GC7001");
+            retype(g, g.issuedToField, u"Robin Receiver");
+            retype(g, g.purchaseField, u"25.00");
+            answerBox(noButton);
+            clickOn(g, g.saveButton);
+        });
+        clickOn(d, d.sellGiftCertificateButton);
+        ASSERT_EQ(lineCount(d), 1) << "the certificate is on the sale";
+        tender.tenders = {25.00};
+        answerBox(noButton);
+        press(d, App_SaleDialog::PayCommand);
+        },
+        walkIn);
+    ASSERT_EQ(boxes.size(), 2u) << "the print questions only";
+    EXPECT_EQ(boxes[0].text, u"Would you like to print a copy of the certificate?");
+    EXPECT_EQ(ascii(buyer), ascii(walkIn)) << "the sale's customer buys it";
+    EXPECT_EQ(scalar("SELECT CustomerID FROM GiftCertificate"), ascii(walkIn));
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT ProductCost FROM OrderDetail")), 25.00) << "no profit on stored value";
 }
 
 }  // namespace
