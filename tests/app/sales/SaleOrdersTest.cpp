@@ -103,6 +103,8 @@ TEST_F(SaleOrdersTest, OneTotalFromTheTicketThroughThePaymentTheSaveAndTheReload
     EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), "36.84");
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
     EXPECT_EQ(scalar("SELECT VATAmountPerUnit FROM OrderDetail WHERE Sku = 'WTR'"), "0.5");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT OrderQuantity FROM OrderDetail WHERE Sku = 'LMP'")), 2.0)
+        << "the + button adds one whole unit";
 
     const std::string receipt = outputPath("receipt.pdf");
     App_SaleDialog reopened{qelString()};
@@ -335,6 +337,34 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAWalkInSaleIsTheWalkInsAndItsLineCo
     EXPECT_EQ(scalar("SELECT CustomerID FROM GiftCertificate"), ascii(walkIn));
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
     EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT ProductCost FROM OrderDetail")), 25.00) << "no profit on stored value";
+}
+
+// The customer's "Charge Customer Wholesale Prices" is kept with the
+// customer; the sale screen prices every line at the product's price all
+// the same.
+TEST_F(SaleOrdersTest, AWholesaleCustomerIsChargedTheProductsOwnPrice) {
+    Customer trade;
+    ASSERT_TRUE(trade.loadByUid(customer));
+    trade.ChargeWholesalePrices = 1;
+    qelString message;
+    ASSERT_TRUE(trade.save(message)) << ascii(message);
+    Product crate = addProduct(u"CRATE-1", u"Crate", 10.00);
+    crate.WholesalePrice = 6.00;
+    ASSERT_TRUE(crate.save(message)) << ascii(message);
+    ASSERT_TRUE(trade.loadByUid(customer));
+    EXPECT_EQ(trade.ChargeWholesalePrices, 1) << "the flag is kept";
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ASSERT_TRUE(d.addItemBySku(u"CRATE-1", qelString(), 1));
+            double price = 0;
+            d.cart.getLineUnitPrice(0, price);
+            EXPECT_DOUBLE_EQ(price, 10.00) << "not the wholesale price";
+            d.modified = 0;
+            d.closeWithResult(0);
+        },
+        customer);
 }
 
 }  // namespace
