@@ -4,6 +4,8 @@
 // deleted only while unspent; one sold on a held order has nothing to spend
 // until the order is settled.
 
+#include <filesystem>
+
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "foundation/qelDateTime.h"
@@ -239,6 +241,12 @@ TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumb
         clickOn(d, d.printButton);
     });
     const std::string first = printTests::pdfText(issued), again = printTests::pdfText(reprinted);
+    if (GetParam() == dbtest::Backend::SQLite) {
+        const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        printTests::runAndRead({"pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", reprinted,
+                                (shots / "gift-certificate-reprint").string()});
+    }
     EXPECT_NE(first.find("GC-8080-4321"), std::string::npos) << first;
     EXPECT_NE(again.find("No.: \u20264321, reprint"), std::string::npos) << "a part, marked as one\n" << again;
     EXPECT_EQ(again.find("GC-8080"), std::string::npos) << "the stored certificate knows only its last four";
