@@ -177,6 +177,20 @@ TEST_P(CellphoneTest, TheDashboardOpensTheSaleScreenForAPickupOrder) {
     EXPECT_EQ(screens.calls[0], u"NewOrder Pickup ");
     EXPECT_EQ(str(dashboard.nameValue.getText()), u"Pat Quill");
     EXPECT_EQ(dashboard.getSelectedCustomerId(), customer);
+
+    // The home dashboard clears its customer at a logout: the card follows.
+    struct Home : ICustomerDashboard {
+        CustomerChangeListener* listener = nullptr;
+        int getSelectedCustomer(qelString&, qelString&, int&) override { return 0; }
+        void setCustomerChangeListener(CustomerChangeListener* l) override { listener = l; }
+        void showAdministration() override {}
+    } home;
+    dashboard.setCustomerDashboard(&home);
+    ASSERT_EQ(home.listener, &dashboard);
+    home.listener->customerChanged(qelString(), qelString(), 0);
+    EXPECT_EQ(str(dashboard.nameValue.getText()), u"");
+    EXPECT_TRUE(dashboard.getSelectedCustomerId().isEmpty()) << "the next user starts without it";
+    dashboard.setCustomerDashboard(nullptr);
 }
 
 // The supplier set-up as the program's "New Supplier" opens it, saving one carrier.
