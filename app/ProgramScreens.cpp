@@ -269,7 +269,8 @@ public:
     bool chooseAddOns(qelComponent* parent, const qelString& addOnSet, std::vector<Choice>& chosen) override;
     bool chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) override;
     void showCustomerNotes(qelComponent* parent, const qelString& customerId) override;
-    bool issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) override;
+    bool issueGiftCertificate(qelComponent* parent, const qelString& customerId,
+                              qelString& certificateNumber) override;
 };
 
 bool ProgramSaleScreens::chooseAddOns(qelComponent* parent, const qelString& addOnSet, std::vector<Choice>& chosen) {
@@ -291,8 +292,9 @@ void ProgramSaleScreens::showCustomerNotes(qelComponent* parent, const qelString
     openCustomerNotes(parent, customerId);
 }
 
-bool ProgramSaleScreens::issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) {
-    return ::issueGiftCertificate(parent, certificateNumber);
+bool ProgramSaleScreens::issueGiftCertificate(qelComponent* parent, const qelString& customerId,
+                                              qelString& certificateNumber) {
+    return ::issueGiftCertificate(parent, customerId, certificateNumber);
 }
 
 }  // namespace

@@ -51,9 +51,21 @@ void App_Software::setRentalEdition() {
     optionEnabled = 1;
 }
 
+namespace {
+
+const char16_t* const kEditions[] = {retailName, wholesaleName, salonName,    restaurantName,
+                                     gasStationName, jewelryName, cellularName, rentalName};
+
+}  // namespace
+
+qelString App_Software::editionNames() {
+    qelString names;
+    for (const char16_t* known : kEditions) names += names.isEmpty() ? qelString(known) : qelString(u", ") + known;
+    return names;
+}
+
 bool App_Software::setEdition(const qelString& name) {
-    for (const char16_t* known : {cellularName, gasStationName, retailName, jewelryName, wholesaleName,
-                                  restaurantName, salonName, rentalName})
+    for (const char16_t* known : kEditions)
         if (name.equalsNoCaseCStr(known)) {
             editionName = known;
             optionEnabled = 1;

@@ -25,6 +25,8 @@ public:
     // The edition of that name ("QoRestaurant"...); false, with nothing
     // changed, for a name that is none.
     bool setEdition(const qelString& name);
+    // The names setEdition takes, as one text: "QoRetail, QoWholesale, ...".
+    static qelString editionNames();
     qelString getEditionName() const { return editionName; }
 
     bool isCellular() const;

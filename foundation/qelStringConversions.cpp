@@ -1,10 +1,12 @@
 // Numbers, character classes and UTF-8 for qelString.
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
 #include <locale.h>
+#include <system_error>
 #include <wctype.h>
 
 #include "foundation/qelString.h"
@@ -123,14 +125,32 @@ int decodeSequence(std::string_view in, size_t i, char32_t& cp) {
 
 }  // namespace
 
+// Rounds the amount as it is written to 15 significant digits, half away from
+// zero: 0.575 is held as 0.57499999..., yet it is the 0.575 a person typed or a
+// price times a rate gave, so it rounds to 0.58.
 double roundToDecimals(double x, int n) {
-    if (n < 1 || std::isnan(x)) return x;
+    if (n < 1 || !std::isfinite(x)) return x;
     if (x == 0.0) return 0.0;  // a negative zero too
-    const double scaled = x * powerOfTen(n);
-    // Beyond 2^52 a double holds no fraction at this scale: nothing to round.
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;
-    const double result = (x > 0 ? std::floor(scaled + 0.5) : std::ceil(scaled - 0.5)) / powerOfTen(n);
-    return result == 0.0 ? 0.0 : result;
+    constexpr int significant = 15;
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
+                                       significant - 1);
+    if (written.ec != std::errc()) return x;
+    // text is "d.dddddddddddddde[+-]xx"
+    int exponent = 0;
+    std::from_chars(text + significant + 2 + (text[significant + 2] == '+'), written.ptr, exponent);
+    const long long kept = static_cast<long long>(exponent) + 1 + n;  // digits left of the cut
+    if (kept >= significant) return x;  // nothing written beyond n decimals
+    if (kept < 0) return 0.0;
+    auto digitAt = [&text](long long i) { return text[i == 0 ? 0 : i + 1] - '0'; };
+    long long units = 0;
+    for (long long i = 0; i < kept; ++i) units = units * 10 + digitAt(i);
+    if (digitAt(kept) >= 5) ++units;
+    if (units == 0) return 0.0;
+    const double scale = powerOfTen(n);
+    if (!std::isfinite(scale)) return x;
+    const double result = static_cast<double>(units) / scale;
+    return x < 0 ? -result : result;
 }
 
 int qelString::toInt() const {

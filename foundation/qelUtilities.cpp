@@ -201,8 +201,19 @@ int connectDatabase(IDatabase* database, const qelString& settingsPath) {
     return 0;
 }
 
+qelString formatQuantityText(double quantity) {
+    qelString text = qelString::fromDouble(quantity, 2);
+    int end = text.length();
+    while (text.charAt(end - 1) == u'0') --end;
+    if (text.charAt(end - 1) == u'.') --end;
+    qelString shown = text.left(end);
+    return shown == u"-0" ? qelString(u"0") : shown;
+}
+
 qelString formatCellForDisplay(const qelString& value, int columnType, const qelString&, int, int decimals) {
     switch (columnType) {
+        case quantityDisplay:
+            return value.isEmpty() ? value : formatQuantityText(value.toDouble());
         case 7:
             return formatDisplayDate(value);
         case 8:
@@ -315,9 +326,9 @@ qelString findCalculatorProgram() {
     return qelString();
 }
 
-void startCalculator() {
+bool startCalculator() {
     const qelString program = findCalculatorProgram();
-    if (program.length() > 0) startProgram(program, {});
+    return program.length() > 0 && startProgram(program, {});
 }
 
 int backupDatabaseToDrive(IDatabase* database) {

@@ -27,6 +27,12 @@ double computeLoanPayment(double principal, double annualRatePercent, int paymen
 // the "Connection Error" message.
 int connectDatabase(IDatabase* database, const qelString& settingsPath);
 
+// A quantity with up to two decimals and no trailing zeros ("2.5", "3"); the
+// display type quantityDisplay of formatCellForDisplay shows a stored one so,
+// whatever text the database gave for it ("9", "9.0", "9.00").
+qelString formatQuantityText(double quantity);
+constexpr int quantityDisplay = 21;
+
 // Display form of a stored value by column type.
 qelString formatCellForDisplay(const qelString& value, int columnType, const qelString& mask, int secondInteger,
                                int decimals);
@@ -34,8 +40,9 @@ qelString formatCellForDisplay(const qelString& value, int columnType, const qel
 // Copies the file unless something stands at the target already.
 bool copyFileKeepExisting(const qelString& source, const qelString& target);
 
-// Starts the configured calculator program (see setCalculatorProgram).
-void startCalculator();
+// Starts the configured calculator program (see setCalculatorProgram);
+// false when there is none to start.
+bool startCalculator();
 // Program started by startCalculator: a name looked up on PATH or a full
 // path. Empty (the default) means the first of gnome-calculator, galculator
 // and xcalc found on PATH.

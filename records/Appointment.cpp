@@ -95,3 +95,18 @@ bool Appointment::loadLinked(const qelString& key, std::vector<Appointment>& out
     }
     return !cursor.HasError();
 }
+
+bool Appointment::checkOutVisit(const qelString& key, qelString& message) {
+    std::vector<Appointment> visit;
+    if (!loadLinked(key, visit)) {
+        message = u"The appointments of the visit could not be read";
+        return false;
+    }
+    for (Appointment& a : visit) {
+        if (a.IsCheckedOut && a.AppointmentStatus.equalsNoCaseCStr(u"CHECKEDOUT")) continue;
+        a.IsCheckedOut = 1;
+        a.AppointmentStatus = u"CHECKEDOUT";
+        if (!a.save(message)) return false;
+    }
+    return true;
+}

@@ -23,6 +23,9 @@ public:
                            int hour, int minute, int lengthInMinutes, qelString& message);
     // The appointment with the key and every appointment linked to it.
     static bool loadLinked(const qelString& key, std::vector<Appointment>& out);
+    // Marks every appointment of the visit with that first key checked out;
+    // its settled sale does so however it was settled.
+    static bool checkOutVisit(const qelString& key, qelString& message);
 
     qelString CustomerID;
     qelString Name;

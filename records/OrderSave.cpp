@@ -296,8 +296,10 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
     line.CustomerID = order.CustomerID;
     if (line.EmployeeID.isEmpty()) line.EmployeeID = getApplication().getUserId();
     if (line.qeluid.isEmpty()) {
-        // Cost and commission are those of the sale: a stored line keeps its own.
-        line.ProductCost = facts.cost;
+        // Cost and commission are those of the sale: a stored line keeps its
+        // own. A gift certificate is stored value sold at its value: it costs
+        // what it sells for.
+        line.ProductCost = OrderDetail::isGiftCertificateSku(line.Sku) ? line.UnitPrice : facts.cost;
         line.CommissionRate = facts.commissionRate >= 0.01 - 1e-9 ? facts.commissionRate : 0.0;
     }
     // The stock moves with the other shared rows after the lines are

@@ -1,6 +1,8 @@
 #include "records/SaleStore.h"
 
+#include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/Appointment.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/qelRecordValues.h"
@@ -35,5 +37,13 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
         },
         message);
     if (stored) order = work;
+    // The sale of an appointment checks the visit out, whichever screen
+    // settles it; the sale stands even if the book cannot be written.
+    if (stored && order.OrderStatus.equalsNoCaseCStr(u"Settled") &&
+        order.ReferenceType.equalsNoCaseCStr(u"APPOINTMENT") && !order.ReferenceID.isEmpty()) {
+        qelString bookMessage;
+        if (!Appointment::checkOutVisit(order.ReferenceID, bookMessage))
+            getApplication().appendLog(qelString(u"Appointment not checked out: ") + bookMessage);
+    }
     return stored;
 }

@@ -48,8 +48,9 @@ void App_CustomerProfilePanel::buildLayout() {
     addRow(fill);
     add(&topPart, 0, 0);
     add(&bottomPart, 0, 2);
-    for (qelButton* b : {&editCustomerButton, &saveCustomerButton, &addPaymentButton, &issueRefundButton})
-        b->setEnabled(0);
+    // Add Payment and Issue Refund stay pressable: without a customer they
+    // say what they need.
+    for (qelButton* b : {&editCustomerButton, &saveCustomerButton}) b->setEnabled(0);
     setDetailsEditable(0);
 }
 

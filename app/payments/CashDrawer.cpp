@@ -178,6 +178,8 @@ bool decodeDrawerSettings(const std::vector<unsigned char>& record, DrawerSettin
 
 bool readDrawerSettings(DrawerSettings& settings) {
     std::vector<unsigned char> record(recordBytes, 0);
+    // A drawer that was never set up is no fault to log.
+    if (!qelFile::exists(settingsFilePath())) return false;
     qelFile file;
     if (!file.open(settingsFilePath(), false)) return false;
     const bool read = file.rewind() && file.read(record.data(), static_cast<int64_t>(recordBytes));

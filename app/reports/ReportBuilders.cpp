@@ -58,9 +58,9 @@ void buildDetailedSalesReport(qelReportViewer& report, const qelString& from, co
             {u"Sku", 1, left, u"Sku", text, Style::Plain},
             {u"Weight", 1, left, u"Weight", text, Style::Plain},
             {u"Sales", 1, right, u"salesamount", amount, Style::Summed},
-            {u"Qty", 1, right, u"salesquantity", text, Style::Plain},
+            {u"Qty", 1, right, u"salesquantity", quantity, Style::Plain},
             {u"Returns", 1, right, u"returnsamount", amount, Style::Summed},
-            {u"Qty", 1, right, u"returnsquantity", text, Style::Plain},
+            {u"Qty", 1, right, u"returnsquantity", quantity, Style::Plain},
             {u"Cost", 1, right, u"cost", amount, Style::Summed},
             {u"Profit", 1, right, u"profit", amount, Style::Summed}},
            buildDetailedSalesQuery(from, to, karatId, categoryId));
@@ -97,9 +97,9 @@ void buildProductPopularityReport(qelReportViewer& report, const qelString& from
            {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
             {u"Sku", 1, left, u"Sku", text, Style::Plain},
             {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
-            {u"Sold Quantity", 1, right, u"SoldQuantity", text, Style::Plain},
-            {u"Returned Qty", 1, right, u"ReturnedQuantity", text, Style::Plain},
-            {u"Net Sold Qty", 1, right, u"NetSoldQuantity", text, Style::Plain},
+            {u"Sold Quantity", 1, right, u"SoldQuantity", quantity, Style::Plain},
+            {u"Returned Qty", 1, right, u"ReturnedQuantity", quantity, Style::Plain},
+            {u"Net Sold Qty", 1, right, u"NetSoldQuantity", quantity, Style::Plain},
             {u"Net Revenue", 1, right, u"NetRevenue", amount, Style::Emphasised}},
            buildProductPopularityQuery(from, to, karatId, categoryId));
 }

@@ -7,6 +7,7 @@
 
 #include "db/qelSqlStatement.h"
 #include "foundation/qelString.h"
+#include "foundation/qelUtilities.h"
 
 class qelReportViewer;
 
@@ -21,6 +22,8 @@ constexpr int date = 7;
 constexpr int dateTime = 8;
 constexpr int number = 6;
 constexpr int amount = 18;
+// Up to two decimals without trailing zeros, alike on every database.
+constexpr int quantity = quantityDisplay;
 
 struct Column {
     const char16_t* heading;

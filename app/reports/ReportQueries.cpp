@@ -19,6 +19,65 @@ void settledLines(qelSqlStatement& s, const qelString& from, const qelString& to
 
 const qelString kIsReturn = u"OrderDetail.ItemType='RETURN'";
 
+// The order model's amounts of a line, signed as they count in its order
+// (a return's negative): quantity x (price + add-ons) less a VAT-included
+// line's VAT, and the discount, a percent of that amount or an amount, held
+// within it.
+qelString signedLine(const qelString& expression) {
+    return qelString(u"(CASE WHEN ") + kIsReturn + u" THEN -1 ELSE 1 END)*(" + expression + u")";
+}
+const char16_t* const kGross =
+    u"COALESCE(OrderDetail.OrderQuantity,0)*(COALESCE(OrderDetail.UnitPrice,0)+"
+    u"COALESCE(OrderDetail.AddOnsPricePerUnit,0))";
+qelString lineSubtotal() {
+    return qelString(kGross) + u"-(CASE WHEN OrderDetail.VATIncluded='Y' THEN " + lineTax + u" ELSE 0 END)";
+}
+qelString lineDiscount() {
+    const qelString amount = qelString(u"(") + kGross + u")";
+    const qelString asked = qelString(u"(CASE WHEN OrderDetail.DiscountRateIsAmount='Y' THEN "
+                                      u"COALESCE(OrderDetail.DiscountRate,0) ELSE ") +
+                            amount + u"*COALESCE(OrderDetail.DiscountRate,0)/100.0 END)";
+    return qelString(u"(CASE WHEN ") + amount + u"<=0 OR " + asked + u"<=0 THEN 0 WHEN " + asked + u">" + amount +
+           u" THEN " + amount + u" ELSE " + asked + u" END)";
+}
+
+// Running sums of a line amount over its order, up to and including the
+// line, and up to the line before it.
+qelString runningSums(const qelString& expression, const char16_t* name) {
+    const qelString over = u" OVER (PARTITION BY OrderDetail.OrderID ORDER BY OrderDetail.qeluid ROWS ";
+    return qelString(u"SUM(") + signedLine(expression) + u")" + over + u"UNBOUNDED PRECEDING) as " + name + u"To,SUM(" +
+           signedLine(expression) + u")" + over + u"BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) as " + name +
+           u"Before";
+}
+// A line's cents of its order's rounded sum: the rounded running sum to it
+// less the rounded running sum before it, so an order's lines add up to
+// exactly the subtotal and discount the order stored.
+qelString shareOf(const qelString& name) {
+    return cents(name + u"To") + u"-" + cents(qelString(u"COALESCE(") + name + u"Before,0)");
+}
+
+// The settled lines of the period as a derived table "shares": per line its
+// product, whether it is a return, its quantity, cost and stored taxes, and
+// Net, its share of its order's stored subtotal less discount (negative on a
+// return). A report of sales adds these, so its totals are the orders'.
+void settledLineShares(qelSqlStatement& s, const qelString& from, const qelString& to) {
+    s.text += qelString(u" (select ProductID,IsReturn,Quantity,Cost,Tax,(") + shareOf(u"Gross") + u")-(" +
+              shareOf(u"Discount") +
+              u") as Net FROM (select OrderDetail.ProductID as ProductID,(CASE WHEN " + kIsReturn +
+              u" THEN 1 ELSE 0 END) as IsReturn,COALESCE(OrderDetail.OrderQuantity,0) as "
+              u"Quantity,COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0) as Cost," +
+              lineTax + u" as Tax," + runningSums(lineSubtotal(), u"Gross") + u"," +
+              runningSums(lineDiscount(), u"Discount");
+    settledLines(s, from, to);
+    s.text += u") running) shares";
+}
+
+// sum(expression) over the shares of sale lines (sign 1) or return lines.
+qelString sumShares(bool returns, const qelString& expression) {
+    return qelString(u"sum(CASE WHEN IsReturn=") + (returns ? u"1" : u"0") + u" THEN (" + expression +
+           u") ELSE 0 END)";
+}
+
 // sum(expression) over sale lines (sign 1) or return lines.
 qelString sumWhere(bool returns, const qelString& expression) {
     return qelString(u"sum(CASE WHEN ") + kIsReturn + (returns ? u" THEN " : u" THEN 0 ELSE ") + u"(" + expression +
@@ -36,28 +95,25 @@ qelString netTax(int n) {
 
 qelSqlStatement buildDetailedSalesQuery(const qelString& from, const qelString& to, const qelString& karatId,
                                         const qelString& categoryId) {
-    const qelString net = qelString(u"(") + lineAmount + u")-(" + discount + u")";
-    const qelString cost = qelString(u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0)");
     qelSqlStatement s;
     s.text = qelString(u"select prods.qeluid as ProductID,prods.Name as ProductName,prods.Sku as Sku,prods.Weight as "
                        u"Weight,prods.KaratID as KaratID,") +
-             cents(u"COALESCE(SalesNet,0)+COALESCE(SalesTax,0)") + u" as salesamount,COALESCE(SalesQuantity,0) as "
-             u"salesquantity," +
-             cents(u"COALESCE(ReturnsNet,0)+COALESCE(ReturnsTax,0)") +
-             u" as returnsamount,COALESCE(ReturnsQuantity,0) as returnsquantity," +
+             cents(u"COALESCE(SalesNet,0)+COALESCE(SalesTax,0)") + u" as salesamount," +
+             cents(u"COALESCE(SalesQuantity,0)") + u" as salesquantity," +
+             cents(u"COALESCE(ReturnsNet,0)+COALESCE(ReturnsTax,0)") + u" as returnsamount," +
+             cents(u"COALESCE(ReturnsQuantity,0)") + u" as returnsquantity," +
              cents(u"COALESCE(SalesCost,0)-COALESCE(ReturnsCost,0)") + u" as cost," +
              cents(u"COALESCE(SalesNet,0)-COALESCE(ReturnsNet,0)-COALESCE(SalesCost,0)+COALESCE(ReturnsCost,0)") +
              u" as profit FROM (select qeluid,Name,Sku,Weight,KaratID FROM Product WHERE 1=1";
     bindIfGiven(s, u" and KaratID=", karatId);
     bindIfGiven(s, u" and CategoryID=", categoryId);
-    s.text += u") prods LEFT JOIN (select OrderDetail.ProductID as ProductID," + sumWhere(false, u"COALESCE(OrderDetail.OrderQuantity,0)") +
-              u" as SalesQuantity," + sumWhere(false, net) + u" as SalesNet," + sumWhere(false, lineTax) +
-              u" as SalesTax," + sumWhere(false, cost) + u" as SalesCost," +
-              sumWhere(true, u"COALESCE(OrderDetail.OrderQuantity,0)") + u" as ReturnsQuantity," +
-              sumWhere(true, net) + u" as ReturnsNet," + sumWhere(true, lineTax) + u" as ReturnsTax," +
-              sumWhere(true, cost) + u" as ReturnsCost";
-    settledLines(s, from, to);
-    s.text += u" GROUP BY OrderDetail.ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY prods.Name,prods.qeluid";
+    s.text += u") prods LEFT JOIN (select ProductID," + sumShares(false, u"Quantity") + u" as SalesQuantity," +
+              sumShares(false, u"Net") + u" as SalesNet," + sumShares(false, u"Tax") + u" as SalesTax," +
+              sumShares(false, u"Cost") + u" as SalesCost," + sumShares(true, u"Quantity") + u" as ReturnsQuantity," +
+              sumShares(true, u"-Net") + u" as ReturnsNet," + sumShares(true, u"Tax") + u" as ReturnsTax," +
+              sumShares(true, u"Cost") + u" as ReturnsCost FROM";
+    settledLineShares(s, from, to);
+    s.text += u" GROUP BY ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY prods.Name,prods.qeluid";
     return s;
 }
 
@@ -218,7 +274,6 @@ qelSqlStatement buildProfitByCategoryQuery(const qelString& from, const qelStrin
 }
 
 qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to) {
-    const qelString gross = qelString(u"(") + lineAmount + u")-(" + discount + u")+(" + lineTax + u")";
     qelSqlStatement s;
     s.text = qelString(u"select ") + cents(u"COALESCE(soldlines.Sold,0)") + u" as GrossSales," +
              cents(u"COALESCE(soldlines.Returned,0)") + u" as GrossReturns," + cents(u"COALESCE(refunds.Amount,0)") +
@@ -226,9 +281,9 @@ qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to) {
              cents(u"COALESCE(payments.Amount,0)+COALESCE(airtime.Amount,0)") + u" as PaymentsReceived," +
              cents(u"COALESCE(payments.Amount,0)+COALESCE(airtime.Amount,0)-COALESCE(refunds.Amount,0)-COALESCE("
                    u"expenses.Amount,0)") +
-             u" as ShouldHave FROM (select " + sumWhere(false, gross) + u" as Sold," + sumWhere(true, gross) +
-             u" as Returned";
-    settledLines(s, from, to);
+             u" as ShouldHave FROM (select " + sumShares(false, u"Net+Tax") + u" as Sold," +
+             sumShares(true, u"Tax-Net") + u" as Returned FROM";
+    settledLineShares(s, from, to);
     s.text += u") soldlines";
     oneRowSum(s, u"SUM(COALESCE(OrderPayment.PaymentAmount,0))", u"OrderPayment", qelString(), u"PaymentDate", from,
               to, u"payments");

@@ -38,11 +38,17 @@ qelString customerNameOf(const qelString& id) {
 }
 
 // "Administrator", or the employee's first and last name.
-qelString employeeNameOr(const qelString& id, const qelString& otherwise) {
+// The employee who issued a certificate; the built-in administrator, whose
+// login is no employee row, by that name.
+qelString issuerNameOf(const qelString& id) {
     Employee employee;
-    if (id.isEmpty() || !employee.loadByUid(id)) return otherwise;
+    if (id.isEmpty() || !employee.loadByUid(id)) return qelString(u"Administrator");
     return employee.FirstName + u" " + employee.LastName;
 }
+
+// A reprint knows the number only as far as it is kept: that tail, marked
+// as a part, so it never reads as another, shorter number.
+qelString reprintNumber(const qelString& kept) { return qelString(u"\u2026") + kept + u", reprint"; }
 
 }  // namespace
 
@@ -314,9 +320,7 @@ void App_GiftCertificate::printShown() {
     if (certificate.loadByCertificateNumber(number)) printGiftCertificate(certificate.getNativeId(), number);
 }
 
-qelString App_GiftCertificate::issuerName() const {
-    return employeeNameOr(getApplication().getUserId(), qelString(u"Administrator"));
-}
+qelString App_GiftCertificate::issuerName() const { return issuerNameOf(issuedByEmployeeId); }
 
 void App_GiftCertificate::updatePreview() {
     qelString expiration;
@@ -333,19 +337,19 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
     const qelString company = companyNameOf(header);
     qelString customer = customerNameOf(certificate.CustomerID);
     if (customer.isEmpty()) customer = certificate.CustomerID;
-    qelString number = certificate.CertificateNumber;
+    qelString number = reprintNumber(certificate.CertificateNumber);
     if (!fullNumber.isEmpty() && KeyedLookupHash::of(fullNumber) == certificate.CertificateNumberHash)
         number = fullNumber;
     qelGiftCertificate printed;
     printed.setDetails(logoPath(u"logoicon.gif"), company, number, certificate.IssuedToName, customer,
-                       employeeNameOr(certificate.IssuedByEmployeeID, certificate.IssuedByEmployeeID),
+                       issuerNameOf(certificate.IssuedByEmployeeID),
                        formatDisplayDate(certificate.ExpirationDate), formatDisplayDate(certificate.IssuedDate),
                        qelString::fromDouble(certificate.Value, 2));
     printed.print();
 }
 
-bool issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) {
-    App_GiftCertificate screen(0, qelString(), qelString());
+bool issueGiftCertificate(qelComponent* parent, const qelString& customerId, qelString& certificateNumber) {
+    App_GiftCertificate screen(0, qelString(), customerId);
     screen.showModal(parent);
     if (!screen.getResult()) return false;
     certificateNumber = screen.getSavedCertificateNumber();

@@ -77,4 +77,4 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
 
 // Issues one certificate in sale mode over parent: true with its number when
 // one was saved. What the sale screen's gift certificate sale runs.
-bool issueGiftCertificate(qelComponent* parent, qelString& certificateNumber);
+bool issueGiftCertificate(qelComponent* parent, const qelString& customerId, qelString& certificateNumber);

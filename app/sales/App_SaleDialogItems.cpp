@@ -8,6 +8,7 @@
 #include "app/sales/SaleScreens.h"
 #include "app/shell/SearchDialog.h"
 #include "foundation/App_Software.h"
+#include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Category.h"
 #include "records/EmployeePermissions.h"
@@ -178,9 +179,12 @@ void App_SaleDialog::sellGiftCertificate() {
     }
     SaleScreens* screens = getSaleScreens();
     qelString number;
+    // The sale's customer buys it, the walk-in customer too.
+    qelString buyer = customerId;
+    if (buyer.isEmpty()) getApplication().getWalkInCustomerId(buyer);
     if (!screens) {
         showInfoMessage(u"The gift certificate screen is not part of this build", u"Sell Gift Certificate");
-    } else if (screens->issueGiftCertificate(this, number) && !number.isEmpty()) {
+    } else if (screens->issueGiftCertificate(this, buyer, number) && !number.isEmpty()) {
         GiftCertificate certificate;
         if (certificate.loadByCertificateNumber(number)) {
             card.Price = certificate.PurchaseValue;

@@ -28,8 +28,10 @@ public:
     virtual bool chooseModifiers(qelComponent* parent, std::vector<Choice>& chosen) = 0;
     // Lists and edits one customer's notes.
     virtual void showCustomerNotes(qelComponent* parent, const qelString& customerId) = 0;
-    // Issues a gift certificate; true when confirmed, with its number.
-    virtual bool issueGiftCertificate(qelComponent* parent, qelString& certificateNumber) = 0;
+    // Issues a gift certificate bought by the customer; true when confirmed,
+    // with its number.
+    virtual bool issueGiftCertificate(qelComponent* parent, const qelString& customerId,
+                                      qelString& certificateNumber) = 0;
 };
 
 // Not owned; null removes it.

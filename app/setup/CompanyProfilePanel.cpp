@@ -17,13 +17,17 @@ CompanyProfilePanel::CompanyProfilePanel() {
     addressLabel.setText(u"Address:");
     address2Label.setText(u"Address 2:");
     for (qelLabel* caption : {&nameLabel, &addressLabel, &address2Label}) caption->setAlignment(qelAlignLeft);
-    // The name and address print on every document: an administrator's to set.
+    // The name, address and the ways to reach the shop print on every
+    // document: an administrator's to set.
     const int administrator = currentUserIsAdministrator() ? 1 : 0;
-    for (qelTextField* field : {&nameField, &addressField, &address2Field}) field->setEnabled(administrator);
+    for (qelTextField* field : {&nameField, &addressField, &address2Field, &telephoneField, &emailField, &webSiteField})
+        field->setEnabled(administrator);
     telephoneLabel.setText(u"Telephone:");
     faxLabel.setText(u"Fax:");
     emailLabel.setText(u"Email Address:");
-    for (qelLabel* caption : {&telephoneLabel, &faxLabel, &emailLabel}) caption->setAlignment(qelAlignLeft);
+    webSiteLabel.setText(u"Web Address:");
+    for (qelLabel* caption : {&telephoneLabel, &faxLabel, &emailLabel, &webSiteLabel})
+        caption->setAlignment(qelAlignLeft);
     locations.setTitle(u"Locations");
     locations.setShowRowNumbers(0);
     addGridColumn(locations, u"LocationNumber", u"Location<br>Number", 1, qelAlignCenter);
@@ -32,7 +36,7 @@ CompanyProfilePanel::CompanyProfilePanel() {
     addGridColumn(locations, u"Email", u"Email", 2, qelAlignCenter);
 
     for (int size : {160, 100, 60, fillSize, 100, 100}) addColumn(size);
-    for (int row = 0; row < 7; ++row) addRow(30);
+    for (int row = 0; row < 8; ++row) addRow(30);
     addRow(10);
     addRow(30);
     addRow(20);
@@ -44,15 +48,16 @@ CompanyProfilePanel::CompanyProfilePanel() {
         int row, span;
     } rows[] = {{&nameLabel, &nameField, 0, 5},      {&addressLabel, &addressField, 1, 5},
                 {&address2Label, &address2Field, 2, 5}, {&telephoneLabel, &telephoneField, 4, 2},
-                {&faxLabel, &faxField, 5, 2},        {&emailLabel, &emailField, 6, 3}};
+                {&faxLabel, &faxField, 5, 2},        {&emailLabel, &emailField, 6, 3},
+                {&webSiteLabel, &webSiteField, 7, 3}};
     for (const auto& r : rows) {
         add(r.caption, 0, r.row);
         add(r.field, 1, r.row, r.span);
     }
     add(&separator, 0, 3, 6);
-    add(&saveButton, 4, 8);
-    add(&cancelButton, 5, 8);
-    add(&locations, 0, 10, 6);
+    add(&saveButton, 4, 9);
+    add(&cancelButton, 5, 9);
+    add(&locations, 0, 11, 6);
 
     CompanyHeader header;
     if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, header);
@@ -62,12 +67,13 @@ CompanyProfilePanel::CompanyProfilePanel() {
     telephoneField.setText(header.telephone);
     faxField.setText(header.fax);
     emailField.setText(header.email);
+    webSiteField.setText(header.webSite);
     fillLocations();
     for (qelTextField* field : editedFields()) loadedTexts.push_back(field->getText());
 }
 
 std::vector<qelTextField*> CompanyProfilePanel::editedFields() {
-    return {&nameField, &addressField, &address2Field, &telephoneField, &faxField, &emailField};
+    return {&nameField, &addressField, &address2Field, &telephoneField, &faxField, &emailField, &webSiteField};
 }
 
 CompanyProfilePanel::~CompanyProfilePanel() = default;
@@ -111,6 +117,7 @@ int CompanyProfilePanel::saveProfile() {
     header.telephone = telephoneField.getText().left(CompanyHeader::TelephoneLength);
     header.fax = faxField.getText().left(CompanyHeader::FaxLength);
     header.email = emailField.getText().left(CompanyHeader::EmailLength);
+    header.webSite = webSiteField.getText().left(CompanyHeader::WebSiteLength);
     if (!saveCompanyHeader(*db, header)) {
         showWarningMessage(u"Error saving the information to the database", u"Database error");
         return 0;

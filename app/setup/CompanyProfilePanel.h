@@ -1,8 +1,8 @@
 #pragma once
 // The company profile as every receipt, report, purchase order and gift
-// certificate heads with it: the name and the two address lines (edited by
-// an administrator, read-only for others), the telephone, fax and e-mail
-// address, and the list of the business locations. The panel builds and
+// certificate heads with it: the name, the two address lines, the telephone,
+// e-mail and web address (edited by an administrator, read-only for others),
+// the fax, and the list of the business locations. The panel builds and
 // fills itself when made.
 
 #include <vector>
@@ -26,12 +26,13 @@ public:
     int saveProfile();
     void actionPerformed(ActionEvent* event) override;
 
-    qelLabel telephoneLabel, faxLabel, emailLabel;
+    qelLabel telephoneLabel, faxLabel, emailLabel, webSiteLabel;
     qelLabel nameLabel, addressLabel, address2Label;
     qelTextField nameField, addressField, address2Field;
     qelTextField emailField, faxField;
     qelSeparator separator;
     qelTextField telephoneField;
+    qelTextField webSiteField;
     qelGridMemory locations;
     qelButton saveButton, cancelButton;
 

@@ -155,8 +155,11 @@ void App_AdminPanel::showMenu(const Placed& placed) {
     const int chosen = menu.show(at.x, at.y, getWindow());
     for (const MenuItem* item : items) {
         if (item->id != chosen) continue;
-        if (placed.spec->action == Action::UtilitiesMenu && chosen == calculatorItem) startCalculator();
-        else openScreen(item->screen);
+        if (placed.spec->action != Action::UtilitiesMenu || chosen != calculatorItem) openScreen(item->screen);
+        else if (!startCalculator())
+            showInfoMessage(u"No calculator program is installed. Install gnome-calculator, galculator or xcalc "
+                            u"to use the Standard Calculator.",
+                            u"Standard Calculator");
         return;
     }
 }

@@ -71,6 +71,9 @@ public:
     // one and tells the listener; an empty, unknown or already selected key
     // changes nothing.
     void selectCustomer(const qelString& customerId);
+    // No customer selected any more, in the customer view and in the sale
+    // dashboard's profile: the next user starts without the last one's.
+    void clearSelectedCustomer();
 
     // "currenttheme.txt" in the application folder: the last chosen theme name.
     void loadCurrentTheme();

@@ -175,6 +175,14 @@ void App_CustomerDashboard::selectCustomer(const qelString& customerId) {
     if (customerListener) customerListener->customerChanged(selectedCustomerId, selectedCustomerName, 0);
 }
 
+void App_CustomerDashboard::clearSelectedCustomer() {
+    selectedCustomerId = qelString();
+    selectedCustomerName = qelString();
+    selectedCustomerGrid.clear();
+    selectedCustomerGrid.repaint();
+    if (customerListener) customerListener->customerChanged(qelString(), qelString(), 0);
+}
+
 void App_CustomerDashboard::confirmSelection() {
     if (customerListener)
         customerListener->customerChanged(selectedCustomerId, qelString(), isWalkIn(selectedCustomerId) ? 1 : 0);

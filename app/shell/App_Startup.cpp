@@ -125,12 +125,17 @@ void reportRebuildFailure(const qelString& error) {
 
 }  // namespace
 
-void configureEdition() {
+qelString configureEdition() {
     App_Software& identity = App_Software::getInstance();
+    identity.setFulfillmentEnabled(0);
     // QOPOS_EDITION names another edition than the rental one ("QoRestaurant").
     const char* chosen = std::getenv("QOPOS_EDITION");
-    if (!chosen || !identity.setEdition(qelString::fromUtf8(chosen))) identity.setRentalEdition();
-    identity.setFulfillmentEnabled(0);
+    const qelString name = qelString::fromUtf8(chosen ? chosen : "");
+    if (!name.isEmpty() && identity.setEdition(name)) return qelString();
+    identity.setRentalEdition();
+    if (name.isEmpty()) return qelString();
+    return u"QOPOS_EDITION=" + name + u" names no edition. It takes one of " + App_Software::editionNames() +
+           u" (in any letter case), or nothing for the title-rental edition.";
 }
 
 bool rebuildFromSettings(const qelString& settingsPath) {
@@ -168,7 +173,8 @@ int runProgram() {
     if (Win32Dispatcher::get().initialize()) prepareCommonFonts();
     App_Software& identity = App_Software::getInstance();
     identity.setProductName(u"QoPointOfSale");
-    configureEdition();
+    const qelString editionProblem = configureEdition();
+    if (!editionProblem.isEmpty()) return stopWithProblem(editionProblem, u"Start-up Error", true);
 
     qelApplication& app = getApplication();
     const qelString dataFolder = qelApplication::getApplicationFolder();

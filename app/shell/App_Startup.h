@@ -6,8 +6,10 @@
 
 #include "foundation/qelString.h"
 
-// Fixes the edition this build runs.
-void configureEdition();
+// Fixes the edition this run is: the one QOPOS_EDITION names, the title
+// rental one without it. A value that names no edition gives the text that
+// stops the start, with the names it takes; else empty.
+qelString configureEdition();
 // The rebuild the settings file asks for ("RebuildDatabase"): through a
 // database object of its own, connected, with the version row written. The
 // request is cleared only when the rebuild worked; a failure is shown.

@@ -47,7 +47,8 @@ void defaultHeader(CompanyHeader& header) {
     header.telephone = kDefaultPhone;
     header.fax = kDefaultPhone;
     header.email = identity.getSupportEmail().left(CompanyHeader::EmailLength);
-    header.webSite = identity.getWebAddress().left(CompanyHeader::WebSiteLength);
+    // No web address of the shop's until the administrator gives one.
+    header.webSite = qelString();
 }
 
 }  // namespace

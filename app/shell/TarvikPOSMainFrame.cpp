@@ -222,6 +222,7 @@ void TarvikPOSMainFrame::showAdminPanel(int64_t) {
 void TarvikPOSMainFrame::logout() {
     if (!dashboard.canClose()) return;
     loggedIn = 0;
+    dashboard.clearSelectedCustomer();
     getApplication().setCurrentUser(qelString(), qelString(), qelString());
     // What the Login card said before the login (a new database, a rebuild) is over.
     loginPanel.setStatus(qelString());

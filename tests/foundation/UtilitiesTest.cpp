@@ -285,14 +285,14 @@ TEST_F(ProgramTest, ArgumentsReachTheProgramUnchanged) {
 TEST_F(ProgramTest, CalculatorIsTheConfiguredOrFirstKnownProgram) {
     setenv("PATH", folder.file("bin").c_str(), 1);
     EXPECT_EQ(utf8(findCalculatorProgram()), "");
-    startCalculator();  // nothing to start: no effect
+    EXPECT_FALSE(startCalculator()) << "nothing to start";
 
     writeScript("xcalc");
     writeScript("galculator");
     EXPECT_EQ(utf8(findCalculatorProgram()), folder.file("bin/galculator"));
     setCalculatorProgram(u"xcalc");
     EXPECT_EQ(utf8(findCalculatorProgram()), folder.file("bin/xcalc"));
-    startCalculator();
+    EXPECT_TRUE(startCalculator());
     EXPECT_EQ(waitForOutput(), "");
     EXPECT_TRUE(std::filesystem::exists(folder.file("out.txt")));
 }

@@ -16,7 +16,7 @@ TEST(qelStringConversionsTest, FromDoubleRoundsHalfAwayFromZero) {
         int decimals;
         const char* expected;
     } cases[] = {
-        {2.675, 2, "2.68"},   {-2.675, 2, "-2.68"}, {0.125, 2, "0.13"},       {1.005, 2, "1.00"},
+        {2.675, 2, "2.68"},   {-2.675, 2, "-2.68"}, {0.125, 2, "0.13"},       {1.005, 2, "1.01"},
         {-0.004, 2, "0.00"},  {3.14159, 0, "3"},    {2.5, 0, "3"},            {-2.5, 0, "-3"},
         {1.0, 9, "1.000000"}, {1.0, -1, "1.000000"}, {1234567.891, 2, "1234567.89"}, {0.0, 2, "0.00"},
         {1e20, 2, "100000000000000000000.00"}, {-1e-9, 2, "0.00"},
@@ -83,6 +83,46 @@ TEST(qelStringConversionsTest, RoundToDecimals) {
     EXPECT_EQ(roundToDecimals(1e300, 2), 1e300);
     EXPECT_EQ(roundToDecimals(1.23456789, 400), 1.23456789);
     EXPECT_EQ(roundToDecimals(0.123456789012, 10), 0.1234567890);
+}
+
+// Amounts round as they are written to 15 significant digits, whatever the
+// binary double below or above them holds.
+TEST(qelStringConversionsTest, RoundToDecimalsRoundsTheAmountAsWritten) {
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    } cases[] = {
+        {0.575, 2, 0.58},
+        {1.005, 2, 1.01},
+        {4.485, 2, 4.49},
+        {2.675, 2, 2.68},
+        {-0.575, 2, -0.58},
+        {-1.005, 2, -1.01},
+        {-4.485, 2, -4.49},
+        {-2.675, 2, -2.68},
+        {5.75 * 0.1, 2, 0.58},  // a 10 % discount on 5.75
+        {std::nextafter(0.575, 0.0), 2, 0.58},
+        {std::nextafter(0.575, 1.0), 2, 0.58},
+        {std::nextafter(-4.485, 0.0), 2, -4.49},
+        {0.57499999999999, 2, 0.57},
+        {0.57500000000001, 2, 0.58},
+        {-4.48499999999999, 2, -4.48},
+        {-4.48500000000001, 2, -4.49},
+        {4.4849, 2, 4.48},
+        {0.005, 2, 0.01},
+        {0.0049999999, 2, 0.0},
+        {0.0004, 2, 0.0},
+        {999999.995, 2, 1000000.0},
+        {6254.525, 2, 6254.53},
+        {1.0005, 3, 1.001},
+        {0.45, 1, 0.5},
+        {12.34, 2, 12.34},
+        {1e-300, 2, 0.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(roundToDecimals(c.value, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(roundToDecimals(1e-300, 310), 1e-300);
+    EXPECT_EQ(roundToDecimals(INFINITY, 2), INFINITY);
 }
 
 TEST(qelStringConversionsTest, CharacterClasses) {

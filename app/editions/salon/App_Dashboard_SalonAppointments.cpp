@@ -405,8 +405,9 @@ void App_Dashboard_Salon::customerNoteView(const Appointment& a) {
     showInfoMessage(text, u"Customer Note and Other Details");
 }
 
-// The chain goes into a new sale; it counts as checked out once that sale
-// is settled (a voided sale opens it again, see reopenVoidedCheckouts).
+// The chain goes into a new sale; the settled sale checks it out, also when
+// it is held and paid later (a voided sale opens it again, see
+// reopenVoidedCheckouts).
 int App_Dashboard_Salon::checkout(const qelString& appointmentId, const qelString& customerId) {
     Appointment a;
     if (!a.loadByUid(appointmentId)) return 0;
@@ -428,12 +429,8 @@ int App_Dashboard_Salon::checkout(const qelString& appointmentId, const qelStrin
         sale.showNewPickupOrder(this, saved, services, root, u"APPOINTMENT");
     }
     if (!salon::chainSaleSettled(root)) return 0;
-    for (Appointment& m : chain) {
-        m.IsCheckedOut = 1;
-        m.AppointmentStatus = u"CHECKEDOUT";
-        qelString message;
-        m.save(message);
-    }
+    qelString message;
+    Appointment::checkOutVisit(root, message);
     return 1;
 }
 

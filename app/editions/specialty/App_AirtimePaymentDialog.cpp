@@ -3,6 +3,7 @@
 #include "app/editions/specialty/RepairReceipts.h"
 #include "records/AirtimePayment.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/widgets/qelAskFunctions.h"
 
 App_AirtimePaymentDialog::App_AirtimePaymentDialog(const qelString& paymentNumber) : CarrierEntryDialog(paymentNumber) {
     setTitle(u"Airtime Payment Entry");
@@ -32,6 +33,21 @@ void App_AirtimePaymentDialog::buildForm() {
     place(cancelButton, 4, 11);
     setSize(600, 450);
     openFirstRecord();
+    shownTexts = enteredTexts();
+}
+
+qelString App_AirtimePaymentDialog::enteredTexts() const {
+    qelString texts;
+    for (const qelString& text : {carrierId, customerId, imeiField.getText(), telephoneField.getText(),
+                                  amountField.getText(), noteArea.getText(), confirmationField.getText(),
+                                  paymentDate.getDate()})
+        texts += text + u"\n";
+    return texts;
+}
+
+void App_AirtimePaymentDialog::cancelPressed() {
+    if (!confirmDiscardChanges(this, enteredTexts() != shownTexts)) return;
+    CarrierEntryDialog::cancelPressed();
 }
 
 void App_AirtimePaymentDialog::enableFields(bool newPayment) {
@@ -47,6 +63,7 @@ bool App_AirtimePaymentDialog::loadAirtimePayment(const qelString& number) {
     confirmationField.setText(payment.ReferenceNumber);
     amountField.setText(qelString::fromDouble(payment.PaymentAmount, 2));
     showSharedColumns(payment);
+    shownTexts = enteredTexts();
     return true;
 }
 
@@ -58,6 +75,7 @@ bool App_AirtimePaymentDialog::saveAirtimePayment(qelString& message) {
     payment.PaymentAmount = amountField.getText().toDouble();
     if (!payment.save(message)) return false;
     holdRecord(payment.getUid(), payment.getNativeId());
+    shownTexts = enteredTexts();
     return true;
 }
 

@@ -19,6 +19,10 @@ public:
     qelMaskedField amountField;
     qelTextField confirmationField;
 
+    // Close asks before it drops what was typed since the payment was opened,
+    // found or saved.
+    void cancelPressed() override;
+
 protected:
     void buildForm() override;
     bool loadRecord(const qelString& number) override { return loadAirtimePayment(number); }
@@ -26,4 +30,9 @@ protected:
     void printReceipt(const qelString& number) override;
     qelString findPrompt() const override { return u"Please enter the payment id and press Find again"; }
     qelString notFoundTitle() const override { return u"Payment not found"; }
+
+private:
+    // What the user can type or choose on the screen, as one text.
+    qelString enteredTexts() const;
+    qelString shownTexts;
 };

@@ -374,12 +374,27 @@ void App_Dashboard_Cellphone::findCustomer() {
     if (!selector.selectCustomer(this, id, name, 1, 0, 0, 0)) return;
     Customer customer;
     if (!customer.loadByUid(id)) return;
+    showSelectedCustomer(customer);
+}
+
+void App_Dashboard_Cellphone::showSelectedCustomer(const Customer& customer) {
     selectedCustomerId = customer.getUid();
     nameValue.setText(customer.Name);
     addressValue1.setText(customer.AddressLine1);
     addressValue2.setText(customer.AddressLine2);
     telephoneValue.setText(customer.Telephone);
     emailValue.setText(customer.Email);
+}
+
+void App_Dashboard_Cellphone::setCustomerDashboard(ICustomerDashboard* dashboard) {
+    customerDashboard = dashboard;
+    if (dashboard) dashboard->setCustomerChangeListener(this);
+}
+
+void App_Dashboard_Cellphone::customerChanged(const qelString& customerId, const qelString&, int) {
+    Customer customer;
+    if (customerId.isEmpty() || !customer.loadByUid(customerId)) customer.clear();
+    showSelectedCustomer(customer);
 }
 
 void App_Dashboard_Cellphone::showCustomerHistory() {

@@ -7,6 +7,7 @@
 
 #include <deque>
 
+#include "app/shell/CustomerChangeListener.h"
 #include "app/shell/ICustomerDashboard.h"
 #include "ui/core/qelActionHandler.h"
 #include "ui/core/qelMouseHandler.h"
@@ -17,9 +18,13 @@
 #include "ui/widgets/qelTextField.h"
 #include "ui/widgets/qelToolBar.h"
 
+class Customer;
 class ReadOnlyCursor;
 
-class App_Dashboard_Cellphone : public qelTablePanel, public qelActionHandler, public qelMouseHandler {
+class App_Dashboard_Cellphone : public qelTablePanel,
+                                public qelActionHandler,
+                                public qelMouseHandler,
+                                public CustomerChangeListener {
 public:
     // The most rows a list shows, newest first.
     static constexpr int listLimit = 251;
@@ -29,7 +34,10 @@ public:
     App_Dashboard_Cellphone();
     ~App_Dashboard_Cellphone() override;
 
-    void setCustomerDashboard(ICustomerDashboard* dashboard) { customerDashboard = dashboard; }
+    // The home dashboard, which tells this one when its customer changes
+    // (none after a logout).
+    void setCustomerDashboard(ICustomerDashboard* dashboard);
+    void customerChanged(const qelString& customerId, const qelString& name, int isWalkIn) override;
 
     // processed 1: payments with a carrier confirmation; 0: those without.
     // An empty text sets no condition on its column.
@@ -89,6 +97,8 @@ private:
     void findByImei();
     void findByTelephone();
     void findCustomer();
+    // The customer card shows the customer (empty for a cleared one).
+    void showSelectedCustomer(const Customer& customer);
     void showCustomerHistory();
     void editOrder();
     void selectOrder();

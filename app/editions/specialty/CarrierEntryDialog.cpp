@@ -1,6 +1,8 @@
 #include "app/editions/specialty/CarrierEntryDialog.h"
 
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/RecordSelector.h"
+#include "records/EmployeePermissions.h"
 #include "records/CustomerNote.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelButton.h"
@@ -45,7 +47,9 @@ void CarrierEntryDialog::showCarrier(const qelString& id) {
 void CarrierEntryDialog::chooseCarrier() {
     qelString id, name;
     RecordSelector selector;
-    if (!selector.selectSupplier(this, id, name, 0)) return;
+    // A carrier not yet set up is made on the spot by whoever may keep suppliers.
+    const EmployeePermissions* rights = getCurrentUserPermissions();
+    if (!selector.selectSupplier(this, id, name, rights && rights->EditSuppliers ? 1 : 0)) return;
     carrierId = id;
     carrierField.setText(name);
 }

@@ -50,9 +50,13 @@ bool LoanCalculator::computePayment(const qelString& amountText, const qelString
         message = u"Please enter a number of payments greater than zero";
         return false;
     }
-    // Clamped before it becomes an integer: a huge count is no loan, and
-    // converting it unchecked is undefined.
-    const double whole = std::fmax(std::fmin(std::trunc(count), mostPayments), fewestPayments);
+    // More than a hundred years of payments is no loan: said, never worked
+    // out for another count than the field shows.
+    if (std::trunc(count) > mostPayments) {
+        message = u"Please enter a number of payments of at most 1200";
+        return false;
+    }
+    const double whole = std::fmax(std::trunc(count), fewestPayments);
     double payment = 0.0;
     computeLoanPayment(amount, rateText.toDouble(), static_cast<int>(whole), payment);
     if (!std::isfinite(payment)) {

@@ -39,7 +39,7 @@ void addFrame(qelLinePrinter& printer, const qelString& title) {
     if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
     headerCell(printer, company.companyName, 14);
     for (const qelString* line : {&company.address, &company.address2, &company.telephone, &company.webSite})
-        headerCell(printer, *line, 10);
+        if (!line->isEmpty()) headerCell(printer, *line, 10);
     printer.addPageHeaderRow(0, 0, 0);
     printer.addPageHeaderRow(0, 0, 0);
     printer.addPageHeaderCell(title, 100, qelAlignCenter, 1, kTitleBand, kWhite, defaultFontName(), 12, 1, 0, 0, 0);

@@ -130,7 +130,6 @@ TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
         return true;
     };
     run([&] {
-        EXPECT_FALSE(panel.addPaymentButton.isEnabled());
         selectPat(panel);
         EXPECT_EQ(u16(panel.nameField.getText()), u"Pat Ng");
         EXPECT_EQ(summary(panel)[4], u"Balance 50.00");
@@ -165,13 +164,16 @@ TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse)
     qelString walkIn;
     getApplication().getWalkInCustomerId(walkIn);
     run([&] {
-        for (qelButton* b : {&panel.editCustomerButton, &panel.saveCustomerButton, &panel.addPaymentButton,
-                             &panel.issueRefundButton})
+        for (qelButton* b : {&panel.editCustomerButton, &panel.saveCustomerButton})
             EXPECT_FALSE(b->isEnabled()) << b->getText().toUtf8();
         answerBox();
         clickOn(host, panel.saveNoteButton);
         answerBox();
         clickOn(host, panel.customerNotesButton);
+        answerBox();
+        clickOn(host, panel.issueRefundButton);
+        answerBox();
+        clickOn(host, panel.addPaymentButton);
         panel.customerChanged(pat, qelString(), 0);
         EXPECT_FALSE(summary(panel).empty());
         EXPECT_EQ(u16(panel.nameField.getText()), u"Pat Ng") << "the details follow the key";
@@ -183,12 +185,15 @@ TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse)
         answerBox();
         clickOn(host, panel.customerNotesButton);
     });
-    ASSERT_EQ(boxes.size(), 4u);
+    ASSERT_EQ(boxes.size(), 6u);
     EXPECT_EQ(boxes[0].text, u"No customer is currently selected");
     EXPECT_EQ(boxes[0].title, u"");
     EXPECT_EQ(boxes[1].text, u"No customer is currently selected");
-    EXPECT_EQ(boxes[2].text, u"You cannot save a note for a walk-in customer");
-    EXPECT_EQ(boxes[3].text, u"You cannot save notes for a walk-in customers");
+    EXPECT_EQ(boxes[2].text, u"You must select the customer to whom you wish to issue a refund");
+    EXPECT_EQ(boxes[2].title, u"No customer selected");
+    EXPECT_EQ(boxes[3].text, u"You must first select the customer from whom you received the payment");
+    EXPECT_EQ(boxes[4].text, u"You cannot save a note for a walk-in customer");
+    EXPECT_EQ(boxes[5].text, u"You cannot save notes for a walk-in customers");
     EXPECT_TRUE(screens.calls.empty());
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "app/payments/App_CashDrawerSetupDialog.h"
 #include "app/payments/App_SalePayments.h"
@@ -231,6 +232,10 @@ TEST_F(CashDrawerTest, TheSetUpTestsWhatItShowsAndOnlyOkSaves) {
 
 TEST_F(CashDrawerTest, AFullyPaidSaleOpensTheDrawerOnlyWhenTheStoreAsksForIt) {
     App_SalePayments screens;
+    run([&] { screens.salePaidInFull(&host); });
+    std::ifstream logFile(stringToUtf8(getApplication().getLogFilePath()));
+    const std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(logged.find("qelDrawer.dat"), std::string::npos) << "no drawer set up is no error\n" << logged;
     DrawerSettings s = onPort("COM1", "27,112");
     ASSERT_TRUE(writeDrawerSettings(s));
     run([&] { screens.salePaidInFull(&host); });

@@ -13,6 +13,7 @@
 #include "app/payments/ShiftTakings.h"
 #include "app/shell/LoginCheck.h"
 #include "foundation/qelDateTime.h"
+#include "records/AirtimePayment.h"
 #include "print/qelPrintDestination.h"
 #include "records/Expense.h"
 #include "records/GenericType.h"
@@ -283,6 +284,30 @@ TEST_F(CashierShiftTest, TheAdministratorsShiftCountsOnlyTheAdministratorsTaking
     ASSERT_TRUE(computeShiftTakings(shift, takings));
     EXPECT_DOUBLE_EQ(takings.cashPayments, 7);
     EXPECT_DOUBLE_EQ(takings.cashRefunds, 2);
+}
+
+// An airtime payment is a record of its own for the carrier: the shift
+// that took it counts none of it among its takings.
+TEST_F(CashierShiftTest, AnAirtimePaymentIsNoTakingOfTheShift) {
+    CashierShift shift;
+    shift.EmployeeID = q("0");
+    getNowStampMillis(shift.InDateTime);
+    logInAs(q("0"), "admin");
+    pay("Cash", 7);
+    AirtimePayment airtime;
+    airtime.CarrierID = q("carrier-1");
+    airtime.CustomerID = q("99999999");
+    airtime.EmployeeID = q("0");
+    airtime.IMEI = q("490154203237518");
+    airtime.Telephone = q("555-0101");
+    getTodayDate(airtime.EntryDate);
+    airtime.PaymentAmount = 30;
+    qelString message;
+    ASSERT_TRUE(airtime.save(message)) << ascii(message);
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.cashPayments, 7);
+    EXPECT_DOUBLE_EQ(takings.nonCashPayments(), 0);
 }
 
 // Two shifts of one cashier on one day: each counts the cash refunds and

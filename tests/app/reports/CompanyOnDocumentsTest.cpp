@@ -33,25 +33,32 @@ protected:
         CurrentUserRights::forget();
         PaymentsTest::TearDown();
     }
+    // The receipt of a sale of one mug, printed to the file; its text.
+    std::string receiptText(const char* file) {
+        const qelString alice = reporttest::makeCustomer(u"Alice");
+        const qelString mug = reporttest::makeProduct(u"MUG-1", 12.5, 5);
+        const qelString order = reporttest::makeOrder(alice, {{mug, 1, 12.5, 0, 0, 0, 0, false, u"SALE"}},
+                                                      {reporttest::tender(alice, u"Cash", 12.5)});
+        const std::string receipt = folders.file(file);
+        run([&] {
+            answerPrintToFile(receipt);
+            App_SaleDialog::printReceipt(&host, order);
+        });
+        return printTests::pdfText(receipt);
+    }
     static void expectProfile(const std::string& text, const char* document) {
         for (const char* line : {"Corner Deli", "12 High St", "Oakdale, CA 95361"})
             EXPECT_NE(text.find(line), std::string::npos) << document << " lacks " << line << "\n" << text;
-        for (const char* other : {"Springfield", "Qo Software", "Corner deli"})
+        for (const char* other : {"Springfield", "Qo Software", "Corner deli", "www.example.com"})
             EXPECT_EQ(text.find(other), std::string::npos) << document << " prints " << other << "\n" << text;
     }
 };
 
 TEST_F(CompanyOnDocumentsTest, EveryDocumentPrintsTheOneStoredProfile) {
-    const qelString alice = reporttest::makeCustomer(u"Alice");
-    const qelString mug = reporttest::makeProduct(u"MUG-1", 12.5, 5);
-    const qelString order = reporttest::makeOrder(alice, {{mug, 1, 12.5, 0, 0, 0, 0, false, u"SALE"}},
-                                                  {reporttest::tender(alice, u"Cash", 12.5)});
-    const std::string receipt = folders.file("receipt.pdf");
-    run([&] {
-        answerPrintToFile(receipt);
-        App_SaleDialog::printReceipt(&host, order);
-    });
-    expectProfile(printTests::pdfText(receipt), "the receipt");
+    expectProfile(receiptText("receipt.pdf"), "the receipt");
+    Product mugProduct;
+    ASSERT_TRUE(mugProduct.loadBySku(u"MUG-1"));
+    const qelString mug = mugProduct.getUid();
 
     const std::string report = folders.file("report.pdf");
     run([&] {
@@ -83,6 +90,20 @@ TEST_F(CompanyOnDocumentsTest, EveryDocumentPrintsTheOneStoredProfile) {
     const std::string giftText = printTests::pdfText(gift);
     EXPECT_NE(giftText.find("Corner Deli"), std::string::npos) << giftText;
     EXPECT_EQ(giftText.find("Qo Software"), std::string::npos) << giftText;
+}
+
+TEST_F(CompanyOnDocumentsTest, TheReceiptPrintsTheShopsContactsAndNothingForAnEmptyOne) {
+    CompanyHeader header;
+    loadCompanyHeader(database.db(), header);
+    EXPECT_TRUE(header.webSite.isEmpty()) << "no web address until the shop gives one";
+    header.telephone = u"(555) 010-2030";
+    header.email = u"";
+    header.webSite = u"www.cornerdeli.example";
+    ASSERT_TRUE(saveCompanyHeader(database.db(), header));
+    const std::string text = receiptText("contacts.pdf");
+    for (const char* line : {"(555) 010-2030", "www.cornerdeli.example"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_EQ(text.find("@"), std::string::npos) << "an empty e-mail prints nothing\n" << text;
 }
 
 }  // namespace

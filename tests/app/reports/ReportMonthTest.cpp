@@ -192,6 +192,36 @@ TEST_P(ReportMonthTest, SalesByProductNetReturnsAndDiscountsAndRoundHalfAway) {
     EXPECT_EQ(std::stod(quantities.at("A")[1]), 1);
 }
 
+TEST_P(ReportMonthTest, SalesAddUpToTheTotalsTheOrdersStored) {
+    // 10 % off 5.75 is half a cent, 0.575; at 8.25 % tax 1 a line's tax is 0.474375.
+    const qelString h = product(u"H", 5.75, 2);
+    const Sold sale{h, 1, 5.75, 8.25, 0, 0, 10, false, u"SALE"};
+    Sold three = sale;
+    three.quantity = 3;
+    Sold back = sale;
+    back.itemType = u"RETURN";
+    double stored = 0;
+    for (const std::vector<Sold>& lines : {std::vector<Sold>{sale}, std::vector<Sold>{sale, sale},
+                                           std::vector<Sold>{three, back}, std::vector<Sold>{sale, sale, sale}}) {
+        const qelString id = order(bob, lines, {});
+        dated(id, u"20250111");
+        OrderHeader o;
+        ASSERT_TRUE(o.loadByUid(id));
+        stored += o.OrderTotal;
+    }
+    // 5.75 - 0.58 + 0.47; twice 11.50 - 1.15 + 0.95 (two sold, and three sold
+    // with one returned); 17.25 - 1.73 + 1.42.
+    EXPECT_EQ(ascii(qelString::fromDouble(stored, 2)), "45.18");
+    const Lines lines = run(u"Sales Report", u"Sku", {u"salesamount", u"returnsamount", u"salesquantity"});
+    const double sold = std::stod(lines.at("H")[0]), returned = std::stod(lines.at("H")[1]);
+    EXPECT_EQ(ascii(qelString::fromDouble(sold - returned, 2)), "45.18");
+    EXPECT_EQ(lines.at("H")[2], "9") << "a quantity reads alike on every database";
+    // The period's takings: the fixture's 78.25 and 11.00 returned, and these.
+    const Lines revenue = run(u"Revenue Report", u"none", {u"GrossSales", u"GrossReturns"});
+    const double gross = std::stod(revenue.at("")[0]) - std::stod(revenue.at("")[1]);
+    EXPECT_EQ(ascii(qelString::fromDouble(gross, 2)), "112.43");
+}
+
 TEST_P(ReportMonthTest, TaxesNetOfReturnsInTotalAndPerDayIncludingADayOfReturnsOnly) {
     EXPECT_EQ(run(u"Tax Report Totals", u"none", {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"}),
               (Lines{{"", {"4.00", "1.25", "0.00"}}}));

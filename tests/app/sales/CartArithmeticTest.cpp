@@ -70,7 +70,7 @@ const CartCase cases[] = {
      0, 0, 20, 0, 2, 0, 18},
     {"half a cent rounds away from zero", {sale(1, 0.125)}, 0, 0, 0, 0.13, 0, 0, 0, 0.13},
     {"a returned half cent too", {returned(sale(1, 0.125))}, 0, 0, 0, -0.13, 0, 0, 0, -0.13},
-    {"the double's own value is rounded: 3 x 3.335", {sale(3, 3.335)}, 0, 0, 0, 10.00, 0, 0, 0, 10.00},
+    {"the amount rounds as written: 3 x 3.335 is 10.005", {sale(3, 3.335)}, 0, 0, 0, 10.01, 0, 0, 0, 10.01},
     {"2.675 is 267.5 cents on the double", {sale(1, 2.675)}, 0, 0, 0, 2.68, 0, 0, 0, 2.68},
     {"lines are summed before the subtotal is rounded", {sale(1, 0.006), sale(1, 0.006), sale(1, 0.006)}, 0, 0, 0,
      0.02, 0, 0, 0, 0.02},

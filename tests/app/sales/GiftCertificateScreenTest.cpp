@@ -4,6 +4,8 @@
 // deleted only while unspent; one sold on a held order has nothing to spend
 // until the order is settled.
 
+#include <filesystem>
+
 #include "app/sales/App_GiftCertificate.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "foundation/qelDateTime.h"
@@ -213,7 +215,7 @@ TEST_P(GiftCertificateScreenTest, ACertificateSoldOnAHeldOrderHasNothingToSpendU
     EXPECT_DOUBLE_EQ(balance, 40.0);
 }
 
-TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumber) {
+TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumberAndBothNameTheIssuer) {
     const std::string issued = folders.file("issued.pdf"), reprinted = folders.file("reprinted.pdf");
     auto printTo = [this](const std::string& path) {
         answer<qelPrintDialog>([path](qelPrintDialog& p) {
@@ -239,9 +241,17 @@ TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumb
         clickOn(d, d.printButton);
     });
     const std::string first = printTests::pdfText(issued), again = printTests::pdfText(reprinted);
+    if (GetParam() == dbtest::Backend::SQLite) {
+        const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+        std::filesystem::create_directories(shots);
+        printTests::runAndRead({"pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", reprinted,
+                                (shots / "gift-certificate-reprint").string()});
+    }
     EXPECT_NE(first.find("GC-8080-4321"), std::string::npos) << first;
-    EXPECT_NE(again.find("No.: 4321"), std::string::npos) << again;
+    EXPECT_NE(again.find("No.: \u20264321, reprint"), std::string::npos) << "a part, marked as one\n" << again;
     EXPECT_EQ(again.find("GC-8080"), std::string::npos) << "the stored certificate knows only its last four";
+    for (const std::string& text : {first, again})
+        EXPECT_NE(text.find("ISSUED BY: Administrator"), std::string::npos) << "the issuer by name\n" << text;
     EXPECT_NE(again.find("$35.00"), std::string::npos);
 }
 

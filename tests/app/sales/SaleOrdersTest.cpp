@@ -3,6 +3,7 @@
 // quote's lines taxed as sold lines are; and a gift certificate sold on an
 // order, worth nothing until that order is settled.
 
+#include "app/sales/App_GiftCertificate.h"
 #include "foundation/qelDateTime.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
@@ -102,6 +103,8 @@ TEST_F(SaleOrdersTest, OneTotalFromTheTicketThroughThePaymentTheSaveAndTheReload
     EXPECT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key), "36.84");
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
     EXPECT_EQ(scalar("SELECT VATAmountPerUnit FROM OrderDetail WHERE Sku = 'WTR'"), "0.5");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT OrderQuantity FROM OrderDetail WHERE Sku = 'LMP'")), 2.0)
+        << "the + button adds one whole unit";
 
     const std::string receipt = outputPath("receipt.pdf");
     App_SaleDialog reopened{qelString()};
@@ -235,7 +238,7 @@ TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {
 TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderIsSettled) {
     qelString certificateKey;
     int issued = 0;
-    later.issue = [&](qelString& number) {
+    later.issue = [&](const qelString&, qelString& number) {
         number = qelString(u"GC-4417-229") + qelString::fromInt(issued++);
         GiftCertificate certificate;
         certificate.CertificateNumber = number;
@@ -300,6 +303,68 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
         customer);
     GiftCertificate gone;
     EXPECT_FALSE(gone.loadByUid(certificateKey)) << "No to \"Save changes?\" removes the unused certificate";
+}
+
+TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAWalkInSaleIsTheWalkInsAndItsLineCostsWhatItSellsFor) {
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    qelString buyer;
+    later.issue = [&](const qelString& customerId, qelString& number) {
+        buyer = customerId;
+        return issueGiftCertificate(&host, customerId, number);
+    };
+    App_SaleDialog screen{walkIn};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+        answer<App_GiftCertificate>([&](App_GiftCertificate& g) {
+            retype(g, g.numberField, u"GC7001");
+            retype(g, g.issuedToField, u"Robin Receiver");
+            retype(g, g.purchaseField, u"25.00");
+            answerBox(noButton);
+            clickOn(g, g.saveButton);
+        });
+        clickOn(d, d.sellGiftCertificateButton);
+        ASSERT_EQ(lineCount(d), 1) << "the certificate is on the sale";
+        tender.tenders = {25.00};
+        answerBox(noButton);
+        press(d, App_SaleDialog::PayCommand);
+        },
+        walkIn);
+    ASSERT_EQ(boxes.size(), 2u) << "the print questions only";
+    EXPECT_EQ(boxes[0].text, u"Would you like to print a copy of the certificate?");
+    EXPECT_EQ(ascii(buyer), ascii(walkIn)) << "the sale's customer buys it";
+    EXPECT_EQ(scalar("SELECT CustomerID FROM GiftCertificate"), ascii(walkIn));
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader"), "Settled");
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT ProductCost FROM OrderDetail")), 25.00) << "no profit on stored value";
+}
+
+// The customer's "Charge Customer Wholesale Prices" is kept with the
+// customer; the sale screen prices every line at the product's price all
+// the same.
+TEST_F(SaleOrdersTest, AWholesaleCustomerIsChargedTheProductsOwnPrice) {
+    Customer trade;
+    ASSERT_TRUE(trade.loadByUid(customer));
+    trade.ChargeWholesalePrices = 1;
+    qelString message;
+    ASSERT_TRUE(trade.save(message)) << ascii(message);
+    Product crate = addProduct(u"CRATE-1", u"Crate", 10.00);
+    crate.WholesalePrice = 6.00;
+    ASSERT_TRUE(crate.save(message)) << ascii(message);
+    ASSERT_TRUE(trade.loadByUid(customer));
+    EXPECT_EQ(trade.ChargeWholesalePrices, 1) << "the flag is kept";
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ASSERT_TRUE(d.addItemBySku(u"CRATE-1", qelString(), 1));
+            double price = 0;
+            d.cart.getLineUnitPrice(0, price);
+            EXPECT_DOUBLE_EQ(price, 10.00) << "not the wholesale price";
+            d.modified = 0;
+            d.closeWithResult(0);
+        },
+        customer);
 }
 
 }  // namespace

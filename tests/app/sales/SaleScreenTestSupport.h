@@ -85,14 +85,16 @@ public:
 class LaterScreens : public SaleScreens {
 public:
     std::vector<Choice> addOns;
-    std::function<bool(qelString& number)> issue;
+    std::function<bool(const qelString& customerId, qelString& number)> issue;
     bool chooseAddOns(qelComponent*, const qelString&, std::vector<Choice>& chosen) override {
         chosen = addOns;
         return true;
     }
     bool chooseModifiers(qelComponent*, std::vector<Choice>&) override { return false; }
     void showCustomerNotes(qelComponent*, const qelString&) override {}
-    bool issueGiftCertificate(qelComponent*, qelString& number) override { return issue && issue(number); }
+    bool issueGiftCertificate(qelComponent*, const qelString& customerId, qelString& number) override {
+        return issue && issue(customerId, number);
+    }
 };
 
 class SaleScreenTest : public PrintHostTest, public ::testing::WithParamInterface<dbtest::Backend> {

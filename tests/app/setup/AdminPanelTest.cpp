@@ -2,7 +2,12 @@
 // running edition for the screens this build has, the rights checked at
 // every press, the three menus and the way back.
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "app/setup/TaxRateDialog.h"
 #include "app/shell/App_AdminPanel.h"
@@ -160,6 +165,25 @@ TEST_F(AdminPanelTest, MenusOfferTheItemsThisBuildHas) {
         EXPECT_EQ(menusShown, (std::vector<int>{3, 3, 2}));
         EXPECT_EQ(screens.opened, (std::vector<AdminScreen>{AdminScreen::EmployeeTimeOff, AdminScreen::LoanCalculator}));
     });
+}
+
+TEST_F(AdminPanelTest, TheStandardCalculatorSaysSoWhenNoCalculatorIsInstalled) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("no-calculator-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    App_AdminPanel panel;
+    fill(panel);
+    run([&] {
+        answerNextMenu(0);
+        answerBox();
+        press(panel, u"Utilities");
+    });
+    setenv("PATH", path.c_str(), 1);
+    std::filesystem::remove_all(empty);
+    ASSERT_EQ(boxes.size(), 1u) << "the choice is not silent";
+    EXPECT_EQ(boxes[0].title, u"Standard Calculator");
+    EXPECT_NE(boxes[0].text.find(u"No calculator program is installed"), std::u16string::npos);
 }
 
 TEST_F(AdminPanelTest, ExitTellsTheListenerWhenThereIsOne) {

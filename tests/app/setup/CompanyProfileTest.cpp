@@ -1,7 +1,7 @@
 // The company profile screen: the stored profile shown with the business
 // locations, the fields stored when they changed (a change of letter case
-// too), cut to their slots, and "Nothing to save" otherwise; the name and
-// address are an administrator's to set.
+// too), cut to their slots, and "Nothing to save" otherwise; the name,
+// address, telephone, e-mail and web address are an administrator's to set.
 
 #include "app/setup/CompanyProfileDialog.h"
 #include "app/shell/CompanyHeader.h"
@@ -94,6 +94,8 @@ TEST_F(CompanyProfileTest, AnAdministratorSetsTheCompanyNameAndAddressAndANameIs
         retype(d, d.panel.nameField, u"Corner Deli");
         retype(d, d.panel.addressField, u"12 High St");
         retype(d, d.panel.address2Field, u"Oakdale, CA 95361");
+        EXPECT_EQ(u16(d.panel.webSiteField.getText()), u"") << "no built-in web address";
+        retype(d, d.panel.webSiteField, u"www.cornerdeli.example");
         screenshot(d, "setup-company-profile-edited");
         clickOn(d, d.panel.saveButton);
         EXPECT_TRUE(isClosed(d));
@@ -102,6 +104,7 @@ TEST_F(CompanyProfileTest, AnAdministratorSetsTheCompanyNameAndAddressAndANameIs
     EXPECT_EQ(u16(after.companyName), u"Corner Deli");
     EXPECT_EQ(u16(after.address), u"12 High St");
     EXPECT_EQ(u16(after.address2), u"Oakdale, CA 95361");
+    EXPECT_EQ(u16(after.webSite), u"www.cornerdeli.example");
     EXPECT_NE(dbtest::scalar(database->db(), "SELECT companyname FROM BusinessProfile"), "Corner Deli")
         << "stored enciphered in the profile table";
 
@@ -109,9 +112,10 @@ TEST_F(CompanyProfileTest, AnAdministratorSetsTheCompanyNameAndAddressAndANameIs
     CurrentUserRights::get().IsAdministrator = 0;
     CompanyProfileDialog clerk;
     runDialog<CompanyProfileDialog>(clerk, [&](CompanyProfileDialog& d) {
-        for (qelTextField* field : {&d.panel.nameField, &d.panel.addressField, &d.panel.address2Field})
+        for (qelTextField* field : {&d.panel.nameField, &d.panel.addressField, &d.panel.address2Field,
+                                    &d.panel.telephoneField, &d.panel.emailField, &d.panel.webSiteField})
             EXPECT_FALSE(field->isEnabled()) << "read-only for others";
-        EXPECT_TRUE(d.panel.telephoneField.isEnabled());
+        EXPECT_TRUE(d.panel.faxField.isEnabled());
         clickOn(d, d.panel.cancelButton);
     });
 }

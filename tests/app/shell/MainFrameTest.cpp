@@ -15,7 +15,9 @@
 #include "app/shell/SchemaBuild.h"
 #include "app/shell/TarvikPOSMainFrame.h"
 #include "foundation/qelServices.h"
+#include "app/shell/App_Dashboard_Pos.h"
 #include "records/AdminLogin.h"
+#include "records/Customer.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/qelRecordStore.h"
@@ -224,6 +226,36 @@ TEST_P(MainFrameTest, AnEmployeeWithoutTheRightSeesTheRefusalAndAnAdministratorR
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"You must be an administrator in order to access administrator tasks.");
+}
+
+TEST_P(MainFrameTest, ALogoutClearsTheCustomerTheLastUserChose) {
+    addEmployee(u"clerk", u"pw-clerk", false);
+    addEmployee(u"boss", u"pw-boss", true);
+    Customer chosen;
+    chosen.FirstName = u"Cora";
+    chosen.LastName = u"Client";
+    qelString message;
+    ASSERT_TRUE(chosen.save(message)) << shelltest::ascii(message);
+    runFrame([&](TarvikPOSMainFrame& f) {
+        typeLogin(f, u"clerk", u"pw-clerk");
+        ASSERT_TRUE(f.isLoggedIn());
+        f.getDashboard().selectCustomer(chosen.getUid());
+        qelString id, name;
+        int walkIn = 0;
+        ASSERT_EQ(f.getDashboard().getSelectedCustomer(id, name, walkIn), 1);
+        App_Dashboard_Pos* sale = f.getDashboard().getSaleDashboard();
+        if (sale && sale->getProfilePanel()) {
+            ASSERT_TRUE(sale->getProfilePanel()->getSelectedCustomer(id, name));
+            EXPECT_EQ(str(id), str(chosen.getUid()));
+        }
+        clickCommand(f, f.getDashboard().getToolBar(), App_CustomerDashboard::LogoutCommand);
+        typeLogin(f, u"boss", u"pw-boss");
+        ASSERT_TRUE(f.isLoggedIn());
+        EXPECT_EQ(f.getDashboard().getSelectedCustomer(id, name, walkIn), 0) << "the clerk's customer is gone";
+        if (sale && sale->getProfilePanel()) {
+            EXPECT_FALSE(sale->getProfilePanel()->getSelectedCustomer(id, name)) << "from the profile too";
+        }
+    });
 }
 
 // The Login card's database commands act only for an administrator, and

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up errors as a new user meets them, on a private X server: a settings
-# file whose SqlDialect is not valid, and an application folder that cannot be
+# file whose SqlDialect is not valid, a QOPOS_EDITION that names no edition,
+# and an application folder that cannot be
 # written, each stop the start with a box that says what is wrong and where,
 # the same words on standard error (and in the log where there is one); OK
 # ends the program with a failure. An empty settings file is written anew
@@ -55,6 +56,18 @@ answerAndWait
 said="$home/QoRental.ini: SqlDialect in section [CONNECTIONTYPE] is \"ORACLE\", which is not valid. Valid values: SQLITE, MARIADB, SQLSERVER, DB2."
 grep -qF "qopos: $said" "$work/out.log" || fail "standard error does not say it"
 grep -qF "$said" "$home/QoRentalLog.txt" || fail "the log does not say it"
+
+# An edition name that is none stops the start with the names it takes.
+home="$work/no-edition"
+mkdir -p "$home"
+QOPOS_EDITION=retail QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+programPid=$!
+waitShown '^Start-up Error$'
+answerAndWait
+[ "$programCode" -eq 1 ] || fail "the program ended with $programCode"
+said="QOPOS_EDITION=retail names no edition. It takes one of QoRetail, QoWholesale, QoSalon, QoRestaurant, QoGasStation, QoJewelry, QoCellular, QoRental"
+grep -qF "qopos: $said" "$work/out.log" || fail "standard error does not say it"
+[ ! -e "$home/QoRental.db" ] || fail "the title-rental edition was started"
 
 # An application folder where a file stands.
 echo "not a folder" >"$work/taken"

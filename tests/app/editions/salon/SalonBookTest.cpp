@@ -95,18 +95,34 @@ TEST_F(SalonBookTest, AVisitForTwoStylistsIsBookedMovedOnceEditedInPlaceAndCheck
 }
 
 TEST_F(SalonBookTest, ASaleLeftUnpaidDoesNotCheckTheVisitOut) {
-    qelString key, message;
-    ASSERT_TRUE(salon::insertAppointment(dateIn(0), ann, customer, u"Cora", cut, u"Cut", qelString(), qelString(), 10, 0,
-                                         10, 30, qelString(), key, message));
-    App_Dashboard_Salon dash;
-    runDashboard(dash, [&] {
-        answer<App_SaleDialog>([&](App_SaleDialog& d) {
-            d.modified = 0;
-            d.closeWithResult(0);
-        });
-        EXPECT_EQ(dash.checkout(key, customer), 0);
+    checkoutLeftUnsettled([](App_SaleDialog& d) {
+        d.modified = 0;
+        d.closeWithResult(0);
     });
-    EXPECT_EQ(appointmentsOf(key, "AppointmentStatus"), "ACTIVE");
+}
+
+TEST_F(SalonBookTest, AVisitWhoseSaleIsHeldAndPaidLaterFromTheHeldSalesIsCheckedOut) {
+    const qelString key = checkoutLeftUnsettled([](App_SaleDialog& d) {
+        EXPECT_EQ(lineCount(d), 1);
+        press(d, App_SaleDialog::SaveCommand);
+    });
+    const qelString held =
+        qelString::fromUtf8(scalar("SELECT qeluid FROM OrderHeader WHERE ReferenceID = ?", {qelSqlValue(key)}));
+    ASSERT_FALSE(held.isEmpty());
+
+    App_SaleDialog paying{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            tender.tenders = {cartTotal(d)};
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+            if (isOpen(d)) d.closeWithResult(d.getResultFlag());
+        });
+        paying.showOrder(&host, held);
+    });
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(held)}), "Settled");
+    EXPECT_EQ(appointmentsOf(key, "AppointmentStatus"), "CHECKEDOUT");
+    EXPECT_EQ(appointmentsOf(key, "IsCheckedOut"), "Y");
 }
 
 TEST_F(SalonBookTest, ARequestFindsFreeTimeAroundBookedAndCancelledAppointmentsAndBooksItsService) {

@@ -91,6 +91,20 @@ protected:
         }
         run(script);
     }
+    // A cut booked for today whose checkout sale is left by the script
+    // unsettled: the visit stays active. Its key.
+    qelString checkoutLeftUnsettled(std::function<void(App_SaleDialog&)> leave) {
+        qelString key, message;
+        EXPECT_TRUE(salon::insertAppointment(dateIn(0), ann, customer, u"Cora", cut, u"Cut", qelString(), qelString(), 10, 0,
+                                             10, 30, qelString(), key, message));
+        App_Dashboard_Salon dash;
+        runDashboard(dash, [&] {
+            answer<App_SaleDialog>(leave);
+            EXPECT_EQ(dash.checkout(key, customer), 0);
+        });
+        EXPECT_EQ(appointmentsOf(key, "AppointmentStatus"), "ACTIVE");
+        return key;
+    }
     void doubleClickAt(App_Dashboard_Salon& dash, int column, int hour, int minute) {
         int x = 0, y = 0;
         ASSERT_TRUE(dash.book.findCell(column, hour, minute, x, y)) << hour << ":" << minute;

@@ -8,6 +8,7 @@
 #include "records/AirtimePayment.h"
 #include "records/RepairOrder.h"
 #include "records/qelRecordStore.h"
+#include "app/shell/NewSupplierForm.h"
 
 #include <algorithm>
 #include "tests/app/editions/specialty/SpecialtyTestSupport.h"
@@ -176,6 +177,68 @@ TEST_P(CellphoneTest, TheDashboardOpensTheSaleScreenForAPickupOrder) {
     EXPECT_EQ(screens.calls[0], u"NewOrder Pickup ");
     EXPECT_EQ(str(dashboard.nameValue.getText()), u"Pat Quill");
     EXPECT_EQ(dashboard.getSelectedCustomerId(), customer);
+
+    // The home dashboard clears its customer at a logout: the card follows.
+    struct Home : ICustomerDashboard {
+        CustomerChangeListener* listener = nullptr;
+        int getSelectedCustomer(qelString&, qelString&, int&) override { return 0; }
+        void setCustomerChangeListener(CustomerChangeListener* l) override { listener = l; }
+        void showAdministration() override {}
+    } home;
+    dashboard.setCustomerDashboard(&home);
+    ASSERT_EQ(home.listener, &dashboard);
+    home.listener->customerChanged(qelString(), qelString(), 0);
+    EXPECT_EQ(str(dashboard.nameValue.getText()), u"");
+    EXPECT_TRUE(dashboard.getSelectedCustomerId().isEmpty()) << "the next user starts without it";
+    dashboard.setCustomerDashboard(nullptr);
+}
+
+// The supplier set-up as the program's "New Supplier" opens it, saving one carrier.
+struct NewCarrierForm : NewSupplierForm {
+    bool createSupplier(qelComponent*, qelString& id, qelString& name) override {
+        Supplier s;
+        s.Name = u"Bluewave Mobile";
+        qelString message;
+        if (!s.save(message)) return false;
+        id = s.getUid();
+        name = s.Name;
+        return true;
+    }
+};
+
+TEST_P(CellphoneTest, ANewCarrierIsAddedFromThePickerAndCloseAsksBeforeItDropsATypedPayment) {
+    NewCarrierForm form;
+    installNewSupplierForm(&form);
+    App_AirtimePaymentDialog dialog{qelString()};
+    bool offered = false;
+    runDialog<App_AirtimePaymentDialog>(dialog, [&](App_AirtimePaymentDialog& d) {
+        answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& picker) {
+            offered = picker.extraButtons.size() == 1;
+            if (offered) clickOn(picker, picker.extraButtons[0]->button);
+            else clickOn(picker, picker.cancelButton);
+        });
+        clickOn(d, d.selectCarrierButton);
+        EXPECT_EQ(str(d.carrierField.getText()), u"Bluewave Mobile");
+        retype(d, d.amountField, u"30.00");
+        answerBox(1);
+        clickOn(d, d.cancelButton);
+        EXPECT_FALSE(isClosed(d)) << "No keeps the typed payment";
+        answerBox();
+        clickOn(d, d.cancelButton);
+        EXPECT_TRUE(isClosed(d));
+    });
+    installNewSupplierForm(nullptr);
+    EXPECT_TRUE(offered) << "the carrier picker offers a new carrier";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, u"Discard Changes?");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM AirtimePayment"), "0");
+
+    App_AirtimePaymentDialog untouched{qelString()};
+    runDialog<App_AirtimePaymentDialog>(untouched, [&](App_AirtimePaymentDialog& d) {
+        clickOn(d, d.cancelButton);
+        EXPECT_TRUE(isClosed(d)) << "nothing typed, nothing asked";
+    });
+    EXPECT_EQ(boxes.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CellphoneTest, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB),

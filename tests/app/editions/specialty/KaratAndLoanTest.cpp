@@ -115,9 +115,11 @@ TEST(LoanCalculatorTest, PaymentsOfATableOfCases) {
         {u"100000", u"360", u"6", u"599.55"},
         {u"1000", u"12.7", u"12", u"88.85"},
         {u"1000", u"0.5", u"0", u"1000.00"},
-        // A count beyond a hundred years is held to 1200 payments.
-        {u"1000", u"1000000000", u"12", u"10.00"},
-        {u"1000", u"1000000000", u"0", u"0.83"},
+        // A hundred years of payments at most; more is refused, not worked out as 1200.
+        {u"1000", u"1200", u"0", u"0.83"},
+        {u"1000", u"1200.9", u"0", u"0.83"},
+        {u"1000", u"1201", u"12", u"Please enter a number of payments of at most 1200"},
+        {u"1000", u"1000000000", u"0", u"Please enter a number of payments of at most 1200"},
         {u"", u"12", u"5", u"Please enter a loan amount greater than zero"},
         {u"0", u"12", u"5", u"Please enter a loan amount greater than zero"},
         {u"1000", u"-3", u"5", u"Please enter a number of payments greater than zero"},
