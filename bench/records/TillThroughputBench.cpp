@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +145,7 @@ Shop* shopOf(bool sqlite) {
 // What one till's run sends back: the sales stored and refused.
 struct Counts {
     long stored = 0, refused = 0;
+    double cpuMs = 0;
 };
 
 // One till of the program: sales through the sale screen's save path until
@@ -190,10 +192,20 @@ Counts plainTill(const Shop& shop, int till) {
     return counts;
 }
 
+// The processor time of the children waited for so far, in milliseconds.
+double childrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 // Runs tills processes of till at once, each for the same time (the start
-// of the processes is not counted); what they stored in all.
+// of the processes is not counted); what they stored in all, and the
+// processor time they took.
 template <class Till>
 bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
+    const double cpuBefore = childrenCpuMs();
     int ends[2];
     if (pipe(ends) != 0) return false;
     std::vector<pid_t> pids;
@@ -218,6 +230,7 @@ bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
         total.refused += counts[1];
     }
     close(ends[0]);
+    total.cpuMs += childrenCpuMs() - cpuBefore;
     return true;
 }
 
@@ -241,10 +254,11 @@ void sqliteSideBySide(benchmark::State& state, Shop& shop, int tills) {
             lowest = std::min(lowest, ratio);
             highest = std::max(highest, ratio);
         }
-        program.stored += ours.stored;
-        program.refused += ours.refused;
-        plain.stored += theirs.stored;
-        plain.refused += theirs.refused;
+        for (auto [all, one] : {std::pair{&program, &ours}, std::pair{&plain, &theirs}}) {
+            all->stored += one->stored;
+            all->refused += one->refused;
+            all->cpuMs += one->cpuMs;
+        }
         state.SetIterationTime(2 * secondsPerRun);
     }
     const double rounds = static_cast<double>(state.iterations());
@@ -257,6 +271,9 @@ void sqliteSideBySide(benchmark::State& state, Shop& shop, int tills) {
     state.counters["ratio_lowest"] = lowest;
     state.counters["ratio_highest"] = highest;
     state.counters["goal_ratio"] = 0.95;
+    // The processor time a sale takes, all of it: steadier than the rates on a busy machine.
+    if (program.stored > 0) state.counters["cpu_ms_per_sale"] = program.cpuMs / program.stored;
+    if (plain.stored > 0) state.counters["plain_cpu_ms_per_sale"] = plain.cpuMs / plain.stored;
     plainRates[tills] = plainRate;
     if (tills > 1 && plainRates[1] > 0) state.counters["plain_ratio_to_one_till"] = plainRate / plainRates[1];
 }
