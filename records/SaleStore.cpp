@@ -1,5 +1,7 @@
 #include "records/SaleStore.h"
 
+#include <utility>
+
 #include "foundation/qelDateTime.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
@@ -17,9 +19,11 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
     SaleLookups::ReadAhead readAhead(productIds, shipTo.isEmpty() ? order.CustomerID : qelString(), paymentTypes);
     // Every try starts again from the order as it was.
     OrderHeader work(order);
+    bool firstTry = true;
     const bool stored = RecordTransaction::runRetrying(
         [&](qelString& text) {
-            work = order;
+            if (!firstTry) work = order;
+            firstTry = false;
             // A new order is stored settled; a stored one changes its status after the save.
             if (settle && work.qeluid.isEmpty() && !work.OrderStatus.equalsNoCaseCStr(u"Voided"))
                 work.OrderStatus = u"Settled";
@@ -42,6 +46,6 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
             return ok;
         },
         message);
-    if (stored) order = work;
+    if (stored) order = std::move(work);
     return stored;
 }
