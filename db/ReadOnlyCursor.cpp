@@ -155,7 +155,7 @@ void ReadOnlyCursor::loadValues() {
 }
 
 qelString ReadOnlyCursor::sqliteValue(int index) const {
-    return qelString(withoutOuterSpaces(sqliteStatement->columnText(index)));
+    return sqliteStatement->columnValue(index);
 }
 
 void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {

@@ -127,9 +127,10 @@ int qelDatabase::openSqlite(const qelString& path) {
     makeFilesPrivate(utf8, {"-wal", "-shm"});
     // Reads of large tables go through a memory map and a larger cache.
     qelSqliteStatement::executeAll(handle, u"PRAGMA cache_size = -16384", {}, error);
-    qelSqliteStatement::executeAll(handle, u"PRAGMA mmap_size = 268435456", {}, error);
+    qelSqliteStatement::executeAll(handle, u"PRAGMA mmap_size = " + std::u16string(mapSizeText), {}, error);
     native.sqliteHandle = handle;
     connected = 1;
+    mapped = true;
     writerGate.open(utf8);
     EnsureCompanyTables();
     return 1;

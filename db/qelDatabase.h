@@ -6,6 +6,7 @@
 // the text export (qelDatabaseExport.cpp) and the company tables
 // (qelDatabaseCompany.cpp).
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -150,6 +151,11 @@ public:
     bool MetContention() const;
     // How long a writer waits for another connection's locks on SQLite.
     static constexpr int writerWaitMs = 10000;
+    // The memory map of a SQLite file for its reads, in bytes; and how long
+    // a connection reads without it after another till last wrote.
+    static constexpr int64_t mapSize = 268435456;
+    static constexpr const char16_t* mapSizeText = u"268435456";
+    static constexpr int unmappedAfterOthersMs = 10000;
     // The SQL spelling of the current kind.
     qelSqlBuilder GetSqlBuilder() const;
 
@@ -316,6 +322,15 @@ private:
     // The SQLite writers' queue, and whether the file's lock outlasted the wait.
     qelWriterGate writerGate;
     bool busyGaveUp = false;
+    // Whether reads go through the memory map, and when another writer was
+    // last seen at the gate.
+    bool mapped = true;
+    std::chrono::steady_clock::time_point othersWroteAt;
+    // Every commit of another till makes SQLite drop the whole map at the
+    // next transaction and fault it in again page by page: while other
+    // tills write, the connection reads through the file; after a quiet
+    // while, through the map again.
+    void followOtherWriters();
     // Set while a schema statement of one table runs, which forgets only
     // what concerns that table.
     bool oneTableChange = false;

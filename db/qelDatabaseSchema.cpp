@@ -230,9 +230,26 @@ int qelDatabase::beginOutermost() {
         lastError = u"The database is busy: another till kept it locked too long";
         return 0;
     }
+    followOtherWriters();
     const int ok = runStatement(GetSqlBuilder().getDialect().beginTransaction(), {}, nullptr);
     if (!ok) writerGate.leave();
     return ok;
+}
+
+void qelDatabase::followOtherWriters() {
+    if (!writerGate.isOpen()) return;
+    const auto now = std::chrono::steady_clock::now();
+    const bool others = writerGate.othersLeftSinceMe();
+    if (others) othersWroteAt = now;
+    const bool wanted = !others && now - othersWroteAt >= std::chrono::milliseconds(unmappedAfterOthersMs);
+    if (wanted == mapped) return;
+    // Outside every transaction nothing of the map is in use, and SQLite
+    // takes the new limit at once; the limit read back says whether it did.
+    sqlite3_int64 limit = wanted ? mapSize : 0;
+    sqlite3_file_control(native.sqliteHandle, "main", SQLITE_FCNTL_MMAP_SIZE, &limit);
+    limit = -1;
+    sqlite3_file_control(native.sqliteHandle, "main", SQLITE_FCNTL_MMAP_SIZE, &limit);
+    mapped = limit > 0;
 }
 
 bool qelDatabase::MetContention() const { return busyGaveUp || (native.odbc && native.odbc->MetContention()); }

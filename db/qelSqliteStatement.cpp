@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 #include "foundation/qelString.h"
 
@@ -172,6 +175,39 @@ std::u16string_view qelSqliteStatement::columnText(int index) const {
     if (!t) return {};
     int bytes = sqlite3_column_bytes16(statement, index);
     return std::u16string_view(static_cast<const char16_t*>(t), static_cast<size_t>(bytes) / sizeof(char16_t));
+}
+
+qelString qelSqliteStatement::columnValue(int index) const {
+    if (!statement) return qelString();
+    const int type = sqlite3_column_type(statement, index);
+    if (type == SQLITE_NULL) return qelString();
+    if (type == SQLITE_BLOB) {
+        std::u16string_view wide = columnText(index);
+        const size_t from = wide.find_first_not_of(u' ');
+        return from == std::u16string_view::npos ? qelString()
+                                                 : qelString(wide.substr(from, wide.find_last_not_of(u' ') - from + 1));
+    }
+    char16_t units[512];
+    if (type == SQLITE_INTEGER) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement, index));
+        const size_t length = static_cast<size_t>(written.ptr - digits);
+        std::copy(digits, written.ptr, units);
+        return qelString(std::u16string_view(units, length));
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    if (!text) return qelString();
+    std::string_view bytes(text, static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+    const size_t first = bytes.find_first_not_of(' ');
+    if (first == std::string_view::npos) return qelString();
+    bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
+    // Most values are short and plain ASCII: widened in place.
+    if (bytes.size() <= std::size(units) &&
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::copy(bytes.begin(), bytes.end(), units);
+        return qelString(std::u16string_view(units, bytes.size()));
+    }
+    return qelString(std::u16string_view(utf8ToWide(bytes)));
 }
 
 long long qelSqliteStatement::columnInt64(int index) const { return statement ? sqlite3_column_int64(statement, index) : 0; }

@@ -10,6 +10,8 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+class qelString;
+
 class qelSqliteStatement {
 public:
     enum StepResult { Row, Done, Error };
@@ -47,6 +49,9 @@ public:
     bool columnIsNull(int index) const;
     // The text of a value, valid until the next step or reset; empty for NULL.
     std::u16string_view columnText(int index) const;
+    // The same as a string without its outer spaces, read as the file keeps
+    // it (UTF-8) and widened here: no copy of SQLite's own in between.
+    qelString columnValue(int index) const;
     long long columnInt64(int index) const;
 
     const std::u16string& errorText() const { return error; }

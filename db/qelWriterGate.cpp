@@ -9,7 +9,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <climits>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -81,6 +80,7 @@ bool qelWriterGate::open(const std::string& databasePath) {
     }
     shared = gate;
     lockFile = fd;
+    turnAfterMine = shared->turns.load();
     return true;
 }
 
@@ -133,7 +133,13 @@ void qelWriterGate::leave() {
     if (!shared || !inside) return;
     inside = false;
     tryLockFile(F_UNLCK);
-    shared->turns.fetch_add(1);
+    turnAfterMine = shared->turns.fetch_add(1) + 1;
+    // One waiter is woken, the next in the system's queue: only one can go
+    // in, and waking them all would have every one of them try the file's
+    // lock. A woken waiter that finds the gate taken again waits for the
+    // writer that took it, whose leave wakes the next.
     if (shared->waiting.load() > 0)
-        syscall(SYS_futex, reinterpret_cast<uint32_t*>(&shared->turns), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+        syscall(SYS_futex, reinterpret_cast<uint32_t*>(&shared->turns), FUTEX_WAKE, 1, nullptr, nullptr, 0);
 }
+
+bool qelWriterGate::othersLeftSinceMe() const { return shared && shared->turns.load() != turnAfterMine; }

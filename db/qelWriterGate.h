@@ -7,6 +7,7 @@
 // process. Each connection has a gate of its own, and any of its threads may
 // leave it.
 
+#include <cstdint>
 #include <string>
 
 class qelWriterGate {
@@ -27,6 +28,10 @@ public:
     bool enter(int timeoutMs);
     void leave();
     bool isInside() const { return inside; }
+    // Whether another writer has left the gate since this one last did (or
+    // since the gate was opened): inside the gate, whether another till
+    // wrote since this connection's last transaction.
+    bool othersLeftSinceMe() const;
 
     // What the gate's file holds.
     struct Shared;
@@ -37,4 +42,6 @@ private:
     Shared* shared = nullptr;
     int lockFile = -1;
     bool inside = false;
+    // The gate's count of writers that left, as this one last left it.
+    uint32_t turnAfterMine = 0;
 };

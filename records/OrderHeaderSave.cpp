@@ -1,5 +1,7 @@
 // The order's save, its status changes and its payments total.
 
+#include <utility>
+
 #include "db/ReadOnlyCursor.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderFullfilment.h"
@@ -73,7 +75,7 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
     if (!steps.run(message) || !ReturnRecord::recordOrderReturns(work, qeluid.isEmpty(), message) ||
         !transaction.commit(message))
         return false;
-    *this = work;
+    *this = std::move(work);
     return true;
 }
 

@@ -14,7 +14,50 @@ qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name
 
 }  // namespace
 
+namespace {
+
+thread_local SaleLookups::ReadAhead* readAheadNow = nullptr;
+
+}  // namespace
+
+SaleLookups::ReadAhead::ReadAhead(const std::vector<qelString>& productIds, const qelString& customer,
+                                  const std::vector<qelString>& paymentTypes)
+    : outer(readAheadNow) {
+    factsRead = readProductFacts(productIds, facts);
+    if (!customer.isEmpty()) {
+        customerId = customer;
+        customerFound = readCustomerAddress(customer, name, line1, line2, telephone);
+        customerRead = true;
+    }
+    for (const qelString& type : paymentTypes)
+        if (!methodNames.count(type)) methodNames[type] = PaymentMethod::nameForType(type);
+    readAheadNow = this;
+}
+
+SaleLookups::ReadAhead::~ReadAhead() { readAheadNow = outer; }
+
+SaleLookups::ReadAhead* SaleLookups::ReadAhead::current() { return readAheadNow; }
+
 bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts) {
+    if (const ReadAhead* ahead = ReadAhead::current(); ahead && ahead->factsRead) {
+        facts.clear();
+        bool all = true;
+        for (const qelString& id : productIds) {
+            if (id.isEmpty()) continue;
+            auto it = ahead->facts.find(id);
+            if (it == ahead->facts.end()) {
+                all = false;
+                break;
+            }
+            facts[id] = it->second;
+        }
+        if (all) return true;
+    }
+    return readProductFacts(productIds, facts);
+}
+
+bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds,
+                                   std::map<qelString, ProductFacts>& facts) {
     facts.clear();
     qelString marks;
     qelSqlParams params{qelSqlValue(qelRecordStore::locationId())};
@@ -49,6 +92,20 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::ma
 
 bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
                                   qelString& telephone) {
+    if (const ReadAhead* ahead = ReadAhead::current();
+        ahead && ahead->customerRead && ahead->customerId == customerId) {
+        if (!ahead->customerFound) return false;
+        name = ahead->name;
+        line1 = ahead->line1;
+        line2 = ahead->line2;
+        telephone = ahead->telephone;
+        return true;
+    }
+    return readCustomerAddress(customerId, name, line1, line2, telephone);
+}
+
+bool SaleLookups::readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1,
+                                      qelString& line2, qelString& telephone) {
     Customer customer;
     if (!customer.loadByUid(customerId)) return false;
     name = customer.Name;
@@ -58,6 +115,12 @@ bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, 
     return true;
 }
 
-qelString SaleLookups::paymentMethodName(const qelString& type) { return PaymentMethod::nameForType(type); }
+qelString SaleLookups::paymentMethodName(const qelString& type) {
+    if (const ReadAhead* ahead = ReadAhead::current()) {
+        auto it = ahead->methodNames.find(type);
+        if (it != ahead->methodNames.end()) return it->second;
+    }
+    return PaymentMethod::nameForType(type);
+}
 
 qelString SaleLookups::giftCardType() { return PaymentMethod::typeGiftCard(); }

@@ -26,4 +26,34 @@ public:
     // The display name of a payment type code.
     static qelString paymentMethodName(const qelString& type);
     static qelString giftCardType();
+
+    // What a save is about to look up, read before its transaction: while
+    // one lives on this thread, the lookups above answer from it what it
+    // holds and read the rest. A sale reads ahead so that it holds the
+    // write lock for its writes alone.
+    class ReadAhead {
+    public:
+        // An empty customerId reads no customer.
+        ReadAhead(const std::vector<qelString>& productIds, const qelString& customerId,
+                  const std::vector<qelString>& paymentTypes);
+        ~ReadAhead();
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+
+    private:
+        friend class SaleLookups;
+        static ReadAhead* current();
+
+        ReadAhead* outer = nullptr;
+        bool factsRead = false;
+        std::map<qelString, ProductFacts> facts;
+        bool customerRead = false, customerFound = false;
+        qelString customerId, name, line1, line2, telephone;
+        std::map<qelString, qelString> methodNames;
+    };
+
+private:
+    static bool readProductFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts);
+    static bool readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
+                                    qelString& telephone);
 };

@@ -1,19 +1,31 @@
 #include "records/SaleStore.h"
 
+#include <utility>
+
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Appointment.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
+#include "records/SaleLookups.h"
 #include "records/qelRecordValues.h"
 
 bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
                       qelString& message) {
+    // What the save looks up is read before the write lock is taken.
+    std::vector<qelString> productIds, paymentTypes;
+    for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
+    for (const OrderPayment& payment : payments) paymentTypes.push_back(payment.PaymentType);
+    qelString shipTo = order.ShipToName;
+    shipTo.trim();
+    SaleLookups::ReadAhead readAhead(productIds, shipTo.isEmpty() ? order.CustomerID : qelString(), paymentTypes);
     // Every try starts again from the order as it was.
     OrderHeader work(order);
+    bool firstTry = true;
     const bool stored = RecordTransaction::runRetrying(
         [&](qelString& text) {
-            work = order;
+            if (!firstTry) work = order;
+            firstTry = false;
             // A new order is stored settled; a stored one changes its status after the save.
             if (settle && work.qeluid.isEmpty() && !work.OrderStatus.equalsNoCaseCStr(u"Voided"))
                 work.OrderStatus = u"Settled";
@@ -36,7 +48,7 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
             return ok;
         },
         message);
-    if (stored) order = work;
+    if (stored) order = std::move(work);
     // The sale of an appointment checks the visit out, whichever screen
     // settles it; the sale stands even if the book cannot be written.
     if (stored && order.OrderStatus.equalsNoCaseCStr(u"Settled") &&

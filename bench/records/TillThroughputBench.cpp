@@ -2,14 +2,25 @@
 // a process of its own with its own connection, saving sales of five lines
 // paid in cash through the sale screen's save path: on one SQLite file, and
 // on MariaDB when QEL_MARIADB_PORT names a server (scripts/bench.sh
-// --mariadb starts one). The eight-till figure also gives its ratio to the
-// one-till figure of the same database.
+// --mariadb starts one).
+//
+// On SQLite the baseline is the plain till (bench/records/PlainTill.h): the
+// same sales, the same statements and rows, through the sqlite3 API alone,
+// queued on a file lock. Each round runs both sides with the same number of
+// tills, in turn; the counters give both rates, the ratio (program / plain)
+// with its lowest and highest round, and the plain side's eight tills
+// against its one. On MariaDB the eight-till figure gives its ratio to the
+// one-till figure.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +37,8 @@
 #include "records/SaleStore.h"
 #include "records/SalesSchema.h"
 #include "records/qelRecordStore.h"
+#include "bench/BenchTiming.h"
+#include "bench/records/PlainTill.h"
 #include "tests/records/NeighbourTables.h"
 
 namespace {
@@ -65,6 +78,18 @@ qelString insert(const char* table, const std::vector<std::pair<const char*, std
     qelString key, number, message;
     qelRecordStore::insert(text(table), fields, key, number, message);
     return key;
+}
+
+OrderHeader saleOf(const Shop& shop, std::mt19937& random) {
+    OrderHeader order;
+    order.CustomerID = shop.customers[random() % shop.customers.size()];
+    getTodayDate(order.OrderDate);
+    getNowStamp(order.OrderDateTime);
+    for (int i = 0; i < 5; ++i)
+        order.addLine(shop.products[random() % shop.products.size()], text("SKU"), qelString(), qelString(),
+                      text("Product"), 1, 10, qelString(), 0, 0, 0, 0, false, qelString(), false, false,
+                      qelString(), text("SALE"), qelString());
+    return order;
 }
 
 // The shop's database, made once per run of the benchmark program.
@@ -117,35 +142,156 @@ Shop* shopOf(bool sqlite) {
     return &shop;
 }
 
-// One till's run: sales until the time is up; the number stored and the
-// number refused go back on out.
-[[noreturn]] void runTill(const Shop& shop, int till, int out) {
+// What one till's run sends back: the sales stored and refused.
+struct Counts {
+    long stored = 0, refused = 0;
+    double cpuMs = 0;
+};
+
+// One till of the program: sales through the sale screen's save path until
+// the time is up.
+Counts programTill(const Shop& shop, int till) {
+    Counts counts;
     qelDatabase db;
-    if (!connect(db, shop)) _exit(2);
+    if (!connect(db, shop)) return counts;
     qelRecordStore::useDatabase(&db);
     getApplication().setCurrentUser(text("7"), text("clerk"), qelString());
     std::mt19937 random(static_cast<unsigned>(till) + 11u);
     std::vector<OrderPayment> payments(1);
     payments[0].PaymentType = text("Cash");
     payments[0].PaymentAmount = 50;
-    long stored = 0, refused = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsPerRun);
     while (std::chrono::steady_clock::now() < until) {
-        OrderHeader order;
-        order.CustomerID = shop.customers[random() % shop.customers.size()];
-        getTodayDate(order.OrderDate);
-        getNowStamp(order.OrderDateTime);
-        for (int i = 0; i < 5; ++i)
-            order.addLine(shop.products[random() % shop.products.size()], text("SKU"), qelString(), qelString(),
-                          text("Product"), 1, 10, qelString(), 0, 0, 0, 0, false, qelString(), false, false,
-                          qelString(), text("SALE"), qelString());
+        OrderHeader order = saleOf(shop, random);
         qelString message;
-        if (SaleStore::store(order, payments, true, 0, message)) ++stored;
-        else ++refused;
+        if (SaleStore::store(order, payments, true, 0, message)) ++counts.stored;
+        else ++counts.refused;
     }
-    long counts[2] = {stored, refused};
-    if (write(out, counts, sizeof counts) != static_cast<ssize_t>(sizeof counts)) _exit(3);
-    _exit(0);
+    qelRecordStore::useDatabase(nullptr);
+    return counts;
+}
+
+// One till of the plain side: the same sales (the same customers and
+// products drawn) through the sqlite3 API alone.
+Counts plainTill(const Shop& shop, int till) {
+    Counts counts;
+    PlainTill plain;
+    if (!plain.open(shop.path)) return counts;
+    std::vector<std::string> customers, products;
+    for (const qelString& k : shop.customers) customers.push_back(k.toUtf8());
+    for (const qelString& k : shop.products) products.push_back(k.toUtf8());
+    std::mt19937 random(static_cast<unsigned>(till) + 11u);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsPerRun);
+    while (std::chrono::steady_clock::now() < until) {
+        const std::string& customer = customers[random() % customers.size()];
+        std::array<std::string, PlainTill::linesPerSale> lines;
+        for (std::string& line : lines) line = products[random() % products.size()];
+        if (plain.sell(customer, lines)) ++counts.stored;
+        else ++counts.refused;
+    }
+    return counts;
+}
+
+// The processor time of the children waited for so far, in milliseconds.
+double childrenCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Runs tills processes of till at once, each for the same time (the start
+// of the processes is not counted); what they stored in all, and the
+// processor time they took.
+template <class Till>
+bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
+    const double cpuBefore = childrenCpuMs();
+    int ends[2];
+    if (pipe(ends) != 0) return false;
+    std::vector<pid_t> pids;
+    for (int n = 0; n < tills; ++n) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            const Counts counts = till(shop, n);
+            const long sent[2] = {counts.stored, counts.refused};
+            _exit(write(ends[1], sent, sizeof sent) == static_cast<ssize_t>(sizeof sent) ? 0 : 3);
+        }
+        pids.push_back(pid);
+    }
+    close(ends[1]);
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }
+    long counts[2];
+    while (read(ends[0], counts, sizeof counts) == static_cast<ssize_t>(sizeof counts)) {
+        total.stored += counts[0];
+        total.refused += counts[1];
+    }
+    close(ends[0]);
+    total.cpuMs += childrenCpuMs() - cpuBefore;
+    return true;
+}
+
+double perSecond(const Counts& c) { return static_cast<double>(c.stored) / secondsPerRun; }
+
+// On SQLite every round runs the program's tills and the plain tills in
+// turn (the first of them swapping each round); the counters give both
+// rates, their ratio over all rounds and its lowest and highest round.
+void sqliteSideBySide(benchmark::State& state, Shop& shop, int tills) {
+    static std::map<int, double> plainRates;
+    Counts program, plain;
+    double lowest = 1e9, highest = 0;
+    int round = 0;
+    for (auto _ : state) {
+        Counts ours, theirs;
+        auto oursSide = [&] { runTills(shop, tills, programTill, ours); };
+        auto plainSide = [&] { runTills(shop, tills, plainTill, theirs); };
+        inTurn(round++, oursSide, plainSide);
+        if (theirs.stored > 0) {
+            const double ratio = static_cast<double>(ours.stored) / static_cast<double>(theirs.stored);
+            lowest = std::min(lowest, ratio);
+            highest = std::max(highest, ratio);
+        }
+        for (auto [all, one] : {std::pair{&program, &ours}, std::pair{&plain, &theirs}}) {
+            all->stored += one->stored;
+            all->refused += one->refused;
+            all->cpuMs += one->cpuMs;
+        }
+        state.SetIterationTime(2 * secondsPerRun);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    const double plainRate = perSecond(plain) / rounds;
+    state.counters["orders_per_s"] = perSecond(program) / rounds;
+    state.counters["plain_orders_per_s"] = plainRate;
+    state.counters["refused"] = static_cast<double>(program.refused);
+    state.counters["plain_refused"] = static_cast<double>(plain.refused);
+    state.counters["ratio"] = plain.stored > 0 ? static_cast<double>(program.stored) / plain.stored : 0;
+    state.counters["ratio_lowest"] = lowest;
+    state.counters["ratio_highest"] = highest;
+    state.counters["goal_ratio"] = 0.95;
+    // The processor time a sale takes, all of it: steadier than the rates on a busy machine.
+    if (program.stored > 0) state.counters["cpu_ms_per_sale"] = program.cpuMs / program.stored;
+    if (plain.stored > 0) state.counters["plain_cpu_ms_per_sale"] = plain.cpuMs / plain.stored;
+    plainRates[tills] = plainRate;
+    if (tills > 1 && plainRates[1] > 0) state.counters["plain_ratio_to_one_till"] = plainRate / plainRates[1];
+}
+
+// On MariaDB the program's tills alone; eight tills against one.
+void mariaTills(benchmark::State& state, Shop& shop, int tills) {
+    static double oneTill = 0;
+    Counts total;
+    for (auto _ : state) {
+        runTills(shop, tills, programTill, total);
+        state.SetIterationTime(secondsPerRun);
+    }
+    const double rate = perSecond(total) / static_cast<double>(state.iterations());
+    state.counters["orders_per_s"] = rate;
+    state.counters["refused"] = static_cast<double>(total.refused);
+    if (tills == 1) oneTill = rate;
+    else if (oneTill > 0) state.counters["ratio_to_one_till"] = rate / oneTill;
+    if (tills > 1) state.counters["goal_ratio"] = 5;
 }
 
 void BM_OrdersPerSecond(benchmark::State& state) {
@@ -157,53 +303,21 @@ void BM_OrdersPerSecond(benchmark::State& state) {
                                    : "no MariaDB server (set QEL_MARIADB_PORT or run scripts/bench.sh --mariadb)");
         return;
     }
-    static std::map<bool, double> oneTill;
-    double stored = 0, refused = 0, seconds = 0;
-    for (auto _ : state) {
-        int ends[2];
-        if (pipe(ends) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        std::vector<pid_t> pids;
-        for (int till = 0; till < tills; ++till) {
-            pid_t pid = fork();
-            if (pid == 0) {
-                close(ends[0]);
-                runTill(*shop, till, ends[1]);
-            }
-            pids.push_back(pid);
-        }
-        close(ends[1]);
-        for (pid_t pid : pids) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        long counts[2];
-        while (read(ends[0], counts, sizeof counts) == static_cast<ssize_t>(sizeof counts)) {
-            stored += static_cast<double>(counts[0]);
-            refused += static_cast<double>(counts[1]);
-        }
-        close(ends[0]);
-        state.SetIterationTime(secondsPerRun);
-    }
-    // Each till sells for the same time; the start of the processes is not counted.
-    const double rate = stored / (secondsPerRun * static_cast<double>(state.iterations()));
-    state.counters["wall_s"] = seconds;
-    state.counters["orders_per_s"] = rate;
-    state.counters["refused"] = refused;
-    if (tills == 1) oneTill[sqlite] = rate;
-    else if (oneTill[sqlite] > 0) state.counters["ratio_to_one_till"] = rate / oneTill[sqlite];
-    if (!sqlite && tills > 1) state.counters["goal_ratio"] = 5;
+    if (sqlite) sqliteSideBySide(state, *shop, tills);
+    else mariaTills(state, *shop, tills);
 }
 
-// Arguments: database (0 SQLite, 1 MariaDB), tills.
+// Arguments: database (0 SQLite, 1 MariaDB), tills. On SQLite each
+// iteration is a round of both sides.
 BENCHMARK(BM_OrdersPerSecond)
     ->ArgNames({"mariadb", "tills"})
     ->Args({0, 1})
     ->Args({0, 8})
+    ->Iterations(6)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_OrdersPerSecond)
+    ->ArgNames({"mariadb", "tills"})
     ->Args({1, 1})
     ->Args({1, 8})
     ->Iterations(1)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -208,4 +209,37 @@ TEST(MariaDbConnection, ConnectsSetsNoBackslashEscapesAndReportsDriverErrors) {
     EXPECT_NE(errorOf(other).find("Access denied"), std::string::npos) << errorOf(other);
     EXPECT_EQ(errorOf(other).find("wrong"), std::string::npos);
     EXPECT_EQ(other.IsConnected(), 0);
+}
+
+namespace {
+
+// The connection's memory map limit for its file, as SQLite holds it.
+sqlite3_int64 mapLimit(qelDatabase& db) {
+    sqlite3_int64 limit = -1;
+    sqlite3_file_control(static_cast<sqlite3*>(db.GetNativeHandle()), "main", SQLITE_FCNTL_MMAP_SIZE, &limit);
+    return limit;
+}
+
+}  // namespace
+
+// Each commit of another till would make SQLite drop the whole map at this
+// connection's next transaction: while others write, it reads through the file.
+TEST(SqliteConnection, AWriterReadsWithoutTheMemoryMapWhileAnotherTillWrites) {
+    dbtest::TempFolder folder;
+    qelDatabase till, other;
+    ASSERT_TRUE(connectFile(till, folder.file("shop.db")));
+    ASSERT_TRUE(connectFile(other, folder.file("shop.db")));
+    ASSERT_TRUE(till.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    auto write = [](qelDatabase& db) {
+        return db.BeginTransaction() && db.ExecuteSql(q("INSERT INTO T VALUES ('x')")) && db.CommitTransaction();
+    };
+    // Alone, a till keeps its map through its own writes.
+    ASSERT_TRUE(write(till));
+    ASSERT_TRUE(write(till));
+    EXPECT_EQ(mapLimit(till), qelDatabase::mapSize);
+    ASSERT_TRUE(write(other));
+    ASSERT_TRUE(till.BeginTransaction());
+    EXPECT_EQ(mapLimit(till), 0);
+    EXPECT_EQ(scalar(till, "SELECT count(*) FROM T"), "3");
+    ASSERT_TRUE(till.CommitTransaction());
 }

@@ -69,6 +69,23 @@ TEST_P(CursorTest, ReadRowGivesEveryValueAsReadOneByOne) {
     EXPECT_EQ(bodies, (std::vector<std::u16string>{u"padded", u"", u"", u"M\u00fcller \u20ac"}));
 }
 
+// Each kind of value the file holds, read one by one as the records read it.
+TEST_P(CursorTest, ValueAtGivesEveryKindOfValueAsItsText) {
+    if (GetParam() != Backend::SQLite) GTEST_SKIP() << "SQLite's own texts of numbers";
+    const std::u16string longText = std::u16string(600, u'x') + u" \u00e9";
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Kinds (v)")));
+    const qelSqlParams values{qelSqlValue::integer(-9007199254740993LL), qelSqlValue::real(2.5), qelSqlValue::real(10.0),
+                              qelSqlValue(u" M\u00fcller \U0001F600 "), qelSqlValue(longText), qelSqlValue(u"  "),
+                              qelSqlValue()};
+    for (const qelSqlValue& v : values) ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Kinds VALUES (?)"), {v}));
+    ReadOnlyCursor c;
+    ASSERT_TRUE(open(c, "SELECT v FROM Kinds ORDER BY rowid"));
+    std::vector<std::u16string> read;
+    while (c.FetchNext()) read.emplace_back(c.ValueAt(0).view());
+    EXPECT_EQ(read, (std::vector<std::u16string>{u"-9007199254740993", u"2.5", u"10.0", u"M\u00fcller \U0001F600",
+                                                 longText, u"", u""}));
+}
+
 TEST_P(CursorTest, ValuesLongerThanTheReadBufferComeBackWhole) {
     std::u16string body;
     for (int i = 0; i < 20000; ++i) body += static_cast<char16_t>(u'a' + i % 26);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "foundation/App_Software.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderFullfilment.h"
@@ -393,6 +395,42 @@ TEST_P(OrderSaveTest, ASaleStoresACardTheGatewayApprovedBeforeTheSave) {
     ASSERT_TRUE(SaleStore::store(order, {card}, true, 0.0, message)) << ascii(message);
     EXPECT_EQ(one("SELECT OrderStatus FROM OrderHeader"), "Settled");
     EXPECT_EQ(one("SELECT OrderPaymentID FROM PaymentAuthorization"), ascii(order.payments[0].qeluid));
+}
+
+// Each statement as it ran.
+int traceStatement(unsigned type, void* context, void* statement, void*) {
+    if (type == SQLITE_TRACE_STMT)
+        if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement)))
+            static_cast<std::vector<std::string>*>(context)->emplace_back(sql);
+    return 0;
+}
+
+// A sale reads the customer, the products and the payment method before it
+// takes the write lock, which it then holds for its writes alone; what it
+// read still goes into its rows.
+TEST_P(OrderSaveTest, ASaleLooksUpWhatItNeedsBeforeTakingTheWriteLock) {
+    if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "traces the SQLite statements";
+    OrderHeader order = sale();
+    std::vector<std::string> statements;
+    sqlite3* handle = static_cast<sqlite3*>(db().GetNativeHandle());
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traceStatement, &statements);
+    qelString message;
+    const bool stored = SaleStore::store(order, {tender("Cash", 134.84)}, true, 0.0, message);
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    ASSERT_TRUE(stored) << ascii(message);
+    bool inside = false;
+    for (const std::string& sql : statements) {
+        if (sql.starts_with("BEGIN")) inside = true;
+        if (sql.starts_with("COMMIT")) inside = false;
+        if (!inside || !sql.starts_with("SELECT")) continue;
+        for (const char* table : {"\"Customer\"", "\"Product\"", "\"PaymentMethod\""})
+            EXPECT_EQ(sql.find(std::string("FROM ") + table), std::string::npos) << sql;
+    }
+    EXPECT_EQ(one("SELECT ShipToName FROM OrderHeader"), "Alice");
+    EXPECT_DOUBLE_EQ(qelString::fromUtf8(one("SELECT ProductCost FROM OrderDetail WHERE Sku = 'W1'")).toDouble(), 4);
+    EXPECT_EQ(one("SELECT PaymentMethodName FROM OrderPayment"), "Cash");
+    EXPECT_DOUBLE_EQ(stock(widget), 8);
+    EXPECT_EQ(partState(cameraPart), "N");
 }
 
 TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {

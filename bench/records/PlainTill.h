@@ -1,0 +1,54 @@
+#pragma once
+// The plain side of the till benchmark: a till that stores the sale the
+// program's save stores with the sqlite3 API alone. It opens the file with
+// the program's pragmas, prepares its statements once, and per sale runs
+// the same 17 statements (BEGIN IMMEDIATE; the customer's row; the header;
+// the products' facts; five lines; the payment method; the payment; five
+// stock moves; COMMIT), changing the same 12 rows. Tills on one machine
+// queue for the write lock on a lock file beside the database.
+
+#include <sqlite3.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class PlainTill {
+public:
+    static constexpr int linesPerSale = 5;
+
+    PlainTill() = default;
+    ~PlainTill();
+    PlainTill(const PlainTill&) = delete;
+    PlainTill& operator=(const PlainTill&) = delete;
+
+    // False when the file or a statement cannot be opened.
+    bool open(const std::string& path);
+    // One sale to customer of one each of products (in the sale's order).
+    bool sell(const std::string& customer, const std::array<std::string, linesPerSale>& products);
+
+private:
+    struct Stamp {
+        std::string date, time, dateTime, orderDateTime;
+    };
+    static Stamp now();
+    std::string key(const Stamp& stamp);
+    bool step(sqlite3_stmt* statement);
+    bool run(sqlite3_stmt* statement);
+    bool readCustomer(const std::string& customer, std::string& name);
+    bool readFacts(const std::array<std::string, linesPerSale>& products, std::vector<double>& costs);
+    bool insertHeader(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
+                      const std::string& name);
+    bool insertLine(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
+                    const std::string& lineKey, const std::string& product, double cost);
+    bool insertPayment(const std::string& orderKey, const std::string& paymentKey, const Stamp& stamp,
+                       const std::string& customer);
+    bool moveStock(const std::string& product);
+
+    sqlite3* db = nullptr;
+    int lockFile = -1;
+    unsigned long long counter = 0;
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *customerRow = nullptr,
+                 *header = nullptr, *facts = nullptr, *line = nullptr, *method = nullptr, *payment = nullptr,
+                 *stock = nullptr;
+};
