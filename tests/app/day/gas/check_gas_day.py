@@ -23,7 +23,7 @@ import re
 import sqlite3
 import subprocess
 import sys
-from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
+from decimal import ROUND_HALF_UP, Decimal
 from urllib.parse import unquote, urlparse
 
 CENT = Decimal("0.01")
@@ -34,13 +34,8 @@ def cents(value):
     return Decimal(value).quantize(CENT, rounding=ROUND_HALF_UP)
 
 
-def whole(value):
-    """Cut towards zero, as the reconciliation cuts volumes."""
-    return int(Decimal(value).to_integral_value(rounding=ROUND_DOWN))
-
-
 def rounded(value):
-    """To a whole number, half up, as the dashboard shows a day's volume."""
+    """To a whole number, half away from zero, as the screens show volumes."""
     return int(Decimal(value).to_integral_value(rounding=ROUND_HALF_UP))
 
 
@@ -174,20 +169,22 @@ class Day:
     def add_store(self, code, description, units, amount, adjustment, regular, sale):
         s = self.store.setdefault(code, {"description": description, "quantity": 0, "amount": ZERO,
                                          "adjustment": ZERO, "regular": regular, "sale": sale})
-        s["quantity"] = whole(s["quantity"] + units)
+        s["quantity"] += units
         s["amount"] += amount
         s["adjustment"] += adjustment
 
     def recon(self, plan, name):
-        """Today's row of the month's reconciliation: nothing before today is
-        sold, delivered or read, so the day starts at the initial inventory."""
+        """Today's row of the month's reconciliation, each figure shown as a
+        whole number: nothing before today is sold, delivered or read, so the
+        day starts at the initial inventory; the volumes keep their fractions
+        until they are shown."""
         fuel = plan.fuels[name]
-        starting = whole(fuel["initial"])
-        sold = whole(self.gallons[name])
+        starting = fuel["initial"]
+        sold = self.gallons[name]
         ending = starting - sold
-        stick = whole(plan.readings[name]) if name in plan.readings else ending
-        return {"Starting": starting, "Sold": sold, "Purchased": 0, "Ending": ending,
-                "StickReading": stick, "Difference": stick - ending}
+        stick = plan.readings.get(name, ending)
+        return {"Starting": rounded(starting), "Sold": rounded(sold), "Purchased": 0, "Ending": rounded(ending),
+                "StickReading": rounded(stick), "Difference": rounded(stick - ending)}
 
 
 # --- the forecourt's journal -------------------------------------------------

@@ -18,10 +18,11 @@ readScreenBox() {
   local picture="$work/ocr-box.png" allowed=()
   [ -n "${6:-}" ] && allowed=(-c "tessedit_char_whitelist=$6")
   local dark
-  # Light text on a dark row (the one selected) is turned dark on light.
+  # Light text on a dark row (the one selected) is turned dark on light; a
+  # grey band (the totals) made white.
   dark="$(convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -format '%[fx:mean<0.5?1:0]' info:)"
   convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -resize 400% \
-    $([ "$dark" = 1 ] && echo -negate -level 0%,60%) -bordercolor white -border 40 "$picture"
+    $([ "$dark" = 1 ] && echo -negate -level 0%,60% || echo -level 0%,80%) -bordercolor white -border 40 "$picture"
   tesseract "$picture" - --psm 7 "${allowed[@]}" 2>/dev/null | tr -d '\f' | sed '/^ *$/d' | head -n1
 }
 

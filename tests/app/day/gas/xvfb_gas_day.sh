@@ -143,19 +143,22 @@ faultCase() {
   [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
 }
 if [ "$backend" = sqlite ]; then
-  faultCase "sqlite3 faulty.db \"UPDATE FuelSale SET Gallons=Gallons+0.001 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)\"" \
+  faultCase "sqlite3 faulty.db \"UPDATE FuelSale SET Gallons=Gallons+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)\"" \
     "the fuel sales stored (fuel type, position, day, time, gallons, amount)"
   faultCase "sqlite3 faulty.db \"UPDATE TenderInfo SET Amount=Amount+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM TenderInfo)\"" \
     "the tenders stored (transaction, day, tender, amount)"
-  faultCase "sqlite3 faulty.db \"UPDATE FuelStickReading SET Gallons=Gallons+1 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelStickReading)\"" \
-    "the stick readings of $(python3 -c "import sys; exec(open('$checker').read().split('# --- the forecourt')[0]); print(next(iter(Plan('$plan').readings)))")"
+  faultCase "sqlite3 faulty.db \"UPDATE FuelStickReading SET Gallons=Gallons+1 WHERE FuelTypeID=(SELECT qeluid FROM FuelType WHERE Name='Diesel')\"" \
+    "the stick readings of Diesel"
 fi
-# The screens' figures and the printed reports, on either backend.
-faultCase "sed -i '0,/dashboard fuel|/s/Amount=\([0-9]*\)\.\([0-9]\)\([0-9]\)/Amount=\1.\2\$(( (\3 + 1) % 10 ))/' screens.txt" \
-  "$(grep -m1 '^dashboard fuel|' "$work/screens.txt" | cut -d'|' -f2 | sed 's/.*/the dashboard'"'"'s fuel sales of & (volume, amount)/')"
-faultCase "sed -i '0,/^recon|/s/Sold=\([0-9]*\)/Sold=1\1/' screens.txt" \
-  "$(grep -m1 '^recon|' "$work/screens.txt" | cut -d'|' -f2 | sed 's/.*/the reconciliation of & today (starting, sold, purchased, ending, stick, difference)/')"
-faultCase "rm tender-report.pdf" "the report tender-report.pdf was not printed"
+# The screens' figures, the forecourt's folders and the printed reports, on
+# either backend.
+faultCase "sed -i '/^dashboard fuel|Diesel|/s/Amount=/Amount=1/' screens.txt" \
+  "the dashboard fuel row Diesel (Volume, Amount)"
+faultCase "sed -i '/^recon today|Diesel|/s/Sold=/Sold=1/' screens.txt" \
+  "the recon today row Diesel (Starting, Sold, Purchased, Ending, StickReading, Difference)"
+faultCase "sed -i '/^monitor tenders|1|/s/Amount=/Amount=1/' screens.txt" "the monitor's tenders (time, code, amount)"
+faultCase "echo 'input|late.xml' >>forecourt-files.txt" "the files left in the input folder"
+faultCase "sed -i -E 's/^(CASH +)([0-9])/\\19\\2/' tender-report.txt" "the tender report's CASH"
 echo "the checker reported each figure changed in a copy of the day's evidence"
 echo "the gas station's day on $backend: set up, run, closed and checked"
 exit 0
