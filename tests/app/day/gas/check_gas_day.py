@@ -20,23 +20,30 @@ import calendar
 import collections
 import os
 import re
-import sqlite3
-import subprocess
 import sys
 from decimal import ROUND_HALF_UP, Decimal
-from urllib.parse import unquote, urlparse
 
-CENT = Decimal("0.01")
+# The shop's day checker reads the database and the plan's lines the same way.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from check_day import Database, cents, content_lines, fields, money  # noqa: E402
+
 ZERO = Decimal("0.00")
 
 
-def cents(value):
-    return Decimal(value).quantize(CENT, rounding=ROUND_HALF_UP)
+def plain(value):
+    """A stored decimal as its digits, without trailing zeros."""
+    return format(number(value).normalize(), "f")
 
 
 def rounded(value):
     """To a whole number, half away from zero, as the screens show volumes."""
     return int(Decimal(value).to_integral_value(rounding=ROUND_HALF_UP))
+
+
+def number(text):
+    if text is None or str(text).strip() == "":
+        return None
+    return Decimal(str(text).replace(",", "").strip())
 
 
 def stored(value):
@@ -100,6 +107,7 @@ class Plan:
         self.tax_rates = collections.OrderedDict()
         self.files = collections.OrderedDict()
         self.store_sales, self.readings = [], collections.OrderedDict()
+        self.suppliers, self.deliveries = [], []
         current = None
         for line in content_lines(path):
             f = fields(line)
@@ -128,6 +136,15 @@ class Plan:
                 self.store_sales.append({"transaction": f[1], "code": f[2], "format": f[3], "description": f[4],
                                          "regular": Decimal(f[5]), "sale": Decimal(f[6]),
                                          "quantity": Decimal(f[7]), "amount": Decimal(f[8])})
+            elif kind == "supplier":
+                self.suppliers.append(f[1])
+            elif kind == "delivery":
+                taxes = [Decimal(t) for t in f[6:10]]
+                cost = Decimal(f[5])
+                net = Decimal(f[4])
+                self.deliveries.append({"invoice": f[1], "fuel": f[2], "gross": Decimal(f[3]), "net": net,
+                                        "cost": cost, "taxes": taxes, "per_gallon": cost + sum(taxes),
+                                        "tax": cents(sum(taxes) * net), "amount": cents((cost + sum(taxes)) * net)})
             elif kind == "reading":
                 self.readings[f[1]] = Decimal(f[2])
             else:
@@ -148,6 +165,11 @@ class Day:
         self.store = collections.OrderedDict()
         self.tenders = collections.Counter()
         self.taxes = collections.OrderedDict()
+        self.delivered = collections.Counter()
+        self.delivered_amount = collections.Counter()
+        for dl in plan.deliveries:
+            self.delivered[dl["fuel"]] += stored(dl["net"])
+            self.delivered_amount[dl["fuel"]] += dl["amount"]
         for e in plan.events():
             for fuel, _, gallons, amount in e.fuel:
                 name = fuel["name"]
@@ -181,9 +203,11 @@ class Day:
         fuel = plan.fuels[name]
         starting = fuel["initial"]
         sold = self.gallons[name]
-        ending = starting - sold
+        purchased = self.delivered[name]
+        ending = starting - sold + purchased
         stick = plan.readings.get(name, ending)
-        return {"Starting": rounded(starting), "Sold": rounded(sold), "Purchased": 0, "Ending": rounded(ending),
+        return {"Starting": rounded(starting), "Sold": rounded(sold), "Purchased": rounded(purchased),
+                "Ending": rounded(ending),
                 "StickReading": rounded(stick), "Difference": rounded(stick - ending)}
 
 
@@ -224,29 +248,6 @@ def write_journal(plan_path, day, path, name):
         f.write(text)
     os.rename(path + ".part", path)
     return 0
-
-
-# --- the database ------------------------------------------------------------
-
-class Database:
-    def __init__(self, where):
-        if where.startswith("mariadb://"):
-            u = urlparse(where)
-            self.client = ["mariadb", "--no-defaults", "--batch", "--skip-column-names", "-h", u.hostname,
-                           "-P", str(u.port), "-u", unquote(u.username), "-p" + unquote(u.password),
-                           u.path.lstrip("/")]
-            self.sqlite = None
-        else:
-            self.sqlite = sqlite3.connect("file:%s?mode=ro" % where, uri=True)
-
-    def rows(self, sql, *params):
-        if self.sqlite:
-            result = self.sqlite.execute(sql, params).fetchall()
-            return [tuple(None if v is None else str(v) for v in row) for row in result]
-        for p in params:
-            sql = sql.replace("?", "'%s'" % str(p).replace("'", "''"), 1)
-        out = subprocess.run(self.client + ["-e", sql], check=True, capture_output=True, text=True).stdout
-        return [tuple(None if v == "NULL" else v for v in line.split("\t")) for line in out.splitlines()]
 
 
 # --- the comparisons ---------------------------------------------------------
@@ -350,6 +351,25 @@ def check_journal_rows(c, db, plan, day, name_of):
                   lambda r: (r[0], r[1], r[2], money(r[3]), money(r[4]))), dict(expected))
 
 
+def check_deliveries(c, db, plan, day, uid_of):
+    name_of = {uid: name for name, uid in uid_of.items()}
+    vendors = dict(db.rows("SELECT qeluid, Name FROM Supplier WHERE " + ACTIVE))
+    c.same("the suppliers", sorted(vendors.values()), sorted(plan.suppliers))
+    found = collections.Counter()
+    for row in db.rows("SELECT InvoiceNo, InvoiceDate, SupplierID, FuelTypeID, GrossVolume, Volume, CostPerGallon, "
+                       "FederalExciseTax, StateExciseTax, OtherStateTax, SalesTax, TaxAmount, TotalCostPerGallon "
+                       "FROM FuelPurchase WHERE " + ACTIVE + " AND Volume<>0"):
+        found[(row[0], row[1], vendors.get(row[2]), name_of.get(row[3], row[3]))
+              + tuple(plain(v) for v in row[4:])] += 1
+    expected = collections.Counter()
+    for dl in plan.deliveries:
+        expected[(dl["invoice"], day, plan.suppliers[0], dl["fuel"])
+                 + tuple(plain(v) for v in [dl["gross"], dl["net"], dl["cost"]] + dl["taxes"]
+                         + [dl["tax"], dl["per_gallon"]])] += 1
+    c.same("the fuel deliveries stored (invoice, day, vendor, fuel type, gross, net, cost, four taxes, tax, "
+           "cost a gallon)", dict(found), dict(expected))
+
+
 def check_readings(c, db, plan, day, uid_of):
     for name in plan.fuels:
         rows = db.rows("SELECT Gallons FROM FuelStickReading WHERE FuelTypeID=? AND EntryDate=? AND " + ACTIVE,
@@ -412,6 +432,11 @@ def check_screens(c, folder, plan, day_figures, day):
     # The totals band adds up the volumes as stored, not the whole numbers shown.
     row("dashboard fuel", "total", ("Volume", "Amount"),
         (cents(sum(d.gallons.values(), ZERO)), cents(sum(d.fuel_amount.values(), ZERO))))
+    for name in plan.fuels:
+        row("dashboard purchases", name, ("Volume", "Amount"),
+            (rounded(d.delivered[name]), cents(d.delivered_amount[name])))
+    row("dashboard purchases", "total", ("Volume", "Amount"),
+        (cents(sum(d.delivered.values(), ZERO)), cents(sum(d.delivered_amount.values(), ZERO))))
     for code, s in d.store.items():
         row("dashboard store", code, ("Quantity", "Amount"), (s["quantity"], cents(s["amount"])))
     row("dashboard store", "total", ("Quantity", "Amount"),
@@ -483,13 +508,15 @@ def check_reports(c, folder, plan, d):
         else:
             c.note("the report %s was not printed" % name)
 
-    def fuel(text):
-        rows = report_rows(text, set(plan.fuels))
-        for name in plan.fuels:
-            found = rows.get(name)
-            c.same("the fuel sales report's %s (volume, amount)" % name,
-                   None if not found or len(found) < 2 else (found[-2], cents(found[-1])),
-                   (d.gallons[name], cents(d.fuel_amount[name])))
+    def fuel_report(report, volumes, amounts):
+        def check_rows(text):
+            rows = report_rows(text, set(plan.fuels))
+            for name in plan.fuels:
+                found = rows.get(name)
+                c.same("the %s report's %s (volume, amount)" % (report, name),
+                       None if not found or len(found) < 2 else (found[-2], cents(found[-1])),
+                       None if not volumes[name] else (volumes[name], cents(amounts[name])))
+        return check_rows
 
     def taxes(text):
         rows = report_rows(text, set(d.taxes))
@@ -515,7 +542,8 @@ def check_reports(c, folder, plan, d):
                    (Decimal(s["quantity"]), cents(s["quantity"] * s["regular"]), cents(s["quantity"] * s["sale"]),
                     cents(s["adjustment"])))
 
-    each("fuel-sales-report.pdf", fuel)
+    each("fuel-sales-report.pdf", fuel_report("fuel sales", d.gallons, d.fuel_amount))
+    each("fuel-purchases-report.pdf", fuel_report("fuel purchases", d.delivered, d.delivered_amount))
     each("price-adjustments-report.pdf", adjustments)
     each("collected-tax-report.pdf", taxes)
     each("tender-report.pdf", tenders)
@@ -528,6 +556,7 @@ def check(plan_path, day, database, folder):
     c = Checker()
     uid_of, name_of = check_setup(c, db, plan)
     check_journal_rows(c, db, plan, day, name_of)
+    check_deliveries(c, db, plan, day, uid_of)
     check_readings(c, db, plan, day, uid_of)
     check_files(c, folder, plan)
     check_screens(c, folder, plan, d, day)

@@ -4,7 +4,7 @@
 # row) are read off the screen, and each fuel type's month of fuel
 # reconciliation (its rows of today and of the month's last day), into
 # $work/screens.txt ("screen|row|figure=value|..." a line); then the report
-# screen prints the fuel sales, price adjustments, collected taxes and tender
+# screen prints the fuel sales and purchases, price adjustments, collected taxes and tender
 # information of the day to PDFs in $work, each kept as its text
 # (pdftotext -layout) beside it. Uses from the walk: click, shot, fail,
 # printReport (tests/app/day/day_close.sh), readScreenBox, planLines,
@@ -39,7 +39,8 @@ readTable() {
 
 # The dashboard of the day. The tables stand one under the other, 24 px a
 # line: a title, the captions, the rows, the totals, a gap. Left: the fuel
-# sales first; right: store sales, store purchases (none), tenders, taxes.
+# sales and purchases; right: store sales, store purchases (none), tenders,
+# taxes.
 closeDashboard() {
   local picture="$work/screen-dashboard.png" fuels stores tenders top
   # The calendar's "Today" reloads the day's tables.
@@ -51,6 +52,8 @@ closeDashboard() {
   stores="$(dayQuery "SELECT COUNT(DISTINCT POSCode) FROM GasStationStoreSale WHERE EntryDate = '$today'")"
   tenders="$(dayQuery "SELECT COUNT(DISTINCT TenderName) FROM TenderInfo WHERE EntryDate = '$today'")"
   readTable "$picture" "dashboard fuel" 355 "$fuels" 32:290 Volume:330:140 Amount:475:142
+  top=$((307 + 24 * (fuels + 4)))
+  readTable "$picture" "dashboard purchases" $((top + 48)) "$fuels" 32:290 Volume:330:140 Amount:475:142
   readTable "$picture" "dashboard store" 355 "$stores" 662:172 Quantity:1074:84 Amount:1162:84
   top=$((307 + 24 * (stores + 4) + 96))
   readTable "$picture" "dashboard tenders" $((top + 48)) "$tenders" 662:436 Amount:1104:142
@@ -115,15 +118,16 @@ closeTheStation() {
   closeDashboard
   closeRecon
   # "Settings", its "Reports", the report screen: the fuel sales report is
-  # the ninth, then the price adjustments three further, the collected taxes
-  # and the tender information one after the other.
+  # the ninth, the fuel purchases the next, the price adjustments two
+  # further, then the collected taxes and the tender information.
   click 75 31
   sleep 1
   click 640 749
   click 570 794
   waitFor '^Reports$'
   closeReport 8 fuel-sales-report "FUEL SALES REPORT"
-  closeReport 3 price-adjustments-report "PRICE ADJUSTMENTS REPORT"
+  closeReport 1 fuel-purchases-report "FUEL PURCHASES REPORT"
+  closeReport 2 price-adjustments-report "PRICE ADJUSTMENTS REPORT"
   closeReport 1 collected-tax-report "COLLECTED TAX REPORT"
   closeReport 1 tender-report "TENDER INFORMATION REPORT"
 }

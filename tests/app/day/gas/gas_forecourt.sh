@@ -6,6 +6,7 @@
 #     already); after each file is taken the monitor's status line is read
 #     off the screen into $work/screens.txt;
 #   - the store sales of the plan typed in with the store sales table's "Add";
+#   - the tank deliveries entered as fuel purchase invoices;
 #   - each fuel type's stick reading entered on its fuel sales screen ("Edit"
 #     on its row of the fuel sales table).
 # Uses from the walk: fail, click, shot, planLines, gasFill, dayQuery,
@@ -177,10 +178,42 @@ forecourtReadings() {
     "the stick readings were not stored"
 }
 
+# The tank deliveries, an invoice each, on the fuel purchases table's "Add":
+# the invoice lists the fuel types by name, 20 px a line from y 335, the
+# cells of a line from x 486 on, 86 px apart.
+forecourtDeliveries() {
+  local invoice fuel gross net cost federal state other sales row top x value
+  top=$((307 + 24 * ($(planLines fueltype | wc -l) + 4)))
+  while IFS='|' read -r _ invoice fuel gross net cost federal state other sales; do
+    click 542 "$top"
+    waitFor '^Fuel Purchase Invoice$'
+    sleep 0.5
+    row="$(gasFuelTypePlace "$fuel")"
+    x=486
+    for value in "$gross" "$net" "$cost" "$federal" "$state" "$other" "$sales"; do
+      click "$x" $((335 + 20 * (row - 1)))
+      xdotool type --delay 30 "$value"
+      x=$((x + 86))
+    done
+    xdotool key Tab
+    # The vendor (the only one) from its list, the invoice's number.
+    click 351 699
+    click 247 727
+    click 261 730
+    xdotool type --delay 30 "$invoice"
+    shot "gas-delivery-$invoice"
+    click 1038 792
+    waitFor '^Fuel Purchase Invoice$' gone
+    waitForRead "SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = '$invoice' AND Volume <> 0" 1 \
+      "the delivery $invoice was not stored"
+  done < <(planLines delivery)
+}
+
 runTheForecourt() {
   : >"$work/screens.txt"
   forecourtMonitor
   listForecourt
   forecourtStoreSales
+  forecourtDeliveries
   forecourtReadings
 }

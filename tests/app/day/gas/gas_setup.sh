@@ -1,7 +1,8 @@
 # Sourced by the gas station's walk: setUpStation sets the station up on the
 # real program, from the first login to the gas dashboard, by keys and clicks
-# only: the fuel types, tanks and pumps of gas-day.txt on their setup screens
-# and the forecourt's folders on the gas station settings. Uses the shared
+# only: the fuel types, tanks and pumps of gas-day.txt on their setup screens,
+# the forecourt's folders on the gas station settings and the vendor of the
+# deliveries on the supplier screen. Uses the shared
 # helpers of tests/xvfb-display.sh and, from the walk: fail, click, shot,
 # dayQuery, waitForRead, $plan, $forecourt.
 
@@ -108,8 +109,24 @@ setUpForecourtFolders() {
   shot gas-setup-settings
   clickIn "$window" 367 489
   waitFor "^$window\$" gone
-  waitForRead "SELECT InputFolderPath, PollingIntervalInSeconds FROM GasStationPollingSettings" "$forecourt/in|5" \
+  waitForRead "SELECT InputFolderPath, PollingIntervalInSeconds = 5 FROM GasStationPollingSettings" \
+    "$forecourt/in|1" \
     "the settings were not stored"
+}
+
+# The vendor of the deliveries: "Suppliers", its name, "Save and Close".
+setUpSuppliers() {
+  local name _
+  while IFS='|' read -r _ name _; do
+    click 392 609
+    waitFor '^Supplier Setup$'
+    sleep 0.5
+    clickIn 'Supplier Setup' 328 100
+    xdotool type --delay 30 "$name"
+    shot gas-setup-supplier
+    clickIn 'Supplier Setup' 269 348
+    waitFor '^Supplier Setup$' gone
+  done < <(planLines supplier)
 }
 
 setUpStation() {
@@ -122,6 +139,7 @@ setUpStation() {
   setUpTanks
   setUpPumps
   setUpForecourtFolders
+  setUpSuppliers
   # "Exit Administration": the gas dashboard.
   click 1134 750
   sleep 1
