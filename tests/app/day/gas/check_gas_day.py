@@ -58,23 +58,6 @@ def number(text):
     return Decimal(str(text).replace(",", "").strip())
 
 
-def money(text):
-    n = number(text)
-    return None if n is None else cents(n)
-
-
-def fields(line):
-    return [f.strip() for f in line.split("|")]
-
-
-def content_lines(path):
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.strip()
-            if line and not line.startswith("#"):
-                yield line
-
-
 # --- the plan ----------------------------------------------------------------
 
 class Event:
