@@ -517,7 +517,9 @@ bool qelSqlBuilder::columnDefinition(const qelString& column, const qelString& t
     if (defaultValue.length() > 0) tail = qelString(u" DEFAULT ") + dialect.quoteLiteral(defaultValue);
     if (type.equalsNoCaseCStr(u"decimal")) {
         if (defaultValue.length() > 0 && !isPlainNumber(defaultValue)) return false;
-        out = head + u"decimal(30,2)" + tail;
+        // The width of a decimal column is its decimals: two unless it asks more.
+        const int decimals = width > 2 && width <= 10 ? width : 2;
+        out = head + u"decimal(30," + qelString::fromInt(decimals) + u")" + tail;
         return true;
     }
     if (type.equalsNoCaseCStr(u"varchar") && width >= 1) {

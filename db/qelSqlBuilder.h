@@ -101,8 +101,8 @@ public:
     // The table with the standard columns, then the given column
     // definitions (as columnDefinition makes them).
     qelString createTable(const qelString& table, const std::vector<qelString>& moreColumns = {}) const;
-    // A column's definition after ADD: its name, type, width and default;
-    // false as addColumn.
+    // A column's definition after ADD: its name, type, width (of a decimal:
+    // its decimals, two unless more) and default; false as addColumn.
     bool columnDefinition(const qelString& column, const qelString& type, int width, const qelString& defaultValue,
                           qelString& out) const;
     // False for a type other than varchar (width >= 1) or decimal. A

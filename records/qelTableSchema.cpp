@@ -95,7 +95,7 @@ bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, qelString& rep
     if (db->GetDatabaseType() == IDatabase::KindMariaDB && addTogether(db, missing)) return true;
     bool ok = true;
     for (const qelColumnSpec* c : missing) {
-        if (!db->AddColumn(table, c->name, columnType(*c), 80, c->isDecimal() ? 0 : c->width, 0, 0, 0, 0, 0, c->defaultText) ||
+        if (!db->AddColumn(table, c->name, columnType(*c), 80, c->isDecimal() ? c->decimals : c->width, 0, 0, 0, 0, 0, c->defaultText) ||
             (!fresh && !fillDefault(db, *c))) {
             addLine(report, qelString(u"Column ") + c->name + u" could not be added to table " + table + u": " +
                                 lastError(db));
@@ -117,7 +117,7 @@ bool qelTableSchema::createWithColumns(IDatabase* db) const {
         // The standard columns come with every table.
         if (qelSqlBuilder::isStandardColumn(c.name)) continue;
         definitions.emplace_back();
-        if (!builder.columnDefinition(c.name, columnType(c), c.isDecimal() ? 0 : c.width, c.defaultText,
+        if (!builder.columnDefinition(c.name, columnType(c), c.isDecimal() ? c.decimals : c.width, c.defaultText,
                                       definitions.back()))
             return false;
     }
@@ -128,7 +128,7 @@ bool qelTableSchema::addTogether(IDatabase* db, const std::vector<const qelColum
     qelSqlBuilder builder = static_cast<qelDatabase*>(db)->GetSqlBuilder();
     qelString sql, one;
     for (const qelColumnSpec* c : missing) {
-        if (!builder.addColumn(table, c->name, columnType(*c), c->isDecimal() ? 0 : c->width, one, c->defaultText)) return false;
+        if (!builder.addColumn(table, c->name, columnType(*c), c->isDecimal() ? c->decimals : c->width, one, c->defaultText)) return false;
         // "ALTER TABLE `t` add `c` ...": the first keeps its head, the
         // others join as further clauses.
         int clause = one.indexOf(qelString(u" add "));

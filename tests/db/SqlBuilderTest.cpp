@@ -201,6 +201,9 @@ TEST(SqlBuilder, DdlPerDialect) {
     EXPECT_EQ(ascii(sql), "ALTER TABLE [T] add [Name] NVARCHAR(80)");
     ASSERT_TRUE(d.sqlite.addColumn(q("T"), q("Price"), q("DECIMAL"), 0, sql));
     EXPECT_EQ(ascii(sql), "ALTER TABLE \"T\" add \"Price\" decimal(30,2)");
+    // A decimal column that asks more decimals (a cost a gallon) keeps them.
+    ASSERT_TRUE(d.maria.addColumn(q("T"), q("Cost"), q("decimal"), 6, sql));
+    EXPECT_EQ(ascii(sql), "ALTER TABLE `T` add `Cost` decimal(30,6)");
     EXPECT_FALSE(d.sqlite.addColumn(q("T"), q("Name"), q("varchar"), 0, sql));
     EXPECT_FALSE(d.sqlite.addColumn(q("T"), q("Name"), q("blob"), 10, sql));
     EXPECT_EQ(ascii(d.sqlite.createIndex(q("Login"), q("UserName"), 0)),

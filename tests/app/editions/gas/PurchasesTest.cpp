@@ -102,6 +102,28 @@ TEST_P(PurchasesTest, AFuelInvoiceIsWorkedOutSavedAndOpenedAgain) {
     EXPECT_DOUBLE_EQ(std::stod(one("SELECT Volume FROM FuelPurchase")), 8400.5);
 }
 
+// A delivery's costs a gallon come in thousandths: stored as typed, the
+// invoice's total is what the books count for it afterwards.
+TEST_P(PurchasesTest, CostsAGallonAreStoredWithTheirThousandths) {
+    App_FuelPurchasesDialog dialog(u"20240305");
+    answer<App_FuelPurchasesDialog>([&](App_FuelPurchasesDialog& d) {
+        int id = regularRow(d);
+        for (auto [c, v] : {std::pair{"GrossVolume", "4000"}, {"Volume", "3990"}, {"CostPerGallon", "2.415"},
+                            {"FederalExciseTax", "0.184"}, {"StateExciseTax", "0.2"}})
+            type(d, id, c, v);
+        d.vendorCombo.selectByKey(vendor);
+        retype(d, d.numberField, u"INV-881");
+        clickOn(d, d.saveButton);
+    });
+    dialog.showModal(&host);
+    ASSERT_EQ(dialog.getResult(), 1);
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT CostPerGallon FROM FuelPurchase")), 2.415);
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT FederalExciseTax FROM FuelPurchase")), 0.184);
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT TotalCostPerGallon FROM FuelPurchase")), 2.799);
+    EXPECT_NEAR(std::stod(one("SELECT SUM(Volume * TotalCostPerGallon) FROM FuelPurchase")), 11168.01, 0.005)
+        << "the invoice's total, not 3990 x 2.80";
+}
+
 TEST_P(PurchasesTest, StoreLinesAreStoredAsTheyAreEntered) {
     App_GasStationStorePurchasesDialog dialog(u"20240305");
     answer<App_GasStationStorePurchasesDialog>([&](App_GasStationStorePurchasesDialog& d) {

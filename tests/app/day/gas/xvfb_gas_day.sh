@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# A gas station's whole day on the real program, on a private X server
+# without a window manager, by keys and clicks only: the fuel types, tanks,
+# pumps and the forecourt folders set up from the screens (setUpStation);
+# the forecourt's journal files of gas-day.txt taken by the Live Monitor as
+# they arrive, one of them twice; the store sales typed in on the dashboard
+# and the tanks' stick readings entered (runTheForecourt); the dashboard's
+# figures and the month's reconciliation read off the screen and the day's
+# reports printed (closeTheStation). Then check_gas_day.py recomputes the
+# day from its plan and compares it with the database, the screens and the
+# printed reports.
+#
+#   xvfb_gas_day.sh <qopos> <screenshots folder> [sqlite|mariadb]
+#
+# On MariaDB the database is a new one on the server of the test run
+# (QEL_MARIADB_PORT). Every step leaves screenshots in the folder; a failure
+# names its step and prints the program's log. Exits 77 (skipped) when a
+# tool or the database server is missing.
+set -u
+program="$1"
+shots="$2"
+backend="${3:-sqlite}"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../../xvfb-display.sh"
+requireTools Xvfb xdotool import convert xwininfo sqlite3 pdftotext python3 tesseract
+plan="$here/gas-day.txt"
+checker="$here/check_gas_day.py"
+. "$here/gas_setup.sh"
+. "$here/gas_forecourt.sh"
+. "$here/../day_close.sh"
+. "$here/gas_close.sh"
+
+edition="QoGasStation"
+home="$work/home"
+forecourt="$work/forecourt"
+mkdir -p "$home" "$shots" "$forecourt/in"
+rm -f "$shots"/*.png
+# The day of the journal, the dashboard and the reports.
+today="$(date +%Y%m%d)"
+step="the start"
+keepDayFiles() {
+  local kept="$shots/day-files"
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  cp -r "$work"/*.pdf "$work"/*.txt "$work/screens.txt" "$work/forecourt-files.txt" "$work"/screen-*.png "$kept/" 2>/dev/null
+  [ -n "${db:-}" ] && sqlite3 "$db" ".backup '$kept/$edition.db'" 2>/dev/null
+  echo "the day's files are kept in $kept"
+}
+fail() {
+  echo "the gas station's day failed in $step: $1"
+  import -window root "$shots/day-failed.png" 2>/dev/null
+  keepDayFiles
+  cat "$work/out.log" 2>/dev/null
+  cat "$home/${edition}Log.txt" 2>/dev/null
+  exit 1
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+
+if [ "$backend" = mariadb ]; then
+  requireTools mariadb
+  [ -n "${QEL_MARIADB_PORT:-}" ] || { echo "no MariaDB server for this run"; exit 77; }
+  mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest -e 'SELECT 1' >/dev/null 2>&1 ||
+    { echo "the MariaDB server on port $QEL_MARIADB_PORT does not answer"; exit 77; }
+  dbName="qelgasday_$$_$RANDOM"
+  database="mariadb://qeltest:qeltest@127.0.0.1:$QEL_MARIADB_PORT/$dbName"
+  dayQuery() {
+    mariadb --no-defaults --batch --skip-column-names -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
+      "$dbName" -e "$1" 2>/dev/null | tr '\t' '|'
+  }
+  dropDatabase() {
+    mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
+      -e "DROP DATABASE IF EXISTS $dbName" >/dev/null 2>&1
+  }
+  printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=Y\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
+    "$dbName" "$QEL_MARIADB_PORT" >"$home/$edition.ini"
+else
+  db="$home/$edition.db"
+  database="$db"
+  dayQuery() { sqlite3 -cmd ".timeout 10000" "$db" "$1" 2>/dev/null; }
+  dropDatabase() { :; }
+fi
+endDay() {
+  [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
+  wait "$programPid" 2>/dev/null
+  programPid=""
+  dropDatabase
+  endXvfbTest
+}
+trap endDay EXIT
+
+# Waits until the SQL read answers the text.
+waitForRead() {
+  for _ in $(seq 1 300); do
+    [ "$(dayQuery "$1")" = "$2" ] && return 0
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+    sleep 0.1
+  done
+  fail "$3: $(dayQuery "$1")"
+}
+
+step="starting the X server"
+startXvfb "$work" || fail "no X server"
+
+step="starting the program"
+QOPOS_EDITION="$edition" QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+programPid=$!
+waitFor "^$edition"
+waitForRead "SELECT COUNT(*) FROM DatabaseVersion" 1 "the database was not built"
+shot gas-start
+adminPassword='Own-Secret-1'
+
+step="setUpStation"
+setUpStation
+step="runTheForecourt"
+runTheForecourt
+step="closeTheStation"
+closeTheStation
+
+step="stopping the program"
+stopProgram || fail "no clean end"
+
+step="checking the day"
+python3 "$checker" check "$plan" "$today" "$database" "$work" || fail "the day differs from its plan"
+
+# The checker finds a fault in each kind of evidence: one figure changed in
+# a copy of the database, of the screens' figures and of a printed report,
+# and exactly the differences it makes are reported.
+step="checking the checker"
+faulty="$work/faulty"
+faultCase() {
+  local change="$1" expected="$2" found
+  rm -rf "$faulty"
+  mkdir -p "$faulty"
+  cp "$work"/*-report.txt "$work/screens.txt" "$work/forecourt-files.txt" "$faulty/"
+  local where="$database"
+  if [ "$backend" = sqlite ]; then
+    sqlite3 "$db" ".backup '$faulty/faulty.db'"
+    where="$faulty/faulty.db"
+  fi
+  (cd "$faulty" && eval "$change") || fail "the fault could not be made: $change"
+  found="$(python3 "$checker" check "$plan" "$today" "$where" "$faulty" | sed '$d' | sed -E 's/:.*//')"
+  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
+}
+if [ "$backend" = sqlite ]; then
+  faultCase "sqlite3 faulty.db \"UPDATE FuelSale SET Gallons=Gallons+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)\"" \
+    "the fuel sales stored (fuel type, position, day, time, gallons, amount)"
+  faultCase "sqlite3 faulty.db \"UPDATE TenderInfo SET Amount=Amount+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM TenderInfo)\"" \
+    "the tenders stored (transaction, day, tender, amount)"
+  faultCase "sqlite3 faulty.db \"UPDATE FuelStickReading SET Gallons=Gallons+1 WHERE FuelTypeID=(SELECT qeluid FROM FuelType WHERE Name='Diesel')\"" \
+    "the stick readings of Diesel"
+fi
+# The screens' figures, the forecourt's folders and the printed reports, on
+# either backend.
+faultCase "sed -i '/^dashboard fuel|Diesel|/s/Amount=/Amount=1/' screens.txt" \
+  "the dashboard fuel row Diesel (Volume, Amount)"
+faultCase "sed -i '/^recon today|Diesel|/s/Sold=/Sold=1/' screens.txt" \
+  "the recon today row Diesel (Starting, Sold, Purchased, Ending, StickReading, Difference)"
+faultCase "sed -i '/^monitor tenders|1|/s/Amount=/Amount=1/' screens.txt" "the monitor's tenders (time, code, amount)"
+faultCase "echo 'input|late.xml' >>forecourt-files.txt" "the files left in the input folder"
+faultCase "sed -i -E 's/^(CASH +)([0-9])/\\19\\2/' tender-report.txt" "the tender report's CASH"
+echo "the checker reported each figure changed in a copy of the day's evidence"
+echo "the gas station's day on $backend: set up, run, closed and checked"
+exit 0
