@@ -631,8 +631,9 @@ def check_receipts(c, db, folder, steps, shop):
             if caption == "Change" and not value and not found:
                 continue
             c.same("receipt %s %s" % (name, caption), None if not found else money(found.group(1)), value)
-        c.same("receipt %s tenders" % name, receipt_tenders(text, methods),
-               [(kind, amount) for kind, amount, _ in step.tenders])
+        # In the receipt's own order, which need not be the order they were taken in.
+        c.same("receipt %s tenders" % name, sorted(receipt_tenders(text, methods)),
+               sorted((kind, amount) for kind, amount, _ in step.tenders))
     return seen
 
 
@@ -813,7 +814,7 @@ def self_check_cases(steps, shop, orders):
          lambda e: e.change_text("sales-report.pdf", lambda t: bumped(t, r"\s2002\s", "0.01", -6)),
          ["the sales report's 2002 sales, qty, returns, qty"]),
         ("payments report", "the amount of its first payment +0.01",
-         lambda e: e.change_text("payments-report.pdf", lambda t: bumped(t, r"^\s*\d\d/\d\d/\d{4}", "0.01")),
+         lambda e: e.change_text("payments-report.pdf", lambda t: bumped(t, r"^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$", "0.01")),
          ["the payments report by order and tender", "the payments report by tender"]),
         ("receipt", "the \"Total:\" of step 1 +0.01",
          lambda e: e.change_text(receipt % 1, lambda t: bumped(t, r"Total:", "0.01")),
