@@ -603,8 +603,9 @@ def check_payments_report(c, db, path, day, by_step, steps):
 def receipt_tenders(text, methods):
     """The tender lines of a receipt, top to bottom: (payment type, amount)."""
     names = sorted(methods, key=len, reverse=True)
-    pattern = re.compile(r"^\s*(%s):\s+(%s)\s*$" % ("|".join(re.escape(n) for n in names), NUMBER))
-    return [(methods[m.group(1)], money(m.group(2))) for m in map(pattern.match, text.splitlines()) if m]
+    # The totals' rows may have the company's lines beside them.
+    pattern = re.compile(r"(?:^|\s)(%s):\s+(%s)\s*$" % ("|".join(re.escape(n) for n in names), NUMBER))
+    return [(methods[m.group(1)], money(m.group(2))) for m in map(pattern.search, text.splitlines()) if m]
 
 
 def check_receipts(c, db, folder, steps, shop):
