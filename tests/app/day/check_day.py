@@ -572,7 +572,7 @@ def check_sales_report(c, path, day, shop, steps, report_lines):
 
 def payment_methods(db):
     """The shop's payment methods: name -> payment type."""
-    return dict(db.rows("SELECT Name, PaymentType FROM PaymentMethod WHERE COALESCE(isactive,'Y')<>'N'"))
+    return dict(db.rows("SELECT Name, PaymentType FROM PaymentMethod"))
 
 
 def check_payments_report(c, db, path, day, by_step, steps):
