@@ -1,9 +1,14 @@
-# Sourced by the tests that run the program on a real X server.
+# Sourced by the tests that run the program on a real X server (the walks):
+# the lines every walk shares stand here once.
 # startXvfb DIR starts a private Xvfb without a window manager (as a till runs:
 # one program on the X server), waits until its display answers and exports
-# DISPLAY; stopXvfb ends it. Both keep their files in DIR. Sourcing it makes a
+# DISPLAY; stopXvfb ends it. Both keep their files in DIR; startDisplay starts
+# it on $work and fails the walk when it does not answer. Sourcing it makes a
 # private folder $work, removed at exit together with the X server and the
-# program whose process id a test keeps in programPid.
+# program whose process id a test keeps in programPid. launchProgram starts
+# the program ($program), waitFor / waitForCount / waitForRow wait for a window,
+# for a number of windows and for a row of the database, and fail reports a
+# failure with the program's output and logs.
 xvfbPid=""
 programPid=""
 xvfbTests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -57,6 +62,39 @@ stopXvfb() {
   xvfbPid=""
 }
 
+startDisplay() { startXvfb "$work" || fail "no X server"; }
+
+# The failure report of a walk (a walk may define a fail of its own after
+# sourcing this): what failed, what the walk adds to it (its function
+# failureDetails, when it has one), the program's output and its logs; exits 1.
+fail() {
+  echo "$1"
+  declare -F failureDetails >/dev/null && failureDetails
+  programOutput
+  exit 1
+}
+# The program's output and the logs of the editions in the application
+# folder $work/home.
+programOutput() {
+  local log
+  cat "$work/out.log" 2>/dev/null
+  for log in "$work"/home/*Log.txt; do
+    [ -f "$log" ] && cat "$log"
+  done
+}
+
+# Starts the program ($program) on the application folder HOME with the
+# settings VAR=value that follow, from the folder $launchFolder when that is
+# set; its output goes to $work/out.log and its process id to programPid.
+launchProgram() {
+  local home="$1"
+  shift
+  mkdir -p "$home"
+  (cd "${launchFolder:-.}" && exec env QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$@" "$program") \
+    >"$work/out.log" 2>&1 &
+  programPid=$!
+}
+
 # Waits up to thirty seconds for the program to end (a loaded machine runs
 # the sanitized build slowly); its exit code then in programCode. Answers 1
 # when it is still running.
@@ -81,8 +119,8 @@ stopProgram() {
   [ "$programCode" -eq 0 ] || { echo "the program ended with code $programCode"; return 1; }
 }
 
-# The tests that drive the program's windows: fail (the test's own), the
-# program in programPid and the screenshots folder in shots.
+# The tests that drive the program's windows: fail, the program in
+# programPid and the screenshots folder in shots.
 titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1; }
 # The program's top-level windows.
 windowCount() { xwininfo -root -tree 2>/dev/null | grep -c '("qopos"'; }
@@ -95,14 +133,52 @@ waitFor() {
   done
   fail "timed out waiting for the window \"$1\" ${2:-}"
 }
+# Waits until a window of that title other than the window ID is there (a
+# new one of a title already shown); its id then in found.
+found=""
+waitForAnother() {
+  local id
+  for _ in $(seq 1 600); do
+    id="$(titled "$1")"
+    [ -n "$id" ] && [ "$id" != "$2" ] && { found="$id"; return 0; }
+    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
+    sleep 0.05
+  done
+  fail "timed out waiting for another window \"$1\""
+}
+# Waits until the program shows that many windows (with "fewer" as the
+# third word, fewer than that many); the second word says what for.
 waitForCount() {
+  local compare=-eq
+  [ "${3:-}" = fewer ] && compare=-lt
   for _ in $(seq 1 300); do
-    [ "$(windowCount)" -eq "$1" ] && return 0
+    [ "$(windowCount)" "$compare" "$1" ] && return 0
     kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
     sleep 0.1
   done
-  fail "timed out waiting for $1 windows ($2)"
+  fail "timed out waiting for ${3:+$3 than }$1 windows ($2)"
 }
+# The rows of a query on the walk's database, columns split by '|': the
+# SQLite file $db (a walk on another database sets walkQuery to its own).
+sqliteQuery() { sqlite3 -cmd ".timeout 5000" "$db" "$1" 2>/dev/null; }
+walkQuery=sqliteQuery
+# Waits up to a minute until the query answers the text given; fails with
+# what was awaited otherwise.
+waitForRow() {
+  local sql="$1" expected="$2" what="$3"
+  for _ in $(seq 1 600); do
+    [ "$("$walkQuery" "$sql")" = "$expected" ] && return 0
+    if [ -n "$programPid" ]; then kill -0 "$programPid" 2>/dev/null || fail "the program ended early"; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what: the database has \"$("$walkQuery" "$sql")\""
+}
+# Until the program has built its new database.
+waitForDatabase() { waitForRow "SELECT COUNT(*) FROM DatabaseVersion" 1 "the new database"; }
+
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.5; }
+rightClick() { click "$1" "$2" 3; }
+doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.8; }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
 # Where the client area of the window of that title starts on the screen: "x y".
 windowOrigin() {
@@ -117,15 +193,12 @@ clickIn() {
 }
 # Starts the program of an edition on $work/home and waits until its window
 # shows and its new database is built; the program's output goes to $work/out.log.
+# Its database is $db (by default the edition's SQLite file there).
 startEdition() {
-  mkdir -p "$work/home"
-  QOPOS_EDITION="$1" QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-  programPid=$!
+  db="${db:-$work/home/$1.db}"
+  launchProgram "$work/home" QOPOS_EDITION="$1"
   waitFor "^$1"
-  for _ in $(seq 1 300); do
-    [ "$(sqlite3 "$work/home/$1.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-    sleep 0.1
-  done
+  waitForDatabase
 }
 
 # The first login of the built-in administrator: its password, then one of its own.

@@ -294,7 +294,7 @@ TEST_P(OrderSaveTest, FractionalQuantitiesAndExactRatesSurviveAReload) {
 
 // Each line's taxes rounded on their own would miss the order's tax by a
 // cent; the stored taxes add up to it, the cent on the largest tax of the
-// line with the largest tax.
+// line with the largest tax (the first of lines that tie).
 TEST_P(OrderSaveTest, StoredLineTaxesAddUpToTheOrdersTax) {
     struct Line {
         const char* type;
@@ -309,6 +309,9 @@ TEST_P(OrderSaveTest, StoredLineTaxesAddUpToTheOrdersTax) {
          "0.08+0.00 0.08+0.00 0.08+0.00 0.42+0.00"},
         {"a cent over, two rates, a return", {{"SALE", 3, 6.25, 1.3}, {"RETURN", 1, 6.25, 1.3}},
          "0.18+0.04 0.06+0.01"},
+        {"three equal lines: the first of them takes the cent",
+         {{"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0}},
+         "0.09+0.00 0.08+0.00 0.08+0.00"},
         {"the return has the largest tax", {{"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0}, {"SALE", 1, 8.25, 0},
                                             {"RETURN", 4, 8.25, 0}},
          "0.08+0.00 0.08+0.00 0.08+0.00 0.32+0.00"},

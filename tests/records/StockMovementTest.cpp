@@ -90,6 +90,25 @@ TEST_P(StockMovementTest, ReceiptsMoveTheStockByWhatChanged) {
     EXPECT_FALSE(ProductInventory::remove(qelString()));
 }
 
+// A move of less than half a unit is a move: stored and read back as it was.
+TEST_P(StockMovementTest, AMoveOfAQuarterUnitIsStoredAndReadBack) {
+    ProductInventory receipt;
+    receipt.ProductID = first;
+    receipt.Quantity = 0.25;
+    qelString message;
+    ASSERT_TRUE(receipt.save(message)) << ascii(message);
+    EXPECT_DOUBLE_EQ(stock(first), 10.25);
+    ProductInventory back;
+    ASSERT_TRUE(back.loadByUid(receipt.qeluid));
+    EXPECT_DOUBLE_EQ(back.Quantity, 0.25);
+    Product product;
+    ASSERT_TRUE(product.loadByUid(first));
+    EXPECT_DOUBLE_EQ(product.CurrentInventory, 10.25);
+
+    ASSERT_TRUE(Product::adjustStock(second, qelString(), -0.25, message)) << ascii(message);
+    EXPECT_DOUBLE_EQ(stock(second), 9.75);
+}
+
 TEST_P(StockMovementTest, AReceiptOfAMissingProductIsNotStored) {
     ProductInventory receipt;
     receipt.ProductID = u"NO-SUCH-PRODUCT";

@@ -180,11 +180,14 @@ TEST_P(TillContentionTest, ASaveThatMeetsLockedRowsIsTriedAgainAFewTimes) {
         bool saved;
         int tries;
         const char* said;
+        // Inside a transaction of the caller, which alone can try it all again.
+        bool nested = false;
     };
     const Case cases[] = {
         {2, false, true, 2, ""},
         {0, false, false, 3, "The database stayed busy with other tills' work: nothing was saved after 3 tries"},
         {0, true, false, 1, "not a lock"},
+        {0, false, false, 1, "", true},
     };
     for (const Case& c : cases) {
         qelDatabase holder;
@@ -192,6 +195,9 @@ TEST_P(TillContentionTest, ASaveThatMeetsLockedRowsIsTriedAgainAFewTimes) {
         ASSERT_TRUE(holder.BeginTransaction());
         if (!c.failsOtherwise) {
             ASSERT_TRUE(holder.ExecuteSql(q("UPDATE Product SET Name = 'held' WHERE qeluid = ?"), {qelSqlValue(widget)}));
+        }
+        if (c.nested) {
+            ASSERT_TRUE(db().BeginTransaction());
         }
         int tries = 0;
         qelString message;
@@ -205,9 +211,13 @@ TEST_P(TillContentionTest, ASaveThatMeetsLockedRowsIsTriedAgainAFewTimes) {
                 return Product::adjustStock(widget, qelString(), -1, text);
             },
             message, 3);
+        if (c.nested) {
+            EXPECT_TRUE(db().IsInsideTransaction()) << "the caller's transaction ended";
+            db().RollbackTransaction();
+        }
         holder.RollbackTransaction();
         EXPECT_EQ(saved, c.saved) << ascii(message);
-        EXPECT_EQ(tries, c.tries);
+        EXPECT_EQ(tries, c.tries) << (c.nested ? "nested" : "");
         EXPECT_EQ(ascii(message).rfind(c.said, 0), 0u) << ascii(message);
         EXPECT_FALSE(db().IsInsideTransaction());
     }

@@ -11,7 +11,15 @@
       mariadb://user:password@host:port/name), the printed reports in FOLDER
       (stock-report.pdf, sales-report.pdf, payments-report.pdf, receipts/NN.pdf)
       and the shift screen's figures read into FOLDER/shift-screen.txt.
+      A document's text may stand in FOLDER in place of its PDF, as NAME.txt.
       Prints each difference; exits 1 when there is one.
+  check_day.py selfcheck PLAN SHOP DATABASE FOLDER
+      Shows that the check can fail: the day's evidence must check without a
+      difference; then one figure at a time is changed in a copy of it (the
+      database, a report's text, a receipt's text, the shift screen's
+      figures, a receipt left out) and the check must report exactly the
+      differences that figure makes. Prints the table of the cases; exits 1
+      when a case reports other differences than it should.
 
 Money is decimal, rounded half up to the cent.
 """
@@ -19,11 +27,13 @@ Money is decimal, rounded half up to the cent.
 import collections
 import os
 import re
+import shutil
 import sqlite3
 import subprocess
 import sys
+import tempfile
 from decimal import ROUND_HALF_UP, Decimal
-from urllib.parse import unquote, urlparse
+from urllib.parse import unquote, urlparse, urlunparse
 
 CENT = Decimal("0.01")
 ZERO = Decimal("0.00")
@@ -31,6 +41,8 @@ CASH, CHECK, CARD, GIFT = "Cash", "Check", "CreditCard", "GiftCard"
 # The plan's tender words and the payment types the program stores.
 TENDERS = {"cash": CASH, "check": CHECK, "card": CARD, "gift": GIFT}
 WALK_IN = "walkin"
+# The customer key the program stores on a walk-in customer's order.
+WALK_IN_KEY = "99999999"
 # The product the program sells gift certificates as.
 CERTIFICATE_SKU = "giftcard"
 
@@ -64,6 +76,8 @@ class Shop:
     def __init__(self, path):
         self.products = collections.OrderedDict()
         self.customers = []
+        # The steps whose receipt is printed.
+        self.receipts = []
         for line in content_lines(path):
             f = fields(line)
             if f[0] == "tax":
@@ -76,6 +90,8 @@ class Shop:
                 self.products[f[1]] = {"name": f[2], "price": money(f[3]), "start": int(f[4])}
             elif f[0] == "customer":
                 self.customers.append(f[1])
+            elif f[0] == "receipts":
+                self.receipts = [int(n) for n in f[1].split()]
 
     def price(self, sku):
         return self.products[sku]["price"]
@@ -315,7 +331,7 @@ def check_orders(c, db, steps, shop, numbers_file):
         c.same(what + " status", status, "Settled" if step.settled else "Voided")
         c.same(what + " total", money(total), step.sign * step.total)
         if step.customer == WALK_IN:
-            c.same(what + " customer", customer in (None, "", "99999999") or customer not in names, True)
+            c.same(what + " customer", customer, WALK_IN_KEY)
         else:
             c.same(what + " customer", step.customer in names.get(customer, set()), True)
         lines = db.rows("SELECT Sku, OrderQuantity, UnitPrice, COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+"
@@ -445,10 +461,9 @@ def check_shift(c, db, day, shop, screen_file):
         c.same("the shift's cash payments", money(row[7]), expected["CashPayments"])
         c.same("the shift's cash refunds", money(row[8]), expected["Refunds"])
         c.same("the shift's paid-outs", money(row[9]), expected["Paidouts"])
-        c.same("the shift's should-have", start + money(row[7]) - money(row[8]) - money(row[9]) - money(row[10]),
-               expected["ShouldHave"])
-        c.same("the shift's short/over", have - (start + money(row[7]) - money(row[8]) - money(row[9])
-                                               - money(row[10])), expected["ShortOver"])
+        c.same("the shift's tips", money(row[10]), expected["Tips"])
+    # The should-have and the short/over are the program's own arithmetic,
+    # which only the screen shows: they are compared there, with the plan's.
     screen = {}
     if not os.path.exists(screen_file):
         c.note("the shift screen's figures were not read (%s)" % screen_file)
@@ -469,7 +484,21 @@ def check_shift(c, db, day, shop, screen_file):
            difference_caption("Non-Cash ", expected["NonCashShortOver"]))
 
 
+def text_stand_in(path):
+    """The file of a document's text that stands in place of its PDF."""
+    return re.sub(r"\.pdf$", ".txt", path)
+
+
+def document_there(path):
+    return os.path.exists(path) or os.path.exists(text_stand_in(path))
+
+
 def pdf_text(path):
+    """A printed document's text as laid out on its page; the text in place
+    of the PDF where that stands there instead."""
+    if not os.path.exists(path) and os.path.exists(text_stand_in(path)):
+        with open(text_stand_in(path), encoding="utf-8") as f:
+            return f.read()
     return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True, text=True).stdout
 
 
@@ -541,9 +570,14 @@ def check_sales_report(c, path, day, shop, steps, report_lines):
            (cents(sum(sales.values(), ZERO)), cents(sum(returns.values(), ZERO))))
 
 
+def payment_methods(db):
+    """The shop's payment methods: name -> payment type."""
+    return dict(db.rows("SELECT Name, PaymentType FROM PaymentMethod"))
+
+
 def check_payments_report(c, db, path, day, by_step, steps):
     text = pdf_text(path)
-    methods = dict(db.rows("SELECT Name, PaymentType FROM PaymentMethod"))
+    methods = payment_methods(db)
     names = sorted(methods, key=len, reverse=True)
     pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$"
                          % ("|".join(re.escape(n) for n in names), NUMBER))
@@ -566,26 +600,46 @@ def check_payments_report(c, db, path, day, by_step, steps):
            cents(sum(day.taken.values(), ZERO)))
 
 
-def check_receipts(c, folder, steps):
-    if not os.path.isdir(folder):
-        return 0
+def receipt_tenders(text, methods):
+    """The tender lines of a receipt, top to bottom: (payment type, amount)."""
+    names = sorted(methods, key=len, reverse=True)
+    # The totals' rows may have the company's lines beside them.
+    pattern = re.compile(r"(?:^|\s)(%s):\s+(%s)\s*$" % ("|".join(re.escape(n) for n in names), NUMBER))
+    return [(methods[m.group(1)], money(m.group(2))) for m in map(pattern.search, text.splitlines()) if m]
+
+
+def check_receipts(c, db, folder, steps, shop):
+    """The receipt of every step the plan prints one for: its total, its
+    tender lines and its change; a receipt missing, or one of a step that
+    prints none, is a difference."""
+    methods = payment_methods(db)
+    printed = set()
+    if os.path.isdir(folder):
+        printed = {int(m.group(1)) for m in (re.fullmatch(r"(\d+)\.(pdf|txt)", n) for n in os.listdir(folder)) if m}
+    c.same("receipts printed of steps that print none", sorted(printed - set(shop.receipts)), [])
     seen = 0
-    for name in sorted(os.listdir(folder)):
-        m = re.fullmatch(r"(\d+)\.pdf", name)
-        if not m or not 1 <= int(m.group(1)) <= len(steps):
+    for number in shop.receipts:
+        name = "%02d.pdf" % number
+        path = os.path.join(folder, name)
+        if not document_there(path):
+            c.note("receipt %s was not printed" % name)
             continue
-        step = steps[int(m.group(1)) - 1]
-        text = pdf_text(os.path.join(folder, name))
+        step = steps[number - 1]
+        text = pdf_text(path)
         seen += 1
         for caption, value in (("Total", step.total), ("Change", step.change)):
             found = re.search(r"%s:\s*(%s)" % (caption, NUMBER), text)
             if caption == "Change" and not value and not found:
                 continue
             c.same("receipt %s %s" % (name, caption), None if not found else money(found.group(1)), value)
+        # In the receipt's own order, which need not be the order they were taken in.
+        c.same("receipt %s tenders" % name, sorted(receipt_tenders(text, methods)),
+               sorted((kind, amount) for kind, amount, _ in step.tenders))
     return seen
 
 
-def check(plan, shop_path, database, folder):
+def check_evidence(plan, shop_path, database, folder):
+    """Every comparison of the day; the Checker that holds the differences."""
     shop = Shop(shop_path)
     steps = read_plan(plan, shop)
     day = Day(steps, shop)
@@ -599,16 +653,222 @@ def check(plan, shop_path, database, folder):
                       ("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop, steps, report_lines)),
                       ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, by_step, steps))):
         path = os.path.join(folder, name)
-        if os.path.exists(path):
+        if document_there(path):
             run(path)
         else:
             c.note("the report %s was not printed" % name)
-    receipts = check_receipts(c, os.path.join(folder, "receipts"), steps)
+    receipts = check_receipts(c, db, os.path.join(folder, "receipts"), steps, shop)
+    c.summary = "%d steps, %d receipts, %d comparisons, %d differences; the drawer should hold %s" % (
+        len(steps), receipts, c.compared, len(c.differences), day.cash_should_have)
+    return c
+
+
+def check(plan, shop_path, database, folder):
+    c = check_evidence(plan, shop_path, database, folder)
     for d in c.differences:
         print(d)
-    print("%d steps, %d receipts, %d comparisons, %d differences; the drawer should hold %s"
-          % (len(steps), receipts, c.compared, len(c.differences), day.cash_should_have))
+    print(c.summary)
     return 1 if c.differences else 0
+
+
+# --- the self-check ----------------------------------------------------------
+
+def bumped(text, pattern, delta, which=-1):
+    """The text with one number changed by delta: the number of the given
+    index (from the end when negative) on the first line that matches the
+    pattern, written with its decimals as before."""
+    lines = text.split("\n")
+    for i, line in enumerate(lines):
+        if not re.search(pattern, line):
+            continue
+        spans = [m.span() for m in re.finditer(NUMBER, line)]
+        start, end = spans[which]
+        old = line[start:end]
+        value = Decimal(old.replace(",", "")) + Decimal(delta)
+        places = len(old.split(".")[1]) if "." in old else 0
+        new = str(value.quantize(Decimal(1).scaleb(-places)))
+        lines[i] = line[:start] + new.rjust(len(old)) + line[end:]
+        return "\n".join(lines)
+    raise ValueError("no line matches %s" % pattern)
+
+
+def replaced(text, old, new):
+    if old not in text:
+        raise ValueError("the text does not hold %r" % old)
+    return text.replace(old, new, 1)
+
+
+def found_differences(c):
+    """What each difference is about, without its figures or order numbers."""
+    return [re.sub(r"\(order [0-9]+, ", "(", d.split(": ")[0]) for d in c.differences]
+
+
+# The files of the day that the check reads.
+EVIDENCE_FILES = ("stock-report.pdf", "sales-report.pdf", "payments-report.pdf", "shift-screen.txt", "day-orders.txt")
+
+
+class Evidence:
+    """A copy of the day's evidence to change one figure in: the folder's
+    documents and, for a change in it, the database (a SQLite file, or a new
+    database on the MariaDB server)."""
+
+    def __init__(self, database, folder, scratch, copy_database):
+        self.folder = os.path.join(scratch, "folder")
+        os.makedirs(self.folder)
+        for name in EVIDENCE_FILES:
+            if os.path.exists(os.path.join(folder, name)):
+                shutil.copy(os.path.join(folder, name), self.folder)
+        if os.path.isdir(os.path.join(folder, "receipts")):
+            shutil.copytree(os.path.join(folder, "receipts"), os.path.join(self.folder, "receipts"))
+        self.source = database
+        self.database = database
+        self.copied = copy_database
+        if not copy_database:
+            return
+        if database.startswith("mariadb://"):
+            u = urlparse(database)
+            self.name = "%s_fault" % u.path.lstrip("/")
+            self.login = ["--no-defaults", "-h", u.hostname, "-P", str(u.port), "-u", unquote(u.username),
+                          "-p" + unquote(u.password)]
+            self.run(["mariadb"], "DROP DATABASE IF EXISTS %s; CREATE DATABASE %s" % (self.name, self.name))
+            dump = subprocess.run(["mariadb-dump"] + self.login + [u.path.lstrip("/")], check=True,
+                                  capture_output=True, text=True).stdout
+            subprocess.run(["mariadb"] + self.login + [self.name], input=dump, check=True, capture_output=True,
+                           text=True)
+            self.database = urlunparse(u._replace(path="/" + self.name))
+        else:
+            self.database = os.path.join(scratch, "faulty.db")
+            source = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
+            copy = sqlite3.connect(self.database)
+            source.backup(copy)
+            source.close()
+            copy.close()
+
+    def run(self, client, sql, name=None):
+        subprocess.run(client + self.login + ([name] if name else []) + ["-e", sql], check=True,
+                       capture_output=True, text=True)
+
+    def execute(self, sql):
+        assert self.copied, "a change of the database needs a copy of it"
+        if self.source.startswith("mariadb://"):
+            self.run(["mariadb"], sql, self.name)
+        else:
+            db = sqlite3.connect(self.database)
+            db.executescript(sql)
+            db.commit()
+            db.close()
+
+    def change_text(self, name, change):
+        """The document's text, changed, in place of its PDF."""
+        path = os.path.join(self.folder, name)
+        if name.endswith(".pdf"):
+            text = pdf_text(path)
+            os.remove(path)
+            path = text_stand_in(path)
+        else:
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(change(text))
+
+    def remove(self, name):
+        os.remove(os.path.join(self.folder, name))
+
+    def close(self):
+        if self.copied and self.source.startswith("mariadb://"):
+            self.run(["mariadb"], "DROP DATABASE IF EXISTS %s" % self.name)
+
+
+def self_check_cases(steps, shop, orders):
+    """The cases of the self-check: (the kind of evidence, the figure changed,
+    how, the differences it must make). orders: step number -> the number of
+    the order it made."""
+    # A subquery of the table changed, as MariaDB allows it in an UPDATE.
+    first = "(SELECT n FROM (SELECT MIN(NativeID) AS n FROM %s) AS first)"
+    walk_in = next(s for s in steps if s.customer == WALK_IN and s.kind == "sale")
+    with_change = next(s for s in steps if s.number in shop.receipts and s.change)
+    two_tenders = next(s for s in steps if s.number in shop.receipts and len(s.tenders) > 1)
+    receipt = "receipts/%02d.pdf"
+    return [
+        ("database", "the first order's total +0.01",
+         lambda e: e.execute("UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=%s"
+                             % (first % "OrderHeader")),
+         ["step 1 (sale) total"]),
+        ("database", "a product's stock -1",
+         lambda e: e.execute("UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='2004'"),
+         ["stock of 2004"]),
+        ("database", "the shift's cash refunds +0.01",
+         lambda e: e.execute("UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01"),
+         ["the shift's cash refunds"]),
+        ("database", "the first payment +1",
+         lambda e: e.execute("UPDATE OrderPayment SET PaymentAmount=PaymentAmount+1 WHERE NativeID=%s"
+                             % (first % "OrderPayment")),
+         ["step 1 (sale) payments", "the day's payments by tender"]),
+        ("database", "step %d's customer: another key than the walk-in's" % walk_in.number,
+         lambda e: e.execute("UPDATE OrderHeader SET CustomerID='12345' WHERE NativeID=%s"
+                             % orders[walk_in.number]),
+         ["step %d (sale) customer" % walk_in.number]),
+        ("stock report", "the current stock of 2004 +1",
+         lambda e: e.change_text("stock-report.pdf", lambda t: bumped(t, r"\s2004\s", 1)),
+         ["the stock report's 2004 sold, returned, received and adjusted, current"]),
+        ("sales report", "the sales of 2002 +0.01",
+         lambda e: e.change_text("sales-report.pdf", lambda t: bumped(t, r"\s2002\s", "0.01", -6)),
+         ["the sales report's 2002 sales, qty, returns, qty"]),
+        ("payments report", "the amount of its first payment +0.01",
+         lambda e: e.change_text("payments-report.pdf", lambda t: bumped(t, r"^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$", "0.01")),
+         ["the payments report by order and tender", "the payments report by tender"]),
+        ("receipt", "the \"Total:\" of step 1 +0.01",
+         lambda e: e.change_text(receipt % 1, lambda t: bumped(t, r"Total:", "0.01")),
+         ["receipt 01.pdf Total"]),
+        ("receipt", "the \"Change:\" of step %d +0.01" % with_change.number,
+         lambda e: e.change_text(receipt % with_change.number, lambda t: bumped(t, r"Change:", "0.01")),
+         ["receipt %02d.pdf Change" % with_change.number]),
+        ("receipt", "the first tender line of step %d +0.01" % two_tenders.number,
+         lambda e: e.change_text(receipt % two_tenders.number,
+                                 lambda t: bumped(t, r"^\s*[A-Z][A-Za-z ]*:\s+%s\s*$"
+                                                  % re.escape(str(two_tenders.tenders[0][1])), "0.01")),
+         ["receipt %02d.pdf tenders" % two_tenders.number]),
+        ("receipt", "the receipt of step %d left out" % shop.receipts[-1],
+         lambda e: e.remove(receipt % shop.receipts[-1]),
+         ["receipt %02d.pdf was not printed" % shop.receipts[-1]]),
+        ("shift screen", "the should-have +0.01",
+         lambda e: e.change_text("shift-screen.txt", lambda t: bumped(t, r"^ShouldHave=", "0.01")),
+         ["the shift screen's ShouldHave"]),
+        ("shift screen", "the short/over +0.01",
+         lambda e: e.change_text("shift-screen.txt", lambda t: bumped(t, r"^ShortOver=", "0.01")),
+         ["the shift screen's ShortOver"]),
+        ("shift screen", "the short/over caption the other way",
+         lambda e: e.change_text("shift-screen.txt", lambda t: re.sub(
+             r"(?m)^ShortOverCaption=(Short|Over):",
+             lambda m: "ShortOverCaption=%s:" % ("Over" if m.group(1) == "Short" else "Short"), t, count=1)),
+         ["the shift screen's short/over caption"]),
+    ]
+
+
+def self_check(plan, shop_path, database, folder):
+    shop = Shop(shop_path)
+    steps = read_plan(plan, shop)
+    clean = check_evidence(plan, shop_path, database, folder)
+    failed = bool(clean.differences)
+    orders_file = os.path.join(folder, "day-orders.txt")
+    orders = {int(f[0]): f[1] for f in map(fields, content_lines(orders_file))} if os.path.exists(orders_file) \
+        else {s.number: str(s.number) for s in steps}
+    print("the day's own evidence: %s" % (clean.summary if not failed else "; ".join(clean.differences)))
+    print("| evidence | figure changed | differences required | differences seen | |")
+    print("|---|---|---|---|---|")
+    for kind, figure, change, required in self_check_cases(steps, shop, orders):
+        with tempfile.TemporaryDirectory() as scratch:
+            evidence = Evidence(database, folder, scratch, kind == "database")
+            try:
+                change(evidence)
+                seen = found_differences(check_evidence(plan, shop_path, evidence.database, evidence.folder))
+            finally:
+                evidence.close()
+        good = seen == required
+        failed = failed or not good
+        print("| %s | %s | %s | %s | %s |" % (kind, figure, "; ".join(required), "; ".join(seen) or "none",
+                                            "ok" if good else "WRONG"))
+    return 1 if failed else 0
 
 
 def main(argv):
@@ -616,6 +876,8 @@ def main(argv):
         return count(argv[2], argv[3])
     if len(argv) == 6 and argv[1] == "check":
         return check(*argv[2:])
+    if len(argv) == 6 and argv[1] == "selfcheck":
+        return self_check(*argv[2:])
     print(__doc__)
     return 2
 

@@ -11,29 +11,28 @@
 #   held-void  rung up, "Hold Sale", recalled by "Edit Order" and voided;
 #   void-paid  rung up and paid in full, then recalled and voided, its
 #              payments given back.
-# The receipts of the steps in salesReceiptSteps are printed to
+# The receipts of the steps that day-shop.txt names (salesReceiptSteps) are printed to
 # $work/receipts/NN.pdf. After each step the stored order is read back (its
 # status, customer and lines), so that a step the screens did not take stops
 # the walk there. $work/day-orders.txt gets "step|order number" for each step.
 #
-# Uses from the walk: waitFor, shot, printToFile (tests/xvfb-display.sh),
-# fail, $work and either dayQuery (one SQL read, '|' between columns) or the
-# SQLite file $db.
+# Uses from the walk: waitFor, waitForRow, doubleClick, shot, printToFile
+# (tests/xvfb-display.sh), fail, $work and either dayQuery (one SQL read, '|'
+# between columns) or the SQLite file $db.
 
 salesHere="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 salesPlan="$salesHere/day-sales.txt"
-salesReceiptSteps=" 1 3 4 8 15 16 26 "
+salesReceiptSteps=" $(sed -n 's/^receipts *| *//p' "$salesHere/day-shop.txt") "
 
 salesQuery() {
   if declare -F dayQuery >/dev/null; then dayQuery "$1"; else sqlite3 -cmd ".timeout 10000" "$db" "$1"; fi
 }
 
 salesClick() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
-salesDoubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
 salesDoubleClickIn() {
   local ox oy
   read -r ox oy <<<"$(windowOrigin "$1")"
-  salesDoubleClick $((ox + $2)) $((oy + $3))
+  doubleClick $((ox + $2)) $((oy + $3))
 }
 # Typed into the window that holds the keyboard.
 salesType() { xdotool type --delay 40 "$1"; }
@@ -53,14 +52,6 @@ salesWaitEither() {
     sleep 0.1
   done
   fail "timed out waiting for the window \"$1\" or \"$2\""
-}
-# Waits until the SQL read answers the text.
-salesWaitRead() {
-  for _ in $(seq 1 300); do
-    [ "$(salesQuery "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  fail "$3: $(salesQuery "$1")"
 }
 
 # --- the dashboard and the sale screen (which fills the screen) ---
@@ -253,8 +244,8 @@ salesVoidStored() {
     salesKeyIn '^Sale voided$' Return
     waitFor '^Sale voided$' gone
   fi
-  salesWaitRead "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Voided \
-    "step $step: order $number was not voided"
+  waitForRow "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Voided \
+    "step $step: the void of order $number"
   salesExitButton
   waitFor "^Order Number: $number\$" gone
 }
@@ -287,8 +278,8 @@ salesStep() {
   echo "$number|$order" >>"$work/day-orders.txt"
   local status=Settled
   [ "$kind" = held-void ] && status=New
-  salesWaitRead "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" \
-    "$status|$(salesCustomerOf "$customer")" "step $number: order $order is not $status for $customer"
+  waitForRow "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" \
+    "$status|$(salesCustomerOf "$customer")" "step $number: order $order $status for $customer"
   salesCheckLines "$number" "$order" "$lines"
   case "$kind" in held-void | void-paid) salesVoidStored "$order" "$number" "$kind" ;; esac
 }

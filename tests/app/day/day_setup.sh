@@ -38,15 +38,7 @@ setupAnswer() {
   fi
 }
 # Waits until fewer than that many of the program's windows show.
-setupFewerWindows() {
-  local _
-  for _ in $(seq 1 300); do
-    [ "$(windowCount)" -lt "$1" ] && return 0
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "timed out waiting for fewer than $1 windows ($2)"
-}
+setupFewerWindows() { waitForCount "$1" "$2" fewer; }
 # The administration card: its buttons by the middle of their column and row.
 setupCard() {
   xdotool mousemove 75 31 click 1

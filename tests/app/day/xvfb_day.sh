@@ -4,7 +4,9 @@
 # screens (setUpShop), the day's sales of day-sales.txt are rung up
 # (sellTheDay), the shift is closed with the drawer count and the day's
 # reports are printed (closeTheDay). Then check_day.py recomputes the day and
-# compares it with the database, the printed reports and the shift screen.
+# compares it with the database, the printed reports, the receipts and the
+# shift screen, and shows in its self-check that each kind of evidence can
+# fail the check.
 #
 #   xvfb_day.sh <qopos> <gateway stand-in> <screenshots folder> [sqlite|mariadb]
 #
@@ -35,8 +37,9 @@ edition="QoRental"
 home="$work/home"
 mkdir -p "$home" "$shots"
 step="the start"
-# What the day left, for a look after a failure: the printouts, the shift
-# screen's figures, the orders the walk made and (on SQLite) the database.
+# What the day left, for a look after a failure (and kept after a good day,
+# for the checker's self-check): the printouts, the shift screen's figures,
+# the orders the walk made and (on SQLite) the database.
 keepDayFiles() {
   local kept="$shots/day-files"
   rm -rf "$kept"
@@ -50,11 +53,9 @@ fail() {
   echo "the day failed in $step: $1"
   import -window root "$shots/day-failed.png" 2>/dev/null
   keepDayFiles
-  cat "$work/out.log" 2>/dev/null
-  cat "$home/${edition}Log.txt" 2>/dev/null
+  programOutput
   exit 1
 }
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
 
 # The database of the day: the SQLite file the program makes, or a new
 # database on the MariaDB server of the test run. dayQuery SQL prints the
@@ -84,6 +85,7 @@ else
   dayQuery() { sqlite3 "$db" "$1" 2>/dev/null; }
   dropDatabase() { :; }
 fi
+walkQuery=dayQuery
 # At the exit, whatever ended the day: the stand-in, the program, the X
 # server, the database of a MariaDB run.
 standinPid=""
@@ -99,7 +101,7 @@ endDay() {
 trap endDay EXIT
 
 step="starting the X server"
-startXvfb "$work" || fail "no X server"
+startDisplay
 
 # The card gateway stand-in: its port and certificate once it listens; the
 # login and key it accepts are those of its source.
@@ -121,15 +123,9 @@ gatewayKey="$(printf '%b' "$(sed -n 's/.*gatewayKey = "\(.*\)";.*/\1/p' "$standi
 
 # The default edition on its own home folder; its database is built at the start.
 step="starting the program"
-QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
+launchProgram "$home"
 waitFor "^$edition"
-for _ in $(seq 1 600); do
-  [ "$(dayQuery "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] && break
-  kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
-[ "$(dayQuery "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
+waitForDatabase
 shot day-start
 adminPassword='Own-Secret-1'
 
@@ -153,26 +149,14 @@ stopStandin
 step="checking the day"
 python3 "$here/check_day.py" check "$plan" "$shop" "$database" "$work" || fail "the day differs from its plan"
 
-# The checker finds a fault: one figure changed in a copy of the day's
-# database, and exactly the differences it makes are reported.
+# The checker finds a fault: one figure changed at a time in a copy of the
+# day's evidence (the database, a report, a receipt, the shift screen's
+# figures), and exactly the differences it makes are reported.
 step="checking the checker"
-faultCase() {
-  local change="$1" expected="$2" faulty="$work/faulty.db" found
-  sqlite3 "$db" ".backup '$faulty'"
-  sqlite3 "$faulty" "$change" || fail "the fault could not be made: $change"
-  found="$(python3 "$here/check_day.py" check "$plan" "$shop" "$faulty" "$work" | sed '$d' |
-    sed -E 's/:.*//; s/\(order [0-9]+, /(/')"
-  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
-}
-if [ "$backend" = sqlite ]; then
-  faultCase "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
-    "step 1 (sale) total"
-  faultCase "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='2004'" "stock of 2004"
-  faultCase "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" \
-    "$(printf "the shift's cash refunds\nthe shift's should-have\nthe shift's short/over")"
-  faultCase "UPDATE OrderPayment SET PaymentAmount=PaymentAmount+1 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderPayment)" \
-    "$(printf "step 1 (sale) payments\nthe day's payments by tender")"
-  echo "the checker reported each figure changed in a copy of the database"
-fi
+python3 "$here/check_day.py" selfcheck "$plan" "$shop" "$database" "$work" >"$shots/day-self-check.txt" 2>&1
+checked=$?
+cat "$shots/day-self-check.txt"
+[ "$checked" -eq 0 ] || fail "the checker did not report exactly the differences of the figures changed"
+keepDayFiles
 echo "the day on $backend: set up, sold, closed and checked"
 exit 0

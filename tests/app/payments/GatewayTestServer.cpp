@@ -167,6 +167,12 @@ void GatewayTestServer::clearRequests() {
     seen.clear();
 }
 
+void GatewayTestServer::reset() {
+    std::lock_guard<std::mutex> guard(lock);
+    seen.clear();
+    transactions.clear();
+}
+
 std::string GatewayTestServer::approve(const std::string& authorization, const std::string& id) {
     return "1|1|1|This transaction has been approved.|" + authorization + "|Y|" + id + "|";
 }

@@ -50,6 +50,10 @@ public:
     int port() const { return listeningPort; }
     std::vector<GatewayRequest> requests();
     void clearRequests();
+    // Forgets every request and transaction, as a server just started (the
+    // transaction numbers go on, so that none repeats): each test begins on
+    // a stand-in of its own.
+    void reset();
     // The charges and authorisations carried out so far.
     int charges();
     // How long the slow card keeps its answer back.

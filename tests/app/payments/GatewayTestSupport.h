@@ -62,9 +62,9 @@ protected:
     void SetUp() override {
         DialogHostTest::SetUp();
         ASSERT_TRUE(servers().ready) << "the test servers did not start (is openssl installed?)";
-        servers().production.clearRequests();
-        servers().test.clearRequests();
-        servers().stranger.clearRequests();
+        servers().production.reset();
+        servers().test.reset();
+        servers().stranger.reset();
         writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test));
     }
     static GatewayServers& servers() { return GatewayServers::get(); }
@@ -79,8 +79,8 @@ protected:
     void setUpGateway(bool withAccount) {
         PaymentsTest::SetUp();
         ASSERT_TRUE(servers().ready);
-        servers().production.clearRequests();
-        servers().test.clearRequests();
+        servers().production.reset();
+        servers().test.reset();
         writeGatewaySettings(folders.file("QoRental.ini"), hostOf(servers().production), hostOf(servers().test));
         if (withAccount) useTestAccount(qelPaymentGatewayHelper::ofApplication());
     }

@@ -77,6 +77,36 @@ std::string words(const std::string& line) {
 
 class ReceiptPrintTest : public PrintingTest {
 protected:
+    void TearDown() override {
+        for (const std::string& queue : queues) runAndRead({"lpadmin", "-x", queue});
+        PrintingTest::TearDown();
+    }
+    // A queue of the test's own on the test's print server, named after the
+    // process so that tests printing at the same time never share a queue or
+    // its job file; removed when the test ends.
+    std::string ownQueue(const std::string& stem) {
+        queues.push_back(stem + "-" + std::to_string(::getpid()));
+        return queues.back();
+    }
+    // The file the server writes the queue's jobs to.
+    static std::string jobOf(const std::string& queue) {
+        return std::string(getenv("QEL_CUPS_DIR")) + "/jobs/" + queue + ".pdf";
+    }
+    static void addPdfQueue(const std::string& queue, const std::vector<std::string>& options = {}) {
+        std::filesystem::remove(jobOf(queue));
+        std::vector<std::string> command = {"lpadmin", "-p", queue, "-E", "-v", "file://" + jobOf(queue), "-m",
+                                            "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"};
+        command.insert(command.end(), options.begin(), options.end());
+        runAndRead(command);
+    }
+    // Whether the print server of the test run answers.
+    static bool printServerRuns() {
+        std::vector<qelString> names;
+        Win32Printer::listDestinations(names, 0);
+        return getenv("QEL_CUPS_DIR") && !names.empty();
+    }
+    std::vector<std::string> queues;
+
     // Prints the cart through the print dialog into a PDF.
     std::string printToFile(qelRestaurantSalesReceipt& cart, const std::string& name) {
         const std::string path = outputPath(name);
@@ -193,6 +223,26 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
     }
 }
 
+// A discounted order with a tip and a surcharge: the printed total takes the
+// discount off what the other rows add up to.
+TEST_F(ReceiptPrintTest, TheTotalOfADiscountedOrderIsItsRowsLessTheDiscount) {
+    setPrinter(receiptPrinter, "", 1);
+    qelRestaurantSalesReceipt cart;
+    const int lunch = cart.addLine(q("SALE"), 1, q("Lunch"), 40, 0);
+    cart.setLineTaxInfo(lunch, 0, 0, 0, 8, 0, 0);
+    qelString message;
+    ASSERT_TRUE(cart.setLineDiscount(lunch, 10, 0, message)) << ascii(message);
+    cart.setTip(5, 0, qelString());
+    ASSERT_TRUE(cart.setSurcharge(2.5, message)) << ascii(message);
+    const std::string text = pdfText(printToFile(cart, "discounted.pdf"));
+    std::vector<std::string> rows;
+    for (const char* label : {"Subtotal:", "Tax:", "Discount:", "Tip Amount:", "Surcharge:", "Total:"})
+        rows.push_back(words(lineWith(text, label)));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Subtotal: 40.00", "Tax: 3.20", "Discount: 4.00", "Tip Amount: 5.00",
+                                              "Surcharge: 2.50", "Total: 46.70"}))
+        << text;
+}
+
 TEST_F(ReceiptPrintTest, AnAmpersandInANamePrintsAsItself) {
     setPrinter(receiptPrinter, "", 1);
     qelRestaurantSalesReceipt cart;
@@ -277,18 +327,13 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMill
     fillCart(fullPage);
     EXPECT_NEAR(pageWidth(printToFile(fullPage, "sheet.pdf")), 612, 0.5) << "a full-page printer keeps its sheet";
 
-    const char* folder = getenv("QEL_CUPS_DIR");
-    std::vector<qelString> names;
-    Win32Printer::listDestinations(names, 0);
-    if (!folder || names.empty()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    if (!printServerRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
     // Two queues of the test's own on the test's print server: one whose
     // default paper is A6 (297 points wide in its driver), and a raw one
     // that reports no paper.
-    const std::string a6 = "qel-roll-a6", raw = "qel-roll-raw";
-    const std::string job = std::string(folder) + "/jobs/" + a6 + ".pdf";
-    std::filesystem::remove(job);
-    runAndRead({"lpadmin", "-p", a6, "-E", "-v", "file://" + job, "-m", "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd",
-                "-o", "media-default=iso_a6_105x148mm"});
+    const std::string a6 = ownQueue("qel-roll-a6"), raw = ownQueue("qel-roll-raw");
+    const std::string job = jobOf(a6);
+    addPdfQueue(a6, {"-o", "media-default=iso_a6_105x148mm"});
     runAndRead({"lpadmin", "-p", raw, "-E", "-v", "file:///dev/null", "-m", "raw"});
 
     printers.clear();
@@ -311,25 +356,18 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMill
     ASSERT_TRUE(onA6 && onRaw);
     EXPECT_NEAR(onA6->getPhysicalWidth(), dots(104.78), 2) << "what the server reports";
     EXPECT_NEAR(onRaw->getPhysicalWidth(), dots(80), 2) << "nothing reported: the roll";
-    runAndRead({"lpadmin", "-x", a6});
-    runAndRead({"lpadmin", "-x", raw});
     EXPECT_EQ(dialogsShown, 2) << "the two files only";
 }
 
-// The receipt printer is a queue of the print server the test run starts;
-// the job the server wrote is read back.
+// The receipt printer is a queue of the print server the test run starts
+// (one of the test's own); the job the server wrote is read back.
 TEST_F(ReceiptPrintTest, AReceiptGoesThroughThePrintServerToItsQueue) {
-    const char* queue = getenv("QEL_CUPS_RECEIPT_QUEUE");
-    const char* folder = getenv("QEL_CUPS_DIR");
-    std::vector<qelString> names;
-    Win32Printer::listDestinations(names, 0);
-    bool known = false;
-    for (const qelString& name : names) known = known || (queue && name.toUtf8() == queue);
-    if (!known || !folder) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
-    const std::string job = std::string(folder) + "/jobs/" + queue + ".pdf";
-    std::filesystem::remove(job);
+    if (!printServerRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    const std::string queue = ownQueue("qel-receipts");
+    const std::string job = jobOf(queue);
+    addPdfQueue(queue);
 
-    setPrinter(receiptPrinter, queue, 1);
+    setPrinter(receiptPrinter, queue.c_str(), 1);
     qelRestaurantSalesReceipt cart;
     fillCart(cart);
     cart.setPaidAmountText(q("22.84"));

@@ -15,57 +15,26 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 requireTools Xvfb xdotool xwininfo sqlite3
 
 home="$work/home"
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  cat "$home/QoRentalLog.txt" 2>/dev/null
-  exit 1
-}
-
-startXvfb "$work" || fail "no X server"
-mkdir -p "$home" "$work/elsewhere"
-(cd "$work/elsewhere" && exec env QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program") >"$work/out.log" 2>&1 &
-programPid=$!
-
-# The newest window of that title (its id), empty when there is none.
-titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1; }
-alive() { kill -0 "$programPid" 2>/dev/null || fail "the program ended (round ${round:-0})"; }
-# Waits until a window of that title other than the one given is there; its id in found.
-found=""
-waitFor() {
-  local id
-  for _ in $(seq 1 600); do
-    id="$(titled "$1")"
-    [ -n "$id" ] && [ "$id" != "${2:-}" ] && { found="$id"; return 0; }
-    alive
-    sleep 0.05
-  done
-  fail "timed out waiting for the window \"$1\" (round ${round:-0})"
-}
-waitGone() {
-  for _ in $(seq 1 600); do
-    [ -z "$(titled "$1")" ] && return 0
-    alive
-    sleep 0.05
-  done
-  fail "the window \"$1\" did not close (round ${round:-0})"
-}
+failureDetails() { echo "(round ${round:-0})"; }
+alive() { kill -0 "$programPid" 2>/dev/null || fail "the program ended"; }
+waitGone() { waitFor "$1" gone; }
 key() { xdotool key "$@"; }
 type_() { xdotool type --delay 15 "$1"; }
 
+startDisplay
+mkdir -p "$work/elsewhere"
+db="$home/QoRental.db"
+launchFolder="$work/elsewhere" launchProgram "$home"
 waitFor '^QoRental'
-for _ in $(seq 1 600); do
-  [ "$(sqlite3 "$home/QoRental.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-  sleep 0.05
-done
+waitForDatabase
 
 password=TORVE
 for round in $(seq 1 "$rounds"); do
   # The Export Database button of the Login card's bottom bar.
   xdotool mousemove 238 959 click 1
-  waitFor '^Administrator Login$'
+  waitForAnother '^Administrator Login$' ""
   key Return
-  waitFor '^Administrator Login$' "$found"
+  waitForAnother '^Administrator Login$' "$found"
   type_ "$password"
   key Return
   if [ "$round" -eq 1 ]; then

@@ -14,27 +14,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3 pdftotext
 
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  cat "$work/home/QoRentalLog.txt" 2>/dev/null
-  exit 1
-}
-
-startXvfb "$work" || fail "no X server"
-mkdir -p "$work/home" "$shots"
-db="$work/home/QoRental.db"
+startDisplay
+mkdir -p "$shots"
 settings="$work/home/QoRental.ini"
-start() {
-  QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-  programPid=$!
-  waitFor '^QoRental'
-  for _ in $(seq 1 300); do
-    [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-    sleep 0.1
-  done
-}
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+start() { startEdition QoRental; }
 # The toolbar's "Settings": the administration card.
 settingsCard() { click 75 31; sleep 1; }
 printPicklist() { click 886 113; }

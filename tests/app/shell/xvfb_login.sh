@@ -15,36 +15,17 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3
 
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  cat "$work/home/QoRentalLog.txt" 2>/dev/null
-  exit 1
-}
-
-startXvfb "$work" || fail "no X server"
-
-mkdir -p "$work/home" "$shots"
-QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
-
-window=""
-for _ in $(seq 1 600); do
-  window="$(xdotool search --name '^QoRental' 2>/dev/null | head -n1)"
-  [ -n "$window" ] && break
-  kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no program window appeared"
+startDisplay
+mkdir -p "$shots"
+db="$work/home/QoRental.db"
+launchProgram "$work/home"
+waitFor '^QoRental'
 
 # No window manager runs and the script never moves the focus: the keys go
 # where the program itself puts the keyboard.
 
 # A new database is built at once, without a notice.
-for _ in $(seq 1 300); do
-  [ "$(sqlite3 "$work/home/QoRental.db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-  sleep 0.1
-done
+waitForDatabase
 [ -z "$(titled '^Warning$')" ] || fail "a new database was called outdated"
 # A database the program has just made holds nothing to back up.
 ! ls "$work/home"/*.bak >/dev/null 2>&1 || fail "the new database was backed up: $(ls "$work/home")"
@@ -79,7 +60,6 @@ for _ in $(seq 1 300); do
 done
 shot xvfb-main-card
 
-db="$work/home/QoRental.db"
 rows="$(sqlite3 "$db" "SELECT COUNT(*) FROM AdminLogin WHERE isactive <> 'N'")"
 [ "$rows" = "1" ] || fail "the administrator password was not stored (rows: $rows)"
 grep -q 'Failed login for user name "ADMIN"' "$work/home/QoRentalLog.txt" || fail "the failed login is not in the log"

@@ -16,20 +16,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3
 
-fail() {
-  echo "$1"
-  xwininfo -root -children 2>/dev/null | grep '("qopos"'
-  tail -n 20 "$work/out.log" "$work/home/QoSalonLog.txt" 2>/dev/null
-  exit 1
-}
+failureDetails() { xwininfo -root -children 2>/dev/null | grep '("qopos"'; }
 
-startXvfb "$work" || fail "no X server"
+startDisplay
 mkdir -p "$shots"
 startEdition QoSalon
-db="$work/home/QoSalon.db"
 firstLogin
 
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.5; }
 # The program's window on top of the others (X lists the top one first).
 topWindow() { xwininfo -root -children | grep '("qopos"' | head -n1 | sed 's/^[^"]*"\([^"]*\)".*/\1/'; }
 focusWindow() { xdotool getwindowfocus getwindowname 2>/dev/null; }

@@ -17,26 +17,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3 pdftotext pdftoppm
 
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  cat "$work/home/QoRentalLog.txt" 2>/dev/null
-  exit 1
-}
-
-startXvfb "$work" || fail "no X server"
-mkdir -p "$work/home" "$shots"
-db="$work/home/QoRental.db"
-QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
-waitFor '^QoRental'
-for _ in $(seq 1 300); do
-  [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-  sleep 0.1
-done
-
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.5; }
+startDisplay
+mkdir -p "$shots"
+startEdition QoRental
 
 # The first login: the built-in password, then one of the administrator's own.
 firstLogin

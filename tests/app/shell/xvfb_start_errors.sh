@@ -16,29 +16,15 @@ program="$1"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xdotool xwininfo
-startXvfb "$work" || exit 1
+startDisplay
 
 holder=""
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  [ -n "$holder" ] && kill "$holder" 2>/dev/null
-  exit 1
-}
+failureDetails() { [ -n "$holder" ] && kill "$holder" 2>/dev/null; }
 # Runs the program on the application folder given until a window of that
 # title shows; answerAndWait presses Enter and waits for the program's end.
 startUntil() {
-  QOPOS_HOME="$1" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-  programPid=$!
-  waitShown "$2"
-}
-waitShown() {
-  for _ in $(seq 1 600); do
-    [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && break
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended before \"$1\" showed"
-    sleep 0.1
-  done
-  [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] || fail "no window \"$1\""
+  launchProgram "$1"
+  waitFor "$2"
 }
 answerAndWait() {
   sleep 0.3
@@ -114,14 +100,13 @@ home="$work/second-start"
 mkdir -p "$home"
 echo "a line of the first copy" >"$home/QoRentalLog.txt"
 holdLock "$home/QoRental.lock" 4
-QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
+launchProgram "$home"
 sleep 2
 kill -0 "$programPid" 2>/dev/null || fail "the second start ended instead of waiting"
 [ -z "$(xdotool search --name '^QoRental' 2>/dev/null)" ] || fail "the second start did not wait for the first"
 grep -q "a line of the first copy" "$home/QoRentalLog.txt" || fail "the waiting start emptied the first copy's log"
 wait "$holder"
-waitShown '^QoRental'
+waitFor '^QoRental'
 stopProgram || fail "no clean end"
 
 holdLock "$home/QoRental.lock" 60

@@ -208,6 +208,34 @@ TEST_F(DialogTest, ADialogAskedForOverAWindowWithAModalChildGoesOnTopOfTheStack)
               (std::vector<int>{0, 1, 1, 0}));
 }
 
+// Three levels open (a screen over the window under it, a detail over the
+// screen): a look-up asked for over the bottom window goes on top of the
+// whole stack, over the detail.
+TEST_F(DialogTest, ADialogAskedForOverTheBottomOfThreeLevelsGoesOnTopOfTheStack) {
+    ScriptDialog base(nullptr, 700, 600);
+    ScriptDialog screen(nullptr, 500, 400);
+    ScriptDialog detail(nullptr, 400, 300);
+    ScriptDialog lookup(nullptr, 300, 200);
+    qelWindow* lookupOwner = nullptr;
+    int detailFocused = -1;
+    run(base, owner, [&] {
+        run(screen, base, [&] {
+            run(detail, screen, [&] {
+                run(lookup, base, [&] {
+                    lookupOwner = lookup.getOwnerWindow();
+                    lookup.closeWindow();
+                });
+                detailFocused = detail.getPeer()->hasPlatformFocus();
+                detail.closeWindow();
+            });
+            screen.closeWindow();
+        });
+        base.closeWindow();
+    });
+    EXPECT_EQ(lookupOwner, &detail);
+    EXPECT_EQ(detailFocused, 1);
+}
+
 // Dialogs closed out of order: the owner of the first stays disabled while the
 // second is open, and the second comes forward.
 TEST_F(DialogTest, AnOwnerThatStillHasAModalChildIsNotGivenTheInput) {

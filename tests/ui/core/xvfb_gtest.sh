@@ -7,5 +7,5 @@ filter="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xwininfo xdotool
-startXvfb "$work" || exit 1
+startDisplay
 SDL_VIDEODRIVER=x11 "$program" --gtest_filter="$filter"

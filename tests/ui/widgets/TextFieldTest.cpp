@@ -60,6 +60,23 @@ TEST_F(TextFieldTest, AZeroAmountIsReplacedByTypingAfterTheFocusingClickOtherTex
         EXPECT_EQ(str(amounts[i].getText()), after[i]) << "shown " << std::string(shown[i].begin(), shown[i].end());
 }
 
+// Only the click that brings the focus in selects the zero amount: a second
+// click puts the caret where it was clicked, and typing goes in there.
+TEST_F(TextFieldTest, ASecondClickIntoAFocusedZeroAmountPlacesTheCaretWhereClicked) {
+    qelTextField amount;
+    addRow(amount, 24);
+    amount.setText(u"0.00");
+    int selectedAfterFocus = 0;
+    run([&] {
+        click(amount.getX() + amount.getWidth() - 4, centerY(amount));
+        selectedAfterFocus = amount.hasFocus() && amount.getSelectedText() == qelString(u"0.00");
+        click(amount.getX() + 1, centerY(amount));
+        typeText(u"5");
+    });
+    EXPECT_EQ(selectedAfterFocus, 1);
+    EXPECT_EQ(str(amount.getText()), u"50.00");
+}
+
 TEST_F(TextFieldTest, TypingAtTheMaximumLengthOnlyReplacesASelection) {
     field.setMaxLength(3);
     field.setText(u"ABC");

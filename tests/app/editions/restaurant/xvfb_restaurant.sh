@@ -14,40 +14,13 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3
 
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  cat "$work/home/QoRestaurantLog.txt" 2>/dev/null
-  exit 1
-}
-
-startXvfb "$work" || fail "no X server"
-mkdir -p "$work/home" "$shots"
-db="$work/home/QoRestaurant.db"
-QOPOS_HOME="$work/home" QOPOS_EDITION=QoRestaurant SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
-waitFor '^QoRestaurant'
-for _ in $(seq 1 300); do
-  [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-  sleep 0.1
-done
-
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-rightClick() { xdotool mousemove "$1" "$2" click 3; sleep 0.5; }
+startDisplay
+mkdir -p "$shots"
+startEdition QoRestaurant
 q() { sqlite3 "$db" "$1"; }
 
 # The first login: the built-in password, then one of the administrator's own.
-xdotool type --delay 40 TORVE
-xdotool key Return
-waitFor '^Change Password$'
-xdotool type --delay 40 'Own-Secret-1'
-xdotool key Tab
-xdotool type --delay 40 'Own-Secret-1'
-xdotool key Return
-waitFor '^Password change confirmed$'
-sleep 0.3
-xdotool key Return
-waitFor '^Change Password$' gone
+firstLogin
 shot xvfb-restaurant-dashboard
 
 # "New Dine-In Order" shows the floor plan.
@@ -107,12 +80,7 @@ sleep 0.5
 xdotool key Return
 waitFor '^Update item\?$' gone
 # The answer is stored just after the question goes; a loaded machine takes its time.
-for _ in $(seq 1 100); do
-  [ "$(q "SELECT CAST(FullfilledQuantity AS INTEGER) FROM OrderDetail WHERE qeluid = 'd-1'")" = "1" ] && break
-  sleep 0.1
-done
-[ "$(q "SELECT CAST(FullfilledQuantity AS INTEGER) FROM OrderDetail WHERE qeluid = 'd-1'")" = "1" ] ||
-  fail "the burger's unit is not stored: $(q "SELECT FullfilledQuantity FROM OrderDetail WHERE qeluid = 'd-1'")"
+waitForRow "SELECT CAST(FullfilledQuantity AS INTEGER) FROM OrderDetail WHERE qeluid = 'd-1'" 1 "the burger's unit"
 shot xvfb-restaurant-kitchen-monitor-fulfilled
 xdotool key Escape
 waitFor '^Active Orders$' gone

@@ -16,23 +16,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3
 
-fail() {
-  echo "$1"
-  cat "$work/out.log" 2>/dev/null
-  cat "$work/home/QoSalonLog.txt" 2>/dev/null
-  exit 1
-}
-
-startXvfb "$work" || fail "no X server"
-mkdir -p "$work/home" "$shots"
-db="$work/home/QoSalon.db"
-QOPOS_EDITION=QoSalon QOPOS_HOME="$work/home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
-waitFor '^QoSalon'
-for _ in $(seq 1 300); do
-  [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM DatabaseVersion" 2>/dev/null)" = "1" ] && break
-  sleep 0.1
-done
+startDisplay
+mkdir -p "$shots"
+startEdition QoSalon
 
 # The salon's data: two stylists, 9:00 to 17:00 every day, four appointments today.
 today="$(date +%Y%m%d)"
@@ -61,9 +47,6 @@ INSERT INTO Appointment(qeluid, locationid, isactive, CustomerID, Name, ServiceN
   q "INSERT INTO BusinessSettings(qeluid, locationid, isactive, lastupdatedate, updatedatetime)
      VALUES ('b-1', '1', 'Y', '20260101', '$stamp')"
 q "UPDATE BusinessSettings SET ${hours#, }" || fail "the opening hours could not be stored"
-
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
-doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.8; }
 
 # The first login: the built-in password, then one of the administrator's own.
 firstLogin
