@@ -171,6 +171,8 @@ void GatewayTestServer::reset() {
     std::lock_guard<std::mutex> guard(lock);
     seen.clear();
     transactions.clear();
+    beforeGiveBack = nullptr;
+    giveBackMilliseconds = 0;
 }
 
 std::string GatewayTestServer::approve(const std::string& authorization, const std::string& id) {

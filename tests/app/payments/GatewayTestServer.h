@@ -50,7 +50,7 @@ public:
     int port() const { return listeningPort; }
     std::vector<GatewayRequest> requests();
     void clearRequests();
-    // Forgets every request and transaction, as a server just started (the
+    // Forgets every request, transaction and give-back hold, as a server just started (the
     // transaction numbers go on, so that none repeats): each test begins on
     // a stand-in of its own.
     void reset();
