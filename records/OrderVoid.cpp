@@ -53,6 +53,9 @@ bool voidOrderRefundingPayments(const qelString& orderKey, const qelString& empl
     // The header's lock first: no other till changes the order meanwhile.
     OrderSave::StoredHeader stored;
     if (!OrderSave::lockHeader(order.getUid(), stored, message)) return false;
+    // Then its products and its customer, before a refund moves the balance:
+    // the order in which a sale locks them too.
+    if (!OrderSave::lockRows(order.getUid(), {}, {stored.customerId}, message)) return false;
     std::vector<OrderPayment> payments;
     std::vector<Refund> refunds;
     if (!OrderPayment::loadAllForOrder(order.getUid(), payments) ||
