@@ -1,5 +1,7 @@
 #include "db/qelWriterGate.h"
 
+#include "db/qelDatabaseWait.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/futex.h>
@@ -110,6 +112,7 @@ bool qelWriterGate::enter(int timeoutMs) {
     if (!shared) return true;
     if (inside) return true;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    qelDatabaseWait wait;
     for (;;) {
         const uint32_t turn = shared->turns.load();
         if (tryLockFile(F_WRLCK)) {
@@ -117,7 +120,7 @@ bool qelWriterGate::enter(int timeoutMs) {
             return true;
         }
         const auto left = until - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return false;
+        if (left <= std::chrono::steady_clock::duration::zero() || !wait.goOn()) return false;
         // Woken when the writer inside leaves; now and then also to see
         // whether it died inside.
         const auto slice = std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(100));
