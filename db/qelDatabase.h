@@ -150,6 +150,11 @@ public:
     bool MetContention() const;
     // How long a writer waits for another connection's locks on SQLite.
     static constexpr int writerWaitMs = 10000;
+    // The open transaction on SQLite writes for long, all of it or nothing
+    // (an import): the other tills wait for it past writerWaitMs, until it
+    // ends, rather than fail their saves. Nothing on the other kinds, where
+    // the others wait only for the rows it writes.
+    void HoldWritesLong() { writerGate.holdLong(); }
     // The SQL spelling of the current kind.
     qelSqlBuilder GetSqlBuilder() const;
 

@@ -3,12 +3,13 @@
 namespace {
 
 qelDatabaseWait::Listener* current = nullptr;
+bool lastEndedByListener = false;
 
 }  // namespace
 
 void qelDatabaseWait::setListener(Listener* listener) { current = listener; }
 
-qelDatabaseWait::qelDatabaseWait() : since(std::chrono::steady_clock::now()) {}
+qelDatabaseWait::qelDatabaseWait() : since(std::chrono::steady_clock::now()) { lastEndedByListener = false; }
 
 qelDatabaseWait::~qelDatabaseWait() {
     if (told && current) current->waitEnded();
@@ -18,5 +19,10 @@ bool qelDatabaseWait::goOn() {
     if (!current) return true;
     told = true;
     const auto waited = std::chrono::steady_clock::now() - since;
-    return current->waiting(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+    const bool goOn =
+        current->waiting(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()));
+    if (!goOn) lastEndedByListener = true;
+    return goOn;
 }
+
+bool qelDatabaseWait::endedByListener() { return lastEndedByListener; }

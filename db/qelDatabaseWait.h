@@ -26,6 +26,9 @@ public:
     qelDatabaseWait& operator=(const qelDatabaseWait&) = delete;
     // False when the listener ends the wait.
     bool goOn();
+    // Whether the last wait was ended by the listener (the till is closing):
+    // not one to try again.
+    static bool endedByListener();
 
 private:
     std::chrono::steady_clock::time_point since;

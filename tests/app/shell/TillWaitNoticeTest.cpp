@@ -95,6 +95,7 @@ protected:
         run(screen, owner, [&] {
             const auto start = std::chrono::steady_clock::now();
             begun = scratch.db.BeginTransaction() == 1;
+            triedAgainLater = scratch.db.MetContention();
             waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             if (begun) scratch.db.RollbackTransaction();
             if (!watched.closeIt) screen.closeWindow();
@@ -108,6 +109,8 @@ protected:
     qelDatabase other;
     Log log;
     ScriptDialog screen{&log, 500, 300};
+    // Whether the save that did not begin is one to try again.
+    bool triedAgainLater = false;
 };
 
 TEST_F(TillWaitNoticeTest, AWaitLongerThanASecondIsShownOnTheScreenUntilItEnds) {
@@ -129,6 +132,7 @@ TEST_F(TillWaitNoticeTest, AScreenClosedWhileItWaitsStopsWaitingAndThenCloses) {
     EXPECT_FALSE(watched.closedMeanwhile) << "nothing of the screen runs inside the wait";
     // Well before the 10 s that a wait lasts at the most.
     EXPECT_LT(waited.count(), qelDatabase::writerWaitMs / 2);
+    EXPECT_FALSE(triedAgainLater) << "a closing till tries its save again";
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "closed");
 }
