@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/qelApplication.h"
 #include "foundation/qelColor.h"
 #include "foundation/qelRect.h"
 #include "ui/core/qelDrawable.h"
@@ -11,6 +12,9 @@
 #include "ui/core/win32/Win32Window.h"
 
 bool TillWaitNotice::waiting(int waitedMs) {
+    // A till on its way out waits for nobody: what it still saves while its
+    // windows close gives up at once.
+    if (getApplication().isShuttingDown()) return false;
     if (waitedMs < showAfterMs) return true;
     if (!shown) shown = frontWindow();
     // Drawn again each time: a paint of the window meanwhile covers it.

@@ -2,7 +2,8 @@
 // While the till waits more than a second for another till's hold on the
 // database, the screen in front says so and the screens stay painted; the
 // till can still be closed: a close asked for meanwhile ends the wait (the
-// save then fails as one that waited too long) and is carried out after it.
+// save then fails, not to be tried again) and is carried out after it, and
+// a till that is shutting down does not wait at all.
 
 #include "db/qelDatabaseWait.h"
 #include "foundation/qelString.h"

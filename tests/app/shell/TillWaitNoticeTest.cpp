@@ -1,7 +1,8 @@
 // A till that waits for another till's hold on the database: after a second
 // its screen says "Waiting for another till…" while it keeps waiting, the
 // word goes when the wait is over, and a close asked for meanwhile ends the
-// wait and then closes the screen.
+// wait and then closes the screen; a till that is shutting down waits for
+// nobody.
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "app/shell/TillWaitNotice.h"
 #include "db/qelDatabase.h"
+#include "foundation/qelApplication.h"
 #include "tests/db/DbTestSupport.h"
 #include "tests/ui/core/ComponentTestSupport.h"
 #include "ui/core/qelBackBuffer.h"
@@ -74,6 +76,7 @@ protected:
                                   qelString(), 0));
     }
     void TearDown() override {
+        getApplication().setShuttingDown(false);
         qelDatabaseWait::setListener(nullptr);
         other.Close();
         DialogFixture::TearDown();
@@ -135,6 +138,15 @@ TEST_F(TillWaitNoticeTest, AScreenClosedWhileItWaitsStopsWaitingAndThenCloses) {
     EXPECT_FALSE(triedAgainLater) << "a closing till tries its save again";
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "closed");
+}
+
+TEST_F(TillWaitNoticeTest, ATillThatIsShuttingDownWaitsForNobody) {
+    getApplication().setShuttingDown(true);
+    WatchedNotice watched(screen, log, false);
+    std::chrono::milliseconds waited{};
+    EXPECT_FALSE(saveWhileHeld(watched, 0, waited));
+    EXPECT_FALSE(triedAgainLater);
+    EXPECT_LT(waited.count(), TillWaitNotice::showAfterMs);
 }
 
 }  // namespace
