@@ -31,13 +31,16 @@ function(qel_library target)
   target_link_libraries(${target} PUBLIC ${Q_DEPS})
 endfunction()
 
-# qel_test(<target> DEPS <libs>... [ENV <NAME=value>...] [PROPERTIES <ctest properties>...])
+# qel_test(<target> DEPS <libs>... [ENV <NAME=value>...] [PROPERTIES <ctest properties>...]
+#          [LONG <name> <gtest filter> <cost>])
 # One GoogleTest executable from the *.cpp files of the current test folder.
+# The tests the LONG filter names are one CTest test of that name and cost
+# instead, started early so that they run beside the others.
 # The ENV entries are set by the test executable itself when it starts (a
 # value set from outside wins), since a list does not survive as one CTest
 # property of discovered tests.
 function(qel_test target)
-  cmake_parse_arguments(Q "" "" "DEPS;ENV;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(Q "" "" "DEPS;ENV;PROPERTIES;LONG" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT srcs)
     return()
@@ -54,9 +57,20 @@ function(qel_test target)
   include(GoogleTest)
   # Leaks inside system libraries' process-wide caches are not ours.
   set(lsan "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+  set(filter "")
+  if(Q_LONG)
+    list(GET Q_LONG 0 long_name)
+    list(GET Q_LONG 1 long_filter)
+    list(GET Q_LONG 2 long_cost)
+    set(filter TEST_FILTER "-${long_filter}")
+    add_test(NAME ${long_name} COMMAND ${target} "--gtest_filter=${long_filter}")
+    set_tests_properties(${long_name} PROPERTIES ENVIRONMENT_MODIFICATION "${lsan}" ${Q_PROPERTIES}
+      COST ${long_cost} TIMEOUT 1500)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
+    ${filter}
     PROPERTIES ENVIRONMENT_MODIFICATION "${lsan}" ${Q_PROPERTIES})
 endfunction()
 

@@ -156,6 +156,11 @@ public:
     static constexpr int64_t mapSize = 268435456;
     static constexpr const char16_t* mapSizeText = u"268435456";
     static constexpr int unmappedAfterOthersMs = 10000;
+    // The open transaction on SQLite writes for long, all of it or nothing
+    // (an import): the other tills wait for it past writerWaitMs, until it
+    // ends, rather than fail their saves. Nothing on the other kinds, where
+    // the others wait only for the rows it writes.
+    void HoldWritesLong() { writerGate.holdLong(); }
     // The SQL spelling of the current kind.
     qelSqlBuilder GetSqlBuilder() const;
 

@@ -9,6 +9,7 @@
 #include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
+#include "db/qelDatabaseWait.h"
 #include "db/qelSqliteCatalog.h"
 #include "db/qelSqliteStatement.h"
 
@@ -226,8 +227,10 @@ int qelDatabase::beginOutermost() {
     // The writers of this file queue at its gate, then take the write lock
     // at once (BEGIN IMMEDIATE), so that no save waits half done.
     if (!writerGate.enter(writerWaitMs)) {
-        busyGaveUp = true;
-        lastError = u"The database is busy: another till kept it locked too long";
+        // A wait that the till's closing ended is not tried again.
+        busyGaveUp = !qelDatabaseWait::endedByListener();
+        lastError = busyGaveUp ? u"The database is busy: another till kept it locked too long"
+                               : u"The wait for another till was given up: the till is closing";
         return 0;
     }
     followOtherWriters();

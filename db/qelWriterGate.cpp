@@ -1,5 +1,7 @@
 #include "db/qelWriterGate.h"
 
+#include "db/qelDatabaseWait.h"
+
 #include <errno.h>
 #include <fcntl.h>
 #include <linux/futex.h>
@@ -96,13 +98,28 @@ void qelWriterGate::close() {
 // The writer inside holds a lock on the gate's file, which the system lets go
 // when its process ends in whatever way; each connection's lock is its own
 // (an open file description's), whatever thread takes or leaves it.
-bool qelWriterGate::tryLockFile(short type) {
+// The gate's first byte is the writer's; its second, taken by a writer that
+// holds the file for long, says so.
+bool qelWriterGate::tryLockFile(short type, off_t byte) {
     struct flock range {};
     range.l_type = type;
     range.l_whence = SEEK_SET;
-    range.l_start = 0;
+    range.l_start = byte;
     range.l_len = 1;
     return fcntl(lockFile, F_OFD_SETLK, &range) == 0;
+}
+
+void qelWriterGate::holdLong() {
+    if (shared && inside) tryLockFile(F_WRLCK, 1);
+}
+
+bool qelWriterGate::heldLong() {
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = 1;
+    range.l_len = 1;
+    return fcntl(lockFile, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
 bool qelWriterGate::enter(int timeoutMs) {
@@ -110,6 +127,7 @@ bool qelWriterGate::enter(int timeoutMs) {
     if (!shared) return true;
     if (inside) return true;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    qelDatabaseWait wait;
     for (;;) {
         const uint32_t turn = shared->turns.load();
         if (tryLockFile(F_WRLCK)) {
@@ -117,10 +135,12 @@ bool qelWriterGate::enter(int timeoutMs) {
             return true;
         }
         const auto left = until - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero()) return false;
+        const bool overdue = left <= std::chrono::steady_clock::duration::zero();
+        if ((overdue && !heldLong()) || !wait.goOn()) return false;
         // Woken when the writer inside leaves; now and then also to see
         // whether it died inside.
-        const auto slice = std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(100));
+        const auto slice = overdue ? std::chrono::milliseconds(100)
+                                   : std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(100));
         const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(slice).count();
         timespec wait{static_cast<time_t>(nanos / 1000000000), static_cast<long>(nanos % 1000000000)};
         shared->waiting.fetch_add(1);
@@ -132,6 +152,7 @@ bool qelWriterGate::enter(int timeoutMs) {
 void qelWriterGate::leave() {
     if (!shared || !inside) return;
     inside = false;
+    tryLockFile(F_UNLCK, 1);
     tryLockFile(F_UNLCK);
     turnAfterMine = shared->turns.fetch_add(1) + 1;
     // One waiter is woken, the next in the system's queue: only one can go

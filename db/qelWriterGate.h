@@ -32,12 +32,18 @@ public:
     // since the gate was opened): inside the gate, whether another till
     // wrote since this connection's last transaction.
     bool othersLeftSinceMe() const;
+    // The writer inside holds the file for long, all of it in one go (an
+    // import): until it leaves, the others wait for it past their time
+    // rather than give up.
+    void holdLong();
 
     // What the gate's file holds.
     struct Shared;
 
 private:
-    bool tryLockFile(short type);
+    bool tryLockFile(short type, off_t byte = 0);
+    // Whether a writer inside holds the file for long.
+    bool heldLong();
 
     Shared* shared = nullptr;
     int lockFile = -1;

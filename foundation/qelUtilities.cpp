@@ -275,12 +275,7 @@ pid_t spawnProgram(const qelString& program, const std::vector<qelString>& argum
     std::vector<std::string> texts;
     texts.push_back(stringToUtf8(resolved));
     for (const qelString& argument : arguments) texts.push_back(stringToUtf8(argument));
-    std::vector<char*> argv;
-    for (std::string& text : texts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
-    return child;
+    return spawnWithStandardStreams(texts);
 }
 
 // Reaps the child when it ends, so that it leaves no zombie behind.
@@ -292,6 +287,23 @@ void reapLater(pid_t child) {
 }
 
 }  // namespace
+
+pid_t spawnWithStandardStreams(const std::vector<std::string>& texts) {
+    if (texts.empty()) return 0;
+    std::vector<char*> argv;
+    for (const std::string& text : texts) argv.push_back(const_cast<char*>(text.c_str()));
+    argv.push_back(nullptr);
+    // Whatever this process holds open beyond the three streams stays
+    // here: a viewer left open must not keep a killed till's connection.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) return 0;
+    pid_t child = 0;
+    if (posix_spawn_file_actions_addclosefrom_np(&actions, 3) != 0 ||
+        ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        child = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return child;
+}
 
 bool startProgram(const qelString& program, const std::vector<qelString>& arguments) {
     const pid_t child = spawnProgram(program, arguments);

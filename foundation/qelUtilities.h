@@ -3,6 +3,9 @@
 // loan payments, the start-up connection, display forms of column values and
 // a few actions of the main frame and the administration panel.
 
+#include <sys/types.h>
+
+#include <string>
 #include <vector>
 
 #include "foundation/qelString.h"
@@ -58,6 +61,10 @@ void showEncryptionDeveloperNote();
 
 // Full path of an executable found on PATH (never the current folder), or empty.
 qelString findProgramOnPath(const qelString& name);
+// Starts the program at argv[0] (a full path) with the argument vector, no
+// shell; it inherits standard input, output and error and no other file of
+// this process (a database socket, a lock, a pipe). 0 when not started.
+pid_t spawnWithStandardStreams(const std::vector<std::string>& argv);
 // Starts a program with an argument vector, without a shell; true when started.
 bool startProgram(const qelString& program, const std::vector<qelString>& arguments);
 // Starts it the same way and watches it for up to waitMilliseconds: false

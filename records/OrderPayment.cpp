@@ -156,8 +156,8 @@ bool OrderPayment::updateRow(qelString& message) {
     if (!table().schema().checkWidths(values, message)) return false;
     qelString number;
     if (!qelRecordStore::update(tableName(), qeluid, values, number, message)) return false;
-    if (!SaleMoves::moveBalance(stored[0], stored[1].toDouble(), message)) return false;
-    if (!SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
+    if (!SaleMoves::moveBalances({{stored[0], stored[1].toDouble()}, {CustomerID, -PaymentAmount}}, message))
+        return false;
     NativeID = number;
     return true;
 }

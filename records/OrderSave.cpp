@@ -184,8 +184,7 @@ bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message) {
     // Each row is locked by its first move, as lockRows would lock it, or by
     // a lock of its own when nothing moves it.
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const KeyedMove& a, const KeyedMove& b) { return a.first.view() < b.first.view(); });
+    RowLock::sortByKey(moves);
     for (size_t i = 0; i < moves.size();) {
         const qelString& key = moves[i].first;
         bool moved = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "records/OrderHeader.h"
+#include "records/RowLock.h"
 #include "records/SaleLookups.h"
 
 class OrderSave {
@@ -52,8 +53,7 @@ private:
     // the orders' totals, and locks the certificates that new payments
     // spend: the rows lockRows would lock, in its order.
     bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
-    // A row's key and how much a save moves it by.
-    using KeyedMove = std::pair<qelString, double>;
+    using KeyedMove = RowLock::KeyedMove;
     // Runs the moves in the order of the rows' keys.
     static bool moveByKey(const qelString& table, std::vector<KeyedMove> moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message);

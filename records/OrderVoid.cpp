@@ -148,7 +148,10 @@ bool refundOthersAndVoid(const qelString& orderId, const qelString& employeeId, 
     if (!transaction.begun(message)) return false;
     // The header's lock first: no other till changes the order meanwhile.
     VoidState state;
-    if (!OrderSave::lockHeader(orderId, state.header, message) || !readState(orderId, state, message))
+    if (!OrderSave::lockHeader(orderId, state.header, message)) return false;
+    // Then its products and its customer, before a refund moves the balance:
+    // the order in which a sale locks them too.
+    if (!OrderSave::lockRows(orderId, {}, {state.header.customerId}, message) || !readState(orderId, state, message))
         return false;
     std::vector<VoidOutcome::HandBack> handBack;
     for (size_t i = 0; i < state.payments.size(); ++i) {

@@ -74,8 +74,8 @@ bool Refund::writeRow(qelString& message) {
         return false;
     qelString number;
     if (!qelRecordStore::update(tableName(), qeluid, values, number, message)) return false;
-    if (!SaleMoves::moveBalance(stored[0], -stored[1].toDouble(), message)) return false;
-    if (!SaleMoves::moveBalance(CustomerID, RefundAmount, message)) return false;
+    if (!SaleMoves::moveBalances({{stored[0], -stored[1].toDouble()}, {CustomerID, RefundAmount}}, message))
+        return false;
     NativeID = number;
     return true;
 }

@@ -42,6 +42,17 @@ qelString RowLock::lockingSelect(IDatabase& db, const qelString& table, const qe
     return sql;
 }
 
+namespace {
+
+bool keyBefore(const qelString& a, const qelString& b) { return a.view() < b.view(); }
+
+}  // namespace
+
+void RowLock::sortByKey(std::vector<KeyedMove>& moves) {
+    std::stable_sort(moves.begin(), moves.end(),
+                     [](const KeyedMove& a, const KeyedMove& b) { return keyBefore(a.first, b.first); });
+}
+
 bool RowLock::lockAll(const qelString& table, std::vector<qelString> keys, qelString& message) {
     IDatabase* db = qelRecordStore::database();
     if (!db) {
@@ -50,7 +61,7 @@ bool RowLock::lockAll(const qelString& table, std::vector<qelString> keys, qelSt
     }
     // The save holds the file's write lock already.
     if (db->getKind() == IDatabase::KindSQLite) return true;
-    std::sort(keys.begin(), keys.end(), [](const qelString& a, const qelString& b) { return a.view() < b.view(); });
+    std::sort(keys.begin(), keys.end(), keyBefore);
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     const qelString sql = lockingSelect(*db, table, qelRecordStore::quoted(qelString(u"qeluid")));
     for (const qelString& key : keys) {

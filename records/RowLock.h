@@ -3,6 +3,7 @@
 // it until that transaction ends: the first step of every save that takes
 // back what a stored row moved.
 
+#include <utility>
 #include <vector>
 
 #include "foundation/qelString.h"
@@ -21,6 +22,12 @@ public:
     // savers that lock the same rows cannot each hold one the other waits
     // for. Keys without a row are passed over; nothing to do on SQLite.
     static bool lockAll(const qelString& table, std::vector<qelString> keys, qelString& message);
+
+    // A row's key and how much a save moves it by.
+    using KeyedMove = std::pair<qelString, double>;
+    // Puts the moves of one table's rows in the order of their keys (moves
+    // of one row keep their order): the order lockAll locks them in.
+    static void sortByKey(std::vector<KeyedMove>& moves);
 
 private:
     // The locking read of columns of the row with the key.

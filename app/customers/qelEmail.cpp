@@ -1,6 +1,5 @@
 #include "app/customers/qelEmail.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstring>
@@ -10,8 +9,6 @@
 #include "foundation/qelCurlLibrary.h"
 #include "foundation/qelIniFile.h"
 #include "foundation/qelUtilities.h"
-
-extern char** environ;
 
 namespace {
 
@@ -144,11 +141,8 @@ bool qelEmail::sendWithMailClient(const std::vector<qelString>& recipients, cons
     // The recipients after "--", so none can be read as an option.
     texts.push_back("--");
     for (const qelString& r : recipients) texts.push_back(r.toUtf8());
-    std::vector<char*> argv;
-    for (std::string& t : texts) argv.push_back(t.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    const pid_t child = spawnWithStandardStreams(texts);
+    if (child == 0) {
         errorText = mailClientFailure(3);
         return false;
     }

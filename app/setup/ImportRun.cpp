@@ -1,11 +1,18 @@
 #include "app/setup/ImportRun.h"
 
+#include "db/qelDatabase.h"
+#include "records/qelRecordStore.h"
+
 ImportRun::ImportRun(const qelString& importType, std::vector<ImportColumn>& columns, int checkDuplicates)
     : importType(importType), columns(columns), checkDuplicates(checkDuplicates) {}
 
 bool ImportRun::begin(qelString& message) {
     transaction = std::make_unique<RecordTransaction>();
-    return transaction->begun(message);
+    if (!transaction->begun(message)) return false;
+    // All of the file or none of it: the other tills wait for the import
+    // to end rather than fail their saves meanwhile.
+    if (auto* sql = dynamic_cast<qelDatabase*>(qelRecordStore::database())) sql->HoldWritesLong();
+    return true;
 }
 
 void ImportRun::note(const qelString& reason) {

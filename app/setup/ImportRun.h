@@ -19,7 +19,8 @@ public:
 
     ImportRun(const qelString& importType, std::vector<ImportColumn>& columns, int checkDuplicates);
 
-    // Opens the transaction; false with the database's reason.
+    // Opens the transaction, which the other tills wait for (on SQLite, as
+    // long as it lasts); false with the database's reason.
     bool begin(qelString& message);
     // Resolves every column's value from its source text and stores the row.
     void addRow(const SourceText& sourceText);

@@ -11,10 +11,12 @@
 #include "app/shell/StartLock.h"
 #include "app/shell/TarvikPOSMainFrame.h"
 #include "app/shell/ThemeSettings.h"
+#include "app/shell/TillWaitNotice.h"
 #include "db/IDatabase.h"
 #include "db/qelDatabase.h"
 #include "db/qelDatabaseCache.h"
 #include "db/qelDatabaseFactory.h"
+#include "db/qelDatabaseWait.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelConnectionSettings.h"
@@ -213,6 +215,8 @@ int runProgram() {
     installPrintServices();
     installRightsServices();
     dispatcher.installSignalHandlers();
+    static TillWaitNotice waitNotice;
+    qelDatabaseWait::setListener(&waitNotice);
 
     IDatabase* database = app.getDatabase();
     if (!database) {

@@ -26,6 +26,7 @@
 #include "db/qelDatabase.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
+#include "tests/app/setup/ProductImportColumns.h"
 
 namespace {
 
@@ -79,22 +80,6 @@ private:
     long start = 0, highest = 0;
 };
 
-std::vector<ImportColumn> productColumns() {
-    std::vector<ImportColumn> columns;
-    auto map = [&columns](const char16_t* display, const char16_t* target, int required, int field) {
-        addImportColumn(columns, display, target, required);
-        columns.back().sourceColumnNo = field;
-    };
-    map(u"PRODUCT ID", u"ImportedProductID", 1, 1);
-    map(u"SKU", u"Sku", 1, 1);
-    map(u"PRODUCT NAME", u"Name", 1, 2);
-    map(u"PRICE", u"Price", 0, 3);
-    map(u"QUANTITY", u"InitialInventory", 0, 4);
-    addImportColumn(columns, u"CATEGORY ID", u"CategoryID", 1);
-    columns.back().defaultValue = u"1";
-    return columns;
-}
-
 // A fresh database with the product table.
 std::unique_ptr<qelDatabase> freshDatabase(const std::string& name) {
     const std::string path = folder().file(name);
@@ -110,7 +95,7 @@ std::unique_ptr<qelDatabase> freshDatabase(const std::string& name) {
 long importFile(const std::string& file, int n, int rows) {
     auto db = freshDatabase("ours-" + std::to_string(n) + ".db");
     qelRecordStore::useDatabase(db.get());
-    std::vector<ImportColumn> columns = productColumns();
+    std::vector<ImportColumn> columns = setuptest::productImportColumns(true);
     ImportRun run(u"PRODUCTS", columns, 0);
     qelString message;
     run.begin(message);

@@ -2,14 +2,22 @@
 // certificate spent by both at once, and a save tried again while another
 // connection keeps its rows locked; the same for a stock receipt.
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "foundation/qelUtilities.h"
 #include "records/GiftCertificate.h"
+#include "records/Customer.h"
 #include "records/OrderHeader.h"
+#include "records/OrderVoid.h"
 #include "records/Product.h"
 #include "records/ProductInventory.h"
 #include "records/RecordTransaction.h"
@@ -46,6 +54,12 @@ protected:
         if (till.pid == 0) {
             close(startEnds[1]);
             close(saidEnds[0]);
+            // The ends of the tills made before are theirs alone: a copy
+            // here would keep one from ever being told to go.
+            for (int end : tillEnds) {
+                struct stat info;
+                if (fstat(end, &info) == 0 && S_ISFIFO(info.st_mode)) close(end);
+            }
             qelDatabase own;
             if (!connectAgain(own)) _exit(2);
             qelRecordStore::useDatabase(&own);
@@ -61,12 +75,25 @@ protected:
         close(saidEnds[1]);
         till.start = startEnds[1];
         till.said = saidEnds[0];
+        tillEnds.push_back(till.start);
+        tillEnds.push_back(till.said);
         return till;
+    }
+    std::vector<int> tillEnds;
+    // A till that stores the stored record again with its column set to
+    // key: a save that first takes back what the record moved.
+    template <class R>
+    Till tillMoving(const R& stored, qelString R::*column, const qelString& key) {
+        return tillSaving([&stored, column, key](qelString& text) {
+            R moved = stored;
+            moved.*column = key;
+            return moved.save(text);
+        });
     }
 
     // Until the other till waits for a lock this connection holds (on
     // SQLite, for the file's write lock).
-    void waitUntilBlocked() {
+    void waitUntilBlocked(int tills = 1) {
         if (GetParam() == rectest::Backend::SQLite) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             return;
@@ -74,16 +101,24 @@ protected:
         qelDatabase watcher;
         ASSERT_TRUE(connectAgain(watcher));
         for (int i = 0; i < 500; ++i) {
-            if (dbtest::scalar(watcher,
-                               "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND ID <> "
-                               "CONNECTION_ID() AND INFO IS NOT NULL AND TIME_MS > 200",
-                               {qelSqlValue(q(scratch.name))}) != "0")
+            if (std::atoi(dbtest::scalar(watcher,
+                                         "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND ID <> "
+                                         "CONNECTION_ID() AND INFO IS NOT NULL AND TIME_MS > 200",
+                                         {qelSqlValue(q(scratch.name))})
+                              .c_str()) >= tills)
                 return;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         FAIL() << "the other till never waited";
     }
 
+    // How many deadlocks the server has broken since it started ("" on
+    // SQLite).
+    std::string deadlocks() {
+        if (GetParam() != rectest::Backend::MariaDB) return std::string();
+        return one("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = "
+                   "'INNODB_DEADLOCKS'");
+    }
     static std::string finish(Till& till, int& code) {
         int status = 0;
         waitpid(till.pid, &status, 0);
@@ -102,13 +137,19 @@ protected:
     // this one wants: this one then takes the larger key's product too,
     // takes 5 off its stock and commits, and the other till's save succeeds.
     void holdBothWhileTheOtherSaves(Till& till, const qelString& low, const qelString& high) {
+        holdBothWhileTheOtherMoves(till, Product::tableName(), low, high,
+                                   [&](qelString& text) { return Product::adjustStock(high, qelString(), -5, text); });
+    }
+    // The same for two rows of any table, the larger key's row moved by moveHigh.
+    void holdBothWhileTheOtherMoves(Till& till, const qelString& table, const qelString& low, const qelString& high,
+                                    const std::function<bool(qelString&)>& moveHigh) {
         ASSERT_TRUE(db().BeginTransaction());
         qelString message;
-        ASSERT_TRUE(RowLock::lockAll(Product::tableName(), {low}, message)) << ascii(message);
+        ASSERT_TRUE(RowLock::lockAll(table, {low}, message)) << ascii(message);
         till.go();
         waitUntilBlocked();
-        EXPECT_TRUE(RowLock::lockAll(Product::tableName(), {high}, message)) << ascii(message);
-        EXPECT_TRUE(Product::adjustStock(high, qelString(), -5, message)) << ascii(message);
+        EXPECT_TRUE(RowLock::lockAll(table, {high}, message)) << ascii(message);
+        EXPECT_TRUE(moveHigh(message)) << ascii(message);
         EXPECT_TRUE(db().CommitTransaction());
         int code = 0;
         std::string said = finish(till, code);
@@ -131,6 +172,68 @@ TEST_P(TillContentionTest, ASaveLocksItsProductsByKeySoTwoTillsCannotDeadlock) {
     holdBothWhileTheOtherSaves(till, low, high);
     EXPECT_DOUBLE_EQ(stock(low), 99);
     EXPECT_DOUBLE_EQ(stock(high), 94);
+}
+
+TEST_P(TillContentionTest, ARefundMovedToAnotherCustomerLocksBothByKeySoTwoTillsCannotDeadlock) {
+    qelString first = customer("Alice"), second = customer("Bea");
+    const qelString low = first < second ? first : second, high = first < second ? second : first;
+    // A refund to the larger key's customer, which the other till gives to
+    // the smaller key's: it takes the larger one's balance back first.
+    Refund refund;
+    refund.CustomerID = high;
+    refund.PaymentType = q("Cash");
+    refund.RefundAmount = 20;
+    qelString message;
+    ASSERT_TRUE(refund.save(message)) << ascii(message);
+    Till till = tillMoving(refund, &Refund::CustomerID, low);
+    holdBothWhileTheOtherMoves(till, Customer::tableName(), low, high,
+                               [&](qelString& text) { return Customer::addToBalance(high, 5, text); });
+    EXPECT_DOUBLE_EQ(balance(low), 20);
+    EXPECT_DOUBLE_EQ(balance(high), 5);
+}
+
+TEST_P(TillContentionTest, AVoidAndASaleToItsCustomerOfTheSameProductAtOnceDoNotDeadlock) {
+    const qelString alice = customer("Alice"), widget = product("W", "100");
+    OrderHeader paid;
+    paid.CustomerID = alice;
+    addLine(paid, widget, 1);
+    OrderPayment cash;
+    cash.PaymentType = q("Cash");
+    cash.PaymentAmount = paid.totalToStore();
+    qelString message;
+    ASSERT_TRUE(paid.save(std::vector<OrderPayment>{cash}, true, message)) << ascii(message);
+    const std::string deadlocksBefore = deadlocks();
+    Till voiding = tillSaving([&](qelString& text) {
+        return voidOrderRefundingPayments(paid.qeluid, q("7"), [](const OrderPayment&, qelString&) { return true; },
+                                          text);
+    });
+    Till selling = tillSaving([&](qelString& text) {
+        OrderHeader order;
+        order.CustomerID = alice;
+        addLine(order, widget, 2);
+        return order.save(std::vector<OrderPayment>(), true, text);
+    });
+    // Both wait behind another connection's lock of the customer's row.
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    ASSERT_TRUE(holder.BeginTransaction());
+    ASSERT_TRUE(holder.ExecuteSql(q("UPDATE Customer SET Name = 'Alice B.' WHERE qeluid = ?"), {qelSqlValue(alice)}));
+    voiding.go();
+    waitUntilBlocked(1);
+    selling.go();
+    waitUntilBlocked(2);
+    ASSERT_TRUE(holder.CommitTransaction());
+    int voided = 0, sold = 0;
+    const std::string voidSaid = finish(voiding, voided), saleSaid = finish(selling, sold);
+    EXPECT_EQ(voided, 0) << voidSaid;
+    EXPECT_EQ(sold, 0) << saleSaid;
+    // The server's count of the deadlocks it broke (the other tests on it
+    // take their rows in the same one order).
+    EXPECT_EQ(deadlocks(), deadlocksBefore);
+    EXPECT_DOUBLE_EQ(stock(widget), 98);
+    EXPECT_EQ(count("OrderHeader", "OrderStatus = 'Voided'"), 1);
+    // What the void took back and what the new sale owes.
+    EXPECT_DOUBLE_EQ(balance(alice), number("SELECT OrderTotal FROM OrderHeader WHERE qeluid <> ?", paid.qeluid));
 }
 
 TEST_P(TillContentionTest, TwoTillsSpendingOneCertificateAtOnceSpendNoMoreThanItsValue) {
@@ -235,11 +338,7 @@ TEST_P(TillContentionTest, AReceiptMovedToAnotherProductLocksBothByKeySoTwoTills
     receipt.Quantity = 10;
     qelString message;
     ASSERT_TRUE(receipt.save(message)) << ascii(message);
-    Till till = tillSaving([&](qelString& text) {
-        ProductInventory moved = receipt;
-        moved.ProductID = low;
-        return moved.save(text);
-    });
+    Till till = tillMoving(receipt, &ProductInventory::ProductID, low);
     holdBothWhileTheOtherSaves(till, low, high);
     EXPECT_DOUBLE_EQ(stock(low), 110);
     EXPECT_DOUBLE_EQ(stock(high), 95);
@@ -269,6 +368,65 @@ TEST_P(TillContentionTest, AReceiptThatMeetsALockedProductIsTriedAgain) {
     EXPECT_FALSE(receipt.qeluid.isEmpty());
     EXPECT_DOUBLE_EQ(stock(widget), 107);
     EXPECT_EQ(count("ProductInventory"), 1);
+}
+
+TEST_P(TillContentionTest, ATillKilledInsideASaveLetsGoOfItsRowsWhileAViewerItStartedStaysOpen) {
+    if (GetParam() != rectest::Backend::MariaDB) GTEST_SKIP() << "a MariaDB server's row locks";
+    const qelString alice = customer("Alice"), widget = product("W", "100");
+    // The desktop's viewer stands in as a program that notes its process
+    // and stays open.
+    const std::string bin = scratch.folder.file("bin"), viewerPid = scratch.folder.file("viewer.pid");
+    std::filesystem::create_directory(bin);
+    {
+        std::ofstream script(bin + "/xdg-open");
+        script << "#!/bin/sh\necho $$ > '" << viewerPid << ".new' && mv '" << viewerPid << ".new' '" << viewerPid
+               << "'\nexec sleep 120\n";
+    }
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    setenv("PATH", (bin + ":" + path).c_str(), 1);
+    int insideEnds[2];
+    ASSERT_EQ(pipe(insideEnds), 0);
+    Till till = tillSaving([&](qelString& text) {
+        close(insideEnds[0]);
+        if (!startProgram(q("xdg-open"), {q("quote.pdf")})) return false;
+        // The sale's rows are written and locked; the till dies before it commits.
+        if (!qelRecordStore::database()->BeginTransaction()) return false;
+        OrderHeader order;
+        order.CustomerID = alice;
+        addLine(order, widget, 1);
+        if (!order.save(std::vector<OrderPayment>(), true, text)) return false;
+        if (write(insideEnds[1], "s", 1) != 1) return false;
+        pause();
+        return false;
+    });
+    close(insideEnds[1]);
+    till.go();
+    char c = 0;
+    ASSERT_EQ(read(insideEnds[0], &c, 1), 1) << "the till never got inside its save";
+    close(insideEnds[0]);
+    kill(till.pid, SIGKILL);
+    waitpid(till.pid, nullptr, 0);
+    close(till.said);
+    setenv("PATH", path.c_str(), 1);
+    pid_t viewer = 0;
+    for (int i = 0; i < 500 && !viewer; ++i) {
+        std::ifstream in(viewerPid);
+        if (!(in >> viewer)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GT(viewer, 0) << "the viewer never started";
+    EXPECT_EQ(kill(viewer, 0), 0) << "the viewer is still open";
+    // This till's sale of the same product to the same customer would wait
+    // out the killed till's locks, a second at each try.
+    ASSERT_TRUE(db().ExecuteSql(q("SET SESSION innodb_lock_wait_timeout = 1")));
+    OrderHeader order;
+    order.CustomerID = alice;
+    addLine(order, widget, 2);
+    qelString message;
+    EXPECT_TRUE(order.save(std::vector<OrderPayment>(), true, message)) << ascii(message);
+    kill(viewer, SIGTERM);
+    EXPECT_DOUBLE_EQ(stock(widget), 98);
+    EXPECT_EQ(count("OrderHeader"), 1);
 }
 
 RECORDS_TEST_BACKENDS(TillContentionTest);

@@ -108,6 +108,23 @@ void Win32Dispatcher::pumpPending() {
   }
 }
 
+int Win32Dispatcher::pumpWhileWaiting() {
+  // Input stays held back until endWaiting.
+  waiting = 1;
+  handlePlatformEvents(0);
+  flushScreens();
+  return !closesHeld.empty() || gShutdownSignal || quitPosted ? 1 : 0;
+}
+
+void Win32Dispatcher::endWaiting() {
+  waiting = 0;
+  std::vector<Win32Window*> held;
+  held.swap(closesHeld);
+  for (Win32Window* w : held)
+    if (std::find(windows.begin(), windows.end(), w) != windows.end())
+      postMessage(w, Win32Message::make(win32::WM_CLOSE));
+}
+
 void Win32Dispatcher::postQuit(int code) {
   quitPosted = 1;
   quitCode = code;
@@ -202,6 +219,12 @@ void Win32Dispatcher::postCall(std::function<void()> call) {
 long long Win32Dispatcher::deliver(Win32Window* window, const Win32Message& message) {
   if (!window) return 0;
   notePointer(window, message);
+  if (waiting && isInputMessage(message.message)) {
+    if (message.message == win32::WM_CLOSE &&
+        std::find(closesHeld.begin(), closesHeld.end(), window) == closesHeld.end())
+      closesHeld.push_back(window);
+    return 0;
+  }
   if (inputFilter) {
     InputFilter filter = inputFilter;
     if (filter(window, message)) return 0;
@@ -337,6 +360,7 @@ void Win32Dispatcher::registerWindow(Win32Window* window) {
 }
 
 void Win32Dispatcher::unregisterWindow(Win32Window* window) {
+  std::erase(closesHeld, window);
   windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
   posted.erase(std::remove_if(posted.begin(), posted.end(), [window](const Posted& p) { return p.window == window; }),
                posted.end());
@@ -422,6 +446,8 @@ void Win32Dispatcher::reset() {
   manualNow = 0;
   gShutdownSignal = 0;
   inputFilter = nullptr;
+  waiting = 0;
+  closesHeld.clear();
 }
 
 // ---------------------------------------------------------------- SDL translation

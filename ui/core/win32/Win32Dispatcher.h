@@ -34,6 +34,15 @@ class Win32Dispatcher {
   int runUntilQuit(const std::function<void()>& afterFirst = {});
   // Handles everything that is pending now (events, posted messages, due timers) without waiting.
   void pumpPending();
+  // While the program waits for something outside it (another till's hold
+  // on the database): handles what the platform has now and shows the
+  // screens; from now until endWaiting every input and close request is
+  // held back. Answers 1 once a close was asked for (of a window, or by a
+  // shutdown signal).
+  int pumpWhileWaiting();
+  // The wait is over: the close requests held back are handled as if they
+  // came now.
+  void endWaiting();
   // Answers 1 when a key waits to be handled (posted, or with the platform),
   // without handling anything: work that the key makes useless may stop.
   int hasPendingKey();
@@ -150,4 +159,6 @@ class Win32Dispatcher {
   int pointerY = 0;
   std::function<void()> shutdownHandler;
   InputFilter inputFilter;
+  int waiting = 0;
+  std::vector<Win32Window*> closesHeld;
 };
