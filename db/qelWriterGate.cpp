@@ -142,9 +142,9 @@ bool qelWriterGate::enter(int timeoutMs) {
         const auto slice = overdue ? std::chrono::milliseconds(100)
                                    : std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(100));
         const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(slice).count();
-        timespec wait{static_cast<time_t>(nanos / 1000000000), static_cast<long>(nanos % 1000000000)};
+        timespec pause{static_cast<time_t>(nanos / 1000000000), static_cast<long>(nanos % 1000000000)};
         shared->waiting.fetch_add(1);
-        syscall(SYS_futex, reinterpret_cast<uint32_t*>(&shared->turns), FUTEX_WAIT, turn, &wait, nullptr, 0);
+        syscall(SYS_futex, reinterpret_cast<uint32_t*>(&shared->turns), FUTEX_WAIT, turn, &pause, nullptr, 0);
         shared->waiting.fetch_sub(1);
     }
 }
