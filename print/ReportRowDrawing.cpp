@@ -84,13 +84,3 @@ bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row
     drawRowDecoration(g, row, x, y, width, height);
     return true;
 }
-
-qelString literalText(const qelString& text) {
-    if (!text.contains(u"&")) return text;
-    qelString doubled;
-    for (int i = 0; i < text.length(); ++i) {
-        doubled.appendChar(text.charAt(i));
-        if (text.charAt(i) == u'&') doubled.appendChar(u'&');
-    }
-    return doubled;
-}

@@ -167,6 +167,10 @@ private:
     qelColor textReadBack;
 };
 
+// A text of data made ready for the text members, which read a lone '&' as a
+// shortcut mark: every '&' is doubled, so it is drawn as it stands.
+qelString literalText(const qelString& text);
+
 // Colours of the current theme that widgets and primitives paint with.
 qelColor defaultWindowBackgroundColor();
 qelColor defaultWindowForegroundColor();
