@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,6 +119,25 @@ inline int scratchFilesStartingWith(const std::string& prefix) {
     return n;
 }
 
+// QOPOS_HOME (the application folder) set for the scope, then put back.
+class ScopedHome {
+public:
+    explicit ScopedHome(const std::string& path) {
+        if (const char* old = std::getenv("QOPOS_HOME")) previous = old, hadOne = true;
+        ::setenv("QOPOS_HOME", path.c_str(), 1);
+    }
+    ~ScopedHome() {
+        if (hadOne) ::setenv("QOPOS_HOME", previous.c_str(), 1);
+        else ::unsetenv("QOPOS_HOME");
+    }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+private:
+    std::string previous;
+    bool hadOne = false;
+};
+
 // Host fixture with answers for the print dialog.
 class PrintHostTest : public DialogHostTest {
 protected:
@@ -130,6 +150,12 @@ protected:
             d.copies.setText(qelString::fromInt(copyCount));
             clickOn(d, d.okButton);
         });
+    }
+    // Cancels the print dialog once it is the newest window again (after a
+    // refusal that keeps it open).
+    void cancelOpenPrintDialog() {
+        answerWhen<qelPrintDialog>([](qelPrintDialog& d) { return d.isRunning() != 0; },
+                                   [](qelPrintDialog& d) { clickOn(d, d.cancelButton); });
     }
     // The next print dialog is cancelled.
     void answerPrintCancel() {
