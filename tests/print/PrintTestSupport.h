@@ -111,6 +111,13 @@ inline std::vector<WordBox> wordBoxes(const std::string& path, const std::string
     }
     return found;
 }
+// The pages of a PDF as PNG files <build>/screenshots/<name>-<page>.png.
+inline void savePdfPages(const std::string& pdf, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    runAndRead({"pdftoppm", "-png", "-r", "100", pdf, (folder / name).string()});
+}
+
 // A word of a page with the rows of pixels its ink takes when the page is
 // rendered at 300 dots per inch (-1 when it has none).
 struct InkedWord {
@@ -175,11 +182,14 @@ inline void expectFiguresWholeOnOneBaseline(const std::string& pdf, int page = 1
     ASSERT_FALSE(figures.empty()) << pdf << " has no figures on page " << page;
     for (const InkedWord& a : figures) {
         for (const InkedWord& b : figures) {
-            const double size = a.box.yMax - a.box.yMin;
-            if (std::abs((b.box.yMax - b.box.yMin) - size) > 0.5) continue;
-            EXPECT_GE(a.inkBottom - a.inkTop, b.inkBottom - b.inkTop - 2)
-                << "\"" << a.text << "\" is cut: shorter than \"" << b.text << "\" of the same size";
-            if (std::abs(a.box.yMax - b.box.yMax) < size / 2) {
+            const double size = a.box.yMax - a.box.yMin, otherSize = b.box.yMax - b.box.yMin;
+            if (std::abs(otherSize - size) <= 0.5) {
+                EXPECT_GE(a.inkBottom - a.inkTop, b.inkBottom - b.inkTop - 2)
+                    << "\"" << a.text << "\" is cut: shorter than \"" << b.text << "\" of the same size";
+            }
+            // Boxes that overlap by more than half the smaller one: one row.
+            const double overlap = std::min(a.box.yMax, b.box.yMax) - std::max(a.box.yMin, b.box.yMin);
+            if (overlap > std::min(size, otherSize) / 2) {
                 EXPECT_NEAR(a.inkBottom, b.inkBottom, 1)
                     << "\"" << a.text << "\" and \"" << b.text << "\" share a row but not a baseline";
             }

@@ -44,6 +44,8 @@ int qelDrawable::getLineHeight() { return platformGraphic.getLineHeight(); }
 
 int qelDrawable::getLineHeight(const qelString&) { return platformGraphic.getLineHeight(); }
 
+int qelDrawable::getFontAscent() { return platformGraphic.getFontAscent(); }
+
 namespace {
 
 std::function<void(const qelDrawnText&)>& textWatcher() {

@@ -44,6 +44,8 @@ public:
     int getTextWidth(const qelString& text);
     int getLineHeight();
     int getLineHeight(const qelString& ignored);
+    // From the top of a line of the current font to its baseline.
+    int getFontAscent();
     bool drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine, int vcenter);
     void drawTextAligned(const qelString& text, const qelRect& rect, int align);
     bool drawVerticalText(const qelString& text, const qelRect& rect, int align);

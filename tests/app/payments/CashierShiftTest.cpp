@@ -144,12 +144,7 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     EXPECT_TRUE(open.InDenomination1Count.isEmpty()) << "an empty count stays empty";
     EXPECT_DOUBLE_EQ(open.InAdditionalAmount, 5.0);
     const std::string printed = printTests::pdfText(pdf);
-    {
-        const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        printTests::runAndRead({"pdftoppm", "-png", "-r", "300", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                (shots / "payments-starting-cash").string()});
-    }
+    printTests::savePdfPages(pdf, "payments-starting-cash");
     printTests::expectFiguresWholeOnOneBaseline(pdf);
     EXPECT_NE(printed.find("STARTING CASH"), std::string::npos);
     EXPECT_NE(printed.find("45.75"), std::string::npos) << printed;

@@ -286,6 +286,12 @@ int Win32Graphic::getLineHeight() {
     return lastTextWidth < 1 ? noDeviceLineHeight : lastTextWidth;
 }
 
+int Win32Graphic::getFontAscent() {
+    if (!ready()) return 0;
+    const Win32Font* font = currentFont(deviceContext);
+    return font ? font->ascent : 0;
+}
+
 // --- fills, outlines, lines ---
 
 bool Win32Graphic::fillRect(const qelRect& rect) {
