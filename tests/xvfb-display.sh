@@ -1,7 +1,6 @@
 # Sourced by the tests that run the program on a real X server.
 # startXvfb DIR starts a private Xvfb without a window manager (as a till runs:
-# one program on the X server), of the size in xvfbScreen (1280x1024 when not
-# set), waits until its display answers and exports
+# one program on the X server), waits until its display answers and exports
 # DISPLAY; stopXvfb ends it. Both keep their files in DIR. Sourcing it makes a
 # private folder $work, removed at exit together with the X server and the
 # program whose process id a test keeps in programPid.
@@ -30,7 +29,7 @@ requireTools() {
 startXvfb() {
   local dir="$1"
   # The server picks a free display and writes its number to fd 3 once it listens.
-  Xvfb -displayfd 3 -screen 0 "${xvfbScreen:-1280x1024}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfbPid=$!
   for _ in $(seq 1 600); do
     [ -s "$dir/display" ] && break
@@ -157,11 +156,4 @@ printToFile() {
     sleep 0.1
   done
   fail "nothing was printed to $1"
-}
-
-# The size of the window of that title with its position: "x y width height".
-windowGeometry() {
-  xwininfo -id "$(titled "$1")" |
-    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
-         END {print x, y, w, h}'
 }
