@@ -1,5 +1,7 @@
 #include "print/ReportRowDrawing.h"
 
+#include <algorithm>
+
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelFont.h"
 
@@ -22,12 +24,33 @@ int weightSum(const std::vector<ReportCell>& cells) {
     return sum;
 }
 
-void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect) {
+// A cell's line in its own font: how tall, and how far down its baseline.
+struct CellLine {
+    int height = 0;
+    int ascent = 0;
+};
+
+CellLine lineOf(qelDrawable* g, const ReportCell& cell) {
+    selectCellFont(g, cell);
+    return CellLine{g->getLineHeight(qelString()), g->getFontAscent()};
+}
+
+// The row's baseline below its top: that of its tallest font.
+int rowAscent(qelDrawable* g, const std::vector<ReportCell>& cells) {
+    int ascent = 0;
+    for (const ReportCell& cell : cells) ascent = std::max(ascent, lineOf(g, cell).ascent);
+    return ascent;
+}
+
+// The cell fills the row's height; its text stands in a line of its own font
+// moved down so that its baseline is the row's.
+void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect, int baseline, const CellLine& line) {
     g->fillRectWithColor(rect, cell.backgroundColor);
     g->setTextColor(cell.textColor);
     if (!cell.text.isEmpty()) {
         const qelString shown = formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2);
-        g->drawTextInRect(literalText(shown), rect, cell.alignment, 1, 1);
+        const qelRect box(rect.x, rect.y + baseline - line.ascent, rect.width, line.height);
+        g->drawTextInRect(literalText(shown), box, cell.alignment, 1, 1);
     }
     if (cell.box) {
         g->drawRectWithColor(rect, reportGrey());
@@ -53,13 +76,13 @@ qelColor reportGrey() { return qelColor(158, 158, 158); }
 int measureReportRow(qelDrawable* g, const std::vector<ReportCell>& cells) {
     if (!g) return 0;
     if (cells.empty()) return emptyRowHeight(g);
-    int tallest = 0;
+    const int baseline = rowAscent(g, cells);
+    int height = 0;
     for (const ReportCell& cell : cells) {
-        selectCellFont(g, cell);
-        const int h = g->getLineHeight(qelString());
-        if (h > tallest) tallest = h;
+        const CellLine line = lineOf(g, cell);
+        height = std::max(height, baseline - line.ascent + line.height);
     }
-    return tallest;
+    return height;
 }
 
 bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row,
@@ -71,26 +94,16 @@ bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row
     } else {
         // Weights that add up to nothing give the cells no width.
         const int sum = weightSum(cells);
+        height = measureReportRow(g, cells);
+        const int baseline = rowAscent(g, cells);
         int left = x;
         for (const ReportCell& cell : cells) {
-            selectCellFont(g, cell);
-            const int lineHeight = g->getLineHeight(qelString());
-            if (lineHeight > height) height = lineHeight;
+            const CellLine line = lineOf(g, cell);
             const int cellWidth = sum > 0 ? cell.widthWeight * width / sum : 0;
-            if (cellWidth > 0) drawCell(g, cell, qelRect(left, y, cellWidth, lineHeight));
+            if (cellWidth > 0) drawCell(g, cell, qelRect(left, y, cellWidth, height), baseline, line);
             left += cellWidth;
         }
     }
     drawRowDecoration(g, row, x, y, width, height);
     return true;
-}
-
-qelString literalText(const qelString& text) {
-    if (!text.contains(u"&")) return text;
-    qelString doubled;
-    for (int i = 0; i < text.length(); ++i) {
-        doubled.appendChar(text.charAt(i));
-        if (text.charAt(i) == u'&') doubled.appendChar(u'&');
-    }
-    return doubled;
 }

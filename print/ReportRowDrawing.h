@@ -17,5 +17,3 @@ int measureReportRow(qelDrawable* g, const std::vector<ReportCell>& cells);
 // the tallest line drawn. Always true.
 bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row,
                    const std::vector<ReportCell>& cells, int& height);
-// A text drawn as it stands: an "&" is not taken as a mnemonic mark.
-qelString literalText(const qelString& text);

@@ -2,6 +2,7 @@
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelOutputFile.h"
+#include "foundation/qelServices.h"
 #include "print/qelPrintDialog.h"
 #include "print/win32/Win32Printer.h"
 #include "ui/core/qelFrame.h"
@@ -11,6 +12,13 @@ namespace {
 qelPrintChooser& installedChooser() {
     static qelPrintChooser chooser;
     return chooser;
+}
+
+void tellFileWritten(const qelString& path) {
+    const auto& box = messageServices().messageBox;
+    const qelString text = u"The printout was written to " + path;
+    if (box) box(qelPrintDialog::askingWindow(), text, qelString(u"Print"), qelMessageInformation);
+    else getApplication().appendLog(text);
 }
 
 }  // namespace
@@ -25,8 +33,12 @@ void setPrintChooser(qelPrintChooser chooser) { installedChooser() = std::move(c
 std::unique_ptr<Win32Printer> openPrintDestination(const qelPrintDestination& destination,
                                                    const qelPaperSize& paper) {
     if (!destination.fileName.isEmpty()) {
-        if (!qelOutputFile::confirm(qelPrintDialog::askingWindow(), destination.fileName)) return nullptr;
-        return Win32Printer::openFile(destination.fileName, destination.fileMargins, paper);
+        if (!destination.replaceAsked && !qelOutputFile::confirm(qelPrintDialog::askingWindow(), destination.fileName))
+            return nullptr;
+        std::unique_ptr<Win32Printer> printer =
+            Win32Printer::openFile(destination.fileName, destination.fileMargins, paper);
+        if (printer && destination.tellWhereWritten) printer->setWrittenNotice(tellFileWritten);
+        return printer;
     }
     return Win32Printer::openNamed(destination.printerName, paper);
 }

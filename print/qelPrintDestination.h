@@ -20,6 +20,10 @@ struct qelPrintDestination {
     // margins (left, top, right, bottom in hundredths of a millimetre), for a
     // proof of where that printer puts things; none by default.
     qelRect fileMargins;
+    // The print dialog asked already whether to replace the file.
+    int replaceAsked = 0;
+    // The user gave a bare name: the screen says where the file was written.
+    int tellWhereWritten = 0;
 };
 
 // Asks the user for a destination: 1 with it filled in, 0 when cancelled.

@@ -1,6 +1,9 @@
 #include "print/qelPrintDialog.h"
 
+#include <filesystem>
+
 #include "foundation/qelApplication.h"
+#include "foundation/qelOutputFile.h"
 #include "print/win32/Win32Printer.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelFrame.h"
@@ -80,6 +83,33 @@ void qelPrintDialog::otherAction(ActionEvent* event) {
     if (event->getSourceId() == toFile.getId()) enableFields();
 }
 
+qelString qelPrintDialog::exportFolder() {
+    return qelApplication::getApplicationFolder() + getPathSeparator() + u"Export";
+}
+
+int qelPrintDialog::placeFile(qelPrintDestination& made) {
+    const qelString& name = made.fileName;
+    if (!name.contains(u"/") && !name.contains(u"\\")) {
+        const qelString folder = exportFolder();
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(folder.toUtf8()), error);
+        if (error) {
+            showErrorMessage(u"The folder " + folder + u" cannot be made: " + qelString::fromUtf8(error.message()),
+                             qelString(u"Print"));
+            return 0;
+        }
+        made.fileName = folder + getPathSeparator() + name;
+        made.tellWhereWritten = 1;
+    }
+    // "No" to replacing a file keeps the dialog open for another name.
+    if (!qelOutputFile::confirm(this, made.fileName)) {
+        fileName.requestFocus();
+        return 0;
+    }
+    made.replaceAsked = 1;
+    return 1;
+}
+
 int qelPrintDialog::acceptInput() {
     qelPrintDestination made;
     const long count = copies.getValue();
@@ -94,6 +124,7 @@ int qelPrintDialog::acceptInput() {
             showErrorMessage(qelString(u"Please enter the name of the file to print to"), qelString(u"Print"));
             return 0;
         }
+        if (!placeFile(made)) return 0;
     } else {
         qelString text;
         if (!printers.getSelectedItem(text, made.printerName) || made.printerName.isEmpty()) {

@@ -28,6 +28,9 @@ public:
     // print dialog over any other window would hide the screen that printed.
     static qelWindow* askingWindow();
     qelPrintDestination getDestination() const { return chosen; }
+    // Where a file named without a folder is printed to: the application
+    // folder's "Export".
+    static qelString exportFolder();
 
     qelLabel printerLabel;
     qelListBox printers;
@@ -44,6 +47,8 @@ protected:
 private:
     void fillPrinters();
     void enableFields();
+    // A bare name into the export folder; asks before replacing a file.
+    int placeFile(qelPrintDestination& made);
 
     qelPrintDestination chosen;
 };

@@ -236,8 +236,7 @@ void EmployeeDialog::loadForm() {
     for (auto [field, value] : texts) field->setText(*value);
     // The stored password is never shown: an empty field keeps it.
     passwordField.setText(qelString());
-    passwordField.setPlaceholderText(e.getUid().isEmpty() ? u"Empty: the default employee password"
-                                                           : u"Empty: unchanged");
+    passwordField.setPlaceholderText(e.getUid().isEmpty() ? u"Empty: default password" : u"Empty: unchanged");
     telephoneField.setText(e.Telephone);
     mobileField.setText(e.MobilePhone);
     serviceStaffBox.setChecked(e.IsServiceStaff ? 1 : 0);

@@ -42,6 +42,9 @@ void App_CreditCardScannerReaderDialog::windowOpening(WindowEvent*) {
     for (qelTextField* f : {&numberField, &nameField, &expirationField}) f->setEnabled(0);
     // The track holds the whole number: it is never shown.
     scanField.setPasswordMode();
+    // A reader may end each track it types with Enter: that Enter is the
+    // field's own (and does nothing), not OK.
+    scanField.setActionHandler(this);
     qelTablePanel* pane = getContentPane();
     pane->setInsets(20, 20, 20, 20);
     for (int c : {fill, 100, 100}) pane->addColumn(c);

@@ -184,8 +184,9 @@ void ProductDialog::layoutOtherInfo() {
         pair(attributeBox, styleLabel, styleField);
         pair(attributeBox, colorLabel, colorField);
     } else {
-        pair(attributeBox, backgroundLabel, backgroundColorField);
-        pair(attributeBox, foregroundLabel, foregroundColorField);
+        // The long colour captions stand over their fields, across the box.
+        stack(attributeBox, backgroundLabel, backgroundColorField, 0, 2);
+        stack(attributeBox, foregroundLabel, foregroundColorField, 0, 2);
         attributeBox.add(&resetColorsButton, 1, attributeBox.addRow(30));
     }
 

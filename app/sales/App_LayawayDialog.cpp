@@ -22,6 +22,8 @@ void App_LayawayDialog::windowOpening(WindowEvent*) {
     for (int r : {qelTablePanel::fillSize, 15, 30}) pane->addRow(r);
     pane->add(&panel, 0, 0, 3, 1);
     pane->add(&closeButton, 2, 2);
+    // Enter in the search fields searches.
+    setDefaultButton(&panel.findButton);
     panel.skuField.requestFocus();
 }
 

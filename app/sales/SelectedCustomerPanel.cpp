@@ -20,10 +20,11 @@ SelectedCustomerPanel::SelectedCustomerPanel() {
         add(field, 1, r, 5, 1);
     }
     const int r = addRow(fillSize);
+    // A telephone number stands whole in two columns, on a small screen too.
     add(&telephoneLabel, 0, r);
-    add(&telephoneField, 1, r);
-    add(&emailLabel, 2, r);
-    add(&emailField, 3, r, 3, 1);
+    add(&telephoneField, 1, r, 2, 1);
+    add(&emailLabel, 3, r);
+    add(&emailField, 4, r, 2, 1);
 }
 
 SelectedCustomerPanel::~SelectedCustomerPanel() = default;

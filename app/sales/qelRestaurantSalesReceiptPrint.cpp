@@ -119,9 +119,16 @@ public:
         lh = g.getLineHeight(qelString(u"M"));
         const int x = page.x;
         const int w = page.width;
-        itemColumn = qelRect(x, 0, w - 2 * (w / 5), lh);
-        qtyColumn = qelRect(itemColumn.getRight(), 0, w / 5, lh);
-        amountColumn = qelRect(qtyColumn.getRight(), 0, w / 5, lh);
+        // A fifth of the page each for the quantity and the amount, and never
+        // less than their headings take: on a narrow roll "QTY" keeps a gap of
+        // two blanks before "AMOUNT".
+        const int gap = g.getTextWidth(qelString(u"  "));
+        const int amountWidth = std::max(w / 5, g.getTextWidth(qelString(u"AMOUNT")));
+        const int qtyWidth = std::max(w / 5, g.getTextWidth(qelString(u"QTY")) + gap);
+        itemColumn = qelRect(x, 0, w - qtyWidth - amountWidth, lh);
+        const int itemEnd = x + itemColumn.width;
+        qtyColumn = qelRect(itemEnd, 0, qtyWidth - gap, lh);
+        amountColumn = qelRect(itemEnd + qtyWidth, 0, amountWidth, lh);
     }
 
     // One copy; false when a page could not start or end.

@@ -226,7 +226,9 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
     qelString description = u" " + line.name;
     if (!line.serialNumber.isEmpty()) description += u" (SN: " + line.serialNumber + u")";
     description += u" (" + line.itemType + u") ";
-    if (!line.employeeName.isEmpty()) description += u" [Employee: " + line.employeeName + u"]";
+    // The id stands in the name when no employee was found: that names no one.
+    if (!line.employeeName.isEmpty() && line.employeeName != line.employeeId)
+        description += u" [Employee: " + line.employeeName + u"]";
     const qelRect text(c.textX, row.y, c.textWidth, row.height);
     drawText(g, description, text, qelAlignLeft);
     drawText(g, money(line.unitPrice) + u" ", text, qelAlignRight);

@@ -214,6 +214,7 @@ bool Win32Printer::deliver() {
     bool done = false;
     if (!outputFile.isEmpty()) {
         done = deliverToFile(scratch, outputFile);
+        if (done && writtenNotice) writtenNotice(outputFile);
     } else {
         const std::string title = jobTitle.toUtf8();
         const CupsFunctions* print = cups();

@@ -6,6 +6,7 @@
 // to that file. Drawing units are dots; the origin is the top-left corner of
 // the printable area. No library header is included here.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     int getPrintableHeight() const { return printableHeight; }
     qelString getName() const { return destinationName; }
     qelString getOutputFile() const { return outputFile; }
+    // Called with the file's path once a document has been written to it.
+    void setWrittenNotice(std::function<void(const qelString&)> notice) { writtenNotice = std::move(notice); }
 
     // The document lifecycle; each answers false when the step is out of order
     // or fails. endDocument submits the job (or writes the file) when at least
@@ -75,6 +78,7 @@ private:
     void* pdfSurface = nullptr;
     qelString destinationName;
     qelString outputFile;
+    std::function<void(const qelString&)> writtenNotice;
     qelString scratchFile;
     qelString jobTitle;
     int physicalWidth = 0;

@@ -246,9 +246,11 @@ TEST_F(ReportRowDrawingTest, RowIsAsTallAsItsTallestFont) {
     ReportRow row;
     drawReportRow(&g, 0, 0, 1000, row, cells, height);
     EXPECT_EQ(height, tall);
-    // The first cell's fill covers only its own line height.
+    // Both cells fill the row's height (the smaller font's text stands at
+    // its bottom, on the row's one baseline), and nothing below it.
     EXPECT_EQ(basicWidgets::rgb(g.getPixel(10, small - 2)), "200,0,0");
-    EXPECT_EQ(basicWidgets::rgb(g.getPixel(10, small)), "255,255,255");
+    EXPECT_EQ(basicWidgets::rgb(g.getPixel(10, tall - 2)), "200,0,0");
+    EXPECT_EQ(basicWidgets::rgb(g.getPixel(10, tall + 1)), "255,255,255");
     EXPECT_EQ(basicWidgets::rgb(g.getPixel(510, tall - 2)), "0,200,0");
 
     g.setFont(qelString(u"Arial"), 9, 0, 0, 0);

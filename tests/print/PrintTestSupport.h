@@ -8,7 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -108,6 +111,92 @@ inline std::vector<WordBox> wordBoxes(const std::string& path, const std::string
     }
     return found;
 }
+// The pages of a PDF as PNG files <build>/screenshots/<name>-<page>.png.
+inline void savePdfPages(const std::string& pdf, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    runAndRead({"pdftoppm", "-png", "-r", "100", pdf, (folder / name).string()});
+}
+
+// A word of a page with the rows of pixels its ink takes when the page is
+// rendered at 300 dots per inch (-1 when it has none).
+struct InkedWord {
+    std::string text;
+    WordBox box;
+    int inkTop = -1;
+    int inkBottom = -1;
+};
+inline std::vector<InkedWord> inkedWords(const std::string& pdf, int page = 1) {
+    const std::string n = std::to_string(page);
+    const std::string root = pdf + ".page" + n;
+    runAndRead({"pdftoppm", "-r", "300", "-gray", "-f", n, "-l", n, "-singlefile", pdf, root});
+    FILE* file = std::fopen((root + ".pgm").c_str(), "rb");
+    int width = 0, height = 0, maxValue = 0;
+    std::vector<unsigned char> pixels;
+    if (file && std::fscanf(file, "P5 %d %d %d", &width, &height, &maxValue) == 3 && width > 0 && height > 0) {
+        std::fgetc(file);
+        pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        if (std::fread(pixels.data(), 1, pixels.size(), file) != pixels.size()) pixels.clear();
+    }
+    if (file) std::fclose(file);
+    std::remove((root + ".pgm").c_str());
+    std::vector<InkedWord> words;
+    const std::string boxes = runAndRead({"pdftotext", "-f", n, "-l", n, "-bbox", pdf, "-"});
+    const double scale = 300.0 / 72.0;
+    for (size_t at = boxes.find("<word "); at != std::string::npos; at = boxes.find("<word ", at + 1)) {
+        InkedWord w;
+        std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.box.xMin,
+                    &w.box.yMin, &w.box.xMax, &w.box.yMax);
+        const size_t start = boxes.find('>', at) + 1;
+        w.text = boxes.substr(start, boxes.find('<', start) - start);
+        const int x0 = static_cast<int>(w.box.xMin * scale), x1 = static_cast<int>(w.box.xMax * scale);
+        const int y0 = static_cast<int>(w.box.yMin * scale), y1 = static_cast<int>(w.box.yMax * scale);
+        for (int y = std::max(0, y0); !pixels.empty() && y <= std::min(height - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(width - 1, x1); ++x)
+                if (pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] < 128) {
+                    if (w.inkTop < 0) w.inkTop = y;
+                    w.inkBottom = y;
+                    break;
+                }
+        words.push_back(w);
+    }
+    return words;
+}
+// Figures and their marks ("45.75", "12/28/2026", "10:38"): all as tall as
+// a digit and standing on the baseline.
+inline bool isFigures(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c != '.' && c != '/' && c != ':' && c != '-') return false;
+    }
+    return digit;
+}
+// Every line of figures of the page stands whole (as tall as the tallest
+// figures of its size: none has its top cut off) and the figures of one row
+// stand on one baseline.
+inline void expectFiguresWholeOnOneBaseline(const std::string& pdf, int page = 1) {
+    std::vector<InkedWord> figures;
+    for (const InkedWord& w : inkedWords(pdf, page))
+        if (isFigures(w.text) && w.inkTop >= 0) figures.push_back(w);
+    ASSERT_FALSE(figures.empty()) << pdf << " has no figures on page " << page;
+    for (const InkedWord& a : figures) {
+        for (const InkedWord& b : figures) {
+            const double size = a.box.yMax - a.box.yMin, otherSize = b.box.yMax - b.box.yMin;
+            if (std::abs(otherSize - size) <= 0.5) {
+                EXPECT_GE(a.inkBottom - a.inkTop, b.inkBottom - b.inkTop - 2)
+                    << "\"" << a.text << "\" is cut: shorter than \"" << b.text << "\" of the same size";
+            }
+            // Boxes that overlap by more than half the smaller one: one row.
+            const double overlap = std::min(a.box.yMax, b.box.yMax) - std::max(a.box.yMin, b.box.yMin);
+            if (overlap > std::min(size, otherSize) / 2) {
+                EXPECT_NEAR(a.inkBottom, b.inkBottom, 1)
+                    << "\"" << a.text << "\" and \"" << b.text << "\" share a row but not a baseline";
+            }
+        }
+    }
+}
+
 // Files in the program's private temporary folder whose names start so.
 inline int scratchFilesStartingWith(const std::string& prefix) {
     int n = 0;
@@ -117,6 +206,25 @@ inline int scratchFilesStartingWith(const std::string& prefix) {
         if (entry.path().filename().string().rfind(prefix, 0) == 0) ++n;
     return n;
 }
+
+// QOPOS_HOME (the application folder) set for the scope, then put back.
+class ScopedHome {
+public:
+    explicit ScopedHome(const std::string& path) {
+        if (const char* old = std::getenv("QOPOS_HOME")) previous = old, hadOne = true;
+        ::setenv("QOPOS_HOME", path.c_str(), 1);
+    }
+    ~ScopedHome() {
+        if (hadOne) ::setenv("QOPOS_HOME", previous.c_str(), 1);
+        else ::unsetenv("QOPOS_HOME");
+    }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+private:
+    std::string previous;
+    bool hadOne = false;
+};
 
 // Host fixture with answers for the print dialog.
 class PrintHostTest : public DialogHostTest {
@@ -130,6 +238,12 @@ protected:
             d.copies.setText(qelString::fromInt(copyCount));
             clickOn(d, d.okButton);
         });
+    }
+    // Cancels the print dialog once it is the newest window again (after a
+    // refusal that keeps it open).
+    void cancelOpenPrintDialog() {
+        answerWhen<qelPrintDialog>([](qelPrintDialog& d) { return d.isRunning() != 0; },
+                                   [](qelPrintDialog& d) { clickOn(d, d.cancelButton); });
     }
     // The next print dialog is cancelled.
     void answerPrintCancel() {

@@ -168,7 +168,7 @@ TEST_F(PrinterTest, PrintToFileRefusesTheProgramsOwnFilesAndAsksBeforeReplacing)
 
     struct Case {
         const char* target;
-        std::vector<int> answers;  // to the boxes after the dialog
+        std::vector<int> answers;  // to the boxes after OK
         bool printed;
     } cases[] = {{"QoRental.db", {0}, false},
                  {"QoRental.db-wal", {0}, false},
@@ -185,6 +185,8 @@ TEST_F(PrinterTest, PrintToFileRefusesTheProgramsOwnFilesAndAsksBeforeReplacing)
             int copies = 0;
             answerPrintToFile(folder.file(c.target));
             answerBoxesInTurn(c.answers);
+            // A refused file leaves the dialog open for another name.
+            if (!c.printed) cancelOpenPrintDialog();
             opened = printer.open(qelString(), copies);
             if (!opened) return;
             ASSERT_TRUE(printer.startDocument() && printer.startPage());
@@ -203,6 +205,46 @@ TEST_F(PrinterTest, PrintToFileRefusesTheProgramsOwnFilesAndAsksBeforeReplacing)
     EXPECT_EQ(readFileText(folder.file("QoRental.ini")), "[CONNECTIONTYPE]\nSqlDialect=SQLITE\n");
     getApplication().useDatabase(nullptr);
     getApplication().setFolders(qelString(), qelString(), qelString());
+}
+
+// A bare file name goes into the application folder's export folder and the
+// screen says the whole path; "No" to replacing it goes back to the dialog,
+// where another name can be given.
+TEST_F(PrinterTest, ABareFileNameIsPrintedIntoTheExportFolderAndSaysWhere) {
+    ScopedHome home(folder.path);
+    const std::string exportFolder = folder.file("Export");
+    std::filesystem::create_directories(exportFolder);
+    std::ofstream(exportFolder + "/old.pdf") << "old";
+    std::u16string stillThere;
+    bool opened = false;
+    run([&] {
+        qelPrinter printer;
+        int copies = 0;
+        answerPrintToFile("old.pdf");
+        answerBoxesInTurn({1});
+        answerWhen<qelPrintDialog>([](qelPrintDialog& d) { return d.isRunning() != 0; },
+                                   [&](qelPrintDialog& d) {
+                                       stillThere = str(d.fileName.getText());
+                                       retype(d, d.fileName, u"shift.pdf");
+                                       answerBoxesInTurn({0});
+                                       clickOn(d, d.okButton);
+                                   });
+        opened = printer.open(qelString(), copies);
+        if (!opened) return;
+        ASSERT_TRUE(printer.startDocument() && printer.startPage());
+        printer.drawTextInRect(qelString(u"Printed here"), qelRect(0, 0, 3000, 200), 0, 1, 0);
+        ASSERT_TRUE(printer.endPage() && printer.endDocument());
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(stillThere, u"old.pdf") << "the dialog stays open after No";
+    EXPECT_EQ(readFileText(exportFolder + "/old.pdf"), "old");
+    EXPECT_NE(pdfText(exportFolder + "/shift.pdf").find("Printed here"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("shift.pdf")) << "nothing in the folder the program was started from";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"The file " + std::u16string(qelString::fromUtf8(exportFolder).view()) +
+                                 u"/old.pdf exists already.\nDo you want to replace it?");
+    EXPECT_EQ(boxes[1].text, u"The printout was written to " +
+                                 std::u16string(qelString::fromUtf8(exportFolder).view()) + u"/shift.pdf");
 }
 
 TEST_F(PrinterTest, UnknownPrinterNameFallsBackToTheDialog) {

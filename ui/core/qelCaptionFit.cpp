@@ -42,9 +42,10 @@ void drawFittedCaption(qelDrawable& g, const qelString& caption, const qelRect& 
     const qelFont f = g.getFont();
     const int size = fittingCaptionSize(g, caption, box);
     if (size != f.size) selectSize(g, f, size);
+    // A caption is data (an item's name): its '&' is drawn as it stands.
     if (g.getTextWidth(caption) <= box.width && !caption.contains(u"\n"))
-        g.drawTextInRect(caption, box, 4, 1, 1);
+        g.drawTextInRect(literalText(caption), box, 4, 1, 1);
     else
-        g.drawTextAligned(caption, box, 4);
+        g.drawTextAligned(literalText(caption), box, 4);
     if (size != f.size) selectSize(g, f, f.size);
 }

@@ -107,6 +107,12 @@ void qelComponent::keyEnter(KeyEvent*) {}
 int qelComponent::keyTab(KeyEvent*) { return 0; }
 void qelComponent::keyEscape(KeyEvent*) {}
 
+int qelComponent::pressByKey() { return 0; }
+
+qelString qelComponent::getButtonCaption() const { return qelString(); }
+
+int qelComponent::isLineField() const { return 0; }
+
 void qelComponent::keyF1(KeyEvent*) {
     if (!helpText.isEmpty()) showTooltip(x, y + height, helpText);
 }

@@ -104,6 +104,12 @@ public:
     // Stores the displayed flag; panels that hide whole branches (table panel,
     // tabbed pane, card panel) override it to pass the flag down their tree.
     virtual void setDisplayed(int flag);
+    // What a dialog's Enter and Escape keys ask of a component: a push button
+    // presses itself as a click would and answers 1; it answers its caption.
+    virtual int pressByKey();
+    virtual qelString getButtonCaption() const;
+    // A one-line entry field, where Enter stands for the dialog's default button.
+    virtual int isLineField() const;
 
     // --- identity and tree ---
     int getId() const { return id; }

@@ -4,6 +4,7 @@
 // disables the owner and runs a nested loop until the dialog closes) and
 // destroyed when the caller's block ends.
 
+#include <initializer_list>
 #include <memory>
 
 #include "ui/core/qelBackBuffer.h"
@@ -37,6 +38,19 @@ public:
     void closeRequested() override;
     qelWindow* getTopWindow() override { return this; }
     void present(int px, int py, int w, int h) override;
+    // Enter presses the focused button; from a one-line field that reports no
+    // actions of its own, or with nothing focused, the default button.
+    // Otherwise the window's rule (acceptPressed when set, else the focused one).
+    void keyEnter(KeyEvent* event) override;
+    // Escape cancels: acceptPressed's twin when set, else the Cancel (or Close)
+    // button unless the focus is in a component with its own Escape.
+    void keyEscape(KeyEvent* event) override;
+    // The button Enter presses from a field; without one, the first showing,
+    // enabled button captioned OK, Save, Login, or else Select.
+    void setDefaultButton(qelComponent* button) { defaultButtonId = button ? button->getId() : -1; }
+    qelComponent* findDefaultButton();
+    // The first showing, enabled button captioned Cancel, or else Close.
+    qelComponent* findCancelButton();
 
     void setCloseDisabled(int flag) { closeDisabled = flag; }
     int isCloseDisabled() const { return closeDisabled; }
@@ -63,6 +77,8 @@ private:
     static qelWindow* ownerOf(qelComponent* parentComponent);
     int createPlatformWindow(qelWindow* owner);
     void placeAndShow();
+    // The first showing, enabled button whose caption is one of these, tried in order.
+    qelComponent* findButtonCaptioned(std::initializer_list<const char16_t*> captions);
     qelRect withOwnFrame(qelRect placed, int sw, int sh) const;
     void paintOwnFrame(qelDrawable* g, const qelRect& client);
     void deliverClosed();
@@ -78,4 +94,5 @@ private:
     // windowClosed has been delivered for the current run.
     int closedDelivered = 0;
     int ownFrame = 0;
+    int defaultButtonId = -1;
 };

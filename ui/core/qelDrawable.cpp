@@ -44,6 +44,8 @@ int qelDrawable::getLineHeight() { return platformGraphic.getLineHeight(); }
 
 int qelDrawable::getLineHeight(const qelString&) { return platformGraphic.getLineHeight(); }
 
+int qelDrawable::getFontAscent() { return platformGraphic.getFontAscent(); }
+
 namespace {
 
 std::function<void(const qelDrawnText&)>& textWatcher() {
@@ -68,12 +70,22 @@ void reportText(qelDrawable& g, const qelString& text, const qelRect& rect, bool
     std::vector<qelString> lines;
     if (wrapped) g.splitTextIntoLines(text, lines, rect);
     else lines.push_back(shownText(text));
-    qelDrawnText drawn{text, rect, 0, static_cast<int>(lines.size()) * g.getLineHeight()};
+    qelDrawnText drawn{text, rect, 0, static_cast<int>(lines.size()) * g.getLineHeight(), shownText(text)};
     for (const qelString& line : lines) drawn.width = std::max(drawn.width, g.getTextWidth(line));
     textWatcher()(drawn);
 }
 
 }  // namespace
+
+qelString literalText(const qelString& text) {
+    if (!text.contains(u"&")) return text;
+    std::u16string out;
+    for (const char16_t c : text.view()) {
+        if (c == u'&') out.push_back(u'&');
+        out.push_back(c);
+    }
+    return qelString(std::u16string_view(out));
+}
 
 void watchDrawnTexts(std::function<void(const qelDrawnText&)> watcher) { textWatcher() = std::move(watcher); }
 

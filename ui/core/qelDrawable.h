@@ -44,6 +44,8 @@ public:
     int getTextWidth(const qelString& text);
     int getLineHeight();
     int getLineHeight(const qelString& ignored);
+    // From the top of a line of the current font to its baseline.
+    int getFontAscent();
     bool drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine, int vcenter);
     void drawTextAligned(const qelString& text, const qelRect& rect, int align);
     bool drawVerticalText(const qelString& text, const qelRect& rect, int align);
@@ -166,6 +168,10 @@ private:
     qelColor backgroundReadBack;
     qelColor textReadBack;
 };
+
+// A text of data made ready for the text members, which read a lone '&' as a
+// shortcut mark: every '&' is doubled, so it is drawn as it stands.
+qelString literalText(const qelString& text);
 
 // Colours of the current theme that widgets and primitives paint with.
 qelColor defaultWindowBackgroundColor();

@@ -15,6 +15,8 @@ struct qelDrawnText {
     qelRect box;
     int width = 0;
     int height = 0;
+    // The text as a reader sees it: a lone '&' marks a shortcut and is not shown.
+    qelString shown;
     // A pixel of the glyphs' own room above and below may go.
     bool isCut() const { return width > box.width || height > box.height + 2; }
 };

@@ -109,6 +109,12 @@ void qelButton::keyTyped(KeyEvent* event) {
     fireAction();
 }
 
+int qelButton::pressByKey() {
+    if (!isEnabled() || !isShowing()) return 0;
+    fireAction();
+    return 1;
+}
+
 void qelButton::focusGained(FocusEvent*) {
     if (isEnabled() && isShowing()) repaint();
 }

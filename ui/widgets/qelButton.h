@@ -34,6 +34,9 @@ public:
     void keyTyped(KeyEvent* event) override;
     void focusGained(FocusEvent* event) override;
     void focusLost(FocusEvent* event) override;
+    // Enter on the focused button, or a dialog's default or cancel key.
+    int pressByKey() override;
+    qelString getButtonCaption() const override { return caption; }
 
     // Translates the text and stores the translation as the caption; repaints.
     void setText(const qelString& text);

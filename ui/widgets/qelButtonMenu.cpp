@@ -236,10 +236,12 @@ void qelButtonMenu::paintItem(qelDrawable* g, int i, bool hovered) {
     const qelColor bg = item.usesThemeColors ? defaultButtonBackgroundColor() : item.background;
     const qelColor fg = item.usesThemeColors ? defaultButtonForegroundColor() : item.foreground;
     const bool flat = qelDrawable::isFlatTheme();
+    // Captions are data (a restaurant's "Fish & Chips"): drawn as they stand.
+    const qelString caption = literalText(item.caption);
     auto plain = [&](const qelColor& fill, const qelColor& text) {
         g->fillRectWithColor(rect, fill);
         g->setTextColor(text);
-        g->drawTextInRect(item.caption, rect, 4, 1, 1);
+        g->drawTextInRect(caption, rect, 4, 1, 1);
     };
     if (item.isSeparator) {
         const int m = rect.y + rect.height / 2;
@@ -253,24 +255,24 @@ void qelButtonMenu::paintItem(qelDrawable* g, int i, bool hovered) {
     const qelString noImage;
     if (i == selectedIndex && selectionMode) {
         if (flat) plain(bg, fg);
-        else g->drawColoredButton(rect, item.caption, 1, 1, 0, 0, noImage, 0, bg, fg, 0, 1);
+        else g->drawColoredButton(rect, caption, 1, 1, 0, 0, noImage, 0, bg, fg, 0, 1);
         g->drawCheckMark(qelRect(rect.getRight() - 30, rect.y, 25, rect.height), 1, 1, 0, 4, 0);
         g->draw3DFrame(rect, 0, qelString(), 4);
         return;
     }
     if (i == selectedIndex) {
         if (flat) plain(bg, fg);
-        else g->drawColoredButton(rect, item.caption, 1, i == pressedIndex, hovered, 0, noImage, 0, bg, fg, 0, 1);
+        else g->drawColoredButton(rect, caption, 1, i == pressedIndex, hovered, 0, noImage, 0, bg, fg, 0, 1);
     } else if (i == pressedIndex) {
         if (flat) plain(bg, fg);
-        else g->drawColoredButton(rect, item.caption, 1, 1, 0, 1, noImage, 0, black, black, 0, 1);
+        else g->drawColoredButton(rect, caption, 1, 1, 0, 1, noImage, 0, black, black, 0, 1);
     } else if (hovered) {
         const qelColor sb = defaultSelectionBackgroundColor(), sf = defaultSelectionForegroundColor();
         if (flat) plain(sb, sf);
-        else g->drawColoredButton(rect, item.caption, 1, 0, 1, 0, noImage, 0, sb, sf, 0, buttonStyle);
+        else g->drawColoredButton(rect, caption, 1, 0, 1, 0, noImage, 0, sb, sf, 0, buttonStyle);
     } else {
         if (flat) plain(bg, fg);
-        else g->drawColoredButton(rect, item.caption, 1, 0, 1, 0, noImage, 0, bg, fg, 0, buttonStyle);
+        else g->drawColoredButton(rect, caption, 1, 0, 1, 0, noImage, 0, bg, fg, 0, buttonStyle);
     }
     g->drawGreyBorder(rect);
 }

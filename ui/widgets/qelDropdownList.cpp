@@ -426,7 +426,7 @@ void qelDropdownList::paintWindow() {
         if (isSelected) g.fillRectWithColor(item.rect, defaultSelectionBackgroundColor());
         const qelColor old = g.getTextColor();
         g.setTextColor(isSelected ? defaultSelectionForegroundColor() : qelColor(0, 0, 0));
-        g.drawTextInRect(item.text, item.rect, 0, 1, 1);
+        g.drawTextInRect(literalText(item.text), item.rect, 0, 1, 1);
         g.setTextColor(old);
     }
     buffer->present(0, 0, client.width, client.height);

@@ -163,7 +163,7 @@ void qelFulfillmentQueue::paintCard(qelDrawable* g, FulfillmentOrder& card, int 
     g->fillRectWithColor(title, titleBlue);
     if (!card.title.isEmpty()) {
         g->setTextColor(white);
-        g->drawTextInRect(card.title, title, 4, 1, 1);
+        g->drawTextInRect(literalText(card.title), title, 4, 1, 1);
     }
     const qelRect header(cell.x, bottomOf(title) + 1, cell.width, lineHeight + 4);
     g->fillHeaderRect(header);
@@ -211,7 +211,7 @@ void qelFulfillmentQueue::paintLines(qelDrawable* g, FulfillmentOrder& card, int
             break;
         }
         g->setTextColor(getForegroundColor());
-        g->drawTextInRect((line.isAddOn ? u"     " : u" ") + line.text, line.textRect, 0, 1, 1);
+        g->drawTextInRect(literalText((line.isAddOn ? u"     " : u" ") + line.text), line.textRect, 0, 1, 1);
         if (!line.isAddOn) {
             line.buttonRect = qelRect(rightOf(line.textRect) - 24, y, 16, lineHeight);
             if (countMode) {

@@ -216,7 +216,7 @@ void qelListBox::paintRow(qelDrawable* g, int k, const qelRect& rows, int rowHei
     g->fillRectWithColor(r, fill);
     if (checkMarks) g->drawCheckBox(item.checkRect, qelString(), item.marked, enabled, 0, 0, 0, 4, 1);
     g->setTextColor(text);
-    g->drawTextInRect(u" " + item.text, item.textRect, 0, 1, 1);
+    g->drawTextInRect(literalText(u" " + item.text), item.textRect, 0, 1, 1);
 }
 
 void qelListBox::paintContent(qelDrawable* g, qelRect area) {

@@ -35,6 +35,7 @@ public:
     void keyDelete(KeyEvent* event) override;
     void keyBackspace(KeyEvent* event) override;
     void keyEnter(KeyEvent* event) override;
+    int isLineField() const override { return 1; }
     int keyTab(KeyEvent*) override { return 0; }
     void focusGained(FocusEvent* event) override;
     void focusLost(FocusEvent* event) override;

@@ -94,7 +94,9 @@ void qelPicture::paint(qelDrawable* g, const qelRect& area) {
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     g->fillRectWithColor(area, getBackgroundColor());
     g->setTextColor(getForegroundColor());
-    if (imageFile.isEmpty()) {
+    // No picture yet (none named, or its file not made yet): the empty box's
+    // caption, not the name of a file that is not there.
+    if (imageFile.isEmpty() || !qelFile::exists(imageFile)) {
         g->drawTextInRect(u"Picture", area, qelAlignCenter, 0, 1);
     } else {
         qelRect placed;

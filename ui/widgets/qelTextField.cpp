@@ -45,6 +45,7 @@ qelTextField::~qelTextField() = default;
 void qelTextField::setText(const qelString& value) {
     text = value;
     validated = 0;
+    filledIn = 1;
     repaint();
 }
 
@@ -77,6 +78,7 @@ int qelTextField::validate() {
 }
 
 void qelTextField::fireTextChanged() {
+    filledIn = 0;
     ChangeEvent event;
     event.commandId = id;
     event.sourceId = id;
@@ -340,9 +342,11 @@ void qelTextField::mousePressed(MouseEvent* event) {
         openKeyboard();
         return;
     }
-    // A zero amount stays selected by the press that brings the focus in, so
-    // that typing replaces it instead of adding digits after it.
-    if (focusing && !event->shiftDown && selectionActive && qelTextRun::isZeroAmount(text)) return;
+    // A zero amount, or an amount the program filled in, stays selected by the
+    // press that brings the focus in, so that typing replaces it instead of
+    // adding digits after it.
+    const int replaceable = qelTextRun::isZeroAmount(text) || (filledIn && qelTextRun::isAmountText(text));
+    if (focusing && !event->shiftDown && selectionActive && replaceable) return;
     leftButtonHeld = 1;
     const int caretBefore = caret;
     placeCaretAt(qelPoint(event->x, event->y));

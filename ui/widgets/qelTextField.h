@@ -41,6 +41,7 @@ public:
     void keyDelete(KeyEvent* event) override;
     void keyBackspace(KeyEvent* event) override;
     void keyEnter(KeyEvent* event) override;
+    int isLineField() const override { return 1; }
     int keyTab(KeyEvent*) override { return 0; }
     void focusGained(FocusEvent* event) override;
     void focusLost(FocusEvent* event) override;
@@ -88,6 +89,8 @@ public:
     int pointPending = 0;
     qelPoint clickPoint;
     int selectionActive = 0;
+    // The text was put there by the program (setText) and not edited since.
+    int filledIn = 0;
     int selectionAnchor = 0;
     int selectionStart = 0;
     int selectionEnd = 0;

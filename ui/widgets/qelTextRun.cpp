@@ -100,14 +100,11 @@ int qelTextRun::isNumberText(const qelString& text) {
     return countNumberDigits(text, d) > 0 ? 1 : 0;
 }
 
+int qelTextRun::isAmountText(const qelString& text) { return isNumberText(text) && text.indexOfCStr(u".") >= 0 ? 1 : 0; }
+
 void qelTextRun::drawLiteral(qelDrawable* g, const qelString& text, const qelRect& rect, int align) {
     if (!g || text.isEmpty()) return;
-    qelString escaped;
-    for (int i = 0; i < text.length(); ++i) {
-        if (text.charAt(i) == u'&') escaped += u'&';
-        escaped += text.charAt(i);
-    }
-    g->drawTextInRect(escaped, rect, align, 1, 1);
+    g->drawTextInRect(literalText(text), rect, align, 1, 1);
 }
 
 qelTextRun::Parts qelTextRun::drawWithSelection(qelDrawable* g, const qelString& run, int first, const qelRect& rect,

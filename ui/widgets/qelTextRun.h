@@ -36,6 +36,8 @@ public:
     // 1 when the text, blanks aside, reads wholly as a number: an optional
     // leading sign, digits with at most one '.' among them, at least one digit.
     static int isNumberText(const qelString& text);
+    // 1 for a number with a decimal point ("5.00", "12.5"): an amount.
+    static int isAmountText(const qelString& text);
     static int clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
 
     // The three parts of a drawn run split at a selection, with the rectangles

@@ -331,9 +331,19 @@ void qelToolBar::mousePressed(MouseEvent* event) {
     repaint();
 }
 
+bool qelToolBar::isSeparatorCaption(const qelToolbarPopupMenuItem& item) {
+    if (item.commandId != 0 || item.caption.isEmpty()) return false;
+    for (const char16_t c : item.caption.view())
+        if (c != u'-') return false;
+    return true;
+}
+
 void qelToolBar::openMenu(qelToolbarButton& button, const MouseEvent* event) {
     qelPopupMenu menu;
-    for (const qelToolbarPopupMenuItem& item : button.popupItems) menu.addItem(item.caption, item.commandId, item.enabled);
+    for (const qelToolbarPopupMenuItem& item : button.popupItems) {
+        if (isSeparatorCaption(item)) menu.addSeparator();
+        else menu.addItem(item.caption, item.commandId, item.enabled);
+    }
     qelPoint at(button.buttonRect.x, button.buttonRect.getBottom());
     clientToScreen(&at);
     const int chosen = menu.show(at.x, at.y, getWindow());

@@ -100,6 +100,8 @@ private:
     // The visible button under the point, null when none.
     qelToolbarButton* buttonAt(int px, int py);
     void openMenu(qelToolbarButton& button, const MouseEvent* event);
+    // An item of no command captioned only with dashes stands for a separator line.
+    static bool isSeparatorCaption(const qelToolbarPopupMenuItem& item);
     void fireAction(int commandId, const qelString& text, const MouseEvent* event);
 
     std::vector<qelToolbarButton> buttons;

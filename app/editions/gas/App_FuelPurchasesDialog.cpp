@@ -36,6 +36,12 @@ bool isVolume(const char16_t* column) {
     return qelString(column) == u"GrossVolume" || qelString(column) == u"Volume";
 }
 
+// Volumes show three decimals, the tax (money) two, the rates per unit six.
+int decimalsOf(const char16_t* column) {
+    if (isVolume(column)) return 3;
+    return qelString(column) == u"TaxAmount" ? 2 : 6;
+}
+
 }  // namespace
 
 App_FuelPurchasesDialog::App_FuelPurchasesDialog(const qelString& d) : GasInvoiceDialog(d, u"FuelPurchase") {
@@ -48,8 +54,8 @@ App_FuelPurchasesDialog::App_FuelPurchasesDialog(const qelString& d) : GasInvoic
     taxTotalField.setEnabled(0);
     grid.setTitle(u"Fuel Purchase");
     const qelString captions[] = {qelString(u"Gross<br>") + unit + u"s", qelString(u"Net<br>") + unit + u"s",
-                                  qelString(u"Net Cost/<br>") + unit,   u"Federal<br>Excise Tax",
-                                  u"State<br>Excise Tax",              u"Other<br>State Tax",
+                                  qelString(u"Net Cost/<br>") + unit,   u"Federal<br>Excise<br>Tax",
+                                  u"State<br>Excise<br>Tax",           u"Other<br>State Tax",
                                   u"Sales<br>Tax",                     u"Tax<br>Amount",
                                   qelString(u"Total Cost/<br>") + unit};
     for (int i = 0; i < 9; ++i)
@@ -115,7 +121,7 @@ bool App_FuelPurchasesDialog::loadLines(const qelString& vendorKey, const qelStr
         // save does not drop it.
         if (!grid.findRowIdByName(l.FuelTypeID, id)) id = addGradeRow(l.FuelTypeID, l.FuelTypeID);
         for (const Amount& a : amounts)
-            grid.setCell(id, a.column, qelString::fromDouble(l.*a.member, isVolume(a.column) ? 3 : 6));
+            grid.setCell(id, a.column, qelString::fromDouble(l.*a.member, decimalsOf(a.column)));
     }
     grid.setTitle(qelString(u"Vendor: ") + vendorKey + u" - Invoice: " + invoiceNo);
     showTotals();
@@ -131,7 +137,7 @@ double App_FuelPurchasesDialog::cell(int rowId, const char16_t* column) {
 void App_FuelPurchasesDialog::computeLine(int rowId) {
     double v = cell(rowId, u"Volume"), c = cell(rowId, u"CostPerGallon"), f = cell(rowId, u"FederalExciseTax"),
            s = cell(rowId, u"StateExciseTax"), o = cell(rowId, u"OtherStateTax"), t = cell(rowId, u"SalesTax");
-    grid.setCell(rowId, u"TaxAmount", qelString::fromDouble(f * v + s * v + o * v + t * v, 6));
+    grid.setCell(rowId, u"TaxAmount", qelString::fromDouble(f * v + s * v + o * v + t * v, decimalsOf(u"TaxAmount")));
     grid.setCell(rowId, u"TotalCostPerGallon", qelString::fromDouble(f + c + s + o + t, 6));
     showTotals();
 }

@@ -89,7 +89,7 @@ printReport() {
 closeTheDay() {
   # "Work Shift", its "Close Cashier Shift".
   click 613 31
-  click 638 151
+  click 638 136
   waitFor '^Shift Closing$'
   # The cashier's password again opens the counts.
   shiftClick 929 61

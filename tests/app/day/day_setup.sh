@@ -209,7 +209,7 @@ setUpShift() {
   local window='Start Cashier Shift' count
   xdotool mousemove 630 31 click 1
   sleep 1
-  xdotool mousemove 636 129 click 1
+  xdotool mousemove 636 114 click 1
   waitFor "^$window\$"
   clickIn "$window" 368 51
   waitFor '^Cashier In...$'

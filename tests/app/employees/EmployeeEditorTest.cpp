@@ -348,6 +348,31 @@ TEST_F(EmployeeEditorTest, TheRightsListIsReadableAtBothScreenSizes) {
     Win32Window::setScreenSizeForTests(1024, 768);
 }
 
+TEST_F(EmployeeEditorTest, ThePasswordHintShowsWholeAtBothScreenSizes) {
+    for (const auto& screen : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        Win32Window::setScreenSizeForTests(screen.first, screen.second);
+        std::vector<qelDrawnText> hints;
+        run([&] {
+            EmployeeDialog dialog(0);
+            answer<EmployeeDialog>([&](EmployeeDialog& d) {
+                showTab(d, 0);
+                watchDrawnTexts([&](const qelDrawnText& t) {
+                    if (t.shown.startsWith(u"Empty:")) hints.push_back(t);
+                });
+                d.passwordField.repaint();
+                watchDrawnTexts({});
+                answerBoxIfAsked();
+                clickOn(d, d.closeButton);
+            });
+            dialog.showModal(&host);
+        });
+        ASSERT_FALSE(hints.empty()) << "a new employee's password field says what an empty one means";
+        for (const qelDrawnText& t : hints)
+            EXPECT_FALSE(t.isCut()) << ascii(t.text) << " is cut off at " << screen.first;
+    }
+    Win32Window::setScreenSizeForTests(1024, 768);
+}
+
 TEST_F(EmployeeEditorTest, AShopWithOneLocationSavesANewEmployeeWithoutAskingForIt) {
     run([&] {
         EmployeeDialog dialog(0);

@@ -145,6 +145,8 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     EXPECT_TRUE(open.InDenomination1Count.isEmpty()) << "an empty count stays empty";
     EXPECT_DOUBLE_EQ(open.InAdditionalAmount, 5.0);
     const std::string printed = printTests::pdfText(pdf);
+    printTests::savePdfPages(pdf, "payments-starting-cash");
+    printTests::expectFiguresWholeOnOneBaseline(pdf);
     EXPECT_NE(printed.find("STARTING CASH"), std::string::npos);
     EXPECT_NE(printed.find("45.75"), std::string::npos) << printed;
     EXPECT_NE(printed.find(formatDisplayDateTime(open.InDateTime).toUtf8()), std::string::npos)

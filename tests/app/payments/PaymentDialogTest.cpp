@@ -157,11 +157,24 @@ TEST_F(PaymentDialogTest, EachPaymentTypeShowsItsOwnFields) {
                 EXPECT_EQ(str(d.balanceLabel.getText()), c.balanceText);
             }
             if (std::string(c.type) == "CreditCard") saveGalleryPicture(d, "payments-payment-dialog");
-            keyIn(d, win32::VK_RETURN);
-            EXPECT_TRUE(isOpen(d)) << "Enter does not accept";
             clickOn(d, d.cancelButton);
         });
     }
+}
+
+// Enter in the amount field presses Save, Escape cancels.
+TEST_F(PaymentDialogTest, EnterInTheAmountSavesAndEscapeCancels) {
+    PaymentEntry saved, cancelled;
+    EXPECT_TRUE(take("Cash", 20.0, saved, [&](App_PaymentDialog& d) {
+        retype(d, d.amountField, u"20");
+        keyIn(d, win32::VK_RETURN);
+    }));
+    EXPECT_DOUBLE_EQ(saved.PaymentAmount, 20.0);
+    EXPECT_FALSE(take("Cash", 20.0, cancelled, [&](App_PaymentDialog& d) {
+        retype(d, d.amountField, u"20");
+        keyIn(d, win32::VK_ESCAPE);
+    }));
+    EXPECT_EQ(cancelled.PaymentAmount, 0.0);
 }
 
 TEST_F(PaymentDialogTest, ACardSavedWithoutTheGatewayHandsOnNoSecurityCodeAndCancelKeepsTheEntry) {

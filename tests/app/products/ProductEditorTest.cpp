@@ -13,6 +13,8 @@
 #include "records/OrderHeader.h"
 #include "records/ProductInventory.h"
 #include "tests/app/products/ProductTestSupport.h"
+#include "ui/core/qelDrawnTexts.h"
+#include "ui/core/win32/Win32Window.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
 #include "ui/widgets/qelGetStringDialog.h"
 
@@ -365,6 +367,39 @@ void pressItem(qelWindow& w, qelButtonGrid& grid, const char16_t* caption) {
             return;
         }
     ADD_FAILURE() << "no item " << qelString(caption).toUtf8();
+}
+
+// The restaurant's item editor at both screen sizes: the long colour
+// captions stand whole and an item without a picture shows an empty box,
+// not the name of its picture file.
+TEST_F(ProductEditorTest, TheRestaurantsItemEditorShowsItsCaptionsWholeAtBothScreenSizes) {
+    ScopedEdition restaurant(u"QoRestaurant");
+    installPictures();
+    product(u"FC-1", u"Fish & Chips", category(u"Mains", 1));
+    for (const auto& size : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        Win32Window::setScreenSizeForTests(size.first, size.second);
+        std::vector<qelDrawnText> drawn;
+        runEditor(u"Product", [&](ProductDialog& d) {
+            pressItem(d, d.itemGrid, u"Fish & Chips");
+            watchDrawnTexts([&](const qelDrawnText& t) { drawn.push_back(t); });
+            d.repaint();
+            d.tabs.selectTab(u"Other Info");
+            d.repaint();
+            watchDrawnTexts({});
+            shot(d, ("products-editor-restaurant-other-" + std::to_string(size.first)).c_str());
+            clickOn(d, d.closeButton);
+        });
+        int captions = 0;
+        for (const qelDrawnText& t : drawn) {
+            const std::string text = ascii(t.shown);
+            EXPECT_EQ(text.find(".gif"), std::string::npos) << "a file name shows at " << size.first << ": " << text;
+            if (text.rfind("POS Button", 0) != 0) continue;
+            ++captions;
+            EXPECT_FALSE(t.isCut()) << text << " is cut at " << size.first;
+        }
+        EXPECT_GE(captions, 2) << size.first;
+    }
+    Win32Window::setScreenSizeForTests(1024, 768);
 }
 
 TEST_F(ProductEditorTest, TheRestaurantEditorBrowsesItemsByCategoryAndReturnsToThemAfterASave) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "ui/core/qelDrawnTexts.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tests/ui/tables/TableTestSupport.h"
 
@@ -83,6 +84,28 @@ TEST_F(CartTicketTest, APaintShowsTheOrderItsLinesAndTotals) {
         const qelRect sel = line(0).rowRect;
         EXPECT_EQ(rgb(pixel(sel.x + 3, sel.y + sel.height / 2)), rgb(defaultSelectionBackgroundColor()));
     });
+}
+
+// A line names the employee it was credited to, or nobody: a stored line of
+// no employee ("0") or of one no longer there shows no key in its place.
+TEST_F(CartTicketTest, ALineNamesItsEmployeeOrNobody) {
+    const struct {
+        const char16_t* id;
+        const char16_t* name;
+    } employees[] = {{u"E2", u"Bo Ray"}, {u"0", u""}, {u"7f3e9c2a-gone", u""}};
+    for (const auto& e : employees) cart.setLineEmployee(add(u"Haircut", 1, 20, u"SERVICE"), e.id, e.name);
+    std::vector<std::string> named;
+    run([&] {
+        watchDrawnTexts([&](const qelDrawnText& t) {
+            const std::string shown = t.shown.toUtf8();
+            if (shown.find("Haircut") != std::string::npos) named.push_back(shown);
+        });
+        cart.repaint();
+        watchDrawnTexts({});
+    });
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_NE(named[0].find("[Employee: Bo Ray]"), std::string::npos) << named[0];
+    for (int i = 1; i < 3; ++i) EXPECT_EQ(named[i].find("Employee"), std::string::npos) << named[i];
 }
 
 // The ticket drawn on a page and read back: its TOTAL row holds the tip and

@@ -6,6 +6,8 @@
 #include "app/sales/App_LayawayDialog.h"
 #include "app/sales/App_LayawayPanelPaymentsDialog.h"
 #include "records/Customer.h"
+#include "ui/core/qelDrawnTexts.h"
+#include "ui/core/win32/Win32Window.h"
 #include "tests/app/sales/OrderScreensTestSupport.h"
 #include "tests/app/sales/SalesSetUpTestSupport.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
@@ -128,6 +130,49 @@ TEST_F(LayawayScreenTest, PlacedPaidInTwoInstalmentsRefusedAThirdAndADeletedPaym
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE OrderID IS NOT NULL AND OrderID <> ''"), "0");
     EXPECT_DOUBLE_EQ(number("SELECT Balance FROM Customer WHERE qeluid = ?"), -30.0)
         << "the deleted 20.00 went back onto the customer's balance";
+}
+
+// Enter in the SKU field searches (a text too short to search says so)
+// instead of closing the screen; the customer's telephone shows whole at
+// both screen sizes.
+TEST_F(LayawayScreenTest, EnterInTheSkuFieldSearchesAndTheTelephoneShowsWhole) {
+    Customer customer;
+    ASSERT_TRUE(customer.loadByUid(pat));
+    customer.Telephone = u"5035550123";
+    qelString message;
+    ASSERT_TRUE(customer.save(message)) << ascii(message);
+    const struct {
+        int width, height;
+    } screens[] = {{1024, 768}, {1280, 1024}};
+    for (const auto& size : screens) {
+        Win32Window::setScreenSizeForTests(size.width, size.height);
+        boxes.clear();
+        bool openAfterEnter = false;
+        std::vector<qelDrawnText> phone;
+        App_LayawayDialog screen;
+        runScreen<App_LayawayDialog>(screen, [&](App_LayawayDialog& d) {
+            chooseCustomer(d);
+            d.panel.skuField.requestFocus();
+            typeIn(d, u"S");
+            answerBox();
+            keyIn(d, win32::VK_RETURN);
+            openAfterEnter = isOpen(d);
+            watchDrawnTexts([&](const qelDrawnText& t) {
+                if (t.shown == qelString(u"5035550123")) phone.push_back(t);
+            });
+            d.repaint();
+            watchDrawnTexts({});
+            saveScreenshotOf(d, ("sales-layaway-" + std::to_string(size.width)).c_str());
+        });
+        EXPECT_TRUE(openAfterEnter) << "Enter in the SKU field closed the screen at " << size.width;
+        ASSERT_EQ(boxes.size(), 1u) << size.width;
+        EXPECT_EQ(boxes[0].text, u"You must enter at minimum 2 characters in either the SKU, or the description search "
+                                 u"boxes, and then click the Find button again");
+        ASSERT_EQ(phone.size(), 1u) << size.width;
+        EXPECT_FALSE(phone[0].isCut()) << "the telephone is cut at " << size.width << ": " << phone[0].width << " in "
+                                       << phone[0].box.width;
+    }
+    Win32Window::setScreenSizeForTests(1024, 768);
 }
 
 TEST_F(LayawayScreenTest, AnUnpaidItemIsDeletedAndNothingIsPlacedWithoutACustomer) {

@@ -57,13 +57,6 @@ public:
     dbtest::TempFolder folder;
 };
 
-// The pages of a PDF as PNG files <build>/screenshots/<name>-<page>.png.
-inline void savePdfPages(const std::string& pdf, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    runAndRead({"pdftoppm", "-png", "-r", "100", pdf, (folder / name).string()});
-}
-
 // The application folder of its own, and the printers the test stores.
 class PrintingTest : public PrintHostTest {
 protected:

@@ -191,6 +191,9 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTh
         << "an empty company name leaves no line\n" << text;
     EXPECT_EQ(words(lineWith(text, "Subtotal:")), "Subtotal: 21.00");
     EXPECT_EQ(words(lineWith(text, "Balance:")), "Balance: 0.00");
+    // On the narrow roll too the headings stand apart and every line whole.
+    EXPECT_EQ(words(lineWith(text, "ITEM")), "ITEM QTY AMOUNT");
+    expectFiguresWholeOnOneBaseline(pdf);
     EXPECT_EQ(countOf(text, "12 High St"), 2) << "the address again at the bottom";
     EXPECT_GT(text.rfind("12 High St"), text.find("Thank you")) << text;
 

@@ -42,21 +42,27 @@ protected:
     ActionRecorder actions;
 };
 
-TEST_F(TextFieldTest, AZeroAmountIsReplacedByTypingAfterTheFocusingClickOtherTextIsNot) {
-    const std::u16string shown[] = {u"0.00", u"0", u"-0.0", u"10.00"};
-    const std::u16string after[] = {u"12.50", u"12.50", u"12.50", u"10.0012.50"};
-    qelTextField amounts[4];
-    for (int i = 0; i < 4; ++i) {
+TEST_F(TextFieldTest, AZeroOrFilledInAmountIsReplacedByTypingAfterTheFocusingClickOtherTextIsNot) {
+    // The last field's amount was typed, not filled in by the program.
+    const std::u16string shown[] = {u"0.00", u"0", u"-0.0", u"10.00", u"1025", u"SKU-10", u""};
+    const std::u16string after[] = {u"12.50", u"12.50", u"12.50", u"12.50", u"102512.50", u"SKU-1012.50",
+                                    u"10.0012.50"};
+    constexpr int count = 7;
+    qelTextField amounts[count];
+    for (int i = 0; i < count; ++i) {
         addRow(amounts[i], 24);
         amounts[i].setText(shown[i].c_str());
     }
     run([&] {
+        qelTextField& typed = amounts[count - 1];
+        clickCenter(typed);
+        typeText(u"10.00");
         for (qelTextField& amount : amounts) {
             click(amount.getX() + amount.getWidth() - 4, centerY(amount));
             typeText(u"12.50");
         }
     });
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < count; ++i)
         EXPECT_EQ(str(amounts[i].getText()), after[i]) << "shown " << std::string(shown[i].begin(), shown[i].end());
 }
 

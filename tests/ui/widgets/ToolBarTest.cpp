@@ -1,8 +1,11 @@
 // The tool bar driven through its window: push and menu buttons, the
 // overflow arrows, double clicks, releases outside, the link and the layouts.
 
+#include <algorithm>
+
 #include "DialogTestSupport.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelDrawnTexts.h"
 #include "ui/widgets/qelToolBar.h"
 
 using namespace dialogTests;
@@ -110,6 +113,31 @@ TEST_F(ToolBarTest, MenuButtonFiresOncePerOpeningWithTheChosenItemOrZero) {
     EXPECT_EQ(str(actions.events[0].text), u"Weekly");
     EXPECT_EQ(str(actions.events[1].text), u"Reports");
     EXPECT_EQ(bar.entryAt(0).pressed, 0);
+}
+
+TEST_F(ToolBarTest, ADashedItemOfNoCommandIsASeparatorLine) {
+    bar.addMenuButton(u"Work Shift", 70, qelString(), 1, 2, face(), text());
+    bar.addPopupItem(70, u"Clock In", 71);
+    bar.addPopupItem(70, u"-----------", 0);
+    bar.addPopupItem(70, u"Start Cashier Shift", 72);
+    place(380);
+    int first = 0, middle = 0;
+    std::vector<std::u16string> drawn;
+    run([&] {
+        Win32Dispatcher::get().postCall([&] {
+            Win32PopupMenu* menu = Win32PopupMenu::getShowing();
+            ASSERT_NE(menu, nullptr);
+            first = menu->getItemRect(0).height;
+            middle = menu->getItemRect(1).height;
+            key(win32::VK_ESCAPE);
+        });
+        watchDrawnTexts([&](const qelDrawnText& t) { drawn.push_back(str(t.text)); });
+        clickButton(0);
+        watchDrawnTexts({});
+    });
+    EXPECT_GT(first, 0);
+    EXPECT_LT(middle, first) << "a thin line between the items, not a row of text";
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), u"-----------"), 0);
 }
 
 TEST_F(ToolBarTest, LinkOpensOnlyAWebTargetAndAnInertLinkLetsClicksThrough) {

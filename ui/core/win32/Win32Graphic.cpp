@@ -130,8 +130,14 @@ void drawLineInBox(Win32DeviceContext* dc, std::u16string_view raw, const Box& b
     if (vAlign == 1) y = box.top + (box.bottom - box.top - font->height()) / 2;
     if (vAlign == 2) y = box.bottom - font->height();
     cairo_save(cr);
-    cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
-    cairo_clip(cr);
+    // A line that stands whole in its box is not clipped: a PDF page would cut
+    // the glyphs at the clip's meeting with their hinted, rounded extents and
+    // take the tops off letters that fit.
+    const bool fits = x >= box.left && x + width <= box.right + 1 && y >= box.top && y + font->height() <= box.bottom + 1;
+    if (!fits) {
+        cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+        cairo_clip(cr);
+    }
     if (dc->backgroundMode != transparentMode) {
         dc->setSource(dc->backgroundColor);
         fillArea(cr, x, y, width, font->height());
@@ -278,6 +284,12 @@ int Win32Graphic::getLineHeight() {
     const Win32Font* font = currentFont(deviceContext);
     if (font) lastTextWidth = font->height() + 1;
     return lastTextWidth < 1 ? noDeviceLineHeight : lastTextWidth;
+}
+
+int Win32Graphic::getFontAscent() {
+    if (!ready()) return 0;
+    const Win32Font* font = currentFont(deviceContext);
+    return font ? font->ascent : 0;
 }
 
 // --- fills, outlines, lines ---

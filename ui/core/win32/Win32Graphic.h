@@ -61,6 +61,8 @@ public:
     // --- measuring ---
     int getTextWidth(const qelString& text);
     int getLineHeight();
+    // From the top of a line to its baseline in the current font.
+    int getFontAscent();
 
     // --- fills, outlines, lines ---
     bool fillRect(const qelRect& rect);

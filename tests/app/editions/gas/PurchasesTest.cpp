@@ -8,6 +8,8 @@
 #include "app/editions/gas/App_StorePurchaseFormDialog.h"
 #include "records/CustomerNote.h"
 #include "tests/app/editions/gas/GasScreenTestSupport.h"
+#include "ui/core/qelDrawnTexts.h"
+#include "ui/core/win32/Win32Window.h"
 
 using namespace gastest;
 
@@ -54,7 +56,7 @@ TEST_P(PurchasesTest, AFuelInvoiceIsWorkedOutSavedAndOpenedAgain) {
                                 {"FederalExciseTax", "0.184"}, {"StateExciseTax", "0.2"}, {"SalesTax", "0.05"}})
                 type(d, id, c, v);
             EXPECT_EQ(line(d, id, "TotalCostPerGallon"), "2.934000");
-            EXPECT_EQ(line(d, id, "TaxAmount"), qelString::fromDouble(0.434 * 8500.75, 6).toUtf8());
+            EXPECT_EQ(line(d, id, "TaxAmount"), "3689.33") << "money with two decimals";
             d.vendorCombo.selectByKey(vendor);
             retype(d, d.numberField, u" INV-7 ");
             clickOn(d, d.saveButton);
@@ -122,6 +124,37 @@ TEST_P(PurchasesTest, CostsAGallonAreStoredWithTheirThousandths) {
     EXPECT_DOUBLE_EQ(std::stod(one("SELECT TotalCostPerGallon FROM FuelPurchase")), 2.799);
     EXPECT_NEAR(std::stod(one("SELECT SUM(Volume * TotalCostPerGallon) FROM FuelPurchase")), 11168.01, 0.005)
         << "the invoice's total, not 3990 x 2.80";
+}
+
+// The invoice at both screen sizes: its headings and amounts stand whole.
+TEST_P(PurchasesTest, AFuelInvoiceShowsItsHeadingsAndAmountsWholeAtBothScreenSizes) {
+    for (const auto& size : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        Win32Window::setScreenSizeForTests(size.first, size.second);
+        std::vector<qelDrawnText> drawn;
+        App_FuelPurchasesDialog dialog(u"20240305");
+        answer<App_FuelPurchasesDialog>([&](App_FuelPurchasesDialog& d) {
+            const int id = regularRow(d);
+            for (auto [c, v] : {std::pair{"GrossVolume", "8600"}, {"Volume", "8500.75"}, {"CostPerGallon", "2.5"},
+                                {"FederalExciseTax", "0.184"}, {"StateExciseTax", "0.2"}, {"SalesTax", "0.05"}})
+                type(d, id, c, v);
+            watchDrawnTexts([&](const qelDrawnText& t) { drawn.push_back(t); });
+            d.repaint();
+            watchDrawnTexts({});
+            saveScreenshotOf(d, ("gas-fuel-invoice-" + std::to_string(size.first)).c_str());
+            answerBoxIfAsked();
+            clickOn(d, d.cancelButton);
+        });
+        dialog.showModal(&host);
+        int seen = 0;
+        for (const qelDrawnText& t : drawn) {
+            const std::string text = ascii(t.shown);
+            if (text.find("Tax") == std::string::npos && text.find("3689.33") == std::string::npos) continue;
+            ++seen;
+            EXPECT_FALSE(t.isCut()) << "\"" << text << "\" is cut at " << size.first;
+        }
+        EXPECT_GE(seen, 4) << size.first;
+    }
+    Win32Window::setScreenSizeForTests(1024, 768);
 }
 
 TEST_P(PurchasesTest, StoreLinesAreStoredAsTheyAreEntered) {
