@@ -32,60 +32,18 @@ done
 . "$here/day_setup.sh"
 . "$here/day_sales.sh"
 . "$here/day_close.sh"
+. "$here/day-common.sh"
 
 edition="QoRental"
 home="$work/home"
 mkdir -p "$home" "$shots"
 step="the start"
-# What the day left, for a look after a failure (and kept after a good day,
-# for the checker's self-check): the printouts, the shift screen's figures,
-# the orders the walk made and (on SQLite) the database.
-keepDayFiles() {
-  local kept="$shots/day-files"
-  rm -rf "$kept"
-  mkdir -p "$kept"
-  cp -r "$work"/*.pdf "$work/shift-screen.txt" "$work/shift-screen.png" "$work/day-orders.txt" "$work/receipts" \
-    "$kept/" 2>/dev/null
-  [ -n "${db:-}" ] && sqlite3 "$db" ".backup '$kept/$edition.db'" 2>/dev/null
-  echo "the day's files are kept in $kept"
-}
-fail() {
-  echo "the day failed in $step: $1"
-  import -window root "$shots/day-failed.png" 2>/dev/null
-  keepDayFiles
-  programOutput
-  exit 1
-}
+# What the day leaves for a look: the printouts, the shift screen's figures,
+# the orders the walk made.
+dayKept=('*.pdf' shift-screen.txt shift-screen.png day-orders.txt receipts)
 
-# The database of the day: the SQLite file the program makes, or a new
-# database on the MariaDB server of the test run. dayQuery SQL prints the
-# rows of a query on it, columns split by '|'.
-if [ "$backend" = mariadb ]; then
-  requireTools mariadb
-  [ -n "${QEL_MARIADB_PORT:-}" ] || { echo "no MariaDB server for this run"; exit 77; }
-  mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest -e 'SELECT 1' >/dev/null 2>&1 ||
-    { echo "the MariaDB server on port $QEL_MARIADB_PORT does not answer"; exit 77; }
-  dbName="qelday_$$_$RANDOM"
-  database="mariadb://qeltest:qeltest@127.0.0.1:$QEL_MARIADB_PORT/$dbName"
-  dayQuery() {
-    mariadb --no-defaults --batch --skip-column-names -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
-      "$dbName" -e "$1" 2>/dev/null | tr '\t' '|'
-  }
-  dropDatabase() {
-    mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
-      -e "DROP DATABASE IF EXISTS $dbName" >/dev/null 2>&1
-  }
-  # The settings file the program reads at its start: the connection to the
-  # server (the password typed by hand is stored sealed at the first start).
-  printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=Y\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
-    "$dbName" "$QEL_MARIADB_PORT" >"$home/$edition.ini"
-else
-  db="$home/$edition.db"
-  database="$db"
-  dayQuery() { sqlite3 "$db" "$1" 2>/dev/null; }
-  dropDatabase() { :; }
-fi
-walkQuery=dayQuery
+# The database of the day, on SQLite or on the MariaDB server of the test run.
+openDayDatabase "$backend" qelday
 # At the exit, whatever ended the day: the stand-in, the program, the X
 # server, the database of a MariaDB run.
 standinPid=""

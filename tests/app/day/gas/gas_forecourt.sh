@@ -10,7 +10,7 @@
 #   - each fuel type's stick reading entered on its fuel sales screen ("Edit"
 #     on its row of the fuel sales table).
 # Uses from the walk: fail, click, shot, planLines, gasFill, dayQuery,
-# waitForRead, $checker, $plan, $today, $forecourt, $work.
+# waitForRow, $checker, $plan, $today, $forecourt, $work.
 
 # The screen's text in a box of a screenshot (x y width height), read by
 # tesseract as one line, of the characters given or any. Shared with the
@@ -133,7 +133,7 @@ forecourtStoreSale() {
   shot "gas-store-sale-$transaction"
   clickIn 'Store Sale' 298 325
   waitFor '^Store Sale$' gone
-  waitForRead "SELECT COUNT(*) FROM GasStationStoreSale WHERE TransactionID = '$transaction'" 1 \
+  waitForRow "SELECT COUNT(*) FROM GasStationStoreSale WHERE TransactionID = '$transaction'" 1 \
     "the store sale $transaction was not stored"
 }
 
@@ -174,7 +174,7 @@ forecourtReadings() {
     clickIn 'Fuel Sales' 398 489
     waitFor '^Fuel Sales$' gone
   done
-  waitForRead "SELECT COUNT(*) FROM FuelStickReading WHERE EntryDate = '$today'" "$(planLines reading | wc -l)" \
+  waitForRow "SELECT COUNT(*) FROM FuelStickReading WHERE EntryDate = '$today'" "$(planLines reading | wc -l)" \
     "the stick readings were not stored"
 }
 
@@ -204,7 +204,7 @@ forecourtDeliveries() {
     shot "gas-delivery-$invoice"
     click 1038 792
     waitFor '^Fuel Purchase Invoice$' gone
-    waitForRead "SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = '$invoice' AND Volume <> 0" 1 \
+    waitForRow "SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = '$invoice' AND Volume <> 0" 1 \
       "the delivery $invoice was not stored"
   done < <(planLines delivery)
 }

@@ -4,7 +4,7 @@
 # the forecourt's folders on the gas station settings and the vendor of the
 # deliveries on the supplier screen. Uses the shared
 # helpers of tests/xvfb-display.sh and, from the walk: fail, click, shot,
-# dayQuery, waitForRead, $plan, $forecourt.
+# dayQuery, waitForRow, $plan, $forecourt.
 
 # The plan's lines of a kind, '|' between the fields, the blanks around
 # them taken away.
@@ -109,7 +109,7 @@ setUpForecourtFolders() {
   shot gas-setup-settings
   clickIn "$window" 367 489
   waitFor "^$window\$" gone
-  waitForRead "SELECT InputFolderPath, PollingIntervalInSeconds = 5 FROM GasStationPollingSettings" \
+  waitForRow "SELECT InputFolderPath, PollingIntervalInSeconds = 5 FROM GasStationPollingSettings" \
     "$forecourt/in|1" \
     "the settings were not stored"
 }

@@ -30,6 +30,7 @@ checker="$here/check_gas_day.py"
 . "$here/gas_forecourt.sh"
 . "$here/../day_close.sh"
 . "$here/gas_close.sh"
+. "$here/../day-common.sh"
 
 edition="QoGasStation"
 home="$work/home"
@@ -39,47 +40,10 @@ rm -f "$shots"/*.png
 # The day of the journal, the dashboard and the reports.
 today="$(date +%Y%m%d)"
 step="the start"
-keepDayFiles() {
-  local kept="$shots/day-files"
-  rm -rf "$kept"
-  mkdir -p "$kept"
-  cp -r "$work"/*.pdf "$work"/*.txt "$work/screens.txt" "$work/forecourt-files.txt" "$work"/screen-*.png "$kept/" 2>/dev/null
-  [ -n "${db:-}" ] && sqlite3 "$db" ".backup '$kept/$edition.db'" 2>/dev/null
-  echo "the day's files are kept in $kept"
-}
-fail() {
-  echo "the gas station's day failed in $step: $1"
-  import -window root "$shots/day-failed.png" 2>/dev/null
-  keepDayFiles
-  cat "$work/out.log" 2>/dev/null
-  cat "$home/${edition}Log.txt" 2>/dev/null
-  exit 1
-}
-click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; }
+dayName="gas station's day"
+dayKept=('*.pdf' '*.txt' 'screen-*.png')
 
-if [ "$backend" = mariadb ]; then
-  requireTools mariadb
-  [ -n "${QEL_MARIADB_PORT:-}" ] || { echo "no MariaDB server for this run"; exit 77; }
-  mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest -e 'SELECT 1' >/dev/null 2>&1 ||
-    { echo "the MariaDB server on port $QEL_MARIADB_PORT does not answer"; exit 77; }
-  dbName="qelgasday_$$_$RANDOM"
-  database="mariadb://qeltest:qeltest@127.0.0.1:$QEL_MARIADB_PORT/$dbName"
-  dayQuery() {
-    mariadb --no-defaults --batch --skip-column-names -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
-      "$dbName" -e "$1" 2>/dev/null | tr '\t' '|'
-  }
-  dropDatabase() {
-    mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
-      -e "DROP DATABASE IF EXISTS $dbName" >/dev/null 2>&1
-  }
-  printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=Y\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
-    "$dbName" "$QEL_MARIADB_PORT" >"$home/$edition.ini"
-else
-  db="$home/$edition.db"
-  database="$db"
-  dayQuery() { sqlite3 -cmd ".timeout 10000" "$db" "$1" 2>/dev/null; }
-  dropDatabase() { :; }
-fi
+openDayDatabase "$backend" qelgasday
 endDay() {
   [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
   wait "$programPid" 2>/dev/null
@@ -89,16 +53,6 @@ endDay() {
 }
 trap endDay EXIT
 
-# Waits until the SQL read answers the text.
-waitForRead() {
-  for _ in $(seq 1 300); do
-    [ "$(dayQuery "$1")" = "$2" ] && return 0
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "$3: $(dayQuery "$1")"
-}
-
 step="starting the X server"
 startXvfb "$work" || fail "no X server"
 
@@ -106,7 +60,7 @@ step="starting the program"
 QOPOS_EDITION="$edition" QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
 programPid=$!
 waitFor "^$edition"
-waitForRead "SELECT COUNT(*) FROM DatabaseVersion" 1 "the database was not built"
+waitForRow "SELECT COUNT(*) FROM DatabaseVersion" 1 "the database was not built"
 shot gas-start
 adminPassword='Own-Secret-1'
 

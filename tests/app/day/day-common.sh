@@ -1,0 +1,64 @@
+# Sourced by the day tests after tests/xvfb-display.sh, with $home, $edition,
+# $shots and $step set.
+#
+# What the day left, for a look after a failure (and kept after a good day,
+# for the checker's self-check): the files in $work that the patterns of the
+# array dayKept name at that moment and (on SQLite) the database, copied to
+# day-files/ in the screenshots folder.
+keepDayFiles() {
+  local kept="$shots/day-files" pattern
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  for pattern in "${dayKept[@]}"; do
+    # shellcheck disable=SC2086 # the pattern is meant to match here
+    (cd "$work" && cp -r $pattern "$kept/" 2>/dev/null)
+  done
+  [ -n "${db:-}" ] && sqlite3 "$db" ".backup '$kept/$edition.db'" 2>/dev/null
+  echo "the day's files are kept in $kept"
+}
+# A day's failure names its step ($dayName failed in $step), leaves a
+# screenshot and the day's files, and prints the program's output and logs.
+fail() {
+  echo "the ${dayName:-day} failed in $step: $1"
+  import -window root "$shots/day-failed.png" 2>/dev/null
+  keepDayFiles
+  programOutput
+  exit 1
+}
+
+# openDayDatabase BACKEND PREFIX opens the database of the day:
+# the SQLite file the program makes in $home, or (mariadb) a new database
+# named after PREFIX on the MariaDB server of the test run (QEL_MARIADB_PORT),
+# whose settings file it writes for the program's first start; it exits 77
+# (skipped) where that server is not there. Afterwards dayQuery SQL prints
+# the rows of a query, columns split by '|' (also the walks' walkQuery),
+# dropDatabase removes a MariaDB database again, and database names it for
+# the checker.
+openDayDatabase() {
+  if [ "$1" = mariadb ]; then
+    requireTools mariadb
+    [ -n "${QEL_MARIADB_PORT:-}" ] || { echo "no MariaDB server for this run"; exit 77; }
+    mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest -e 'SELECT 1' >/dev/null 2>&1 ||
+      { echo "the MariaDB server on port $QEL_MARIADB_PORT does not answer"; exit 77; }
+    dbName="${2}_$$_$RANDOM"
+    database="mariadb://qeltest:qeltest@127.0.0.1:$QEL_MARIADB_PORT/$dbName"
+    dayQuery() {
+      mariadb --no-defaults --batch --skip-column-names -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
+        "$dbName" -e "$1" 2>/dev/null | tr '\t' '|'
+    }
+    dropDatabase() {
+      mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
+        -e "DROP DATABASE IF EXISTS $dbName" >/dev/null 2>&1
+    }
+    # The settings file the program reads at its start: the connection to the
+    # server (the password typed by hand is stored sealed at the first start).
+    printf '[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\nRebuildDatabase=Y\r\n[Connection]\r\nDatabaseName=%s\r\nServer=127.0.0.1\r\nPort=%s\r\nUserName=qeltest\r\nPassword=qeltest\r\n[Settings]\r\nOnScreenKeyboard=N\r\n' \
+      "$dbName" "$QEL_MARIADB_PORT" >"$home/$edition.ini"
+  else
+    db="$home/$edition.db"
+    database="$db"
+    dayQuery() { sqlite3 -cmd ".timeout 10000" "$db" "$1" 2>/dev/null; }
+    dropDatabase() { :; }
+  fi
+  walkQuery=dayQuery
+}
