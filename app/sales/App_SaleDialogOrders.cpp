@@ -68,7 +68,8 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
         cart.setLineOrderDetailId(i, line.getUid());
         cart.setLineSku(i, line.Sku);
         cart.setLineSerialNumber(i, line.SerialNumber);
-        cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
+        // A line rung up for no one (stored as "0") names no employee.
+        if (isEmployeeKey(line.EmployeeID)) cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
         cart.setLineServiceFlag(i, 0);
         cart.setLineQuantityPrintedToKitchen(i, static_cast<int>(line.OrderQuantityPrintedToKitchen));
         cart.setLineTaxInfo(i, line.IsTaxExempt, line.VATIncluded, line.VATAmountPerUnit, line.Tax1Rate,

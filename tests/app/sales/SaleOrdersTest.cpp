@@ -4,6 +4,7 @@
 // order, worth nothing until that order is settled.
 
 #include "foundation/qelDateTime.h"
+#include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
 #include "records/QuoteHeader.h"
@@ -172,6 +173,33 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"Unable to retrieve sale number no-such-order");
     EXPECT_EQ(boxes[0].title, u"The sale number you have entered is invalid");
+}
+
+// A line rung up for no employee is stored with the employee "0"; reopened, it
+// names no employee, while a line credited to one still names that one.
+TEST_F(SaleOrdersTest, AReopenedLineNamesItsEmployeeOnlyWhenItHasOne) {
+    Product burger = addProduct(u"M-1", u"Classic Burger", 11.50);
+    Employee server;
+    server.FirstName = u"Rosa";
+    server.LastName = u"Marin";
+    server.LocationNumber = u"1";
+    qelString message;
+    ASSERT_TRUE(server.save(message)) << ascii(message);
+    OrderHeader order;
+    order.CustomerID = customer;
+    order.OrderType = u"DineIn";
+    for (const qelString& employee : {qelString(u"0"), server.getUid()})
+        ASSERT_GE(order.addLine(burger.getUid(), burger.Sku, qelString(), generalCategory, burger.Name, 1, burger.Price,
+                                employee, 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+                  0);
+    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    runOrder(screen, order.getUid(), [&](App_SaleDialog& d) {
+        ASSERT_EQ(lineCount(d), 2);
+        EXPECT_EQ(str(d.cart.getLines()[0].employeeName), u"") << "no \"[Employee: 0]\" on the ticket";
+        EXPECT_EQ(str(d.cart.getLines()[1].employeeName), u"Rosa Marin");
+        EXPECT_EQ(str(d.cart.getLines()[1].employeeId), str(server.getUid()));
+    });
 }
 
 TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack) {
