@@ -50,6 +50,8 @@ class Shop:
                 self.tables[f[1]] = (int(f[2]), int(f[3]), int(f[4]))
             elif f[0] == "item":
                 self.items[f[1]] = {"name": f[2], "category": f[3], "price": money(f[4])}
+            elif f[0] == "employee":
+                self.employee = f[1]
             elif f[0] == "modifier":
                 self.modifiers[f[2]] = {"category": f[1], "price": money(f[3])}
 
@@ -59,7 +61,10 @@ class Line:
 
     def __init__(self, text, shop):
         parts = text.split("+")
-        sku, qty = parts[0].strip().split("x")
+        head, _, seat = parts[0].strip().partition("@")
+        # The seat (or check) the line is for: the first unless given.
+        self.seat = seat or "1"
+        sku, qty = head.split("x")
         if sku not in shop.items:
             raise ValueError("an unknown SKU %s" % sku)
         self.sku, self.qty = sku, int(qty)
@@ -206,7 +211,8 @@ def written_orders(c, folder):
 def check_orders(c, db, day, shop, numbers):
     """Every order against the day; its key and number by the day's name."""
     stored = {r[1]: r for r in db.rows(
-        "SELECT qeluid, NativeID, OrderType, OrderStatus, OrderTotal, GratuityAmount, CustomerID FROM OrderHeader "
+        "SELECT qeluid, NativeID, OrderType, OrderStatus, OrderTotal, GratuityAmount, GratuityPaidToEmployeeNo "
+        "FROM OrderHeader "
         "WHERE COALESCE(isactive,'Y')<>'N'")}
     c.same("orders stored", len(stored), len(day.orders))
     found = {}
@@ -217,31 +223,38 @@ def check_orders(c, db, day, shop, numbers):
             c.note("order %s: no stored order numbered %s" % (order.key, number))
             continue
         found[order.key] = row
-        uid, _, kind, status, total, tip, _ = row
+        uid, _, kind, status, total, tip, employee = row
         what = "order %s" % order.key
         c.same(what + " type", kind, order.kind)
         c.same(what + " status", status, "Settled" if order.paid else "New")
         c.same(what + " total", money(total), order.total)
         c.same(what + " tip", money(tip) or ZERO, order.tip)
+        if order.tip:
+            c.same(what + " tip's employee", employee_name(db, employee), shop.employee)
         check_lines(c, db, what, uid, order, shop)
         check_money(c, db, what, uid, order)
     return found
 
 
+def employee_name(db, key):
+    rows = db.rows("SELECT FirstName, LastName FROM Employee WHERE qeluid=?", key or "")
+    return "%s %s" % rows[0] if rows else None
+
+
 def check_lines(c, db, what, uid, order, shop):
     lines = db.rows("SELECT qeluid, Sku, OrderQuantity, UnitPrice, AddOnsPricePerUnit, COALESCE(Tax1Amount,0)+"
                     "COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0), COALESCE(OrderQuantityPrintedToKitchen,0), "
-                    "COALESCE(FullfilledQuantity,0) FROM OrderDetail WHERE OrderID=? AND COALESCE(isactive,'Y')<>'N' "
+                    "COALESCE(FullfilledQuantity,0), SeatOrCheckNo FROM OrderDetail WHERE OrderID=? AND COALESCE(isactive,'Y')<>'N' "
                     "ORDER BY NativeID", uid)
     addons = collections.defaultdict(list)
     for detail, description, price in db.rows("SELECT OrderDetailID, Description, Price FROM OrderDetailAddOn "
                                               "WHERE OrderID=? AND COALESCE(isactive,'Y')<>'N' ORDER BY NativeID",
                                               uid):
         addons[detail].append((description, money(price)))
-    found = [(sku, int(Decimal(qty)), money(price), [a for a in addons.get(key, [])])
-             for key, sku, qty, price, _, _, _, _ in lines]
-    c.same(what + " lines (SKU, quantity, price, modifiers)", found,
-           [(l.sku, l.qty, l.price, [(n, p) for n, p, _ in l.modifiers]) for l in order.lines])
+    found = [(sku, int(Decimal(qty)), money(price), seat, [a for a in addons.get(key, [])])
+             for key, sku, qty, price, _, _, _, _, seat in lines]
+    c.same(what + " lines (SKU, quantity, price, seat, modifiers)", found,
+           [(l.sku, l.qty, l.price, l.seat, [(n, p) for n, p, _ in l.modifiers]) for l in order.lines])
     c.same(what + " modifiers a unit", [money(r[4]) or ZERO for r in lines],
            [sum((p for _, p, _ in l.modifiers), ZERO) for l in order.lines])
     c.same(what + " tax", sum((money(r[5]) for r in lines), ZERO), order.tax)

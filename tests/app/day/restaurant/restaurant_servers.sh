@@ -60,9 +60,12 @@ startGatewayStandin() {
 
 endRestaurantDay() {
   stopStandin
-  [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
-  wait "$programPid" 2>/dev/null
-  programPid=""
+  # A program held by an open message box may not end on SIGTERM: then it is killed.
+  if [ -n "$programPid" ]; then
+    kill "$programPid" 2>/dev/null
+    waitForProgramEnd || { kill -KILL "$programPid" 2>/dev/null; wait "$programPid" 2>/dev/null; }
+    programPid=""
+  fi
   dropDatabase
   endXvfbTest
 }

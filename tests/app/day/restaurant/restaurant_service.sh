@@ -17,28 +17,25 @@ dashboardButton() { click "$1" "$2"; }
 dashboardMenu() { click 1221 87; }
 dashboardFloorPlan() { dashboardMenu; dashboardButton 214 627; }
 dashboardKitchenMonitor() { dashboardMenu; dashboardButton 637 627; }
-dashboardNewDelivery() { dashboardMenu; dashboardButton 214 150; }
+dashboardNewDelivery() { dashboardMenu; dashboardButton 214 209; }
 
-# The floor plan: a table's middle on the screen by its row and column.
-floorLeft=10
-floorTop=60
-floorCellWidth=117
-floorCellHeight=88
+# The floor plan: a table's (first cell's) middle on the screen, the cells
+# 123 by 80 pixels apart.
 tableCell() {
   local row column
   IFS='|' read -r row column <<<"$(dayQuery "SELECT StartRow, StartColumn FROM FloorLayoutItem WHERE Name = '$1'
     AND isactive <> 'N'")"
   [ -n "$row" ] || fail "no table $1"
-  echo $((floorLeft + floorCellWidth * column + floorCellWidth / 2)) $((floorTop + floorCellHeight * row + 20))
+  echo $((84 + 123 * column)) $((170 + 80 * row))
 }
-# A table right-clicked and the menu's entry at that line (0 the first; the
-# menus put a separator between their entries).
+# A table right-clicked and its menu's entry (0 the first; a separator
+# stands between two entries).
 tableMenu() {
   local x y
   read -r x y <<<"$(tableCell "$1")"
   xdotool mousemove "$x" "$y" click 3
   sleep 0.6
-  click $((x + 30)) $((y + 12 + 24 * $2))
+  click $((x + 30)) $((y + 12 + 29 * $2))
 }
 
 orderNumberOf() { grep "^$1|" "$work/day-orders.txt" | cut -d'|' -f2; }
@@ -246,12 +243,12 @@ moveEvent() {
 # The kitchen monitor (it fills the screen): four cards a row; a card's title
 # and lines read off the screen; the "-" of a line pressed and answered Yes
 # once for each unit.
-monitorLeft=29
-monitorTop=29
-monitorCardWidth=297
-monitorStep=307
-monitorLine=27
-monitorFirstLine=78
+monitorLeft=32
+monitorTop=58
+monitorCardWidth=295
+monitorStep=305
+monitorLine=16
+monitorFirstLine=47
 readMonitor() {
   import -window root "$work/monitor.png"
   local card picture="$work/monitor-cell.png"
@@ -319,10 +316,9 @@ allocateExcess() {
   sleep 0.5
   if [ -n "$tip" ]; then
     setupFill '^Overpayment Allocation$' 280 139 "$tip"
+    # The employee list opened, its first (the only) employee chosen.
     clickIn '^Overpayment Allocation$' 330 164
-    sleep 0.3
-    xdotool key Down Return
-    sleep 0.3
+    clickIn '^Overpayment Allocation$' 330 181
   fi
   shot "day-service-$serviceEvent-allocation"
   clickIn '^Overpayment Allocation$' 278 207

@@ -119,11 +119,29 @@ setUpFloorPlan() {
   closeDesigner
 }
 
+# The employee tips go to: "Employees", its "Setup", the names, "Save and Close".
+setUpEmployee() {
+  local name
+  name="$(setupShopFacts employee)"
+  xdotool mousemove 376 326 click 1
+  sleep 0.8
+  setupCardButton 318 372 'Employee Setup'
+  clickIn 'Employee Setup' 303 100
+  xdotool type --delay 30 "${name% *}"
+  clickIn 'Employee Setup' 303 126
+  xdotool type --delay 30 "${name#* }"
+  shot day-setup-employee
+  clickIn 'Employee Setup' 710 282
+  waitFor '^Employee Setup$' gone
+  salesWaitRead "SELECT COUNT(*) FROM Employee WHERE FirstName = '${name% *}'" 1 "the employee was not stored"
+}
+
 setUpRestaurant() {
   firstLogin
   setupCard
   shot day-setup-card
   setUpTaxRate
+  setUpEmployee
   setUpPaymentMethods
   setUpGateway
   # The gateway's place goes into this edition's settings file.

@@ -73,6 +73,8 @@ for _ in $(seq 1 600); do
 done
 [ "$(dayQuery "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
 adminPassword='Own-Secret-1'
+# The restaurant's toolbar holds "Work Shift" further left than the shop's.
+workShiftX=460
 
 step="setUpRestaurant"
 setUpRestaurant
@@ -116,7 +118,7 @@ restaurantFaultCases() {
   local first="$(orderNumberOf A)"
   faultCase "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "order A total"
   faultCase "UPDATE OrderDetailAddOn SET Price = Price + 0.25 WHERE Description = 'Bacon'" \
-    "order A lines (SKU, quantity, price, modifiers)"
+    "order A lines (SKU, quantity, price, seat, modifiers)"
   faultCase "UPDATE OrderDetail SET FullfilledQuantity = FullfilledQuantity - 1 WHERE Sku = 'D2'" \
     "order B units the kitchen made"
   faultCase "UPDATE FloorLayoutItem SET Status = 'Occupied' WHERE Name = '4'" "table 4 at the close (status, guest, guests, order)"
