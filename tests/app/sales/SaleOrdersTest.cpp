@@ -202,6 +202,38 @@ TEST_F(SaleOrdersTest, AReopenedLineNamesItsEmployeeOnlyWhenItHasOne) {
     });
 }
 
+// An order already with the kitchen, reopened and saved again: its lines and
+// their modifiers count as sent (no ticket of them again), and each line keeps
+// the units the kitchen made of it.
+TEST_F(SaleOrdersTest, AnOrderSavedAgainKeepsWhatTheKitchenHadAndMade) {
+    Product burger = addProduct(u"M-1", u"Classic Burger", 11.50);
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    OrderHeader order;
+    order.CustomerID = walkIn;
+    order.OrderType = u"DineIn";
+    ASSERT_EQ(order.addLine(burger.getUid(), burger.Sku, qelString(), generalCategory, burger.Name, 3, burger.Price,
+                            qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+              0);
+    ASSERT_TRUE(order.addAddOn(0, u"Extra Cheese", 1.25));
+    order.markAllLinesPrintedToKitchen();
+    order.lines[0].FullfilledQuantity = 2;
+    qelString message;
+    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    runOrder(screen, order.getUid(), [&](App_SaleDialog& d) {
+        ASSERT_EQ(lineCount(d), 2);
+        for (const qelReceiptLine& line : d.cart.getLines())
+            EXPECT_EQ(line.quantityPrintedToKitchen, line.quantity) << ascii(line.name) << " counts as sent";
+        press(d, App_SaleDialog::SaveCommand);
+    });
+    OrderHeader saved;
+    ASSERT_TRUE(saved.loadByUid(order.getUid()));
+    ASSERT_EQ(saved.lines.size(), 1u);
+    EXPECT_EQ(saved.lines[0].FullfilledQuantity, 2.0) << "the kitchen's two units stay made";
+    EXPECT_EQ(saved.lines[0].OrderQuantity, 3.0);
+}
+
 TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack) {
     const Product lamp = addProduct(u"LMP-1", u"Desk Lamp", 5.00);
     OrderHeader order;
