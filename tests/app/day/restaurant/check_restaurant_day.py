@@ -293,7 +293,7 @@ def check_tables(c, db, day):
         if name not in day.tables:
             continue
         c.same("table %s place (row, column, columns, rows)" % name,
-               (int(row), int(column), int(span), int(rows_spanned)), tuple(day.tables[name]) + (1,))
+               tuple(int(Decimal(v)) for v in (row, column, span, rows_spanned)), tuple(day.tables[name]) + (1,))
         # Every table is freed once its order is paid.
         c.same("table %s at the close (status, guest, guests, order)" % name,
                (status or FREE, guest, int(Decimal(guests)), order), (FREE, "", 0, ""))

@@ -19,11 +19,21 @@ dashboardFloorPlan() { dashboardMenu; dashboardButton 214 627; }
 dashboardKitchenMonitor() { dashboardMenu; dashboardButton 637 627; }
 dashboardNewDelivery() { dashboardMenu; dashboardButton 214 209; }
 
+# A read whose numbers are whole: "1.00" (as a decimal column answers) as "1".
+wholeQuery() { dayQuery "$1" | sed -E 's/(^|[|])([0-9]+)\.0+([|]|$)/\1\2\3/g; s/(^|[|])([0-9]+)\.0+([|]|$)/\1\2\3/g'; }
+waitForWhole() {
+  for _ in $(seq 1 300); do
+    [ "$(wholeQuery "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3: $(wholeQuery "$1")"
+}
+
 # The floor plan: a table's (first cell's) middle on the screen, the cells
 # 123 by 80 pixels apart.
 tableCell() {
   local row column
-  IFS='|' read -r row column <<<"$(dayQuery "SELECT StartRow, StartColumn FROM FloorLayoutItem WHERE Name = '$1'
+  IFS='|' read -r row column <<<"$(wholeQuery "SELECT StartRow, StartColumn FROM FloorLayoutItem WHERE Name = '$1'
     AND isactive <> 'N'")"
   [ -n "$row" ] || fail "no table $1"
   echo $((84 + 123 * column)) $((170 + 80 * row))
@@ -168,7 +178,7 @@ seatEvent() {
   # A free table opens the sale screen for its new order at once.
   waitFor '^New Order$'
   sleep 0.5
-  salesWaitRead "SELECT Status, GuestName, GuestCount FROM FloorLayoutItem WHERE Name = '$table' AND isactive <> 'N'" \
+  waitForWhole "SELECT Status, GuestName, GuestCount FROM FloorLayoutItem WHERE Name = '$table' AND isactive <> 'N'" \
     "Occupied|$guest|$count" "table $table was not seated"
 }
 
@@ -224,14 +234,14 @@ moveEvent() {
   local table="$1" row="${2%%:*}" column="${2#*:}" at_row at_column
   setupCard
   openDesigner
-  IFS='|' read -r at_row at_column <<<"$(dayQuery "SELECT StartRow, StartColumn FROM FloorLayoutItem
+  IFS='|' read -r at_row at_column <<<"$(wholeQuery "SELECT StartRow, StartColumn FROM FloorLayoutItem
     WHERE Name = '$table' AND isactive <> 'N'")"
   designerClickCell "$at_row" "$at_column"
   while [ "$at_row" -lt "$row" ]; do xdotool key Down; sleep 0.3; at_row=$((at_row + 1)); done
   while [ "$at_row" -gt "$row" ]; do xdotool key Up; sleep 0.3; at_row=$((at_row - 1)); done
   while [ "$at_column" -lt "$column" ]; do xdotool key Right; sleep 0.3; at_column=$((at_column + 1)); done
   while [ "$at_column" -gt "$column" ]; do xdotool key Left; sleep 0.3; at_column=$((at_column - 1)); done
-  salesWaitRead "SELECT StartRow, StartColumn FROM FloorLayoutItem WHERE Name = '$table' AND isactive <> 'N'" \
+  waitForWhole "SELECT StartRow, StartColumn FROM FloorLayoutItem WHERE Name = '$table' AND isactive <> 'N'" \
     "$row|$column" "table $table was not moved"
   shot "day-service-$serviceEvent-moved"
   closeDesigner
@@ -321,9 +331,15 @@ allocateExcess() {
     clickIn '^Overpayment Allocation$' 330 181
   fi
   shot "day-service-$serviceEvent-allocation"
-  clickIn '^Overpayment Allocation$' 278 207
-  salesKeyIn '^Amount to refund to customer$' Return
+  # "OK", again while a loaded machine has not taken the click.
+  local try
+  for try in 1 2 3 4 5; do
+    clickIn '^Overpayment Allocation$' 278 207
+    for _ in $(seq 1 30); do [ -z "$(titled '^Overpayment Allocation$')" ] && break 2; sleep 0.1; done
+  done
 }
+# The change told once the order is stored (after its kitchen ticket).
+changeGiven() { salesKeyIn '^Amount to refund to customer$' Return; }
 printReceiptOf() {
   waitFor '^Confirm printing$'
   sleep 0.3
@@ -338,10 +354,11 @@ payEvent() {
   salePayButton
   payTenders "$tenders"
   allocateExcess "$tip"
+  changeGiven
   printReceiptOf "$order"
   waitFor "^Order Number: $number\$" gone
   salesWaitRead "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Settled "order $order was not settled"
-  salesWaitRead "SELECT Status || '|' || COALESCE(OrderID, '') FROM FloorLayoutItem WHERE Name = '$table'
+  salesWaitRead "SELECT Status, COALESCE(OrderID, '') FROM FloorLayoutItem WHERE Name = '$table'
     AND isactive <> 'N'" "Available|" "table $table was not freed"
 }
 
@@ -358,6 +375,7 @@ deliveryEvent() {
   payTenders "$tenders"
   allocateExcess ""
   kitchenTicket
+  changeGiven
   printReceiptOf "$order"
   waitFor '^New Order$' gone
   number="$(salesNewestOrder)"
