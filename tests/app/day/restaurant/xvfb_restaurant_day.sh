@@ -115,22 +115,32 @@ fileFault() {
   [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
 }
 restaurantFaultCases() {
-  local first="$(orderNumberOf A)"
-  faultCase "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "order A total"
+  local a b
+  a="$(orderNumberOf A)"
+  b="$(orderNumberOf B)"
+  # The database: an order's total, a modifier, the kitchen's count, a table,
+  # a table's place, a payment, the shift.
+  faultCase "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $a" "order A total"
   faultCase "UPDATE OrderDetailAddOn SET Price = Price + 0.25 WHERE Description = 'Bacon'" \
     "order A lines (SKU, quantity, price, seat, modifiers)"
-  faultCase "UPDATE OrderDetail SET FullfilledQuantity = FullfilledQuantity - 1 WHERE Sku = 'D2'" \
-    "order B units the kitchen made"
-  faultCase "UPDATE FloorLayoutItem SET Status = 'Occupied' WHERE Name = '4'" "table 4 at the close (status, guest, guests, order)"
+  faultCase "UPDATE OrderDetail SET FullfilledQuantity = FullfilledQuantity - 1 WHERE Sku = 'D2' AND
+    OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $b)" "order B units the kitchen made"
+  faultCase "UPDATE FloorLayoutItem SET Status = 'Occupied' WHERE Name = '4'" \
+    "table 4 at the close (status, guest, guests, order)"
   faultCase "UPDATE FloorLayoutItem SET StartRow = StartRow + 1 WHERE Name = '6'" \
     "table 6 place (row, column, columns, rows)"
   faultCase "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE PaymentType = 'CreditCard' AND
-    OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $first + 1)" \
+    OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $b)" \
     "$(printf "order B payments\nthe day's payments by tender")"
   faultCase "UPDATE CashierShift SET OutCashRefunds = OutCashRefunds + 0.01" "the shift's cash refunds"
-  fileFault "cp kitchen/02.pdf kitchen/01.pdf" \
-    "$(printf "kitchen ticket 01 (order A) order number\nkitchen ticket 01 (order A) table\nkitchen ticket 01 (order A) lines")"
-  fileFault "cp receipts/B.pdf receipts/A.pdf" "$(printf "receipt A Total\nreceipt A Change")"
+  # The printouts and the shift screen: a kitchen ticket, a receipt, each
+  # report and the screen's counted cash.
+  fileFault "cp kitchen/04.pdf kitchen/02.pdf" "$(printf "kitchen ticket 02 (order A) order number
+kitchen ticket 02 (order A) table\nkitchen ticket 02 (order A) lines")"
+  fileFault "cp receipts/B.pdf receipts/A.pdf" \
+    "$(printf "receipt A Subtotal\nreceipt A Tax\nreceipt A Total\nreceipt A Change\nreceipt A Tip Amount")"
+  fileFault "cp payments-report.pdf sales-report.pdf" \
+    "$(printf "the sales report's quantities\nthe sales report's total sales")"
   fileFault "cp sales-report.pdf payments-report.pdf" \
     "$(printf "the payments report by order and tender\nthe payments report's total")"
   fileFault "sed -i 's/^Have=.*/Have=0.00/' shift-screen.txt" "the shift screen's Have"
