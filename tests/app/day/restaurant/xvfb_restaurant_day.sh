@@ -31,6 +31,8 @@ checker="$here/check_restaurant_day.py"
 edition="QoRestaurant"
 home="$work/home"
 mkdir -p "$home" "$shots" "$work/kitchen" "$work/receipts"
+# What an earlier failed day kept there is not this day's.
+rm -rf "$shots/day-files" "$shots/day-failed.png"
 . "$here/restaurant_servers.sh"
 # The retail day's helpers: the administration screens, the payments, the close.
 . "$here/../day_setup.sh"
