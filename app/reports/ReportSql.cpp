@@ -2,12 +2,15 @@
 
 namespace ReportSql {
 
-const char16_t* const lineAmount = u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.UnitPrice,0)";
+// A line's amount counts its modifiers, priced a unit of the item, as the order's total does.
+const char16_t* const lineAmount =
+    u"COALESCE(OrderDetail.OrderQuantity,0)*(COALESCE(OrderDetail.UnitPrice,0)+COALESCE(OrderDetail.AddOnsPricePerUnit,0))";
 const char16_t* const lineTax =
     u"COALESCE(OrderDetail.Tax1Amount,0)+COALESCE(OrderDetail.Tax2Amount,0)+COALESCE(OrderDetail.Tax3Amount,0)";
 const char16_t* const discount =
     u"(CASE WHEN OrderDetail.DiscountRateIsAmount='Y' THEN COALESCE(OrderDetail.DiscountRate,0) ELSE "
-    u"((COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.UnitPrice,0))*"
+    u"((COALESCE(OrderDetail.OrderQuantity,0)*(COALESCE(OrderDetail.UnitPrice,0)+"
+    u"COALESCE(OrderDetail.AddOnsPricePerUnit,0)))*"
     u"COALESCE(OrderDetail.DiscountRate,0)/100.0) END)";
 const char16_t* const linesOfOrders =
     u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.qeluid";

@@ -10,6 +10,7 @@
 // totals and prints, and the order model, rebuilt from the cart before every
 // payment and save and the source of the cart when a stored order opens.
 
+#include <map>
 #include <vector>
 
 #include "app/sales/App_OrderSavelistener.h"
@@ -221,6 +222,9 @@ private:
     void loadCartHeader();
     void loadRestaurantHeader(const qelString& orderKey);
     void loadCartLines();
+    // The units the kitchen made of each line of the loaded order, by its
+    // key: a save writes the lines anew and they keep them.
+    std::map<qelString, double> kitchenMade;
     void discardNewGiftCertificates();
     bool isWalkIn(const qelString& id) const;
 

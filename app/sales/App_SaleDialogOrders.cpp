@@ -68,7 +68,8 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
         cart.setLineOrderDetailId(i, line.getUid());
         cart.setLineSku(i, line.Sku);
         cart.setLineSerialNumber(i, line.SerialNumber);
-        cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
+        // A line rung up for no one (stored as "0") names no employee.
+        if (isEmployeeKey(line.EmployeeID)) cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
         cart.setLineServiceFlag(i, 0);
         cart.setLineQuantityPrintedToKitchen(i, static_cast<int>(line.OrderQuantityPrintedToKitchen));
         cart.setLineTaxInfo(i, line.IsTaxExempt, line.VATIncluded, line.VATAmountPerUnit, line.Tax1Rate,
@@ -87,8 +88,11 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
         if (!line.PromotionID.isEmpty()) cart.setLineProperty(i, u"PromotionID", line.PromotionID);
         if (!quantityButtons) cart.setLineQuantityAdjustable(i, 0);
         const int parent = cart.getLineId(i);
-        for (const OrderDetailAddOn& addOn : line.addOns)
-            cart.addAddOnLine(addOn.Description, qelString::fromDouble(addOn.Price, 2), parent, 0, 0);
+        for (const OrderDetailAddOn& addOn : line.addOns) {
+            const int a = cart.addAddOnLine(addOn.Description, qelString::fromDouble(addOn.Price, 2), parent, 0, 0);
+            // A stored modifier went to the kitchen with its item.
+            if (a >= 0 && line.OrderQuantityPrintedToKitchen >= 1) cart.setLineQuantityPrintedToKitchen(a, 1);
+        }
     }
 }
 
@@ -168,6 +172,8 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     // The balance is shown once, when the whole order stands in the cart.
     cart.setDataChangeHandler(nullptr);
     loadCartFrom(cart, order);
+    kitchenMade.clear();
+    for (const OrderDetail& line : order.lines) kitchenMade[line.getUid()] = line.FullfilledQuantity;
     if (App_Software::getInstance().isRestaurant()) loadRestaurantHeader(order.getUid());
     cart.selectLine(0);
     payments.assign(order.payments.begin(), order.payments.end());

@@ -309,5 +309,5 @@ void App_SaleDialog::copyCartToOrder(const qelString& paymentTerm) {
     order.GratuityPaidToEmployeeNo = tipEmployee;
     order.GratuityPercent = tipIsPercent ? tipValue : 0.0;
     cart.getSurcharge(order.SurchargeAmount);
-    cart.copyLinesToOrder(order, paymentTerm);
+    cart.copyLinesToOrder(order, paymentTerm, kitchenMade);
 }

@@ -2,6 +2,8 @@
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
 
+#include <algorithm>
+
 #include "foundation/qelDateTime.h"
 #include "records/LineTaxCalculator.h"
 #include "records/OrderHeader.h"
@@ -249,7 +251,8 @@ bool qelRestaurantSalesReceipt::setDiscountForAll(double value, int isAmount, qe
 
 // --- the order model ---
 
-void qelRestaurantSalesReceipt::copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm) const {
+void qelRestaurantSalesReceipt::copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm,
+                                                 const std::map<qelString, double>& made) const {
     qelString today;
     getTodayDate(today);
     qelString termDue = today;
@@ -281,5 +284,8 @@ void qelRestaurantSalesReceipt::copyLinesToOrder(OrderHeader& order, const qelSt
         if (!giftCertificate.isEmpty()) order.setLineGiftCertificateId(index, giftCertificate);
         if (!promotion.isEmpty()) order.setLinePromotionId(index, promotion);
         order.setLineKitchenPrintedQuantity(index, line.quantityPrintedToKitchen);
+        const auto done = made.find(line.orderDetailId);
+        if (done != made.end())
+            order.lines[static_cast<size_t>(index)].FullfilledQuantity = std::min(done->second, double(line.quantity));
     }
 }

@@ -4,6 +4,7 @@
 // built from its lines (one total everywhere); it draws itself as the
 // on-screen ticket and prints the kitchen ticket and the customer receipt.
 
+#include <map>
 #include <vector>
 
 #include "foundation/qelObject.h"
@@ -157,7 +158,10 @@ public:
     // The cart's lines as lines of the order model: add-on lines become
     // add-ons of their item's order line; due dates follow the payment term
     // ("NET-15" ... "NET-90", else today) where a line has none.
-    void copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm) const;
+    // The lines into the order; a line loaded from a stored one keeps the
+    // units the kitchen made of it (made: by the stored line's key).
+    void copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm,
+                          const std::map<qelString, double>& made = {}) const;
 
     // --- printing (qelRestaurantSalesReceiptPrint.cpp) ---
     // The units not yet sent to the kitchen, then every line marked as sent.

@@ -204,8 +204,10 @@ TEST_P(TillContentionTest, AVoidAndASaleToItsCustomerOfTheSameProductAtOnceDoNot
     ASSERT_TRUE(paid.save(std::vector<OrderPayment>{cash}, true, message)) << ascii(message);
     const std::string deadlocksBefore = deadlocks();
     Till voiding = tillSaving([&](qelString& text) {
-        return voidOrderRefundingPayments(paid.qeluid, q("7"), [](const OrderPayment&, qelString&) { return true; },
-                                          text);
+        VoidOutcome outcome;
+        return voidOrderRefundingPayments(
+            paid.qeluid, q("7"), [](const OrderPayment&, double, qelString&) { return cardGivenBack; }, outcome,
+            text);
     });
     Till selling = tillSaving([&](qelString& text) {
         OrderHeader order;

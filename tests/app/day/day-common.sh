@@ -62,3 +62,42 @@ openDayDatabase() {
   fi
   walkQuery=dayQuery
 }
+
+# The card gateway stand-in $standin: once it listens, its address in
+# $gatewayUrl and its certificate in $gatewayCa; the login and key it takes
+# (those of its source) in $gatewayLogin and $gatewayKey.
+dayCommonHere="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+standinPid=""
+stopStandin() { [ -n "$standinPid" ] && kill "$standinPid" 2>/dev/null; standinPid=""; }
+startGatewayStandin() {
+  mkdir -p "$work/gateway"
+  "$standin" "$work/gateway" >"$work/gateway.log" 2>&1 &
+  standinPid=$!
+  for _ in $(seq 1 300); do
+    [ -s "$work/gateway/gateway.txt" ] && break
+    kill -0 "$standinPid" 2>/dev/null || fail "the stand-in ended: $(cat "$work/gateway.log")"
+    sleep 0.1
+  done
+  [ -s "$work/gateway/gateway.txt" ] || fail "the stand-in did not listen"
+  gatewayUrl="https://127.0.0.1:$(sed -n 1p "$work/gateway/gateway.txt")/gateway/transact.dll"
+  gatewayCa="$(sed -n 2p "$work/gateway/gateway.txt")"
+  local source="$dayCommonHere/../payments/GatewayTestServer.h"
+  gatewayLogin="$(sed -n 's/.*gatewayLogin = "\(.*\)";.*/\1/p' "$source")"
+  gatewayKey="$(printf '%b' "$(sed -n 's/.*gatewayKey = "\(.*\)";.*/\1/p' "$source")")"
+}
+
+# At the exit, whatever ended the day: the stand-in, the program (killed when
+# an open message box keeps it from ending on SIGTERM), the X server and a
+# MariaDB database of the day.
+dropDatabase() { :; }
+endDay() {
+  stopStandin
+  if [ -n "$programPid" ]; then
+    kill "$programPid" 2>/dev/null
+    waitForProgramEnd || { kill -KILL "$programPid" 2>/dev/null; wait "$programPid" 2>/dev/null; }
+    programPid=""
+  fi
+  dropDatabase
+  endXvfbTest
+}
+trap endDay EXIT

@@ -87,9 +87,9 @@ printReport() {
 }
 
 closeTheDay() {
-  # "Work Shift", its "Close Cashier Shift".
-  click 613 31
-  click 638 136
+  # "Work Shift" (see setUpShift), its "Close Cashier Shift".
+  click $((${workShiftX:-630} - 17)) 31
+  click $((${workShiftX:-630} + 8)) 136
   waitFor '^Shift Closing$'
   # The cashier's password again opens the counts.
   shiftClick 929 61

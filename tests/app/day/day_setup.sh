@@ -205,11 +205,13 @@ setUpStock() {
 
 # "Work Shift", "Start Cashier Shift": the cashier's password, then the float
 # counted by denomination (rows of 5.00, 10.00 and 20.0), saved without a receipt.
+# The toolbar's "Work Shift" stands further left in some editions: its middle
+# in $workShiftX.
 setUpShift() {
   local window='Start Cashier Shift' count
-  xdotool mousemove 630 31 click 1
+  xdotool mousemove "${workShiftX:-630}" 31 click 1
   sleep 1
-  xdotool mousemove 636 114 click 1
+  xdotool mousemove $((${workShiftX:-630} + 6)) 114 click 1
   waitFor "^$window\$"
   clickIn "$window" 368 51
   waitFor '^Cashier In...$'

@@ -44,40 +44,12 @@ dayKept=('*.pdf' shift-screen.txt shift-screen.png day-orders.txt receipts)
 
 # The database of the day, on SQLite or on the MariaDB server of the test run.
 openDayDatabase "$backend" qelday
-# At the exit, whatever ended the day: the stand-in, the program, the X
-# server, the database of a MariaDB run.
-standinPid=""
-stopStandin() { [ -n "$standinPid" ] && kill "$standinPid" 2>/dev/null; standinPid=""; }
-endDay() {
-  stopStandin
-  [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
-  wait "$programPid" 2>/dev/null
-  programPid=""
-  dropDatabase
-  endXvfbTest
-}
-trap endDay EXIT
 
 step="starting the X server"
 startDisplay
 
-# The card gateway stand-in: its port and certificate once it listens; the
-# login and key it accepts are those of its source.
 step="starting the card gateway stand-in"
-mkdir -p "$work/gateway"
-"$standin" "$work/gateway" >"$work/gateway.log" 2>&1 &
-standinPid=$!
-for _ in $(seq 1 300); do
-  [ -s "$work/gateway/gateway.txt" ] && break
-  kill -0 "$standinPid" 2>/dev/null || fail "the stand-in ended: $(cat "$work/gateway.log")"
-  sleep 0.1
-done
-[ -s "$work/gateway/gateway.txt" ] || fail "the stand-in did not listen"
-gatewayUrl="https://127.0.0.1:$(sed -n 1p "$work/gateway/gateway.txt")/gateway/transact.dll"
-gatewayCa="$(sed -n 2p "$work/gateway/gateway.txt")"
-standinHeader="$here/../payments/GatewayTestServer.h"
-gatewayLogin="$(sed -n 's/.*gatewayLogin = "\(.*\)";.*/\1/p' "$standinHeader")"
-gatewayKey="$(printf '%b' "$(sed -n 's/.*gatewayKey = "\(.*\)";.*/\1/p' "$standinHeader")")"
+startGatewayStandin
 
 # The default edition on its own home folder; its database is built at the start.
 step="starting the program"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/reports/CustomerActivityQueries.h"
+#include "app/reports/ReportQueries.h"
 #include "records/Layaway.h"
 #include "tests/app/reports/ReportTestSupport.h"
 
@@ -93,6 +94,26 @@ TEST_P(CustomerActivityTest, ACustomerWithoutActivityHasZerosAndAnUnknownKeyNone
     EXPECT_FALSE(computeCustomerTotals(u"' OR '1'='1", t));
     EXPECT_EQ(t.payments, 0);
     EXPECT_FALSE(computeCustomerTotals(u"99999999", t)) << "the walk-in customer has no row";
+}
+
+// A line's modifiers (add-ons priced a unit of the item) are part of what it
+// sold, in the customer's sales and in the sales report, as in the order's total.
+TEST_P(CustomerActivityTest, ALinesModifiersCountInItsSales) {
+    OrderHeader o;
+    o.CustomerID = alice;
+    ASSERT_GE(o.addLine(widget, u"W-1", qelString(), qelString(), u"Item", 2, 10, qelString(), 10, 0, 0, 0, false,
+                        qelString(), false, false, qelString(), u"SALE", qelString()),
+              0);
+    ASSERT_TRUE(o.addAddOn(0, u"Extra Cheese", 1.25));
+    qelString message;
+    ASSERT_TRUE(o.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    ASSERT_TRUE(OrderHeader::setStatus(o.getUid(), u"Settled"));
+    // 2 x (10 + 1.25), plus 10 % tax: 22.50 + 2.25.
+    CustomerTotals t;
+    ASSERT_TRUE(computeCustomerTotals(alice, t));
+    EXPECT_NEAR(t.sales, 24.75, 0.001) << "with its tax";
+    EXPECT_EQ(column(buildDetailedSalesQuery(u"19000101", u"29991231", qelString(), qelString()), u"salesamount"),
+              std::vector<std::string>{"24.75"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerActivityTest,

@@ -5,6 +5,7 @@
 
 #include "app/sales/App_GiftCertificate.h"
 #include "foundation/qelDateTime.h"
+#include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
 #include "records/QuoteHeader.h"
@@ -175,6 +176,65 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"Unable to retrieve sale number no-such-order");
     EXPECT_EQ(boxes[0].title, u"The sale number you have entered is invalid");
+}
+
+// A line rung up for no employee is stored with the employee "0"; reopened, it
+// names no employee, while a line credited to one still names that one.
+TEST_F(SaleOrdersTest, AReopenedLineNamesItsEmployeeOnlyWhenItHasOne) {
+    Product burger = addProduct(u"M-1", u"Classic Burger", 11.50);
+    Employee server;
+    server.FirstName = u"Rosa";
+    server.LastName = u"Marin";
+    server.LocationNumber = u"1";
+    qelString message;
+    ASSERT_TRUE(server.save(message)) << ascii(message);
+    OrderHeader order;
+    order.CustomerID = customer;
+    order.OrderType = u"DineIn";
+    for (const qelString& employee : {qelString(u"0"), server.getUid()})
+        ASSERT_GE(order.addLine(burger.getUid(), burger.Sku, qelString(), generalCategory, burger.Name, 1, burger.Price,
+                                employee, 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+                  0);
+    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    runOrder(screen, order.getUid(), [&](App_SaleDialog& d) {
+        ASSERT_EQ(lineCount(d), 2);
+        EXPECT_EQ(str(d.cart.getLines()[0].employeeName), u"") << "no \"[Employee: 0]\" on the ticket";
+        EXPECT_EQ(str(d.cart.getLines()[1].employeeName), u"Rosa Marin");
+        EXPECT_EQ(str(d.cart.getLines()[1].employeeId), str(server.getUid()));
+    });
+}
+
+// An order already with the kitchen, reopened and saved again: its lines and
+// their modifiers count as sent (no ticket of them again), and each line keeps
+// the units the kitchen made of it.
+TEST_F(SaleOrdersTest, AnOrderSavedAgainKeepsWhatTheKitchenHadAndMade) {
+    Product burger = addProduct(u"M-1", u"Classic Burger", 11.50);
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    OrderHeader order;
+    order.CustomerID = walkIn;
+    order.OrderType = u"DineIn";
+    ASSERT_EQ(order.addLine(burger.getUid(), burger.Sku, qelString(), generalCategory, burger.Name, 3, burger.Price,
+                            qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+              0);
+    ASSERT_TRUE(order.addAddOn(0, u"Extra Cheese", 1.25));
+    order.markAllLinesPrintedToKitchen();
+    order.lines[0].FullfilledQuantity = 2;
+    qelString message;
+    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    runOrder(screen, order.getUid(), [&](App_SaleDialog& d) {
+        ASSERT_EQ(lineCount(d), 2);
+        for (const qelReceiptLine& line : d.cart.getLines())
+            EXPECT_EQ(line.quantityPrintedToKitchen, line.quantity) << ascii(line.name) << " counts as sent";
+        press(d, App_SaleDialog::SaveCommand);
+    });
+    OrderHeader saved;
+    ASSERT_TRUE(saved.loadByUid(order.getUid()));
+    ASSERT_EQ(saved.lines.size(), 1u);
+    EXPECT_EQ(saved.lines[0].FullfilledQuantity, 2.0) << "the kitchen's two units stay made";
+    EXPECT_EQ(saved.lines[0].OrderQuantity, 3.0);
 }
 
 TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack) {

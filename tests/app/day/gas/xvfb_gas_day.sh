@@ -44,14 +44,6 @@ dayName="gas station's day"
 dayKept=('*.pdf' '*.txt' 'screen-*.png')
 
 openDayDatabase "$backend" qelgasday
-endDay() {
-  [ -n "$programPid" ] && kill "$programPid" 2>/dev/null
-  wait "$programPid" 2>/dev/null
-  programPid=""
-  dropDatabase
-  endXvfbTest
-}
-trap endDay EXIT
 
 step="starting the X server"
 startXvfb "$work" || fail "no X server"
