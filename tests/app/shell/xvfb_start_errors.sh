@@ -46,9 +46,8 @@ grep -qF "$said" "$home/QoRentalLog.txt" || fail "the log does not say it"
 # An edition name that is none stops the start with the names it takes.
 home="$work/no-edition"
 mkdir -p "$home"
-QOPOS_EDITION=retail QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
-programPid=$!
-waitShown '^Start-up Error$'
+launchProgram "$home" QOPOS_EDITION=retail
+waitFor '^Start-up Error$'
 answerAndWait
 [ "$programCode" -eq 1 ] || fail "the program ended with $programCode"
 said="QOPOS_EDITION=retail names no edition. It takes one of QoRetail, QoWholesale, QoSalon, QoRestaurant, QoGasStation, QoJewelry, QoCellular, QoRental"
