@@ -179,7 +179,7 @@ forecourtReadings() {
 }
 
 # The tank deliveries, an invoice each, on the fuel purchases table's "Add":
-# the invoice lists the fuel types by name, 20 px a line from y 335, the
+# the invoice lists the fuel types by name, 20 px a line from y 356, the
 # cells of a line from x 486 on, 86 px apart.
 forecourtDeliveries() {
   local invoice fuel gross net cost federal state other sales row top x value
@@ -191,7 +191,7 @@ forecourtDeliveries() {
     row="$(gasFuelTypePlace "$fuel")"
     x=486
     for value in "$gross" "$net" "$cost" "$federal" "$state" "$other" "$sales"; do
-      click "$x" $((335 + 20 * (row - 1)))
+      click "$x" $((356 + 20 * (row - 1)))
       xdotool type --delay 30 "$value"
       x=$((x + 86))
     done

@@ -357,8 +357,8 @@ payEvent() {
   changeGiven
   printReceiptOf "$order"
   waitFor "^Order Number: $number\$" gone
-  salesWaitRead "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Settled "order $order was not settled"
-  salesWaitRead "SELECT Status, COALESCE(OrderID, '') FROM FloorLayoutItem WHERE Name = '$table'
+  waitForRow "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Settled "order $order was not settled"
+  waitForRow "SELECT Status, COALESCE(OrderID, '') FROM FloorLayoutItem WHERE Name = '$table'
     AND isactive <> 'N'" "Available|" "table $table was not freed"
 }
 
@@ -381,7 +381,7 @@ deliveryEvent() {
   number="$(salesNewestOrder)"
   [ "$number" != "$before" ] || fail "the delivery order was not stored"
   echo "$order|$number" >>"$work/day-orders.txt"
-  salesWaitRead "SELECT OrderStatus, OrderType FROM OrderHeader WHERE NativeID = $number" "Settled|Delivery" \
+  waitForRow "SELECT OrderStatus, OrderType FROM OrderHeader WHERE NativeID = $number" "Settled|Delivery" \
     "the delivery order $order was not settled"
 }
 

@@ -50,7 +50,7 @@ setUpModifiers() {
     clickIn '^Modifier$' 263 135
     waitFor '^Modifier$' gone
   done < <(setupShopFacts modifier)
-  salesWaitRead "SELECT COUNT(*) FROM Modifier WHERE isactive <> 'N'" "$(setupShopFacts modifier | wc -l)" \
+  waitForRow "SELECT COUNT(*) FROM Modifier WHERE isactive <> 'N'" "$(setupShopFacts modifier | wc -l)" \
     "the modifiers were not all stored"
   shot day-setup-modifiers
   clickIn "$modifierWindow" 709 489
@@ -93,7 +93,7 @@ setUpFloorPlan() {
     xdotool key Return
     waitFor '^Confirm Deletion$' gone
   done
-  salesWaitRead "SELECT COUNT(*) FROM FloorLayoutItem WHERE isactive <> 'N'" "$(echo $kept | wc -w)" \
+  waitForRow "SELECT COUNT(*) FROM FloorLayoutItem WHERE isactive <> 'N'" "$(echo $kept | wc -w)" \
     "the tables not kept were not all deleted"
   # A table of the plan that is not where the new database has it: made in
   # its cell, named and sized in the table's form (untitled: the third
@@ -133,7 +133,7 @@ setUpEmployee() {
   shot day-setup-employee
   clickIn 'Employee Setup' 710 282
   waitFor '^Employee Setup$' gone
-  salesWaitRead "SELECT COUNT(*) FROM Employee WHERE FirstName = '${name% *}'" 1 "the employee was not stored"
+  waitForRow "SELECT COUNT(*) FROM Employee WHERE FirstName = '${name% *}'" 1 "the employee was not stored"
 }
 
 setUpRestaurant() {
