@@ -6,10 +6,10 @@
       tax rate, payment methods and opening hours into a new salon database.
   check_salon.py walk PLAN
       The plan's steps for the walk, one a line, '|' between the fields:
-        book|key|stylist column|HHMM|customer's last name|service button
+        book|key|stylist column|HHMM|customer's last name|service button ...
         move|key|stylist column|HHMM|time it had|column it had
         cancel|key|stylist column|HHMM
-        checkout|key|stylist column|HHMM|stylist's last name|SKU SKU ...|tender tender ...
+        checkout|key|stylist column|HHMM|stylist's last name|SKU SKU ...|tender tender ...|services
       (columns and buttons counted from 0; a product sold twice is listed twice).
   check_salon.py check PLAN DATABASE FOLDER DATE
       Recomputes every appointment, order, payment, stock level and stylist's
@@ -60,10 +60,12 @@ class Salon:
                 self.items[f[1]] = {"name": f[2], "price": money(f[3]), "commission": Decimal(f[4]),
                                     "service": False, "stock": int(f[5])}
             elif kind == "book":
-                self.booked[f[1]] = {"stylist": f[2], "time": f[3], "customer": f[4], "service": f[5],
+                self.booked[f[1]] = {"stylist": f[2], "time": f[3], "customer": f[4], "services": f[5].split(),
                                      "booked_stylist": f[2], "booked_time": f[3]}
             elif kind == "move":
                 a = self.booked[f[1]]
+                if len(a["services"]) != 1:
+                    raise ValueError("%s is a visit of several services: only one of them would move" % f[1])
                 self.moves.append((f[1], f[2], f[3], a["stylist"], a["time"]))
                 a["stylist"], a["time"] = f[2], f[3]
             elif kind == "cancel":
@@ -82,6 +84,18 @@ class Salon:
     def customer_uid(self, name):
         return "cu-%d" % (self.customers.index(name) + 1)
 
+    def appointments(self, key):
+        """The visit's appointments, one a service, each starting where the
+        last one ends: their keys (the first the visit's, then key.2, key.3 ...),
+        times and services."""
+        a = self.booked[key]
+        minutes = int(a["time"][:2]) * 60 + int(a["time"][2:])
+        out = []
+        for n, sku in enumerate(a["services"], 1):
+            out.append((key if n == 1 else "%s.%d" % (key, n), "%02d%02d" % divmod(minutes, 60), sku))
+            minutes += self.items[sku]["minutes"]
+        return out
+
     def status(self, key):
         if key in self.cancelled:
             return ("CANCELLED", "N")
@@ -95,7 +109,7 @@ class Checkout:
         self.key = f[1]
         a = salon.booked[self.key]
         self.appointment = a
-        self.lines = collections.Counter({a["service"]: 1})
+        self.lines = collections.Counter(a["services"])
         for part in f[2].replace(",", " ").split():
             sku, qty = part.split("x")
             self.lines[sku] += int(qty)
@@ -165,8 +179,9 @@ def seed(plan, date):
 def walk(plan):
     s = Salon(plan)
     for key, a in s.booked.items():
-        print("book|%s|%d|%s|%s|%d" % (key, s.stylists.index(a["booked_stylist"]), a["booked_time"],
-                                       a["customer"].split(" ", 1)[1], s.services.index(a["service"])))
+        print("book|%s|%d|%s|%s|%s" % (key, s.stylists.index(a["booked_stylist"]), a["booked_time"],
+                                       a["customer"].split(" ", 1)[1],
+                                       " ".join(str(s.services.index(sku)) for sku in a["services"])))
     for key, stylist, time, was_stylist, was_time in s.moves:
         print("move|%s|%d|%s|%s|%d" % (key, s.stylists.index(stylist), time, was_time, s.stylists.index(was_stylist)))
     for key in sorted(s.cancelled):
@@ -174,11 +189,13 @@ def walk(plan):
         print("cancel|%s|%d|%s" % (key, s.stylists.index(a["stylist"]), a["time"]))
     for c in s.checkouts:
         a = c.appointment
-        products = " ".join(sku for sku, qty in c.lines.items() if sku != a["service"] for _ in range(qty))
+        products = " ".join(sku for sku, qty in (c.lines - collections.Counter(a["services"])).items()
+                            for _ in range(qty))
         tenders = " ".join("%s=%s" % (word, amount) for (kind, amount) in c.tenders
                            for word in TENDERS if TENDERS[word] == kind)
-        print("checkout|%s|%d|%s|%s|%s|%s" % (c.key, s.stylists.index(a["stylist"]), a["time"],
-                                              a["stylist"].split(" ", 1)[1], products, tenders))
+        print("checkout|%s|%d|%s|%s|%s|%s|%d" % (c.key, s.stylists.index(a["stylist"]), a["time"],
+                                                 a["stylist"].split(" ", 1)[1], products, tenders,
+                                                 len(a["services"])))
     return 0
 
 
@@ -197,22 +214,23 @@ def check_appointments(c, db, s, date, ids):
                      "CustomerID, ServiceID, AppointmentStatus, COALESCE(IsCheckedOut,'N') FROM Appointment "
                      "WHERE COALESCE(isactive,'Y')<>'N'")
     by_uid = {row[0]: row for row in stored}
-    c.same("appointments in the book", len(stored), len(s.booked))
+    c.same("appointments in the book", len(stored), sum(len(a["services"]) for a in s.booked.values()))
     staff, names = stylist_names(db), customer_names(db)
     items = {uid: sku for uid, sku in db.rows("SELECT qeluid, Sku FROM Product")}
-    for key, a in s.booked.items():
-        row = by_uid.get(ids.get(key))
-        if row is None:
-            c.note("appointment %s: not stored (id %s)" % (key, ids.get(key)))
-            continue
-        what = "appointment %s" % key
-        c.same(what + " stylist", staff.get(row[1]), a["stylist"])
-        c.same(what + " day and time", (row[2], row[3]), (date, a["time"]))
-        c.same(what + " length", int(row[4]), s.items[a["service"]]["minutes"])
-        c.same(what + " customer", a["customer"] in names.get(row[5], set()), True)
-        c.same(what + " service", items.get(row[6]), a["service"])
-        checked = "Y" if row[8] in ("Y", "1") else "N"
-        c.same(what + " state", (row[7], checked), s.status(key))
+    for visit, a in s.booked.items():
+        for key, time, sku in s.appointments(visit):
+            row = by_uid.get(ids.get(key))
+            if row is None:
+                c.note("appointment %s: not stored (id %s)" % (key, ids.get(key)))
+                continue
+            what = "appointment %s" % key
+            c.same(what + " stylist", staff.get(row[1]), a["stylist"])
+            c.same(what + " day and time", (row[2], row[3]), (date, time))
+            c.same(what + " length", int(row[4]), s.items[sku]["minutes"])
+            c.same(what + " customer", a["customer"] in names.get(row[5], set()), True)
+            c.same(what + " service", items.get(row[6]), sku)
+            checked = "Y" if row[8] in ("Y", "1") else "N"
+            c.same(what + " state", (row[7], checked), s.status(visit))
 
 
 def check_orders(c, db, s, ids, numbers):

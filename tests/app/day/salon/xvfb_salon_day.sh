@@ -31,7 +31,7 @@ edition=QoSalon
 home="$work/home"
 db="$home/$edition.db"
 mkdir -p "$home" "$shots"
-rm -f "$shots"/salon-day-*.png
+rm -rf "$shots"/salon-day-*.png "$shots/salon-day-files"
 step="the start"
 fail() {
   echo "the salon's day failed in $step: $1"
@@ -76,10 +76,20 @@ menuItem() {
   sleep 1
   click $(($1 - 80)) $(($2 + $3))
 }
+# The last item of the menu ("Checkout", which ends the menu of a linked
+# appointment too) taken by the keys.
+lastMenuItem() {
+  xdotool mousemove "$(($1 - 120))" "$2" click 3
+  sleep 1
+  xdotool key Up
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+}
 appointmentId() { grep "^$1|" "$work/day-appointments.txt" | cut -d'|' -f2; }
 
 book() {
-  local key="$1" x y before id
+  local key="$1" x y before button n=0 id
   x="$(bookX "$2")"
   y="$(bookY "$3")"
   before="$(q "SELECT COUNT(*) FROM Appointment")"
@@ -93,22 +103,29 @@ book() {
   done
   waitFor '^New Appointment$'
   sleep 0.5
-  # The category, then the service's button.
+  # The category, then each service's button: a line each, taken as offered.
   click 180 245
-  click 327 $((405 + 40 * $5))
-  waitFor '^Appointment Info$'
-  sleep 0.5
-  [ "$key" = A1 ] && shot salon-day-appointment-info
-  clickIn '^Appointment Info$' 127 323
-  waitFor '^Appointment Info$' gone
+  for button in $5; do
+    click 327 $((405 + 40 * button))
+    waitFor '^Appointment Info$'
+    sleep 0.5
+    shot "salon-day-appointment-info-$key-$button"
+    clickIn '^Appointment Info$' 127 323
+    waitFor '^Appointment Info$' gone
+    n=$((n + 1))
+  done
   click 484 373
   lookUp "Customer Selection" "$4"
   shot "salon-day-book-$key"
   click 1032 783
   waitFor '^New Appointment$' gone
-  waitRead "SELECT COUNT(*) FROM Appointment" $((before + 1)) "$key was not stored"
-  id="$(q "SELECT qeluid FROM Appointment ORDER BY NativeID DESC LIMIT 1")"
-  echo "$key|$id" >>"$work/day-appointments.txt"
+  waitRead "SELECT COUNT(*) FROM Appointment" $((before + n)) "$key was not stored"
+  # The visit's appointments in the order of its lines: key, key.2, key.3 ...
+  n=1
+  for id in $(q "SELECT qeluid FROM Appointment ORDER BY NativeID LIMIT -1 OFFSET $before"); do
+    if [ "$n" = 1 ]; then echo "$key|$id"; else echo "$key.$n|$id"; fi >>"$work/day-appointments.txt"
+    n=$((n + 1))
+  done
 }
 
 # Dragged with the real pointer from its first quarter hour to the new cell.
@@ -147,10 +164,10 @@ cancel() {
 # From the appointment's menu into the sale screen: the products by SKU,
 # every line credited to the stylist, the tenders paid.
 checkout() {
-  local key="$1" stylist="$4" products="$5" tenders="$6" number="$7" id before order sku line=0 lines tender
+  local key="$1" stylist="$4" products="$5" tenders="$6" services="$7" number="$8" id before order sku line=0 lines tender
   id="$(appointmentId "$key")"
   before="$(salesNewestOrder)"
-  menuItem "$(bookX "$2")" "$(bookY "$3")" 217
+  lastMenuItem "$(bookX "$2")" "$(bookY "$3")"
   waitFor '^New Order$'
   sleep 1
   for sku in $products; do
@@ -159,8 +176,8 @@ checkout() {
     xdotool key Return
     sleep 0.8
   done
-  # Each product typed is a line of its own.
-  lines=$((1 + $(printf '%s\n' $products | grep -c .)))
+  # A line a service, and each product typed is a line of its own.
+  lines=$((services + $(printf '%s\n' $products | grep -c .)))
   while [ "$line" -lt "$lines" ]; do
     click 300 $((129 + 16 * line))
     click 1167 494
@@ -199,7 +216,7 @@ shot salon-day-start
 : >"$work/day-orders.txt"
 python3 "$checker" walk "$plan" >"$work/walk.txt" || fail "the plan could not be read"
 checkouts=0
-while IFS='|' read -r -u 7 kind key a b c d e; do
+while IFS='|' read -r -u 7 kind key a b c d e f; do
   step="$kind $key"
   case "$kind" in
     book) book "$key" "$a" "$b" "$c" "$d" ;;
@@ -207,7 +224,7 @@ while IFS='|' read -r -u 7 kind key a b c d e; do
     cancel) cancel "$key" "$a" "$b" ;;
     checkout)
       checkouts=$((checkouts + 1))
-      checkout "$key" "$a" "$b" "$c" "$d" "$e" "$checkouts"
+      checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$checkouts"
       ;;
   esac
   [ "$kind" = checkout ] || shot "salon-day-$kind-$key-done"
