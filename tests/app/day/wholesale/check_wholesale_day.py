@@ -7,7 +7,8 @@
       Recomputes the day from the plan and the shop alone and compares it
       with the database (a SQLite file, or mariadb://user:password@host:port/
       name) and with the customer screen's figures read into FOLDER/
-      screens.txt ("customer|name|figure=value|..." a line). Prints each
+      screens.txt ("customer|name|figure=value|..." a line, the order
+      history as Orders=number:total ..., newest first). Prints each
       difference, then what each customer owes on account and a last line
       with the number of comparisons; exits 1 when there is a difference.
 
@@ -143,9 +144,22 @@ def screen_money(text):
         return text
 
 
+def shown_orders(text):
+    """The order history as read: "number:total" a row, newest first."""
+    rows = []
+    for part in (text or "").split():
+        number, _, total = part.partition(":")
+        rows.append((int(number) if number.isdigit() else number, screen_money(total)))
+    return rows
+
+
 def check_screens(c, folder, steps, shop):
     shown = read_screens(folder)
+    numbered = list(enumerate((s for s in steps if s.order), 1))
     for customer in shop.customers:
+        history = [(n, s.total) for n, s in reversed(numbered) if s.customer == customer]
+        c.same("the order history of %s (order, total)" % customer,
+               shown_orders(shown.get(customer, {}).get("Orders")), history)
         figures = Figures(steps, customer).summary()
         row = shown.get(customer, {})
         c.same("the customer screen of %s %s" % (customer, tuple(SUMMARY)),

@@ -150,7 +150,8 @@ runTheDay() {
 }
 
 # Each customer's summary off the customer screen: its rows Settled Sales,
-# Returns, Payments, Refunds and Balance, 20 px apart in the Total column.
+# Returns, Payments, Refunds and Balance, 20 px apart in the Total column,
+# and the orders of its order history.
 readCustomerScreens() {
   : >"$work/screens.txt"
   local customer picture line i value
@@ -166,7 +167,13 @@ readCustomerScreens() {
       value="$(readScreenBox "$picture" 1090 $((324 + 20 * i)) 160 18 '0123456789.-()+ ')"
       line+="|${names[$i]}=$value"
     done
-    echo "$line" >>"$work/screens.txt"
+    # The order history: order number and total of the rows, newest first.
+    line+="|Orders="
+    for i in 0 1 2; do
+      value="$(readScreenBox "$picture" 26 $((324 + 20 * i)) 120 18 0123456789)"
+      [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.) "
+    done
+    echo "${line% }" >>"$work/screens.txt"
   done 7< <(grep '^customer *|' "$shop")
 }
 
@@ -221,6 +228,8 @@ faultCase "sqlite3 faulty.db \"UPDATE OrderPayment SET PaymentAmount=PaymentAmou
   "step 9 payment on account (customer, type, amount)"
 faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=-/Balance=-1/' screens.txt" \
   "the customer screen of Ravi Ostrander ('Settled Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=4:/Orders=4:1/' screens.txt" \
+  "the order history of Dana Whitfield (order, total)"
 echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the wholesale day: set up, sold on account, paid in parts and checked"
