@@ -1,0 +1,245 @@
+#!/usr/bin/env bash
+# A salon's day on the real program, on a private X server without a window
+# manager. The salon of day-salon.txt (its stylists, services, products,
+# customers, tax rate and opening hours) is stored in the new database; then
+# by keys and clicks only: every appointment is booked in the day's book (a
+# double click on the stylist's cell, the service's button, the customer
+# looked up, OK), one is dragged to another stylist and time, one is
+# cancelled from its menu, and every other is checked out from its menu into
+# the sale screen, where the products sold with it are added, each line is
+# credited to the stylist and the tenders are paid. check_salon.py then
+# recomputes the day from the plan and compares it with the database, and is
+# shown to find one changed figure of each kind.
+#
+#   xvfb_salon_day.sh <qopos> <screenshots folder>
+#
+# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick, sqlite3 or python3 is missing.
+set -u
+program="$1"
+shots="$2"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../../xvfb-display.sh"
+requireTools Xvfb xdotool import xwininfo sqlite3 python3
+plan="$here/day-salon.txt"
+checker="$here/check_salon.py"
+# The sale screen's payment steps are those of the shop's day.
+. "$here/../day_sales.sh"
+. "$here/../day-common.sh"
+salesReceiptSteps=" "
+
+edition=QoSalon
+home="$work/home"
+mkdir -p "$home" "$shots"
+rm -rf "$shots"/salon-day-*.png "$shots/day-files" "$shots/day-failed.png"
+step="the start"
+dayName="salon's day"
+dayKept=('day-*.txt')
+openDayDatabase sqlite qelsalon
+q() { dayQuery "$1"; }
+today="$(date +%Y%m%d)"
+
+# The day's book fills the screen's right part: a column a stylist, a row a
+# quarter hour from 9:00.
+bookX() { echo $((520 + 299 * $1)); }
+bookY() { local t="$1"; echo $((152 + 16 * ((10#${t:0:2} - 9) * 4 + 10#${t:2:2} / 15))); }
+# A look-up (customers, employees): the text typed, the one row listed taken.
+lookUp() {
+  waitFor "^$1\$"
+  sleep 0.5
+  xdotool type --delay 40 "$2"
+  sleep 1.5
+  clickIn "^$1\$" 644 590
+  waitFor "^$1\$" gone
+}
+# The appointment's pop-up menu, opened on its first quarter hour, and the
+# item so far below the pointer (the menu opens with its top left corner
+# there: on the column's left, so that it fits on the screen unturned).
+menuItem() {
+  xdotool mousemove "$(($1 - 120))" "$2" click 3
+  sleep 1
+  click $(($1 - 80)) $(($2 + $3))
+}
+# The last item of the menu ("Checkout", which ends the menu of a linked
+# appointment too) taken by the keys.
+lastMenuItem() {
+  xdotool mousemove "$(($1 - 120))" "$2" click 3
+  sleep 1
+  xdotool key Up
+  sleep 0.3
+  xdotool key Return
+  sleep 0.5
+}
+appointmentId() { grep "^$1|" "$work/day-appointments.txt" | cut -d'|' -f2; }
+
+book() {
+  local key="$1" x y before button n=0 id
+  x="$(bookX "$2")"
+  y="$(bookY "$3")"
+  before="$(q "SELECT COUNT(*) FROM Appointment")"
+  # A loaded machine may take the double click as two single ones: again.
+  for _ in 1 2 3; do
+    xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+    for _ in $(seq 1 50); do
+      [ -n "$(titled '^New Appointment$')" ] && break 2
+      sleep 0.1
+    done
+  done
+  waitFor '^New Appointment$'
+  sleep 0.5
+  # The category, then each service's button: a line each, taken as offered.
+  click 180 245
+  for button in $5; do
+    click 327 $((405 + 40 * button))
+    waitFor '^Appointment Info$'
+    sleep 0.5
+    shot "salon-day-appointment-info-$key-$button"
+    clickIn '^Appointment Info$' 127 323
+    waitFor '^Appointment Info$' gone
+    n=$((n + 1))
+  done
+  click 484 373
+  lookUp "Customer Selection" "$4"
+  shot "salon-day-book-$key"
+  click 1032 783
+  waitFor '^New Appointment$' gone
+  waitForRow "SELECT COUNT(*) FROM Appointment" $((before + n)) "$key was not stored"
+  # The visit's appointments in the order of its lines: key, key.2, key.3 ...
+  n=1
+  for id in $(q "SELECT qeluid FROM Appointment ORDER BY NativeID LIMIT -1 OFFSET $before"); do
+    if [ "$n" = 1 ]; then echo "$key|$id"; else echo "$key.$n|$id"; fi >>"$work/day-appointments.txt"
+    n=$((n + 1))
+  done
+}
+
+# Dragged with the real pointer from its first quarter hour to the new cell.
+move() {
+  local key="$1" id fromX fromY toX toY
+  id="$(appointmentId "$key")"
+  fromX="$(bookX "$5")"
+  fromY="$(bookY "$4")"
+  toX="$(bookX "$2")"
+  toY="$(bookY "$3")"
+  xdotool mousemove "$fromX" "$fromY" mousedown 1
+  for k in 1 2 3 4; do
+    xdotool mousemove $((fromX + (toX - fromX) * k / 4)) $((fromY + (toY - fromY) * k / 4))
+    sleep 0.2
+  done
+  xdotool mouseup 1
+  waitFor '^Confirm appointment move$'
+  shot "salon-day-move-$key"
+  xdotool key Return
+  waitFor '^Confirm appointment move$' gone
+  waitForRow "SELECT AppointmentTime FROM Appointment WHERE qeluid = '$id'" "$3" "$key was not moved"
+}
+
+cancel() {
+  local key="$1" id
+  id="$(appointmentId "$key")"
+  menuItem "$(bookX "$2")" "$(bookY "$3")" 86
+  waitFor '^Confirm Appointment Cancellation$'
+  shot "salon-day-cancel-$key"
+  sleep 0.3
+  xdotool key Return
+  waitFor '^Confirm Appointment Cancellation$' gone
+  waitForRow "SELECT AppointmentStatus FROM Appointment WHERE qeluid = '$id'" CANCELLED "$key was not cancelled"
+}
+
+# From the appointment's menu into the sale screen: the products by SKU,
+# every line credited to the stylist, the tenders paid.
+checkout() {
+  local key="$1" stylist="$4" products="$5" tenders="$6" services="$7" number="$8" id before order sku line=0 lines tender
+  id="$(appointmentId "$key")"
+  before="$(salesNewestOrder)"
+  lastMenuItem "$(bookX "$2")" "$(bookY "$3")"
+  waitFor '^New Order$'
+  sleep 1
+  for sku in $products; do
+    salesSkuField
+    salesType "$sku"
+    xdotool key Return
+    sleep 0.8
+  done
+  # A line a service, and each product typed is a line of its own.
+  lines=$((services + $(printf '%s\n' $products | grep -c .)))
+  while [ "$line" -lt "$lines" ]; do
+    click 300 $((129 + 16 * line))
+    click 1167 494
+    lookUp "Employee Selection" "$stylist"
+    line=$((line + 1))
+  done
+  shot "salon-day-checkout-$key"
+  salesPayButton
+  waitFor '^Payments$'
+  sleep 0.5
+  for tender in $tenders; do salesTender "$tender" "$number"; done
+  shot "salon-day-payments-$key"
+  clickIn '^Payments$' 330 489
+  waitFor '^Payments$' gone
+  salesSettle "$number"
+  waitFor '^New Order$' gone
+  order="$(salesNewestOrder)"
+  [ -n "$order" ] && [ "$order" != "$before" ] || fail "$key stored no order"
+  echo "$key|$order" >>"$work/day-orders.txt"
+  waitForRow "SELECT AppointmentStatus FROM Appointment WHERE qeluid = '$id'" CHECKEDOUT "$key was not checked out"
+}
+
+step="starting the X server"
+startXvfb "$work" || fail "no X server"
+step="starting the program"
+startEdition "$edition"
+[ "$(q "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
+step="storing the salon"
+python3 "$checker" seed "$plan" "$today" >"$work/seed.sql" || fail "the plan could not be read"
+q ".read $work/seed.sql" || fail "the salon could not be stored"
+step="the first login"
+firstLogin
+shot salon-day-start
+
+: >"$work/day-appointments.txt"
+: >"$work/day-orders.txt"
+python3 "$checker" walk "$plan" >"$work/walk.txt" || fail "the plan could not be read"
+checkouts=0
+while IFS='|' read -r -u 7 kind key a b c d e f; do
+  step="$kind $key"
+  case "$kind" in
+    book) book "$key" "$a" "$b" "$c" "$d" ;;
+    move) move "$key" "$a" "$b" "$c" "$d" ;;
+    cancel) cancel "$key" "$a" "$b" ;;
+    checkout)
+      checkouts=$((checkouts + 1))
+      checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$checkouts"
+      ;;
+  esac
+  [ "$kind" = checkout ] || shot "salon-day-$kind-$key-done"
+done 7<"$work/walk.txt"
+shot salon-day-end
+
+step="stopping the program"
+stopProgram || fail "no clean end"
+
+step="checking the day"
+python3 "$checker" check "$plan" "$db" "$work" "$today" || fail "the day differs from its plan"
+
+# The checker finds a fault: one figure changed in a copy of the database,
+# and exactly the differences it makes are reported.
+step="checking the checker"
+faultCase() {
+  local change="$1" expected="$2" faulty="$work/faulty.db" found
+  sqlite3 "$db" ".backup '$faulty'"
+  sqlite3 "$faulty" "$change" || fail "the fault could not be made: $change"
+  found="$(python3 "$checker" check "$plan" "$faulty" "$work" "$today" | sed '$d' | sed -E 's/:.*//')"
+  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
+}
+first="(SELECT MIN(NativeID) FROM OrderHeader)"
+faultCase "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "checkout A1 total"
+faultCase "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \
+  "$(printf "checkout A1 payments\nthe day's takings by tender")"
+faultCase "UPDATE Appointment SET AppointmentStatus = 'ACTIVE', IsCheckedOut = 'N' WHERE qeluid = '$(appointmentId A2)'" \
+  "appointment A2 state"
+faultCase "UPDATE OrderDetail SET EmployeeID = 'st-3' WHERE Sku = '3002' AND OrderID = (SELECT OrderID FROM OrderDetail WHERE Sku = '3002' ORDER BY NativeID LIMIT 1)" \
+  "$(printf "checkout A2 line 3002 stylist\ncommission of Bea Birch\ncommission of Cal Cedar")"
+faultCase "UPDATE Product SET CurrentInventory = CurrentInventory + 1 WHERE Sku = '4002'" "stock of 4002"
+echo "the checker reported each figure changed in a copy of the database"
+echo "the salon's day: booked, moved, cancelled, checked out and checked"
+exit 0

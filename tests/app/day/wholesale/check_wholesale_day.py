@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""The wholesale day's own arithmetic: what the day should have left behind.
+
+  check_wholesale_day.py total PLAN SHOP STEP
+      Prints the total the order of that step comes to.
+  check_wholesale_day.py check PLAN SHOP DATABASE FOLDER
+      Recomputes the day from the plan and the shop alone and compares it
+      with the database (a SQLite file, or mariadb://user:password@host:port/
+      name) and with the customer screen's figures read into FOLDER/
+      screens.txt ("customer|name|figure=value|..." a line, the order
+      history as Orders=number:total ..., newest first). Prints each
+      difference, then what each customer owes on account and a last line
+      with the number of comparisons; exits 1 when there is a difference.
+
+Money is decimal, rounded half up to the cent. The customer screen's balance
+is settled sales - returns - payments + refunds: an order saved on account
+and not settled is not among its settled sales.
+"""
+
+import collections
+import os
+import sys
+from decimal import Decimal
+
+# The shop's day checker reads the shop, the database and the plan's lines
+# the same way.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from check_day import (CASH, ZERO, Checker, Database, Shop, allocate_line_taxes, cents,  # noqa: E402
+                       content_lines, customer_names, fields, money)
+
+ACTIVE = "COALESCE(isactive,'Y')<>'N'"
+# The customer screen's summary rows, as the walk reads them.
+SUMMARY = ("Settled Sales", "Returns", "Payments", "Refunds", "Balance")
+
+
+class Step:
+    def __init__(self, line, shop):
+        f = fields(line) + ["", ""]
+        self.number, self.kind, self.customer = int(f[0]), f[1], f[2]
+        if self.kind not in ("sale", "settled", "payment"):
+            raise ValueError("step %d: unknown kind %s" % (self.number, self.kind))
+        self.lines = []
+        for part in filter(None, f[3].split(",")):
+            sku, qty = part.split("x")
+            if sku not in shop.products:
+                raise ValueError("step %d sells an unknown SKU %s" % (self.number, sku))
+            self.lines.append((sku, int(qty)))
+        nets = [shop.price(sku) * qty for sku, qty in self.lines]
+        self.nets = nets
+        self.line_taxes = allocate_line_taxes(nets, shop.rate)
+        self.subtotal = sum(nets, ZERO)
+        self.tax = cents(self.subtotal * shop.rate / 100)
+        self.total = self.subtotal + self.tax
+        # The cash handed: on account, or the whole total of a settled order.
+        self.cash = ZERO
+        if self.kind == "payment":
+            self.cash = money(f[4].split("=", 1)[1])
+        elif self.kind == "settled":
+            self.cash = self.total
+
+    @property
+    def order(self):
+        return self.kind != "payment"
+
+
+def read_plan(path, shop):
+    return [Step(line, shop) for line in content_lines(path)]
+
+
+class Figures:
+    """A customer's figures by the customer screen's rule, and what the
+    customer owes on the orders saved on account."""
+
+    def __init__(self, steps, customer):
+        mine = [s for s in steps if s.customer == customer]
+        self.sales = sum((s.total for s in mine if s.kind == "settled"), ZERO)
+        self.returns = ZERO
+        self.payments = sum((s.cash for s in mine), ZERO)
+        self.refunds = ZERO
+        self.balance = self.sales - self.returns - self.payments + self.refunds
+        self.owed = (sum((s.total for s in mine if s.kind == "sale"), ZERO) -
+                     sum((s.cash for s in mine if s.kind == "payment"), ZERO))
+
+    def summary(self):
+        return dict(zip(SUMMARY, (self.sales, self.returns, self.payments, self.refunds, self.balance)))
+
+
+def customer_keys(db, shop):
+    names = customer_names(db)
+    return {name: uid for uid, known in names.items() for name in shop.customers if name in known}
+
+
+def check_orders(c, db, steps, keys):
+    orders = db.rows("SELECT qeluid, NativeID, OrderStatus, OrderTotal, CustomerID FROM OrderHeader WHERE %s "
+                     "ORDER BY NativeID" % ACTIVE)
+    planned = [s for s in steps if s.order]
+    c.same("orders stored", len(orders), len(planned))
+    for step, (uid, native, status, total, customer) in zip(planned, orders):
+        what = "step %d (order %s)" % (step.number, native)
+        c.same(what + " status", status, "Settled" if step.kind == "settled" else "New")
+        c.same(what + " total", money(total), step.total)
+        c.same(what + " customer", customer, keys.get(step.customer))
+        lines = db.rows("SELECT Sku, OrderQuantity, UnitPrice, COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+"
+                        "COALESCE(Tax3Amount,0), CustomerID FROM OrderDetail WHERE OrderID=? AND %s "
+                        "ORDER BY NativeID" % ACTIVE, uid)
+        c.same(what + " lines", [(sku, int(Decimal(qty))) for sku, qty, _, _, _ in lines], step.lines)
+        c.same(what + " line prices", [money(p) * int(Decimal(q)) for _, q, p, _, _ in lines], step.nets)
+        c.same(what + " line taxes", [money(t) for _, _, _, t, _ in lines], step.line_taxes)
+        c.same(what + " line customers", {k for *_, k in lines}, {keys.get(step.customer)})
+        paid = db.rows("SELECT PaymentType, PaymentAmount FROM OrderPayment WHERE OrderID=? AND %s" % ACTIVE, uid)
+        c.same(what + " payments", [(k, money(a)) for k, a in paid],
+               [(CASH, step.cash)] if step.cash else [])
+
+
+def check_payments(c, db, steps, keys):
+    """The payments on account, in the order they were taken."""
+    stored = db.rows("SELECT CustomerID, PaymentType, PaymentAmount, PaymentDate FROM OrderPayment "
+                     "WHERE COALESCE(OrderID,'')='' AND %s ORDER BY NativeID" % ACTIVE)
+    planned = [s for s in steps if s.kind == "payment"]
+    c.same("payments on account stored", len(stored), len(planned))
+    days = {d for *_, d in stored}
+    c.same("the days of the payments on account", len(days), 1 if planned else 0)
+    for step, (customer, kind, amount, _) in zip(planned, stored):
+        c.same("step %d payment on account (customer, type, amount)" % step.number,
+               (customer, kind, money(amount)), (keys.get(step.customer), CASH, step.cash))
+
+
+def read_screens(folder):
+    shown = {}
+    path = os.path.join(folder, "screens.txt")
+    if os.path.exists(path):
+        for line in content_lines(path):
+            f = line.split("|")
+            shown[f[1]] = dict(part.split("=", 1) for part in f[2:] if "=" in part)
+    return shown
+
+
+def screen_money(text):
+    """A figure as the summary shows it ("(-) 12.34", "-5.00"), as cents."""
+    text = (text or "").replace("(+)", "").replace("(-)", "").replace(",", "").strip()
+    try:
+        return money(text)
+    except ArithmeticError:
+        return text
+
+
+def shown_orders(text):
+    """The order history as read: "number:total" a row, newest first."""
+    rows = []
+    for part in (text or "").split():
+        number, _, total = part.partition(":")
+        rows.append((int(number) if number.isdigit() else number, screen_money(total)))
+    return rows
+
+
+def check_screens(c, folder, steps, shop):
+    shown = read_screens(folder)
+    numbered = list(enumerate((s for s in steps if s.order), 1))
+    for customer in shop.customers:
+        history = [(n, s.total) for n, s in reversed(numbered) if s.customer == customer]
+        c.same("the order history of %s (order, total)" % customer,
+               shown_orders(shown.get(customer, {}).get("Orders")), history)
+        figures = Figures(steps, customer).summary()
+        row = shown.get(customer, {})
+        c.same("the customer screen of %s %s" % (customer, tuple(SUMMARY)),
+               tuple(screen_money(row.get(k)) for k in SUMMARY), tuple(figures[k] for k in SUMMARY))
+
+
+def check(plan, shop_path, database, folder):
+    shop = Shop(shop_path)
+    steps = read_plan(plan, shop)
+    db = Database(database)
+    c = Checker()
+    keys = customer_keys(db, shop)
+    c.same("the customers stored", sorted(keys), sorted(shop.customers))
+    check_orders(c, db, steps, keys)
+    check_payments(c, db, steps, keys)
+    check_screens(c, folder, steps, shop)
+    for d in c.differences:
+        print(d)
+    for customer in shop.customers:
+        f = Figures(steps, customer)
+        print("%s: balance %s, owed on account %s" % (customer, f.balance, f.owed), file=sys.stderr)
+    print("%d comparisons, %d differences" % (c.compared, len(c.differences)))
+    return 1 if c.differences else 0
+
+
+def main(argv):
+    if len(argv) == 5 and argv[1] == "total":
+        shop = Shop(argv[3])
+        step = [s for s in read_plan(argv[2], shop) if s.number == int(argv[4])]
+        if not step:
+            sys.exit("no step %s in the plan" % argv[4])
+        print(step[0].total)
+        return 0
+    if len(argv) == 6 and argv[1] == "check":
+        return check(*argv[2:])
+    sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,222 @@
+#!/usr/bin/env bash
+# A wholesale shop's short day on the real program, on a private X server
+# without a window manager, by keys and clicks only: the tax rate, the
+# payment methods, the products (imported) and the two customers of the
+# shop's day set up from the screens; the steps of wholesale-day.txt: orders
+# saved on account by "Pay/Save" with nothing paid, one paid in cash and
+# settled by "Settle Order", and the customers' payments on account taken by
+# the customer screen's "Add Payment"; each customer's summary read off the
+# customer screen. Then check_wholesale_day.py recomputes the day from its
+# plan and compares it with the database and the screen's figures, and shows
+# that one figure changed in each kind of evidence is reported.
+#
+#   xvfb_wholesale_day.sh <qopos> <screenshots folder>
+#
+# The database is the edition's SQLite file. Every step leaves screenshots in
+# the folder; a failure names its step and prints the program's log. Exits 77
+# (skipped) when a tool is missing.
+set -u
+program="$1"
+shots="$2"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../../xvfb-display.sh"
+requireTools Xvfb xdotool import convert xwininfo sqlite3 python3 tesseract
+plan="$here/wholesale-day.txt"
+shop="$here/../day-shop.txt"
+checker="$here/check_wholesale_day.py"
+. "$here/../day_setup.sh"
+. "$here/../day_sales.sh"
+# readScreenBox: a box of a screenshot read by tesseract.
+. "$here/../gas/gas_forecourt.sh"
+. "$here/../day-common.sh"
+
+edition="QoWholesale"
+home="$work/home"
+mkdir -p "$home" "$shots"
+rm -f "$shots"/*.png
+step="the start"
+dayName="wholesale day"
+dayKept=(screens.txt 'customer-*.png')
+openDayDatabase sqlite qelwholesale
+
+# The sale screen's "Pay/Save" and "Settle Order" of the wholesale edition.
+wholesalePaySave() { salesClick 1167 494; }
+wholesaleSettle() { salesClick 1167 555; }
+# The dashboard's customer buttons.
+dashboardSelectCustomer() { salesClick 1176 96; }
+dashboardAddPayment() { salesClick 1176 183; }
+
+customerKey() { dayQuery "SELECT qeluid FROM Customer WHERE Name = '$1' AND isactive <> 'N'"; }
+ordersStored() { dayQuery "SELECT COUNT(*) FROM OrderHeader"; }
+
+# An order of the plan: rung up for the customer and saved by "Pay/Save",
+# with nothing paid (on account) or with cash of its whole total and then
+# settled.
+wholesaleOrder() {
+  local number="$1" kind="$2" customer="$3" lines="$4" before total status=New
+  before="$(ordersStored)"
+  salesDashboardNewOrder
+  salesCustomer "$customer"
+  salesLines sale "$lines"
+  shot "wholesale-$number-cart"
+  wholesalePaySave
+  waitFor '^Payments$'
+  sleep 0.5
+  if [ "$kind" = settled ]; then
+    total="$(python3 "$checker" total "$plan" "$shop" "$number")" || fail "step $number: $total"
+    salesTender "cash=$total" "$number"
+    status=Settled
+  fi
+  shot "wholesale-$number-payments"
+  clickIn '^Payments$' 330 489
+  waitFor '^Payments$' gone
+  waitForRow "SELECT COUNT(*) FROM OrderHeader" $((before + 1)) "step $number: its order"
+  local order
+  order="$(dayQuery "SELECT MAX(NativeID) FROM OrderHeader")"
+  echo "$number|$order" >>"$work/day-orders.txt"
+  waitForRow "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" "New|$(customerKey "$customer")" \
+    "step $number: order $order saved on account for $customer"
+  salesCheckLines "$number" "$order" "$lines"
+  if [ "$kind" = settled ]; then
+    wholesaleSettle
+    # A settled order offers its receipt, not printed here; the screen closes.
+    salesKeyIn '^Confirm printing$' Escape
+    waitFor '^New Order$' gone
+  else
+    shot "wholesale-$number-saved"
+    salesExitButton
+    waitFor '^New Order$' gone
+  fi
+  waitForRow "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $order" "$status" "step $number: order $order $status"
+}
+
+# The customer chosen on the dashboard's customer screen.
+dashboardCustomer() {
+  dashboardSelectCustomer
+  salesLookUp "Customer Selection" "${1##* }"
+  sleep 1
+}
+
+# A payment on account: the customer chosen, "Add Payment", the method Cash
+# (the first of its list), the amount, saved.
+wholesalePayment() {
+  local number="$1" customer="$2" amount="${3#cash=}" before
+  before="$(dayQuery "SELECT COUNT(*) FROM OrderPayment")"
+  dashboardCustomer "$customer"
+  dashboardAddPayment
+  waitFor '^Payment$'
+  sleep 0.5
+  clickIn '^Payment$' 300 85
+  sleep 0.5
+  clickIn '^Payment$' 270 110
+  sleep 0.3
+  clickIn '^Payment$' 279 111
+  salesType "$amount"
+  shot "wholesale-$number-payment"
+  clickIn '^Payment$' 279 305
+  waitFor '^Payment$' gone
+  waitForRow "SELECT COUNT(*) FROM OrderPayment" $((before + 1)) "step $number: the payment on account"
+  waitForRow "SELECT CustomerID, PaymentType FROM OrderPayment WHERE NativeID = (SELECT MAX(NativeID) FROM OrderPayment)" \
+    "$(customerKey "$customer")|Cash" "step $number: the payment of $customer"
+}
+
+runTheDay() {
+  : >"$work/day-orders.txt"
+  local number kind customer lines tenders
+  while IFS='|' read -r -u 7 number kind customer lines tenders; do
+    [ -z "$number" ] || [[ "$number" == \#* ]] && continue
+    step="step $number ($kind)"
+    case "$kind" in
+      sale | settled) wholesaleOrder "$number" "$kind" "$customer" "$lines" ;;
+      payment) wholesalePayment "$number" "$customer" "$tenders" ;;
+      *) fail "unknown kind $kind" ;;
+    esac
+  done 7<"$plan"
+}
+
+# Each customer's summary off the customer screen: its rows Settled Sales,
+# Returns, Payments, Refunds and Balance, 20 px apart in the Total column,
+# and the orders of its order history.
+readCustomerScreens() {
+  : >"$work/screens.txt"
+  local customer picture line i value
+  local names=("Settled Sales" Returns Payments Refunds Balance)
+  while IFS='|' read -r -u 7 _ customer; do
+    customer="$(echo "$customer" | sed 's/^ *//; s/ *$//')"
+    dashboardCustomer "$customer"
+    picture="$work/customer-${customer// /-}.png"
+    import -window root "$picture"
+    cp "$picture" "$shots/wholesale-customer-${customer// /-}.png"
+    line="customer|$customer"
+    for i in "${!names[@]}"; do
+      value="$(readScreenBox "$picture" 1090 $((324 + 20 * i)) 160 18 '0123456789.-()+ ')"
+      line+="|${names[$i]}=$value"
+    done
+    # The order history: order number and total of the rows, newest first.
+    line+="|Orders="
+    for i in 0 1 2; do
+      value="$(readScreenBox "$picture" 26 $((324 + 20 * i)) 120 18 0123456789)"
+      [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.) "
+    done
+    echo "${line% }" >>"$work/screens.txt"
+  done 7< <(grep '^customer *|' "$shop")
+}
+
+startDisplay
+step="starting the program"
+startEdition "$edition"
+shot wholesale-start
+adminPassword='Own-Secret-1'
+
+step="setting the shop up"
+firstLogin
+setupCard
+setUpTaxRate
+setUpPaymentMethods
+setUpImport
+setUpCustomers
+# "Exit Administration": the customer dashboard.
+xdotool mousemove 1134 889 click 1
+sleep 1
+shot wholesale-dashboard
+
+runTheDay
+step="reading the customer screens"
+readCustomerScreens
+
+step="stopping the program"
+stopProgram || fail "no clean end"
+
+step="checking the day"
+python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs from its plan"
+
+# The checker finds a fault in each kind of evidence: one figure changed in
+# a copy of the database or of the screen's figures, and exactly the
+# difference it makes is reported.
+step="checking the checker"
+faulty="$work/faulty"
+faultCase() {
+  local change="$1" expected="$2" found
+  rm -rf "$faulty"
+  mkdir -p "$faulty"
+  cp "$work/screens.txt" "$faulty/"
+  sqlite3 "$db" ".backup '$faulty/faulty.db'"
+  (cd "$faulty" && eval "$change") || fail "the fault could not be made: $change"
+  found="$(python3 "$checker" check "$plan" "$shop" "$faulty/faulty.db" "$faulty" 2>/dev/null | sed '$d' | sed -E 's/:.*//')"
+  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
+}
+faultCase "sqlite3 faulty.db \"UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)\"" \
+  "step 1 (order 1) total"
+faultCase "sqlite3 faulty.db \"UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderDetail)\"" \
+  "step 4 (order 4) line taxes"
+faultCase "sqlite3 faulty.db \"UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)\"" \
+  "step 9 payment on account (customer, type, amount)"
+faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=-/Balance=-1/' screens.txt" \
+  "the customer screen of Ravi Ostrander ('Settled Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=4:/Orders=4:1/' screens.txt" \
+  "the order history of Dana Whitfield (order, total)"
+echo "the checker reported each figure changed in a copy of the day's evidence"
+keepDayFiles
+echo "the wholesale day: set up, sold on account, paid in parts and checked"
+exit 0
