@@ -144,6 +144,8 @@ bool App_SaleDialog::clearOrder() {
     cart.clearLines();
     cart.clearModified();
     cart.setOrderNumber(qelString());
+    // The ticket shows the status of what it now holds: a new sale.
+    cart.setOrderStatusText(order.OrderStatus);
     const qelString none;
     cart.setCustomer(none, none, none, none, none, none, none, none, none, none);
     serviceHistoryGrid.clearRows();
