@@ -63,7 +63,7 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
     std::map<qelString, SaleLookups::ProductFacts> facts;
     SaleLookups::productFacts(productIds, facts);
     for (const OrderDetail& line : order.lines) {
-        const int i = cart.addLine(line.ItemType, static_cast<int>(line.OrderQuantity), line.Name, line.UnitPrice, 0);
+        const int i = cart.addLine(line.ItemType, line.OrderQuantity, line.Name, line.UnitPrice, 0);
         if (i < 0) continue;
         cart.setLineOrderDetailId(i, line.getUid());
         cart.setLineSku(i, line.Sku);
@@ -71,7 +71,7 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
         // A line rung up for no one (stored as "0") names no employee.
         if (isEmployeeKey(line.EmployeeID)) cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
         cart.setLineServiceFlag(i, 0);
-        cart.setLineQuantityPrintedToKitchen(i, static_cast<int>(line.OrderQuantityPrintedToKitchen));
+        cart.setLineQuantityPrintedToKitchen(i, line.OrderQuantityPrintedToKitchen);
         cart.setLineTaxInfo(i, line.IsTaxExempt, line.VATIncluded, line.VATAmountPerUnit, line.Tax1Rate,
                             line.Tax2Rate, line.Tax3Rate);
         qelString refused;
@@ -148,6 +148,8 @@ bool App_SaleDialog::clearOrder() {
     cart.clearLines();
     cart.clearModified();
     cart.setOrderNumber(qelString());
+    // The ticket shows the status of what it now holds: a new sale.
+    cart.setOrderStatusText(order.OrderStatus);
     const qelString none;
     cart.setCustomer(none, none, none, none, none, none, none, none, none, none);
     serviceHistoryGrid.clearRows();
@@ -274,11 +276,11 @@ bool App_SaleDialog::loadQuoteAsOrder(const qelString& quoteKey) {
     for (const QuoteDetail& line : quote.lines) {
         Product item;
         if (!item.loadByUid(line.ProductID)) continue;
-        const int i = cart.addLine(u"SALE", static_cast<int>(line.QuoteQuantity), line.Name, line.UnitPrice, 0);
+        const int i = cart.addLine(u"SALE", line.QuoteQuantity, line.Name, line.UnitPrice, 0);
         if (i < 0) continue;
         // The line is taxed as the product is taxed today, as a line rung up here would be.
         OrderDetail taxes;
-        taxes.initFromProduct(item, static_cast<int>(line.QuoteQuantity), 0.0, 0.0, false);
+        taxes.initFromProduct(item, line.QuoteQuantity, 0.0, 0.0, false);
         cart.setLineSku(i, line.Sku);
         cart.setLineServiceFlag(i, 0);
         cart.setLineQuantityPrintedToKitchen(i, 0);

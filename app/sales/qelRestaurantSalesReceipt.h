@@ -47,8 +47,9 @@ public:
     qelString categoryId;
     qelString categoryText;
     int isServiceProduct = 0;
-    int quantity = 0;
-    int quantityPrintedToKitchen = 0;
+    // Whole units from the + and - buttons; a stored line may hold a fraction.
+    double quantity = 0.0;
+    double quantityPrintedToKitchen = 0.0;
     double unitPrice = 0.0;
     int isTaxExempt = 0;
     int vatIncluded = 0;
@@ -171,7 +172,7 @@ public:
     void printReceipt();
 
     // --- lines: adding and removing ---
-    int addLine(const qelString& itemType, int quantity, const qelString& name, double unitPrice,
+    int addLine(const qelString& itemType, double quantity, const qelString& name, double unitPrice,
                 int noKitchenTicket);
     // -1 when no item line has parentLineId (its line id is used up all the same).
     int addAddOnLine(const qelString& name, const qelString& priceText, int parentLineId, int noKitchenTicket = 0,
@@ -199,7 +200,7 @@ public:
     void setLineEmployee(int index, const qelString& id, const qelString& name);
     void setLineCategory(int index, const qelString& id, const qelString& text);
     void setLineServiceFlag(int index, int flag);
-    void setLineQuantityPrintedToKitchen(int index, int count);
+    void setLineQuantityPrintedToKitchen(int index, double count);
     void setLineUnitPrice(int index, double price);
     void setLineTaxInfo(int index, int taxExempt, int vatIncluded, double vatPerUnit, double rate1, double rate2,
                         double rate3);
@@ -221,8 +222,8 @@ public:
     void getLineItemType(int index, qelString& out) const;
     void getLineEmployee(int index, qelString& id, qelString& name) const;
     void getLineCategory(int index, qelString& id, qelString& text) const;
-    void getLineQuantity(int index, int& out) const;
-    void getLineQuantityPrintedToKitchen(int index, int& out) const;
+    void getLineQuantity(int index, double& out) const;
+    void getLineQuantityPrintedToKitchen(int index, double& out) const;
     void getLineUnitPrice(int index, double& out) const;
     void getLineTaxInfo(int index, int& taxExempt, int& vatIncluded, double& vatPerUnit, double& rate1,
                         double& rate2, double& rate3, double& lineTax) const;

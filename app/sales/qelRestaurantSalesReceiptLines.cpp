@@ -25,7 +25,7 @@ void qelRestaurantSalesReceipt::changed(int index) {
 
 // --- adding and removing ---
 
-int qelRestaurantSalesReceipt::addLine(const qelString& itemType, int quantity, const qelString& name,
+int qelRestaurantSalesReceipt::addLine(const qelString& itemType, double quantity, const qelString& name,
                                        double unitPrice, int noKitchenTicket) {
     qelReceiptLine line;
     line.lineId = nextLineId++;
@@ -202,7 +202,7 @@ void qelRestaurantSalesReceipt::setLineServiceFlag(int index, int flag) {
     changed(index);
 }
 
-void qelRestaurantSalesReceipt::setLineQuantityPrintedToKitchen(int index, int count) {
+void qelRestaurantSalesReceipt::setLineQuantityPrintedToKitchen(int index, double count) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].quantityPrintedToKitchen = count;
     changed(index);
@@ -300,11 +300,11 @@ void qelRestaurantSalesReceipt::getLineCategory(int index, qelString& id, qelStr
     text = line.categoryText;
 }
 
-void qelRestaurantSalesReceipt::getLineQuantity(int index, int& out) const {
+void qelRestaurantSalesReceipt::getLineQuantity(int index, double& out) const {
     out = lineOrDefault(index).quantity;
 }
 
-void qelRestaurantSalesReceipt::getLineQuantityPrintedToKitchen(int index, int& out) const {
+void qelRestaurantSalesReceipt::getLineQuantityPrintedToKitchen(int index, double& out) const {
     out = lineOrDefault(index).quantityPrintedToKitchen;
 }
 

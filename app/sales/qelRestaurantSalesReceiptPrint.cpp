@@ -9,6 +9,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
+#include "foundation/qelUtilities.h"
 #include "print/ReportRowDrawing.h"
 #include "print/qelPrinter.h"
 #include "records/qelRecordValues.h"
@@ -193,7 +194,7 @@ private:
     // Each cart line on one row; an add-on shows what it adds to the order:
     // its price for every unit of its item.
     void printLines() {
-        int itemQuantity = 0;
+        double itemQuantity = 0.0;
         for (const qelReceiptLine& line : lines) {
             if (!flow.room(lh)) return;
             if (line.isAddOn) {
@@ -207,7 +208,7 @@ private:
                 if (line.employeeId.toLong() > 0 && !line.employeeName.isEmpty())
                     name += qelString(u" (") + line.employeeName + u")";
                 drawText(g, name, in(itemColumn), qelAlignLeft);
-                drawText(g, qelString::fromInt(line.quantity), in(qtyColumn), qelAlignRight);
+                drawText(g, formatQuantityText(line.quantity), in(qtyColumn), qelAlignRight);
                 drawText(g, line.amountText(), in(amountColumn), qelAlignRight);
             }
             flow.y += lh;
@@ -323,11 +324,11 @@ std::vector<bool> linesForKitchen(const std::vector<qelReceiptLine>& lines) {
 }  // namespace
 
 bool qelRestaurantSalesReceipt::printKitchenTicket() {
-    int pending = 0;
+    double pending = 0.0;
     for (const qelReceiptLine& line : lines)
         if (line.noKitchenTicket == 0 && line.quantity > line.quantityPrintedToKitchen)
             pending += line.quantity - line.quantityPrintedToKitchen;
-    if (lines.empty() || pending == 0) return true;
+    if (lines.empty() || pending <= 0.0) return true;
 
     qelPrinterSetup setup;
     getApplication().getKitchenPrinterSetup(setup);
@@ -381,7 +382,7 @@ bool qelRestaurantSalesReceipt::printKitchenTicket() {
             // The item and its add-ons stay together on one page.
             if (!flow.room((addOns + 1) * lh)) break;
             printer.setTextColor(kBlack);
-            drawText(printer, qelString::fromInt(line.quantity - line.quantityPrintedToKitchen),
+            drawText(printer, formatQuantityText(line.quantity - line.quantityPrintedToKitchen),
                      qelRect(page.x, flow.y, qw, lh), qelAlignCenter);
             drawText(printer, line.name, qelRect(nameColumn.x, flow.y, nameColumn.width, lh), qelAlignLeft);
             printer.setTextColor(kDarkRed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "foundation/qelUtilities.h"
 #include "print/ReportRowDrawing.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
@@ -240,7 +241,7 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
     const qelColor ink = g->getTextColor();
     g->fillRectWithColor(line.quantityRect, white);
     g->setTextColor(black);
-    drawText(g, qelString::fromInt(line.quantity), line.quantityRect, qelAlignCenter);
+    drawText(g, formatQuantityText(line.quantity), line.quantityRect, qelAlignCenter);
     g->drawRectWithColor(line.quantityRect, quantityOutline);
     g->setTextColor(ink);
     if (on) {

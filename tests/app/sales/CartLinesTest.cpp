@@ -82,7 +82,7 @@ TEST(CartLinesTest, QuantityStepsStopAtOneAndSkipAddOns) {
     EXPECT_TRUE(cart.incrementSelectedQuantity());
     EXPECT_TRUE(cart.incrementSelectedQuantity());
     EXPECT_TRUE(cart.decrementSelectedQuantity());
-    int quantity = 0;
+    double quantity = 0;
     cart.getLineQuantity(tea, quantity);
     EXPECT_EQ(quantity, 2);
     EXPECT_EQ(cart.isModified(), 1);

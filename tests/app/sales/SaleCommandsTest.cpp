@@ -276,4 +276,35 @@ TEST_F(SaleCommandsTest, AVoidOfAPaidSaleAsksOnceAndRefundsWhatWasPaid) {
               "Cash 50.00");
 }
 
+// The void empties the screen: its status is then the new sale's, not the
+// voided one's.
+TEST_F(SaleCommandsTest, AfterAVoidOfASettledSaleTheScreenShowsTheNewSalesStatus) {
+    OrderHeader order = orderOfOne(drill, customer);
+    order.OrderStatus = u"Settled";
+    PaymentEntry cash;
+    cash.PaymentType = u"Cash";
+    cash.PaymentAmount = 97.19;
+    qelString message;
+    ASSERT_TRUE(order.save(std::vector<PaymentEntry>{cash}, true, message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    qelString before, after;
+    int linesAfter = -1;
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            before = d.cart.getOrderStatusText();
+            answerBoxesInTurn({yesButton, 0});
+            press(d, App_SaleDialog::VoidCommand);
+            after = d.cart.getOrderStatusText();
+            linesAfter = lineCount(d);
+            saveScreenshot(d, "sale-screen-after-void");
+            d.closeWithResult(0);
+        });
+        screen.showOrder(&host, order.getUid());
+    });
+    EXPECT_EQ(str(before), u"Settled");
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(order.getUid())}), "Voided");
+    EXPECT_EQ(linesAfter, 0);
+    EXPECT_EQ(str(after), u"New");
+}
+
 }  // namespace

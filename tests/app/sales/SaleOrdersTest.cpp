@@ -66,6 +66,27 @@ protected:
         return result;
     }
 
+    // A stored quote of the customer for the quantity of the product at its
+    // price, opened as an order; the script acts on it, then the screen is
+    // left unsaved.
+    void runQuoteAsOrder(const Product& p, double quantity, std::function<void(App_SaleDialog&)> script) {
+        QuoteHeader quote;
+        quote.CustomerID = customer;
+        getTodayDate(quote.QuoteDate);
+        ASSERT_GE(quote.addLine(p.getUid(), p.Sku, generalCategory, p.Name, quantity, p.Price, qelString()), 0);
+        qelString message;
+        ASSERT_TRUE(quote.save(message)) << ascii(message);
+        App_SaleDialog screen{qelString()};
+        run([&] {
+            answer<App_SaleDialog>([&](App_SaleDialog& d) {
+                script(d);
+                d.modified = 0;
+                d.closeWithResult(0);
+            });
+            screen.showQuoteAsOrder(&host, quote.getUid());
+        });
+    }
+
     LaterScreens later;
     qelString customer;
 };
@@ -237,6 +258,39 @@ TEST_F(SaleOrdersTest, AnOrderSavedAgainKeepsWhatTheKitchenHadAndMade) {
     EXPECT_EQ(saved.lines[0].OrderQuantity, 3.0);
 }
 
+// A line of a part unit (an import, a wholesale order) keeps its quantity,
+// and what went to the kitchen, when the order is opened and saved again.
+TEST_F(SaleOrdersTest, AStoredLineOfAPartUnitKeepsItsQuantityAndTotalsWhenSavedAgain) {
+    const Product cable = addProduct(u"CBL-M", u"Cable per metre", 10.00);
+    OrderHeader stored;
+    stored.CustomerID = customer;
+    stored.OrderType = u"Pickup";
+    const int line = stored.addLine(cable.getUid(), cable.Sku, qelString(), generalCategory, cable.Name, 1.5,
+                                    cable.Price, qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(),
+                                    u"SALE", qelString());
+    ASSERT_GE(line, 0);
+    stored.setLineKitchenPrintedQuantity(line, 1.5);
+    qelString message;
+    ASSERT_TRUE(stored.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    const qelSqlParams key{qelSqlValue(stored.getUid())};
+    // 1.5 x 10.00 + 8 % = 16.20.
+    ASSERT_DOUBLE_EQ(std::stod(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key)), 16.20);
+
+    App_SaleDialog screen{qelString()};
+    const int result = runOrder(screen, stored.getUid(), [&](App_SaleDialog& d) {
+        ASSERT_EQ(lineCount(d), 1);
+        EXPECT_NEAR(cartTotal(d), 16.20, 1e-9) << "the ticket's total of the stored line";
+        saveScreenshot(d, "sale-screen-part-unit-line");
+        press(d, App_SaleDialog::SaveCommand);
+    });
+    EXPECT_EQ(result, 1) << "saved";
+    EXPECT_EQ(boxes.size(), 0u) << "nothing asked or refused";
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT OrderQuantity FROM OrderDetail WHERE OrderID = ?", key)), 1.5);
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT OrderQuantityPrintedToKitchen FROM OrderDetail WHERE OrderID = ?", key)),
+                     1.5);
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", key)), 16.20);
+}
+
 TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack) {
     const Product lamp = addProduct(u"LMP-1", u"Desk Lamp", 5.00);
     OrderHeader order;
@@ -273,26 +327,22 @@ TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack
     EXPECT_EQ(text.find("Change Amount"), std::string::npos);
 }
 
-TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderWhoseLinesAreTaxedAsSoldLinesAre) {
+// Whole units and a part unit (a length of cable) alike come over as quoted.
+TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderOfItsQuantitiesWhoseLinesAreTaxedAsSoldLinesAre) {
     const Product drill = addProduct(u"DR-18", u"Cordless Drill", 100.00);
-    QuoteHeader quote;
-    quote.CustomerID = customer;
-    getTodayDate(quote.QuoteDate);
-    ASSERT_GE(quote.addLine(drill.getUid(), drill.Sku, generalCategory, drill.Name, 2, 100.00, qelString()), 0);
-    qelString message;
-    ASSERT_TRUE(quote.save(message)) << ascii(message);
-    App_SaleDialog screen{qelString()};
-    run([&] {
-        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+    const Product cable = addProduct(u"CBL-M", u"Cable per metre", 10.00);
+    const struct {
+        const Product& product;
+        double quantity, total;
+    } cases[] = {{drill, 2, 216.00}, {cable, 1.5, 16.20}};
+    for (const auto& c : cases)
+        runQuoteAsOrder(c.product, c.quantity, [&](App_SaleDialog& d) {
             ASSERT_EQ(lineCount(d), 1);
+            EXPECT_DOUBLE_EQ(d.cart.getLines()[0].quantity, c.quantity);
             EXPECT_DOUBLE_EQ(d.cart.getLines()[0].tax1Rate, 8.0);
-            EXPECT_NEAR(cartTotal(d), 216.00, 1e-9);
+            EXPECT_NEAR(cartTotal(d), c.total, 1e-9);
             EXPECT_EQ(ascii(d.customerId), ascii(customer));
-            d.modified = 0;
-            d.closeWithResult(0);
         });
-        screen.showQuoteAsOrder(&host, quote.getUid());
-    });
 }
 
 TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderIsSettled) {
