@@ -1,5 +1,6 @@
 #include "db/IDatabase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -140,6 +141,7 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     e->selectParams.clear();
     e->recordCount = 0;
     e->countKnown = 0;
+    e->endAnchored = 0;
     e->currentRow = 0;
     e->columns.clear();
     e->rows.clear();
@@ -179,8 +181,28 @@ int IDatabase::RecordsetGetRecordCount(int handle, int64_t& count) {
 }
 
 int IDatabase::ensureRecordCount(RecordsetEntry& e) {
+    if (e.endAnchored) return numberFromStart(e);
     if (e.countKnown) return 1;
     return RecountRecordset(e.handle);
+}
+
+int IDatabase::numberFromStart(RecordsetEntry& e) {
+    if (!e.endAnchored) return 1;
+    if (!RecountRecordset(e.handle)) return 0;
+    e.endAnchored = 0;
+    e.pageStart += e.recordCount;
+    e.currentRow += e.recordCount;
+    if (e.firstEdgeKey.length() > 0) {
+        e.firstEdgeRow += e.recordCount;
+        e.lastEdgeRow += e.recordCount;
+    }
+    // Fewer rows than the page held: the page no longer tells where it stands.
+    if (e.pageStart < 0) {
+        e.rows.clear();
+        e.pageStart = 0;
+        e.currentRow = std::max<int64_t>(0, e.recordCount - 1);
+    }
+    return 1;
 }
 
 int64_t IDatabase::cachedIndex(const RecordsetEntry& e, int64_t row) {
@@ -189,6 +211,8 @@ int64_t IDatabase::cachedIndex(const RecordsetEntry& e, int64_t row) {
 }
 
 int IDatabase::rowExists(RecordsetEntry& e, int64_t row) {
+    // Counted back from the end, only the rows of the page read are known.
+    if (e.endAnchored) return cachedIndex(e, row) >= 0 ? 1 : 0;
     if (row < 0) return 0;
     // A row of the page an open left unread: that page is read now, and
     // tells the count when it is short.
@@ -205,13 +229,13 @@ void IDatabase::settleDeferredCounts() {
         // A first page left unread is read now, as the rows stand before the
         // write; when it is short it tells the count without counting.
         if (e->firstPagePending) FetchPage(e->handle, e->pageStart, PageSize);
-        if (!e->countKnown) RecountRecordset(e->handle);
+        ensureRecordCount(*e);
     }
 }
 
 int IDatabase::RecordsetGetCurrentRow(int handle, int64_t& row) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open) return 0;
+    if (!e || !e->open || !numberFromStart(*e)) return 0;
     row = e->currentRow;
     return 1;
 }
@@ -239,7 +263,16 @@ int IDatabase::RecordsetFlush(RecordsetEntry& e) {
 
 int IDatabase::RecordsetMoveFirst(int handle) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open || !rowExists(*e, 0)) return 0;
+    if (!e || !e->open) return 0;
+    if (e->endAnchored) {
+        // Back to the start needs no count: the first page is read anew.
+        if (!RecordsetFlush(*e)) return 0;
+        e->endAnchored = 0;
+        e->rows.clear();
+        e->pageStart = 0;
+        e->firstPagePending = 1;
+    }
+    if (!rowExists(*e, 0)) return 0;
     int flushed = RecordsetFlush(*e);
     endAdd(*e);
     if (!flushed) return 0;
@@ -259,12 +292,27 @@ int IDatabase::RecordsetMoveNext(int handle) {
 
 int IDatabase::RecordsetMoveTo(int handle, int64_t row) {
     RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open || !rowExists(*e, row)) return 0;
+    if (!e || !e->open || !numberFromStart(*e) || !rowExists(*e, row)) return 0;
     int flushed = RecordsetFlush(*e);
     endAdd(*e);
     if (!flushed) return 0;
     e->currentRow = row;
     return 1;
+}
+
+int IDatabase::RecordsetMoveFromEnd(int handle, int64_t back) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open || back < 0) return 0;
+    int flushed = RecordsetFlush(*e);
+    endAdd(*e);
+    if (!flushed) return 0;
+    if (!e->countKnown && !e->endAnchored && back < PageSize && FetchLastPage(handle) == 0) return 0;
+    if (e->endAnchored && back < static_cast<int64_t>(e->rows.size())) {
+        e->currentRow = -1 - back;
+        return 1;
+    }
+    if (!ensureRecordCount(*e) || back >= e->recordCount) return 0;
+    return RecordsetMoveTo(handle, e->recordCount - 1 - back);
 }
 
 int IDatabase::RecordsetLoadPage(RecordsetEntry& e, int64_t row) {
@@ -472,6 +520,7 @@ int IDatabase::RecordsetRequery(int handle) {
     // The count is taken again when first needed.
     e->recordCount = 0;
     e->countKnown = 0;
+    e->endAnchored = 0;
     return FetchPage(handle, 0, PageSize) && flushed;
 }
 

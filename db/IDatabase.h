@@ -30,6 +30,10 @@ public:
                                int64_t pageStart, int pageSize) = 0;
     virtual int QueryColumnsOnly(int handle, const qelString& table) = 0;
     virtual int FetchPage(int handle, int64_t pageStart, int pageSize) = 0;
+    // Reads the last page from the end without counting the rows: 1 when
+    // read, 0 on an error, -1 when the order has no reverse (the page is
+    // then found by the count).
+    virtual int FetchLastPage(int handle) = 0;
     virtual int ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) = 0;
     // Row writes.
     virtual int InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
@@ -110,6 +114,10 @@ public:
     int RecordsetMoveFirst(int handle);
     int RecordsetMoveNext(int handle);
     int RecordsetMoveTo(int handle, int64_t row);
+    // Moves to the row back rows before the last (0: the last row). Near the
+    // end the last page is read from the end and the count is taken only when
+    // a row number is asked for (GetCurrentRow, MoveTo, GetRecordCount).
+    int RecordsetMoveFromEnd(int handle, int64_t back);
     int RecordsetGetFieldValue(int handle, const qelString& column, qelString& value);
     int RecordsetGetFieldDouble(int handle, const qelString& column, double& value);
     int RecordsetGetFieldLong(int handle, const qelString& column, long& value);
@@ -145,6 +153,9 @@ protected:
     // The record count, taken now when it was deferred; false when the
     // count query fails.
     int ensureRecordCount(RecordsetEntry& entry);
+    // Takes the count of a page read from the end and numbers its rows from
+    // the start; false when the count query fails.
+    int numberFromStart(RecordsetEntry& entry);
     // Whether row is a row of the result: a row in the cached page is, so
     // that the count is taken only for rows beyond it.
     int rowExists(RecordsetEntry& entry, int64_t row);

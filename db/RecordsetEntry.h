@@ -32,6 +32,10 @@ struct RecordsetEntry {
     // countKnown is set.
     int64_t recordCount = 0;
     int countKnown = 0;
+    // Set while the cached page is the last page read from the end before
+    // any count: pageStart and currentRow then count back from the end (the
+    // last row is -1) and become row numbers when the count is taken.
+    int endAnchored = 0;
     int64_t currentRow = 0;
     int64_t pageStart = 0;
     qelString table;

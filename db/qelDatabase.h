@@ -37,6 +37,7 @@ public:
                        int64_t pageStart, int pageSize) override;
     int QueryColumnsOnly(int handle, const qelString& table) override;
     int FetchPage(int handle, int64_t pageStart, int pageSize) override;
+    int FetchLastPage(int handle) override;
     int ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) override;
     // Inserts the row unless a unique index already holds its key (one
     // statement: ON CONFLICT DO NOTHING, on MariaDB INSERT IGNORE); inserted
@@ -262,6 +263,8 @@ private:
                               int tieIndex);
     static void forgetPageEdges(RecordsetEntry& entry);
     int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows);
+    // Makes rows the cached page starting at pageStart, with its edges.
+    void keepPage(RecordsetEntry& entry, int64_t pageStart, std::vector<std::vector<qelString>>& rows);
     // Sets the order texts of the entry's sort column unless they are set.
     void settleOrder(RecordsetEntry& entry, int& ok);
     // What an open by filters depends on besides the values: the kept open

@@ -274,11 +274,47 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
         if (static_cast<int64_t>(rows.size()) > wanted)
             rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
     }
-    notePageEdges(*e, pageStart, rows, e->tieColumn);
+    keepPage(*e, pageStart, rows);
+    return 1;
+}
+
+void qelDatabase::keepPage(RecordsetEntry& e, int64_t pageStart, std::vector<std::vector<qelString>>& rows) {
+    notePageEdges(e, pageStart, rows, e.tieColumn);
     for (std::vector<qelString>& cells : rows) {
-        qelString key = e->keyColumn >= 0 ? cells[static_cast<size_t>(e->keyColumn)] : qelString();
-        RecordsetAppendRow(handle, key, std::move(cells));
+        qelString key = e.keyColumn >= 0 ? cells[static_cast<size_t>(e.keyColumn)] : qelString();
+        RecordsetAppendRow(e.handle, key, std::move(cells));
     }
+}
+
+int qelDatabase::FetchLastPage(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || e->selectStatement.equalsNoCaseCStr(kNewRecordset)) return -1;
+    int ordered = 0;
+    settleOrder(*e, ordered);
+    if (!ordered) return 0;
+    // A count that stops at its limit ends the rows there, not at the end.
+    if (e->reverseOrderText.length() == 0 || e->countLimit > 0) return -1;
+    PagePlan plan;
+    plan.sql = GetSqlBuilder().pageStatement(e->selectStatement, e->reverseOrderText, 0, PageSize);
+    plan.params = e->selectParams;
+    plan.count = PageSize;
+    plan.reversed = true;
+    std::vector<std::vector<qelString>> rows;
+    if (!readPage(*e, plan, rows)) return 0;
+    std::reverse(rows.begin(), rows.end());
+    e->firstPagePending = 0;
+    e->rows.clear();
+    const auto read = static_cast<int64_t>(rows.size());
+    if (read < PageSize) {
+        // A short page holds every row: that is the count.
+        e->recordCount = read;
+        e->countKnown = 1;
+        e->pageStart = 0;
+    } else {
+        e->pageStart = -read;
+        e->endAnchored = 1;
+    }
+    keepPage(*e, e->pageStart, rows);
     return 1;
 }
 

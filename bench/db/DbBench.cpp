@@ -227,29 +227,30 @@ void BM_LoadByQeluid(benchmark::State& state) {
 }
 
 // Opens the whole table, or the 1000 rows of one category when filtered, and
-// reads the first or the last page of 50 rows through the recordset API.
-void layerPage(qelDatabase& db, bool lastPage, bool filtered, qelString& value) {
+// reads the first or the last page of 50 rows through the recordset API;
+// value receives the Name of the first row of the first page or of the
+// last row of the last page (the first row either page's plain read gives).
+void layerPage(IDatabase& db, bool lastPage, bool filtered, qelString& value) {
     int h = 0;
     db.RecordsetCreate(h);
     if (filtered) db.RecordsetAddFilterColumn(h, text("Category"), text("="), text("C417"), 0, 0);
     db.RecordsetOpen(h, text("Product"), qelString(), 1);
-    // The first page needs no record count; the last page does.
-    if (lastPage) {
-        int64_t count = 0;
-        db.RecordsetGetRecordCount(h, count);
-        db.RecordsetMoveTo(h, count - 50);
-    } else {
+    // Neither page needs the record count: the last one is read from the end.
+    if (lastPage)
+        db.RecordsetMoveFromEnd(h, 49);
+    else
         db.RecordsetMoveFirst(h);
-    }
+    qelString name;
     for (int r = 0; r < 50; ++r) {
         if (r > 0) db.RecordsetMoveNext(h);
-        db.RecordsetGetFieldValue(h, text("Name"), value);
+        db.RecordsetGetFieldValue(h, text("Name"), name);
+        if (r == (lastPage ? 49 : 0)) value = name;
     }
     db.RecordsetClose(h);
 }
 
-// The raw side: a plain count of the same rows and one page read in the
-// index's order (reversed for the last page), with LIMIT 50.
+// The raw side: one page read in the index's order (reversed for the last
+// page), with LIMIT 50.
 void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double targetRatio) {
     Fixture& f = sqliteFixture();
     sqlite3* raw = openRaw(f.sqlitePath);
@@ -260,19 +261,13 @@ void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double
                                      : " ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50";
         std::string pageSql = "SELECT * FROM Product" + where + order;
         RawStatement page(raw, pageSql.c_str());
-        // The count of the same rows, compared plainly.
-        std::string countSql = "SELECT count(*) FROM Product" + where;
-        RawStatement count(raw, countSql.c_str());
         const int nameColumn = page.column("Name");
         SideBySide sides;
         for (auto _ : state) {
             qelString value;
-            std::u16string rawValue, total;
+            std::u16string rawValue;
             sides.run([&] { layerPage(*f.db, lastPage, filtered, value); },
-                      [&] {
-                          if (lastPage) count.readRows(0, total);
-                          page.readRows(nameColumn, rawValue);
-                      });
+                      [&] { page.readRows(nameColumn, rawValue); });
             benchmark::DoNotOptimize(value);
         }
         sides.report(state, targetRatio);
@@ -410,8 +405,8 @@ std::unique_ptr<RawOdbc> rawOdbcOrSkip(benchmark::State& state) {
     return nullptr;
 }
 
-// The wanted column of the last row read by the plain side.
-std::u16string lastValue(RawOdbcStatement& statement, const RawOdbcValues& values, const char* column, int& rows) {
+// The wanted column of the first row read by the plain side.
+std::u16string firstValue(RawOdbcStatement& statement, const RawOdbcValues& values, const char* column, int& rows) {
     rows = 0;
     std::u16string value;
     if (!statement.run(values)) {
@@ -420,7 +415,7 @@ std::u16string lastValue(RawOdbcStatement& statement, const RawOdbcValues& value
     }
     const int wanted = statement.column(column);
     while (statement.fetch()) {
-        value = statement.text(wanted);
+        if (rows == 0) value = statement.text(wanted);
         ++rows;
     }
     statement.close();
@@ -446,7 +441,7 @@ void BM_MariaLoadByQeluid(benchmark::State& state) {
         std::u16string rawName;
         int rows = 0;
         sides.run([&] { loadByKey(*f->db, key, name); },
-                  [&] { rawName = lastValue(*lookup, {key}, "Name", rows); });
+                  [&] { rawName = firstValue(*lookup, {key}, "Name", rows); });
         if (rows != 1 || std::u16string(name.view()) != rawName) {
             state.SkipWithError("the two sides read different names");
             break;
@@ -455,17 +450,20 @@ void BM_MariaLoadByQeluid(benchmark::State& state) {
     sides.report(state, 1.5);
 }
 
-// The first page of the picker, of the whole table or of one category,
-// against the same page read plainly in the index's order.
-void mariaPageSideBySide(benchmark::State& state, bool filtered) {
+// The first page of the picker, of the whole table or of one category, or
+// its last page (End), against the same page read plainly in the index's
+// order (reversed from the end for the last page: a keyset query from the
+// end). Both give the same name of the row read first by the plain query.
+void mariaPageSideBySide(benchmark::State& state, bool lastPage, bool filtered, double targetRatio) {
     Fixture* f = mariaOrSkip(state);
     if (!f) return;
     std::unique_ptr<RawOdbc> raw = rawOdbcOrSkip(state);
     if (!raw) return;
     std::string where = filtered ? " WHERE Category = ? AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)"
                                  : " WHERE locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)";
-    RawOdbcStatement* page =
-        raw->prepared("SELECT * FROM Product" + where + " ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50");
+    RawOdbcStatement* page = raw->prepared("SELECT * FROM Product" + where +
+                                           (lastPage ? " ORDER BY updatedatetime ASC, NativeID ASC LIMIT 50"
+                                                     : " ORDER BY updatedatetime DESC, NativeID DESC LIMIT 50"));
     if (!page) {
         state.SkipWithError(raw->error().c_str());
         return;
@@ -476,35 +474,19 @@ void mariaPageSideBySide(benchmark::State& state, bool filtered) {
         qelString value;
         std::u16string rawValue;
         int rows = 0;
-        sides.run([&] { layerPage(*f->db, false, filtered, value); },
-                  [&] { rawValue = lastValue(*page, values, "Name", rows); });
+        sides.run([&] { layerPage(*f->db, lastPage, filtered, value); },
+                  [&] { rawValue = firstValue(*page, values, "Name", rows); });
         if (rows != 50 || std::u16string(value.view()) != rawValue) {
             state.SkipWithError("the two sides read different pages");
             break;
         }
     }
-    sides.report(state, 1.5);
+    sides.report(state, targetRatio);
 }
 
-void BM_MariaOpenFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false); }
-void BM_MariaOpenFilteredFirstPage(benchmark::State& state) { mariaPageSideBySide(state, true); }
-
-// The layer alone.
-void BM_MariaOpenLastPage(benchmark::State& state) {
-    Fixture* f = mariaOrSkip(state);
-    if (!f) return;
-    double total = 0;
-    int64_t n = 0;
-    for (auto _ : state) {
-        auto t = std::chrono::steady_clock::now();
-        qelString value;
-        layerPage(*f->db, true, false, value);
-        total += microsSince(t);
-        ++n;
-        benchmark::DoNotOptimize(value);
-    }
-    state.counters["open_and_page_ms"] = total / double(n) / 1000.0;
-}
+void BM_MariaOpenFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false, false, 1.5); }
+void BM_MariaOpenFilteredFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false, true, 1.5); }
+void BM_MariaOpenLastPage(benchmark::State& state) { mariaPageSideBySide(state, true, false, 1.25); }
 
 // The plain side of the inserts: one INSERT ... RETURNING prepared once (the
 // layer reads each new NativeID back the same way), with the columns and
@@ -566,6 +548,6 @@ BENCHMARK(BM_PageToLastPage)->Iterations(40);
 BENCHMARK(BM_Insert100k)->Iterations(2)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MariaLoadByQeluid)->Iterations(2000)->Repetitions(3);
 BENCHMARK(BM_MariaOpenFirstPage)->Iterations(100)->Repetitions(3);
-BENCHMARK(BM_MariaOpenLastPage)->Iterations(10);
+BENCHMARK(BM_MariaOpenLastPage)->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_MariaOpenFilteredFirstPage)->Iterations(100)->Repetitions(3);
 BENCHMARK(BM_MariaInsert100k)->Iterations(2)->Unit(benchmark::kMillisecond);

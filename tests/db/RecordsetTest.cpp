@@ -42,6 +42,20 @@ protected:
         return key;
     }
 
+    // Rows numbered in Notes whose LastName ties in case and value and whose
+    // City is NULL in some rows, which row comparisons cannot place.
+    void addTiedRows(int n) {
+        const char* names[] = {"Same", "same", "Other", "SAME", "Zed"};
+        ASSERT_TRUE(s.db.BeginTransaction());
+        for (int i = 0; i < n; ++i) {
+            if (i % 7 == 0)
+                add({{"LastName", q(names[i % 5])}, {"Notes", q(std::to_string(i))}});
+            else
+                add({{"LastName", q(names[i % 5])}, {"Notes", q(std::to_string(i))}, {"City", q(i % 2 ? "b" : "a")}});
+        }
+        ASSERT_TRUE(s.db.CommitTransaction());
+    }
+
     // Opens a filtered recordset; the caller closes it.
     int openWith(const std::vector<RecordsetFilter>& filters, const char* sort = "", int ascending = 1) {
         int h = 0;
@@ -225,16 +239,7 @@ TEST_P(RecordsetTest, PagesNeverRepeatOrSkipRowsWithTiedSortValues) {
 }
 
 TEST_P(RecordsetTest, KeysetPagesShowEveryRowOnceForwardsAndBackwardsWithTiesAndNulls) {
-    // Ties of case and value; City NULL in some rows, which row comparisons cannot place.
-    const char* names[] = {"Same", "same", "Other", "SAME", "Zed"};
-    ASSERT_TRUE(s.db.BeginTransaction());
-    for (int i = 0; i < 237; ++i) {
-        if (i % 7 == 0)
-            add({{"LastName", q(names[i % 5])}, {"Notes", q(std::to_string(i))}});
-        else
-            add({{"LastName", q(names[i % 5])}, {"Notes", q(std::to_string(i))}, {"City", q(i % 2 ? "b" : "a")}});
-    }
-    ASSERT_TRUE(s.db.CommitTransaction());
+    addTiedRows(237);
     struct Case {
         const char* sort;
         int ascending;
@@ -272,6 +277,68 @@ TEST_P(RecordsetTest, KeysetPagesShowEveryRowOnceForwardsAndBackwardsWithTiesAnd
     }
 }
 
+TEST_P(RecordsetTest, TheLastPageIsReadFromTheEndWithoutACountAndNumberedWhenAskedFor) {
+    addTiedRows(137);
+    const int64_t total = 137;
+    const int64_t page = IDatabase::PageSize;
+    for (const auto& [sort, ascending] : {std::pair{"LastName", 1}, std::pair{"LastName", 0}, std::pair{"", 1},
+                                          std::pair{"City", 1}, std::pair{"City", 0}}) {
+        const std::string label = std::string(sort) + (ascending ? " ascending" : " descending");
+        // The order of the whole result, walked from the start.
+        int h = openWith({}, sort, ascending);
+        std::vector<std::string> order;
+        for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) order.push_back(field(h, "Notes"));
+        s.db.RecordsetClose(h);
+        ASSERT_EQ(static_cast<int64_t>(order.size()), total) << label;
+
+        // End: the last page, in its order, read with no count taken.
+        h = openWith({}, sort, ascending);
+        ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, page - 1)) << label << " " << s.lastError();
+        std::vector<std::string> lastPage;
+        do lastPage.push_back(field(h, "Notes"));
+        while (s.db.RecordsetMoveNext(h));
+        EXPECT_EQ(lastPage, std::vector<std::string>(order.end() - page, order.end())) << label;
+        EXPECT_FALSE(s.db.entry(h)->countKnown) << label;
+        // Asked for, the row numbers are those of the rows shown.
+        int64_t row = -1, count = -1;
+        ASSERT_TRUE(s.db.RecordsetGetCurrentRow(h, row));
+        EXPECT_EQ(row, total - 1) << label;
+        ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, count));
+        EXPECT_EQ(count, total) << label;
+        // Page up from there and every row before, by number.
+        for (int64_t r = total - 1; r >= 0; --r) {
+            ASSERT_TRUE(s.db.RecordsetMoveTo(h, r)) << label << " row " << r;
+            EXPECT_EQ(field(h, "Notes"), order[static_cast<size_t>(r)]) << label << " row " << r;
+        }
+        s.db.RecordsetClose(h);
+
+        // Home after End, with no count between them, then End again.
+        h = openWith({}, sort, ascending);
+        ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, 0));
+        EXPECT_EQ(field(h, "Notes"), order.back()) << label;
+        ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+        EXPECT_EQ(field(h, "Notes"), order.front()) << label;
+        ASSERT_TRUE(s.db.RecordsetMoveNext(h));
+        EXPECT_EQ(field(h, "Notes"), order[1]) << label;
+        ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, 2));
+        EXPECT_EQ(field(h, "Notes"), order[static_cast<size_t>(total - 3)]) << label;
+        // Further back than the page read from the end: found by number.
+        ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, page + 10));
+        EXPECT_EQ(field(h, "Notes"), order[static_cast<size_t>(total - 1 - page - 10)]) << label;
+        EXPECT_FALSE(s.db.RecordsetMoveFromEnd(h, total));
+        s.db.RecordsetClose(h);
+    }
+    // Fewer rows than a page: the one read tells the count.
+    int h = openWith({RecordsetFilter(q("Notes"), q("<"), q("2"))}, "Notes", 1);
+    ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, 0));
+    EXPECT_EQ(field(h, "Notes"), "19");
+    EXPECT_TRUE(s.db.entry(h)->countKnown);
+    int64_t row = -1;
+    ASSERT_TRUE(s.db.RecordsetGetCurrentRow(h, row));
+    EXPECT_EQ(row, 48);
+    s.db.RecordsetClose(h);
+}
+
 TEST_P(RecordsetTest, ACappedCountPagesItsLastRowsFromTheStartNotFromTheTrueEnd) {
     ASSERT_TRUE(s.db.BeginTransaction());
     for (int i = 0; i < 300; ++i) add({{"LastName", q("N" + std::to_string(1000 + i))}, {"Notes", q(std::to_string(i))}});
@@ -289,6 +356,9 @@ TEST_P(RecordsetTest, ACappedCountPagesItsLastRowsFromTheStartNotFromTheTrueEnd)
         ASSERT_TRUE(s.db.RecordsetMoveTo(h, r)) << r;
         EXPECT_EQ(field(h, "Notes"), std::to_string(r)) << "row " << r;
     }
+    // The last row is the one at the limit.
+    ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, 0));
+    EXPECT_EQ(field(h, "Notes"), "100");
     s.db.RecordsetClose(h);
 }
 
