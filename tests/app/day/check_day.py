@@ -871,16 +871,17 @@ def self_check(plan, shop_path, database, folder):
     return 1 if failed else 0
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "count":
-        return count(argv[2], argv[3])
-    if len(argv) == 6 and argv[1] == "check":
-        return check(*argv[2:])
-    if len(argv) == 6 and argv[1] == "selfcheck":
-        return self_check(*argv[2:])
-    print(__doc__)
+def run_commands(argv, commands, doc):
+    """Runs the command that argv[1] names; commands maps each name to the
+    number of its arguments and its function. Anything else prints doc."""
+    if len(argv) > 1 and argv[1] in commands:
+        arguments, command = commands[argv[1]]
+        if len(argv) == arguments + 2:
+            return command(*argv[2:])
+    print(doc)
     return 2
 
 
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_commands(sys.argv, {"count": (2, count), "check": (4, check), "selfcheck": (4, self_check)}, __doc__))

@@ -26,6 +26,29 @@ fail() {
   exit 1
 }
 
+# The checker's self-check. faultCase CHANGE EXPECTED makes one change (a
+# shell command run in a copy of the day's files that dayKept names, where the
+# copy of an SQLite database is faulty.db), runs the day's own checkFaulty
+# DATABASE FOLDER on the copies and requires exactly the differences EXPECTED
+# (their names, one a line). sqlFault SQL EXPECTED changes the database copy.
+faultCase() {
+  local change="$1" expected="$2" faulty="$work/faulty" where="$database" pattern found
+  rm -rf "$faulty"
+  mkdir -p "$faulty"
+  for pattern in "${dayKept[@]}"; do
+    # shellcheck disable=SC2086 # the pattern is meant to match here
+    (cd "$work" && cp -r $pattern "$faulty/" 2>/dev/null)
+  done
+  if [ -n "${db:-}" ]; then
+    sqlite3 "$db" ".backup '$faulty/faulty.db'"
+    where="$faulty/faulty.db"
+  fi
+  (cd "$faulty" && eval "$change") || fail "the fault could not be made: $change"
+  found="$(checkFaulty "$where" "$faulty" | sed '$d' | sed -E 's/:.*//')"
+  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
+}
+sqlFault() { faultCase "sqlite3 faulty.db $(printf '%q' "$1")" "$2"; }
+
 # openDayDatabase BACKEND PREFIX opens the database of the day:
 # the SQLite file the program makes in $home, or (mariadb) a new database
 # named after PREFIX on the MariaDB server of the test run (QEL_MARIADB_PORT),

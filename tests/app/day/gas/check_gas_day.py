@@ -25,7 +25,7 @@ from decimal import ROUND_HALF_UP, Decimal
 
 # The shop's day checker reads the database and the plan's lines the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import Database, cents, content_lines, fields, money  # noqa: E402
+from check_day import Database, cents, content_lines, fields, money, run_commands  # noqa: E402
 
 ZERO = Decimal("0.00")
 
@@ -551,14 +551,5 @@ def check(plan_path, day, database, folder):
     return 1 if c.differences else 0
 
 
-def main(argv):
-    if len(argv) == 6 and argv[1] == "journal":
-        return write_journal(*argv[2:])
-    if len(argv) == 6 and argv[1] == "check":
-        return check(*argv[2:])
-    print(__doc__)
-    return 2
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_commands(sys.argv, {"journal": (4, write_journal), "check": (4, check)}, __doc__))

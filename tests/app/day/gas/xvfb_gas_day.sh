@@ -73,27 +73,13 @@ python3 "$checker" check "$plan" "$today" "$database" "$work" || fail "the day d
 # a copy of the database, of the screens' figures and of a printed report,
 # and exactly the differences it makes are reported.
 step="checking the checker"
-faulty="$work/faulty"
-faultCase() {
-  local change="$1" expected="$2" found
-  rm -rf "$faulty"
-  mkdir -p "$faulty"
-  cp "$work"/*-report.txt "$work/screens.txt" "$work/forecourt-files.txt" "$faulty/"
-  local where="$database"
-  if [ "$backend" = sqlite ]; then
-    sqlite3 "$db" ".backup '$faulty/faulty.db'"
-    where="$faulty/faulty.db"
-  fi
-  (cd "$faulty" && eval "$change") || fail "the fault could not be made: $change"
-  found="$(python3 "$checker" check "$plan" "$today" "$where" "$faulty" | sed '$d' | sed -E 's/:.*//')"
-  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
-}
+checkFaulty() { python3 "$checker" check "$plan" "$today" "$1" "$2"; }
 if [ "$backend" = sqlite ]; then
-  faultCase "sqlite3 faulty.db \"UPDATE FuelSale SET Gallons=Gallons+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)\"" \
+  sqlFault "UPDATE FuelSale SET Gallons=Gallons+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)" \
     "the fuel sales stored (fuel type, position, day, time, gallons, amount)"
-  faultCase "sqlite3 faulty.db \"UPDATE TenderInfo SET Amount=Amount+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM TenderInfo)\"" \
+  sqlFault "UPDATE TenderInfo SET Amount=Amount+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM TenderInfo)" \
     "the tenders stored (transaction, day, tender, amount)"
-  faultCase "sqlite3 faulty.db \"UPDATE FuelStickReading SET Gallons=Gallons+1 WHERE FuelTypeID=(SELECT qeluid FROM FuelType WHERE Name='Diesel')\"" \
+  sqlFault "UPDATE FuelStickReading SET Gallons=Gallons+1 WHERE FuelTypeID=(SELECT qeluid FROM FuelType WHERE Name='Diesel')" \
     "the stick readings of Diesel"
 fi
 # The screens' figures, the forecourt's folders and the printed reports, on

@@ -27,7 +27,7 @@ from decimal import Decimal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from check_day import (CARD, CASH, NUMBER, ZERO, Checker, Database, cents, content_lines,  # noqa: E402
-                       difference_caption, fields, money, pdf_text, totals_line)
+                       difference_caption, fields, money, pdf_text, run_commands, totals_line)
 
 TENDERS = {"cash": CASH, "card": CARD}
 FREE = "Available"
@@ -448,14 +448,5 @@ def check(day_path, shop_path, database, folder):
     return 1 if c.differences else 0
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "count":
-        return count(argv[2], argv[3])
-    if len(argv) == 6 and argv[1] == "check":
-        return check(*argv[2:])
-    print(__doc__)
-    return 2
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_commands(sys.argv, {"count": (2, count), "check": (4, check)}, __doc__))

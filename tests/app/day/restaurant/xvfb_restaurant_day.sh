@@ -86,54 +86,37 @@ python3 "$checker" check "$plan" "$shop" "$database" "$work" || fail "the day di
 # day's database (or of a printout's text), and exactly the differences it
 # makes are reported.
 step="checking the checker"
-# faultCase SQL EXPECTED changes the database; fileFault SHELL EXPECTED runs a
-# change in a copy of the day's files (the working folder is that copy).
-faultCase() {
-  local change="$1" expected="$2" faulty="$work/faulty.db" found
-  sqlite3 "$db" ".backup '$faulty'"
-  sqlite3 "$faulty" "$change" || fail "the fault could not be made: $change"
-  found="$(python3 "$checker" check "$plan" "$shop" "$faulty" "$work" | sed '$d' | sed -E 's/:.*//')"
-  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
-}
-fileFault() {
-  local change="$1" expected="$2" copy="$work/faulty-files" found
-  rm -rf "$copy"
-  mkdir -p "$copy"
-  cp -r "$work"/*.pdf "$work"/*.txt "$work/kitchen" "$work/receipts" "$copy/"
-  (cd "$copy" && eval "$change") || fail "the fault could not be made: $change"
-  found="$(python3 "$checker" check "$plan" "$shop" "$db" "$copy" | sed '$d' | sed -E 's/:.*//')"
-  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
-}
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
 restaurantFaultCases() {
   local a b
   a="$(orderNumberOf A)"
   b="$(orderNumberOf B)"
   # The database: an order's total, a modifier, the kitchen's count, a table,
   # a table's place, a payment, the shift.
-  faultCase "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $a" "order A total"
-  faultCase "UPDATE OrderDetailAddOn SET Price = Price + 0.25 WHERE Description = 'Bacon'" \
+  sqlFault "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $a" "order A total"
+  sqlFault "UPDATE OrderDetailAddOn SET Price = Price + 0.25 WHERE Description = 'Bacon'" \
     "order A lines (SKU, quantity, price, seat, modifiers)"
-  faultCase "UPDATE OrderDetail SET FullfilledQuantity = FullfilledQuantity - 1 WHERE Sku = 'D2' AND
+  sqlFault "UPDATE OrderDetail SET FullfilledQuantity = FullfilledQuantity - 1 WHERE Sku = 'D2' AND
     OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $b)" "order B units the kitchen made"
-  faultCase "UPDATE FloorLayoutItem SET Status = 'Occupied' WHERE Name = '4'" \
+  sqlFault "UPDATE FloorLayoutItem SET Status = 'Occupied' WHERE Name = '4'" \
     "table 4 at the close (status, guest, guests, order)"
-  faultCase "UPDATE FloorLayoutItem SET StartRow = StartRow + 1 WHERE Name = '6'" \
+  sqlFault "UPDATE FloorLayoutItem SET StartRow = StartRow + 1 WHERE Name = '6'" \
     "table 6 place (row, column, columns, rows)"
-  faultCase "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE PaymentType = 'CreditCard' AND
+  sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE PaymentType = 'CreditCard' AND
     OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $b)" \
     "$(printf "order B payments\nthe day's payments by tender")"
-  faultCase "UPDATE CashierShift SET OutCashRefunds = OutCashRefunds + 0.01" "the shift's cash refunds"
+  sqlFault "UPDATE CashierShift SET OutCashRefunds = OutCashRefunds + 0.01" "the shift's cash refunds"
   # The printouts and the shift screen: a kitchen ticket, a receipt, each
   # report and the screen's counted cash.
-  fileFault "cp kitchen/04.pdf kitchen/02.pdf" "$(printf "kitchen ticket 02 (order A) order number
+  faultCase "cp kitchen/04.pdf kitchen/02.pdf" "$(printf "kitchen ticket 02 (order A) order number
 kitchen ticket 02 (order A) table\nkitchen ticket 02 (order A) lines")"
-  fileFault "cp receipts/B.pdf receipts/A.pdf" \
+  faultCase "cp receipts/B.pdf receipts/A.pdf" \
     "$(printf "receipt A Subtotal\nreceipt A Tax\nreceipt A Total\nreceipt A Change\nreceipt A Tip Amount")"
-  fileFault "cp payments-report.pdf sales-report.pdf" \
+  faultCase "cp payments-report.pdf sales-report.pdf" \
     "$(printf "the sales report's quantities\nthe sales report's total sales")"
-  fileFault "cp sales-report.pdf payments-report.pdf" \
+  faultCase "cp sales-report.pdf payments-report.pdf" \
     "$(printf "the payments report by order and tender\nthe payments report's total")"
-  fileFault "sed -i 's/^Have=.*/Have=0.00/' shift-screen.txt" "the shift screen's Have"
+  faultCase "sed -i 's/^Have=.*/Have=0.00/' shift-screen.txt" "the shift screen's Have"
 }
 if [ "$backend" = sqlite ]; then
   restaurantFaultCases

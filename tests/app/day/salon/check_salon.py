@@ -28,7 +28,7 @@ from decimal import Decimal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from check_day import (ZERO, Checker, Database, allocate_line_taxes, cents, content_lines,  # noqa: E402
-                       customer_names, fields, money, sums_by_type)
+                       customer_names, fields, money, run_commands, sums_by_type)
 
 TENDERS = {"cash": "Cash", "check": "Check"}
 STAMP = "20260101000000000"
@@ -312,16 +312,5 @@ def check(plan, where, folder, date):
     return 1 if c.differences else 0
 
 
-def main(argv):
-    if len(argv) == 4 and argv[1] == "seed":
-        return seed(argv[2], argv[3])
-    if len(argv) == 3 and argv[1] == "walk":
-        return walk(argv[2])
-    if len(argv) == 6 and argv[1] == "check":
-        return check(argv[2], argv[3], argv[4], argv[5])
-    print(__doc__)
-    return 2
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_commands(sys.argv, {"seed": (2, seed), "walk": (1, walk), "check": (4, check)}, __doc__))

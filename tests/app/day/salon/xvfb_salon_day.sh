@@ -224,22 +224,16 @@ python3 "$checker" check "$plan" "$db" "$work" "$today" || fail "the day differs
 # The checker finds a fault: one figure changed in a copy of the database,
 # and exactly the differences it makes are reported.
 step="checking the checker"
-faultCase() {
-  local change="$1" expected="$2" faulty="$work/faulty.db" found
-  sqlite3 "$db" ".backup '$faulty'"
-  sqlite3 "$faulty" "$change" || fail "the fault could not be made: $change"
-  found="$(python3 "$checker" check "$plan" "$faulty" "$work" "$today" | sed '$d' | sed -E 's/:.*//')"
-  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
-}
+checkFaulty() { python3 "$checker" check "$plan" "$1" "$2" "$today"; }
 first="(SELECT MIN(NativeID) FROM OrderHeader)"
-faultCase "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "checkout A1 total"
-faultCase "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \
+sqlFault "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "checkout A1 total"
+sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \
   "$(printf "checkout A1 payments\nthe day's takings by tender")"
-faultCase "UPDATE Appointment SET AppointmentStatus = 'ACTIVE', IsCheckedOut = 'N' WHERE qeluid = '$(appointmentId A2)'" \
+sqlFault "UPDATE Appointment SET AppointmentStatus = 'ACTIVE', IsCheckedOut = 'N' WHERE qeluid = '$(appointmentId A2)'" \
   "appointment A2 state"
-faultCase "UPDATE OrderDetail SET EmployeeID = 'st-3' WHERE Sku = '3002' AND OrderID = (SELECT OrderID FROM OrderDetail WHERE Sku = '3002' ORDER BY NativeID LIMIT 1)" \
+sqlFault "UPDATE OrderDetail SET EmployeeID = 'st-3' WHERE Sku = '3002' AND OrderID = (SELECT OrderID FROM OrderDetail WHERE Sku = '3002' ORDER BY NativeID LIMIT 1)" \
   "$(printf "checkout A2 line 3002 stylist\ncommission of Bea Birch\ncommission of Cal Cedar")"
-faultCase "UPDATE Product SET CurrentInventory = CurrentInventory + 1 WHERE Sku = '4002'" "stock of 4002"
+sqlFault "UPDATE Product SET CurrentInventory = CurrentInventory + 1 WHERE Sku = '4002'" "stock of 4002"
 echo "the checker reported each figure changed in a copy of the database"
 echo "the salon's day: booked, moved, cancelled, checked out and checked"
 exit 0

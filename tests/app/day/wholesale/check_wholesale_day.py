@@ -26,7 +26,7 @@ from decimal import Decimal
 # the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from check_day import (CASH, ZERO, Checker, Database, Shop, allocate_line_taxes, cents,  # noqa: E402
-                       content_lines, customer_names, fields, money)
+                       content_lines, customer_names, fields, money, run_commands)
 
 ACTIVE = "COALESCE(isactive,'Y')<>'N'"
 # The customer screen's summary rows, as the walk reads them.
@@ -185,18 +185,14 @@ def check(plan, shop_path, database, folder):
     return 1 if c.differences else 0
 
 
-def main(argv):
-    if len(argv) == 5 and argv[1] == "total":
-        shop = Shop(argv[3])
-        step = [s for s in read_plan(argv[2], shop) if s.number == int(argv[4])]
-        if not step:
-            sys.exit("no step %s in the plan" % argv[4])
-        print(step[0].total)
-        return 0
-    if len(argv) == 6 and argv[1] == "check":
-        return check(*argv[2:])
-    sys.exit(__doc__)
+def total(plan, shop_path, number):
+    """Prints the total the plan gives step NUMBER."""
+    step = [s for s in read_plan(plan, Shop(shop_path)) if s.number == int(number)]
+    if not step:
+        sys.exit("no step %s in the plan" % number)
+    print(step[0].total)
+    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run_commands(sys.argv, {"total": (3, total), "check": (4, check)}, __doc__))

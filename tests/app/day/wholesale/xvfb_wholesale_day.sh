@@ -195,22 +195,12 @@ python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs 
 # a copy of the database or of the screen's figures, and exactly the
 # difference it makes is reported.
 step="checking the checker"
-faulty="$work/faulty"
-faultCase() {
-  local change="$1" expected="$2" found
-  rm -rf "$faulty"
-  mkdir -p "$faulty"
-  cp "$work/screens.txt" "$faulty/"
-  sqlite3 "$db" ".backup '$faulty/faulty.db'"
-  (cd "$faulty" && eval "$change") || fail "the fault could not be made: $change"
-  found="$(python3 "$checker" check "$plan" "$shop" "$faulty/faulty.db" "$faulty" 2>/dev/null | sed '$d' | sed -E 's/:.*//')"
-  [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
-}
-faultCase "sqlite3 faulty.db \"UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)\"" \
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
+sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
   "step 1 (order 1) total"
-faultCase "sqlite3 faulty.db \"UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderDetail)\"" \
+sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderDetail)" \
   "step 4 (order 4) line taxes"
-faultCase "sqlite3 faulty.db \"UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)\"" \
+sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)" \
   "step 9 payment on account (customer, type, amount)"
 faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=-/Balance=-1/' screens.txt" \
   "the customer screen of Ravi Ostrander ('Settled Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
