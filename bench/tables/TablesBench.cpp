@@ -531,9 +531,10 @@ MariaProducts* mariaProducts(benchmark::State& state) {
 
 // Show All and End (Ctrl+End in the grid) in the product picker over
 // 1,000,000 products on MariaDB, both pages drawn, against the plain keyset
-// queries of the same pages: the first page in the picker's order and the
-// last one from the end. end_ratio sets End alone beside the query from the
-// end. Both sides read the same last product.
+// queries of the same pages (the first page in the picker's order, the last
+// one from the end) with the texts of the rows the grid shows drawn into the
+// same cells. end_ratio sets End alone beside the query from the end. Both
+// sides read the same last product.
 void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     MariaProducts* base = mariaProducts(state);
     if (!base) return;
@@ -551,31 +552,47 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     double oursUs = 0, endUs = 0, plainUs = 0, plainEndUs = 0;
     int n = 0;
     std::string label;
-    // One plain page: its rows read, the name of the first kept in name.
-    auto plainPage = [](RawOdbcStatement& page, std::u16string& name) {
+    // The cells of the grid's page, as its first paint laid them out.
+    std::vector<GridCellRegion> cells;
+    const char* const columns[] = {"Name", "Sku", "Price"};
+    // One plain page: its rows read, the cells of those the grid shows
+    // drawn with their texts, the name of the first kept in name.
+    auto plainPage = [&](RawOdbcStatement& page, std::u16string& name) {
+        qelDrawable* g = picker.getGraphics(nullptr);
+        g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
         int rows = 0;
         if (!page.run({"1"})) return -1;
-        const int column = page.column("Name");
-        while (page.fetch())
-            if (rows++ == 0) name = page.text(column);
+        int at[3];
+        for (int c = 0; c < 3; ++c) at[c] = page.column(columns[c]);
+        size_t cell = 0;
+        while (page.fetch()) {
+            if (rows++ == 0) name = page.text(at[0]);
+            for (int c = 0; c < 3 && cell < cells.size(); ++c, ++cell)
+                g->drawTextInRect(qelString(page.text(at[c])), cells[cell].rect, c == 2 ? 2 : 0, 1, 1);
+        }
         page.close();
         return rows;
     };
     auto body = [&] {
+        picker.grid.repaint();
+        cells = picker.grid.getCellRegions();
         for (auto _ : state) {
             std::u16string plainFirst, plainLast;
             qelString shown;
             auto ours = [&] {
-                const auto start = std::chrono::steady_clock::now();
+                auto start = std::chrono::steady_clock::now();
                 const qelButton& all = picker.showAllButton;
                 const int x = all.getX() + all.getWidth() / 2, y = all.getY() + all.getHeight() / 2;
                 d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y));
                 d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-                picker.grid.requestFocus();
-                const auto end = std::chrono::steady_clock::now();
-                d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
-                endUs += microsSince(end);
                 oursUs += microsSince(start);
+                // The keys go to the grid, as after a click into it.
+                picker.grid.requestFocus();
+                start = std::chrono::steady_clock::now();
+                d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
+                const double end = microsSince(start);
+                endUs += end;
+                oursUs += end;
                 picker.grid.getSelectedRowCellValue(qelString(u"Name"), shown);
             };
             auto plain = [&] {

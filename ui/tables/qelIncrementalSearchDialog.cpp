@@ -233,12 +233,15 @@ bool qelIncrementalSearchDialog::openStoppedByKey() {
 void qelIncrementalSearchDialog::showCount() {
     int exact = 1;
     const int64_t count = counting == Counting::WhenNeeded ? grid.getKnownRowCount(exact) : grid.getRowCount();
+    qelString text;
     if (counting == Counting::UpToLimit && count > CountLimit)
-        countLabel.setText(qelString::fromInt64(CountLimit) + u"+ records");
+        text = qelString::fromInt64(CountLimit) + u"+ records";
     else if (!exact)
-        countLabel.setText(qelString::fromInt64(count) + u"+ records");
+        text = qelString::fromInt64(count) + u"+ records";
     else
-        countLabel.setText(qelString::fromInt64(count) + (count == 1 ? u" record" : u" records"));
+        text = qelString::fromInt64(count) + (count == 1 ? u" record" : u" records");
+    // Each move in the grid asks again: the label is drawn only when it changes.
+    if (text != countLabel.getText()) countLabel.setText(text);
 }
 
 void qelIncrementalSearchDialog::runSearch() {
