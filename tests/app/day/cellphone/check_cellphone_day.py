@@ -14,7 +14,7 @@
       sales-report.pdf, payments-report.pdf, airtime-report.pdf,
       repairs-report.pdf, revenue-report.pdf), with the shift screen's figures
       (shift-screen.txt) and the dashboard's lists (dashboard.txt, a line
-      "step|list|IMEI:figure ..." a list). FOLDER/day-records.txt maps the
+      "step|list|IMEI:figure ..." a list, its rows from the top). FOLDER/day-records.txt maps the
       steps to the repair orders and airtime payments they made,
       day-orders.txt to the orders. A document's text may stand in place of
       its PDF, as NAME.txt. Prints each difference and a last line with the
@@ -101,17 +101,17 @@ class Plan:
         return [e for e in self.entries.values() if e.kind == kind]
 
     def lists(self):
-        """The dashboard's lists: unconfirmed and confirmed payments by IMEI
-        and amount, the repairs in the shop and those done but not picked up
-        by IMEI and status."""
-        shown = {}
-        shown["payments"] = sorted((e.imei, e.amount) for e in self.of("airtime") if not e.reference)
-        shown["processed"] = sorted((e.imei, e.amount) for e in self.of("airtime") if e.reference)
-        shown["repairs"] = sorted((e.imei, e.status) for e in self.of("repair")
-                                  if not e.returned and e.status in ("Not Started", "In Progress"))
-        shown["completed"] = sorted((e.imei, e.status) for e in self.of("repair")
-                                    if not e.returned and e.status in ("Repaired", "Cannot Repair"))
-        return shown
+        """The dashboard's lists, newest first: unconfirmed and confirmed
+        payments by IMEI and amount, the repairs in the shop and those done
+        but not picked up by IMEI and status."""
+        payments = list(reversed(self.of("airtime")))
+        repairs = [e for e in reversed(self.of("repair")) if not e.returned]
+        return {
+            "payments": [(e.imei, e.amount) for e in payments if not e.reference],
+            "processed": [(e.imei, e.amount) for e in payments if e.reference],
+            "repairs": [(e.imei, e.status) for e in repairs if e.status in ("Not Started", "In Progress")],
+            "completed": [(e.imei, e.status) for e in repairs if e.status in ("Repaired", "Cannot Repair")],
+        }
 
 
 def records(folder):
@@ -262,7 +262,7 @@ def read_dashboard(folder):
                 imei, _, figure = part.partition(":")
                 figure = figure.replace("_", " ")
                 rows.append((imei, money(figure) if re.fullmatch(NUMBER, figure) else figure))
-            shown[(int(f[0]), f[1])] = sorted(rows)
+            shown[(int(f[0]), f[1])] = rows
     return shown
 
 

@@ -317,7 +317,7 @@ sqlFault "UPDATE AirtimePayment SET PaymentAmount=PaymentAmount+0.01 WHERE Nativ
 sqlFault "UPDATE AirtimePayment SET ReferenceNumber='' WHERE NativeID=$(recordOf 2)" \
   "step 2 airtime payment carrier's confirmation"
 sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
-  "step 5 (sale) total"
+  "step 5 (order 1, sale) total"
 sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3004'" "stock of 3004"
 sqlFault "UPDATE CashierShift SET OutCashPayments=OutCashPayments+0.01" "the shift's cash payments"
 textFault repair-1.pdf '/Deposit Amount/s/20\.00/20.01/' "the receipt repair-1.pdf (estimate, deposit)"
