@@ -216,7 +216,11 @@ class Day:
 
 def count(plan, shop_path):
     shop = Shop(shop_path)
-    day = Day(read_plan(plan, shop), shop)
+    return print_counts(Day(read_plan(plan, shop), shop))
+
+
+def print_counts(day):
+    """The day's counts at the close as shell assignments."""
     other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD)), ZERO)
     print("drawerCount=%s" % day.drawer)
     print("countedChecks=%s" % cents(day.taken[CHECK]))

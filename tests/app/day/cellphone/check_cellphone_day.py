@@ -31,10 +31,11 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (CASH, CARD, CHECK, NUMBER, ZERO, Checker, Database, Day, Shop, Step,  # noqa: E402
+from check_day import (NUMBER, ZERO, Checker, Database, Day, Shop, Step,  # noqa: E402
                        cents, check_day_tenders, check_orders, check_payments_report, check_receipts,
                        check_sales_report, check_shift, check_stock, check_stock_report, content_lines,
-                       customer_names, document_there, fields, money, pdf_text, run_commands, totals_line)
+                       customer_names, document_there, fields, money, pdf_text, print_counts, run_commands,
+                       totals_line)
 
 STATUSES = ("Not Started", "In Progress", "Repaired", "Cannot Repair", "Returned To Owner")
 # The dashboard's lists and which records each shows.
@@ -314,13 +315,7 @@ def status_index(status):
 
 def count(plan_path, shop_path):
     shop = Shop(shop_path)
-    day = Day(Plan(plan_path, shop).sales, shop)
-    other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD)), ZERO)
-    print("drawerCount=%s" % day.drawer)
-    print("countedChecks=%s" % cents(day.taken[CHECK]))
-    print("countedCards=%s" % cents(day.taken[CARD]))
-    print("countedOther=%s" % cents(other))
-    return 0
+    return print_counts(Day(Plan(plan_path, shop).sales, shop))
 
 
 if __name__ == "__main__":
