@@ -310,21 +310,22 @@ textFault() {
   local text="${1%.pdf}.txt"
   faultCase "pdftotext -layout $1 $text && rm $1 && sed -i $(printf '%q' "$2") $text" "$3"
 }
-sqlFault "UPDATE RepairOrder SET EstimatedRepairAmount=EstimatedRepairAmount+0.01" "step 1 repair (estimate, deposit)"
-sqlFault "UPDATE RepairOrder SET RepairStatus='Repaired'" "step 1 repair status"
-sqlFault "UPDATE AirtimePayment SET PaymentAmount=PaymentAmount+0.01 WHERE NativeID=$(recordOf 6)" \
-  "step 6 airtime payment amount"
+sqlFault "UPDATE RepairOrder SET EstimatedRepairAmount=EstimatedRepairAmount+0.01 WHERE NativeID=$(recordOf 1)" \
+  "step 1 repair (estimate, deposit)"
+sqlFault "UPDATE RepairOrder SET RepairStatus='Repaired' WHERE NativeID=$(recordOf 1)" "step 1 repair status"
+sqlFault "UPDATE AirtimePayment SET PaymentAmount=PaymentAmount+0.01 WHERE NativeID=$(recordOf 8)" \
+  "step 8 airtime payment amount"
 sqlFault "UPDATE AirtimePayment SET ReferenceNumber='' WHERE NativeID=$(recordOf 2)" \
   "step 2 airtime payment carrier's confirmation"
 sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
-  "step 5 (order 1, sale) total"
+  "step 7 (order 1, sale) total"
 sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3004'" "stock of 3004"
 sqlFault "UPDATE CashierShift SET OutCashPayments=OutCashPayments+0.01" "the shift's cash payments"
 textFault repair-1.pdf '/Deposit Amount/s/20\.00/20.01/' "the receipt repair-1.pdf (estimate, deposit)"
-textFault repair-11.pdf 's/Returned To Owner: *Yes/Returned To Owner:           No/' \
-  "the receipt repair-11.pdf status and return"
-textFault airtime-7.pdf 's/ORB-55120/ORB-55121/' "the receipt airtime-7.pdf (amount, confirmation)"
-textFault receipts/10.pdf '/Total:/s/101\.76/101.77/' "receipt 10.pdf Total"
+textFault repair-14.pdf 's/Returned To Owner: *Yes/Returned To Owner:           No/' \
+  "the receipt repair-14.pdf status and return"
+textFault airtime-9.pdf 's/ORB-55120/ORB-55121/' "the receipt airtime-9.pdf (amount, confirmation)"
+textFault receipts/13.pdf '/Total:/s/101\.76/101.77/' "receipt 13.pdf Total"
 textFault airtime-report.pdf '/Least payment/s/1\.00/1.01/' "the airtime report's rows (IMEI, telephone, amount)"
 textFault repairs-report.pdf 's/Returned To Owner   Y/Returned To Owner   N/' \
   "the repairs report's rows (IMEI, telephone, status, returned)"
@@ -334,10 +335,10 @@ textFault sales-report.pdf '/Phone Case Slim/s/16\.23/16.24/' "the sales report'
 textFault stock-report.pdf '/USB-C Charger/s/28\.0$/27.0/' \
   "the stock report's 3003 sold, returned, received and adjusted, current"
 faultCase "sed -i 's/^ShouldHave=537.53/ShouldHave=537.54/' shift-screen.txt" "the shift screen's ShouldHave"
-faultCase "sed -i '/^14|payments|/s/15\.50/15.51/' dashboard.txt" \
-  "the dashboard's payments list at step 14 (IMEI, figure)"
-faultCase "sed -i '/^9|completed|/s/Repaired/In_Progress/' dashboard.txt" \
-  "the dashboard's completed list at step 9 (IMEI, figure)"
+faultCase "sed -i '/^17|payments|/s/15\.50/15.51/' dashboard.txt" \
+  "the dashboard's payments list at step 17 (IMEI, figure)"
+faultCase "sed -i '/^12|completed|/s/Repaired/In_Progress/' dashboard.txt" \
+  "the dashboard's completed list at step 12 (IMEI, figure)"
 echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the cellphone day: set up, repaired, paid, sold, closed and checked"
