@@ -14,7 +14,8 @@
       sales-report.pdf, payments-report.pdf, airtime-report.pdf,
       repairs-report.pdf, revenue-report.pdf), with the shift screen's figures
       (shift-screen.txt) and the dashboard's lists (dashboard.txt, a line
-      "step|list|IMEI:figure ..." a list, its rows from the top). FOLDER/day-records.txt maps the
+      "step|list|IMEI:figure ..." a list, its rows from the top; "step|card|
+      name" the customer card's name). FOLDER/day-records.txt maps the
       steps to the repair orders and airtime payments they made,
       day-orders.txt to the orders. A document's text may stand in place of
       its PDF, as NAME.txt. Prints each difference and a last line with the
@@ -68,6 +69,8 @@ class Plan:
         self.dashboards = collections.OrderedDict()
         # The receipts the entry screens print: file -> the entry's state then.
         self.printed = collections.OrderedDict()
+        # The customer each customer step chose on the dashboard's card.
+        self.cards = {}
         for line in content_lines(path):
             f = fields(line)
             number, kind = int(f[0]), f[1]
@@ -89,6 +92,8 @@ class Plan:
                 self.printed["airtime-%d.pdf" % number] = self.snapshot(entry)
             elif kind == "dashboard":
                 self.dashboards[number] = self.lists()
+            elif kind == "customer":
+                self.cards[number] = f[2]
             else:
                 raise ValueError("step %d: unknown kind %s" % (number, kind))
 
@@ -258,6 +263,9 @@ def read_dashboard(folder):
     if os.path.exists(path):
         for line in content_lines(path):
             f = line.split("|")
+            if f[1] == "card":
+                shown[(int(f[0]), f[1])] = f[2]
+                continue
             rows = []
             for part in f[2].split():
                 imei, _, figure = part.partition(":")
@@ -273,6 +281,8 @@ def check_dashboard(c, folder, plan):
         for name in LISTS:
             c.same("the dashboard's %s list at step %d (IMEI, figure)" % (name, number),
                    shown.get((number, name)), lists[name])
+    for number, customer in plan.cards.items():
+        c.same("the dashboard's customer card at step %d" % number, shown.get((number, "card")), customer)
 
 
 def check(plan_path, shop_path, database, folder):

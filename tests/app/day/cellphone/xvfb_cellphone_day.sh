@@ -238,6 +238,27 @@ readDashboard() {
   dashboardList repairs
 }
 
+# The customer chosen on the dashboard's customer card, its name read off
+# the card into dashboard.txt ("step|card|name"), and the customer's history
+# shown, printed to history-N.pdf and closed.
+customerCard() {
+  local number="$1" customer="$2" picture="$work/dashboard-$1-card.png"
+  salesClick 1187 464
+  salesLookUp "Customer Selection" "${customer##* }"
+  sleep 0.5
+  import -window root "$picture"
+  cp "$picture" "$shots/cellphone-$number-customer-card.png"
+  echo "$number|card|$(readScreenBox "$picture" 1121 191 136 27 '')" >>"$work/dashboard.txt"
+  salesClick 1187 495
+  waitFor '^Customer History$'
+  shot "cellphone-$number-customer-history"
+  # Its "Print": the history to the file.
+  salesClick 1173 214
+  printToFile "$work/history-$number.pdf"
+  xdotool key Escape
+  waitFor '^Customer History$' gone
+}
+
 runTheDay() {
   mkdir -p "$work/receipts"
   : >"$work/day-orders.txt"
@@ -255,6 +276,7 @@ runTheDay() {
       confirm) confirmAirtime "$number" "$who" "$what" ;;
       sale) salesStep "$number" "$kind" "$who" "$what" "$detail" ;;
       dashboard) readDashboard "$number" ;;
+      customer) customerCard "$number" "$who" ;;
       *) fail "unknown kind $kind" ;;
     esac
   done 7<"$plan"
@@ -337,6 +359,7 @@ textFault stock-report.pdf '/USB-C Charger/s/28\.0$/27.0/' \
 faultCase "sed -i 's/^ShouldHave=537.53/ShouldHave=537.54/' shift-screen.txt" "the shift screen's ShouldHave"
 faultCase "sed -i '/^17|payments|/s/15\.50/15.51/' dashboard.txt" \
   "the dashboard's payments list at step 17 (IMEI, figure)"
+faultCase "sed -i 's/^18|card|.*/18|card|Ravi Ostrander/' dashboard.txt" "the dashboard's customer card at step 18"
 faultCase "sed -i '/^12|completed|/s/Repaired/In_Progress/' dashboard.txt" \
   "the dashboard's completed list at step 12 (IMEI, figure)"
 echo "the checker reported each figure changed in a copy of the day's evidence"
