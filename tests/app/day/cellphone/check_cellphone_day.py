@@ -12,7 +12,8 @@
       FOLDER (repair-N.pdf and airtime-N.pdf, the receipts of the steps that
       print one; receipts/NN.pdf, the sale receipts; stock-report.pdf,
       sales-report.pdf, payments-report.pdf, airtime-report.pdf,
-      repairs-report.pdf, revenue-report.pdf), with the shift screen's figures
+      repairs-report.pdf, revenue-report.pdf; history-N.pdf, the customer
+      history a customer step prints), with the shift screen's figures
       (shift-screen.txt) and the dashboard's lists (dashboard.txt, a line
       "step|list|IMEI:figure ..." a list, its rows from the top; "step|card|
       name" the customer card's name). FOLDER/day-records.txt maps the
@@ -71,6 +72,9 @@ class Plan:
         self.printed = collections.OrderedDict()
         # The customer each customer step chose on the dashboard's card.
         self.cards = {}
+        # What each customer step's printed history should show: the
+        # customer, the sales and the entries so far.
+        self.histories = {}
         for line in content_lines(path):
             f = fields(line)
             number, kind = int(f[0]), f[1]
@@ -94,6 +98,8 @@ class Plan:
                 self.dashboards[number] = self.lists()
             elif kind == "customer":
                 self.cards[number] = f[2]
+                self.histories[number] = (f[2], list(self.sales), [self.snapshot(e) for e in self.entries.values()
+                                                                  if e.customer == f[2]])
             else:
                 raise ValueError("step %d: unknown kind %s" % (number, kind))
 
@@ -257,6 +263,38 @@ def check_revenue_report(c, path, plan, day):
            (sales, ZERO, refunds, ZERO, received, received - refunds))
 
 
+def check_histories(c, folder, plan):
+    """The printed customer history: its summary of the customer's sales,
+    payments and change, the customer's airtime payments and the repairs not
+    yet returned."""
+    for number, (customer, sales, entries) in plan.histories.items():
+        name = "history-%d.pdf" % number
+        path = os.path.join(folder, name)
+        if not document_there(path):
+            c.note("the customer history %s was not printed" % name)
+            continue
+        text = pdf_text(path)
+        what = "the customer history %s" % name
+        mine = [s for s in sales if s.customer == customer]
+        bought = cents(sum((s.total for s in mine), ZERO))
+        paid = cents(sum((sum(s.handed.values(), ZERO) for s in mine), ZERO))
+        change = cents(sum((sum(s.refunds.values(), ZERO) for s in mine), ZERO))
+        summary = {m.group(1): money(m.group(2)) for m in re.finditer(
+            r"(?m)^\s*(Purchases|Returns|Payments|Refunds|BALANCE)\s+(%s)\s*$" % NUMBER, text)}
+        c.same(what + " summary", summary, {"Purchases": bought, "Returns": ZERO, "Payments": paid,
+                                           "Refunds": change, "BALANCE": bought - paid + change})
+        airtime = [e for e in entries if e.kind == "airtime"]
+        rows = report_rows(text, airtime)
+        c.same(what + " airtime payments (IMEI, amount)",
+               sorted((imei, money(cells[-1]) if cells else None) for imei, lines in rows.items() for cells in lines),
+               sorted((e.imei, e.amount) for e in airtime))
+        # The repairs still in the shop.
+        repairs = [e for e in entries if e.kind == "repair" and not e.returned]
+        found = sorted(tuple(re.split(r"\s{2,}", line.strip())[:2]) for line in text.splitlines()
+                       if any(line.strip().startswith(e.note) for e in repairs))
+        c.same(what + " repairs (note, status)", found, sorted((e.note, e.status) for e in repairs))
+
+
 def read_dashboard(folder):
     shown = {}
     path = os.path.join(folder, "dashboard.txt")
@@ -312,6 +350,7 @@ def check(plan_path, shop_path, database, folder):
         else:
             c.note("the report %s was not printed" % name)
     check_dashboard(c, folder, plan)
+    check_histories(c, folder, plan)
     for d in c.differences:
         print(d)
     print("%d comparisons, %d differences" % (c.compared, len(c.differences)))

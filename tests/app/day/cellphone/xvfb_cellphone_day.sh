@@ -255,7 +255,7 @@ customerCard() {
   # Its "Print": the history to the file.
   salesClick 1173 214
   printToFile "$work/history-$number.pdf"
-  xdotool key Escape
+  salesClick 1179 817
   waitFor '^Customer History$' gone
 }
 
@@ -360,6 +360,9 @@ faultCase "sed -i 's/^ShouldHave=537.53/ShouldHave=537.54/' shift-screen.txt" "t
 faultCase "sed -i '/^17|payments|/s/15\.50/15.51/' dashboard.txt" \
   "the dashboard's payments list at step 17 (IMEI, figure)"
 faultCase "sed -i 's/^18|card|.*/18|card|Ravi Ostrander/' dashboard.txt" "the dashboard's customer card at step 18"
+textFault history-18.pdf '/^ *Payments /s/110\.00/110.01/' "the customer history history-18.pdf summary"
+textFault history-19.pdf 's/15\.50/15.51/' "the customer history history-19.pdf airtime payments (IMEI, amount)"
+textFault history-19.pdf 's/Cannot Repair/Repaired     /' "the customer history history-19.pdf repairs (note, status)"
 faultCase "sed -i '/^12|completed|/s/Repaired/In_Progress/' dashboard.txt" \
   "the dashboard's completed list at step 12 (IMEI, figure)"
 echo "the checker reported each figure changed in a copy of the day's evidence"
