@@ -53,9 +53,9 @@ salesReceiptSteps=" $(sed -n 's/^receipts *| *//p' "$shop") "
 workShiftX=460
 
 # The dashboard's buttons: its action bar at the bottom, its lists' bar at the top.
-dashboardAirtime() { salesClick 92 914; }
-dashboardRepair() { salesClick 212 914; }
-salesDashboardNewOrder() { salesClick 297 914; waitFor '^New Order$'; sleep 0.5; }
+dashboardAirtime() { salesClick 92 "$(fromBottom 75)"; }
+dashboardRepair() { salesClick 212 "$(fromBottom 75)"; }
+salesDashboardNewOrder() { salesClick 297 "$(fromBottom 75)"; waitFor '^New Order$'; sleep 0.5; }
 dashboardList() {
   case "$1" in
     processed) salesClick 123 99 1 ;;
@@ -73,7 +73,7 @@ specValue() { echo "$1" | tr ';' '\n' | sed -n "s/^$2=//p"; }
 
 setUpCarriers() {
   local window='Supplier and Carriers Setup' name
-  setupCardButton 392 609 "$window"
+  setupCardButton 392 "$(settingsRowY 7)" "$window"
   while read -r name; do
     setupFill "$window" 330 100 "$name"
     clickIn "$window" 401 348
@@ -220,7 +220,9 @@ readDashboard() {
     picture="$work/dashboard-$number-$list.png"
     import -window root "$picture"
     cp "$picture" "$shots/cellphone-$number-dashboard-$list.png"
-    case "$list" in payments | processed) top=210 ;; *) top=584 ;; esac
+    # The payments' rows from 210 down; the two lists share the screen's
+    # height, the repairs' rows from 601 on a screen 1024 high.
+    case "$list" in payments | processed) top=210 ;; *) top=$((601 + ($(screenHeight) - 1024) / 2)) ;; esac
     line="$number|$list|"
     for i in 0 1 2 3 4; do
       imei="$(readScreenBox "$picture" 12 $((top + 20 * i)) 150 18 0123456789)"
@@ -253,9 +255,9 @@ customerCard() {
   waitFor '^Customer History$'
   shot "cellphone-$number-customer-history"
   # Its "Print": the history to the file.
-  salesClick 1173 214
+  clickIn '^Customer History$' 1133 105
   printToFile "$work/history-$number.pdf"
-  salesClick 1179 817
+  clickIn '^Customer History$' 1139 708
   waitFor '^Customer History$' gone
 }
 
@@ -298,7 +300,7 @@ setUpImport
 setUpCustomers
 setUpStock
 # "Exit Administration": the cellphone dashboard.
-xdotool mousemove 1134 889 click 1
+xdotool mousemove 1134 "$(settingsRowY 11)" click 1
 sleep 1
 setUpShift
 shot cellphone-dashboard
