@@ -218,12 +218,13 @@ void App_Dashboard_Cellphone::addSearchTerms(const qelString& table, const qelSt
 bool App_Dashboard_Cellphone::fillGrid(qelGridMemory& grid, const qelString& table, const qelString& condition,
                                        const std::vector<qelString>& params,
                                        const std::vector<const char16_t*>& columns) {
-    // A payment or repair of a customer who is gone stays listed.
+    // A payment or repair of a customer who is gone stays listed. Newest
+    // first, within a day by the order they were taken in.
     const qelString sql = u"SELECT t.*, c." + q(u"qeluid") + u" AS " + q(u"CustomerKey") + u", c." + q(u"Name") +
                           u" AS " + q(u"CustomerName") + u" FROM " + q(table) + u" t LEFT JOIN " +
                           q(Customer::tableName()) + u" c ON c." + q(u"qeluid") + u" = t." + q(u"CustomerID") +
                           u" WHERE " + condition + u" AND t." + q(u"locationid") + u" = ? ORDER BY t." +
-                          q(u"EntryDate") + u" DESC";
+                          q(u"EntryDate") + u" DESC, t." + q(u"NativeID") + u" DESC";
     qelSqlParams bound;
     for (const qelString& p : params) bound.push_back(qelSqlValue(p));
     bound.push_back(qelSqlValue(qelRecordStore::locationId()));

@@ -216,7 +216,11 @@ class Day:
 
 def count(plan, shop_path):
     shop = Shop(shop_path)
-    day = Day(read_plan(plan, shop), shop)
+    return print_counts(Day(read_plan(plan, shop), shop))
+
+
+def print_counts(day):
+    """The day's counts at the close as shell assignments."""
     other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD)), ZERO)
     print("drawerCount=%s" % day.drawer)
     print("countedChecks=%s" % cents(day.taken[CHECK]))
@@ -509,8 +513,12 @@ def product_rows(text, shop, columns):
     """The report's lines of the shop's products and of the gift certificate:
     SKU -> the numbers after it. The columns stand two spaces apart or more."""
     rows = {}
-    for line in text.splitlines():
+    lines = text.splitlines()
+    for number, line in enumerate(lines):
         cells = re.split(r"\s{2,}", line.strip())
+        # A long SKU pushes the row's figures onto the next line.
+        if len(cells) == 2 and number + 1 < len(lines) and cells[1] in shop.products:
+            cells += re.split(r"\s{2,}", lines[number + 1].strip())
         if len(cells) < 2 or (cells[1] not in shop.products and cells[1] != CERTIFICATE_SKU):
             continue
         numbers = re.findall(NUMBER, " ".join(cells[2:]))
@@ -624,7 +632,7 @@ def check_receipts(c, db, folder, steps, shop):
         if not document_there(path):
             c.note("receipt %s was not printed" % name)
             continue
-        step = steps[number - 1]
+        step = next(s for s in steps if s.number == number)
         text = pdf_text(path)
         seen += 1
         for caption, value in (("Total", step.total), ("Change", step.change)):

@@ -69,13 +69,15 @@ readShiftScreen() {
   echo "NonCashShortOverCaption=$(readShiftCell 648 $((131 + 26 * 12)) 230 '')" >>"$work/shift-screen.txt"
 }
 
-# The report screen's report that many lines down from the one selected,
-# displayed and printed to the file; its title must be on the page.
+# The report screen's report that many lines down from the one selected (up
+# for a negative count), displayed and printed to the file; its title must
+# be on the page.
 printReport() {
-  local downs="$1" file="$2" title="$3"
+  local downs="$1" file="$2" title="$3" key=Down
+  [ "$downs" -lt 0 ] && { key=Up; downs=$((-downs)); }
   click 92 53
   for _ in $(seq 1 "$downs"); do
-    xdotool key Down
+    xdotool key "$key"
     sleep 0.1
   done
   click 1112 144

@@ -102,7 +102,8 @@ setUpGateway() {
   waitFor "^$window\$" gone
 }
 
-# day-products.csv: a header line, then product id, SKU, category, name, price.
+# day-products.csv (or the file $dayProducts names): a header line, then
+# product id, SKU, category, name, price.
 setUpImport() {
   local window='Data Import' column row
   setupCardButton 886 "$(settingsRowY 8)" "$window"
@@ -116,7 +117,7 @@ setUpImport() {
   clickIn "$window" 827 92
   waitFor '^Please select or enter a file name$'
   clickIn 'Please select or enter a file name' 346 509
-  xdotool type --delay 20 "$dayFolder/day-products.csv"
+  xdotool type --delay 20 "${dayProducts:-$dayFolder/day-products.csv}"
   clickIn 'Please select or enter a file name' 622 509
   waitFor '^Please select or enter a file name$' gone
   # The source column of product id, SKU, category, name and price: the rows

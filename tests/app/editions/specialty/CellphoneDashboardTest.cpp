@@ -150,6 +150,19 @@ TEST_P(CellphoneTest, TheWorkingListsFilterSearchAsTypedAndKeepGoneCustomers) {
     EXPECT_EQ(str(dashboard.repairGrid.getTitle()), u"Queued Repairs");
 }
 
+// A day's payments and repairs share one date: the one taken last is listed
+// first, so that a busy day's newest stays among the rows shown.
+TEST_P(CellphoneTest, TheListsShowTheNewestOfADayFirst) {
+    for (const char16_t* imei : {u"100000000000001", u"100000000000002", u"100000000000003"}) {
+        payment(imei, u"20261228", u"", customer);
+        repair(imei, u"In Progress", 0, customer);
+    }
+    App_Dashboard_Cellphone dashboard;
+    const std::vector<std::u16string> newestFirst = {u"100000000000003", u"100000000000002", u"100000000000001"};
+    EXPECT_EQ(column(dashboard.airtimeGrid, u"IMEI"), newestFirst);
+    EXPECT_EQ(column(dashboard.repairGrid, u"IMEI"), newestFirst);
+}
+
 TEST_P(CellphoneTest, TheDashboardOpensTheSaleScreenForAPickupOrder) {
     dashtest::RecordingScreens screens;
     std::u16string historyTitle;

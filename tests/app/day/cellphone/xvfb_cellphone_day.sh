@@ -1,0 +1,373 @@
+#!/usr/bin/env bash
+# A cellphone shop's short day on the real program, on a private X server
+# without a window manager, by keys and clicks only: the tax rate, the
+# payment methods, the carriers, the products (the phone by its IMEI as its
+# code), the customers and the start stock set up from the screens and the
+# shift started; then the steps of cellphone-day.txt on the cellphone
+# dashboard: a repair order taken, worked through its statuses, paid on the
+# sale screen and returned to its owner (its receipts printed), airtime
+# payments for customers on different carriers (one confirmed by the
+# carrier's number, its receipt printed), ordinary sales, and the
+# dashboard's lists read off the screen. At the close the shift is counted
+# and the stock, sales, received payments, airtime payments and repairs
+# reports are printed. Then check_cellphone_day.py recomputes the day from
+# its plan and compares it with the database, the printouts and the screens'
+# figures, and shows that one figure changed in each kind of evidence is
+# reported.
+#
+#   xvfb_cellphone_day.sh <qopos> <screenshots folder>
+#
+# The database is the edition's SQLite file. Every step leaves screenshots in
+# the folder; a failure names its step and prints the program's log. Exits 77
+# (skipped) when a tool is missing.
+set -u
+program="$1"
+shots="$2"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../../xvfb-display.sh"
+requireTools Xvfb xdotool import convert xwininfo sqlite3 pdftotext python3 tesseract
+plan="$here/cellphone-day.txt"
+shop="$here/cellphone-shop.txt"
+checker="$here/check_cellphone_day.py"
+. "$here/../day_setup.sh"
+. "$here/../day_sales.sh"
+. "$here/../day_close.sh"
+# readScreenBox: a box of a screenshot read by tesseract.
+. "$here/../gas/gas_forecourt.sh"
+. "$here/../day-common.sh"
+
+edition="QoCellular"
+home="$work/home"
+mkdir -p "$home" "$shots"
+rm -f "$shots"/*.png
+step="the start"
+dayName="cellphone day"
+dayKept=('*.pdf' receipts shift-screen.txt shift-screen.png day-orders.txt day-records.txt dashboard.txt)
+openDayDatabase sqlite qelcellphone
+
+dayProducts="$here/cellphone-products.csv"
+dayStartStock="$(sed -n 's/^product *| *\([^ |]*\) *|.*| *\([0-9]*\) *$/\1:\2/p' "$shop" | tr '\n' ' ')"
+salesReceiptSteps=" $(sed -n 's/^receipts *| *//p' "$shop") "
+# The toolbar's "Work Shift" of this edition.
+workShiftX=460
+
+# The dashboard's buttons: its action bar at the bottom, its lists' bar at the top.
+dashboardAirtime() { salesClick 92 "$(fromBottom 75)"; }
+dashboardRepair() { salesClick 212 "$(fromBottom 75)"; }
+salesDashboardNewOrder() { salesClick 297 "$(fromBottom 75)"; waitFor '^New Order$'; sleep 0.5; }
+dashboardList() {
+  case "$1" in
+    processed) salesClick 123 99 1 ;;
+    payments) salesClick 266 99 1 ;;
+    completed) salesClick 403 99 1 ;;
+    repairs) salesClick 534 99 1 ;;
+  esac
+}
+
+repairWindow='^Repair Order Entry$'
+airtimeWindow='^Airtime Payment Entry$'
+
+# A value of the step's "name=value;..." field.
+specValue() { echo "$1" | tr ';' '\n' | sed -n "s/^$2=//p"; }
+
+setUpCarriers() {
+  local window='Supplier and Carriers Setup' name
+  setupCardButton 392 "$(settingsRowY 7)" "$window"
+  while read -r name; do
+    setupFill "$window" 330 100 "$name"
+    clickIn "$window" 401 348
+    setupAnswer 3 '' "saving the carrier $name"
+  done < <(sed -n 's/^carrier *| *//p' "$shop" | sed 's/ *$//')
+  shot cellphone-setup-carriers
+  clickIn "$window" 520 348
+  waitFor "^$window\$" gone
+}
+
+# The carrier and the customer of an entry screen chosen by their pickers.
+chooseCarrierAndCustomer() {
+  clickIn "$1" 497 92
+  salesLookUp "Supplier/Carrier Selection" "$2"
+  clickIn "$1" 497 123
+  salesLookUp "Customer Selection" "${3##* }"
+}
+
+# The repair status of that index in the list ("Not Started" first).
+repairStatus() {
+  local index
+  index="$(python3 "$checker" status-index "$1")" || fail "unknown repair status $1"
+  clickIn "$repairWindow" 304 414
+  waitForCount 3 "the list of repair statuses"
+  clickIn "$repairWindow" 261 $((440 + 22 * index))
+  setupFewerWindows 3 "the list of repair statuses closed"
+}
+
+# Saved; the receipt printed to the file given, or not printed.
+saveEntry() {
+  local window="$1" receipt="$2" save_y="$3"
+  clickIn "$window" 460 "$save_y"
+  waitFor '^Confirm Printing$'
+  sleep 0.3
+  if [ -n "$receipt" ]; then
+    xdotool key Return
+    printToFile "$receipt"
+  else
+    xdotool key Escape
+  fi
+  waitFor "$window" gone
+}
+
+# The record a step made: "step|number" in day-records.txt.
+recordOf() { sed -n "s/^$1|//p" "$work/day-records.txt"; }
+newestOf() { dayQuery "SELECT COALESCE(MAX(NativeID), 0) FROM $1"; }
+
+takeRepair() {
+  local number="$1" customer="$2" spec="$3" note="$4" before
+  before="$(newestOf RepairOrder)"
+  dashboardRepair
+  waitFor "$repairWindow"
+  sleep 0.5
+  chooseCarrierAndCustomer "$repairWindow" "$(specValue "$spec" carrier)" "$customer"
+  setupFill "$repairWindow" 309 154 "$(specValue "$spec" imei)"
+  setupFill "$repairWindow" 262 182 "$(specValue "$spec" telephone)"
+  setupFill "$repairWindow" 262 208 "$(specValue "$spec" password)"
+  setupFill "$repairWindow" 262 260 "$(specValue "$spec" estimate)"
+  setupFill "$repairWindow" 262 287 "$(specValue "$spec" deposit)"
+  clickIn "$repairWindow" 392 350
+  xdotool type --delay 30 "$note"
+  repairStatus "Not Started"
+  shot "cellphone-$number-repair"
+  saveEntry "$repairWindow" "$work/repair-$number.pdf" 506
+  waitForRow "SELECT COUNT(*) > 0 FROM RepairOrder WHERE NativeID > $before" 1 "step $number: the repair order"
+  echo "$number|$(newestOf RepairOrder)" >>"$work/day-records.txt"
+}
+
+# The repair of that step found by its number on a new screen.
+openRepair() {
+  local order
+  order="$(recordOf "$1")"
+  [ -n "$order" ] || fail "no repair order of step $1"
+  dashboardRepair
+  waitFor "$repairWindow"
+  sleep 0.5
+  setupFill "$repairWindow" 262 61 "$order"
+  clickIn "$repairWindow" 410 61
+  sleep 1
+}
+
+workRepair() {
+  local number="$1" of="$2" status="$3"
+  openRepair "$of"
+  repairStatus "$status"
+  shot "cellphone-$number-status"
+  saveEntry "$repairWindow" "" 506
+  waitForRow "SELECT RepairStatus FROM RepairOrder WHERE NativeID = $(recordOf "$of")" "$status" \
+    "step $number: the repair's status $status"
+}
+
+returnRepair() {
+  local number="$1" of="$2"
+  openRepair "$of"
+  clickIn "$repairWindow" 210 439
+  shot "cellphone-$number-returned"
+  saveEntry "$repairWindow" "$work/repair-$number.pdf" 506
+  waitForRow "SELECT RepairStatus, ReturnedToOwner FROM RepairOrder WHERE NativeID = $(recordOf "$of")" \
+    "Returned To Owner|Y" "step $number: the repair returned to its owner"
+}
+
+takeAirtime() {
+  local number="$1" customer="$2" spec="$3" note="$4" before
+  before="$(newestOf AirtimePayment)"
+  dashboardAirtime
+  waitFor "$airtimeWindow"
+  sleep 0.5
+  chooseCarrierAndCustomer "$airtimeWindow" "$(specValue "$spec" carrier)" "$customer"
+  setupFill "$airtimeWindow" 309 154 "$(specValue "$spec" imei)"
+  setupFill "$airtimeWindow" 262 178 "$(specValue "$spec" telephone)"
+  setupFill "$airtimeWindow" 262 228 "$(specValue "$spec" amount)"
+  clickIn "$airtimeWindow" 392 290
+  xdotool type --delay 30 "$note"
+  shot "cellphone-$number-airtime"
+  saveEntry "$airtimeWindow" "" 408
+  waitForRow "SELECT COUNT(*) > 0 FROM AirtimePayment WHERE NativeID > $before" 1 "step $number: the airtime payment"
+  echo "$number|$(newestOf AirtimePayment)" >>"$work/day-records.txt"
+}
+
+confirmAirtime() {
+  local number="$1" of="$2" reference="$3" payment
+  payment="$(recordOf "$of")"
+  [ -n "$payment" ] || fail "no airtime payment of step $of"
+  dashboardAirtime
+  waitFor "$airtimeWindow"
+  sleep 0.5
+  setupFill "$airtimeWindow" 262 61 "$payment"
+  clickIn "$airtimeWindow" 410 61
+  sleep 1
+  setupFill "$airtimeWindow" 310 408 "$reference"
+  shot "cellphone-$number-confirmed"
+  saveEntry "$airtimeWindow" "$work/airtime-$number.pdf" 408
+  waitForRow "SELECT ReferenceNumber FROM AirtimePayment WHERE NativeID = $payment" "$reference" \
+    "step $number: the carrier's confirmation"
+}
+
+# The dashboard's four lists read off the screen into dashboard.txt: a line
+# "step|list|IMEI:figure ..." a list, its rows from the top; the figure is
+# the payment's amount or the repair's status.
+readDashboard() {
+  local number="$1" list picture line i imei figure top x
+  for list in payments processed repairs completed; do
+    dashboardList "$list"
+    picture="$work/dashboard-$number-$list.png"
+    import -window root "$picture"
+    cp "$picture" "$shots/cellphone-$number-dashboard-$list.png"
+    # The payments' rows from 210 down; the two lists share the screen's
+    # height, the repairs' rows from 601 on a screen 1024 high.
+    case "$list" in payments | processed) top=210 ;; *) top=$((601 + ($(screenHeight) - 1024) / 2)) ;; esac
+    line="$number|$list|"
+    for i in 0 1 2 3 4; do
+      imei="$(readScreenBox "$picture" 12 $((top + 20 * i)) 150 18 0123456789)"
+      [ -n "$imei" ] || break
+      if [ "$top" = 210 ]; then
+        figure="$(readScreenBox "$picture" 713 $((top + 20 * i)) 152 18 0123456789.)"
+      else
+        figure="$(readScreenBox "$picture" 713 $((top + 20 * i)) 152 18 '')"
+      fi
+      line+="$imei:${figure// /_} "
+    done
+    echo "${line% }" >>"$work/dashboard.txt"
+  done
+  dashboardList payments
+  dashboardList repairs
+}
+
+# The customer chosen on the dashboard's customer card, its name read off
+# the card into dashboard.txt ("step|card|name"), and the customer's history
+# shown, printed to history-N.pdf and closed.
+customerCard() {
+  local number="$1" customer="$2" picture="$work/dashboard-$1-card.png"
+  salesClick 1187 464
+  salesLookUp "Customer Selection" "${customer##* }"
+  sleep 0.5
+  import -window root "$picture"
+  cp "$picture" "$shots/cellphone-$number-customer-card.png"
+  echo "$number|card|$(readScreenBox "$picture" 1121 191 136 27 '')" >>"$work/dashboard.txt"
+  salesClick 1187 495
+  waitFor '^Customer History$'
+  shot "cellphone-$number-customer-history"
+  # Its "Print": the history to the file.
+  clickIn '^Customer History$' 1133 105
+  printToFile "$work/history-$number.pdf"
+  clickIn '^Customer History$' 1139 708
+  waitFor '^Customer History$' gone
+}
+
+runTheDay() {
+  mkdir -p "$work/receipts"
+  : >"$work/day-orders.txt"
+  : >"$work/day-records.txt"
+  : >"$work/dashboard.txt"
+  local number kind who what detail
+  while IFS='|' read -r -u 7 number kind who what detail; do
+    [ -z "$number" ] || [[ "$number" == \#* ]] && continue
+    step="step $number ($kind)"
+    case "$kind" in
+      repair) takeRepair "$number" "$who" "$what" "$detail" ;;
+      status) workRepair "$number" "$who" "$what" ;;
+      returned) returnRepair "$number" "$who" ;;
+      airtime) takeAirtime "$number" "$who" "$what" "$detail" ;;
+      confirm) confirmAirtime "$number" "$who" "$what" ;;
+      sale) salesStep "$number" "$kind" "$who" "$what" "$detail" ;;
+      dashboard) readDashboard "$number" ;;
+      customer) customerCard "$number" "$who" ;;
+      *) fail "unknown kind $kind" ;;
+    esac
+  done 7<"$plan"
+}
+
+startDisplay
+step="starting the program"
+startEdition "$edition"
+shot cellphone-start
+adminPassword='Own-Secret-1'
+
+step="setting the shop up"
+firstLogin
+setupCard
+setUpTaxRate
+setUpPaymentMethods
+setUpCarriers
+setUpImport
+setUpCustomers
+setUpStock
+# "Exit Administration": the cellphone dashboard.
+xdotool mousemove 1134 "$(settingsRowY 11)" click 1
+sleep 1
+setUpShift
+shot cellphone-dashboard
+
+runTheDay
+shot cellphone-day-done
+
+step="closing the day"
+counts="$(python3 "$checker" count "$plan" "$shop")" || fail "the plan could not be read: $counts"
+eval "$counts"
+closeTheDay
+printReport 1 "$work/airtime-report.pdf" "AIRTIME PAYMENTS REPORT"
+printReport 1 "$work/repairs-report.pdf" "REPAIRS REPORT"
+# Four lines up: the revenue report.
+printReport -4 "$work/revenue-report.pdf" "REVENUE REPORT"
+
+step="stopping the program"
+stopProgram || fail "no clean end"
+
+step="checking the day"
+python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs from its plan"
+
+# The checker finds a fault in each kind of evidence: one figure changed in
+# a copy of the database, of a printout's text or of the screens' figures,
+# and exactly the difference it makes is reported.
+step="checking the checker"
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
+# textFault DOCUMENT SED EXPECTED: the printout's text in place of its PDF,
+# changed by the sed script.
+textFault() {
+  local text="${1%.pdf}.txt"
+  faultCase "pdftotext -layout $1 $text && rm $1 && sed -i $(printf '%q' "$2") $text" "$3"
+}
+sqlFault "UPDATE RepairOrder SET EstimatedRepairAmount=EstimatedRepairAmount+0.01 WHERE NativeID=$(recordOf 1)" \
+  "step 1 repair (estimate, deposit)"
+sqlFault "UPDATE RepairOrder SET RepairStatus='Repaired' WHERE NativeID=$(recordOf 1)" "step 1 repair status"
+sqlFault "UPDATE AirtimePayment SET PaymentAmount=PaymentAmount+0.01 WHERE NativeID=$(recordOf 8)" \
+  "step 8 airtime payment amount"
+sqlFault "UPDATE AirtimePayment SET ReferenceNumber='' WHERE NativeID=$(recordOf 2)" \
+  "step 2 airtime payment carrier's confirmation"
+sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
+  "step 7 (order 1, sale) total"
+sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3004'" "stock of 3004"
+sqlFault "UPDATE CashierShift SET OutCashPayments=OutCashPayments+0.01" "the shift's cash payments"
+textFault repair-1.pdf '/Deposit Amount/s/20\.00/20.01/' "the receipt repair-1.pdf (estimate, deposit)"
+textFault repair-14.pdf 's/Returned To Owner: *Yes/Returned To Owner:           No/' \
+  "the receipt repair-14.pdf status and return"
+textFault airtime-9.pdf 's/ORB-55120/ORB-55121/' "the receipt airtime-9.pdf (amount, confirmation)"
+textFault receipts/13.pdf '/Total:/s/101\.76/101.77/' "receipt 13.pdf Total"
+textFault airtime-report.pdf '/Least payment/s/1\.00/1.01/' "the airtime report's rows (IMEI, telephone, amount)"
+textFault repairs-report.pdf 's/Returned To Owner   Y/Returned To Owner   N/' \
+  "the repairs report's rows (IMEI, telephone, status, returned)"
+textFault revenue-report.pdf 's/518\.19/518.20/' \
+  "the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have)"
+textFault sales-report.pdf '/Phone Case Slim/s/16\.23/16.24/' "the sales report's 3002 sales, qty, returns, qty"
+textFault stock-report.pdf '/USB-C Charger/s/28\.0$/27.0/' \
+  "the stock report's 3003 sold, returned, received and adjusted, current"
+faultCase "sed -i 's/^ShouldHave=537.53/ShouldHave=537.54/' shift-screen.txt" "the shift screen's ShouldHave"
+faultCase "sed -i '/^17|payments|/s/15\.50/15.51/' dashboard.txt" \
+  "the dashboard's payments list at step 17 (IMEI, figure)"
+faultCase "sed -i 's/^18|card|.*/18|card|Ravi Ostrander/' dashboard.txt" "the dashboard's customer card at step 18"
+textFault history-18.pdf '/^ *Payments /s/110\.00/110.01/' "the customer history history-18.pdf summary"
+textFault history-19.pdf 's/15\.50/15.51/' "the customer history history-19.pdf airtime payments (IMEI, amount)"
+textFault history-19.pdf 's/Cannot Repair/Repaired     /' "the customer history history-19.pdf repairs (note, status)"
+faultCase "sed -i '/^12|completed|/s/Repaired/In_Progress/' dashboard.txt" \
+  "the dashboard's completed list at step 12 (IMEI, figure)"
+echo "the checker reported each figure changed in a copy of the day's evidence"
+keepDayFiles
+echo "the cellphone day: set up, repaired, paid, sold, closed and checked"
+exit 0
