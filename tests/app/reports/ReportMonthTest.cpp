@@ -231,8 +231,8 @@ TEST_P(ReportMonthTest, SalesAddUpToTheTotalsTheOrdersStored) {
 
 TEST_P(ReportMonthTest, CustomerAndProductReportsAddUpToTheTotalsTheOrdersStored) {
     // Carol buys H of the kitchen in four orders: 10 % off 5.75 is half a
-    // cent a line (0.575) and at 8.25 % tax 1 a line's tax is 0.474375; and
-    // in two more orders 1.5 x D at 3.33, 4.995 each.
+    // cent a line (0.575) and at 8.25 % tax 1 a line's tax is 0.474375. Dave
+    // buys 1.5 x D at 3.33 in two orders, 4.995 each.
     Category kitchen;
     kitchen.Name = u"Kitchen";
     qelString message;
@@ -241,23 +241,25 @@ TEST_P(ReportMonthTest, CustomerAndProductReportsAddUpToTheTotalsTheOrdersStored
     ASSERT_TRUE(qelRecordStore::execute(u"update Product set CategoryID=? where qeluid=? or qeluid=?",
                                         {qelSqlValue(kitchen.getUid()), qelSqlValue(h), qelSqlValue(d)}, message))
         << ascii(message);
-    const qelString carol = customer(u"Carol");
     const Sold sale{h, 1, 5.75, 8.25, 0, 0, 10, false, u"SALE"};
     Sold three = sale;
     three.quantity = 3;
     Sold back = sale;
     back.itemType = u"RETURN";
     const Sold part{d, 1.5, 3.33, 0, 0, 0, 0, false, u"SALE"};
-    const double stored =
-        storedTotals(carol, {{sale}, {sale, sale}, {three, back}, {sale, sale, sale}, {part}, {part}});
-    // 5.64, twice 11.30, 16.94 and twice 5.00.
-    EXPECT_EQ(ascii(qelString::fromDouble(stored, 2)), "55.18");
-    EXPECT_EQ(run(u"Customer Balance Sheet Report", u"CustomerName", {u"Sales", u"Returns", u"Balance"}).at("Carol Ng"),
-              (std::vector<std::string>{"60.82", "5.64", "55.18"}));
+    // 5.64, twice 11.30 and 16.94; twice 5.00.
+    EXPECT_EQ(ascii(qelString::fromDouble(
+                  storedTotals(customer(u"Carol"), {{sale}, {sale, sale}, {three, back}, {sale, sale, sale}}), 2)),
+              "45.18");
+    EXPECT_EQ(ascii(qelString::fromDouble(storedTotals(customer(u"Dave"), {{part}, {part}}), 2)), "10.00");
+    const Lines sheet = run(u"Customer Balance Sheet Report", u"CustomerName", {u"Sales", u"Returns", u"Balance"});
+    EXPECT_EQ(sheet.at("Carol Ng"), (std::vector<std::string>{"50.82", "5.64", "45.18"}));
+    EXPECT_EQ(sheet.at("Dave Ng"), (std::vector<std::string>{"10.00", "0.00", "10.00"}));
     // Before discount and tax: H 51.75 sold and 5.75 returned, D 10.00.
-    EXPECT_EQ(run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"})
-                  .at("Carol Ng"),
-              (std::vector<std::string>{"61.75", "5.75", "56.00"}));
+    const Lines ranking =
+        run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"});
+    EXPECT_EQ(ranking.at("Carol Ng"), (std::vector<std::string>{"51.75", "5.75", "46.00"}));
+    EXPECT_EQ(ranking.at("Dave Ng"), (std::vector<std::string>{"10.00", "0.00", "10.00"}));
     EXPECT_EQ(run(u"Product Popularity Report", u"Sku", {u"NetRevenue"}).at("D"), std::vector<std::string>{"10.00"});
     // The kitchen's products: the discounts the orders stored, 0.58 + 1.15 +
     // 1.15 + 1.73, and D's 10.00.
