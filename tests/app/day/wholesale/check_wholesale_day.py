@@ -126,6 +126,15 @@ def check_payments(c, db, steps, keys):
                (customer, kind, money(amount)), (keys.get(step.customer), CASH, step.cash))
 
 
+def check_stored_balances(c, db, steps, keys):
+    """The balance each customer's row keeps, moved by every saved order and
+    payment."""
+    for customer, uid in sorted(keys.items()):
+        stored = db.rows("SELECT Balance FROM Customer WHERE qeluid=?", uid)
+        c.same("the stored balance of %s" % customer, stored and money(stored[0][0]),
+               Figures(steps, customer).balance)
+
+
 def read_screens(folder):
     shown = {}
     path = os.path.join(folder, "screens.txt")
@@ -218,6 +227,7 @@ def check(plan, shop_path, database, folder):
     c.same("the customers stored", sorted(keys), sorted(shop.customers))
     check_orders(c, db, steps, keys)
     check_payments(c, db, steps, keys)
+    check_stored_balances(c, db, steps, keys)
     check_screens(c, folder, steps, shop)
     check_reports(c, folder, steps, shop)
     for d in c.differences:

@@ -220,6 +220,7 @@ sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELE
   "step 4 (order 4) line taxes"
 sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)" \
   "step 9 payment on account (customer, type, amount)"
+sqlFault "UPDATE Customer SET Balance=Balance+0.01 WHERE Name='Dana Whitfield'" "the stored balance of Dana Whitfield"
 faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=/Balance=1/' screens.txt" \
   "the customer screen of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
 faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=4:/Orders=4:1/' screens.txt" \
