@@ -91,15 +91,13 @@ qelString cents(const qelString& expression) {
 }
 
 void lineShares(qelSqlStatement& s, const std::function<void(qelSqlStatement&)>& lines) {
-    s.text += qelString(u" (select ProductID,CustomerID,IsReturn,Quantity,Cost,Tax,CommissionRate,") +
-              shareOf(u"Gross") + u" as Gross," + shareOf(u"Discount") + u" as Discount,(" + shareOf(u"Gross") +
-              u")-(" + shareOf(u"Discount") +
-              u") as Net FROM (select OrderDetail.ProductID as ProductID,OrderDetail.CustomerID as CustomerID,(CASE "
-              u"WHEN " +
-              isReturn +
-              u" THEN 1 ELSE 0 END) as IsReturn,COALESCE(OrderDetail.OrderQuantity,0) as "
-              u"Quantity,COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0) as Cost," +
-              lineTax + u" as Tax,COALESCE(OrderDetail.CommissionRate,0) as CommissionRate," +
+    const qelString gross = shareOf(u"Gross"), less = shareOf(u"Discount");
+    s.text += qelString(u" (select ProductID,CustomerID,IsReturn,Quantity,Cost,Tax,CommissionRate,") + gross +
+              u" as Gross," + less + u" as Discount,(" + gross + u")-(" + less + u") as Net FROM (select " +
+              u"OrderDetail.ProductID as ProductID,OrderDetail.CustomerID as CustomerID,(CASE WHEN " + isReturn +
+              u" THEN 1 ELSE 0 END) as IsReturn,COALESCE(OrderDetail.OrderQuantity,0) as Quantity," +
+              u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0) as Cost," + lineTax +
+              u" as Tax,COALESCE(OrderDetail.CommissionRate,0) as CommissionRate," +
               runningSums(lineSubtotal(), u"Gross") + u"," + runningSums(lineDiscount(), u"Discount");
     lines(s);
     s.text += u") running) shares";
