@@ -28,19 +28,20 @@ qelString lineDiscount() {
            u" THEN " + amount + u" ELSE " + asked + u" END)";
 }
 
-// Running sums of a line amount over its order, up to and including the
-// line, and up to the line before it.
+// The running sum of a line amount over its order, up to and including the
+// line, and the line's own amount.
 qelString runningSums(const qelString& expression, const char16_t* name) {
-    const qelString over = u" OVER (PARTITION BY OrderDetail.OrderID ORDER BY OrderDetail.qeluid ROWS ";
-    return qelString(u"SUM(") + signedLine(expression) + u")" + over + u"UNBOUNDED PRECEDING) as " + name + u"To,SUM(" +
-           signedLine(expression) + u")" + over + u"BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) as " + name +
-           u"Before";
+    const qelString line = signedLine(expression);
+    return qelString(u"SUM(") + line +
+           u") OVER (PARTITION BY OrderDetail.OrderID ORDER BY OrderDetail.qeluid ROWS UNBOUNDED PRECEDING) as " +
+           name + u"To," + line + u" as " + name + u"Line";
 }
 // A line's cents of its order's rounded sum: the rounded running sum to it
 // less the rounded running sum before it, so an order's lines add up to
 // exactly the subtotal and discount the order stored.
 qelString shareOf(const qelString& name) {
-    return cents(name + u"To") + u"-" + cents(qelString(u"COALESCE(") + name + u"Before,0)");
+    const qelString to = name + u"To";
+    return cents(to) + u"-" + cents(to + u"-" + name + u"Line");
 }
 
 }  // namespace
@@ -91,16 +92,16 @@ qelString cents(const qelString& expression) {
 }
 
 void lineShares(qelSqlStatement& s, const std::function<void(qelSqlStatement&)>& lines) {
-    const qelString gross = shareOf(u"Gross"), less = shareOf(u"Discount");
-    s.text += qelString(u" (select ProductID,CustomerID,IsReturn,Quantity,Cost,Tax,CommissionRate,") + gross +
-              u" as Gross," + less + u" as Discount,(" + gross + u")-(" + less + u") as Net FROM (select " +
+    const qelString columns = u"ProductID,CustomerID,IsReturn,Quantity,Cost,Tax,CommissionRate";
+    s.text += qelString(u" (select ") + columns + u",Gross,Discount,Gross-Discount as Net FROM (select " + columns +
+              u"," + shareOf(u"Gross") + u" as Gross," + shareOf(u"Discount") + u" as Discount FROM (select " +
               u"OrderDetail.ProductID as ProductID,OrderDetail.CustomerID as CustomerID,(CASE WHEN " + isReturn +
               u" THEN 1 ELSE 0 END) as IsReturn,COALESCE(OrderDetail.OrderQuantity,0) as Quantity," +
               u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0) as Cost," + lineTax +
               u" as Tax,COALESCE(OrderDetail.CommissionRate,0) as CommissionRate," +
               runningSums(lineSubtotal(), u"Gross") + u"," + runningSums(lineDiscount(), u"Discount");
     lines(s);
-    s.text += u") running) shares";
+    s.text += u") running) rounded) shares";
 }
 
 qelString sumShares(bool returns, const qelString& expression) {
