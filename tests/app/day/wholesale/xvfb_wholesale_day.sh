@@ -172,8 +172,8 @@ readCustomerScreens() {
 printCustomerReports() {
   click 75 31
   sleep 1
-  click 640 749
-  click 570 794
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'
   printReport 5 "$work/billing-report.pdf" "CUSTOMER BILLING SUMMARY"
   printReport 1 "$work/balance-report.pdf" "CUSTOMER SUMMARY REPORT"
