@@ -204,7 +204,7 @@ void App_CustomerProfilePanel::refreshSummary() {
     CustomerTotals t;
     if (!computeCustomerTotals(customerKey, t)) return;
     const double balance = t.balance;
-    addSummaryRow(u"Settled Sales", signedAmount(u"(+) ", t.sales));
+    addSummaryRow(u"Sales", signedAmount(u"(+) ", t.sales));
     addSummaryRow(u"Returns", signedAmount(u"(-) ", t.returns));
     addSummaryRow(u"Payments", signedAmount(u"(-) ", t.payments));
     addSummaryRow(u"Refunds", signedAmount(u"(+) ", t.refunds));

@@ -37,7 +37,7 @@ struct HistoryView {
 
 const std::vector<HistoryView>& historyViews() {
     static const std::vector<HistoryView> views = {
-        {u"Settled Sales",
+        {u"Sales",
          buildSalesLinesQuery,
          u"Customer Sales History",
          {{u"Name", u"Product", 2, qelGridText},

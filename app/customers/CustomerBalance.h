@@ -1,6 +1,6 @@
 #pragma once
 // The customer's balance as the customer screens show it, by the program's
-// one balance definition (app/reports/CustomerBalance.h): settled sales -
+// one balance definition (app/reports/CustomerBalance.h): sales -
 // returns - payments + refunds of the customer.
 
 #include "foundation/qelString.h"

@@ -133,7 +133,7 @@ qelSqlStatement buildSalesLinesQuery(const qelString& customerId, const qelStrin
     s.text += linesOfOrders;
     s.text += u" WHERE 1=1";
     bind(s, u" and OrderDetail.locationid=", qelRecordStore::locationId());
-    s.text += settled;
+    s.text += owed;
     s.text += saleLine;
     bindIfGiven(s, u" and OrderDetail.CustomerID=", customerId);
     lineDateBounds(s, from, to);
@@ -169,7 +169,7 @@ qelSqlStatement buildReturnsQuery(const qelString& customerId, const qelString& 
     s.text += linesOfOrders;
     bind(s, u" WHERE OrderDetail.CustomerID=", customerId);
     bind(s, u" and OrderDetail.locationid=", qelRecordStore::locationId());
-    s.text += settled;
+    s.text += owed;
     s.text += returnLine;
     lineDateBounds(s, from, to);
     s.text += totalsOnly ? u" GROUP BY OrderDetail.CustomerID) orderreturns"

@@ -1,6 +1,6 @@
 #pragma once
 // What a customer did, as statements over the current business location:
-// settled sale lines, returns, payments on account, airtime and repair
+// sale lines, returns, payments on account, airtime and repair
 // payments, layaway payments and refunds, each as a list or as one row of
 // sums, and the seven totals of one customer that the profile panel shows.
 // Every value reaches the database bound to a '?' placeholder.
@@ -8,7 +8,8 @@
 // Order-line money: line amount = quantity x unit price; the discount is
 // DiscountRate as an amount when DiscountRateIsAmount is "Y", else that
 // percent of the line amount; the tax is the three stored tax amounts. A line
-// counts when its order is "Settled"; return lines are those of ItemType
+// counts when the customer owes for its order (settled, or saved on account
+// and not settled; not voided); return lines are those of ItemType
 // "RETURN", taken as positive figures.
 
 #include "db/qelSqlStatement.h"

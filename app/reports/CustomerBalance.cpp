@@ -12,22 +12,17 @@ using namespace ReportSql;
 
 namespace {
 
-// sum(expression) over the sale lines, or over the return lines.
-qelString sumOf(bool returns, const qelString& expression) {
-    const qelString test = u"CASE WHEN OrderDetail.ItemType='RETURN' THEN ";
-    return returns ? qelString(u"sum(") + test + u"(" + expression + u") ELSE 0 END)"
-                   : qelString(u"sum(") + test + u"0 ELSE (" + expression + u") END)";
-}
-
-// The settled lines summed per customer, sales and returns apart, in one pass.
+// The lines of the orders owed for, summed per customer, sales and returns
+// apart, in one pass: each line's cents of what its order stored.
 void lineSums(qelSqlStatement& s, const qelString& customerId, const qelString& from, const qelString& to) {
-    const qelString net = qelString(u"(") + lineAmount + u")-(" + discount + u")+(" + lineTax + u")";
-    s.text += qelString(u" LEFT JOIN (select OrderDetail.CustomerID as CustomerID,") + sumOf(false, net) +
-              u" as Sales," + sumOf(true, net) + u" as Returns" + linesOfOrders + u" WHERE 1=1" + settled +
-              active(u"OrderDetail") + active(u"OrderHeader");
-    bindIfGiven(s, u" and OrderDetail.CustomerID=", customerId);
-    dayBounds(s, u"OrderDetail.lastupdatedate", from, to);
-    s.text += u" GROUP BY OrderDetail.CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID";
+    s.text += qelString(u" LEFT JOIN (select CustomerID,") + sumShares(false, u"Net+Tax") + u" as Sales," +
+              sumShares(true, u"Tax-Net") + u" as Returns FROM";
+    lineShares(s, [&](qelSqlStatement& lines) {
+        lines.text += qelString(linesOfOrders) + u" WHERE 1=1" + owed + active(u"OrderDetail") + active(u"OrderHeader");
+        bindIfGiven(lines, u" and OrderDetail.CustomerID=", customerId);
+        dayBounds(lines, u"OrderDetail.lastupdatedate", from, to);
+    });
+    s.text += u" GROUP BY CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID";
 }
 
 // One sum per customer over a table of money rows.
@@ -64,7 +59,7 @@ qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qel
     s.text += u") customers";
     lineSums(s, customerId, from, to);
     moneySums(s, u"OrderHeader", u"COALESCE(OrderHeader.GratuityAmount,0)+COALESCE(OrderHeader.SurchargeAmount,0)",
-              u" and OrderHeader.OrderStatus='Settled'", u"lastupdatedate", customerId, from, to);
+              owed, u"lastupdatedate", customerId, from, to);
     moneySums(s, u"OrderPayment", u"COALESCE(OrderPayment.PaymentAmount,0)",
               u" and COALESCE(OrderPayment.LayawayItemID,'')=''", u"PaymentDate", customerId, from, to);
     moneySums(s, u"Refund", u"COALESCE(Refund.RefundAmount,0)", u"", u"RefundDate", customerId, from, to);

@@ -4,11 +4,14 @@
 //
 //   balance = sales - returns - payments + refunds
 //
-// sales    settled sale lines: line amount - discount + the three taxes
-// returns  settled return lines, the same figures taken as positive
-// payments payments on account (not those of a layaway item), less the
-//          gratuity and surcharge of the customer's settled orders (they
-//          are paid with the order but are not part of its lines)
+// sales    sale lines of the orders owed for (settled, or saved on account
+//          and not settled yet; not voided): each line's cents of its
+//          order's stored subtotal less discount, and its three taxes, so
+//          the sales add up to the orders' totals
+// returns  return lines of those orders, the same figures taken as positive
+// payments every payment (with an order or on account, not those of a
+//          layaway item), less the gratuity and surcharge of those orders
+//          (they are paid with the order but are not part of its lines)
 // refunds  refunds given to the customer
 //
 // Activity counts at every business location (the stored balance is one

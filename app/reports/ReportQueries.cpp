@@ -17,70 +17,16 @@ void settledLines(qelSqlStatement& s, const qelString& from, const qelString& to
     dayBounds(s, u"OrderDetail.lastupdatedate", from, to);
 }
 
-const qelString kIsReturn = u"OrderDetail.ItemType='RETURN'";
-
-// The order model's amounts of a line, signed as they count in its order
-// (a return's negative): quantity x (price + add-ons) less a VAT-included
-// line's VAT, and the discount, a percent of that amount or an amount, held
-// within it.
-qelString signedLine(const qelString& expression) {
-    return qelString(u"(CASE WHEN ") + kIsReturn + u" THEN -1 ELSE 1 END)*(" + expression + u")";
-}
-const char16_t* const kGross =
-    u"COALESCE(OrderDetail.OrderQuantity,0)*(COALESCE(OrderDetail.UnitPrice,0)+"
-    u"COALESCE(OrderDetail.AddOnsPricePerUnit,0))";
-qelString lineSubtotal() {
-    return qelString(kGross) + u"-(CASE WHEN OrderDetail.VATIncluded='Y' THEN " + lineTax + u" ELSE 0 END)";
-}
-qelString lineDiscount() {
-    const qelString amount = qelString(u"(") + kGross + u")";
-    const qelString asked = qelString(u"(CASE WHEN OrderDetail.DiscountRateIsAmount='Y' THEN "
-                                      u"COALESCE(OrderDetail.DiscountRate,0) ELSE ") +
-                            amount + u"*COALESCE(OrderDetail.DiscountRate,0)/100.0 END)";
-    return qelString(u"(CASE WHEN ") + amount + u"<=0 OR " + asked + u"<=0 THEN 0 WHEN " + asked + u">" + amount +
-           u" THEN " + amount + u" ELSE " + asked + u" END)";
-}
-
-// Running sums of a line amount over its order, up to and including the
-// line, and up to the line before it.
-qelString runningSums(const qelString& expression, const char16_t* name) {
-    const qelString over = u" OVER (PARTITION BY OrderDetail.OrderID ORDER BY OrderDetail.qeluid ROWS ";
-    return qelString(u"SUM(") + signedLine(expression) + u")" + over + u"UNBOUNDED PRECEDING) as " + name + u"To,SUM(" +
-           signedLine(expression) + u")" + over + u"BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) as " + name +
-           u"Before";
-}
-// A line's cents of its order's rounded sum: the rounded running sum to it
-// less the rounded running sum before it, so an order's lines add up to
-// exactly the subtotal and discount the order stored.
-qelString shareOf(const qelString& name) {
-    return cents(name + u"To") + u"-" + cents(qelString(u"COALESCE(") + name + u"Before,0)");
-}
-
-// The settled lines of the period as a derived table "shares": per line its
-// product, whether it is a return, its quantity, cost and stored taxes, and
-// Net, its share of its order's stored subtotal less discount (negative on a
-// return). A report of sales adds these, so its totals are the orders'.
+// The settled lines of the period as a derived table "shares" (see
+// ReportSql::lineShares): a report of sales adds these, so its totals are the
+// orders'.
 void settledLineShares(qelSqlStatement& s, const qelString& from, const qelString& to) {
-    s.text += qelString(u" (select ProductID,IsReturn,Quantity,Cost,Tax,(") + shareOf(u"Gross") + u")-(" +
-              shareOf(u"Discount") +
-              u") as Net FROM (select OrderDetail.ProductID as ProductID,(CASE WHEN " + kIsReturn +
-              u" THEN 1 ELSE 0 END) as IsReturn,COALESCE(OrderDetail.OrderQuantity,0) as "
-              u"Quantity,COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0) as Cost," +
-              lineTax + u" as Tax," + runningSums(lineSubtotal(), u"Gross") + u"," +
-              runningSums(lineDiscount(), u"Discount");
-    settledLines(s, from, to);
-    s.text += u") running) shares";
-}
-
-// sum(expression) over the shares of sale lines (sign 1) or return lines.
-qelString sumShares(bool returns, const qelString& expression) {
-    return qelString(u"sum(CASE WHEN IsReturn=") + (returns ? u"1" : u"0") + u" THEN (" + expression +
-           u") ELSE 0 END)";
+    lineShares(s, [&](qelSqlStatement& lines) { settledLines(lines, from, to); });
 }
 
 // sum(expression) over sale lines (sign 1) or return lines.
 qelString sumWhere(bool returns, const qelString& expression) {
-    return qelString(u"sum(CASE WHEN ") + kIsReturn + (returns ? u" THEN " : u" THEN 0 ELSE ") + u"(" + expression +
+    return qelString(u"sum(CASE WHEN ") + isReturn + (returns ? u" THEN " : u" THEN 0 ELSE ") + u"(" + expression +
            (returns ? u") ELSE 0 END)" : u") END)");
 }
 
@@ -188,8 +134,6 @@ qelSqlStatement buildReceivedPaymentsQuery(const qelString& from, const qelStrin
 
 namespace {
 
-const qelString kQuantity = u"COALESCE(OrderDetail.OrderQuantity,0)";
-
 // The product master of the reports by product: every product, optionally
 // of one karat and one category.
 void products(qelSqlStatement& s, const qelString& karatId, const qelString& categoryId) {
@@ -220,12 +164,12 @@ qelSqlStatement buildProductPopularityQuery(const qelString& from, const qelStri
                        u"NetSoldQuantity,") +
              cents(u"COALESCE(SoldAmount,0)-COALESCE(ReturnedAmount,0)") + u" as NetRevenue";
     products(s, karatId, categoryId);
-    s.text += u" LEFT JOIN (select OrderDetail.ProductID as ProductID," + sumWhere(false, kQuantity) +
-              u" as SoldQuantity," + sumWhere(true, kQuantity) + u" as ReturnedQuantity," + sumWhere(false, lineAmount) +
-              u" as SoldAmount," + sumWhere(true, lineAmount) + u" as ReturnedAmount";
-    settledLines(s, from, to);
-    s.text += u" GROUP BY OrderDetail.ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY "
-              u"NetSoldQuantity DESC,ProductName";
+    s.text += u" LEFT JOIN (select ProductID," + sumShares(false, u"Quantity") + u" as SoldQuantity," +
+              sumShares(true, u"Quantity") + u" as ReturnedQuantity," + sumShares(false, u"Gross") +
+              u" as SoldAmount," + sumShares(true, u"-Gross") + u" as ReturnedAmount FROM";
+    settledLineShares(s, from, to);
+    s.text += u" GROUP BY ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY NetSoldQuantity DESC,"
+              u"ProductName";
     return s;
 }
 
@@ -235,19 +179,16 @@ qelSqlStatement buildCustomerRankingQuery(const qelString& from, const qelString
              cents(u"COALESCE(Purchases,0)") + u" as TotalPurchases," + cents(u"COALESCE(Returned,0)") +
              u" as TotalReturns," + cents(u"COALESCE(Purchases,0)-COALESCE(Returned,0)") +
              u" as NetPurchases FROM (select qeluid,Name FROM Customer WHERE 1=1" + active(u"Customer") +
-             u") customers LEFT JOIN (select OrderDetail.CustomerID as CustomerID," + sumWhere(false, lineAmount) +
-             u" as Purchases," + sumWhere(true, lineAmount) + u" as Returned";
-    settledLines(s, from, to);
-    s.text += u" GROUP BY OrderDetail.CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID ORDER BY "
-              u"NetPurchases DESC,CustomerName";
+             u") customers LEFT JOIN (select CustomerID," + sumShares(false, u"Gross") + u" as Purchases," +
+             sumShares(true, u"-Gross") + u" as Returned FROM";
+    settledLineShares(s, from, to);
+    s.text += u" GROUP BY CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID ORDER BY NetPurchases DESC,"
+              u"CustomerName";
     return s;
 }
 
 qelSqlStatement buildProfitByCategoryQuery(const qelString& from, const qelString& to, const qelString& karatId,
                                            const qelString& categoryId) {
-    const qelString net = qelString(u"(") + lineAmount + u")-(" + discount + u")";
-    const qelString commission = qelString(u"((") + net + u")*COALESCE(OrderDetail.CommissionRate,0)/100.0)";
-    const qelString cost = u"COALESCE(OrderDetail.OrderQuantity,0)*COALESCE(OrderDetail.ProductCost,0)";
     const qelString amount = u"COALESCE(SoldAmount,0)-COALESCE(ReturnedAmount,0)";
     const qelString less = u"COALESCE(SoldDiscount,0)-COALESCE(ReturnedDiscount,0)";
     const qelString paid = u"COALESCE(SoldCommission,0)-COALESCE(ReturnedCommission,0)";
@@ -261,15 +202,15 @@ qelSqlStatement buildProfitByCategoryQuery(const qelString& from, const qelStrin
              u") categories LEFT JOIN (select qeluid,CategoryID,Weight,KaratID FROM Product WHERE 1=1";
     bindIfGiven(s, u" and CategoryID=", categoryId);
     bindIfGiven(s, u" and KaratID=", karatId);
-    s.text += u") prods ON categories.qeluid=prods.CategoryID LEFT JOIN (select OrderDetail.ProductID as ProductID," +
-              sumWhere(false, lineAmount) + u" as SoldAmount," + sumWhere(true, lineAmount) + u" as ReturnedAmount," +
-              sumWhere(false, discount) + u" as SoldDiscount," + sumWhere(true, discount) + u" as ReturnedDiscount," +
-              sumWhere(false, commission) + u" as SoldCommission," + sumWhere(true, commission) +
-              u" as ReturnedCommission," + sumWhere(false, cost) + u" as SoldCost," + sumWhere(true, cost) +
-              u" as ReturnedCost";
-    settledLines(s, from, to);
-    s.text += u" GROUP BY OrderDetail.ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY "
-              u"categories.Name";
+    const qelString commission = u"Net*CommissionRate/100.0";
+    s.text += u") prods ON categories.qeluid=prods.CategoryID LEFT JOIN (select ProductID," +
+              sumShares(false, u"Gross") + u" as SoldAmount," + sumShares(true, u"-Gross") + u" as ReturnedAmount," +
+              sumShares(false, u"Discount") + u" as SoldDiscount," + sumShares(true, u"-Discount") +
+              u" as ReturnedDiscount," + sumShares(false, commission) + u" as SoldCommission," +
+              sumShares(true, u"-" + commission) + u" as ReturnedCommission," + sumShares(false, u"Cost") +
+              u" as SoldCost," + sumShares(true, u"Cost") + u" as ReturnedCost FROM";
+    settledLineShares(s, from, to);
+    s.text += u" GROUP BY ProductID) soldlines ON prods.qeluid=soldlines.ProductID ORDER BY categories.Name";
     return s;
 }
 

@@ -34,15 +34,18 @@ qelSqlStatement buildReceivedPaymentsQuery(const qelString& from, const qelStrin
 
 // Per product (every product, optionally of one karat and category):
 // SoldQuantity, ReturnedQuantity, NetSoldQuantity and NetRevenue (sold less
-// returned line amounts, before discount and tax), most sold first.
+// returned line amounts, before discount and tax, as the orders stored
+// them), most sold first.
 qelSqlStatement buildProductPopularityQuery(const qelString& from, const qelString& to, const qelString& karatId,
                                             const qelString& categoryId);
 // Per customer: TotalPurchases, TotalReturns and NetPurchases (line amounts
-// before discount and tax), the best customer first.
+// before discount and tax, as the orders stored them), the best customer
+// first.
 qelSqlStatement buildCustomerRankingQuery(const qelString& from, const qelString& to);
 // Per product within its category (a category without products gives one
 // row of zeros): SalesAmount, SalesDiscountAmount, SalesCommissionAmount,
-// SalesCost and Profit, returns netted out.
+// SalesCost and Profit, returns netted out; amounts and discounts as the
+// orders stored them.
 qelSqlStatement buildProfitByCategoryQuery(const qelString& from, const qelString& to, const qelString& karatId,
                                            const qelString& categoryId);
 // One row of the period's money: GrossSales, GrossReturns, Refunds,

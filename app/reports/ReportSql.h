@@ -3,6 +3,8 @@
 // the join of lines with their orders, and the bound conditions. Values
 // always reach the database bound to a '?' placeholder.
 
+#include <functional>
+
 #include "db/qelSqlStatement.h"
 #include "foundation/qelString.h"
 
@@ -20,8 +22,13 @@ extern const char16_t* const linesOfOrders;
 // Settled orders, and their lines that are sales or returns; a line without
 // an item type is a sale.
 extern const char16_t* const settled;
+// Orders the customer owes for: settled ones and those saved on account and
+// not yet settled ("New"); a voided order is owed for no more.
+extern const char16_t* const owed;
 extern const char16_t* const saleLine;
 extern const char16_t* const returnLine;
+// The test that a line is a return.
+extern const char16_t* const isReturn;
 
 // Appends the condition, a placeholder and the value it is bound to.
 void bind(qelSqlStatement& s, const char16_t* condition, const qelString& value);
@@ -37,6 +44,16 @@ qelString active(const qelString& table);
 // The expression rounded to cents, half away from zero on every database
 // (a nudge keeps a binary 12.345 from falling to 12.34).
 qelString cents(const qelString& expression);
+// Appends the derived table "shares" over the order lines that lines
+// appends (its FROM, joins and WHERE, beginning with linesOfOrders): per line
+// ProductID, CustomerID, IsReturn (1 or 0), Quantity, Cost (quantity x cost),
+// Tax (the stored taxes), CommissionRate, and the line's cents of what its
+// order stored, signed as they count in the order (negative on a return):
+// Gross (its subtotal, a VAT-included line's VAT taken out), Discount and Net
+// (Gross less Discount). Sums of these add up to the orders' stored totals.
+void lineShares(qelSqlStatement& s, const std::function<void(qelSqlStatement&)>& lines);
+// sum(expression) over the shares of sale lines, or of return lines.
+qelString sumShares(bool returns, const qelString& expression);
 // Appends another statement's text and values.
 void append(qelSqlStatement& s, const qelSqlStatement& part);
 

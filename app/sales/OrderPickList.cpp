@@ -1,5 +1,6 @@
 #include "app/sales/OrderPickList.h"
 
+#include "foundation/qelUtilities.h"
 #include "print/qelLinePrinter.h"
 #include "records/OrderHeader.h"
 #include "ui/core/qelDrawable.h"
@@ -56,10 +57,11 @@ void addPageHeader(qelLinePrinter& printer, const OrderHeader& order) {
 void printLine(qelLinePrinter& printer, const OrderDetail& line) {
     printer.beginLine(0, 0, 0);
     addCell(printer, false, line.Name + u" - " + line.SerialNumber, 40, qelAlignLeft, 12, 0);
-    const int ordered = static_cast<int>(line.OrderQuantity);
-    const int shipped = static_cast<int>(line.ShippedQuantity);
-    for (int quantity : {ordered, shipped, ordered - shipped})
-        addCell(printer, false, qelString::fromInt(quantity), 15, qelAlignCenter, 12, 0);
+    // Quantities as stored: a line may hold part units.
+    const double ordered = line.OrderQuantity;
+    const double shipped = line.ShippedQuantity;
+    for (double quantity : {ordered, shipped, ordered - shipped})
+        addCell(printer, false, formatQuantityText(quantity), 15, qelAlignCenter, 12, 0);
     addCell(printer, false, qelString(), 15, qelAlignLeft, 12, 0);
     printer.endLine();
 }

@@ -101,7 +101,7 @@ TEST_F(ProfilePanelTest, TheEditionChoosesTheThirdGridAndTheInformationRows) {
         App_CustomerProfilePanel panel;
         panel.customerChanged(pat, qelString(), 0);
         EXPECT_EQ(u16(panel.editionGrid()->getTitle()), c.thirdGrid);
-        std::vector<std::u16string> expected = {u"Settled Sales (+) 50.00", u"Returns (-) 0.00", u"Payments (-) 0.00",
+        std::vector<std::u16string> expected = {u"Sales (+) 50.00", u"Returns (-) 0.00", u"Payments (-) 0.00",
                                                 u"Refunds (+) 0.00", u"Balance 50.00", u" "};
         expected.insert(expected.end(), c.lastTypes.begin(), c.lastTypes.end());
         EXPECT_EQ(summary(panel), expected);

@@ -1,7 +1,7 @@
-// A customer's activity as the profile panel sums it: settled sale lines with
-// both kinds of discount and their stored taxes, returns, payments on account
+// A customer's activity as the profile panel sums it: sale lines with both
+// kinds of discount and their stored taxes, returns, payments on account
 // apart from layaway payments, layaways and refunds, on both kinds of
-// database, and nothing of other customers or open orders.
+// database, and nothing of other customers or voided orders.
 
 #include <algorithm>
 #include <utility>
@@ -25,8 +25,8 @@ protected:
         bob = customer(u"Bob");
         widget = product(u"W-1");
     }
-    void order(const qelString& customerId, std::vector<Line> lines, bool settle) {
-        ReportDatabaseTest::order(customerId, widget, std::move(lines), settle);
+    qelString order(const qelString& customerId, std::vector<Line> lines, bool settle) {
+        return ReportDatabaseTest::order(customerId, widget, std::move(lines), settle);
     }
     qelString layaway(const qelString& customerId, double paid) {
         Layaway l;
@@ -53,7 +53,7 @@ TEST_P(CustomerActivityTest, TotalsCountSettledLinesWithBothDiscountsAndKeepEver
     // 3 x 10 less 5 as an amount plus 10 % tax; 3 x 10 less 5 %.
     order(alice, {{3, 10, 10, 5, true, u"SALE"}, {3, 10, 0, 5, false, u"SALE"}, {1, 10, 0, 0, false, u"RETURN"}},
           true);
-    order(alice, {{1, 100, 0, 0, false, u"SALE"}}, false);
+    EXPECT_TRUE(OrderHeader::setStatus(order(alice, {{1, 100, 0, 0, false, u"SALE"}}, false), u"Voided"));
     order(bob, {{1, 40, 0, 0, false, u"SALE"}}, true);
     payment(alice, 20);
     payment(alice, 7, layaway(alice, 7));

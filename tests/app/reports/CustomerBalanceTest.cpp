@@ -1,7 +1,8 @@
 // The one balance of a customer: what the profile panel's totals, the
 // editor's figure and the rebuild of the stored balances all read, on both
-// kinds of database. The tip paid with an order is not a payment towards its
-// lines, layaway payments, open orders and deleted rows count nowhere, and
+// kinds of database. An order saved on account and not settled is owed like
+// a settled one; the tip paid with an order is not a payment towards its
+// lines, layaway payments, voided orders and deleted rows count nowhere, and
 // period bounds compare days with days.
 
 #include "app/reports/CustomerActivityQueries.h"
@@ -23,10 +24,12 @@ protected:
         bob = customer(u"Bob");
         item = product(u"B-1");
         // Alice: 2 x 50 + 10 % tax, paid 60 of it with a 5.00 tip; a return
-        // of 20; a payment on account of 30 and a refund of 12.
+        // of 20; an order of 999 on account, 9 of it paid with the order;
+        // a voided order of 500; a payment on account of 30 and a refund of 12.
         order(alice, item, {{2, 50, 10, 0, false, u"SALE"}}, true, {tender(alice, u"Cash", 65)}, 5);
         order(alice, item, {{1, 20, 0, 0, false, u"RETURN"}}, true);
-        order(alice, item, {{1, 999, 0, 0, false, u"SALE"}}, false);
+        order(alice, item, {{1, 999, 0, 0, false, u"SALE"}}, false, {tender(alice, u"Cash", 9)});
+        EXPECT_TRUE(OrderHeader::setStatus(order(alice, item, {{1, 500, 0, 0, false, u"SALE"}}, false), u"Voided"));
         payment(alice, 30, qelString(), u"20250110");
         refund(alice, 12, u"20250120");
         const qelString deleted = payment(alice, 1000);
@@ -38,13 +41,13 @@ protected:
 };
 
 TEST_P(CustomerBalanceTest, PanelEditorAndRebuildAgreeOnOneFigure) {
-    const double expected = 110 - 20 - (65 - 5 + 30) + 12;
+    const double expected = 110 + 999 - 20 - (65 - 5 + 9 + 30) + 12;
     CustomerBalance figures;
     qelString message;
     ASSERT_TRUE(computeCustomerBalance(alice, qelString(), qelString(), figures, message)) << ascii(message);
-    EXPECT_NEAR(figures.sales, 110, 0.001);
+    EXPECT_NEAR(figures.sales, 110 + 999, 0.001) << "the order on account is owed";
     EXPECT_NEAR(figures.returns, 20, 0.001);
-    EXPECT_NEAR(figures.payments, 90, 0.001) << "the tip paid with the order is not a payment on its lines";
+    EXPECT_NEAR(figures.payments, 99, 0.001) << "the tip paid with the order is not a payment on its lines";
     EXPECT_NEAR(figures.refunds, 12, 0.001);
     EXPECT_NEAR(figures.balance, expected, 0.001);
 

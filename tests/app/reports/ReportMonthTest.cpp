@@ -5,6 +5,7 @@
 // build run on it through the dispatch, on both kinds of database. The
 // figures are worked out by hand from the fixture.
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelUtilities.h"
 #include "print/qelReportViewer.h"
+#include "records/Category.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/InventoryAdjustment.h"
@@ -61,7 +63,7 @@ protected:
               u"20250110");
         // Jan 15, Bob returns one A with its tax.
         dated(order(bob, {{a, 1, 10, 10, 0, 0, 0, false, u"RETURN"}}, {}), u"20250115");
-        // Jan 20, Alice's open order; Feb 5, Alice buys a B.
+        // Jan 20, Alice's order on account, not settled; Feb 5, Alice buys a B.
         dated(order(alice, {{b, 1, 25, 0, 0, 0, 0, false, u"SALE"}}, {}, 0, false), u"20250120");
         dated(order(alice, {{b, 1, 25, 0, 0, 0, 0, false, u"SALE"}}, {}), u"20250205");
 
@@ -88,6 +90,19 @@ protected:
     qelString order(const qelString& customerId, std::vector<Sold> lines, std::vector<PaymentEntry> payments,
                     double gratuity = 0, bool settle = true) {
         return makeOrder(customerId, lines, payments, gratuity, settle);
+    }
+    // Orders of the customer on Jan 11, one of each list of lines; the sum of
+    // the totals they stored.
+    double storedTotals(const qelString& customerId, const std::vector<std::vector<Sold>>& orders) {
+        double stored = 0;
+        for (const std::vector<Sold>& lines : orders) {
+            const qelString id = order(customerId, lines, {});
+            dated(id, u"20250111");
+            OrderHeader o;
+            EXPECT_TRUE(o.loadByUid(id));
+            stored += o.OrderTotal;
+        }
+        return stored;
     }
     void method(const char16_t* name, const char16_t* type) {
         PaymentMethod m;
@@ -200,15 +215,7 @@ TEST_P(ReportMonthTest, SalesAddUpToTheTotalsTheOrdersStored) {
     three.quantity = 3;
     Sold back = sale;
     back.itemType = u"RETURN";
-    double stored = 0;
-    for (const std::vector<Sold>& lines : {std::vector<Sold>{sale}, std::vector<Sold>{sale, sale},
-                                           std::vector<Sold>{three, back}, std::vector<Sold>{sale, sale, sale}}) {
-        const qelString id = order(bob, lines, {});
-        dated(id, u"20250111");
-        OrderHeader o;
-        ASSERT_TRUE(o.loadByUid(id));
-        stored += o.OrderTotal;
-    }
+    const double stored = storedTotals(bob, {{sale}, {sale, sale}, {three, back}, {sale, sale, sale}});
     // 5.75 - 0.58 + 0.47; twice 11.50 - 1.15 + 0.95 (two sold, and three sold
     // with one returned); 17.25 - 1.73 + 1.42.
     EXPECT_EQ(ascii(qelString::fromDouble(stored, 2)), "45.18");
@@ -222,6 +229,48 @@ TEST_P(ReportMonthTest, SalesAddUpToTheTotalsTheOrdersStored) {
     EXPECT_EQ(ascii(qelString::fromDouble(gross, 2)), "112.43");
 }
 
+TEST_P(ReportMonthTest, CustomerAndProductReportsAddUpToTheTotalsTheOrdersStored) {
+    // Carol buys H of the kitchen in four orders: 10 % off 5.75 is half a
+    // cent a line (0.575) and at 8.25 % tax 1 a line's tax is 0.474375. Dave
+    // buys 1.5 x D at 3.33 in two orders, 4.995 each.
+    Category kitchen;
+    kitchen.Name = u"Kitchen";
+    qelString message;
+    ASSERT_TRUE(kitchen.save(message)) << ascii(message);
+    const qelString h = product(u"H", 5.75, 2), d = product(u"D", 3.33, 1);
+    ASSERT_TRUE(qelRecordStore::execute(u"update Product set CategoryID=? where qeluid=? or qeluid=?",
+                                        {qelSqlValue(kitchen.getUid()), qelSqlValue(h), qelSqlValue(d)}, message))
+        << ascii(message);
+    const Sold sale{h, 1, 5.75, 8.25, 0, 0, 10, false, u"SALE"};
+    Sold three = sale;
+    three.quantity = 3;
+    Sold back = sale;
+    back.itemType = u"RETURN";
+    const Sold part{d, 1.5, 3.33, 0, 0, 0, 0, false, u"SALE"};
+    // 5.64, twice 11.30 and 16.94; twice 5.00.
+    EXPECT_EQ(ascii(qelString::fromDouble(
+                  storedTotals(customer(u"Carol"), {{sale}, {sale, sale}, {three, back}, {sale, sale, sale}}), 2)),
+              "45.18");
+    EXPECT_EQ(ascii(qelString::fromDouble(storedTotals(customer(u"Dave"), {{part}, {part}}), 2)), "10.00");
+    const Lines sheet = run(u"Customer Balance Sheet Report", u"CustomerName", {u"Sales", u"Returns", u"Balance"});
+    EXPECT_EQ(sheet.at("Carol Ng"), (std::vector<std::string>{"50.82", "5.64", "45.18"}));
+    EXPECT_EQ(sheet.at("Dave Ng"), (std::vector<std::string>{"10.00", "0.00", "10.00"}));
+    // Before discount and tax: H 51.75 sold and 5.75 returned, D 10.00.
+    const Lines ranking =
+        run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"});
+    EXPECT_EQ(ranking.at("Carol Ng"), (std::vector<std::string>{"51.75", "5.75", "46.00"}));
+    EXPECT_EQ(ranking.at("Dave Ng"), (std::vector<std::string>{"10.00", "0.00", "10.00"}));
+    EXPECT_EQ(run(u"Product Popularity Report", u"Sku", {u"NetRevenue"}).at("D"), std::vector<std::string>{"10.00"});
+    // The kitchen's products: the discounts the orders stored, 0.58 + 1.15 +
+    // 1.15 + 1.73, and D's 10.00.
+    const qelSqlStatement profit = buildProfitByCategoryQuery(u"20250101", u"20250131", qelString(), kitchen.getUid());
+    std::vector<std::string> amounts = column(profit, u"SalesAmount"), discounts = column(profit, u"SalesDiscountAmount");
+    std::sort(amounts.begin(), amounts.end());
+    std::sort(discounts.begin(), discounts.end());
+    EXPECT_EQ(amounts, (std::vector<std::string>{"10.00", "46.00"}));
+    EXPECT_EQ(discounts, (std::vector<std::string>{"0.00", "4.61"}));
+}
+
 TEST_P(ReportMonthTest, TaxesNetOfReturnsInTotalAndPerDayIncludingADayOfReturnsOnly) {
     EXPECT_EQ(run(u"Tax Report Totals", u"none", {u"Tax1Amount", u"Tax2Amount", u"Tax3Amount"}),
               (Lines{{"", {"4.00", "1.25", "0.00"}}}));
@@ -232,11 +281,12 @@ TEST_P(ReportMonthTest, TaxesNetOfReturnsInTotalAndPerDayIncludingADayOfReturnsO
 }
 
 TEST_P(ReportMonthTest, CustomerBalancesOfTheMonth) {
-    // Alice: 43.25 of lines; 46.25 with the order less its 3.00 tip, and 20.00 on account.
+    // Alice: 43.25 of lines and the 25.00 of her order on account; 46.25 with
+    // the order less its 3.00 tip, and 20.00 on account.
     // Bob: a return of 11.00 and a refund of 4.75.
     const Lines lines =
         run(u"Customer Balance Sheet Report", u"CustomerName", {u"Sales", u"Returns", u"Payments", u"Refunds", u"Balance"});
-    EXPECT_EQ(lines, (Lines{{"Alice Ng", {"43.25", "0.00", "63.25", "0.00", "-20.00"}},
+    EXPECT_EQ(lines, (Lines{{"Alice Ng", {"68.25", "0.00", "63.25", "0.00", "5.00"}},
                             {"Bob Ng", {"0.00", "11.00", "0.00", "4.75", "-6.25"}}}));
 }
 
@@ -283,7 +333,7 @@ TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
     EXPECT_EQ(popular.at("C"), std::vector<std::string>{"5.00"});
     // Every date: Alice's February sale of 25.00 counts.
     EXPECT_EQ(run(u"Billing Statements Report", u"CustomerName", {u"Balance"}),
-              (Lines{{"Alice Ng", {"5.00"}}, {"Bob Ng", {"-6.25"}}}));
+              (Lines{{"Alice Ng", {"30.00"}}, {"Bob Ng", {"-6.25"}}}));
 }
 
 TEST_P(ReportMonthTest, StockCountsFromTheMovementsAndTheirRebuild) {
@@ -306,7 +356,8 @@ TEST_P(ReportMonthTest, StockCountsFromTheMovementsAndTheirRebuild) {
 
 TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
     EXPECT_EQ(maintain(u"Rebuild Customers Balance"), "Finished rebuilding the balances of 2 customers.");
-    EXPECT_NEAR(storedBalance(alice), 43.25 + 25 - 63.25, 0.001) << "all dates: the February sale counts";
+    EXPECT_NEAR(storedBalance(alice), 43.25 + 25 + 25 - 63.25, 0.001)
+        << "all dates: the February sale and the order on account count";
     EXPECT_NEAR(storedBalance(bob), -6.25, 0.001);
 }
 

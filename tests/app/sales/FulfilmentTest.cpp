@@ -2,6 +2,8 @@
 // what was ordered and stored with the order in one transaction; the modes
 // of the screen, its customer box and the pick list read from its PDF.
 
+#include <sstream>
+
 #include "app/sales/App_OrderFullfilmentDialog.h"
 #include "app/sales/OrderPickList.h"
 #include "foundation/App_Software.h"
@@ -249,6 +251,26 @@ TEST_F(FulfilmentTest, AWalkInOrderIsOpenedFromTheMenuAndItsPickListPrinted) {
     }
     EXPECT_TRUE(widgetLine) << text;
     EXPECT_TRUE(gadgetLine) << text;
+}
+
+// Order lines hold part units: the pick list prints what is stored, not its
+// whole part.
+TEST_F(FulfilmentTest, APickListPrintsPartUnitsAsStored) {
+    const OrderHeader o =
+        saveOrder(pat, {{widget, "Widget", 7.5, 2.25, "SN-4"}, {gadget, "Gadget", 3, 1, ""}}, "New", "Pat O'Brien");
+    const std::string path = outputPath("partial-picklist.pdf");
+    run([&] {
+        answerPrintToFile(path);
+        printOrderPickList(o.getUid());
+    });
+    std::vector<std::string> rows;
+    for (const std::string& line : linesOf(pdfText(path))) {
+        std::istringstream words(line);
+        std::string word, joined;
+        while (words >> word) joined += (joined.empty() ? "" : " ") + word;
+        if (joined.rfind("Widget", 0) == 0 || joined.rfind("Gadget", 0) == 0) rows.push_back(joined);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Widget - SN-4 7.5 2.25 5.25", "Gadget - 3 1 2"}));
 }
 
 }  // namespace

@@ -19,18 +19,20 @@ and not settled is not among its settled sales.
 
 import collections
 import os
+import re
 import sys
 from decimal import Decimal
 
 # The shop's day checker reads the shop, the database and the plan's lines
 # the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (CASH, ZERO, Checker, Database, Shop, allocate_line_taxes, cents,  # noqa: E402
-                       content_lines, customer_names, fields, money, run_commands)
+from check_day import (CASH, NUMBER, ZERO, Checker, Database, Shop, allocate_line_taxes, cents,  # noqa: E402
+                       content_lines, customer_names, document_there, fields, money, pdf_text, run_commands,
+                       totals_line)
 
 ACTIVE = "COALESCE(isactive,'Y')<>'N'"
 # The customer screen's summary rows, as the walk reads them.
-SUMMARY = ("Settled Sales", "Returns", "Payments", "Refunds", "Balance")
+SUMMARY = ("Sales", "Returns", "Payments", "Refunds", "Balance")
 
 
 class Step:
@@ -68,18 +70,17 @@ def read_plan(path, shop):
 
 
 class Figures:
-    """A customer's figures by the customer screen's rule, and what the
-    customer owes on the orders saved on account."""
+    """A customer's figures from the plan: everything sold to the customer,
+    settled or on account, everything the customer paid, and what the
+    customer still owes. The day has no returns and no refunds."""
 
     def __init__(self, steps, customer):
         mine = [s for s in steps if s.customer == customer]
-        self.sales = sum((s.total for s in mine if s.kind == "settled"), ZERO)
+        self.sales = sum((s.total for s in mine if s.order), ZERO)
         self.returns = ZERO
         self.payments = sum((s.cash for s in mine), ZERO)
         self.refunds = ZERO
         self.balance = self.sales - self.returns - self.payments + self.refunds
-        self.owed = (sum((s.total for s in mine if s.kind == "sale"), ZERO) -
-                     sum((s.cash for s in mine if s.kind == "payment"), ZERO))
 
     def summary(self):
         return dict(zip(SUMMARY, (self.sales, self.returns, self.payments, self.refunds, self.balance)))
@@ -125,6 +126,15 @@ def check_payments(c, db, steps, keys):
                (customer, kind, money(amount)), (keys.get(step.customer), CASH, step.cash))
 
 
+def check_stored_balances(c, db, steps, keys):
+    """The balance each customer's row keeps, moved by every saved order and
+    payment."""
+    for customer, uid in sorted(keys.items()):
+        stored = db.rows("SELECT Balance FROM Customer WHERE qeluid=?", uid)
+        c.same("the stored balance of %s" % customer, stored and money(stored[0][0]),
+               Figures(steps, customer).balance)
+
+
 def read_screens(folder):
     shown = {}
     path = os.path.join(folder, "screens.txt")
@@ -166,6 +176,48 @@ def check_screens(c, folder, steps, shop):
                tuple(screen_money(row.get(k)) for k in SUMMARY), tuple(figures[k] for k in SUMMARY))
 
 
+def customer_rows(text, shop):
+    """The report's lines of the shop's customers: name -> the numbers after
+    the name. The columns stand two spaces apart or more."""
+    rows = {}
+    for line in text.splitlines():
+        cells = re.split(r"\s{2,}", line.strip())
+        for i, cell in enumerate(cells):
+            if cell in shop.customers:
+                rows[cell] = [money(n) for n in re.findall(NUMBER, " ".join(cells[i + 1:]))]
+    return rows
+
+
+def report_text(folder, name, title):
+    """A report printed at the close, or None when it is missing or is not
+    that report."""
+    path = os.path.join(folder, name)
+    if not document_there(path):
+        return None
+    text = pdf_text(path)
+    return text if title in text else None
+
+
+def check_reports(c, folder, steps, shop):
+    """The billing statements (every customer's balance and their total) and
+    the customer balance sheet (each customer's figures)."""
+    figures = {customer: Figures(steps, customer) for customer in shop.customers}
+    billing = report_text(folder, "billing-report.pdf", "CUSTOMER BILLING SUMMARY")
+    c.same("the billing statements printed", billing is not None, True)
+    rows = customer_rows(billing or "", shop)
+    for customer, f in figures.items():
+        c.same("the billing statement of %s (balance)" % customer, rows.get(customer), [f.balance])
+    totals = totals_line(billing or "")
+    c.same("the billing statements' total balance", totals and [cents(t) for t in totals],
+           [sum((f.balance for f in figures.values()), ZERO)])
+    sheet = report_text(folder, "balance-report.pdf", "CUSTOMER SUMMARY REPORT")
+    c.same("the customer balance sheet printed", sheet is not None, True)
+    rows = customer_rows(sheet or "", shop)
+    for customer, f in figures.items():
+        c.same("the balance sheet of %s %s" % (customer, tuple(SUMMARY)), rows.get(customer),
+               [f.sales, f.returns, f.payments, f.refunds, f.balance])
+
+
 def check(plan, shop_path, database, folder):
     shop = Shop(shop_path)
     steps = read_plan(plan, shop)
@@ -175,12 +227,13 @@ def check(plan, shop_path, database, folder):
     c.same("the customers stored", sorted(keys), sorted(shop.customers))
     check_orders(c, db, steps, keys)
     check_payments(c, db, steps, keys)
+    check_stored_balances(c, db, steps, keys)
     check_screens(c, folder, steps, shop)
+    check_reports(c, folder, steps, shop)
     for d in c.differences:
         print(d)
     for customer in shop.customers:
-        f = Figures(steps, customer)
-        print("%s: balance %s, owed on account %s" % (customer, f.balance, f.owed), file=sys.stderr)
+        print("%s owes %s" % (customer, Figures(steps, customer).balance), file=sys.stderr)
     print("%d comparisons, %d differences" % (c.compared, len(c.differences)))
     return 1 if c.differences else 0
 

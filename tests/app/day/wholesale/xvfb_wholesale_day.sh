@@ -6,7 +6,8 @@
 # saved on account by "Pay/Save" with nothing paid, one paid in cash and
 # settled by "Settle Order", and the customers' payments on account taken by
 # the customer screen's "Add Payment"; each customer's summary read off the
-# customer screen. Then check_wholesale_day.py recomputes the day from its
+# customer screen; at the close the report screen prints the billing
+# statements and the customer balance sheet to PDF. Then check_wholesale_day.py recomputes the day from its
 # plan and compares it with the database and the screen's figures, and shows
 # that one figure changed in each kind of evidence is reported.
 #
@@ -30,6 +31,8 @@ checker="$here/check_wholesale_day.py"
 # readScreenBox: a box of a screenshot read by tesseract.
 . "$here/../gas/gas_forecourt.sh"
 . "$here/../day-common.sh"
+# printReport: a report of the report screen printed to a file.
+. "$here/../day_close.sh"
 
 edition="QoWholesale"
 home="$work/home"
@@ -37,7 +40,7 @@ mkdir -p "$home" "$shots"
 rm -f "$shots"/*.png
 step="the start"
 dayName="wholesale day"
-dayKept=(screens.txt 'customer-*.png')
+dayKept=(screens.txt 'customer-*.png' billing-report.pdf balance-report.pdf)
 openDayDatabase sqlite qelwholesale
 
 # The sale screen's "Pay/Save" and "Settle Order" of the wholesale edition.
@@ -135,13 +138,13 @@ runTheDay() {
   done 7<"$plan"
 }
 
-# Each customer's summary off the customer screen: its rows Settled Sales,
+# Each customer's summary off the customer screen: its rows Sales,
 # Returns, Payments, Refunds and Balance, 20 px apart in the Total column,
 # and the orders of its order history.
 readCustomerScreens() {
   : >"$work/screens.txt"
   local customer picture line i value
-  local names=("Settled Sales" Returns Payments Refunds Balance)
+  local names=(Sales Returns Payments Refunds Balance)
   while IFS='|' read -r -u 7 _ customer; do
     customer="$(echo "$customer" | sed 's/^ *//; s/ *$//')"
     dashboardCustomer "$customer"
@@ -161,6 +164,19 @@ readCustomerScreens() {
     done
     echo "${line% }" >>"$work/screens.txt"
   done 7< <(grep '^customer *|' "$shop")
+}
+
+# What the customers owe at the close: "Settings", its "Reports", the report
+# screen; the billing statements are the sixth report of its list, the
+# customer balance sheet the one after.
+printCustomerReports() {
+  click 75 31
+  sleep 1
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
+  waitFor '^Reports$'
+  printReport 5 "$work/billing-report.pdf" "CUSTOMER BILLING SUMMARY"
+  printReport 1 "$work/balance-report.pdf" "CUSTOMER SUMMARY REPORT"
 }
 
 startDisplay
@@ -184,6 +200,8 @@ shot wholesale-dashboard
 runTheDay
 step="reading the customer screens"
 readCustomerScreens
+step="printing the customer reports"
+printCustomerReports
 
 step="stopping the program"
 stopProgram || fail "no clean end"
@@ -202,10 +220,17 @@ sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELE
   "step 4 (order 4) line taxes"
 sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)" \
   "step 9 payment on account (customer, type, amount)"
-faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=-/Balance=-1/' screens.txt" \
-  "the customer screen of Ravi Ostrander ('Settled Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+sqlFault "UPDATE Customer SET Balance=Balance+0.01 WHERE Name='Dana Whitfield'" "the stored balance of Dana Whitfield"
+faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=/Balance=1/' screens.txt" \
+  "the customer screen of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
 faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=4:/Orders=4:1/' screens.txt" \
   "the order history of Dana Whitfield (order, total)"
+# A report's figure: the report's text in place of its PDF, one figure changed.
+reportFault() { faultCase "pdftotext -layout $1.pdf $1.txt && rm $1.pdf && perl -pi -e $(printf '%q' "$2") $1.txt" "$3"; }
+reportFault billing-report 'if (/Dana Whitfield/) { s/(\d+\.\d\d)$/1$1/ }' \
+  "the billing statement of Dana Whitfield (balance)"
+reportFault balance-report 'if (/Ravi Ostrander/) { my $n = 0; s/(\d+\.\d\d)/++$n == 3 ? "1$1" : $1/ge }' \
+  "the balance sheet of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
 echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the wholesale day: set up, sold on account, paid in parts and checked"
