@@ -19,15 +19,24 @@ qelString sumOf(bool returns, const qelString& expression) {
                    : qelString(u"sum(") + test + u"0 ELSE (" + expression + u") END)";
 }
 
-// The settled lines summed per customer, sales and returns apart, in one pass.
+// An order's lines, sales or returns, with their taxes, less their discount
+// rounded to the cent as the order charged it.
+qelString charged(bool returns) {
+    const qelString gross = qelString(u"(") + lineAmount + u")+(" + lineTax + u")";
+    return sumOf(returns, gross) + u"-ROUND(" + sumOf(returns, discount) + u",2)";
+}
+
+// The settled lines summed per customer, sales and returns apart, in one
+// pass over the orders.
 void lineSums(qelSqlStatement& s, const qelString& customerId, const qelString& from, const qelString& to) {
-    const qelString net = qelString(u"(") + lineAmount + u")-(" + discount + u")+(" + lineTax + u")";
-    s.text += qelString(u" LEFT JOIN (select OrderDetail.CustomerID as CustomerID,") + sumOf(false, net) +
-              u" as Sales," + sumOf(true, net) + u" as Returns" + linesOfOrders + u" WHERE 1=1" + settled +
-              active(u"OrderDetail") + active(u"OrderHeader");
+    s.text += qelString(u" LEFT JOIN (select CustomerID,sum(Sales) as Sales,sum(Returns) as Returns FROM (select "
+                        u"OrderDetail.CustomerID as CustomerID,") +
+              charged(false) + u" as Sales," + charged(true) + u" as Returns" + linesOfOrders + u" WHERE 1=1" +
+              settled + active(u"OrderDetail") + active(u"OrderHeader");
     bindIfGiven(s, u" and OrderDetail.CustomerID=", customerId);
     dayBounds(s, u"OrderDetail.lastupdatedate", from, to);
-    s.text += u" GROUP BY OrderDetail.CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID";
+    s.text += u" GROUP BY OrderDetail.OrderID,OrderDetail.CustomerID) orders GROUP BY CustomerID) soldlines ON "
+              u"customers.qeluid=soldlines.CustomerID";
 }
 
 // One sum per customer over a table of money rows.
