@@ -27,48 +27,38 @@ import re
 import sys
 from decimal import Decimal
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+# The shop's day checker and the wholesale day's reading of the customer
+# screen serve here as they stand.
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [os.path.join(here, ".."), os.path.join(here, "..", "wholesale")]
+import check_day  # noqa: E402
 from check_day import (CASH, TENDERS, ZERO, Checker, Database, Day, NUMBER, allocate_line_taxes,  # noqa: E402
                        cents, check_day_tenders, check_orders, check_payments_report, check_receipts,
-                       check_shift, check_stock, content_lines, customer_names, fields, money, pdf_text,
-                       document_there, run_commands, totals_line)
-from check_day import count as day_count  # noqa: E402
+                       check_shift, check_stock, content_lines, customer_names, document_there, fields, money,
+                       pdf_text, run_commands, totals_line)
+from check_wholesale_day import SUMMARY, read_screens, screen_money, shown_orders  # noqa: E402
 
 
-class Shop:
-    """The shop of jewelry-shop.txt, in the form the shop's day checker reads
-    (products with name, price and start stock) and with its karats, pieces
-    and customers."""
+class Shop(check_day.Shop):
+    """The shop of the shop's day checker, with its category, karats, the
+    karat, weight and cost of each piece, each customer's ring size and the
+    karat the second sales report is narrowed to."""
 
     def __init__(self, path):
-        self.products = collections.OrderedDict()
+        super().__init__(path)
         self.karats = collections.OrderedDict()
         self.customers = collections.OrderedDict()
-        self.receipts = []
-        for line in content_lines(path):
-            f = fields(line)
-            if f[0] == "tax":
-                self.rate = Decimal(f[1])
-            elif f[0] == "float":
-                self.float = money(f[1])
-            elif f[0] == "short":
-                self.short = money(f[1])
-            elif f[0] == "category":
+        for f in map(fields, content_lines(path)):
+            if f[0] == "category":
                 self.category = f[1]
             elif f[0] == "karat":
                 self.karats[f[1]] = int(f[2])
             elif f[0] == "product":
-                self.products[f[1]] = {"name": f[2], "price": money(f[3]), "start": int(f[4]), "karat": f[5],
-                                       "weight": f[6], "cost": money(f[7])}
+                self.products[f[1]].update(karat=f[5], weight=f[6], cost=money(f[7]))
             elif f[0] == "customer":
                 self.customers[f[1]] = f[2]
-            elif f[0] == "receipts":
-                self.receipts = [int(n) for n in f[1].split()]
             elif f[0] == "report karat":
                 self.report_karat = f[1]
-
-    def price(self, sku):
-        return self.products[sku]["price"]
 
     def karat_of(self, sku):
         return self.products[sku]["karat"]
@@ -277,27 +267,6 @@ def check_inventory_report(c, text, day, shop):
                 piece["price"] * max(on_hand, 0)))
 
 
-def read_screens(folder):
-    shown = {}
-    path = os.path.join(folder, "screens.txt")
-    if os.path.exists(path):
-        for line in content_lines(path):
-            f = line.split("|")
-            shown[f[1]] = dict(part.split("=", 1) for part in f[2:] if "=" in part)
-    return shown
-
-
-def screen_money(text):
-    text = (text or "").replace("(+)", "").replace("(-)", "").replace(",", "").strip()
-    try:
-        return money(text)
-    except ArithmeticError:
-        return text
-
-
-SUMMARY = ("Settled Sales", "Returns", "Payments", "Refunds", "Balance")
-
-
 def check_customer_screen(c, folder, steps, shop, by_step):
     shown = read_screens(folder)
     for name in shop.customers:
@@ -309,12 +278,8 @@ def check_customer_screen(c, folder, steps, shop, by_step):
         row = shown.get(name, {})
         c.same("the customer screen of %s %s" % (name, SUMMARY), tuple(screen_money(row.get(k)) for k in SUMMARY),
                (sales, returns, payments, refunds, sales - returns - payments + refunds))
-        history = []
-        for part in (row.get("Orders") or "").split():
-            number, _, total = part.partition(":")
-            history.append((number, screen_money(total)))
-        c.same("the order history of %s (order, total)" % name, history,
-               [(str(by_step.get(s.number, ("", "?"))[1]), s.sign * s.total) for s in reversed(mine)])
+        c.same("the order history of %s (order, total)" % name, shown_orders(row.get("Orders")),
+               [(int(by_step.get(s.number, ("", 0))[1]), s.sign * s.total) for s in reversed(mine)])
 
 
 def check(plan, shop_path, database, folder):

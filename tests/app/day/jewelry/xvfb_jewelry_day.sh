@@ -133,13 +133,11 @@ setUpRingSizeCustomer() {
   waitFor "^$window\$" gone
 }
 
-# The customer chosen on the dashboard ("Select Customer"), her summary read
-# off its "Customer Summary" (Total column, 20 px a row) and the order
-# history (order number and total, newest first).
+# Each customer chosen on the dashboard ("Select Customer"), her summary and
+# order history read off the screen.
 readCustomerScreen() {
   : >"$work/screens.txt"
-  local name picture line i value
-  local names=("Settled Sales" Returns Payments Refunds Balance)
+  local name picture
   while IFS='|' read -r -u 7 _ name _; do
     name="$(echo $name)"
     salesClick 1176 96
@@ -147,17 +145,7 @@ readCustomerScreen() {
     sleep 1.5
     picture="$shots/jewelry-customer-${name// /-}.png"
     import -window root "$picture"
-    line="customer|$name"
-    for i in "${!names[@]}"; do
-      value="$(readScreenBox "$picture" 1090 $((324 + 20 * i)) 160 18 '0123456789.-()+ ')"
-      line+="|${names[$i]}=$value"
-    done
-    line+="|Orders="
-    for i in 0 1 2; do
-      value="$(readScreenBox "$picture" 26 $((324 + 20 * i)) 120 18 0123456789)"
-      [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.) "
-    done
-    echo "${line% }" >>"$work/screens.txt"
+    readCustomerSummary "$picture" "$name"
   done 7< <(shopField customer)
 }
 
