@@ -73,10 +73,10 @@ setupNamed() {
 setUpKarats() {
   local karats=() name sort
   while IFS='|' read -r _ name sort; do karats+=("$(echo $name)|$(echo $sort)"); done < <(shopField karat)
-  setupNamed 1134 113 'Karat Setup' "${karats[@]}"
+  setupNamed 1134 "$(settingsRowY 0)" 'Karat Setup' "${karats[@]}"
 }
 
-setUpCategory() { setupNamed 1134 184 'Category Setup' "$(shopField category | cut -d'|' -f2 | sed 's/^ *//; s/ *$//')|1"; }
+setUpCategory() { setupNamed 1134 "$(settingsRowY 1)" 'Category Setup' "$(shopField category | cut -d'|' -f2 | sed 's/^ *//; s/ *$//')|1"; }
 
 # A piece in the product editor: "New Product", name, the category (the only
 # one), SKU, price, cost, the karat from its list (sorted by name, 22 px a
@@ -107,7 +107,7 @@ setupPiece() {
 
 setUpPieces() {
   local sku name price karat weight cost
-  setupCardButton 1134 255 'Product Setup'
+  setupCardButton 1134 "$(settingsRowY 2)" 'Product Setup'
   while IFS='|' read -r -u 7 _ sku name price _ karat weight cost; do
     setupPiece $sku "$(echo $name)" $price $karat $weight $cost
   done 7< <(shopField product)
@@ -119,7 +119,7 @@ setUpPieces() {
 # gender).
 setUpRingSizeCustomer() {
   local window='Customer Setup' name size
-  setupCardButton 392 184 "$window"
+  setupCardButton 392 "$(settingsRowY 1)" "$window"
   while IFS='|' read -r -u 7 _ name size; do
     name="$(echo $name)"
     setupFill "$window" 488 79 "${name% *}"
@@ -182,7 +182,7 @@ setUpPieces
 setUpRingSizeCustomer
 setUpStock
 # "Exit Administration": the sale dashboard.
-xdotool mousemove 1134 889 click 1
+xdotool mousemove 1134 "$(settingsRowY 11)" click 1
 sleep 1
 setUpShift
 shot jewelry-dashboard
