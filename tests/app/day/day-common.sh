@@ -124,3 +124,23 @@ endDay() {
   endXvfbTest
 }
 trap endDay EXIT
+
+# The customer screen of a sale dashboard, read off the screenshot PICTURE
+# for the customer NAME (with readScreenBox): a line added to
+# $work/screens.txt, "customer|NAME|Sales=...|Returns=...|Payments=...|
+# Refunds=...|Balance=...|Orders=number:total ...", the summary's Total
+# column 20 px a row, and the order history's first rows, newest first.
+readCustomerSummary() {
+  local picture="$1" line="customer|$2" i value
+  local names=(Sales Returns Payments Refunds Balance)
+  for i in "${!names[@]}"; do
+    value="$(readScreenBox "$picture" 1090 $((324 + 20 * i)) 160 18 '0123456789.-()+ ')"
+    line+="|${names[$i]}=$value"
+  done
+  line+="|Orders="
+  for i in 0 1 2; do
+    value="$(readScreenBox "$picture" 26 $((324 + 20 * i)) 120 18 0123456789)"
+    [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.) "
+  done
+  echo "${line% }" >>"$work/screens.txt"
+}

@@ -71,7 +71,8 @@ readShiftScreen() {
 
 # The report screen's report that many lines down from the one selected (up
 # for a negative count), displayed and printed to the file; its title must
-# be on the page.
+# be on the page. The "Display Report" button stands lower where the screen
+# has more filters: its middle in $reportDisplayY.
 printReport() {
   local downs="$1" file="$2" title="$3" key=Down
   [ "$downs" -lt 0 ] && { key=Up; downs=$((-downs)); }
@@ -80,7 +81,7 @@ printReport() {
     xdotool key "$key"
     sleep 0.1
   done
-  click 1112 144
+  click 1112 "${reportDisplayY:-144}"
   sleep 1.5
   shot "day-report-$(basename "$file" .pdf)"
   click 1123 952

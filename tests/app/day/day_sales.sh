@@ -174,12 +174,28 @@ salesSettle() {
   fi
 }
 
+# "Discount Item" on the cart's line (counted from 0): a discount of that
+# many percent, confirmed.
+salesDiscountLine() {
+  salesClick 500 $((129 + 16 * $1)) 0.3
+  salesClick 1167 128
+  waitFor '^Apply Discount$'
+  sleep 0.3
+  salesType "$2"
+  clickIn '^Apply Discount$' 413 128
+  salesKeyIn '^Confirm Discount$' Return
+  waitFor '^Confirm Discount$' gone
+}
+
 # The lines of a sale typed by SKU, or of a return picked by the look-up at
-# the product's price; a quantity above 1 by the line's "+".
+# the product's price; a quantity above 1 by the line's "+"; a sale's line
+# written SKUxQTY@RATE discounted by RATE percent.
 salesLines() {
-  local kind="$1" lines="$2" index=0 part sku qty price
+  local kind="$1" lines="$2" index=0 part sku qty price discount
   for part in ${lines//,/ }; do
     [[ "$part" == of=* ]] && continue
+    discount=""
+    [[ "$part" == *@* ]] && discount="${part#*@}" && part="${part%@*}"
     sku="${part%x*}"
     qty="${part#*x}"
     if [ "$kind" = return ]; then
@@ -198,6 +214,7 @@ salesLines() {
     fi
     sleep 0.8
     for _ in $(seq 2 "$qty"); do salesPlus "$index"; done
+    [ -n "$discount" ] && salesDiscountLine "$index" "$discount"
     index=$((index + 1))
   done
 }
@@ -291,7 +308,7 @@ salesCheckLines() {
     case "$part" in
       of=*) ;;
       GC:*) wanted+="giftcardx1"$'\n' ;;
-      *) wanted+="$part"$'\n' ;;
+      *) wanted+="${part%@*}"$'\n' ;;
     esac
   done
   wanted="$(printf %s "$wanted" | sort)"

@@ -8,6 +8,7 @@
 #include "app/reports/CustomerActivityQueries.h"
 #include "app/reports/CustomerBalance.h"
 #include "records/Layaway.h"
+#include "records/OrderHeader.h"
 #include "tests/app/reports/ReportTestSupport.h"
 
 namespace {
@@ -81,6 +82,36 @@ TEST_P(CustomerBalanceTest, OneCustomerGivesOneRowAndBoundsCompareDays) {
 
     EXPECT_FALSE(computeCustomerBalance(u"' OR '1'='1", qelString(), qelString(), figures, message));
     EXPECT_FALSE(computeCustomerBalance(qelString(), qelString(), qelString(), figures, message));
+}
+
+// Percent discounts of half a cent: the order charges their sum rounded to
+// the cent, and the customer's figures count what it charged.
+TEST_P(CustomerBalanceTest, HalfCentDiscountsCountAsTheOrderChargedThem) {
+    const qelString carol = customer(u"Carol");
+    const qelString hoops = product(u"H-1");
+    // 198.75 less 10 % (19.875, charged 19.88) + 8.25 % tax 16.39, and 174.25 + 14.38.
+    const qelString first = reporttest::makeOrder(carol,
+                                                  {{hoops, 1, 198.75, 8.25, 0, 0, 10, false, u"SALE"},
+                                                   {item, 1, 174.25, 8.25, 0, 0, 0, false, u"SALE"}},
+                                                  {});
+    // Twice 198.75 less 10 %: 39.75 off, tax 32.79.
+    const qelString second = reporttest::makeOrder(carol,
+                                                   {{hoops, 1, 198.75, 8.25, 0, 0, 10, false, u"SALE"},
+                                                    {hoops, 1, 198.75, 8.25, 0, 0, 10, false, u"SALE"}},
+                                                   {});
+    double charged = 0;
+    for (const qelString& uid : {first, second}) {
+        OrderHeader order;
+        ASSERT_TRUE(order.loadByUid(uid));
+        charged += order.OrderTotal;
+        payment(carol, order.OrderTotal);
+    }
+    EXPECT_NEAR(charged, 383.89 + 390.54, 0.001);
+    CustomerBalance figures;
+    qelString message;
+    ASSERT_TRUE(computeCustomerBalance(carol, qelString(), qelString(), figures, message)) << ascii(message);
+    EXPECT_NEAR(figures.sales, 383.89 + 390.54, 0.001);
+    EXPECT_NEAR(figures.balance, 0, 0.001) << "paid what the orders came to";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerBalanceTest,

@@ -12,9 +12,9 @@
       difference, then what each customer owes on account and a last line
       with the number of comparisons; exits 1 when there is a difference.
 
-Money is decimal, rounded half up to the cent. The customer screen's balance
-is settled sales - returns - payments + refunds: an order saved on account
-and not settled is not among its settled sales.
+Money is decimal, rounded half up to the cent. A customer's balance is what
+the customer owes: sales, settled or on account, - returns - payments +
+refunds.
 """
 
 import collections

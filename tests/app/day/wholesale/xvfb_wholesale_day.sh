@@ -143,26 +143,14 @@ runTheDay() {
 # and the orders of its order history.
 readCustomerScreens() {
   : >"$work/screens.txt"
-  local customer picture line i value
-  local names=(Sales Returns Payments Refunds Balance)
+  local customer picture
   while IFS='|' read -r -u 7 _ customer; do
     customer="$(echo "$customer" | sed 's/^ *//; s/ *$//')"
     dashboardCustomer "$customer"
     picture="$work/customer-${customer// /-}.png"
     import -window root "$picture"
     cp "$picture" "$shots/wholesale-customer-${customer// /-}.png"
-    line="customer|$customer"
-    for i in "${!names[@]}"; do
-      value="$(readScreenBox "$picture" 1090 $((324 + 20 * i)) 160 18 '0123456789.-()+ ')"
-      line+="|${names[$i]}=$value"
-    done
-    # The order history: order number and total of the rows, newest first.
-    line+="|Orders="
-    for i in 0 1 2; do
-      value="$(readScreenBox "$picture" 26 $((324 + 20 * i)) 120 18 0123456789)"
-      [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.) "
-    done
-    echo "${line% }" >>"$work/screens.txt"
+    readCustomerSummary "$picture" "$customer"
   done 7< <(grep '^customer *|' "$shop")
 }
 

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# A jeweller's short day on the real program, on a private X server without
+# a window manager, by keys and clicks only: the tax rate and the payment
+# methods, the karats on "Karat Setup", the category, the pieces typed into
+# the product editor with their karat, weight and cost, the customer with
+# her ring size, the start stock and the cashier's float; then the sales of
+# jewelry-day.txt by karat and weight (one line discounted, a return) paid
+# in cash with change and by check; the customer's summary read off the
+# dashboard; the shift closed with the drawer counted; the stock, sales and
+# payments reports printed, and the sales report once more narrowed to one
+# karat. Then check_jewelry_day.py recomputes the day from its plan and
+# compares, and shows that one figure changed in each kind of evidence is
+# reported.
+#
+#   xvfb_jewelry_day.sh <qopos> <screenshots folder>
+#
+# The database is the edition's SQLite file. Every step leaves screenshots in
+# the folder; a failure names its step and prints the program's log. Exits 77
+# (skipped) when a tool is missing.
+set -u
+program="$1"
+shots="$2"
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+. "$here/../../../xvfb-display.sh"
+requireTools Xvfb xdotool import convert xwininfo sqlite3 pdftotext python3 tesseract
+plan="$here/jewelry-day.txt"
+shop="$here/jewelry-shop.txt"
+checker="$here/check_jewelry_day.py"
+. "$here/../day_setup.sh"
+. "$here/../day_sales.sh"
+. "$here/../day_close.sh"
+# readScreenBox: a box of a screenshot read by tesseract.
+. "$here/../gas/gas_forecourt.sh"
+. "$here/../day-common.sh"
+
+edition="QoJewelry"
+home="$work/home"
+mkdir -p "$home" "$shots"
+rm -f "$shots"/*.png
+step="the start"
+dayName="jewelry day"
+dayKept=('*.pdf' shift-screen.txt day-orders.txt receipts screens.txt)
+openDayDatabase sqlite qeljewelry
+
+# The day's sales are the plan's steps; its receipts those the shop names.
+salesPlan="$plan"
+salesReceiptSteps=" $(sed -n 's/^receipts *| *//p' "$shop") "
+dayStartStock="$(awk -F' *[|] *' '$1 == "product" {printf "%s:%s ", $2, $5}' "$shop")"
+# The dashboard's "Work Shift" stands further left in this edition.
+workShiftX=460
+# The report screen's "Display Report" stands under its karat and category lists.
+reportDisplayY=206
+shopField() { awk -F' *[|] *' -v kind="$1" '$1 == kind' "$shop"; }
+
+# A window of a name and a sort order (karats, categories): each entry
+# typed and saved by "Save", the window closed.
+setupNamed() {
+  local x="$1" y="$2" window="$3" entry
+  shift 3
+  setupCardButton "$x" "$y" "$window"
+  for entry in "$@"; do
+    setupFill "$window" 300 101 "${entry%|*}"
+    setupFill "$window" 238 127 "${entry#*|}"
+    clickIn "$window" 355 176
+    sleep 1
+  done
+  shot "jewelry-setup-${window// /-}"
+  clickIn "$window" 440 176
+  waitFor "^$window\$" gone
+}
+
+setUpKarats() {
+  local karats=() name sort
+  while IFS='|' read -r _ name sort; do karats+=("$(echo $name)|$(echo $sort)"); done < <(shopField karat)
+  setupNamed 1134 "$(settingsRowY 0)" 'Karat Setup' "${karats[@]}"
+}
+
+setUpCategory() { setupNamed 1134 "$(settingsRowY 1)" 'Category Setup' "$(shopField category | cut -d'|' -f2 | sed 's/^ *//; s/ *$//')|1"; }
+
+# A piece in the product editor: "New Product", name, the category (the only
+# one), SKU, price, cost, the karat from its list (sorted by name, 22 px a
+# row) and the weight, saved.
+setupPiece() {
+  local window='Product Setup' sku="$1" name="$2" price="$3" karat="$4" weight="$5" cost="$6" row
+  row="$(shopField karat | awk -F' *[|] *' '{print $2}' | sort | grep -n -x "$karat" | cut -d: -f1)"
+  [ -n "$row" ] || fail "no karat $karat in the shop"
+  clickIn "$window" 277 63
+  sleep 0.5
+  setupFill "$window" 337 133 "$name"
+  clickIn "$window" 330 159
+  waitForCount 3 "the list of categories"
+  clickIn "$window" 320 186
+  setupFewerWindows 3 "the list of categories closed"
+  setupFill "$window" 337 185 "$sku"
+  setupFill "$window" 86 449 "$price"
+  setupFill "$window" 86 501 "$cost"
+  clickIn "$window" 977 423
+  waitForCount 3 "the list of karats"
+  clickIn "$window" 941 $((427 + 22 * row))
+  setupFewerWindows 3 "the list of karats closed"
+  setupFill "$window" 982 449 "$weight"
+  shot "jewelry-setup-piece-$sku"
+  clickIn "$window" 727 951
+  setupAnswer 3 '' "saving the piece $sku"
+}
+
+setUpPieces() {
+  local sku name price karat weight cost
+  setupCardButton 1134 "$(settingsRowY 2)" 'Product Setup'
+  while IFS='|' read -r -u 7 _ sku name price _ karat weight cost; do
+    setupPiece $sku "$(echo $name)" $price $karat $weight $cost
+  done 7< <(shopField product)
+  clickIn 'Product Setup' 1010 951
+  waitFor '^Product Setup$' gone
+}
+
+# The customer with her ring size (the jewelry edition's field beside the
+# gender).
+setUpRingSizeCustomer() {
+  local window='Customer Setup' name size
+  setupCardButton 392 "$(settingsRowY 1)" "$window"
+  while IFS='|' read -r -u 7 _ name size; do
+    name="$(echo $name)"
+    setupFill "$window" 488 79 "${name% *}"
+    setupFill "$window" 488 131 "${name#* }"
+    setupFill "$window" 664 235 "$(echo $size)"
+    shot jewelry-setup-customer
+    clickIn "$window" 1104 757
+    setupAnswer 3 '' "saving the customer $name"
+  done 7< <(shopField customer)
+  clickIn "$window" 1104 788
+  waitFor "^$window\$" gone
+}
+
+# Each customer chosen on the dashboard ("Select Customer"), her summary and
+# order history read off the screen.
+readCustomerScreen() {
+  : >"$work/screens.txt"
+  local name picture
+  while IFS='|' read -r -u 7 _ name _; do
+    name="$(echo $name)"
+    salesClick 1176 96
+    salesLookUp "Customer Selection" "${name##* }"
+    sleep 1.5
+    picture="$shots/jewelry-customer-${name// /-}.png"
+    import -window root "$picture"
+    readCustomerSummary "$picture" "$name"
+  done 7< <(shopField customer)
+}
+
+# The report screen (left open by the close): the sales report again with
+# the karat chosen in its "Karat:" list (sorted by name under an empty
+# first entry, 22 px a row), printed to sales-report-karat.pdf.
+printKaratSalesReport() {
+  local karat row
+  karat="$(shopField 'report karat' | awk -F' *[|] *' '{print $2}')"
+  row="$(shopField karat | awk -F' *[|] *' '{print $2}' | sort | grep -n -x "$karat" | cut -d: -f1)"
+  # The sales report stands three lines above the payments report printed last.
+  click 92 53
+  xdotool key Up Up Up
+  click 1139 113
+  shot jewelry-report-karat-list
+  click 1080 $((141 + 22 * row))
+  printReport 0 "$work/sales-report-karat.pdf" "DETAILED SALES REPORT"
+}
+
+startDisplay
+step="starting the program"
+startEdition "$edition"
+shot jewelry-start
+adminPassword='Own-Secret-1'
+
+step="setting the shop up"
+firstLogin
+setupCard
+setUpTaxRate
+setUpPaymentMethods
+setUpKarats
+setUpCategory
+setUpPieces
+setUpRingSizeCustomer
+setUpStock
+# "Exit Administration": the sale dashboard.
+xdotool mousemove 1134 "$(settingsRowY 11)" click 1
+sleep 1
+setUpShift
+shot jewelry-dashboard
+
+step="selling the day"
+sellTheDay
+step="reading the customer screen"
+readCustomerScreen
+
+step="closing the day"
+counts="$(python3 "$checker" count "$plan" "$shop")" || fail "the plan could not be read: $counts"
+eval "$counts"
+closeTheDay
+printKaratSalesReport
+
+step="stopping the program"
+stopProgram || fail "no clean end"
+
+step="checking the day"
+python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs from its plan"
+
+# The checker finds a fault in each kind of evidence: one figure changed in
+# a copy of the database, of a report's text or of the screens' figures, and
+# exactly the difference it makes is reported.
+step="checking the checker"
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
+# A printout's text in place of its PDF, changed by the sed expression.
+pdfFault() { faultCase "pdftotext -layout $1 ${1%.pdf}.txt && rm $1 && sed -i '$2' ${1%.pdf}.txt" "$3"; }
+sqlFault "UPDATE Karat SET SortOrder=SortOrder+1 WHERE Name='22K'" "the karats stored (name, sort order)"
+sqlFault "UPDATE Product SET Weight='4.3g' WHERE Sku='3001'" \
+  "the piece 3001 (name, price, cost, karat, weight, category)"
+sqlFault "UPDATE Customer SET RingSize='7'" "the ring size of Mara Lindqvist"
+sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=4" "step 4 (order 4, sale) total"
+sqlFault "UPDATE OrderDetail SET DiscountRate=15 WHERE DiscountRate>0" \
+  "step 4 (order 4) lines (SKU, name, cost, discount %)"
+sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3003'" "stock of 3003"
+sqlFault "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" "the shift's cash refunds"
+pdfFault stock-report.pdf '/ 3003 /s/ N / Y /' "the stock report's 3003 (name, karat, weight, in stock, value)"
+pdfFault sales-report.pdf 's/195\.26/195.27/' "the sales report's 3004 (name, weight, sales, qty, returns, qty, cost, profit)"
+pdfFault sales-report-karat.pdf '/^ *822\.02 /s/822\.02/822.03/' "the 18K sales report's totals (sales, returns, cost, profit)"
+pdfFault payments-report.pdf '/Check/s/383\.89/383.90/' \
+  "the payments report by order and tender
+the payments report by tender"
+pdfFault receipts/04.pdf 's/\(Total: *\)383\.89/\1383.90/' "receipt 04.pdf Total"
+pdfFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (name, qty, amount)"
+faultCase "sed -i 's/^ShouldHave=.*/ShouldHave=2133.97/' shift-screen.txt" "the shift screen's ShouldHave"
+faultCase "sed -i 's/Balance=0.00/Balance=0.01/' screens.txt" \
+  "the customer screen of Mara Lindqvist ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+faultCase "sed -i 's/Orders=4:/Orders=4:1/' screens.txt" "the order history of Mara Lindqvist (order, total)"
+echo "the checker reported each figure changed in a copy of the day's evidence"
+keepDayFiles
+echo "the jewelry day: set up, sold by karat and weight, closed and checked"
+exit 0
