@@ -419,10 +419,10 @@ int IDatabase::RecordsetSetNewValues(int handle, const std::vector<FieldValue>& 
         if (cell < 0) continue;
         int& at = placed[static_cast<size_t>(cell)];
         if (at >= 0) {
-            e->newFields[static_cast<size_t>(at)].value = f.value;
+            e->newFields[static_cast<size_t>(at)].value = f.text();
         } else {
             at = int(e->newFields.size());
-            e->newFields.emplace_back(f.name, f.value);
+            e->newFields.emplace_back(f.name, f.text());
         }
         e->newRecordDirty = 1;
     }
@@ -555,13 +555,13 @@ int IDatabase::RecordsetInsertOrUpdate(const qelString& table, const std::vector
     int result = 0;
     if (n == 0) {
         if (RecordsetAddNew(handle)) {
-            for (const FieldValue& v : values) RecordsetSetFieldValue(handle, v.name, v.value);
+            for (const FieldValue& v : values) RecordsetSetFieldValue(handle, v.name, v.text());
             result = RecordsetUpdate(handle, qeluid, nativeId);
         }
     } else if (n == 1 && allowUpdate) {
         existed = 1;
         if (RecordsetMoveFirst(handle)) {
-            for (const FieldValue& v : values) RecordsetSetFieldValue(handle, v.name, v.value);
+            for (const FieldValue& v : values) RecordsetSetFieldValue(handle, v.name, v.text());
             result = RecordsetUpdate(handle, qeluid, nativeId);
         }
     } else {

@@ -299,6 +299,8 @@ private:
     WritePlan* insertPlan(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly);
     WritePlan* updatePlan(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
                           bool activeHereOnly);
+    // The number a numeric column takes from value: its own, or its text read as one.
+    bool numberOf(const FieldValue& value, double& number);
     // Every value of a run of the plan, in order (the databases without kept statements).
     bool planParams(const WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
                     const qelSqlParams& trailing, qelSqlParams& params);

@@ -155,6 +155,12 @@ qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const st
     return &plan;
 }
 
+bool qelDatabase::numberOf(const FieldValue& value, double& number) {
+    if (!value.isNumber) return qelSqlBuilder::numberOf(value.name, value.value, number, lastError);
+    number = value.number;
+    return true;
+}
+
 bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
                              const qelSqlParams& trailing, qelSqlParams& params) {
     params = leading;
@@ -164,8 +170,8 @@ bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading,
         if (slot < 0) continue;
         double number = 0.0;
         if (!plan.numeric[i]) {
-            params[static_cast<size_t>(slot)] = qelSqlValue(values[i].value);
-        } else if (qelSqlBuilder::numberOf(values[i].name, values[i].value, number, lastError)) {
+            params[static_cast<size_t>(slot)] = qelSqlValue(values[i].text());
+        } else if (numberOf(values[i], number)) {
             params[static_cast<size_t>(slot)] = qelSqlValue::real(number);
         } else {
             return false;
@@ -205,8 +211,9 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const std
         if (slot < 0) continue;
         double number = 0.0;
         if (!plan.numeric[i]) {
-            ok = s.bindText(slot + 1, values[i].value.view());
-        } else if (qelSqlBuilder::numberOf(values[i].name, values[i].value, number, lastError)) {
+            ok = values[i].isNumber ? s.bindText(slot + 1, values[i].text().view())
+                                    : s.bindText(slot + 1, values[i].value.view());
+        } else if (numberOf(values[i], number)) {
             ok = s.bindReal(slot + 1, number);
         } else {
             return 0;

@@ -322,6 +322,14 @@ bool qelSqlBuilder::numericValue(const qelString& name, const qelString& text, c
     return true;
 }
 
+bool qelSqlBuilder::fieldValue(const FieldValue& field, const std::vector<ColumnInfo>& columns, int i,
+                              qelSqlValue& value, qelString& error) const {
+    if (!field.isNumber) return numericValue(field.name, field.value, columns, i, value, error);
+    value = i >= 0 && columns[static_cast<size_t>(i)].numeric ? qelSqlValue::real(field.number)
+                                                               : qelSqlValue(field.text());
+    return true;
+}
+
 bool qelSqlBuilder::numberOf(const qelString& name, const qelString& text, double& number, qelString& error) {
     number = text.toDouble(-1);
     if (std::isfinite(number)) return true;
@@ -356,7 +364,7 @@ bool qelSqlBuilder::insertValuesAt(const qelString& key, const qelString& date, 
     for (size_t i = 0; i < fields.size() && i < positions.size(); ++i) {
         if (positions[i] == -2) continue;
         qelSqlValue v;
-        if (!numericValue(fields[i].name, fields[i].value, columns, positions[i], v, error)) return false;
+        if (!fieldValue(fields[i], columns, positions[i], v, error)) return false;
         params.push_back(std::move(v));
     }
     return true;
@@ -403,7 +411,7 @@ bool qelSqlBuilder::updateValues(const qelString& key, const qelString& date, co
     for (const FieldValue& f : fields) {
         if (inList(f.name, kUpdateSkipped)) continue;
         qelSqlValue v;
-        if (!numericValue(f.name, f.value, columns, index.find(f.name), v, error)) return false;
+        if (!fieldValue(f, columns, index.find(f.name), v, error)) return false;
         params.push_back(std::move(v));
     }
     params.push_back(qelSqlValue(key));

@@ -162,6 +162,10 @@ private:
     // As above with the column's position found already (-1: none).
     bool numericValue(const qelString& name, const qelString& text, const std::vector<ColumnInfo>& columns, int position,
                       qelSqlValue& value, qelString& error) const;
+    // The value a field binds to the column at position (-1: none): a
+    // number as it stands where the column keeps numbers.
+    bool fieldValue(const FieldValue& field, const std::vector<ColumnInfo>& columns, int position, qelSqlValue& value,
+                    qelString& error) const;
     bool isKeyColumn(const qelString& name, const std::vector<ColumnInfo>& columns) const;
     void termValue(const RecordsetFilter& filter, qelSqlParams& params) const;
     qelString termSql(const RecordsetFilter& filter, const std::vector<ColumnInfo>& columns, qelSqlParams& params,

@@ -132,6 +132,13 @@ double roundToDecimals(double x, int n) {
     if (n < 1 || !std::isfinite(x)) return x;
     if (x == 0.0) return 0.0;  // a negative zero too
     constexpr int significant = 15;
+    // Most amounts have no digit beyond the cut (whole or in cents): a
+    // product that comes out whole and short is the decimal the text would
+    // give, with nothing to round.
+    if (n <= significant) {
+        const double scale = powerOfTen(n), units = x * scale;
+        if (std::fabs(units) < 1e14 && units == std::trunc(units)) return units == 0.0 ? 0.0 : units / scale;
+    }
     char text[40];
     const auto written = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
                                        significant - 1);

@@ -81,7 +81,7 @@ void OrderDetail::takeExactRates() {
 void OrderDetail::afterLoad() { takeExactRates(); }
 
 void OrderDetail::valuesInto(std::vector<FieldValue>& out) const {
-    table().valuesInto(*this, true, out);
+    table().valuesInto(*this, true, out, true);
     // The rates to six places, from the rates the line holds.
     const std::pair<const char16_t*, double> exact[] = {{u"Tax1RateExact", Tax1Rate},
                                                         {u"Tax2RateExact", Tax2Rate},

@@ -60,8 +60,8 @@ public:
 
     bool clear();
     void afterLoad();
-    // The column texts of the line as saved, into out (whose room a save of
-    // line after line keeps).
+    // The column values of the line as saved, its numbers as numbers, into
+    // out (whose room a save of line after line keeps).
     void valuesInto(std::vector<FieldValue>& out) const;
 
     bool isReturn() const { return ItemType.equalsNoCaseCStr(u"RETURN"); }

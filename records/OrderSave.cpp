@@ -222,7 +222,7 @@ bool OrderSave::writeHeader(qelString& message) {
             for (const OrderPayment& p : payments) sum += p.PaymentAmount;
         order.PaymentsTotal = roundToDecimals(sum, 2);
     }
-    std::vector<FieldValue> values = OrderHeader::table().values(order, inserting);
+    std::vector<FieldValue> values = OrderHeader::table().values(order, inserting, true);
     if (!OrderHeader::table().schema().checkWidths(values, message)) return false;
     if (inserting) {
         qelString key, number;

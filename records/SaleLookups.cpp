@@ -11,6 +11,27 @@ namespace {
 
 qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
 
+// The read of the facts of count products, made once for each number of
+// products and each database's quoting.
+const qelString& factsSql(size_t count) {
+    static thread_local qelString quoting;
+    static thread_local std::vector<qelString> byCount;
+    const qelString key = q(u"qeluid");
+    if (!(key == quoting)) {
+        quoting = key;
+        byCount.clear();
+    }
+    if (byCount.size() <= count) byCount.resize(count + 1);
+    qelString& sql = byCount[count];
+    if (!sql.isEmpty()) return sql;
+    qelString marks;
+    for (size_t i = 0; i < count; ++i) marks += i == 0 ? u"?" : u", ?";
+    sql = qelString(u"SELECT ") + key + u", " + q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " +
+          q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " + qelRecordStore::quoted(Product::tableName()) +
+          u" WHERE " + q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") +
+          u" <> 'N') AND " + key + u" IN (" + marks + u")";
+    return sql;
+}
 
 }  // namespace
 
@@ -59,24 +80,15 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::ma
 bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds,
                                    std::map<qelString, ProductFacts>& facts) {
     facts.clear();
-    qelString marks;
     qelSqlParams params{qelSqlValue(qelRecordStore::locationId())};
     for (const qelString& id : productIds) {
         if (id.isEmpty() || facts.count(id)) continue;
         facts[id] = ProductFacts();
-        marks += marks.isEmpty() ? u"?" : u", ?";
         params.push_back(qelSqlValue(id));
     }
-    if (marks.isEmpty()) return true;
+    if (facts.empty()) return true;
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor,
-                               qelString(u"SELECT ") + q(u"qeluid") + u", " + q(u"IsSerialized") + u", " +
-                                   q(u"IsRentalProduct") + u", " + q(u"ProductCost") + u", " + q(u"CommissionRate") +
-                                   u" FROM " + qelRecordStore::quoted(Product::tableName()) + u" WHERE " +
-                                   q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " +
-                                   q(u"isactive") + u" <> 'N') AND " + q(u"qeluid") + u" IN (" + marks + u")",
-                               params))
-        return false;
+    if (!qelRecordStore::query(cursor, factsSql(facts.size()), params)) return false;
     while (cursor.FetchNext()) {
         auto it = facts.find(cursor.ValueAt(0));
         if (it == facts.end()) continue;

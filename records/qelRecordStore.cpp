@@ -196,7 +196,7 @@ bool qelRecordStore::update(const qelString& table, const qelString& key, const 
         message = vanished;
         ok = false;
     } else {
-        for (const FieldValue& v : values) db->RecordsetSetFieldValue(handle, v.name, v.value);
+        for (const FieldValue& v : values) db->RecordsetSetFieldValue(handle, v.name, v.text());
         qelString rowKey, number;
         ok = db->RecordsetUpdate(handle, rowKey, number);
         if (ok) nativeId = number;

@@ -96,16 +96,18 @@ public:
 
     // The column texts that save writes, in the declared order; the
     // insert-only columns only when inserting.
-    std::vector<FieldValue> values(const T& record, bool inserting) const {
+    std::vector<FieldValue> values(const T& record, bool inserting, bool numbers = false) const {
         std::vector<FieldValue> out;
         out.reserve(members.size() + 4);
-        valuesInto(record, inserting, out);
+        valuesInto(record, inserting, out, numbers);
         return out;
     }
 
     // The same into out, whose names and texts keep their room: a save
-    // that writes row after row into one vector allocates little.
-    void valuesInto(const T& record, bool inserting, std::vector<FieldValue>& out) const {
+    // that writes row after row into one vector allocates little. With
+    // numbers, the amounts and whole numbers are given as numbers (their
+    // texts left unwritten), for a write that binds them as they stand.
+    void valuesInto(const T& record, bool inserting, std::vector<FieldValue>& out, bool numbers = false) const {
         size_t n = 0;
         for (size_t i = 0; i < members.size(); ++i) {
             const qelColumnSpec& c = tableSchema.columns()[i];
@@ -116,10 +118,11 @@ public:
             FieldValue& f = out[n++];
             if (!(f.name == c.name)) f.name = c.name;
             if (members[i].index() == 1 && !c.has(qelColumnSpec::Protected)) {
-                f.value = record.*std::get<1>(members[i]);
+                f.setText(record.*std::get<1>(members[i]));
                 continue;
             }
-            f.value = stored(record, i);
+            if (numbers && storedNumber(record, i, f)) continue;
+            f.setText(stored(record, i));
             if (c.has(qelColumnSpec::Protected)) encryptText(f.value);
         }
         out.resize(n);
@@ -170,6 +173,22 @@ private:
         }
         default: break;
         }
+    }
+
+    // The number an amount or a whole-number member is stored as, into f;
+    // false for the other members (and an amount written as text).
+    bool storedNumber(const T& record, size_t i, FieldValue& f) const {
+        const qelColumnSpec& c = tableSchema.columns()[i];
+        if (c.has(qelColumnSpec::Protected)) return false;
+        if (members[i].index() == 2 && c.kind == qelColumnSpec::Whole) {
+            f.setNumber(record.*std::get<2>(members[i]), 0);
+            return true;
+        }
+        double number = 0.0;
+        if (members[i].index() != 3 || !qelRecordValues::storedAmount(record.*std::get<3>(members[i]), c.decimals, number))
+            return false;
+        f.setNumber(number, c.decimals);
+        return true;
     }
 
     qelString stored(const T& record, size_t i) const {

@@ -1,6 +1,7 @@
 #include "records/qelRecordValues.h"
 
-#include <charconv>
+#include "db/FieldValue.h"
+
 #include <cmath>
 
 namespace {
@@ -22,21 +23,20 @@ bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 }  // namespace
 
+bool qelRecordValues::storedAmount(double value, int decimals, double& stored) {
+    if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return false;
+    if (decimals >= 1) value = roundToDecimals(value, decimals);
+    stored = decimals == 0 ? std::round(value) : roundToDecimals(value, decimals);
+    if (stored == 0.0) stored = 0.0;
+    return true;
+}
+
 qelString qelRecordValues::writeAmount(double value, int decimals) {
-    if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return qelString::fromDouble(value, decimals);
+    const double asStored = value;
+    if (!storedAmount(asStored, decimals, value)) return qelString::fromDouble(value, decimals);
     // Every save writes its amounts: the digits come straight from the
     // rounded value, as the formatter rounds and prints them.
-    if (decimals >= 1) value = roundToDecimals(value, decimals);
-    value = decimals == 0 ? std::round(value) : roundToDecimals(value, decimals);
-    if (value == 0.0) value = 0.0;
-    char digits[360];
-    const std::to_chars_result written =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (written.ec != std::errc()) return qelString::fromDouble(value, decimals);
-    char16_t text[sizeof digits];
-    const size_t length = static_cast<size_t>(written.ptr - digits);
-    for (size_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(digits[i]);
-    return qelString(std::u16string_view(text, length));
+    return FieldValue::fixedText(value, decimals);
 }
 
 bool qelRecordValues::isValidDate(const qelString& text) {

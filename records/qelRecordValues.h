@@ -15,6 +15,10 @@ public:
     static double readAmount(const qelString& text) { return text.toDouble(); }
     // Rounded half away from zero: the text of qelString::fromDouble.
     static qelString writeAmount(double value, int decimals = 2);
+    // The number that writeAmount's text stands for, without the text;
+    // false for the values it writes otherwise (not finite, or decimals
+    // outside 0 to 6).
+    static bool storedAmount(double value, int decimals, double& stored);
     // The leading whole part ("2.00" is 2); empty is 0.
     static int readWhole(const qelString& text) { return static_cast<int>(text.toLong()); }
 

@@ -199,7 +199,7 @@ bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelStrin
             c = &columnList[next++];
         else if ((c = find(v.name)) != nullptr) next = static_cast<size_t>(c - columnList.data()) + 1;
         // A text no longer than the width in units is no longer in characters.
-        if (!c || c->isDecimal() || v.value.length() <= c->width || characterCount(v.value) <= c->width) continue;
+        if (!c || c->isDecimal() || v.isNumber || v.value.length() <= c->width || characterCount(v.value) <= c->width) continue;
         message = qelString();
         message.format(u"%s is too long: at most %d characters", c->name, c->width);
         return false;

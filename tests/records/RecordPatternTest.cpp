@@ -1,6 +1,9 @@
 // The record pattern on a small record of its own: schema build and
 // upgrade, load, save, width check, vanished rows, removal and totals.
 
+#include <cmath>
+#include <cstring>
+
 #include "records/qelRecord.h"
 #include "tests/records/RecordTestSupport.h"
 
@@ -241,6 +244,28 @@ TEST_P(RecordPatternTest, ValuesAreWrittenAndReadByTheirConventions) {
     }
 }
 
+// A row written with its amounts and whole numbers as numbers stores what
+// the same row written as texts stores.
+TEST_P(RecordPatternTest, NumbersAreStoredAsTheirTextsWouldBe) {
+    ASSERT_TRUE(Shelf::createSchema(&db()));
+    Shelf s;
+    s.Price = -2.125;
+    s.Stock = 1e15 / 3;
+    s.Position = -42;
+    std::string rows[2];
+    for (bool numbers : {false, true}) {
+        s.Code = numbers ? u"numbers" : u"texts";
+        qelString key, number, message;
+        ASSERT_TRUE(qelRecordStore::insert(Shelf::tableName(), Shelf::table().values(s, true, numbers), key, number,
+                                           message))
+            << ascii(message);
+        for (const char* column : {"Price", "Stock", "Position"})
+            rows[numbers] += one(std::string("SELECT ") + column + " FROM Shelf WHERE Code=?", {qelSqlValue(s.Code)}) + "|";
+    }
+    EXPECT_EQ(rows[1], rows[0]);
+    EXPECT_EQ(rows[0].substr(0, 6), "-2.13|");
+}
+
 TEST_P(RecordPatternTest, TooLongTextFailsNamingTheField) {
     ASSERT_TRUE(Shelf::createSchema(&db()));
     Shelf s;
@@ -373,14 +398,33 @@ TEST(RecordValues, DatesAndTimes) {
     EXPECT_EQ(qelRecordValues::cents(-2.125), -213);
 }
 
+const double amounts[] = {0,        -0.0,       0.005,   -0.005, 1.005, 2.675, 0.125, -2.125,
+                          1e15 / 3, 123456.785, -99.995, 1e-9,   4.35,  1e300, 12.5,  -0.4999};
+
 // Amounts are written as the text formatter writes them, ties and signs included.
 TEST(RecordValues, AmountsAreWrittenAsTheFormatterWritesThem) {
-    const double values[] = {0,       -0.0,       0.005,     -0.005,   1.005,     2.675,    0.125, -2.125,
-                             1e15 / 3, 123456.785, -99.995,   1e-9,     4.35,      1e300,    12.5,  -0.4999};
-    for (double v : values)
+    for (double v : amounts)
         for (int decimals : {0, 1, 2, 3, 4, 6})
             EXPECT_EQ(ascii(qelRecordValues::writeAmount(v, decimals)), ascii(qelString::fromDouble(v, decimals)))
                 << v << " with " << decimals;
+}
+
+// An amount given as a number is the number its written text reads back as,
+// to the last bit, and its text is that text.
+TEST(RecordValues, AmountsAsNumbersAreWhatTheirTextsStandFor) {
+    for (double v : amounts)
+        for (int decimals : {0, 1, 2, 3, 4, 6}) {
+            double number = 0.0;
+            ASSERT_TRUE(qelRecordValues::storedAmount(v, decimals, number));
+            const qelString text = qelRecordValues::writeAmount(v, decimals);
+            const double read = text.toDouble();
+            EXPECT_EQ(std::memcmp(&number, &read, sizeof number), 0) << v << " with " << decimals;
+            FieldValue field;
+            field.setNumber(number, decimals);
+            EXPECT_EQ(ascii(field.text()), ascii(text)) << v << " with " << decimals;
+        }
+    double number = 0.0;
+    EXPECT_FALSE(qelRecordValues::storedAmount(std::nan(""), 2, number));
 }
 
 }  // namespace
