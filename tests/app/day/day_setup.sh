@@ -1,5 +1,6 @@
 # Sourced by the day's walk: setUpShop sets the shop up on the real program,
-# from the first login to the sale dashboard, by keys and clicks only. It
+# from the first login to the sale dashboard, by keys and clicks only (the
+# salon's day takes some of its steps, with its own figures). It
 # uses the shared helpers of tests/xvfb-display.sh and, from the script that
 # sources it: fail, $shots, $work (the program's home in $work/home) and the
 # card gateway in $gatewayUrl, $gatewayCa, $gatewayLogin and $gatewayKey.
@@ -149,6 +150,7 @@ setupNoCost() {
   clickIn '^Warning$' 369 116
   waitFor '^Warning$' gone
 }
+
 # One product typed into the editor: "New Product", name, category (the
 # only one), SKU, price and (when given) commission rate, saved.
 setupProduct() {

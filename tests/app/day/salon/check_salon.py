@@ -25,8 +25,9 @@
       compares them with the database (a SQLite file), the walk's notes in
       FOLDER (day-appointments.txt, "key|appointment id" a line, and
       day-orders.txt, "key|order number") and its printouts there: the day's
-      book of each stylist (day-book-N.pdf, N the stylist's column) and the
-      commissions report (commissions-report.pdf); a printout's text in a
+      book of each stylist (day-book-N.pdf, N the stylist's column), the
+      commissions, sales and received payments reports (commissions-report,
+      sales-report, payments-report.pdf); a printout's text in a
       .txt file of the same name stands in for it. Prints each difference;
       exits 1 when there is one.
 
@@ -367,6 +368,65 @@ def check_setup(c, db, s, date):
         c.same("the %s hours of %s" % (weekday, name), [tuple(h) for h in hours], [s.hours[name]])
 
 
+def sold_lines(s, k):
+    """The checkout's order lines as the sale screen makes them: one a
+    service of the visit, then one a product as typed (each a line of its
+    own); SKU and net amount."""
+    services = s.booked[k.key]["services"]
+    products = (k.lines - collections.Counter(services)).elements()
+    return [(sku, s.items[sku]["price"]) for sku in list(services) + list(products)]
+
+
+def check_sales_report(c, s, folder):
+    """The sales report: a row a product (sales with the tax each line
+    carries, quantity, returns and theirs, cost, profit) and its totals row."""
+    path = os.path.join(folder, "sales-report.pdf")
+    if not document_there(path):
+        c.note("the sales report was not printed")
+        return
+    text = pdf_text(path)
+    sales, nets, sold = collections.Counter(), collections.Counter(), collections.Counter()
+    for k in s.checkouts:
+        lines = sold_lines(s, k)
+        for (sku, net), tax in zip(lines, allocate_line_taxes([net for _, net in lines], s.rate)):
+            sales[sku] += net + tax
+            nets[sku] += net
+            sold[sku] += 1
+    rows = {}
+    pattern = re.compile(r"^\s*(\S.*?)\s{2,}(\S+)\s+(%s)\s+(\d+)\s+(%s)\s+(\d+)\s+(%s)\s+(%s)\s*$"
+                         % ((NUMBER,) * 4))
+    for m in map(pattern.match, text.splitlines()):
+        if m and m.group(2) in s.items:
+            rows[m.group(2)] = (m.group(1), money(m.group(3)), int(m.group(4)), money(m.group(5)),
+                                int(m.group(6)), money(m.group(7)), money(m.group(8)))
+    for sku, item in s.items.items():
+        c.same("the sales report's %s (name, sales, qty, returns, qty, cost, profit)" % sku, rows.get(sku),
+               (item["name"], cents(sales[sku]), sold[sku], ZERO, 0, ZERO, cents(nets[sku])))
+    c.same("the sales report's totals (sales, returns, cost, profit)", totals_line(text),
+           [cents(sum(sales.values(), ZERO)), ZERO, ZERO, cents(sum(nets.values(), ZERO))])
+
+
+def check_payments_report(c, s, folder, numbers):
+    """The received payments report: every tender as handed, by order and
+    method, and its total (the change given back is a refund of its own)."""
+    path = os.path.join(folder, "payments-report.pdf")
+    if not document_there(path):
+        c.note("the payments report was not printed")
+        return
+    text = pdf_text(path)
+    methods = "|".join(re.escape(name) for name in sorted(set(TENDERS.values())))
+    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}\s.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$" % (methods, NUMBER))
+    found, expected = collections.Counter(), collections.Counter()
+    for m in map(pattern.match, text.splitlines()):
+        if m:
+            found[(m.group(1), m.group(2))] += money(m.group(3))
+    for k in s.checkouts:
+        for kind, amount in k.tenders:
+            expected[(str(numbers.get(k.key, "?")), kind)] += amount
+    c.same("the payments report by order and method", dict(found), dict(expected))
+    c.same("the payments report's total", totals_line(text), [sum(expected.values(), ZERO)])
+
+
 def check_waiting_list(c, db, s):
     """Every request of the plan was booked from the waiting list, which
     drops it; a walk-in's request was booked at once and never stored."""
@@ -396,6 +456,8 @@ def check(plan, where, folder, date):
     check_waiting_list(c, db, s)
     check_book_printouts(c, s, folder)
     check_commissions_report(c, s, folder)
+    check_sales_report(c, s, folder)
+    check_payments_report(c, s, folder, notes(folder, "day-orders.txt"))
     for d in c.differences:
         print(d)
     print("%d comparisons, %d differences" % (c.compared, len(c.differences)))

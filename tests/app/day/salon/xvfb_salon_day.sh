@@ -28,6 +28,7 @@ checker="$here/check_salon.py"
 . "$here/../day-common.sh"
 . "$here/../day_setup.sh"
 . "$here/salon_setup.sh"
+. "$here/../day_close.sh"
 salesReceiptSteps=" "
 
 edition=QoSalon
@@ -101,7 +102,8 @@ book() {
   done
   click 484 373
   lookUp "Customer Selection" "$4"
-  shot "salon-day-book-$key"
+  # The first visit and each visit of several services.
+  { [ "$n" -gt 1 ] || [ ! -s "$work/day-appointments.txt" ]; } && shot "salon-day-book-$key"
   click 1032 783
   waitFor '^New Appointment$' gone
   waitForRow "SELECT COUNT(*) FROM Appointment" $((before + n)) "$key was not stored"
@@ -300,20 +302,17 @@ printBook() {
   clickIn "$viewer" 822 389
   waitFor "$viewer" gone
 }
-# "Settings", its "Reports": the commissions report printed.
-printCommissions() {
+# "Settings", its "Reports": the commissions, sales and payments reports
+# printed (see printReport).
+printReports() {
   click 65 31
   sleep 1
   click 640 749
   click 570 794
   waitFor '^Reports$'
-  click 92 53
-  xdotool key Down Down Down
-  click 1112 144
-  sleep 1.5
-  shot salon-day-report-commissions
-  click 1123 952
-  printToFile "$work/commissions-report.pdf"
+  printReport 3 "$work/commissions-report.pdf" "COMMISSIONS REPORT"
+  printReport 7 "$work/sales-report.pdf" "DETAILED SALES REPORT"
+  printReport 3 "$work/payments-report.pdf" "RECEIVED PAYMENTS REPORT"
 }
 
 step="starting the X server"
@@ -354,8 +353,8 @@ step="printing the day's book"
 for column in $(seq 0 $(($(q "SELECT COUNT(*) FROM Employee WHERE IsServiceStaff = 'Y'") - 1))); do
   printBook "$column"
 done
-step="printing the commissions"
-printCommissions
+step="printing the reports"
+printReports
 
 step="stopping the program"
 stopProgram || fail "no clean end"
@@ -385,6 +384,8 @@ reportFault() { faultCase "pdftotext -layout $1.pdf $1.txt && rm $1.pdf && sed -
 reportFault commissions-report '/^ *Bea /s/([0-9]+\.[0-9]{2})/1\1/' "the commissions report's Bea Birch (earned, paid, balance)"
 reportFault commissions-report '/^ *[0-9.]+ +[0-9.]+ +[0-9.]+ *$/s/^( *)([0-9])/\11\2/' "the commissions report's totals"
 reportFault day-book-1 's/CANCELLED/ACTIVE/' "the day's book of Bea Birch"
+reportFault sales-report '/^ *Cut /s/(\.[0-9]{2} +)([0-9]+) /\11\2 /' "the sales report's 3001 (name, sales, qty, returns, qty, cost, profit)"
+reportFault payments-report '0,/ Check /s/([0-9]+\.[0-9]{2}) *$/1\1/' "the payments report by order and method"
 echo "the checker reported each figure changed in a copy of the database or of a printed report"
 echo "the salon's day: booked, moved, cancelled, checked out and checked"
 exit 0
