@@ -15,7 +15,7 @@ salonSetupLines() { grep "^$1|" "$setupFile" | cut -d'|' -f2-; }
 # cost.
 setUpSalonServices() {
   local window='Product Setup' name sku price minutes commission first=1
-  setupCardButton 1134 326 "$window"
+  setupCardButton 1134 "$(settingsRowY 3)" "$window"
   while IFS='|' read -r name sku price minutes commission; do
     clickIn "$window" 277 63
     sleep 0.5
@@ -52,7 +52,7 @@ setUpSalonServices() {
 setUpSalonProducts() {
   local window='Product Setup' name sku price commission stock
   dayStartStock=""
-  setupCardButton 1134 255 "$window"
+  setupCardButton 1134 "$(settingsRowY 2)" "$window"
   while IFS='|' read -r name sku price commission stock; do
     setupProduct "$name" "$sku" "$price" "$commission"
     dayStartStock="$dayStartStock $sku:$stock"
@@ -64,9 +64,9 @@ setUpSalonProducts() {
 
 # The card's "Employees" and the item of its menu that many rows down.
 salonEmployeesMenu() {
-  click 400 326
+  click 400 "$(settingsRowY 3)"
   sleep 0.5
-  click 320 $((371 + 29 * $1))
+  click 320 $(($(settingsMenuY 3) + 29 * $1))
   waitFor "^$2\$"
   sleep 0.5
 }
@@ -143,6 +143,6 @@ setUpSalon() {
   setUpSalonStylists
   setUpSalonSchedule
   # "Exit Administration": the dashboard.
-  xdotool mousemove 1134 889 click 1
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
   sleep 1
 }

@@ -307,8 +307,8 @@ printBook() {
 printReports() {
   click 65 31
   sleep 1
-  click 640 749
-  click 570 794
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'
   printReport 3 "$work/commissions-report.pdf" "COMMISSIONS REPORT"
   printReport 7 "$work/sales-report.pdf" "DETAILED SALES REPORT"
