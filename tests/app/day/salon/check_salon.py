@@ -415,7 +415,7 @@ def check_payments_report(c, s, folder, numbers):
         return
     text = pdf_text(path)
     methods = "|".join(re.escape(name) for name in sorted(set(TENDERS.values())))
-    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}\s.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$" % (methods, NUMBER))
+    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$" % (methods, NUMBER))
     found, expected = collections.Counter(), collections.Counter()
     for m in map(pattern.match, text.splitlines()):
         if m:
