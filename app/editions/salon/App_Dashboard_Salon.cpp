@@ -200,6 +200,18 @@ void App_Dashboard_Salon::clockInOut() {
     openShellScreen(this, u"The clock card", [&](ShellScreens& s) { return s.showClockCard(this, mode); });
 }
 
+void App_Dashboard_Salon::setCustomerDashboard(ICustomerDashboard* home) {
+    homeScreen = home;
+    if (home) home->setCustomerChangeListener(this);
+}
+
+void App_Dashboard_Salon::customerChanged(const qelString& customerId, const qelString&, int) {
+    if (!customerId.isEmpty()) return;
+    lookedUpCustomerId = qelString();
+    lookedUpCustomerName = qelString();
+    lookedUpCustomerEmail = qelString();
+}
+
 void App_Dashboard_Salon::lookUpCustomer() {
     RecordSelector selector;
     qelString id, name;

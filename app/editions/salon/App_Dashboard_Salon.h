@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/editions/salon/AppointmentDialog.h"
+#include "app/shell/CustomerChangeListener.h"
 #include "records/Appointment.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"
@@ -21,12 +22,18 @@ class ICustomerDashboard;
 class App_Dashboard_Salon : public qelTablePanel,
                             public qelActionHandler,
                             public qelSelectionHandler,
-                            public qelCalendarSchedulerListener {
+                            public qelCalendarSchedulerListener,
+                            public CustomerChangeListener {
 public:
     App_Dashboard_Salon();
     ~App_Dashboard_Salon() override;
 
-    void setCustomerDashboard(ICustomerDashboard* home) { homeScreen = home; }
+    // The home dashboard that holds this one; it reports its customer cleared
+    // at a logout.
+    void setCustomerDashboard(ICustomerDashboard* home);
+    // An empty customer (a logout): the next user starts with no looked-up
+    // customer, so "Send Email" offers nobody's address.
+    void customerChanged(const qelString& customerId, const qelString& name, int isWalkIn) override;
     // The "Main" card shown again (after the administration card): the book
     // is read afresh.
     void onDisplayed() override;

@@ -1,5 +1,6 @@
 # Sourced by the day's walk: setUpShop sets the shop up on the real program,
-# from the first login to the sale dashboard, by keys and clicks only. It
+# from the first login to the sale dashboard, by keys and clicks only (the
+# salon's day takes some of its steps, with its own figures). It
 # uses the shared helpers of tests/xvfb-display.sh and, from the script that
 # sources it: fail, $shots, $work (the program's home in $work/home) and the
 # card gateway in $gatewayUrl, $gatewayCa, $gatewayLogin and $gatewayKey.
@@ -59,19 +60,22 @@ setupChoose() {
   sleep 0.3
 }
 
+# The rate (8.25 unless given).
 setUpTaxRate() {
   setupCardButton 146 "$(settingsRowY 2)" 'Tax Rate Setup'
-  setupFill 'Tax Rate Setup' 242 62 8.25
-  shot day-setup-tax
+  setupFill 'Tax Rate Setup' 242 62 "${1:-8.25}"
+  shot "${setupShotPrefix:-day-setup}-tax"
   clickIn 'Tax Rate Setup' 339 62
   waitFor '^Tax Rate Setup$' gone
 }
 
-# The methods and the types they map to: the type by its letters (see setupChoose).
+# The methods (those given, or the shop's four) and the types they map to:
+# the type by its letters (see setupChoose).
 setUpPaymentMethods() {
   local window='Payment Methods Setup' entry name letters
   setupCardButton 146 "$(settingsRowY 6)" "$window"
-  for entry in "Cash:1" "Check:2" "Credit Card:3" "Gift Certificate:0"; do
+  [ "$#" -gt 0 ] || set -- "Cash:1" "Check:2" "Credit Card:3" "Gift Certificate:0"
+  for entry in "$@"; do
     name="${entry%:*}"
     setupFill "$window" 292 61 "$name"
     xdotool key Tab
@@ -81,7 +85,7 @@ setUpPaymentMethods() {
     clickIn "$window" 290 123
     sleep 0.5
   done
-  shot day-setup-methods
+  shot "${setupShotPrefix:-day-setup}-methods"
   clickIn "$window" 630 539
   waitFor "^$window\$" gone
 }
@@ -139,8 +143,17 @@ setUpImport() {
   waitFor "^$window\$" gone
 }
 
+# Every edition but the rental one asks about a product saved without a
+# cost: "No", it is saved as it is.
+setupNoCost() {
+  [ "${edition:-QoRental}" = QoRental ] && return 0
+  waitFor '^Warning$'
+  clickIn '^Warning$' 369 116
+  waitFor '^Warning$' gone
+}
+
 # One product typed into the editor: "New Product", name, category (the
-# only one), SKU and price, saved.
+# only one), SKU, price and (when given) commission rate, saved.
 setupProduct() {
   local window='Product Setup'
   clickIn "$window" 277 63
@@ -152,8 +165,10 @@ setupProduct() {
   setupFewerWindows 3 "the list of categories closed"
   setupFill "$window" 337 185 "$2"
   setupFill "$window" 86 449 "$3"
-  shot "day-setup-product-$2"
+  [ -n "${4:-}" ] && setupFill "$window" 369 553 "$4"
+  shot "${setupShotPrefix:-day-setup}-product-$2"
   clickIn "$window" 727 951
+  setupNoCost
   setupAnswer 3 '' "saving the product $2"
 }
 
@@ -165,10 +180,12 @@ setUpEditorProducts() {
   waitFor '^Product Setup$' gone
 }
 
+# The customers given (first and last name), or the shop's two.
 setUpCustomers() {
   local window='Customer Setup' name
   setupCardButton 392 "$(settingsRowY 1)" "$window"
-  for name in "Dana Whitfield" "Ravi Ostrander"; do
+  [ "$#" -gt 0 ] || set -- "Dana Whitfield" "Ravi Ostrander"
+  for name in "$@"; do
     setupFill "$window" 488 79 "${name% *}"
     setupFill "$window" 488 131 "${name#* }"
     clickIn "$window" 1104 757

@@ -1,42 +1,58 @@
 #!/usr/bin/env python3
 """The salon day's own arithmetic: what the day of day-salon.txt should leave.
 
-  check_salon.py seed PLAN DATE
-      The SQL that puts the plan's stylists, services, products, customers,
-      tax rate, payment methods and opening hours into a new salon database.
+  check_salon.py seed PLAN
+      The SQL of what no screen of the program sets: the opening hours.
+  check_salon.py setup PLAN
+      What the walk types into the set-up screens, one a line, '|' between:
+        tax|rate
+        service|name|SKU|price|minutes|commission
+        product|name|SKU|price|commission|stock at the start
+        customer|first name|last name
+        stylist|first name|last name|HHMM start|HHMM end (of today's schedule)
   check_salon.py walk PLAN
       The plan's steps for the walk, one a line, '|' between the fields:
         book|key|stylist column|HHMM|customer's last name|service button ...
+        request|key|stylist's place in its list|HHMM|customer's last name|service's place|length steps
+        walkin|key|stylist's place in its list|HHMM|customer's last name|service's place|length steps
         move|key|stylist column|HHMM|time it had|column it had
         cancel|key|stylist column|HHMM
         checkout|key|stylist column|HHMM|stylist's last name|SKU SKU ...|tender tender ...|services
       (columns and buttons counted from 0; a product sold twice is listed twice).
   check_salon.py check PLAN DATABASE FOLDER DATE
-      Recomputes every appointment, order, payment, stock level and stylist's
-      commission from the plan alone and compares them with the database (a
-      SQLite file) and the walk's notes in FOLDER: day-appointments.txt
-      ("key|appointment id" a line) and day-orders.txt ("key|order number").
-      Prints each difference; exits 1 when there is one.
+      Recomputes the set-up, every appointment, order, payment, stock level,
+      the waiting list and each stylist's commission from the plan alone and
+      compares them with the database (a SQLite file), the walk's notes in
+      FOLDER (day-appointments.txt, "key|appointment id" a line, and
+      day-orders.txt, "key|order number") and its printouts there: the day's
+      book of each stylist (day-book-N.pdf, N the stylist's column), the
+      commissions, sales and received payments reports (commissions-report,
+      sales-report, payments-report.pdf); a printout's text in a
+      .txt file of the same name stands in for it. Prints each difference;
+      exits 1 when there is one.
 
 Money is decimal, rounded half up to the cent.
 """
 
 import collections
+import datetime
 import os
+import re
 import sys
 from decimal import Decimal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (ZERO, Checker, Database, allocate_line_taxes, cents, content_lines,  # noqa: E402
-                       customer_names, fields, money, run_commands, sums_by_type)
+from check_day import (NUMBER, ZERO, Checker, Database, allocate_line_taxes, cents, content_lines,  # noqa: E402
+                       customer_names, document_there, fields, money, payment_methods, pdf_text, run_commands, sums_by_type,
+                       totals_line)
 
 TENDERS = {"cash": "Cash", "check": "Check"}
-STAMP = "20260101000000000"
 
 
 class Salon:
     def __init__(self, path):
         self.stylists, self.customers = [], []
+        self.hours = {}
         self.items = collections.OrderedDict()
         self.services = []
         self.booked = collections.OrderedDict()
@@ -50,6 +66,7 @@ class Salon:
                 self.rate = Decimal(f[1])
             elif kind == "stylist":
                 self.stylists.append(f[1])
+                self.hours[f[1]] = (f[2], f[3])
             elif kind == "customer":
                 self.customers.append(f[1])
             elif kind == "service":
@@ -59,9 +76,11 @@ class Salon:
             elif kind == "product":
                 self.items[f[1]] = {"name": f[2], "price": money(f[3]), "commission": Decimal(f[4]),
                                     "service": False, "stock": int(f[5])}
-            elif kind == "book":
+            elif kind in ("book", "request", "walkin"):
                 self.booked[f[1]] = {"stylist": f[2], "time": f[3], "customer": f[4], "services": f[5].split(),
-                                     "booked_stylist": f[2], "booked_time": f[3]}
+                                     "booked_stylist": f[2], "booked_time": f[3], "via": kind}
+                if kind != "book" and len(self.booked[f[1]]["services"]) != 1:
+                    raise ValueError("%s: the waiting list books one service" % f[1])
             elif kind == "move":
                 a = self.booked[f[1]]
                 if len(a["services"]) != 1:
@@ -77,12 +96,6 @@ class Salon:
         for key in self.cancelled:
             if any(c.key == key for c in self.checkouts):
                 raise ValueError("%s is cancelled and checked out" % key)
-
-    def stylist_uid(self, name):
-        return "st-%d" % (self.stylists.index(name) + 1)
-
-    def customer_uid(self, name):
-        return "cu-%d" % (self.customers.index(name) + 1)
 
     def appointments(self, key):
         """The visit's appointments, one a service, each starting where the
@@ -135,53 +148,48 @@ class Checkout:
                                for sku, qty in self.lines.items()), Decimal(0))
 
 
-def q(text):
-    return "'" + str(text).replace("'", "''") + "'"
-
-
-def seed(plan, date):
-    s = Salon(plan)
-    out = []
-    common = "'1', 'Y', '20260101', '%s'" % STAMP
-    for i, name in enumerate(s.stylists):
-        first, last = name.split(" ", 1)
-        out.append("INSERT INTO Employee(qeluid, locationid, isactive, lastupdatedate, updatedatetime, FirstName, "
-                   "LastName, UserName, IsServiceStaff) VALUES (%s, %s, %s, %s, %s, 'Y');"
-                   % (q(s.stylist_uid(name)), common, q(first), q(last), q(first.lower())))
-    for name in s.customers:
-        first, last = name.split(" ", 1)
-        out.append("INSERT INTO Customer(qeluid, locationid, isactive, lastupdatedate, updatedatetime, FirstName, "
-                   "LastName, Name) VALUES (%s, %s, %s, %s, %s);"
-                   % (q(s.customer_uid(name)), common, q(first), q(last), q(name)))
-    out.append("INSERT INTO Category(qeluid, locationid, isactive, lastupdatedate, updatedatetime, Name, categorytype)"
-               " VALUES ('ca-1', %s, 'Hair', 'STOCK');" % common)
-    for order, (sku, item) in enumerate(s.items.items(), 1):
-        stock = item["stock"] or 0
-        out.append("INSERT INTO Product(qeluid, locationid, isactive, lastupdatedate, updatedatetime, Sku, Name, "
-                   "CategoryID, SortOrder, IsServiceProduct, ServiceDuration, Price, CommissionRate, InitialInventory, "
-                   "CurrentInventory) VALUES (%s, %s, %s, %s, 'ca-1', %d, %s, %d, %s, %s, %d, %d);"
-                   % (q("it-" + sku), common, q(sku), q(item["name"]), order, q("Y" if item["service"] else "N"),
-                      item.get("minutes", 0), item["price"], item["commission"], stock, stock))
-    for n, name in enumerate(("Cash", "Check"), 1):
-        out.append("INSERT INTO PaymentMethod(qeluid, locationid, isactive, lastupdatedate, updatedatetime, Code, "
-                   "Name, PaymentType) VALUES ('pm-%d', %s, %s, %s, %s);" % (n, common, q(name), q(name), q(name)))
-    out.append("INSERT INTO TaxRate(qeluid, locationid, isactive, lastupdatedate, updatedatetime, TaxEffectiveDate, "
-               "Tax1Rate) VALUES ('tx-1', %s, '20260101', %s);" % (common, q(s.rate)))
-    out.append("INSERT INTO BusinessSettings(qeluid, locationid, isactive, lastupdatedate, updatedatetime) "
-               "SELECT 'bs-1', %s WHERE NOT EXISTS (SELECT 1 FROM BusinessSettings);" % common)
+def seed(plan):
+    """What no screen sets: the opening hours, 9:00 to 18:00 every day."""
+    Salon(plan)
     hours = ", ".join("%sStartHour = '9', %sStartMinute = '0', %sEndHour = '18', %sEndMinute = '0'" % ((d,) * 4)
                       for d in ("Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"))
-    out.append("UPDATE BusinessSettings SET %s;" % hours)
-    print("\n".join(out))
+    print("INSERT INTO BusinessSettings(qeluid, locationid, isactive, lastupdatedate, updatedatetime) SELECT 'bs-1', "
+          "'1', 'Y', '20260101', '20260101000000000' WHERE NOT EXISTS (SELECT 1 FROM BusinessSettings);")
+    print("UPDATE BusinessSettings SET %s;" % hours)
+    return 0
+
+
+def setup(plan):
+    s = Salon(plan)
+    print("tax|%s" % s.rate)
+    for sku, item in s.items.items():
+        if item["service"]:
+            print("service|%s|%s|%s|%d|%s" % (item["name"], sku, item["price"], item["minutes"], item["commission"]))
+    for sku, item in s.items.items():
+        if not item["service"]:
+            print("product|%s|%s|%s|%s|%d" % (item["name"], sku, item["price"], item["commission"], item["stock"]))
+    for name in s.customers:
+        print("customer|%s|%s" % tuple(name.split(" ", 1)))
+    for name in s.stylists:
+        print("stylist|%s|%s|%s|%s" % (tuple(name.split(" ", 1)) + s.hours[name]))
     return 0
 
 
 def walk(plan):
     s = Salon(plan)
+    stylists = sorted(s.stylists)
+    services = sorted(s.services, key=lambda sku: s.items[sku]["name"])
     for key, a in s.booked.items():
-        print("book|%s|%d|%s|%s|%s" % (key, s.stylists.index(a["booked_stylist"]), a["booked_time"],
-                                       a["customer"].split(" ", 1)[1],
-                                       " ".join(str(s.services.index(sku)) for sku in a["services"])))
+        last = a["customer"].split(" ", 1)[1]
+        if a["via"] == "book":
+            print("book|%s|%d|%s|%s|%s" % (key, s.stylists.index(a["booked_stylist"]), a["booked_time"], last,
+                                           " ".join(str(s.services.index(sku)) for sku in a["services"])))
+        else:
+            # The request's choices as its lists show them (in text order),
+            # and the steps of its length above the least of 15 minutes.
+            sku = a["services"][0]
+            print("%s|%s|%d|%s|%s|%d|%d" % (a["via"], key, stylists.index(a["booked_stylist"]), a["booked_time"], last,
+                                            services.index(sku), s.items[sku]["minutes"] // 15 - 1))
     for key, stylist, time, was_stylist, was_time in s.moves:
         print("move|%s|%d|%s|%s|%d" % (key, s.stylists.index(stylist), time, was_time, s.stylists.index(was_stylist)))
     for key in sorted(s.cancelled):
@@ -233,6 +241,14 @@ def check_appointments(c, db, s, date, ids):
             c.same(what + " state", (row[7], checked), s.status(visit))
 
 
+def expected_commissions(s):
+    """What each stylist earned in the day, before any rounding."""
+    expected = collections.Counter()
+    for k in s.checkouts:
+        expected[k.appointment["stylist"]] += k.commission
+    return expected
+
+
 def check_orders(c, db, s, ids, numbers):
     orders = db.rows("SELECT qeluid, NativeID, OrderStatus, OrderTotal, CustomerID, ReferenceID, ReferenceType "
                      "FROM OrderHeader WHERE COALESCE(isactive,'Y')<>'N' ORDER BY NativeID")
@@ -272,9 +288,7 @@ def check_orders(c, db, s, ids, numbers):
         c.same(what + " refunds", dict(sums_by_type(db, "Refund", "RefundAmount", uid)), k.refunds)
         taken.update(k.handed)
         taken["Cash"] -= k.change
-    expected = collections.Counter()
-    for k in s.checkouts:
-        expected[k.appointment["stylist"]] += k.commission
+    expected = expected_commissions(s)
     for name in s.stylists:
         c.same("commission of %s" % name, cents(commissions[name]), cents(expected[name]))
     c.same("commissions of anyone else", sorted(n for n in commissions if n not in s.stylists), [])
@@ -286,6 +300,138 @@ def check_orders(c, db, s, ids, numbers):
                                 " GROUP BY PaymentType"):
         day[kind] -= money(amount)
     c.same("the day's takings by tender", {k: v for k, v in day.items() if v}, {k: v for k, v in taken.items() if v})
+
+
+def check_book_printouts(c, s, folder):
+    """The day's book as printed, a stylist at a time (day-book-N.pdf, N the
+    stylist's column): every appointment of the day with its time, state,
+    length and service, cancelled ones too."""
+    row = re.compile(r"^\s*\d\d/\d\d/\d{4}\s+(\d\d:\d\d)\s+(\S+)\s+(\d+)\s+(.*?)\s*$")
+    for column, name in enumerate(s.stylists):
+        path = os.path.join(folder, "day-book-%d.pdf" % column)
+        if not document_there(path):
+            c.note("the day's book of %s was not printed" % name)
+            continue
+        found = sorted(m.groups() for m in map(row.match, pdf_text(path).splitlines()) if m)
+        expected = sorted(("%s:%s" % (time[:2], time[2:]), s.status(visit)[0], str(s.items[sku]["minutes"]),
+                           s.items[sku]["name"])
+                          for visit, a in s.booked.items() if a["stylist"] == name
+                          for _, time, sku in s.appointments(visit))
+        c.same("the day's book of %s" % name, found, expected)
+
+
+def check_commissions_report(c, s, folder):
+    """The commissions report: a row a stylist (earned, paid, balance) and its
+    totals row, the sum of the rows as they show."""
+    path = os.path.join(folder, "commissions-report.pdf")
+    if not document_there(path):
+        c.note("the commissions report was not printed")
+        return
+    text = pdf_text(path)
+    earned = expected_commissions(s)
+    rows = {}
+    for line in text.splitlines():
+        m = re.match(r"^\s*(\S.*?)\s{2,}(\S.*?)\s{2,}(%s)\s+(%s)\s+(%s)\s*$" % (NUMBER, NUMBER, NUMBER), line)
+        if m:
+            rows["%s %s" % (m.group(1), m.group(2))] = tuple(money(n) for n in m.groups()[2:])
+    for name in s.stylists:
+        owed = cents(earned[name])
+        c.same("the commissions report's %s (earned, paid, balance)" % name, rows.pop(name, None), (owed, ZERO, owed))
+    c.same("the commissions report's rows of anyone else", sorted(rows), [])
+    total = sum((cents(earned[name]) for name in s.stylists), ZERO)
+    c.same("the commissions report's totals", totals_line(text), [total, ZERO, total])
+
+
+def check_setup(c, db, s, date):
+    """What the set-up screens stored: every service and product with its
+    price, commission and length, the tax rate, the methods, and each
+    stylist as service staff with today's hours."""
+    stored = {sku: (money(price), Decimal(str(rate)).normalize(), "Y" if service == "Y" else "N", int(minutes or 0))
+              for sku, price, rate, service, minutes in
+              db.rows("SELECT Sku, Price, CommissionRate, IsServiceProduct, ServiceDuration FROM Product "
+                      "WHERE COALESCE(isactive,'Y')<>'N'")}
+    for sku, item in s.items.items():
+        c.same("the set-up of %s (price, commission, service, minutes)" % sku, stored.get(sku),
+               (item["price"], item["commission"].normalize(), "Y" if item["service"] else "N",
+                item.get("minutes", 0)))
+    rates = [Decimal(str(r[0])) for r in db.rows("SELECT Tax1Rate FROM TaxRate WHERE COALESCE(isactive,'Y')<>'N'")]
+    c.same("the tax rates", rates, [s.rate])
+    c.same("the payment methods", sorted(payment_methods(db).items()), [("Cash", "Cash"), ("Check", "Check")])
+    weekday = datetime.datetime.strptime(date, "%Y%m%d").strftime("%A")
+    staff = {"%s %s" % (first, last): uid for uid, first, last in
+             db.rows("SELECT qeluid, FirstName, LastName FROM Employee WHERE IsServiceStaff = 'Y' AND "
+                     "COALESCE(isactive,'Y')<>'N'")}
+    c.same("the service staff", sorted(staff), sorted(s.stylists))
+    for name in s.stylists:
+        hours = db.rows("SELECT StartTime, EndTime FROM EmployeeSchedule WHERE EmployeeID = ? AND DayName = ?",
+                        staff.get(name, ""), weekday)
+        c.same("the %s hours of %s" % (weekday, name), [tuple(h) for h in hours], [s.hours[name]])
+
+
+def sold_lines(s, k):
+    """The checkout's order lines as the sale screen makes them: one a
+    service of the visit, then one a product as typed (each a line of its
+    own); SKU and net amount."""
+    services = s.booked[k.key]["services"]
+    products = (k.lines - collections.Counter(services)).elements()
+    return [(sku, s.items[sku]["price"]) for sku in list(services) + list(products)]
+
+
+def check_sales_report(c, s, folder):
+    """The sales report: a row a product (sales with the tax each line
+    carries, quantity, returns and theirs, cost, profit) and its totals row."""
+    path = os.path.join(folder, "sales-report.pdf")
+    if not document_there(path):
+        c.note("the sales report was not printed")
+        return
+    text = pdf_text(path)
+    sales, nets, sold = collections.Counter(), collections.Counter(), collections.Counter()
+    for k in s.checkouts:
+        lines = sold_lines(s, k)
+        for (sku, net), tax in zip(lines, allocate_line_taxes([net for _, net in lines], s.rate)):
+            sales[sku] += net + tax
+            nets[sku] += net
+            sold[sku] += 1
+    rows = {}
+    pattern = re.compile(r"^\s*(\S.*?)\s{2,}(\S+)\s+(%s)\s+(\d+)\s+(%s)\s+(\d+)\s+(%s)\s+(%s)\s*$"
+                         % ((NUMBER,) * 4))
+    for m in map(pattern.match, text.splitlines()):
+        if m and m.group(2) in s.items:
+            rows[m.group(2)] = (m.group(1), money(m.group(3)), int(m.group(4)), money(m.group(5)),
+                                int(m.group(6)), money(m.group(7)), money(m.group(8)))
+    for sku, item in s.items.items():
+        c.same("the sales report's %s (name, sales, qty, returns, qty, cost, profit)" % sku, rows.get(sku),
+               (item["name"], cents(sales[sku]), sold[sku], ZERO, 0, ZERO, cents(nets[sku])))
+    c.same("the sales report's totals (sales, returns, cost, profit)", totals_line(text),
+           [cents(sum(sales.values(), ZERO)), ZERO, ZERO, cents(sum(nets.values(), ZERO))])
+
+
+def check_payments_report(c, s, folder, numbers):
+    """The received payments report: every tender as handed, by order and
+    method, and its total (the change given back is a refund of its own)."""
+    path = os.path.join(folder, "payments-report.pdf")
+    if not document_there(path):
+        c.note("the payments report was not printed")
+        return
+    text = pdf_text(path)
+    methods = "|".join(re.escape(name) for name in sorted(set(TENDERS.values())))
+    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$" % (methods, NUMBER))
+    found, expected = collections.Counter(), collections.Counter()
+    for m in map(pattern.match, text.splitlines()):
+        if m:
+            found[(m.group(1), m.group(2))] += money(m.group(3))
+    for k in s.checkouts:
+        for kind, amount in k.tenders:
+            expected[(str(numbers.get(k.key, "?")), kind)] += amount
+    c.same("the payments report by order and method", dict(found), dict(expected))
+    c.same("the payments report's total", totals_line(text), [sum(expected.values(), ZERO)])
+
+
+def check_waiting_list(c, db, s):
+    """Every request of the plan was booked from the waiting list, which
+    drops it; a walk-in's request was booked at once and never stored."""
+    left = db.rows("SELECT CustomerName FROM AppointmentRequest WHERE COALESCE(isactive,'Y')<>'N'")
+    c.same("requests left on the waiting list", sorted(r[0] for r in left), [])
 
 
 def check_stock(c, db, s):
@@ -303,9 +449,15 @@ def check(plan, where, folder, date):
     s = Salon(plan)
     db = Database(where)
     c = Checker()
+    check_setup(c, db, s, date)
     check_appointments(c, db, s, date, notes(folder, "day-appointments.txt"))
     check_orders(c, db, s, notes(folder, "day-appointments.txt"), notes(folder, "day-orders.txt"))
     check_stock(c, db, s)
+    check_waiting_list(c, db, s)
+    check_book_printouts(c, s, folder)
+    check_commissions_report(c, s, folder)
+    check_sales_report(c, s, folder)
+    check_payments_report(c, s, folder, notes(folder, "day-orders.txt"))
     for d in c.differences:
         print(d)
     print("%d comparisons, %d differences" % (c.compared, len(c.differences)))
@@ -313,4 +465,4 @@ def check(plan, where, folder, date):
 
 
 if __name__ == "__main__":
-    sys.exit(run_commands(sys.argv, {"seed": (2, seed), "walk": (1, walk), "check": (4, check)}, __doc__))
+    sys.exit(run_commands(sys.argv, {"seed": (1, seed), "setup": (1, setup), "walk": (1, walk), "check": (4, check)}, __doc__))

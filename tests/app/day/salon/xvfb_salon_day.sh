@@ -26,6 +26,9 @@ checker="$here/check_salon.py"
 # The sale screen's payment steps are those of the shop's day.
 . "$here/../day_sales.sh"
 . "$here/../day-common.sh"
+. "$here/../day_setup.sh"
+. "$here/salon_setup.sh"
+. "$here/../day_close.sh"
 salesReceiptSteps=" "
 
 edition=QoSalon
@@ -34,7 +37,7 @@ mkdir -p "$home" "$shots"
 rm -rf "$shots"/salon-day-*.png "$shots/day-files" "$shots/day-failed.png"
 step="the start"
 dayName="salon's day"
-dayKept=('day-*.txt')
+dayKept=('day-*.txt' '*.pdf')
 openDayDatabase sqlite qelsalon
 q() { dayQuery "$1"; }
 today="$(date +%Y%m%d)"
@@ -93,14 +96,14 @@ book() {
     click 327 $((405 + 40 * button))
     waitFor '^Appointment Info$'
     sleep 0.5
-    shot "salon-day-appointment-info-$key-$button"
     clickIn '^Appointment Info$' 127 323
     waitFor '^Appointment Info$' gone
     n=$((n + 1))
   done
   click 484 373
   lookUp "Customer Selection" "$4"
-  shot "salon-day-book-$key"
+  # The first visit and each visit of several services.
+  { [ "$n" -gt 1 ] || [ ! -s "$work/day-appointments.txt" ]; } && shot "salon-day-book-$key"
   click 1032 783
   waitFor '^New Appointment$' gone
   waitForRow "SELECT COUNT(*) FROM Appointment" $((before + n)) "$key was not stored"
@@ -110,6 +113,98 @@ book() {
     if [ "$n" = 1 ]; then echo "$key|$id"; else echo "$key.$n|$id"; fi >>"$work/day-appointments.txt"
     n=$((n + 1))
   done
+}
+
+# A time selector of the request at x y of its window (its hour; the minute
+# part 53 and the AM/PM part 106 further right) set to HHMM: from 12:00 AM
+# the hour down to it, the minutes up, PM below.
+requestTime() {
+  local x="$1" y="$2" hour=$((10#${3:0:2})) minute=$((10#${3:2:2})) downs
+  downs=$(((12 - hour % 12) % 12))
+  clickIn "$requestWindow" "$x" "$y"
+  [ "$downs" -gt 0 ] && xdotool key --delay 30 $(printf 'Down %.0s' $(seq 1 "$downs"))
+  clickIn "$requestWindow" $((x + 53)) "$y"
+  [ "$minute" -gt 0 ] && xdotool key --delay 30 $(printf 'Up %.0s' $(seq 1 "$minute"))
+  clickIn "$requestWindow" $((x + 106)) "$y"
+  [ "$hour" -ge 12 ] && xdotool key Down
+  sleep 0.2
+}
+requestWindow='^Appointment Request - Waiting list$'
+slotsWindow='^Please select one of the available time slots'
+# "New Request": the customer looked up, the stylist and the service chosen
+# from their lists, today from the quarter hour to the next (so that exactly
+# one slot is free for it), the service's length; OK searches the book.
+newRequest() {
+  local key="$1" stylist="$2" time="$3" customer="$4" service="$5" steps="$6" end
+  click 78 410
+  waitFor "$requestWindow"
+  sleep 0.5
+  clickIn "$requestWindow" 553 61
+  lookUp "Customer Selection" "$customer"
+  clickIn "$requestWindow" 415 123
+  clickIn "$requestWindow" 250 $((151 + 22 * stylist))
+  clickIn "$requestWindow" 415 154
+  clickIn "$requestWindow" 250 $((182 + 22 * service))
+  end=$((10#${time:0:2} * 60 + 10#${time:2:2} + 15))
+  end="$(printf %02d%02d $((end / 60)) $((end % 60)))"
+  requestTime 212 263 "$time"
+  requestTime 483 263 "$end"
+  for _ in $(seq 1 "$steps"); do clickIn "$requestWindow" 357 295; done
+  shot "salon-day-request-$key"
+  clickIn "$requestWindow" 418 336
+  waitFor "$slotsWindow"
+  sleep 0.5
+  shot "salon-day-slots-$key"
+}
+# The one slot offered taken, the booking confirmed, and its message.
+bookSlot() {
+  clickIn "$slotsWindow" 654 377
+  waitFor '^Confirm booking$'
+  shot "salon-day-confirm-$1"
+  xdotool key Return
+  waitFor '^Confirm booking$' gone
+  sleep 1
+  shot "salon-day-booked-$1"
+  xdotool key Return
+  sleep 0.5
+}
+# The appointment the waiting list booked: the one new row.
+noteBooked() {
+  local before="$2" id
+  waitForRow "SELECT COUNT(*) FROM Appointment" $((before + 1)) "$1 was not booked"
+  id="$(q "SELECT qeluid FROM Appointment ORDER BY NativeID LIMIT -1 OFFSET $before")"
+  echo "$1|$id" >>"$work/day-appointments.txt"
+}
+# A request put on the waiting list (the slot offered at once left), then
+# booked from "Requests": its row, "Show Available Time Slots", the slot.
+request() {
+  local before
+  before="$(q "SELECT COUNT(*) FROM Appointment")"
+  newRequest "$@"
+  clickIn "$slotsWindow" 740 377
+  waitFor "$requestWindow" gone
+  waitForRow "SELECT COUNT(*) FROM AppointmentRequest" 1 "$1 was not put on the waiting list"
+  click 208 410
+  waitFor '^Requested Appointments$'
+  sleep 0.5
+  shot "salon-day-requests-$1"
+  clickIn '^Requested Appointments$' 129 126
+  clickIn '^Requested Appointments$' 122 499
+  waitFor "$slotsWindow"
+  sleep 0.5
+  bookSlot "$1"
+  noteBooked "$1" "$before"
+  clickIn '^Requested Appointments$' 1150 499
+  waitFor '^Requested Appointments$' gone
+}
+# A customer who walks in: the request's slot booked at once.
+walkin() {
+  local before
+  before="$(q "SELECT COUNT(*) FROM Appointment")"
+  newRequest "$@"
+  bookSlot "$1"
+  waitFor "$requestWindow" gone
+  noteBooked "$1" "$before"
 }
 
 # Dragged with the real pointer from its first quarter hour to the new cell.
@@ -173,7 +268,8 @@ checkout() {
   waitFor '^Payments$'
   sleep 0.5
   for tender in $tenders; do salesTender "$tender" "$number"; done
-  shot "salon-day-payments-$key"
+  # The payments of a checkout paid in two tenders.
+  [ "${tenders// /}" != "$tenders" ] && shot "salon-day-payments-$key"
   clickIn '^Payments$' 330 489
   waitFor '^Payments$' gone
   salesSettle "$number"
@@ -184,16 +280,54 @@ checkout() {
   waitForRow "SELECT AppointmentStatus FROM Appointment WHERE qeluid = '$id'" CHECKEDOUT "$key was not checked out"
 }
 
+# The day's book printed, a stylist at a time: the column header's menu
+# (opened on the column's left, see menuItem), "Appointments" for today, the
+# list printed to day-book-N.pdf.
+printBook() {
+  local column="$1" viewer="s Appointments From" x
+  x=$(($(bookX "$column") - 120))
+  xdotool mousemove "$x" 131 click 3
+  sleep 1
+  click $((x + 65)) 165
+  waitFor '^Please select the start and end dates$'
+  clickIn '^Please select the start and end dates$' 640 52
+  waitFor "$viewer"
+  sleep 0.5
+  shot "salon-day-book-printed-$column"
+  clickIn "$viewer" 70 389
+  waitFor '^Confirm Printing$'
+  xdotool key Return
+  printToFile "$work/day-book-$column.pdf"
+  sleep 0.5
+  clickIn "$viewer" 822 389
+  waitFor "$viewer" gone
+}
+# "Settings", its "Reports": the commissions, sales and payments reports
+# printed (see printReport).
+printReports() {
+  click 65 31
+  sleep 1
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
+  waitFor '^Reports$'
+  printReport 3 "$work/commissions-report.pdf" "COMMISSIONS REPORT"
+  printReport 7 "$work/sales-report.pdf" "DETAILED SALES REPORT"
+  printReport 3 "$work/payments-report.pdf" "RECEIVED PAYMENTS REPORT"
+}
+
 step="starting the X server"
 startXvfb "$work" || fail "no X server"
 step="starting the program"
 startEdition "$edition"
 [ "$(q "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
-step="storing the salon"
-python3 "$checker" seed "$plan" "$today" >"$work/seed.sql" || fail "the plan could not be read"
-q ".read $work/seed.sql" || fail "the salon could not be stored"
+step="storing the opening hours"
+python3 "$checker" seed "$plan" >"$work/seed.sql" || fail "the plan could not be read"
+q ".read $work/seed.sql" || fail "the opening hours could not be stored"
 step="the first login"
 firstLogin
+step="setting the salon up"
+python3 "$checker" setup "$plan" >"$work/setup.txt" || fail "the plan could not be read"
+setUpSalon "$work/setup.txt"
 shot salon-day-start
 
 : >"$work/day-appointments.txt"
@@ -204,6 +338,7 @@ while IFS='|' read -r -u 7 kind key a b c d e f; do
   step="$kind $key"
   case "$kind" in
     book) book "$key" "$a" "$b" "$c" "$d" ;;
+    request | walkin) "$kind" "$key" "$a" "$b" "$c" "$d" "$e" ;;
     move) move "$key" "$a" "$b" "$c" "$d" ;;
     cancel) cancel "$key" "$a" "$b" ;;
     checkout)
@@ -211,9 +346,15 @@ while IFS='|' read -r -u 7 kind key a b c d e f; do
       checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$checkouts"
       ;;
   esac
-  [ "$kind" = checkout ] || shot "salon-day-$kind-$key-done"
+  case "$kind" in book | checkout) ;; *) shot "salon-day-$kind-$key-done" ;; esac
 done 7<"$work/walk.txt"
 shot salon-day-end
+step="printing the day's book"
+for column in $(seq 0 $(($(q "SELECT COUNT(*) FROM Employee WHERE IsServiceStaff = 'Y'") - 1))); do
+  printBook "$column"
+done
+step="printing the reports"
+printReports
 
 step="stopping the program"
 stopProgram || fail "no clean end"
@@ -231,9 +372,20 @@ sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE Native
   "$(printf "checkout A1 payments\nthe day's takings by tender")"
 sqlFault "UPDATE Appointment SET AppointmentStatus = 'ACTIVE', IsCheckedOut = 'N' WHERE qeluid = '$(appointmentId A2)'" \
   "appointment A2 state"
-sqlFault "UPDATE OrderDetail SET EmployeeID = 'st-3' WHERE Sku = '3002' AND OrderID = (SELECT OrderID FROM OrderDetail WHERE Sku = '3002' ORDER BY NativeID LIMIT 1)" \
+sqlFault "UPDATE OrderDetail SET EmployeeID = (SELECT qeluid FROM Employee WHERE LastName = 'Cedar') WHERE Sku = '3002' AND OrderID = (SELECT OrderID FROM OrderDetail WHERE Sku = '3002' ORDER BY NativeID LIMIT 1)" \
   "$(printf "checkout A2 line 3002 stylist\ncommission of Bea Birch\ncommission of Cal Cedar")"
 sqlFault "UPDATE Product SET CurrentInventory = CurrentInventory + 1 WHERE Sku = '4002'" "stock of 4002"
-echo "the checker reported each figure changed in a copy of the database"
+sqlFault "UPDATE Product SET CommissionRate = 13 WHERE Sku = '4002'" "the set-up of 4002 (price, commission, service, minutes)"
+sqlFault "UPDATE EmployeeSchedule SET EndTime = '1700' WHERE DayName = '$(date -d "$today" +%A)' AND EmployeeID = (SELECT qeluid FROM Employee WHERE LastName = 'Birch')" \
+  "the $(date -d "$today" +%A) hours of Bea Birch"
+sqlFault "INSERT INTO AppointmentRequest(qeluid, CustomerName) VALUES ('left-1', 'Finn Fox')" "requests left on the waiting list"
+# A printed report changed: its text in place of the PDF, one figure or word other.
+reportFault() { faultCase "pdftotext -layout $1.pdf $1.txt && rm $1.pdf && sed -i -E $(printf '%q' "$2") $1.txt" "$3"; }
+reportFault commissions-report '/^ *Bea /s/([0-9]+\.[0-9]{2})/1\1/' "the commissions report's Bea Birch (earned, paid, balance)"
+reportFault commissions-report '/^ *[0-9.]+ +[0-9.]+ +[0-9.]+ *$/s/^( *)([0-9])/\11\2/' "the commissions report's totals"
+reportFault day-book-1 's/CANCELLED/ACTIVE/' "the day's book of Bea Birch"
+reportFault sales-report '/^ *Cut /s/(\.[0-9]{2} +)([0-9]+) /\11\2 /' "the sales report's 3001 (name, sales, qty, returns, qty, cost, profit)"
+reportFault payments-report '0,/ Check /s/([0-9]+\.[0-9]{2}) *$/1\1/' "the payments report by order and method"
+echo "the checker reported each figure changed in a copy of the database or of a printed report"
 echo "the salon's day: booked, moved, cancelled, checked out and checked"
 exit 0

@@ -7,6 +7,7 @@
 #include "app/reports/App_CustomerHistoryReport.h"
 #include "tests/app/editions/salon/SalonTestSupport.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
+#include "tests/app/shell/HomeDashboardStub.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST_F(SalonBookTest, TheMonthPickedAfterJanuaryThirtyFirstGivesTheBookAValidDat
 
 }  // namespace
 
-TEST_F(SalonBookTest, SendEmailOpensTheMailScreenOnTheLastLookedUpCustomersAddress) {
+TEST_F(SalonBookTest, SendEmailOpensTheMailScreenOnTheLastLookedUpCustomersAddressUntilALogout) {
     ASSERT_TRUE(run("UPDATE Customer SET Email = 'cora@example.test' WHERE qeluid = ?", {qelSqlValue(customer)}));
     App_Dashboard_Salon dash;
     const auto command = [&dash](const char16_t* key) {
@@ -189,7 +190,11 @@ TEST_F(SalonBookTest, SendEmailOpensTheMailScreenOnTheLastLookedUpCustomersAddre
         event.commandText = key;
         dash.actionPerformed(&event);
     };
-    std::string before = "not shown", after = "not shown";
+    // The home dashboard that holds the salon's, as it reports a logout.
+    HomeDashboardStub home;
+    dash.setCustomerDashboard(&home);
+    ASSERT_NE(home.listener, nullptr) << "the salon dashboard hears of a logout";
+    std::string before = "not shown", after = "not shown", nextUser = "not shown";
     runDashboard(dash, [&] {
         answer<SendEmailDialog>([&](SendEmailDialog& d) {
             before = ascii(d.addressField.getText());
@@ -210,7 +215,15 @@ TEST_F(SalonBookTest, SendEmailOpensTheMailScreenOnTheLastLookedUpCustomersAddre
             clickOn(d, d.cancelButton);
         });
         command(u"SendEmail");
+        home.listener->customerChanged(qelString(), qelString(), 0);
+        answer<SendEmailDialog>([&](SendEmailDialog& d) {
+            nextUser = ascii(d.addressField.getText());
+            clickOn(d, d.cancelButton);
+        });
+        command(u"SendEmail");
     });
     EXPECT_EQ(before, "") << "no customer looked up yet";
     EXPECT_EQ(after, "cora@example.test");
+    EXPECT_EQ(nextUser, "") << "a logout forgets the looked-up customer";
+    dash.setCustomerDashboard(nullptr);
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include "tests/app/editions/specialty/SpecialtyTestSupport.h"
+#include "tests/app/shell/HomeDashboardStub.h"
 
 using namespace specialtytest;
 
@@ -192,12 +193,7 @@ TEST_P(CellphoneTest, TheDashboardOpensTheSaleScreenForAPickupOrder) {
     EXPECT_EQ(dashboard.getSelectedCustomerId(), customer);
 
     // The home dashboard clears its customer at a logout: the card follows.
-    struct Home : ICustomerDashboard {
-        CustomerChangeListener* listener = nullptr;
-        int getSelectedCustomer(qelString&, qelString&, int&) override { return 0; }
-        void setCustomerChangeListener(CustomerChangeListener* l) override { listener = l; }
-        void showAdministration() override {}
-    } home;
+    HomeDashboardStub home;
     dashboard.setCustomerDashboard(&home);
     ASSERT_EQ(home.listener, &dashboard);
     home.listener->customerChanged(qelString(), qelString(), 0);
