@@ -42,15 +42,28 @@ int rowAscent(qelDrawable* g, const std::vector<ReportCell>& cells) {
     return ascent;
 }
 
-// The cell fills the row's height; its text stands in a line of its own font
-// moved down so that its baseline is the row's.
-void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect, int baseline, const CellLine& line) {
+// The lines of a cell's text: one, or, when wrap is set and the text is
+// wider than the cell, as many as its words need within the cell's width
+// (in the cell's font, which must be selected).
+std::vector<qelString> textLines(qelDrawable* g, const ReportCell& cell, int width, bool wrap) {
+    std::vector<qelString> lines;
+    if (cell.text.isEmpty()) return lines;
+    const qelString shown = literalText(formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2));
+    if (wrap && g->getTextWidth(shown) > width) g->splitTextIntoLines(shown, lines, qelRect(0, 0, width, 0));
+    if (lines.empty()) lines.push_back(shown);
+    return lines;
+}
+
+// The cell fills the row's height; its text stands in lines of its own font,
+// the first moved down so that its baseline is the row's.
+void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect, int baseline, const CellLine& line,
+              const std::vector<qelString>& lines) {
     g->fillRectWithColor(rect, cell.backgroundColor);
     g->setTextColor(cell.textColor);
-    if (!cell.text.isEmpty()) {
-        const qelString shown = formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2);
-        const qelRect box(rect.x, rect.y + baseline - line.ascent, rect.width, line.height);
-        g->drawTextInRect(literalText(shown), box, cell.alignment, 1, 1);
+    int top = rect.y + baseline - line.ascent;
+    for (const qelString& text : lines) {
+        g->drawTextInRect(text, qelRect(rect.x, top, rect.width, line.height), cell.alignment, 1, 1);
+        top += line.height;
     }
     if (cell.box) {
         g->drawRectWithColor(rect, reportGrey());
@@ -86,7 +99,7 @@ int measureReportRow(qelDrawable* g, const std::vector<ReportCell>& cells) {
 }
 
 bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row,
-                   const std::vector<ReportCell>& cells, int& height) {
+                   const std::vector<ReportCell>& cells, int& height, bool wrap) {
     height = 0;
     if (!g) return true;
     if (cells.empty()) {
@@ -94,13 +107,21 @@ bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row
     } else {
         // Weights that add up to nothing give the cells no width.
         const int sum = weightSum(cells);
-        height = measureReportRow(g, cells);
         const int baseline = rowAscent(g, cells);
-        int left = x;
+        std::vector<std::vector<qelString>> texts;
+        height = measureReportRow(g, cells);
         for (const ReportCell& cell : cells) {
             const CellLine line = lineOf(g, cell);
             const int cellWidth = sum > 0 ? cell.widthWeight * width / sum : 0;
-            if (cellWidth > 0) drawCell(g, cell, qelRect(left, y, cellWidth, height), baseline, line);
+            texts.push_back(textLines(g, cell, cellWidth, wrap));
+            const int lines = std::max<int>(1, static_cast<int>(texts.back().size()));
+            height = std::max(height, baseline - line.ascent + lines * line.height);
+        }
+        int left = x;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const CellLine line = lineOf(g, cells[i]);
+            const int cellWidth = sum > 0 ? cells[i].widthWeight * width / sum : 0;
+            if (cellWidth > 0) drawCell(g, cells[i], qelRect(left, y, cellWidth, height), baseline, line, texts[i]);
             left += cellWidth;
         }
     }
