@@ -188,7 +188,8 @@ void GasStationPollingMonitorDialog::reloadGrids() {
             auto grade = gradeOf.find(r.FuelTypeID.cStr());
             gasSales.setCellValue(row, u"FuelPositionID", r.PositionID);
             gasSales.setCellValue(row, u"FuelGradeID", grade != gradeOf.end() ? grade->second : r.FuelTypeID);
-            gasSales.setCellValue(row, u"FuelGradeSalesVolume", qelString::fromDouble(r.Gallons, FuelSale::gallonsDecimals));
+            gasSales.setCellValue(row, u"FuelGradeSalesVolume",
+                                  qelString::fromDouble(r.Gallons, FuelSale::gallonsDecimals));
             gasSales.setCellValue(row, u"FuelGradeSalesAmount", money(r.Amount));
         });
     for (const GasStationStoreSale& r : dayRows<GasStationStoreSale>(day))
