@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int emptyRowFontSize = 9;
+// The least a heading shrinks to, to fit its cell.
+constexpr int smallestHeadingSize = 6;
 
 void selectCellFont(qelDrawable* g, const ReportCell& cell) {
     g->setFont(cell.fontName, cell.fontSize, cell.bold, cell.italic, 0);
@@ -42,28 +44,36 @@ int rowAscent(qelDrawable* g, const std::vector<ReportCell>& cells) {
     return ascent;
 }
 
-// The lines of a cell's text: one, or, when wrap is set and the text is
-// wider than the cell, as many as its words need within the cell's width
-// (in the cell's font, which must be selected).
-std::vector<qelString> textLines(qelDrawable* g, const ReportCell& cell, int width, bool wrap) {
-    std::vector<qelString> lines;
-    if (cell.text.isEmpty()) return lines;
-    const qelString shown = literalText(formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2));
-    if (wrap && g->getTextWidth(shown) > width) g->splitTextIntoLines(shown, lines, qelRect(0, 0, width, 0));
-    if (lines.empty()) lines.push_back(shown);
-    return lines;
+// The text a cell shows.
+qelString shownText(const ReportCell& cell) {
+    return literalText(formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2));
 }
 
-// The cell fills the row's height; its text stands in lines of its own font,
-// the first moved down so that its baseline is the row's.
-void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect, int baseline, const CellLine& line,
-              const std::vector<qelString>& lines) {
+// A heading wider than its cell takes the largest smaller size at which it
+// leaves the room of two figures, so that it stands apart from its neighbours
+// (down to smallestHeadingSize); any other keeps its own size.
+ReportCell fittedHeading(qelDrawable* g, const ReportCell& cell, int width) {
+    ReportCell fitted = cell;
+    if (cell.text.isEmpty()) return fitted;
+    const qelString shown = shownText(cell);
+    selectCellFont(g, cell);
+    if (g->getTextWidth(shown) <= width) return fitted;
+    while (fitted.fontSize > smallestHeadingSize) {
+        --fitted.fontSize;
+        selectCellFont(g, fitted);
+        if (g->getTextWidth(shown) + g->getTextWidth(qelString(u"00")) <= width) break;
+    }
+    return fitted;
+}
+
+// The cell fills the row's height; its text stands in a line of its own font
+// moved down so that its baseline is the row's.
+void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect, int baseline, const CellLine& line) {
     g->fillRectWithColor(rect, cell.backgroundColor);
     g->setTextColor(cell.textColor);
-    int top = rect.y + baseline - line.ascent;
-    for (const qelString& text : lines) {
-        g->drawTextInRect(text, qelRect(rect.x, top, rect.width, line.height), cell.alignment, 1, 1);
-        top += line.height;
+    if (!cell.text.isEmpty()) {
+        const qelRect box(rect.x, rect.y + baseline - line.ascent, rect.width, line.height);
+        g->drawTextInRect(shownText(cell), box, cell.alignment, 1, 1);
     }
     if (cell.box) {
         g->drawRectWithColor(rect, reportGrey());
@@ -99,7 +109,7 @@ int measureReportRow(qelDrawable* g, const std::vector<ReportCell>& cells) {
 }
 
 bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row,
-                   const std::vector<ReportCell>& cells, int& height, bool wrap) {
+                   const std::vector<ReportCell>& cells, int& height, bool headings) {
     height = 0;
     if (!g) return true;
     if (cells.empty()) {
@@ -107,21 +117,14 @@ bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row
     } else {
         // Weights that add up to nothing give the cells no width.
         const int sum = weightSum(cells);
-        const int baseline = rowAscent(g, cells);
-        std::vector<std::vector<qelString>> texts;
         height = measureReportRow(g, cells);
-        for (const ReportCell& cell : cells) {
-            const CellLine line = lineOf(g, cell);
-            const int cellWidth = sum > 0 ? cell.widthWeight * width / sum : 0;
-            texts.push_back(textLines(g, cell, cellWidth, wrap));
-            const int lines = std::max<int>(1, static_cast<int>(texts.back().size()));
-            height = std::max(height, baseline - line.ascent + lines * line.height);
-        }
+        const int baseline = rowAscent(g, cells);
         int left = x;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const CellLine line = lineOf(g, cells[i]);
-            const int cellWidth = sum > 0 ? cells[i].widthWeight * width / sum : 0;
-            if (cellWidth > 0) drawCell(g, cells[i], qelRect(left, y, cellWidth, height), baseline, line, texts[i]);
+        for (const ReportCell& cell : cells) {
+            const int cellWidth = sum > 0 ? cell.widthWeight * width / sum : 0;
+            const ReportCell shown = headings ? fittedHeading(g, cell, cellWidth) : cell;
+            const CellLine line = lineOf(g, shown);
+            if (cellWidth > 0) drawCell(g, shown, qelRect(left, y, cellWidth, height), baseline, line);
             left += cellWidth;
         }
     }

@@ -71,16 +71,14 @@ TEST_F(PrintedHeadingsTest, ThePriceAdjustmentsHeadingsStandApart) {
     int existing = 0;
     ASSERT_TRUE(sale.save(message, existing)) << ascii(message);
     buildPriceAdjustmentsReport(viewer, u"20240301", u"20240331");
-    const std::vector<std::string> lines = printed("price-adjustments.pdf");
-    std::vector<std::string> headings, under, row;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find("PRODUCT") != std::string::npos && i + 1 < lines.size())
-            headings = apart(lines[i]), under = apart(lines[i + 1]);
-        if (lines[i].find("Wiper Fluid") != std::string::npos) row = apart(lines[i]);
+    std::vector<std::string> headings, row;
+    for (const std::string& line : printed("price-adjustments.pdf")) {
+        if (line.find("PRODUCT") != std::string::npos) headings = apart(line);
+        if (line.find("Wiper Fluid") != std::string::npos) row = apart(line);
     }
-    // The widest heading goes on to a second line within its column.
-    EXPECT_EQ(headings, (std::vector<std::string>{"PRODUCT", "QTY", "REGULAR PRICE", "SALE PRICE", "ADJUSTMENT"}));
-    EXPECT_EQ(under, (std::vector<std::string>{"AMOUNT"}));
+    // The widest heading is drawn smaller, to fit its column.
+    EXPECT_EQ(headings, (std::vector<std::string>{"PRODUCT", "QTY", "REGULAR PRICE", "SALE PRICE",
+                                                  "ADJUSTMENT AMOUNT"}));
     EXPECT_EQ(row, (std::vector<std::string>{"Wiper Fluid", "2.00", "10.98", "9.98", "-1.00"}));
 }
 
