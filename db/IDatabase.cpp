@@ -180,6 +180,16 @@ int IDatabase::RecordsetGetRecordCount(int handle, int64_t& count) {
     return 1;
 }
 
+int IDatabase::RecordsetGetKnownRows(int handle, int64_t& rows, int& exact) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->open) return 0;
+    if (e->firstPagePending && !e->countKnown && !FetchPage(e->handle, e->pageStart, PageSize)) return 0;
+    exact = e->countKnown && !e->endAnchored ? 1 : 0;
+    rows = exact ? e->recordCount
+                 : (e->endAnchored ? 0 : e->pageStart) + static_cast<int64_t>(e->rows.size());
+    return 1;
+}
+
 int IDatabase::ensureRecordCount(RecordsetEntry& e) {
     if (e.endAnchored) return numberFromStart(e);
     if (e.countKnown) return 1;

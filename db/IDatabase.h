@@ -118,6 +118,10 @@ public:
     // end the last page is read from the end and the count is taken only when
     // a row number is asked for (GetCurrentRow, MoveTo, GetRecordCount).
     int RecordsetMoveFromEnd(int handle, int64_t back);
+    // The rows known without counting them: the count when it is taken
+    // (exact 1), else the rows read so far (exact 0: there may be more). A
+    // first page an open left unread is read for it.
+    int RecordsetGetKnownRows(int handle, int64_t& rows, int& exact);
     int RecordsetGetFieldValue(int handle, const qelString& column, qelString& value);
     int RecordsetGetFieldDouble(int handle, const qelString& column, double& value);
     int RecordsetGetFieldLong(int handle, const qelString& column, long& value);

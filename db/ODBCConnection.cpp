@@ -1,8 +1,10 @@
 #include "db/ODBCConnection.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "db/OdbcLibrary.h"
+#include "db/qelDatabaseWait.h"
 
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit wide characters");
 static_assert(sizeof(SQLLEN) == sizeof(long), "SQLLEN is expected to be a long");
@@ -175,17 +177,36 @@ bool ODBCConnection::run(void* statement, const qelString* directSql, const qelS
                          int64_t* rowCount) {
     std::vector<long> indicators;
     if (!bindParams(statement, params, indicators)) return false;
-    SQLRETURN rc =
-        directSql ? odbcApi().SQLExecDirectW(statement, wide(*directSql), SQL_NTS) : odbcApi().SQLExecute(statement);
-    if (!ok(rc) && !(acceptNoData && rc == SQL_NO_DATA)) {
-        storeDiagnostics(SQL_HANDLE_STMT, statement);
-        return false;
-    }
+    const SQLRETURN rc = execute(statement, directSql);
+    if (!ok(rc) && !(acceptNoData && rc == SQL_NO_DATA)) return false;
     SQLLEN rows = 0;
     if (rowCount && ok(rc) && ok(odbcApi().SQLRowCount(statement, &rows))) *rowCount = rows;
     // The bound values live in the caller's params.
     odbcApi().SQLFreeStmt(statement, SQL_RESET_PARAMS);
     return true;
+}
+
+short ODBCConnection::execute(void* statement, const qelString* directSql) {
+    const auto since = std::chrono::steady_clock::now();
+    const bool contendedBefore = contended;
+    auto once = [&] {
+        const SQLRETURN rc = directSql ? odbcApi().SQLExecDirectW(statement, wide(*directSql), SQL_NTS)
+                                       : odbcApi().SQLExecute(statement);
+        if (!ok(rc) && rc != SQL_NO_DATA) storeDiagnostics(SQL_HANDLE_STMT, statement);
+        return rc;
+    };
+    // 1205: a step of the lock wait is over.
+    auto waitedOut = [&](SQLRETURN rc) { return !ok(rc) && rc != SQL_NO_DATA && lastNativeError == 1205; };
+    SQLRETURN rc = once();
+    if (rowLockWaitMs <= 0 || !waitedOut(rc)) return rc;
+    // The values stay bound for the next step.
+    qelDatabaseWait wait(since);
+    while (waitedOut(rc) && std::chrono::steady_clock::now() - since < std::chrono::milliseconds(rowLockWaitMs) &&
+           wait.goOn())
+        rc = once();
+    // A lock that came free within the wait was no contention.
+    if (ok(rc) || rc == SQL_NO_DATA) contended = contendedBefore;
+    return rc;
 }
 
 std::unique_ptr<ODBCStatement> ODBCConnection::prepared(qelStatementShelf<ODBCStatement>& shelf, const qelString& sql,

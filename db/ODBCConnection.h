@@ -37,6 +37,13 @@ public:
     // transaction; the whole of it may be tried again).
     bool MetContention() const { return contended; }
     void ForgetContention() { contended = false; }
+    // A row lock is waited for in steps of the server's lock wait (one
+    // second, set by the caller), up to totalMs in all: between steps the
+    // till may say it waits and may be closed (the wait then ends and the
+    // statement fails). The server takes back only the statement that
+    // waited, so the transaction keeps its locks and runs it again. 0 waits
+    // in one piece, as the server's lock wait says.
+    void SetRowLockWaitInSteps(int totalMs) { rowLockWaitMs = totalMs; }
 
     // Runs a statement that returns no rows, with params bound to its '?'
     // placeholders. rowCount (when given) receives the rows it changed. With
@@ -101,6 +108,9 @@ private:
     // statement that found no row to change as run.
     bool run(void* statement, const qelString* directSql, const qelSqlParams& params, bool acceptNoData,
              int64_t* rowCount);
+    // Runs the bound statement (or sql directly), waiting out a row lock in
+    // steps; the driver's answer, the diagnostics stored when it failed.
+    short execute(void* statement, const qelString* directSql);
     int endTransaction(int completion);
 
     void* environment = nullptr;
@@ -122,4 +132,5 @@ private:
     qelString lastState;
     int lastNativeError = 0;
     bool contended = false;
+    int rowLockWaitMs = 0;
 };

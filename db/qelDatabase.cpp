@@ -219,6 +219,25 @@ int qelDatabase::openOdbc(const qelString& connectionString) {
         }
     }
     connected = 1;
+    if (databaseKind == KindMariaDB) waitForRowLocksInSteps();
+    return 1;
+}
+
+void qelDatabase::waitForRowLocksInSteps() {
+    int64_t seconds = 0, wholeTakenBack = 1;
+    // A server that takes back the whole transaction at the end of a lock
+    // wait leaves no statement to run again: its wait stays in one piece.
+    if (!readCount(qelString(u"SELECT @@innodb_rollback_on_timeout"), {}, wholeTakenBack) || wholeTakenBack ||
+        !readCount(qelString(u"SELECT @@SESSION.innodb_lock_wait_timeout"), {}, seconds) || seconds <= 1)
+        return;
+    SetRowLockWait(static_cast<int>(seconds));
+}
+
+int qelDatabase::SetRowLockWait(int seconds) {
+    if (databaseKind != KindMariaDB || !native.odbc || seconds < 1 ||
+        !native.odbc->Execute(qelString(u"SET SESSION innodb_lock_wait_timeout = 1")))
+        return 0;
+    native.odbc->SetRowLockWaitInSteps(seconds * 1000);
     return 1;
 }
 

@@ -150,6 +150,11 @@ public:
     // locks (a deadlock, a lock wait or a busy SQLite file that outlasted the
     // wait): a failure the whole of which may be tried again.
     bool MetContention() const;
+    // MariaDB: a row lock is waited for at most seconds in all, a second at
+    // a time; after the first the till's wait listener may say so or end the
+    // wait (a closing till). The connection starts with the server's lock
+    // wait, so waited.
+    int SetRowLockWait(int seconds);
     // How long a writer waits for another connection's locks on SQLite.
     static constexpr int writerWaitMs = 10000;
     // The memory map of a SQLite file for its reads, in bytes; and how long
@@ -208,6 +213,8 @@ private:
     int openSqlite(const qelString& path);
     int openSqliteReadOnly(const qelString& path);
     int openOdbc(const qelString& connectionString);
+    // Makes the server's row lock wait one the till waits out in steps.
+    void waitForRowLocksInSteps();
     // The kind's ODBC driver (given, or the default), which must be installed.
     int resolveDriver(const qelString& driver, qelString& driverName);
     int endTransaction(bool commit);

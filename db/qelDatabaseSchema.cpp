@@ -255,7 +255,10 @@ void qelDatabase::followOtherWriters() {
     mapped = limit > 0;
 }
 
-bool qelDatabase::MetContention() const { return busyGaveUp || (native.odbc && native.odbc->MetContention()); }
+bool qelDatabase::MetContention() const {
+    // A wait the closing till ended is not one to try again.
+    return (busyGaveUp || (native.odbc && native.odbc->MetContention())) && !qelDatabaseWait::endedByListener();
+}
 
 int qelDatabase::waitWhileBusy(void* database, int attempt) {
     auto* self = static_cast<qelDatabase*>(database);

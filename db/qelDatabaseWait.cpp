@@ -9,7 +9,11 @@ bool lastEndedByListener = false;
 
 void qelDatabaseWait::setListener(Listener* listener) { current = listener; }
 
-qelDatabaseWait::qelDatabaseWait() : since(std::chrono::steady_clock::now()) { lastEndedByListener = false; }
+qelDatabaseWait::qelDatabaseWait() : qelDatabaseWait(std::chrono::steady_clock::now()) {}
+
+qelDatabaseWait::qelDatabaseWait(std::chrono::steady_clock::time_point start) : since(start) {
+    lastEndedByListener = false;
+}
 
 qelDatabaseWait::~qelDatabaseWait() {
     if (told && current) current->waitEnded();

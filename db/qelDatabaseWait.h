@@ -21,6 +21,8 @@ public:
 
     // The waiter's side: one object for one wait.
     qelDatabaseWait();
+    // A wait that began at since (a first try already waited from then).
+    explicit qelDatabaseWait(std::chrono::steady_clock::time_point since);
     ~qelDatabaseWait();
     qelDatabaseWait(const qelDatabaseWait&) = delete;
     qelDatabaseWait& operator=(const qelDatabaseWait&) = delete;

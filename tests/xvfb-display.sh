@@ -1,9 +1,10 @@
 # Sourced by the tests that run the program on a real X server (the walks):
 # the lines every walk shares stand here once.
 # startXvfb DIR starts a private Xvfb without a window manager (as a till runs:
-# one program on the X server), waits until its display answers and exports
-# DISPLAY; stopXvfb ends it. Both keep their files in DIR; startDisplay starts
-# it on $work and fails the walk when it does not answer. Sourcing it makes a
+# one program on the X server), of the size in xvfbScreen (1280x1024 when not
+# set), waits until its display answers and exports DISPLAY; stopXvfb ends
+# it. Both keep their files in DIR; startDisplay starts it on $work and fails
+# the walk when it does not answer. Sourcing it makes a
 # private folder $work, removed at exit together with the X server and the
 # program whose process id a test keeps in programPid. launchProgram starts
 # the program ($program), waitFor / waitForCount / waitForRow wait for a window,
@@ -34,7 +35,7 @@ requireTools() {
 startXvfb() {
   local dir="$1"
   # The server picks a free display and writes its number to fd 3 once it listens.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${xvfbScreen:-1280x1024}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfbPid=$!
   for _ in $(seq 1 600); do
     [ -s "$dir/display" ] && break
@@ -180,10 +181,35 @@ click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.5; }
 rightClick() { click "$1" "$2" 3; }
 doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.8; }
 shot() { sleep 1; import -window root "$shots/$1.png"; }
-# Where the client area of the window of that title starts on the screen: "x y".
-windowOrigin() {
-  xwininfo -id "$(titled "$1")" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+# Where the client area of the window of that title stands on the screen and
+# its size: "x y width height"; windowOrigin its first two, "x y".
+windowGeometry() {
+  xwininfo -id "$(titled "$1")" |
+    awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} /Width:/ {w = $2} /Height:/ {h = $2}
+         END {print x, y, w, h}'
 }
+windowOrigin() { windowGeometry "$1" | cut -d' ' -f1,2; }
+# Where the main window lays things out: it fills the screen (no task bar
+# takes room without a window manager), so its height is the screen's.
+screenHeight() { xwininfo -root | awk '/Height:/ {print $2}'; }
+# The y that many pixels above the main window's bottom edge: the bars and
+# buttons its cards anchor to the bottom (the Login card's form and bar, the
+# dashboards' order buttons) keep their distance from it.
+fromBottom() { echo $(($(screenHeight) - $1)); }
+# A button row of the Settings card (0 the top row): below 80 pixels of title
+# its twelve rows and a margin under them share the height, 5 pixels apart,
+# the pixels left over going one each to the first rows. settingsRowY is the
+# middle of the row, settingsMenuY the first item of the menu that a button
+# of that row opens under it.
+settingsRow() {
+  local free share rest
+  free=$(($(screenHeight) - 80 - 11 * 5))
+  share=$((free / 13))
+  rest=$((free % 13))
+  echo $((80 + $1 * (share + 5) + ($1 < rest ? $1 : rest))) $((share + ($1 < rest ? 1 : 0)))
+}
+settingsRowY() { local top size; read -r top size <<<"$(settingsRow "$1")"; echo $((top + size / 2)); }
+settingsMenuY() { local top size; read -r top size <<<"$(settingsRow "$1")"; echo $((top + size + 12)); }
 # A click at x y of the window of that title, from its top left corner.
 clickIn() {
   local ox oy

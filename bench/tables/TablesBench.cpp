@@ -9,7 +9,8 @@
 //   the same texts with the same comparison; a page painted against drawing
 //   the same texts into the same drawable;
 // - the product picker over 1,000,000 products: the last key of a search
-//   text against the LIKE count and first page it ran before;
+//   text against the LIKE count and first page it ran before; on MariaDB,
+//   Show All and End against the plain keyset queries of the same pages;
 // - an export of 100,000 rows to workbooks against writing the same cells
 //   straight into workbooks, with the memory the export leaves grown.
 
@@ -32,6 +33,7 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BenchTiming.h"
+#include "bench/RawOdbc.h"
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelExcel.h"
@@ -96,6 +98,13 @@ void runInFrame(qelComponent& c, const std::function<void(BenchFrame&)>& body) {
     };
     frame.run();
     d.reset();
+}
+
+// Makes db the application's database, as the program's screens find it.
+void installDatabase(IDatabase* db) {
+    databaseServices().create = [db](int) { return db; };
+    databaseServices().destroy = [](IDatabase*) {};
+    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
 }
 
 // --- the database of 1,000,000 customers ---
@@ -221,10 +230,7 @@ CustomerBase& customers(int rows = kDatabaseRows) {
         b->raw = std::make_unique<RawPages>(b->path);
         return b;
     }();
-    IDatabase* db = &base->db;
-    databaseServices().create = [db](int) { return db; };
-    databaseServices().destroy = [](IDatabase*) {};
-    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
+    installDatabase(&base->db);
     return *base;
 }
 
@@ -370,6 +376,15 @@ private:
     sqlite3_stmt* page = nullptr;
 };
 
+// Shows the picker over a frame and runs body inside its loop.
+void runPicker(qelIncrementalSearchDialog& picker, const std::function<void()>& body) {
+    qelLabel behind;
+    runInFrame(behind, [&](BenchFrame& frame) {
+        Win32Dispatcher::get().postCall(body);
+        picker.showModal(&frame);
+    });
+}
+
 struct ProductBase {
     qelDatabase db;
     std::string path;
@@ -411,10 +426,7 @@ ProductBase& products() {
         b.raw = std::make_unique<RawLikeSearch>(b.path);
         std::fprintf(stderr, "trigram index of %d products made in %.1f s\n", kProducts, microsSince(start) / 1e6);
     }
-    IDatabase* db = &base->db;
-    databaseServices().create = [db](int) { return db; };
-    databaseServices().destroy = [](IDatabase*) {};
-    getApplication().createDatabase(qelString(u"/nonexistent/bench.ini"));
+    installDatabase(&base->db);
     return *base;
 }
 
@@ -466,17 +478,150 @@ void BM_ProductPickerKeystroke(benchmark::State& state, const char16_t* text) {
         stopUs = microsSince(start);
         picker.cancelPressed();
     };
-    qelLabel behind;
-    runInFrame(behind, [&](BenchFrame& frame) {
-        d.postCall(body);
-        picker.showModal(&frame);
-    });
+    runPicker(picker, body);
     state.counters["ours_ms"] = oursUs / n / 1000.0;
     state.counters["like_ms"] = likeUs / n / 1000.0;
     state.counters["ratio"] = oursUs / likeUs;
     state.counters["stop_ms"] = stopUs / 1000.0;
     state.counters["goal_ms"] = 30;
     state.SetLabel(qelString(typed.c_str()).toUtf8() + ": " + shown);
+}
+
+// --- the product picker over 1,000,000 products on MariaDB ---
+
+// The products on the server named by QEL_MARIADB_PORT (null when none is
+// named or it cannot be reached), indexed by name as the program's table is;
+// the plain side's own ODBC connection beside them.
+struct MariaProducts {
+    qelDatabase db;
+    std::unique_ptr<RawOdbc> raw;
+};
+
+MariaProducts* mariaProducts(benchmark::State& state) {
+    static std::unique_ptr<MariaProducts> base;
+    static bool tried = false;
+    const char* port = getenv("QEL_MARIADB_PORT");
+    if (!tried && port) {
+        tried = true;
+        auto b = std::make_unique<MariaProducts>();
+        b->db.SetDatabaseType(1002);
+        const qelString name(u"qeltablesbench");
+        if (b->db.CreateDatabase(name, qelString(u"MariaDB Unicode"), qelString(u"127.0.0.1"), atoi(port),
+                                 qelString(u"qeltest"), qelString(u"qeltest"), 0)) {
+            const qelString table(u"Product");
+            b->db.ExecuteSql(qelString(u"DROP TABLE IF EXISTS Product"));
+            b->db.CreateTable(table);
+            b->db.AddColumn(table, qelString(u"Name"), qelString(u"varchar"), 80, 80, 0, 0, 0, 0, 0, qelString());
+            b->db.AddColumn(table, qelString(u"Sku"), qelString(u"varchar"), 80, 40, 0, 0, 0, 0, 0, qelString());
+            b->db.AddColumn(table, qelString(u"Price"), qelString(u"decimal"), 80, 0, 0, 0, 0, 0, 0, qelString());
+            b->db.ExecuteSql(qelString(
+                u"INSERT INTO Product (qeluid, lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, "
+                u"CreatedDate, Name, Sku, Price) SELECT CONCAT('K', seq), '20240101', LPAD(seq, 9, '0'), "
+                u"CONCAT('20240101', LPAD(seq, 9, '0')), '1', 'Y', '20240101', "
+                u"CONCAT('Product ', LPAD((seq * 7919) % 1000003, 7, '0')), CONCAT('SKU-', seq), 9.5 "
+                u"FROM seq_1_to_1000000"));
+            b->db.CreateIndex(table, qelString(u"Name"), 0);
+            b->raw = std::make_unique<RawOdbc>(atoi(port), "qeltablesbench");
+            if (b->raw->ready()) base = std::move(b);
+        }
+    }
+    if (!base) state.SkipWithError("no MariaDB server (set QEL_MARIADB_PORT) or it cannot be reached");
+    return base.get();
+}
+
+// Show All and End (Ctrl+End in the grid) in the product picker over
+// 1,000,000 products on MariaDB, both pages drawn, against the plain keyset
+// queries of the same pages (the first page in the picker's order, the last
+// one from the end) with the texts of the rows the grid shows drawn into the
+// same cells. end_ratio sets End alone beside the query from the end. Both
+// sides read the same last product.
+void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
+    MariaProducts* base = mariaProducts(state);
+    if (!base) return;
+    const std::string where = " FROM Product WHERE (IsActive<>'N' and locationid = ?) ORDER BY Name ";
+    RawOdbcStatement* first = base->raw->prepared("SELECT *" + where + "ASC, NativeID ASC LIMIT 50");
+    RawOdbcStatement* last = base->raw->prepared("SELECT *" + where + "DESC, NativeID DESC LIMIT 50");
+    if (!first || !last) {
+        state.SkipWithError(base->raw->error().c_str());
+        return;
+    }
+    installDatabase(&base->db);
+    qelIncrementalSearchDialog picker;
+    setUpPicker(picker);
+    Win32Dispatcher& d = Win32Dispatcher::get();
+    double oursUs = 0, endUs = 0, plainUs = 0, plainEndUs = 0;
+    int n = 0;
+    std::string label;
+    // The cells of the grid's page, as its first paint laid them out.
+    std::vector<GridCellRegion> cells;
+    const char* const columns[] = {"Name", "Sku", "Price"};
+    // One plain page: its rows read, the cells of those the grid shows
+    // drawn with their texts, the name of the first kept in name.
+    auto plainPage = [&](RawOdbcStatement& page, std::u16string& name) {
+        qelDrawable* g = picker.getGraphics(nullptr);
+        g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+        int rows = 0;
+        if (!page.run({"1"})) return -1;
+        int at[3];
+        for (int c = 0; c < 3; ++c) at[c] = page.column(columns[c]);
+        size_t cell = 0;
+        while (page.fetch()) {
+            if (rows++ == 0) name = page.text(at[0]);
+            for (int c = 0; c < 3 && cell < cells.size(); ++c, ++cell)
+                g->drawTextInRect(qelString(page.text(at[c])), cells[cell].rect, c == 2 ? 2 : 0, 1, 1);
+        }
+        page.close();
+        return rows;
+    };
+    auto body = [&] {
+        picker.grid.repaint();
+        cells = picker.grid.getCellRegions();
+        for (auto _ : state) {
+            std::u16string plainFirst, plainLast;
+            qelString shown;
+            auto ours = [&] {
+                auto start = std::chrono::steady_clock::now();
+                const qelButton& all = picker.showAllButton;
+                const int x = all.getX() + all.getWidth() / 2, y = all.getY() + all.getHeight() / 2;
+                d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y));
+                d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+                oursUs += microsSince(start);
+                // The keys go to the grid, as after a click into it.
+                picker.grid.requestFocus();
+                start = std::chrono::steady_clock::now();
+                d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
+                const double end = microsSince(start);
+                endUs += end;
+                oursUs += end;
+                picker.grid.getSelectedRowCellValue(qelString(u"Name"), shown);
+            };
+            auto plain = [&] {
+                const auto start = std::chrono::steady_clock::now();
+                const int firstRows = plainPage(*first, plainFirst);
+                const auto end = std::chrono::steady_clock::now();
+                const int lastRows = plainPage(*last, plainLast);
+                plainEndUs += microsSince(end);
+                plainUs += microsSince(start);
+                if (firstRows != 50 || lastRows != 50) state.SkipWithError("the plain side read short pages");
+            };
+            inTurn(n++, ours, plain);
+            if (std::u16string(shown.view()) != plainLast) {
+                state.SkipWithError("the two sides end on different products");
+                break;
+            }
+            label = picker.countLabel.getText().toUtf8();
+        }
+        picker.cancelPressed();
+    };
+    runPicker(picker, body);
+    state.counters["ours_ms"] = oursUs / n / 1000.0;
+    state.counters["plain_ms"] = plainUs / n / 1000.0;
+    state.counters["ratio"] = oursUs / plainUs;
+    state.counters["end_ms"] = endUs / n / 1000.0;
+    state.counters["plain_end_ms"] = plainEndUs / n / 1000.0;
+    state.counters["end_ratio"] = endUs / plainEndUs;
+    state.counters["target_ratio"] = 1.25;
+    state.SetLabel(label);
 }
 
 // --- the memory grid of 100,000 rows ---
@@ -611,6 +756,7 @@ BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, three_common, u"kal")->Unit(benchma
 BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, three_rare, u"wxz")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, a_sku, u"SKU-1049")->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_ProductPickerKeystroke, a_word, u"Wexgri")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MariaProductPickerOpenAndEnd)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_MemoryGridTextSort)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_MemoryGridPagePaint)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_MemoryGridExportToWorkbooks)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -39,6 +39,12 @@ class TestDatabase : public qelDatabase {
 public:
     void useLocation(const qelString& id) { setLocationId(id); }
     RecordsetEntry* entry(int handle) { return findEntry(handle); }
+    // Whether an open recordset of the table has counted its rows.
+    bool hasCounted(const qelString& table) {
+        for (const auto& e : recordsets)
+            if (e->open && e->countKnown && e->table.equalsNoCase(table)) return true;
+        return false;
+    }
 };
 
 class TempFolder {

@@ -278,7 +278,7 @@ TEST_P(TillContentionTest, TwoTillsSpendingOneCertificateAtOnceSpendNoMoreThanIt
 TEST_P(TillContentionTest, ASaveThatMeetsLockedRowsIsTriedAgainAFewTimes) {
     if (GetParam() != rectest::Backend::MariaDB) GTEST_SKIP() << "waits on a MariaDB row lock";
     const qelString widget = product("W", "100");
-    ASSERT_TRUE(db().ExecuteSql(q("SET SESSION innodb_lock_wait_timeout = 1")));
+    ASSERT_TRUE(db().SetRowLockWait(1));
     struct Case {
         int releaseBeforeTry;  // 0: the other connection never lets go
         bool failsOtherwise;
@@ -350,7 +350,7 @@ TEST_P(TillContentionTest, AReceiptThatMeetsALockedProductIsTriedAgain) {
     if (GetParam() != rectest::Backend::MariaDB) GTEST_SKIP() << "waits on a MariaDB row lock";
     build({&ProductInventory::table().schema()});
     const qelString widget = product("W", "100");
-    ASSERT_TRUE(db().ExecuteSql(q("SET SESSION innodb_lock_wait_timeout = 1")));
+    ASSERT_TRUE(db().SetRowLockWait(1));
     qelDatabase holder;
     ASSERT_TRUE(connectAgain(holder));
     ASSERT_TRUE(holder.BeginTransaction());
@@ -420,7 +420,7 @@ TEST_P(TillContentionTest, ATillKilledInsideASaveLetsGoOfItsRowsWhileAViewerItSt
     EXPECT_EQ(kill(viewer, 0), 0) << "the viewer is still open";
     // This till's sale of the same product to the same customer would wait
     // out the killed till's locks, a second at each try.
-    ASSERT_TRUE(db().ExecuteSql(q("SET SESSION innodb_lock_wait_timeout = 1")));
+    ASSERT_TRUE(db().SetRowLockWait(1));
     OrderHeader order;
     order.CustomerID = alice;
     addLine(order, widget, 2);

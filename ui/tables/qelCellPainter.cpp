@@ -27,8 +27,9 @@ int64_t qelCellPainter::pageOf(int64_t firstVisible, int64_t perPage) {
 
 void qelCellPainter::drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
                                const PagerButton (&buttons)[4], qelColor textColor) {
-    const qelString pageText = qelString::fromInt64(page);
-    const qelString countText = qelString::fromInt64(pages);
+    // 0 stands for a figure not known yet.
+    const qelString pageText = page > 0 ? qelString::fromInt64(page) : qelString(u"?");
+    const qelString countText = pages > 0 ? qelString::fromInt64(pages) : qelString(u"?");
     const int numberWidth = g.getTextWidth(countText) + 20;
     struct Part {
         qelString text;

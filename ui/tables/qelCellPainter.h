@@ -31,7 +31,8 @@ public:
     // The page navigation in one strip inside the band, from its left:
     // "Page", the page number, "of", the page count (numbers in framed
     // boxes), then the four buttons. Whatever would pass the band's right
-    // edge are placed but not drawn.
+    // edge are placed but not drawn. A page or count of 0 (not known yet)
+    // shows as "?".
     static void drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
                           const PagerButton (&buttons)[4], qelColor textColor);
     // The caption's lines ("<br>" separated, at most maxLines) centred one

@@ -240,10 +240,30 @@ void qelGrid::setFitColumns(int flag) {
 
 // --- rows and cells ---
 
-int qelGrid::isValidRow(int64_t row) { return row >= 0 && row < getRowCount(); }
+int qelGrid::isValidRow(int64_t row) { return row >= 0 && row < rowsUpTo(row); }
+
+bool qelGrid::hasRows() {
+    int exact = 0;
+    return getKnownRowCount(exact) > 0;
+}
+
+int64_t qelGrid::rowsUpTo(int64_t row) {
+    int exact = 0;
+    const int64_t known = getKnownRowCount(exact);
+    return exact || row < known ? known : getRowCount();
+}
+
+bool qelGrid::renumberFromStart() {
+    const int64_t shift = numberRowsFromStart();
+    if (shift == 0) return false;
+    if (selectedRow >= 0) selectedRow += shift;
+    firstVisibleRow += shift;
+    lastVisibleRow += shift;
+    return true;
+}
 
 int64_t qelGrid::getSelectedRow() {
-    if (getRowCount() <= 0) return -1;
+    if (!hasRows()) return -1;
     return selectedRow;
 }
 
@@ -284,7 +304,7 @@ int qelGrid::getSelectedRowCellValue(const qelString& column, qelString& text) {
 
 int qelGrid::removeRow(int64_t row) {
     if (!isValidRow(row) || !removeSourceRow(row)) return 0;
-    const int64_t count = getRowCount();
+    const int64_t count = rowsUpTo(selectedRow);
     if (selectedRow >= count) {
         selectedRow = count - 1;
         notifySelectionChanged();
@@ -294,7 +314,7 @@ int qelGrid::removeRow(int64_t row) {
 }
 
 int qelGrid::clearRows() {
-    if (getRowCount() <= 0 || !clearSourceRows()) return 0;
+    if (!hasRows() || !clearSourceRows()) return 0;
     firstVisibleRow = 0;
     modified = 0;
     replaceOnType = 0;
@@ -332,13 +352,16 @@ int qelGrid::isDeleteRowCommand(const qelString& command) const {
 // --- scrolling and columns ---
 
 int qelGrid::scrollUp(int64_t n) {
-    if (getRowCount() <= 0 || firstVisibleRow == 0) return 0;
+    if (!hasRows()) return 0;
+    // Rows shown from the end have rows above them.
+    if (firstVisibleRow < n) renumberFromStart();
+    if (firstVisibleRow == 0) return 0;
     firstVisibleRow = std::max<int64_t>(0, firstVisibleRow - n);
     return 1;
 }
 
 int qelGrid::scrollDown(int64_t n) {
-    const int64_t count = getRowCount();
+    const int64_t count = rowsUpTo(lastVisibleRow + n);
     if (count <= 0 || lastVisibleRow == count - 1) return 0;
     const int64_t height = lastVisibleRow - firstVisibleRow + 1;
     lastVisibleRow = std::min(lastVisibleRow + n, count - 1);
@@ -374,7 +397,7 @@ void qelGrid::mouseMoved(MouseEvent* event) {
 }
 
 void qelGrid::mouseWheel(MouseEvent* event) {
-    if (getRowCount() <= 0 || event->wheelDelta == 0) return;
+    if (!hasRows() || event->wheelDelta == 0) return;
     KeyEvent key;
     if (event->wheelDelta < 0)
         keyDown(&key);

@@ -57,6 +57,26 @@ public:
     virtual int sortByColumn(const qelString& column, int ascending) = 0;
     // Whether typing, pasting, Backspace, Delete and Insert may edit cells.
     virtual int canEditCells() = 0;
+    // The rows known without counting them all. A source that has not
+    // counted its rows (a database grid) gives the rows read so far with
+    // exact 0; getRowCount counts them when the grid needs rows beyond.
+    virtual int64_t getKnownRowCount(int& exact) {
+        exact = 1;
+        return getRowCount();
+    }
+    // Ctrl+End without a count: a source that can read its last rows on
+    // their own numbers them 0 .. getRowCount() - 1 and returns 1; 0 when
+    // it cannot (the grid then goes by the count).
+    virtual int showLastRows() { return 0; }
+    // Whether the rows shown are the last ones, numbered on their own.
+    virtual int showsLastRows() { return 0; }
+    // A source showing its last rows numbers its rows from the start again:
+    // how far the rows' numbers moved (0 when they did not). The count is
+    // taken for it.
+    virtual int64_t numberRowsFromStart() { return 0; }
+    // A source showing its last rows shows its first ones again, uncounted:
+    // 1 when it did.
+    virtual int showFirstRows() { return 0; }
 
 protected:
     // The store side of removeRow and clearRows.
@@ -172,6 +192,13 @@ protected:
     // A source that opens starts again without selection at the top.
     void resetView();
     int isValidRow(int64_t row);
+    // Whether the source has rows, without counting them.
+    bool hasRows();
+    // The rows known, or all rows (counted) when row lies beyond them.
+    int64_t rowsUpTo(int64_t row);
+    // Rows shown from the end are numbered from the start; the view's row
+    // fields move with them. False when nothing moved.
+    bool renumberFromStart();
     GridColumn* columnNamed(const qelString& name);
     const GridColumn* columnNamed(const qelString& name) const;
 

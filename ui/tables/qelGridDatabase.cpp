@@ -13,6 +13,7 @@ IDatabase* qelGridDatabase::database() const { return getApplication().getDataba
 void qelGridDatabase::closeRecordset() {
     if (openFlag && database()) database()->RecordsetClose(handle);
     openFlag = 0;
+    fromEnd = 0;
     pendingRow = 0;
     pendingValues.clear();
 }
@@ -24,12 +25,68 @@ void qelGridDatabase::close() {
 }
 
 int64_t qelGridDatabase::storedRowCount() {
+    if (fromEnd) return endRows;
     int64_t count = 0;
     if (!openFlag || !database()->RecordsetGetRecordCount(handle, count)) return 0;
     return count;
 }
 
 int64_t qelGridDatabase::getRowCount() { return openFlag ? storedRowCount() + pendingRow : 0; }
+
+int64_t qelGridDatabase::getKnownRowCount(int& exact) {
+    exact = 1;
+    if (!openFlag) return 0;
+    if (fromEnd) {
+        exact = 0;
+        return endRows + pendingRow;
+    }
+    int64_t rows = 0;
+    if (!database()->RecordsetGetKnownRows(handle, rows, exact)) {
+        exact = 1;
+        return 0;
+    }
+    // A pending row follows the last row, which only the count tells.
+    return exact ? rows + pendingRow : rows;
+}
+
+int qelGridDatabase::showLastRows() {
+    if (fromEnd) return 1;
+    IDatabase* db = database();
+    int64_t rows = 0;
+    int exact = 0;
+    if (!openFlag || !db->RecordsetMoveFromEnd(handle, 0) || !db->RecordsetGetKnownRows(handle, rows, exact) ||
+        exact)
+        return 0;
+    fromEnd = 1;
+    endRows = rows;
+    return 1;
+}
+
+int64_t qelGridDatabase::numberRowsFromStart() {
+    int64_t count = 0;
+    if (!fromEnd || !database()->RecordsetGetRecordCount(handle, count)) return 0;
+    fromEnd = 0;
+    return count - endRows;
+}
+
+int qelGridDatabase::showFirstRows() {
+    if (!fromEnd) return 0;
+    fromEnd = 0;
+    database()->RecordsetMoveFirst(handle);
+    return 1;
+}
+
+int qelGridDatabase::moveToRow(int64_t row) {
+    IDatabase* db = database();
+    return fromEnd ? db->RecordsetMoveFromEnd(handle, endRows - 1 - row) : db->RecordsetMoveTo(handle, row);
+}
+
+void qelGridDatabase::requery() {
+    database()->RecordsetRequery(handle);
+    if (!fromEnd) return;
+    fromEnd = 0;
+    showLastRows();
+}
 
 bool qelGridDatabase::isPendingRow(int64_t row) { return pendingRow && row == storedRowCount(); }
 
@@ -54,17 +111,17 @@ int qelGridDatabase::insertPendingRow() {
     for (const FieldValue& f : pendingValues) {
         if (db->RecordsetSetFieldValue(handle, f.name, f.value)) continue;
         db->GetLastError(storeError);
-        db->RecordsetRequery(handle);
+        requery();
         return 0;
     }
     if (!db->RecordsetUpdate(handle, key, nativeId)) {
         db->GetLastError(storeError);
-        db->RecordsetRequery(handle);
+        requery();
         return 0;
     }
     pendingRow = 0;
     pendingValues.clear();
-    db->RecordsetRequery(handle);
+    requery();
     return 1;
 }
 
@@ -88,8 +145,12 @@ int qelGridDatabase::removeSourceRow(int64_t row) {
     if (isPendingRow(row)) {
         pendingRow = 0;
         pendingValues.clear();
-    } else if (!database()->RecordsetMoveTo(handle, row) || !database()->RecordsetDelete(handle)) {
+    } else if (!moveToRow(row) || !database()->RecordsetDelete(handle)) {
         return 0;
+    } else if (fromEnd) {
+        // The delete read the rows again from the start.
+        fromEnd = 0;
+        showLastRows();
     }
     modified = 1;
     return 1;
@@ -104,7 +165,7 @@ int qelGridDatabase::clearSourceRows() {
 
 int qelGridDatabase::storeCellValue(int64_t row, const qelString& column, const qelString& text) {
     storeError = qelString();
-    if (!openFlag || row < 0 || row >= getRowCount()) return 0;
+    if (!openFlag || !isValidRow(row)) return 0;
     if (isPendingRow(row)) {
         bool found = false;
         for (FieldValue& f : pendingValues)
@@ -116,7 +177,7 @@ int qelGridDatabase::storeCellValue(int64_t row, const qelString& column, const 
     } else {
         IDatabase* db = database();
         qelString old, key, nativeId;
-        if (!db->RecordsetMoveTo(handle, row) || !db->RecordsetGetFieldValue(handle, column, old) ||
+        if (!moveToRow(row) || !db->RecordsetGetFieldValue(handle, column, old) ||
             !db->RecordsetSetFieldValue(handle, column, text)) {
             db->GetLastError(storeError);
             return 0;
@@ -135,15 +196,14 @@ int qelGridDatabase::storeCellValue(int64_t row, const qelString& column, const 
 
 int qelGridDatabase::fetchCellValue(int64_t row, const qelString& column, qelString& text) {
     text = qelString();
-    if (!openFlag || row < 0 || row >= getRowCount()) return 0;
+    if (!openFlag || !isValidRow(row)) return 0;
     if (isPendingRow(row)) {
         for (const FieldValue& f : pendingValues)
             if (f.name.equalsNoCase(column)) text = f.value;
         return 1;
     }
-    IDatabase* db = database();
-    if (!db->RecordsetMoveTo(handle, row)) return 0;
-    return db->RecordsetGetFieldValue(handle, column, text);
+    if (!moveToRow(row)) return 0;
+    return database()->RecordsetGetFieldValue(handle, column, text);
 }
 
 qelString qelGridDatabase::getStoreError() {

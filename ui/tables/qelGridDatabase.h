@@ -2,7 +2,9 @@
 // A grid over the rows of one table of the application database, read and
 // written through one recordset. Cell changes are written at once; a row
 // added by addRow stays pending (shown after the last row) until
-// saveChanges inserts it.
+// saveChanges inserts it. The rows are counted only when the grid needs a
+// row beyond those read: Ctrl+End reads the last page from the end and
+// numbers its rows on their own until a row above them is wanted.
 
 #include <vector>
 
@@ -18,6 +20,11 @@ public:
     ~qelGridDatabase() override;
 
     int64_t getRowCount() override;
+    int64_t getKnownRowCount(int& exact) override;
+    int showLastRows() override;
+    int showsLastRows() override { return fromEnd; }
+    int64_t numberRowsFromStart() override;
+    int showFirstRows() override;
     int64_t addRow(int flag) override;
     int saveChanges() override;
     int isRowEditable(int64_t row) override;
@@ -57,6 +64,10 @@ private:
     bool isPendingRow(int64_t row);
     void closeRecordset();
     int insertPendingRow();
+    // Reads the rows again; rows shown from the end are read from the end again.
+    void requery();
+    // Makes the grid's row the recordset's current row.
+    int moveToRow(int64_t row);
 
     int handle = 0;
     int openFlag = 0;
@@ -67,6 +78,11 @@ private:
     qelSqlParams countParams;
     int64_t countLimit = 0;
     int pendingRow = 0;
+    // Set while the rows shown are the last endRows rows, read from the end
+    // without a count: the grid's row r is endRows - 1 - r rows before the
+    // last.
+    int fromEnd = 0;
+    int64_t endRows = 0;
     std::vector<FieldValue> pendingValues;
     qelString storeError;
 };

@@ -27,7 +27,7 @@ qelPoint screenPoint(qelComponent& c, int px, int py) {
 // --- shared helpers ---
 
 bool qelGrid::selectedCellValid() {
-    return selectedRow >= 0 && selectedRow < getRowCount() && selectedColumn >= 0 &&
+    return isValidRow(selectedRow) && selectedColumn >= 0 &&
            selectedColumn <= getLastVisibleColumn();
 }
 
@@ -120,7 +120,7 @@ void qelGrid::mousePressed(MouseEvent* event) {
         fireTitleButton(u"ADDROW");
         return;
     }
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     if (hitNavigation(event)) return;
     if (enabled && showDeleteButton && deleteButtonRect.contains(event->x, event->y)) {
         fireTitleButton(u"DELETEROW");
@@ -171,7 +171,7 @@ void qelGrid::chooseLookupValue(GridColumn& column, MouseEvent* event) {
 }
 
 void qelGrid::mouseReleased(MouseEvent* event) {
-    if (getRowCount() > 0 && enabled) {
+    if (hasRows() && enabled) {
         const GridCellRegion* r = regionAt(event->x, event->y, true);
         if (r && isValidRow(r->row) && r->column >= 0 && r->column <= getLastVisibleColumn()) {
             selectCell(r->row, r->column);
@@ -192,7 +192,7 @@ void qelGrid::mouseReleased(MouseEvent* event) {
 }
 
 void qelGrid::mouseDoubleClicked(MouseEvent* event) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     requestFocus();
     pointerX = event->x;
     pointerY = event->y;
@@ -237,7 +237,7 @@ void qelGrid::sortByHeader(int px) {
 }
 
 void qelGrid::mouseRightPressed(MouseEvent* event) {
-    if (getRowCount() <= 0 || !selectedCellValid()) return;
+    if (!hasRows() || !selectedCellValid()) return;
     qelPopupMenu menu;
     menu.addItem(qelString(u"Copy"), 1, 1);
     if (enabled) menu.addItem(qelString(u"Paste"), 2, 1);
@@ -291,7 +291,7 @@ bool qelGrid::acceptsChar(const GridColumn& column, const qelString& text, char1
 }
 
 void qelGrid::keyTyped(KeyEvent* event) {
-    if (!enabled || getRowCount() <= 0) return;
+    if (!enabled || !hasRows()) return;
     const char16_t ch = event->keyChar ? event->keyChar : static_cast<char16_t>(event->keyCode);
     if (event->ctrlDown) {
         if (!selectedCellValid()) return;
@@ -321,7 +321,7 @@ void qelGrid::keyTyped(KeyEvent* event) {
 }
 
 bool qelGrid::startDeleting(qelString& old) {
-    if (!enabled || getRowCount() <= 0 || !canTypeIntoSelection()) return false;
+    if (!enabled || !hasRows() || !canTypeIntoSelection()) return false;
     getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, old);
     if (!replaceOnType) {
         caretPos = std::clamp(caretPos, 0, old.length());
@@ -358,7 +358,7 @@ void qelGrid::keyDelete(KeyEvent*) {
 }
 
 void qelGrid::keyInsert(KeyEvent* event) {
-    if (getRowCount() <= 0 || !(event->ctrlDown || event->shiftDown) || !selectedCellValid()) return;
+    if (!hasRows() || !(event->ctrlDown || event->shiftDown) || !selectedCellValid()) return;
     if (event->ctrlDown)
         copySelection();
     else
@@ -368,7 +368,7 @@ void qelGrid::keyInsert(KeyEvent* event) {
 // --- caret keys ---
 
 void qelGrid::keyLeft(KeyEvent*) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     if (replaceOnType) {
         replaceOnType = 0;
         caretPos = firstShownChar = 0;
@@ -382,7 +382,7 @@ void qelGrid::keyLeft(KeyEvent*) {
 }
 
 void qelGrid::keyRight(KeyEvent*) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     const bool valid = selectedCellValid();
     qelString text;
     if (valid) getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, text);
@@ -417,8 +417,9 @@ void qelGrid::moveSelectionTo(int64_t row) {
 }
 
 void qelGrid::keyUp(KeyEvent*) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     replaceOnType = 0;
+    if (selectedRow == 0) renumberFromStart();
     if (selectedRow <= 0) return;
     const int64_t row = selectedRow - 1;
     if (row < firstVisibleRow) scrollUp(1);
@@ -426,7 +427,7 @@ void qelGrid::keyUp(KeyEvent*) {
 }
 
 void qelGrid::keyDown(KeyEvent*) {
-    const int64_t count = getRowCount();
+    const int64_t count = rowsUpTo(selectedRow + 1);
     if (count <= 0) return;
     replaceOnType = 0;
     if (selectedRow >= count - 1) return;
@@ -436,7 +437,7 @@ void qelGrid::keyDown(KeyEvent*) {
 }
 
 void qelGrid::keyPageUp(KeyEvent*) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     replaceOnType = 0;
     if (selectedRow <= firstVisibleRow) {
         if (!scrollUp(pageHeight())) return;
@@ -445,7 +446,7 @@ void qelGrid::keyPageUp(KeyEvent*) {
 }
 
 void qelGrid::keyPageDown(KeyEvent*) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     replaceOnType = 0;
     if (selectedRow >= lastVisibleRow) {
         if (!scrollDown(pageHeight())) return;
@@ -454,7 +455,7 @@ void qelGrid::keyPageDown(KeyEvent*) {
 }
 
 void qelGrid::keyHome(KeyEvent* event) {
-    if (getRowCount() <= 0) return;
+    if (!hasRows()) return;
     replaceOnType = 0;
     if (!event->ctrlDown) {
         if (selectedCellValid() && caretPos > 0) {
@@ -463,14 +464,13 @@ void qelGrid::keyHome(KeyEvent* event) {
         }
         return;
     }
-    if (selectedRow <= 0) return;
+    if (!showFirstRows() && selectedRow <= 0) return;
     firstVisibleRow = 0;
     moveSelectionTo(0);
 }
 
 void qelGrid::keyEnd(KeyEvent* event) {
-    const int64_t count = getRowCount();
-    if (count <= 0) return;
+    if (!hasRows()) return;
     replaceOnType = 0;
     if (!event->ctrlDown) {
         if (!selectedCellValid()) return;
@@ -482,7 +482,11 @@ void qelGrid::keyEnd(KeyEvent* event) {
         repaint();
         return;
     }
-    const int64_t last = count - 1;
+    // Uncounted rows: the last ones are read on their own where the source can.
+    int exact = 0;
+    getKnownRowCount(exact);
+    if (!exact) showLastRows();
+    const int64_t last = getRowCount() - 1;
     if (last > lastVisibleRow) {
         if (selectedRow == last) return;
         const int64_t height = pageHeight();
@@ -495,13 +499,13 @@ void qelGrid::keyEnd(KeyEvent* event) {
 }
 
 int qelGrid::keyTab(KeyEvent* event) {
-    if (getRowCount() <= 0) return 0;
+    if (!hasRows()) return 0;
     replaceOnType = 0;
     return keyTabWalk(event->shiftDown != 0);
 }
 
 int qelGrid::keyTabWalk(bool backwards) {
-    const int64_t count = getRowCount();
+    const int64_t count = rowsUpTo(selectedRow + 1);
     const int height = pageHeight();
     const int last = getLastVisibleColumn();
     if (last < 0) return 0;

@@ -58,7 +58,8 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     footerRect = qelRect(area.x, area.getBottom() + 1 - F, area.width, showFooter ? F : 0);
     layoutColumns(area, M);
 
-    const int64_t count = getRowCount();
+    // Only the rows the page shows need to be known.
+    const int64_t count = rowsUpTo(std::max<int64_t>(selectedRow, firstVisibleRow + P - 1));
     if (count > 0) selectedRow = std::clamp<int64_t>(selectedRow, 0, count - 1);
     if (selectedRow >= 0 && selectedRow < firstVisibleRow) firstVisibleRow = selectedRow;
     if (P > 0 && selectedRow > firstVisibleRow + P - 1) firstVisibleRow = selectedRow - P + 1;
@@ -305,10 +306,13 @@ void qelGrid::paintFooter(qelDrawable* g, int pageRows) {
     const qelRect& f = footerRect;
     const int F = f.height;
     if (F > 0) g->fillRectWithColor(f, defaultFooterBackgroundColor());
-    const int64_t count = getRowCount();
+    int exact = 0;
+    const int64_t count = getKnownRowCount(exact);
     if (pageRows > 0 && count > pageRows) {
-        const int64_t pages = qelCellPainter::pageCount(count, pageRows);
-        const int64_t page = qelCellPainter::pageOf(firstVisibleRow, pageRows);
+        // Uncounted rows show no figure they do not know: the page count, and
+        // the page itself when the rows are shown from the end.
+        const int64_t pages = exact ? qelCellPainter::pageCount(count, pageRows) : 0;
+        const int64_t page = exact || !showsLastRows() ? qelCellPainter::pageOf(firstVisibleRow, pageRows) : 0;
         shownPage = static_cast<int>(page);
         shownPageCount = static_cast<int>(pages);
         const int buttonWidth = g->getTextWidth(qelString(u"|<")) + 20;

@@ -141,6 +141,7 @@ void qelIncrementalSearchDialog::windowOpening(WindowEvent*) {
     pane->add(&cancelButton, 7, 9);
 
     grid.setMouseHandler(this);
+    grid.setSelectionHandler(this);
     grid.setTitle(getTitle());
     grid.setShowRowNumbers(0);
     searchText.setDataChangeHandler(this);
@@ -173,7 +174,7 @@ qelSqlParams qelIncrementalSearchDialog::wholeParams(const qelString& condition,
     return bound;
 }
 
-void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params, bool countLimited,
+void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelSqlParams& params, Counting howCounted,
                                           const qelString& countCondition, const qelSqlParams& countParams) {
     lastCondition = wholeCondition(condition);
     lastParams = wholeParams(condition, params);
@@ -183,7 +184,8 @@ void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelS
         lastCountParams = wholeParams(countCondition, countParams);
         grid.setCountClause(wholeCondition(countCondition), lastCountParams);
     }
-    grid.setCountLimit(countLimited ? CountLimit + 1 : 0);
+    counting = howCounted;
+    grid.setCountLimit(counting == Counting::UpToLimit ? CountLimit + 1 : 0);
     if (openStoppedByKey()) {
         // The search runs again once the key is handled, unless the key
         // itself starts one.
@@ -196,7 +198,7 @@ void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelS
         });
         return;
     }
-    showCount(countLimited);
+    showCount();
 }
 
 bool qelIncrementalSearchDialog::openStoppedByKey() {
@@ -214,19 +216,32 @@ bool qelIncrementalSearchDialog::openStoppedByKey() {
         return Win32Dispatcher::get().hasPendingKey() != 0;
     });
     grid.open(table, orderColumn, ascending);
-    // The count, taken when the grid is first drawn, may be stopped too.
-    if (grid.isOpen()) grid.getRowCount();
+    // The first page and the count, taken when the grid is first drawn,
+    // may be stopped too.
+    if (grid.isOpen()) {
+        int exact = 0;
+        if (counting == Counting::WhenNeeded)
+            grid.getKnownRowCount(exact);
+        else
+            grid.getRowCount();
+    }
     const bool stopped = db->WasInterrupted();
     db->SetInterruptCheck(nullptr);
     return stopped;
 }
 
-void qelIncrementalSearchDialog::showCount(bool countLimited) {
-    const int64_t count = grid.getRowCount();
-    if (countLimited && count > CountLimit)
-        countLabel.setText(qelString::fromInt64(CountLimit) + u"+ records");
+void qelIncrementalSearchDialog::showCount() {
+    int exact = 1;
+    const int64_t count = counting == Counting::WhenNeeded ? grid.getKnownRowCount(exact) : grid.getRowCount();
+    qelString text;
+    if (counting == Counting::UpToLimit && count > CountLimit)
+        text = qelString::fromInt64(CountLimit) + u"+ records";
+    else if (!exact)
+        text = qelString::fromInt64(count) + u"+ records";
     else
-        countLabel.setText(qelString::fromInt64(count) + (count == 1 ? u" record" : u" records"));
+        text = qelString::fromInt64(count) + (count == 1 ? u" record" : u" records");
+    // Each move in the grid asks again: the label is drawn only when it changes.
+    if (text != countLabel.getText()) countLabel.setText(text);
 }
 
 void qelIncrementalSearchDialog::runSearch() {
@@ -246,7 +261,7 @@ void qelIncrementalSearchDialog::runSearch() {
         params.emplace_back(pattern);
     }
     IDatabase* db = getApplication().getDatabase();
-    if (!db || !searchIndexed(*db, fields, text, condition, params)) openWith(condition, params, true);
+    if (!db || !searchIndexed(*db, fields, text, condition, params)) openWith(condition, params, Counting::UpToLimit);
 }
 
 bool qelIncrementalSearchDialog::searchIndexed(IDatabase& db, const std::vector<qelString>& fields,
@@ -267,7 +282,7 @@ bool qelIncrementalSearchDialog::searchIndexed(IDatabase& db, const std::vector<
     qelSqlParams byKeyParams, firstParams, inOrderParams;
     indexed(qelTrigramIndex::ByKey, 0, byKey, byKeyParams);
     if (found <= SortedRowsLimit) {
-        openWith(byKey, byKeyParams);
+        openWith(byKey, byKeyParams, Counting::All);
         return true;
     }
     // More: counted up to the limit, mostly among the first rows found.
@@ -279,13 +294,13 @@ bool qelIncrementalSearchDialog::searchIndexed(IDatabase& db, const std::vector<
     if (!dense) indexed(qelTrigramIndex::InOrder, 0, inOrder, inOrderParams);
     const qelString& page = dense ? likeTerms : inOrder;
     const qelSqlParams& pageParams = dense ? likeParams : inOrderParams;
-    openWith(page, pageParams, true, firstByKey, firstParams);
+    openWith(page, pageParams, Counting::UpToLimit, firstByKey, firstParams);
     // Too few of the first rows found passed the other terms: all are counted.
-    if (grid.isOpen() && grid.getRowCount() <= CountLimit) openWith(page, pageParams, true, byKey, byKeyParams);
+    if (grid.isOpen() && grid.getRowCount() <= CountLimit) openWith(page, pageParams, Counting::UpToLimit, byKey, byKeyParams);
     return true;
 }
 
-void qelIncrementalSearchDialog::showAll() { openWith(qelString(), {}); }
+void qelIncrementalSearchDialog::showAll() { openWith(qelString(), {}, Counting::WhenNeeded); }
 
 // --- choosing ---
 
@@ -350,3 +365,7 @@ void qelIncrementalSearchDialog::mouseEvent(MouseEvent* event) {
 }
 
 void qelIncrementalSearchDialog::dataChanged(ChangeEvent*) { runSearch(); }
+
+void qelIncrementalSearchDialog::selectionChanged(SelectionEvent*) {
+    if (grid.isOpen()) showCount();
+}

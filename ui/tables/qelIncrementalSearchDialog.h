@@ -6,7 +6,9 @@
 // current location's rows only). Where the table has a trigram index of the
 // fields, the index finds the rows for texts of three or more characters
 // unless they are too many; other searches count no more than CountLimit
-// rows ("1000+"). A key typed
+// rows ("1000+"). Showing all rows counts none: the label tells the rows
+// read ("50+") until the grid takes the count for a row beyond them, and End
+// reads the last page on its own. A key typed
 // while a search still runs stops it, and the search runs again for the new
 // text. Select or a double click hands back the row's key and text; extra
 // buttons close the dialog with a command instead.
@@ -19,6 +21,7 @@
 #include "ui/core/qelDataChangeHandler.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelMouseHandler.h"
+#include "ui/core/qelSelectionHandler.h"
 #include "ui/tables/qelGridDatabase.h"
 #include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelCheckBox.h"
@@ -29,7 +32,10 @@
 
 class IDatabase;
 
-class qelIncrementalSearchDialog : public qelDialog, public qelMouseHandler, public qelDataChangeHandler {
+class qelIncrementalSearchDialog : public qelDialog,
+                                   public qelMouseHandler,
+                                   public qelDataChangeHandler,
+                                   public qelSelectionHandler {
 public:
     // The most rows a search without an index counts.
     static const int64_t CountLimit = 1000;
@@ -71,6 +77,8 @@ public:
     void actionPerformed(ActionEvent* event) override;
     void mouseEvent(MouseEvent* event) override;
     void dataChanged(ChangeEvent* event) override;
+    // A move in the grid may have counted its rows: the label follows.
+    void selectionChanged(SelectionEvent* event) override;
 
     // The condition of the last search and the values bound to it.
     const qelString& getLastCondition() const { return lastCondition; }
@@ -84,7 +92,8 @@ public:
     qelTextField searchText;
     qelLabel limitLabel;
     qelComboBox fieldChoice;
-    // The number of rows found ("1000+" beyond CountLimit).
+    // The number of rows found ("1000+" beyond CountLimit, "50+" while only
+    // the rows read are known).
     qelLabel countLabel;
     qelCheckBox pauseSearch;
     qelCheckBox allFields;
@@ -95,13 +104,17 @@ public:
     std::vector<std::unique_ptr<ExtraButton>> extraButtons;
 
 private:
+    // How an open counts its rows: all, up to CountLimit, or only when the
+    // grid needs a row beyond those read.
+    enum class Counting { All, UpToLimit, WhenNeeded };
+
     void runSearch();
     void showAll();
     void selectCurrent();
     // Opens the grid on the base filter, the condition (when given) and the
-    // location; with countLimited the count stops beyond CountLimit. A count
+    // location, counted as asked. A count
     // condition, the same rows written for a faster count, counts them.
-    void openWith(const qelString& condition, const qelSqlParams& params, bool countLimited = false,
+    void openWith(const qelString& condition, const qelSqlParams& params, Counting howCounted,
                   const qelString& countCondition = qelString(), const qelSqlParams& countParams = {});
     // Opens the grid on a search that the table's trigram index answers;
     // false when it cannot, or when LIKE alone finds the rows sooner.
@@ -111,9 +124,10 @@ private:
     // the values bound to them.
     qelString wholeCondition(const qelString& condition) const;
     qelSqlParams wholeParams(const qelString& condition, const qelSqlParams& params) const;
-    // Opens the grid so that a typed key stops the reads; true when one did.
+    // Opens the grid so that a typed key stops the reads (and the limited
+    // count); true when one did.
     bool openStoppedByKey();
-    void showCount(bool countLimited);
+    void showCount();
     qelString likeTerm(const qelString& column) const;
 
     int dialogWidth = 800;
@@ -129,6 +143,8 @@ private:
     qelString resultText;
     qelString command;
     int chosen = 0;
+    // How the grid's last open counts its rows.
+    Counting counting = Counting::All;
     qelString lastCondition;
     qelSqlParams lastParams;
     qelSqlParams lastCountParams;

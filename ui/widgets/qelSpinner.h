@@ -33,6 +33,8 @@ public:
     int getCaret() const { return caret; }
     int isRepeating() const { return upTimer.isRunning() || downTimer.isRunning(); }
 
+    // A one-line entry: Enter in it presses the dialog's default button.
+    int isLineField() const override { return 1; }
     void paint(qelDrawable* g, const qelRect& area) override;
     void mousePressed(MouseEvent* event) override;
     void mouseReleased(MouseEvent* event) override;

@@ -24,6 +24,8 @@ public:
     void copyTime();
     void pasteTime();
 
+    // A one-line entry: Enter in it presses the dialog's default button.
+    int isLineField() const override { return 1; }
     void paint(qelDrawable* g, const qelRect& area) override;
     void mousePressed(MouseEvent* event) override;
     void mouseDoubleClicked(MouseEvent* event) override;

@@ -125,8 +125,8 @@ closeTheDay() {
   # "Settings", its "Reports", the report screen.
   click 75 31
   sleep 1
-  click 640 749
-  click 570 794
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'
   # The first report is the stock count; the sales report is ten lines
   # further, the received payments three after that.

@@ -55,9 +55,9 @@ salesWaitEither() {
 }
 
 # --- the dashboard and the sale screen (which fills the screen) ---
-salesDashboardNewOrder() { salesClick 75 920; waitFor '^New Order$'; sleep 0.5; }
+salesDashboardNewOrder() { salesClick 75 "$(fromBottom 69)"; waitFor '^New Order$'; sleep 0.5; }
 salesDashboardEditOrder() {
-  salesClick 188 920
+  salesClick 188 "$(fromBottom 69)"
   waitFor '^Enter the order number you wish to edit$'
   sleep 0.3
   salesType "$1"

@@ -60,7 +60,7 @@ setupChoose() {
 }
 
 setUpTaxRate() {
-  setupCardButton 146 255 'Tax Rate Setup'
+  setupCardButton 146 "$(settingsRowY 2)" 'Tax Rate Setup'
   setupFill 'Tax Rate Setup' 242 62 8.25
   shot day-setup-tax
   clickIn 'Tax Rate Setup' 339 62
@@ -70,7 +70,7 @@ setUpTaxRate() {
 # The methods and the types they map to: the type by its letters (see setupChoose).
 setUpPaymentMethods() {
   local window='Payment Methods Setup' entry name letters
-  setupCardButton 146 539 "$window"
+  setupCardButton 146 "$(settingsRowY 6)" "$window"
   for entry in "Cash:1" "Check:2" "Credit Card:3" "Gift Certificate:0"; do
     name="${entry%:*}"
     setupFill "$window" 292 61 "$name"
@@ -94,7 +94,7 @@ setUpGateway() {
   printf '[PaymentGateway]\r\nProductionHost=%s\r\nTestHost=%s\r\nCertificateAuthorityFile=%s\r\n' \
     "$host" "$host" "$gatewayCa" >>"$work/home/QoRental.ini"
   local window='Payment Gateway Account Setup'
-  setupCardButton 640 113 "$window"
+  setupCardButton 640 "$(settingsRowY 0)" "$window"
   setupFill "$window" 200 162 "$gatewayLogin"
   setupFill "$window" 200 214 "$gatewayKey"
   shot day-setup-gateway
@@ -105,7 +105,7 @@ setUpGateway() {
 # day-products.csv: a header line, then product id, SKU, category, name, price.
 setUpImport() {
   local window='Data Import' column row
-  setupCardButton 886 679 "$window"
+  setupCardButton 886 "$(settingsRowY 8)" "$window"
   # The type of data (its list has the focus; the only P), five fields a
   # line split by commas, no header.
   xdotool type P
@@ -157,7 +157,7 @@ setupProduct() {
 }
 
 setUpEditorProducts() {
-  setupCardButton 1134 255 'Product Setup'
+  setupCardButton 1134 "$(settingsRowY 2)" 'Product Setup'
   setupProduct 'Spirit Level 60cm' 2009 24.99
   setupProduct 'Work Gloves & Co' 2010 5.25
   clickIn 'Product Setup' 1010 951
@@ -166,7 +166,7 @@ setUpEditorProducts() {
 
 setUpCustomers() {
   local window='Customer Setup' name
-  setupCardButton 392 184 "$window"
+  setupCardButton 392 "$(settingsRowY 1)" "$window"
   for name in "Dana Whitfield" "Ravi Ostrander"; do
     setupFill "$window" 488 79 "${name% *}"
     setupFill "$window" 488 131 "${name#* }"
@@ -180,7 +180,7 @@ setUpCustomers() {
 # Each product's start stock: chosen by its SKU, then an adjustment of that many.
 setUpStock() {
   local window='Inventory Adjustment History' entry
-  setupCardButton 1134 609 "$window"
+  setupCardButton 1134 "$(settingsRowY 7)" "$window"
   for entry in $dayStartStock; do
     clickIn "$window" 1093 96
     waitFor '^Product Selection$'
@@ -244,7 +244,7 @@ setUpShop() {
   setUpCustomers
   setUpStock
   # "Exit Administration": the sale dashboard.
-  xdotool mousemove 1134 889 click 1
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
   sleep 1
   setUpShift
   shot day-setup-dashboard

@@ -1,8 +1,8 @@
-// A till that waits for another till's hold on the database: after a second
-// its screen says "Waiting for another till…" while it keeps waiting, the
-// word goes when the wait is over, and a close asked for meanwhile ends the
-// wait and then closes the screen; a till that is shutting down waits for
-// nobody.
+// A till that waits for another till's hold on the database (the SQLite
+// file's write lock, a row lock on the MariaDB server): after a second its
+// screen says "Waiting for another till…" while it keeps waiting, the word
+// goes when the wait is over, and a close asked for meanwhile ends the wait
+// and then closes the screen; a till that is shutting down waits for nobody.
 
 #include <chrono>
 #include <filesystem>
@@ -66,14 +66,44 @@ public:
     int noticePixels = 0, noticePixelsAfter = 0;
 };
 
-class TillWaitNoticeTest : public componentTests::DialogFixture {
+class TillWaitNoticeTest : public componentTests::DialogFixture,
+                           public ::testing::WithParamInterface<dbtest::Backend> {
 protected:
     void SetUp() override {
         DialogFixture::SetUp();
         std::string skip;
-        ASSERT_TRUE(scratch.open(skip)) << skip;
-        ASSERT_TRUE(other.Connect(dbtest::q(scratch.folder.file("test.db")), qelString(), qelString(), 0, qelString(),
-                                  qelString(), 0));
+        if (!scratch.open(skip)) {
+            if (!skip.empty()) GTEST_SKIP() << skip;
+            FAIL() << scratch.lastError();
+        }
+        if (!mariaDb()) {
+            ASSERT_TRUE(other.Connect(dbtest::q(scratch.folder.file("test.db")), qelString(), qelString(), 0,
+                                      qelString(), qelString(), 0));
+            return;
+        }
+        // The tills share one product row there.
+        ASSERT_TRUE(scratch.db.CreateTable(dbtest::q("Stock")));
+        ASSERT_TRUE(scratch.db.ExecuteSql(dbtest::q("INSERT INTO Stock (qeluid, locationid) VALUES ('A', '1')")));
+        ASSERT_TRUE(scratch.db.SetRowLockWait(10));
+        other.SetDatabaseType(IDatabase::KindMariaDB);
+        ASSERT_TRUE(other.Connect(dbtest::q(scratch.name), dbtest::q("MariaDB Unicode"), dbtest::q("127.0.0.1"),
+                                  dbtest::mariadbPort(), dbtest::q("qeltest"), dbtest::q("qeltest"), 0));
+    }
+    bool mariaDb() const { return GetParam() == dbtest::Backend::MariaDB; }
+    // The other till's hold: the write lock, or the row's lock.
+    void hold() {
+        EXPECT_TRUE(other.BeginTransaction());
+        if (mariaDb()) {
+            EXPECT_TRUE(other.ExecuteSql(dbtest::q("UPDATE Stock SET locationid = '1' WHERE qeluid = 'A'")));
+        }
+    }
+    // This till's save begins: a transaction, and on MariaDB its write of the row.
+    bool beginSave() {
+        if (!scratch.db.BeginTransaction()) return false;
+        if (!mariaDb() || scratch.db.ExecuteSql(dbtest::q("UPDATE Stock SET locationid = '1' WHERE qeluid = 'A'")))
+            return true;
+        scratch.db.RollbackTransaction();
+        return false;
     }
     void TearDown() override {
         getApplication().setShuttingDown(false);
@@ -86,7 +116,7 @@ protected:
     // end of the test); this till's screen then begins a save of its own.
     // Answers whether the save began, and how long it waited.
     bool saveWhileHeld(WatchedNotice& watched, int holdMs, std::chrono::milliseconds& waited) {
-        EXPECT_TRUE(other.BeginTransaction());
+        hold();
         std::thread release;
         if (holdMs > 0)
             release = std::thread([this, holdMs] {
@@ -97,7 +127,7 @@ protected:
         bool begun = false;
         run(screen, owner, [&] {
             const auto start = std::chrono::steady_clock::now();
-            begun = scratch.db.BeginTransaction() == 1;
+            begun = beginSave();
             triedAgainLater = scratch.db.MetContention();
             waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             if (begun) scratch.db.RollbackTransaction();
@@ -108,7 +138,7 @@ protected:
         return begun;
     }
 
-    dbtest::Scratch scratch{dbtest::Backend::SQLite};
+    dbtest::Scratch scratch{GetParam()};
     qelDatabase other;
     Log log;
     ScriptDialog screen{&log, 500, 300};
@@ -116,10 +146,10 @@ protected:
     bool triedAgainLater = false;
 };
 
-TEST_F(TillWaitNoticeTest, AWaitLongerThanASecondIsShownOnTheScreenUntilItEnds) {
+TEST_P(TillWaitNoticeTest, AWaitLongerThanASecondIsShownOnTheScreenUntilItEnds) {
     WatchedNotice watched(screen, log, false);
     std::chrono::milliseconds waited{};
-    EXPECT_TRUE(saveWhileHeld(watched, 2000, waited));
+    EXPECT_TRUE(saveWhileHeld(watched, 2500, waited));
     ASSERT_TRUE(watched.watched) << "the wait was never told of";
     EXPECT_TRUE(watched.shownOnScreen);
     EXPECT_GT(watched.noticePixels, 2000);
@@ -127,7 +157,7 @@ TEST_F(TillWaitNoticeTest, AWaitLongerThanASecondIsShownOnTheScreenUntilItEnds) 
     EXPECT_GE(waited.count(), 1900);
 }
 
-TEST_F(TillWaitNoticeTest, AScreenClosedWhileItWaitsStopsWaitingAndThenCloses) {
+TEST_P(TillWaitNoticeTest, AScreenClosedWhileItWaitsStopsWaitingAndThenCloses) {
     WatchedNotice watched(screen, log, true);
     std::chrono::milliseconds waited{};
     EXPECT_FALSE(saveWhileHeld(watched, 0, waited));
@@ -140,7 +170,9 @@ TEST_F(TillWaitNoticeTest, AScreenClosedWhileItWaitsStopsWaitingAndThenCloses) {
     EXPECT_EQ(log.back(), "closed");
 }
 
-TEST_F(TillWaitNoticeTest, ATillThatIsShuttingDownWaitsForNobody) {
+TEST_P(TillWaitNoticeTest, ATillThatIsShuttingDownWaitsForNobody) {
+    // The server's first second of a row lock's wait is not the till's to cut short.
+    if (mariaDb()) GTEST_SKIP() << "a row lock is waited for a second before the till is asked";
     getApplication().setShuttingDown(true);
     WatchedNotice watched(screen, log, false);
     std::chrono::milliseconds waited{};
@@ -148,5 +180,8 @@ TEST_F(TillWaitNoticeTest, ATillThatIsShuttingDownWaitsForNobody) {
     EXPECT_FALSE(triedAgainLater);
     EXPECT_LT(waited.count(), TillWaitNotice::showAfterMs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TillWaitNoticeTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
 }  // namespace

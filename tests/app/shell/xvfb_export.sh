@@ -31,7 +31,7 @@ waitForDatabase
 password=TORVE
 for round in $(seq 1 "$rounds"); do
   # The Export Database button of the Login card's bottom bar.
-  xdotool mousemove 238 959 click 1
+  xdotool mousemove 238 "$(fromBottom 30)" click 1
   waitForAnother '^Administrator Login$' ""
   key Return
   waitForAnother '^Administrator Login$' "$found"

@@ -20,8 +20,8 @@ settings="$work/home/QoRental.ini"
 start() { startEdition QoRental; }
 # The toolbar's "Settings": the administration card.
 settingsCard() { click 75 31; sleep 1; }
-printPicklist() { click 886 113; }
-enterPicklist() { click 886 184; }
+printPicklist() { click 886 "$(settingsRowY 0)"; }
+enterPicklist() { click 886 "$(settingsRowY 1)"; }
 
 # The first start writes the default settings: no fulfilment.
 start
@@ -53,8 +53,8 @@ done
 
 # "Reports" then its "Reports" item: the sixteenth report is the unshipped
 # orders, displayed and printed to a file.
-click 640 749
-click 570 794
+click 640 "$(settingsRowY 9)"
+click 570 "$(settingsMenuY 9)"
 waitFor '^Reports$'
 click 92 53
 for _ in $(seq 1 15); do xdotool key Down; sleep 0.1; done

@@ -70,7 +70,7 @@ waitFor '^New Appointment$' gone
 # The Admin card's "Cash Drawer Setup" with no port set up: "Test Connection"
 # cannot open the port and says so in a box of its own, closed by Enter.
 click 65 30
-click 152 679
+click 152 "$(settingsRowY 8)"
 waitFor '^Cash Drawer Setup$'
 clickIn '^Cash Drawer Setup$' 239 243
 waitFor '^Invalid port.$'

@@ -40,7 +40,7 @@ INSERT INTO Product(qeluid, locationid, isactive, Sku, Name, Price, CurrentInven
 shot xvfb-sale-dashboard
 
 # The sale dashboard's "New Order", then two SKUs typed into the SKU field.
-click 75 920
+click 75 "$(fromBottom 69)"
 waitFor '^New Order$'
 click 110 93
 for sku in 1002 1001; do

@@ -79,7 +79,7 @@ startUntil "$home" '^QoRental'
 [ "$(stat -c %a "$home/QoRental.ini")" = "600" ] || fail "the settings file stays $(stat -c %a "$home/QoRental.ini")"
 # OnScreenKeyboard=Y: the user name field's keyboard button opens the on-screen keyboard.
 sleep 1
-xdotool mousemove 925 544 click 1
+xdotool mousemove 925 "$(fromBottom 445)" click 1
 waitForCount 2 "the on-screen keyboard"
 xdotool key Escape
 stopProgram || fail "no clean end"

@@ -170,6 +170,73 @@ TEST_P(SearchDialogTest, ADoubleClickChoosesTheRowAndExtraButtonsGiveTheirComman
     EXPECT_EQ(withButton.getSelection(key, text), 0);
 }
 
+TEST_P(SearchDialogTest, AllRowsAreShownAndEndReachedWithoutCountingThem) {
+    // 120 more customers, last in the order: z1000 .. z1119 after the six.
+    std::vector<std::vector<std::string>> more;
+    for (int i = 0; i < 120; ++i) more.push_back({"F", "z" + std::to_string(1000 + i), "Y"});
+    addCustomers(s.db, more);
+    qelIncrementalSearchDialog d;
+    setUpDialog(d);
+    struct Seen {
+        std::string label, selected;
+        bool counted = false;
+        int page = -1, pages = -1;
+    };
+    std::vector<Seen> seen;
+    int64_t rowAfterPagingUp = -1;
+    run([&] {
+        answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
+            auto note = [&] {
+                dialog.grid.repaint();
+                qelString name;
+                dialog.grid.getSelectedRowCellValue(q("LastName"), name);
+                seen.push_back({ascii(dialog.countLabel.getText()), ascii(name), s.db.hasCounted(q("Customer")),
+                                dialog.grid.getShownPage(), dialog.grid.getShownPageCount()});
+            };
+            note();
+            dialog.grid.repaint();
+            const GridCellRegion* r = regionOf(dialog.grid, 0, 0);
+            ASSERT_NE(r, nullptr);
+            clickIn(dialog, r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2);
+            sendTo(dialog, Win32Message::keyDown(win32::VK_END, 1, 0));
+            note();
+            saveScreenshotOf(dialog, "picker-end-uncounted");
+            sendTo(dialog, Win32Message::keyDown(win32::VK_HOME, 1, 0));
+            note();
+            sendTo(dialog, Win32Message::keyDown(win32::VK_END, 1, 0));
+            // Up past the rows read from the end: the count is taken then.
+            for (int i = 0; i < 5; ++i) keyIn(dialog, win32::VK_PRIOR);
+            note();
+            rowAfterPagingUp = dialog.grid.getSelectedRow();
+            sendTo(dialog, Win32Message::keyDown(win32::VK_END, 1, 0));
+            note();
+            clickOn(dialog, dialog.cancelButton);
+        });
+        d.showModal(&host);
+    });
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].label, "50+ records") << "no count on opening";
+    EXPECT_FALSE(seen[0].counted);
+    EXPECT_EQ(seen[1].selected, "z1119") << "End shows the last row";
+    EXPECT_EQ(seen[1].label, "50+ records");
+    EXPECT_FALSE(seen[1].counted) << "End counts no rows";
+    EXPECT_EQ(seen[1].page, 0) << "the page of rows read from the end is not known";
+    EXPECT_EQ(seen[1].pages, 0);
+    EXPECT_EQ(seen[2].selected, "") << "Home after End shows the first row";
+    EXPECT_FALSE(seen[2].counted);
+    EXPECT_GT(seen[2].page, 0);
+    EXPECT_EQ(seen[2].pages, 0);
+    // Rows 0-5 are the six others, row n >= 6 is z(1000 + n - 6).
+    EXPECT_EQ(seen[3].label, "126 records");
+    EXPECT_TRUE(seen[3].counted);
+    ASSERT_GE(rowAfterPagingUp, 6);
+    EXPECT_LT(rowAfterPagingUp, 126 - 50);
+    EXPECT_EQ(seen[3].selected, "z" + std::to_string(1000 + rowAfterPagingUp - 6));
+    EXPECT_GT(seen[3].pages, 0);
+    EXPECT_EQ(seen[4].selected, "z1119");
+    EXPECT_EQ(seen[4].label, "126 records");
+}
+
 TEST_P(SearchDialogTest, SelectWithoutARowSaysSo) {
     qelIncrementalSearchDialog d;
     setUpDialog(d);

@@ -122,8 +122,8 @@ closeTheStation() {
   # further, then the collected taxes and the tender information.
   click 75 31
   sleep 1
-  click 640 749
-  click 570 794
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'
   closeReport 8 fuel-sales-report "FUEL SALES REPORT"
   closeReport 1 fuel-purchases-report "FUEL PURCHASES REPORT"

@@ -22,7 +22,7 @@ gasFill() {
 # The administration card's buttons of the gas station: the card's last
 # column, its rows 35 px apart.
 gasCardButton() {
-  click 1134 $((113 + 71 * ($1 - 1) / 2))
+  click 1134 "$(settingsRowY $((($1 - 1) / 2)))"
   waitFor "^$2\$"
   sleep 0.5
 }
@@ -118,7 +118,7 @@ setUpForecourtFolders() {
 setUpSuppliers() {
   local name _
   while IFS='|' read -r _ name _; do
-    click 392 609
+    click 392 "$(settingsRowY 7)"
     waitFor '^Supplier Setup$'
     sleep 0.5
     clickIn 'Supplier Setup' 328 100
@@ -141,7 +141,7 @@ setUpStation() {
   setUpForecourtFolders
   setUpSuppliers
   # "Exit Administration": the gas dashboard.
-  click 1134 750
+  click 1134 "$(settingsRowY 9)"
   sleep 1
   shot gas-setup-dashboard
 }

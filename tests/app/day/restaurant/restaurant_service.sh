@@ -246,7 +246,7 @@ moveEvent() {
   shot "day-service-$serviceEvent-moved"
   closeDesigner
   # "Exit Administration": back on the dashboard, whose floor plan reloads.
-  xdotool mousemove 1134 889 click 1
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
   sleep 1
 }
 

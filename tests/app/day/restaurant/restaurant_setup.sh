@@ -27,7 +27,7 @@ setUpMenuFile() {
 modifierWindow='Product Modifier Setup'
 setUpModifiers() {
   local category name price made="" count=0
-  setupCardButton 1134 539 "$modifierWindow"
+  setupCardButton 1134 "$(settingsRowY 6)" "$modifierWindow"
   while IFS='|' read -r category name price; do
     if [ "$category" != "$made" ]; then
       clickIn "$modifierWindow" 95 415
@@ -68,7 +68,7 @@ designerClickCell() {
   clickIn "$designerWindow" "$x" "$y"
 }
 openDesigner() {
-  setupCardButton 888 113 "$designerWindow"
+  setupCardButton 888 "$(settingsRowY 0)" "$designerWindow"
   sleep 0.5
 }
 closeDesigner() {
@@ -123,9 +123,9 @@ setUpFloorPlan() {
 setUpEmployee() {
   local name
   name="$(setupShopFacts employee)"
-  xdotool mousemove 376 326 click 1
+  xdotool mousemove 376 "$(settingsRowY 3)" click 1
   sleep 0.8
-  setupCardButton 318 372 'Employee Setup'
+  setupCardButton 318 "$(settingsMenuY 3)" 'Employee Setup'
   clickIn 'Employee Setup' 303 100
   xdotool type --delay 30 "${name% *}"
   clickIn 'Employee Setup' 303 126
@@ -152,7 +152,7 @@ setUpRestaurant() {
   setUpModifiers
   setUpFloorPlan
   # "Exit Administration": the restaurant dashboard.
-  xdotool mousemove 1134 889 click 1
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
   sleep 1
   setUpShift
   shot day-setup-dashboard

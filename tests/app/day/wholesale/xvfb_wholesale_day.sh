@@ -177,7 +177,7 @@ setUpPaymentMethods
 setUpImport
 setUpCustomers
 # "Exit Administration": the customer dashboard.
-xdotool mousemove 1134 889 click 1
+xdotool mousemove 1134 "$(settingsRowY 11)" click 1
 sleep 1
 shot wholesale-dashboard
 
