@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int emptyRowFontSize = 9;
+// The least a heading shrinks to, to fit its cell.
+constexpr int smallestHeadingSize = 6;
 
 void selectCellFont(qelDrawable* g, const ReportCell& cell) {
     g->setFont(cell.fontName, cell.fontSize, cell.bold, cell.italic, 0);
@@ -42,15 +44,36 @@ int rowAscent(qelDrawable* g, const std::vector<ReportCell>& cells) {
     return ascent;
 }
 
+// The text a cell shows.
+qelString shownText(const ReportCell& cell) {
+    return literalText(formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2));
+}
+
+// A heading wider than its cell takes the largest smaller size at which it
+// leaves the room of two figures, so that it stands apart from its neighbours
+// (down to smallestHeadingSize); any other keeps its own size.
+ReportCell fittedHeading(qelDrawable* g, const ReportCell& cell, int width) {
+    ReportCell fitted = cell;
+    if (cell.text.isEmpty()) return fitted;
+    const qelString shown = shownText(cell);
+    selectCellFont(g, cell);
+    if (g->getTextWidth(shown) <= width) return fitted;
+    while (fitted.fontSize > smallestHeadingSize) {
+        --fitted.fontSize;
+        selectCellFont(g, fitted);
+        if (g->getTextWidth(shown) + g->getTextWidth(qelString(u"00")) <= width) break;
+    }
+    return fitted;
+}
+
 // The cell fills the row's height; its text stands in a line of its own font
 // moved down so that its baseline is the row's.
 void drawCell(qelDrawable* g, const ReportCell& cell, const qelRect& rect, int baseline, const CellLine& line) {
     g->fillRectWithColor(rect, cell.backgroundColor);
     g->setTextColor(cell.textColor);
     if (!cell.text.isEmpty()) {
-        const qelString shown = formatCellForDisplay(cell.text, cell.displayType, qelString(), 0, 2);
         const qelRect box(rect.x, rect.y + baseline - line.ascent, rect.width, line.height);
-        g->drawTextInRect(literalText(shown), box, cell.alignment, 1, 1);
+        g->drawTextInRect(shownText(cell), box, cell.alignment, 1, 1);
     }
     if (cell.box) {
         g->drawRectWithColor(rect, reportGrey());
@@ -86,7 +109,7 @@ int measureReportRow(qelDrawable* g, const std::vector<ReportCell>& cells) {
 }
 
 bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row,
-                   const std::vector<ReportCell>& cells, int& height) {
+                   const std::vector<ReportCell>& cells, int& height, bool headings) {
     height = 0;
     if (!g) return true;
     if (cells.empty()) {
@@ -98,9 +121,10 @@ bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row
         const int baseline = rowAscent(g, cells);
         int left = x;
         for (const ReportCell& cell : cells) {
-            const CellLine line = lineOf(g, cell);
             const int cellWidth = sum > 0 ? cell.widthWeight * width / sum : 0;
-            if (cellWidth > 0) drawCell(g, cell, qelRect(left, y, cellWidth, height), baseline, line);
+            const ReportCell shown = headings ? fittedHeading(g, cell, cellWidth) : cell;
+            const CellLine line = lineOf(g, shown);
+            if (cellWidth > 0) drawCell(g, shown, qelRect(left, y, cellWidth, height), baseline, line);
             left += cellWidth;
         }
     }

@@ -14,6 +14,8 @@ qelColor reportGrey();
 // the default font at 9 points.
 int measureReportRow(qelDrawable* g, const std::vector<ReportCell>& cells);
 // Draws the cells (in row's flags) at (x, y) across width; height receives
-// the tallest line drawn. Always true.
+// the tallest line drawn. With headings set (the rows at the top of a
+// page), a text wider than its cell is drawn smaller, to fit it with room
+// to spare. Always true.
 bool drawReportRow(qelDrawable* g, int y, int x, int width, const ReportRow& row,
-                   const std::vector<ReportCell>& cells, int& height);
+                   const std::vector<ReportCell>& cells, int& height, bool headings = false);

@@ -130,7 +130,7 @@ bool qelLinePrinter::startNewPage() {
     y = pageArea.y;
     for (const ReportRow& row : pageHeaderRows) {
         int height = 0;
-        drawReportRow(&graphics, y, pageArea.x, pageArea.width, row, row.cells, height);
+        drawReportRow(&graphics, y, pageArea.x, pageArea.width, row, row.cells, height, true);
         y += height;
     }
     drawFooterRows();

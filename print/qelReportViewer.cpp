@@ -228,7 +228,7 @@ void qelReportViewer::paint(qelDrawable* g, const qelRect& area) {
     for (const ReportRow& row : headerRows) {
         if (y >= bottom) break;
         int height = 0;
-        drawReportRow(g, y, page.x, page.width, row, row.cells, height);
+        drawReportRow(g, y, page.x, page.width, row, row.cells, height, true);
         y += height;
     }
     if (hasTotals()) bottom = paintTotals(g, page.x, page.width, bottom);

@@ -10,7 +10,7 @@ const qelRecordTable<FuelSale>& FuelSale::table() {
         .text(u"EventDate", &FuelSale::EventDate, 10)
         .text(u"EventTime", &FuelSale::EventTime, 10)
         .amount(u"Amount", &FuelSale::Amount)
-        .amount(u"Gallons", &FuelSale::Gallons)
+        .amount(u"Gallons", &FuelSale::Gallons, 0.0, 0, gallonsDecimals)
         .text(u"TransactionID", &FuelSale::TransactionID, 40)
         .text(u"LineSequence", &FuelSale::LineSequence, 20)
         .index(u"PositionID")

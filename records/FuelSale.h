@@ -27,4 +27,8 @@ public:
     double Gallons;
     qelString TransactionID;
     qelString LineSequence;
+
+    // A pump measures, and the forecourt's journal tells, thousandths of a
+    // gallon: the volume keeps them.
+    static constexpr int gallonsDecimals = 3;
 };

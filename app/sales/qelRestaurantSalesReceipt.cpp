@@ -23,6 +23,14 @@ int termDays(const qelString& term) {
 
 }  // namespace
 
+qelString rowAmountText(const std::vector<qelReceiptLine>& lines, size_t index) {
+    const qelReceiptLine& line = lines[index];
+    if (!line.isAddOn) return line.amountText();
+    size_t item = index;
+    while (item > 0 && lines[item].isAddOn) --item;
+    return qelString::fromDouble(line.unitPrice * lines[item].quantity, 2);
+}
+
 qelRestaurantSalesReceipt::qelRestaurantSalesReceipt() { className = u"qelRestaurantSalesReceipt"; }
 
 qelRestaurantSalesReceipt::~qelRestaurantSalesReceipt() = default;

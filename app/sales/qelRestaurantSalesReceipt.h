@@ -76,6 +76,10 @@ public:
     }
 };
 
+// A row's amount as the ticket and the receipt show it. An add-on is priced
+// a unit of its item, so its row shows that price for every unit.
+qelString rowAmountText(const std::vector<qelReceiptLine>& lines, size_t index);
+
 // One tender of a stored order as its receipt prints it.
 struct qelReceiptTender {
     qelString method;
@@ -326,7 +330,7 @@ private:
     qelRect visibleRowRect(int index) const;
     // Where a row and its cells stand, for the mouse.
     void placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const;
-    void paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row, int selected);
+    void paintRow(qelDrawable* g, int index, const Columns& c, const qelRect& row, int selected);
     void paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap);
 
     int nextLineId = 1;

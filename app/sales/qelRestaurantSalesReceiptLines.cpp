@@ -19,6 +19,9 @@ const qelReceiptLine& defaultLine() {
 void qelRestaurantSalesReceipt::changed(int index) {
     modified = 1;
     invalidateLine(index);
+    // An item's add-on rows show amounts of its quantity.
+    if (validIndex(index) && !lines[static_cast<size_t>(index)].isAddOn)
+        for (int i = index + 1; validIndex(i) && lines[static_cast<size_t>(i)].isAddOn; ++i) invalidateLine(i);
     totalsChanged();
     flushChanges();
 }

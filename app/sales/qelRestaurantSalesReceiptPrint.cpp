@@ -191,18 +191,16 @@ private:
         flow.y += lh;
     }
 
-    // Each cart line on one row; an add-on shows what it adds to the order:
-    // its price for every unit of its item.
+    // Each cart line on one row; an add-on shows what it adds to the order.
     void printLines() {
-        double itemQuantity = 0.0;
-        for (const qelReceiptLine& line : lines) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const qelReceiptLine& line = lines[i];
             if (!flow.room(lh)) return;
             if (line.isAddOn) {
                 const qelRect row = across();
                 drawText(g, qelString(u"          > ") + line.name, row, qelAlignLeft);
-                drawText(g, money(line.unitPrice * itemQuantity), row, qelAlignRight);
+                drawText(g, rowAmountText(lines, i), row, qelAlignRight);
             } else {
-                itemQuantity = line.quantity;
                 qelString name = line.name;
                 if (line.isReturn()) name += u" (" + line.itemType + u")";
                 if (line.employeeId.toLong() > 0 && !line.employeeName.isEmpty())

@@ -124,7 +124,7 @@ bool qelRestaurantSalesReceipt::paintChanges(qelDrawable* g) {
             continue;
         }
         clearPixels(g, row, getBackgroundColor());
-        paintRow(g, line, layout.columns, row, i == selectedRow);
+        paintRow(g, i, layout.columns, row, i == selectedRow);
         drawn.push_back(row);
     }
     if (arrowsChanged) {

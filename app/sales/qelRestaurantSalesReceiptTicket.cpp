@@ -183,7 +183,7 @@ void qelRestaurantSalesReceipt::paintRows(qelDrawable* g, const qelRect& body, c
     firstVisibleRow = std::clamp(firstVisibleRow, 0, std::max(0, count - 1));
     lastVisibleRow = std::min(firstVisibleRow + pageRows - 1, count - 1);
     for (int i = firstVisibleRow; i <= lastVisibleRow; ++i) {
-        paintRow(g, lines[static_cast<size_t>(i)], c, qelRect(body.x, rowY, body.width, lh), i == selectedRow);
+        paintRow(g, i, c, qelRect(body.x, rowY, body.width, lh), i == selectedRow);
         rowY += lh;
     }
     layout.gap = gap;
@@ -206,8 +206,9 @@ void qelRestaurantSalesReceipt::placeRow(qelReceiptLine& line, const Columns& c,
     if (line.isAddOn) line.checkRect = qelRect(-1, row.y, -1, row.height);
 }
 
-void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, const Columns& c, const qelRect& row,
+void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, int index, const Columns& c, const qelRect& row,
                                          int selected) {
+    qelReceiptLine& line = lines[static_cast<size_t>(index)];
     placeRow(line, c, row);
     if (selected) {
         g->fillSelectionRect(row);
@@ -217,10 +218,12 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
         g->setTextColor(getForegroundColor());
     }
     const bool on = isEnabled() != 0;
+    const qelRect amount(c.amountX, row.y, 45, row.height);
     if (line.isAddOn) {
         const qelRect text(c.textX + 30, row.y, c.textWidth - 30, row.height);
         drawText(g, u"> " + line.name, text, qelAlignLeft);
         drawText(g, money(line.unitPrice) + u" ", text, qelAlignRight);
+        drawText(g, rowAmountText(lines, static_cast<size_t>(index)), amount, qelAlignRight);
         if (on) drawButtonBox(g, line.deleteRect, qelString(u"X"), white, black);
         return;
     }
@@ -248,7 +251,7 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, qelReceiptLine& line, c
         if (stepping) drawButtonBox(g, line.plusRect, qelString(u"+"), white, black);
         drawButtonBox(g, line.deleteRect, qelString(u"X"), white, black);
     }
-    drawText(g, line.amountText(), qelRect(c.amountX, row.y, 45, row.height), qelAlignRight);
+    drawText(g, line.amountText(), amount, qelAlignRight);
 }
 
 void qelRestaurantSalesReceipt::paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap) {

@@ -20,8 +20,9 @@ namespace {
 constexpr int fill = qelTablePanel::fillSize;
 constexpr int dateType = 7, timeType = 19, textType = 1, numberType = 6, amountType = 18;
 
-void addColumn(qelGrid& grid, const char16_t* key, const char16_t* caption, int width, int alignment, int type) {
-    grid.addColumn(key, caption, width, alignment, 0, type, qelString(), 9, 2, qelColor(255, 255, 255),
+void addColumn(qelGrid& grid, const char16_t* key, const char16_t* caption, int width, int alignment, int type,
+               int decimals = 2) {
+    grid.addColumn(key, caption, width, alignment, 0, type, qelString(), 9, decimals, qelColor(255, 255, 255),
                    qelColor(0, 0, 0), 1, 0, 0, 1, 0, qelString(), qelString(), 255);
 }
 
@@ -95,7 +96,8 @@ void GasStationPollingMonitorDialog::windowOpening(WindowEvent*) {
     addColumn(gasSales, u"Time", u"Time", 1, qelAlignCenter, timeType);
     addColumn(gasSales, u"FuelPositionID", u"Fuel<br>Position", 1, qelAlignCenter, textType);
     addColumn(gasSales, u"FuelGradeID", u"Fuel<br>Grade ID", 1, qelAlignCenter, textType);
-    addColumn(gasSales, u"FuelGradeSalesVolume", u"Volume", 1, qelAlignRight, numberType);
+    addColumn(gasSales, u"FuelGradeSalesVolume", u"Volume", 1, qelAlignRight, numberType,
+              FuelSale::gallonsDecimals);
     addColumn(gasSales, u"FuelGradeSalesAmount", u"Amount", 1, qelAlignRight, amountType);
     setUpGrid(storeSales, u"Store Sales");
     addColumn(storeSales, u"Date", u"Date", 1, qelAlignCenter, dateType);
@@ -186,7 +188,8 @@ void GasStationPollingMonitorDialog::reloadGrids() {
             auto grade = gradeOf.find(r.FuelTypeID.cStr());
             gasSales.setCellValue(row, u"FuelPositionID", r.PositionID);
             gasSales.setCellValue(row, u"FuelGradeID", grade != gradeOf.end() ? grade->second : r.FuelTypeID);
-            gasSales.setCellValue(row, u"FuelGradeSalesVolume", qelString::fromDouble(r.Gallons, 2));
+            gasSales.setCellValue(row, u"FuelGradeSalesVolume",
+                                  qelString::fromDouble(r.Gallons, FuelSale::gallonsDecimals));
             gasSales.setCellValue(row, u"FuelGradeSalesAmount", money(r.Amount));
         });
     for (const GasStationStoreSale& r : dayRows<GasStationStoreSale>(day))

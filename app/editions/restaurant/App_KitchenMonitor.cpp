@@ -4,6 +4,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetailAddOn.h"
+#include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 
 namespace {
@@ -78,8 +79,9 @@ void App_KitchenMonitor::reload() {
 void App_KitchenMonitor::loadAddOns() {
     qelString key, title;
     for (int i = 0; queue.getOrder(i, key, title); ++i) {
+        // In the order they were added: that is how a cook reads them.
         std::vector<OrderDetailAddOn> addOns;
-        OrderDetailAddOn::loadList(addOns, {{u"OrderID", u"=", key}});
+        SalesRecordIo::loadChildren(u"OrderID", key, addOns);
         for (const OrderDetailAddOn& a : addOns) queue.addAddOn(key, a.OrderDetailID, a.Description);
     }
 }

@@ -2,6 +2,7 @@
 // lays out and shows, the "+", "-", "X" and check buttons, double clicks,
 // the scroll arrows, the keys and the wheel.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,46 @@ TEST_F(CartTicketTest, TheTotalRowHoldsTheTipAndTheSurcharge) {
     EXPECT_EQ(rows, (std::vector<std::string>{"SUBTOTAL: 100.00", "TAX: 8.00", "SURCHARGE: 2.00",
                                               "TIP AMOUNT (15%): 16.20", "TOTAL: 126.20"}));
     EXPECT_NE(printTests::pdfText(pdf).find("Drill & Bits"), std::string::npos);
+}
+
+// An add-on is priced a unit of its item, as the order stores it: its row
+// shows that price for every unit, so the rows add up to the subtotal, and a
+// step of the item's quantity draws its add-on rows anew.
+TEST_F(CartTicketTest, AnAddOnRowShowsItsPriceForEveryUnitOfItsItem) {
+    const int burger = add(u"Burger", 2, 9.5);
+    cart.addAddOnLine(qelString(u"Cheese"), qelString(u"1.25"), cart.getLineId(burger));
+    cart.addAddOnLine(qelString(u"Bacon"), qelString(u"1.75"), cart.getLineId(burger));
+    add(u"Soda", 1, 2);
+    // What the step draws of its own: from the item's new amount on, up to
+    // the next whole paint of the ticket (which starts with its header).
+    std::vector<std::string> drawn;
+    run([&] {
+        watchDrawnTexts([&](const qelDrawnText& t) { drawn.push_back(t.shown.toUtf8()); });
+        clickIn(line(burger).plusRect);
+        watchDrawnTexts({});
+    });
+    ASSERT_EQ(quantity(burger), 3);
+    auto from = std::find(drawn.begin(), drawn.end(), "28.50");
+    auto to = std::find_if(from, drawn.end(), [](const std::string& t) { return t.find("ORDER NUMBER") != t.npos; });
+    for (const char* amount : {"3.75", "5.25", "39.50"})
+        EXPECT_NE(std::find(from, to, amount), to) << amount << " not drawn with the step";
+    // What each row shows in the amount column, the 50 pixels at its right.
+    std::vector<std::string> amounts(cart.getLines().size());
+    run([&] {
+        watchDrawnTexts([&](const qelDrawnText& t) {
+            for (size_t i = 0; i < amounts.size(); ++i) {
+                const qelRect& row = line(static_cast<int>(i)).rowRect;
+                if (t.box.y >= row.y && t.box.y < row.y + row.height && t.box.x > row.getRight() - 50)
+                    amounts[i] = t.shown.toUtf8();
+            }
+        });
+        cart.repaint();
+        watchDrawnTexts({});
+    });
+    EXPECT_EQ(amounts, (std::vector<std::string>{"28.50", "3.75", "5.25", "2.00"}));
+    double subtotal, tax, discount, tip, surcharge, total;
+    cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
+    EXPECT_EQ(subtotal, 39.50) << "the sum of the rows";
 }
 
 TEST_F(CartTicketTest, PlusMinusAndDeleteStepAndRemoveAndTellTheScreen) {

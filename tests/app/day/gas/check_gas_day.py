@@ -21,13 +21,14 @@ import collections
 import os
 import re
 import sys
-from decimal import ROUND_HALF_UP, Decimal
+from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
 
 # The shop's day checker reads the database and the plan's lines the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from check_day import Database, cents, content_lines, fields, money, run_commands  # noqa: E402
 
 ZERO = Decimal("0.00")
+THOUSANDTH = Decimal("0.001")
 
 
 def plain(value):
@@ -47,9 +48,19 @@ def number(text):
 
 
 def stored(value):
-    """A decimal as the database keeps it: to the hundredth, half up (a
-    volume of the forecourt's thousandths too)."""
+    """A decimal as the database keeps it: to the hundredth, half up."""
     return cents(value)
+
+
+def pumped(value):
+    """A volume the pumps sold as the database keeps it: to the thousandth,
+    half up (the forecourt writes thousandths)."""
+    return Decimal(value).quantize(THOUSANDTH, rounding=ROUND_HALF_UP)
+
+
+def in_report(value):
+    """A report's number: two decimals, the rest cut off (not rounded)."""
+    return Decimal(value).quantize(Decimal("0.01"), rounding=ROUND_DOWN)
 
 
 def number(text):
@@ -156,7 +167,7 @@ class Day:
         for e in plan.events():
             for fuel, _, gallons, amount in e.fuel:
                 name = fuel["name"]
-                self.gallons[name] += stored(gallons)
+                self.gallons[name] += pumped(gallons)
                 self.fuel_amount[name] += amount
                 self.fuel_rows[name] += 1
             for item, units, amount in e.items:
@@ -297,11 +308,12 @@ def check_journal_rows(c, db, plan, day, name_of):
     for position, fuel_type, date, time, gallons, amount in db.rows(
             "SELECT PositionID, FuelTypeID, EntryDate, EventTime, Gallons, Amount FROM FuelSale WHERE "
             + ACTIVE + " AND (Gallons<>0 OR Amount<>0)"):
-        fuel_rows[(name_of.get(fuel_type, fuel_type), position, date, time, money(gallons), money(amount))] += 1
+        fuel_rows[(name_of.get(fuel_type, fuel_type), position, date, time, pumped(number(gallons) or 0),
+                   money(amount))] += 1
     expected = collections.Counter()
     for e in plan.events():
         for fuel, position, gallons, amount in e.fuel:
-            expected[(fuel["name"], position, day, e.time.replace(":", ""), stored(gallons), amount)] += 1
+            expected[(fuel["name"], position, day, e.time.replace(":", ""), pumped(gallons), amount)] += 1
     c.same("the fuel sales stored (fuel type, position, day, time, gallons, amount)", dict(fuel_rows), dict(expected))
 
     def stored_rows(table, columns, convert):
@@ -448,7 +460,7 @@ def check_screens(c, folder, plan, day_figures, day):
     events = plan.events()
     c.same("the monitor's gas sales (time, position, grade, volume, amount)",
            monitor("monitor fuel", ("Time", "Position", "Grade", "Volume", "Amount")),
-           dict(collections.Counter((e.time[:5], Decimal(position), Decimal(fuel["grade"]), stored(gallons), amount)
+           dict(collections.Counter((e.time[:5], Decimal(position), Decimal(fuel["grade"]), pumped(gallons), amount)
                                     for e in events for fuel, position, gallons, amount in e.fuel)))
     c.same("the monitor's tenders (time, code, amount)", monitor("monitor tenders", ("Time", "Code", "Amount")),
            dict(collections.Counter((e.time[:5], e.tender, e.total) for e in events)))
@@ -498,7 +510,7 @@ def check_reports(c, folder, plan, d):
                 found = rows.get(name)
                 c.same("the %s report's %s (volume, amount)" % (report, name),
                        None if not found or len(found) < 2 else (found[-2], cents(found[-1])),
-                       None if not volumes[name] else (volumes[name], cents(amounts[name])))
+                       None if not volumes[name] else (in_report(volumes[name]), cents(amounts[name])))
         return check_rows
 
     def taxes(text):

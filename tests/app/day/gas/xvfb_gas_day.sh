@@ -75,7 +75,7 @@ python3 "$checker" check "$plan" "$today" "$database" "$work" || fail "the day d
 step="checking the checker"
 checkFaulty() { python3 "$checker" check "$plan" "$today" "$1" "$2"; }
 if [ "$backend" = sqlite ]; then
-  sqlFault "UPDATE FuelSale SET Gallons=Gallons+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)" \
+  sqlFault "UPDATE FuelSale SET Gallons=Gallons+0.001 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)" \
     "the fuel sales stored (fuel type, position, day, time, gallons, amount)"
   sqlFault "UPDATE TenderInfo SET Amount=Amount+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM TenderInfo)" \
     "the tenders stored (transaction, day, tender, amount)"

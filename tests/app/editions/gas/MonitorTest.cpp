@@ -41,7 +41,7 @@ TEST_P(MonitorTest, AFileArrivingInTheWatchedFolderIsImportedAtOnce) {
         seen.push_back(status(d));
         EXPECT_EQ(d.nextPollInterval(), 30000);
         EXPECT_EQ(d.gasSales.getRowCount(), 1);
-        EXPECT_EQ(cell(d.gasSales, 0, "FuelGradeID") + " " + cell(d.gasSales, 0, "FuelGradeSalesVolume"), "001 10.50");
+        EXPECT_EQ(cell(d.gasSales, 0, "FuelGradeID") + " " + cell(d.gasSales, 0, "FuelGradeSalesVolume"), "001 10.500");
         EXPECT_EQ(cell(d.storeSales, 0, "AdjustmentAmount") + " " + cell(d.tenders, 0, "TenderAmount"), "-2.00 10.70");
         EXPECT_EQ(cell(d.taxes, 0, "TaxCollectedAmount"), "0.70");
         writeFile(inFile("broken.xml"), "<AnyRoot><JournalReport>");

@@ -54,6 +54,20 @@ TEST_P(NaxmlImportTest, AJournalIsStoredOnceAndItsFileMovedToSuccess) {
     EXPECT_EQ(rows("FuelSale") + rows("GasStationStoreSale"), "11");
 }
 
+// A pump tells thousandths of a gallon: each fuel line keeps them, and a
+// day's volume is what the pumps sold, not the sum of rounded fills.
+TEST_P(NaxmlImportTest, FuelVolumesKeepTheJournalsThousandths) {
+    addFuelType("Regular", "001");
+    writeFile(inFile("v.xml"), naxml(saleEvent("88", fuelLine("001", "1", "9.999", "31.99") +
+                                                         fuelLine("001", "2", "5.333", "17.06") +
+                                                         fuelLine("001", "1", "8.004", "25.61"))));
+    NaxmlImport import(settings);
+    EXPECT_EQ(settledPass(import).records, 3);
+    EXPECT_EQ(one("SELECT COUNT(*) FROM FuelSale WHERE Gallons IN (9.999, 5.333, 8.004)"), "3")
+        << "9.999 is no 10.00";
+    EXPECT_NEAR(std::stod(one("SELECT SUM(Gallons) FROM FuelSale")), 23.336, 1e-9) << "not 23.33";
+}
+
 TEST_P(NaxmlImportTest, MovementTotalsCountWhenTheSettingPicksThem) {
     addFuelType("Regular", "001");
     settings.FuelSource = GasStationPollingSettings::movementFuelSource;

@@ -6,6 +6,8 @@
 
 #include "tests/app/editions/restaurant/RestaurantTestSupport.h"
 #include "foundation/qelDateTime.h"
+#include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
 #include "ui/core/qelFrame.h"
 
 using namespace restauranttest;
@@ -68,6 +70,25 @@ TEST_F(KitchenMonitorTest, ListsTheOpenLinesOfLiveOrdersOfThisLocationOldestFirs
     App_KitchenMonitor monitor;
     EXPECT_EQ(cards(monitor), (std::vector<std::string>{"Order 13: Cake=1", "Order 12: Tea=1 Soup=2 >Croutons"}))
         << "a settled order of today is still cooked; the add-on of a done line is not shown";
+}
+
+// A cook reads a line's modifiers as the cashier added them: an order
+// saved with three, one priced nothing, lists them in that order.
+TEST_F(KitchenMonitorTest, ALinesModifiersStandInTheOrderTheyWereAdded) {
+    OrderHeader burger;
+    getTodayDate(burger.OrderDate);
+    burger.CustomerID = addCustomer(u"Ann", u"Lee");
+    burger.OrderStatus = q("New");
+    const int line = burger.addLine(qelString(), q("M1"), qelString(), qelString(), q("Burger"), 2, 9.5, qelString(),
+                                    0, 0, 0, 0, false, q("1"), false, false, qelString(), q("SALE"), qelString());
+    ASSERT_EQ(line, 0);
+    for (const char* modifier : {"Extra Cheese", "Bacon", "No Onions"})
+        ASSERT_TRUE(burger.addAddOn(line, q(modifier), modifier[0] == 'N' ? 0 : 1.25));
+    qelString message;
+    ASSERT_TRUE(burger.save(std::vector<OrderPayment>{}, true, message)) << ascii(message);
+    App_KitchenMonitor monitor;
+    EXPECT_EQ(cards(monitor), (std::vector<std::string>{"Order " + burger.NativeID.toUtf8() +
+                                                        ": Burger=2 >Extra Cheese >Bacon >No Onions"}));
 }
 
 TEST_F(KitchenMonitorTest, TheTimerReloadsEveryThirtySecondsUnlessAConfirmationIsOpen) {
