@@ -48,6 +48,13 @@ faultCase() {
   [ "$found" = "$expected" ] || fail "after \"$change\" the checker reported: $found"
 }
 sqlFault() { faultCase "sqlite3 faulty.db $(printf '%q' "$1")" "$2"; }
+# textFault DOCUMENT EDIT EXPECTED [TOOL] puts the printout's text (pdftotext
+# -layout) in place of the PDF and changes it by the script EDIT of TOOL
+# ("sed -i" unless named, "sed -i -E", "perl -pi -e").
+textFault() {
+  local text="${1%.pdf}.txt"
+  faultCase "pdftotext -layout $1 $text && rm $1 && ${4:-sed -i} $(printf '%q' "$2") $text" "$3"
+}
 
 # openDayDatabase BACKEND PREFIX opens the database of the day:
 # the SQLite file the program makes in $home, or (mariadb) a new database

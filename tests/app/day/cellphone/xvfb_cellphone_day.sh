@@ -328,12 +328,6 @@ python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs 
 # and exactly the difference it makes is reported.
 step="checking the checker"
 checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
-# textFault DOCUMENT SED EXPECTED: the printout's text in place of its PDF,
-# changed by the sed script.
-textFault() {
-  local text="${1%.pdf}.txt"
-  faultCase "pdftotext -layout $1 $text && rm $1 && sed -i $(printf '%q' "$2") $text" "$3"
-}
 sqlFault "UPDATE RepairOrder SET EstimatedRepairAmount=EstimatedRepairAmount+0.01 WHERE NativeID=$(recordOf 1)" \
   "step 1 repair (estimate, deposit)"
 sqlFault "UPDATE RepairOrder SET RepairStatus='Repaired' WHERE NativeID=$(recordOf 1)" "step 1 repair status"

@@ -209,8 +209,6 @@ python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs 
 # exactly the difference it makes is reported.
 step="checking the checker"
 checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
-# A printout's text in place of its PDF, changed by the sed expression.
-pdfFault() { faultCase "pdftotext -layout $1 ${1%.pdf}.txt && rm $1 && sed -i '$2' ${1%.pdf}.txt" "$3"; }
 sqlFault "UPDATE Karat SET SortOrder=SortOrder+1 WHERE Name='22K'" "the karats stored (name, sort order)"
 sqlFault "UPDATE Product SET Weight='4.3g' WHERE Sku='3001'" \
   "the piece 3001 (name, price, cost, karat, weight, category)"
@@ -220,14 +218,14 @@ sqlFault "UPDATE OrderDetail SET DiscountRate=15 WHERE DiscountRate>0" \
   "step 4 (order 4) lines (SKU, name, cost, discount %)"
 sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3003'" "stock of 3003"
 sqlFault "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" "the shift's cash refunds"
-pdfFault stock-report.pdf '/ 3003 /s/ N / Y /' "the stock report's 3003 (name, karat, weight, in stock, value)"
-pdfFault sales-report.pdf 's/195\.26/195.27/' "the sales report's 3004 (name, weight, sales, qty, returns, qty, cost, profit)"
-pdfFault sales-report-karat.pdf '/^ *822\.02 /s/822\.02/822.03/' "the 18K sales report's totals (sales, returns, cost, profit)"
-pdfFault payments-report.pdf '/Check/s/383\.89/383.90/' \
+textFault stock-report.pdf '/ 3003 /s/ N / Y /' "the stock report's 3003 (name, karat, weight, in stock, value)"
+textFault sales-report.pdf 's/195\.26/195.27/' "the sales report's 3004 (name, weight, sales, qty, returns, qty, cost, profit)"
+textFault sales-report-karat.pdf '/^ *822\.02 /s/822\.02/822.03/' "the 18K sales report's totals (sales, returns, cost, profit)"
+textFault payments-report.pdf '/Check/s/383\.89/383.90/' \
   "the payments report by order and tender
 the payments report by tender"
-pdfFault receipts/04.pdf 's/\(Total: *\)383\.89/\1383.90/' "receipt 04.pdf Total"
-pdfFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (name, qty, amount)"
+textFault receipts/04.pdf 's/\(Total: *\)383\.89/\1383.90/' "receipt 04.pdf Total"
+textFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (name, qty, amount)"
 faultCase "sed -i 's/^ShouldHave=.*/ShouldHave=2133.97/' shift-screen.txt" "the shift screen's ShouldHave"
 faultCase "sed -i 's/Balance=0.00/Balance=0.01/' screens.txt" \
   "the customer screen of Mara Lindqvist ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"

@@ -380,7 +380,7 @@ sqlFault "UPDATE EmployeeSchedule SET EndTime = '1700' WHERE DayName = '$(date -
   "the $(date -d "$today" +%A) hours of Bea Birch"
 sqlFault "INSERT INTO AppointmentRequest(qeluid, CustomerName) VALUES ('left-1', 'Finn Fox')" "requests left on the waiting list"
 # A printed report changed: its text in place of the PDF, one figure or word other.
-reportFault() { faultCase "pdftotext -layout $1.pdf $1.txt && rm $1.pdf && sed -i -E $(printf '%q' "$2") $1.txt" "$3"; }
+reportFault() { textFault "$1.pdf" "$2" "$3" "sed -i -E"; }
 reportFault commissions-report '/^ *Bea /s/([0-9]+\.[0-9]{2})/1\1/' "the commissions report's Bea Birch (earned, paid, balance)"
 reportFault commissions-report '/^ *[0-9.]+ +[0-9.]+ +[0-9.]+ *$/s/^( *)([0-9])/\11\2/' "the commissions report's totals"
 reportFault day-book-1 's/CANCELLED/ACTIVE/' "the day's book of Bea Birch"

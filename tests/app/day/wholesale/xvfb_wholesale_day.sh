@@ -214,7 +214,7 @@ faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=/Balance=1/' screens.txt
 faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=4:/Orders=4:1/' screens.txt" \
   "the order history of Dana Whitfield (order, total)"
 # A report's figure: the report's text in place of its PDF, one figure changed.
-reportFault() { faultCase "pdftotext -layout $1.pdf $1.txt && rm $1.pdf && perl -pi -e $(printf '%q' "$2") $1.txt" "$3"; }
+reportFault() { textFault "$1.pdf" "$2" "$3" "perl -pi -e"; }
 reportFault billing-report 'if (/Dana Whitfield/) { s/(\d+\.\d\d)$/1$1/ }' \
   "the billing statement of Dana Whitfield (balance)"
 reportFault balance-report 'if (/Ravi Ostrander/) { my $n = 0; s/(\d+\.\d\d)/++$n == 3 ? "1$1" : $1/ge }' \
