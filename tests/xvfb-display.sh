@@ -219,10 +219,11 @@ clickIn() {
 }
 # Starts the program of an edition on $work/home and waits until its window
 # shows and its new database is built; the program's output goes to $work/out.log.
-# Its database is $db (by default the edition's SQLite file there).
+# Its database is $db (by default the edition's SQLite file there); settings
+# VAR=value after the edition go to launchProgram.
 startEdition() {
   db="${db:-$work/home/$1.db}"
-  launchProgram "$work/home" QOPOS_EDITION="$1"
+  launchProgram "$work/home" QOPOS_EDITION="$1" "${@:2}"
   waitFor "^$1"
   waitForDatabase
 }

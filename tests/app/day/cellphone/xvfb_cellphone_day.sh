@@ -345,7 +345,7 @@ textFault repair-14.pdf 's/Returned To Owner: *Yes/Returned To Owner:           
 textFault airtime-9.pdf 's/ORB-55120/ORB-55121/' "the receipt airtime-9.pdf (amount, confirmation)"
 textFault receipts/13.pdf '/Total:/s/101\.76/101.77/' "receipt 13.pdf Total"
 textFault airtime-report.pdf '/Least payment/s/1\.00/1.01/' "the airtime report's rows (IMEI, telephone, amount)"
-textFault repairs-report.pdf 's/Returned To Owner   Y/Returned To Owner   N/' \
+textFault repairs-report.pdf 's/Returned To Owner\( *\)Y/Returned To Owner\1N/' \
   "the repairs report's rows (IMEI, telephone, status, returned)"
 textFault revenue-report.pdf 's/518\.19/518.20/' \
   "the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have)"

@@ -318,7 +318,15 @@ printReports() {
 step="starting the X server"
 startXvfb "$work" || fail "no X server"
 step="starting the program"
-startEdition "$edition"
+# The program's clock starts the day at 08:00 of today, whenever the test
+# runs: the waiting list offers only the slots still to come, and the plan's
+# requests stand in the afternoon. Its monotonic clock, which the screens'
+# timers use, stays real; the sanitizer's runtime is let load after the
+# clock's library.
+clock="$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n1)"
+[ -n "$clock" ] || { echo "no libfaketime (the faketime package)"; exit 77; }
+startEdition "$edition" LD_PRELOAD="$clock" FAKETIME="@$(date -d "$today" +%F) 08:00:00" \
+  FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 [ "$(q "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
 step="storing the opening hours"
 python3 "$checker" seed "$plan" >"$work/seed.sql" || fail "the plan could not be read"
