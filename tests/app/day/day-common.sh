@@ -56,6 +56,18 @@ textFault() {
   faultCase "pdftotext -layout $1 $text && rm $1 && ${4:-sed -i} $(printf '%q' "$2") $text" "$3"
 }
 
+# checkTheDay stops the program (and the card gateway stand-in) and checks
+# the day's database and files with the day's checkFaulty; the checker's
+# self-check (faultCase) follows it.
+checkTheDay() {
+  step="stopping the program"
+  stopProgram || fail "no clean end"
+  stopStandin
+  step="checking the day"
+  checkFaulty "$database" "$work" || fail "the day differs from its plan"
+  step="checking the checker"
+}
+
 # openDayDatabase BACKEND PREFIX opens the database of the day:
 # the SQLite file the program makes in $home, or (mariadb) a new database
 # named after PREFIX on the MariaDB server of the test run (QEL_MARIADB_PORT),

@@ -48,9 +48,9 @@ ACTIVE = "COALESCE(isactive,'Y')<>'N'"
 class Entry:
     """A repair order or an airtime payment as the plan makes and changes it."""
 
-    def __init__(self, number, kind, customer, spec, note):
+    def __init__(self, number, kind, customer, details, note):
         self.number, self.kind, self.customer, self.note = number, kind, customer, note
-        values = dict(part.split("=", 1) for part in spec.split(";") if "=" in part)
+        values = dict(part.split("=", 1) for part in details.split(";") if "=" in part)
         self.carrier = values["carrier"]
         self.imei, self.telephone = values["imei"], values["telephone"]
         self.password = values.get("password", "")

@@ -69,7 +69,7 @@ repairWindow='^Repair Order Entry$'
 airtimeWindow='^Airtime Payment Entry$'
 
 # A value of the step's "name=value;..." field.
-specValue() { echo "$1" | tr ';' '\n' | sed -n "s/^$2=//p"; }
+detailValue() { echo "$1" | tr ';' '\n' | sed -n "s/^$2=//p"; }
 
 setUpCarriers() {
   local window='Supplier and Carriers Setup' name
@@ -122,17 +122,17 @@ recordOf() { sed -n "s/^$1|//p" "$work/day-records.txt"; }
 newestOf() { dayQuery "SELECT COALESCE(MAX(NativeID), 0) FROM $1"; }
 
 takeRepair() {
-  local number="$1" customer="$2" spec="$3" note="$4" before
+  local number="$1" customer="$2" details="$3" note="$4" before
   before="$(newestOf RepairOrder)"
   dashboardRepair
   waitFor "$repairWindow"
   sleep 0.5
-  chooseCarrierAndCustomer "$repairWindow" "$(specValue "$spec" carrier)" "$customer"
-  setupFill "$repairWindow" 309 154 "$(specValue "$spec" imei)"
-  setupFill "$repairWindow" 262 182 "$(specValue "$spec" telephone)"
-  setupFill "$repairWindow" 262 208 "$(specValue "$spec" password)"
-  setupFill "$repairWindow" 262 260 "$(specValue "$spec" estimate)"
-  setupFill "$repairWindow" 262 287 "$(specValue "$spec" deposit)"
+  chooseCarrierAndCustomer "$repairWindow" "$(detailValue "$details" carrier)" "$customer"
+  setupFill "$repairWindow" 309 154 "$(detailValue "$details" imei)"
+  setupFill "$repairWindow" 262 182 "$(detailValue "$details" telephone)"
+  setupFill "$repairWindow" 262 208 "$(detailValue "$details" password)"
+  setupFill "$repairWindow" 262 260 "$(detailValue "$details" estimate)"
+  setupFill "$repairWindow" 262 287 "$(detailValue "$details" deposit)"
   clickIn "$repairWindow" 392 350
   xdotool type --delay 30 "$note"
   repairStatus "Not Started"
@@ -176,15 +176,15 @@ returnRepair() {
 }
 
 takeAirtime() {
-  local number="$1" customer="$2" spec="$3" note="$4" before
+  local number="$1" customer="$2" details="$3" note="$4" before
   before="$(newestOf AirtimePayment)"
   dashboardAirtime
   waitFor "$airtimeWindow"
   sleep 0.5
-  chooseCarrierAndCustomer "$airtimeWindow" "$(specValue "$spec" carrier)" "$customer"
-  setupFill "$airtimeWindow" 309 154 "$(specValue "$spec" imei)"
-  setupFill "$airtimeWindow" 262 178 "$(specValue "$spec" telephone)"
-  setupFill "$airtimeWindow" 262 228 "$(specValue "$spec" amount)"
+  chooseCarrierAndCustomer "$airtimeWindow" "$(detailValue "$details" carrier)" "$customer"
+  setupFill "$airtimeWindow" 309 154 "$(detailValue "$details" imei)"
+  setupFill "$airtimeWindow" 262 178 "$(detailValue "$details" telephone)"
+  setupFill "$airtimeWindow" 262 228 "$(detailValue "$details" amount)"
   clickIn "$airtimeWindow" 392 290
   xdotool type --delay 30 "$note"
   shot "cellphone-$number-airtime"
@@ -317,17 +317,12 @@ printReport 1 "$work/repairs-report.pdf" "REPAIRS REPORT"
 # Four lines up: the revenue report.
 printReport -4 "$work/revenue-report.pdf" "REVENUE REPORT"
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-
-step="checking the day"
-python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs from its plan"
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
+checkTheDay
 
 # The checker finds a fault in each kind of evidence: one figure changed in
 # a copy of the database, of a printout's text or of the screens' figures,
 # and exactly the difference it makes is reported.
-step="checking the checker"
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
 sqlFault "UPDATE RepairOrder SET EstimatedRepairAmount=EstimatedRepairAmount+0.01 WHERE NativeID=$(recordOf 1)" \
   "step 1 repair (estimate, deposit)"
 sqlFault "UPDATE RepairOrder SET RepairStatus='Repaired' WHERE NativeID=$(recordOf 1)" "step 1 repair status"

@@ -63,17 +63,12 @@ runTheForecourt
 step="closeTheStation"
 closeTheStation
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-
-step="checking the day"
-python3 "$checker" check "$plan" "$today" "$database" "$work" || fail "the day differs from its plan"
+checkFaulty() { python3 "$checker" check "$plan" "$today" "$1" "$2"; }
+checkTheDay
 
 # The checker finds a fault in each kind of evidence: one figure changed in
 # a copy of the database, of the screens' figures and of a printed report,
 # and exactly the differences it makes are reported.
-step="checking the checker"
-checkFaulty() { python3 "$checker" check "$plan" "$today" "$1" "$2"; }
 if [ "$backend" = sqlite ]; then
   sqlFault "UPDATE FuelSale SET Gallons=Gallons+0.001 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)" \
     "the fuel sales stored (fuel type, position, day, time, gallons, amount)"

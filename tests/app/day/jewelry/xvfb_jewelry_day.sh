@@ -198,17 +198,12 @@ eval "$counts"
 closeTheDay
 printKaratSalesReport
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-
-step="checking the day"
-python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs from its plan"
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
+checkTheDay
 
 # The checker finds a fault in each kind of evidence: one figure changed in
 # a copy of the database, of a report's text or of the screens' figures, and
 # exactly the difference it makes is reported.
-step="checking the checker"
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
 sqlFault "UPDATE Karat SET SortOrder=SortOrder+1 WHERE Name='22K'" "the karats stored (name, sort order)"
 sqlFault "UPDATE Product SET Weight='4.3g' WHERE Sku='3001'" \
   "the piece 3001 (name, price, cost, karat, weight, category)"

@@ -75,18 +75,12 @@ counts="$(python3 "$checker" count "$plan" "$shop")" || fail "the plan could not
 eval "$counts"
 closeTheDay
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-stopStandin
-
-step="checking the day"
-python3 "$checker" check "$plan" "$shop" "$database" "$work" || fail "the day differs from its plan"
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
+checkTheDay
 
 # The checker finds a fault of each kind: one figure changed in a copy of the
 # day's database (or of a printout's text), and exactly the differences it
 # makes are reported.
-step="checking the checker"
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
 restaurantFaultCases() {
   local a b
   a="$(orderNumberOf A)"

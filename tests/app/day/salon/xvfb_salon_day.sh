@@ -364,16 +364,11 @@ done
 step="printing the reports"
 printReports
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-
-step="checking the day"
-python3 "$checker" check "$plan" "$db" "$work" "$today" || fail "the day differs from its plan"
+checkFaulty() { python3 "$checker" check "$plan" "$1" "$2" "$today"; }
+checkTheDay
 
 # The checker finds a fault: one figure changed in a copy of the database,
 # and exactly the differences it makes are reported.
-step="checking the checker"
-checkFaulty() { python3 "$checker" check "$plan" "$1" "$2" "$today"; }
 first="(SELECT MIN(NativeID) FROM OrderHeader)"
 sqlFault "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "checkout A1 total"
 sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \

@@ -191,17 +191,12 @@ readCustomerScreens
 step="printing the customer reports"
 printCustomerReports
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-
-step="checking the day"
-python3 "$checker" check "$plan" "$shop" "$db" "$work" || fail "the day differs from its plan"
+checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
+checkTheDay
 
 # The checker finds a fault in each kind of evidence: one figure changed in
 # a copy of the database or of the screen's figures, and exactly the
 # difference it makes is reported.
-step="checking the checker"
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2" 2>/dev/null; }
 sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
   "step 1 (order 1) total"
 sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderDetail)" \
