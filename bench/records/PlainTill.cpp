@@ -1,13 +1,22 @@
 #include "bench/records/PlainTill.h"
 
 #include <fcntl.h>
+#include <linux/futex.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <initializer_list>
 #include <random>
+
+struct PlainTill::Turns {
+    std::atomic<uint32_t> waiting;
+    std::atomic<uint32_t> taken;
+};
 
 namespace {
 
@@ -91,9 +100,10 @@ PlainTill::~PlainTill() {
         sqlite3_finalize(s);
     if (db) sqlite3_close(db);
     if (lockFile >= 0) ::close(lockFile);
+    if (turns) munmap(turns, sizeof(Turns));
 }
 
-bool PlainTill::open(const std::string& path) {
+bool PlainTill::open(const std::string& path, bool servedInTurn) {
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db, 10000);
@@ -103,6 +113,13 @@ bool PlainTill::open(const std::string& path) {
                      nullptr, nullptr, nullptr) != SQLITE_OK)
         return false;
     lockFile = ::open((path + "-plainlock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (servedInTurn) {
+        // The file starts zeroed: nobody waiting, never taken.
+        if (lockFile < 0 || ftruncate(lockFile, sizeof(Turns)) != 0) return false;
+        void* at = mmap(nullptr, sizeof(Turns), PROT_READ | PROT_WRITE, MAP_SHARED, lockFile, 0);
+        if (at == MAP_FAILED) return false;
+        turns = static_cast<Turns*>(at);
+    }
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&begin, "BEGIN IMMEDIATE TRANSACTION"}, {&commit, "COMMIT TRANSACTION"}, {&rollback, "ROLLBACK"},
         {&customerRow, customerSql}, {&header, headerSql}, {&facts, factsSql}, {&line, lineSql},
@@ -201,6 +218,33 @@ bool PlainTill::moveStock(const std::string& product) {
     return run(stock) && sqlite3_changes(db) == 1;
 }
 
+bool PlainTill::lock() {
+    flock range{};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_len = 1;
+    if (turns) turns->waiting.fetch_add(1);
+    const bool locked = fcntl(lockFile, F_OFD_SETLKW, &range) == 0;
+    if (!turns) return locked;
+    turns->waiting.fetch_sub(1);
+    turns->taken.fetch_add(1);
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&turns->taken), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+    return locked;
+}
+
+void PlainTill::unlock() {
+    flock range{};
+    range.l_type = F_UNLCK;
+    range.l_whence = SEEK_SET;
+    range.l_len = 1;
+    const uint32_t mine = turns ? turns->taken.load() : 0;
+    fcntl(lockFile, F_OFD_SETLK, &range);
+    // A waiting till goes first (for at most 20 ms).
+    if (!turns || turns->waiting.load() == 0) return;
+    timespec pause{0, 20000000};
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&turns->taken), FUTEX_WAIT, mine, &pause, nullptr, 0);
+}
+
 bool PlainTill::sell(const std::string& customer, const std::array<std::string, linesPerSale>& products) {
     // The keys and stamps are made before the lock is taken.
     const Stamp stamp = now();
@@ -209,11 +253,7 @@ bool PlainTill::sell(const std::string& customer, const std::array<std::string, 
     for (std::string& k : lineKeys) k = key(stamp);
     std::sort(byKey.begin(), byKey.end());
     // Queued behind the other tills, then the write lock at once.
-    flock range{};
-    range.l_type = F_WRLCK;
-    range.l_whence = SEEK_SET;
-    range.l_len = 1;
-    if (fcntl(lockFile, F_OFD_SETLKW, &range) != 0) return false;
+    if (!lock()) return false;
     std::string name;
     std::vector<double> costs;
     bool ok = run(begin) && readCustomer(customer, name) && insertHeader(orderKey, stamp, customer, name) &&
@@ -224,7 +264,6 @@ bool PlainTill::sell(const std::string& customer, const std::array<std::string, 
     for (int i = 0; ok && i < linesPerSale; ++i) ok = moveStock(byKey[i]);
     ok = ok && run(commit);
     if (!ok) run(rollback);
-    range.l_type = F_UNLCK;
-    fcntl(lockFile, F_OFD_SETLK, &range);
+    unlock();
     return ok;
 }

@@ -6,6 +6,12 @@
 // the products' facts; five lines; the payment method; the payment; five
 // stock moves; COMMIT), changing the same 12 rows. Tills on one machine
 // queue for the write lock on a lock file beside the database.
+//
+// A till that leaves the lock may take it again before a waiting till has
+// woken: in a tight loop one till then stores many sales in a row, each on
+// a page cache that no other till's commit has made it drop. Served in
+// turn, a till that leaves hands the lock to a waiting till first, as a
+// shop's tills take turns: each sale follows another till's commit.
 
 #include <sqlite3.h>
 
@@ -23,7 +29,7 @@ public:
     PlainTill& operator=(const PlainTill&) = delete;
 
     // False when the file or a statement cannot be opened.
-    bool open(const std::string& path);
+    bool open(const std::string& path, bool servedInTurn = false);
     // One sale to customer of one each of products (in the sale's order).
     bool sell(const std::string& customer, const std::array<std::string, linesPerSale>& products);
 
@@ -44,9 +50,17 @@ private:
     bool insertPayment(const std::string& orderKey, const std::string& paymentKey, const Stamp& stamp,
                        const std::string& customer);
     bool moveStock(const std::string& product);
+    // The lock, and with tills served in turn the hand-over to a waiter.
+    bool lock();
+    void unlock();
+
+    // What tills served in turn share: how many wait, and how often the
+    // lock was taken.
+    struct Turns;
 
     sqlite3* db = nullptr;
     int lockFile = -1;
+    Turns* turns = nullptr;
     unsigned long long counter = 0;
     sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *customerRow = nullptr,
                  *header = nullptr, *facts = nullptr, *line = nullptr, *method = nullptr, *payment = nullptr,

@@ -9,8 +9,12 @@
 // queued on a file lock. Each round runs both sides with the same number of
 // tills, in turn; the counters give both rates, the ratio (program / plain)
 // with its lowest and highest round, and the plain side's eight tills
-// against its one. On MariaDB the eight-till figure gives its ratio to the
-// one-till figure.
+// against its one. With more than one till the round also runs the plain
+// tills served in turn (each sale follows another till's commit, as the
+// program's tills are served): the ratio to them, and for every side the
+// spread of its tills (the most sales one till stored in a round over the
+// fewest). On MariaDB the eight-till figure gives its ratio to the one-till
+// figure.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -142,10 +146,12 @@ Shop* shopOf(bool sqlite) {
     return &shop;
 }
 
-// What one till's run sends back: the sales stored and refused.
+// What one till's run sends back: the sales stored and refused; over the
+// tills of a round, the most and fewest one of them stored.
 struct Counts {
     long stored = 0, refused = 0;
     double cpuMs = 0;
+    long mostByOne = 0, fewestByOne = 0;
 };
 
 // One till of the program: sales through the sale screen's save path until
@@ -173,10 +179,10 @@ Counts programTill(const Shop& shop, int till) {
 
 // One till of the plain side: the same sales (the same customers and
 // products drawn) through the sqlite3 API alone.
-Counts plainTill(const Shop& shop, int till) {
+Counts plainTillServed(const Shop& shop, int till, bool inTurn) {
     Counts counts;
     PlainTill plain;
-    if (!plain.open(shop.path)) return counts;
+    if (!plain.open(shop.path, inTurn)) return counts;
     std::vector<std::string> customers, products;
     for (const qelString& k : shop.customers) customers.push_back(k.toUtf8());
     for (const qelString& k : shop.products) products.push_back(k.toUtf8());
@@ -191,6 +197,9 @@ Counts plainTill(const Shop& shop, int till) {
     }
     return counts;
 }
+
+Counts plainTill(const Shop& shop, int till) { return plainTillServed(shop, till, false); }
+Counts plainTillInTurn(const Shop& shop, int till) { return plainTillServed(shop, till, true); }
 
 // The processor time of the children waited for so far, in milliseconds.
 double childrenCpuMs() {
@@ -225,10 +234,15 @@ bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
         waitpid(pid, &status, 0);
     }
     long counts[2];
+    long most = 0, fewest = -1;
     while (read(ends[0], counts, sizeof counts) == static_cast<ssize_t>(sizeof counts)) {
         total.stored += counts[0];
         total.refused += counts[1];
+        most = std::max(most, counts[0]);
+        fewest = fewest < 0 ? counts[0] : std::min(fewest, counts[0]);
     }
+    total.mostByOne = most;
+    total.fewestByOne = std::max(fewest, 0L);
     close(ends[0]);
     total.cpuMs += childrenCpuMs() - cpuBefore;
     return true;
@@ -236,46 +250,81 @@ bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
 
 double perSecond(const Counts& c) { return static_cast<double>(c.stored) / secondsPerRun; }
 
+// What a side stored over the rounds, and the widest spread of its tills.
+struct Side {
+    Counts all;
+    double spread = 0;
+    void add(const Counts& round) {
+        all.stored += round.stored;
+        all.refused += round.refused;
+        all.cpuMs += round.cpuMs;
+        if (round.fewestByOne > 0)
+            spread = std::max(spread, static_cast<double>(round.mostByOne) / static_cast<double>(round.fewestByOne));
+    }
+};
+
+// The ratio of ours to theirs over all rounds, with its lowest and highest round.
+struct Ratio {
+    double lowest = 1e9, highest = 0;
+    void add(const Counts& ours, const Counts& theirs) {
+        if (theirs.stored <= 0) return;
+        const double r = static_cast<double>(ours.stored) / static_cast<double>(theirs.stored);
+        lowest = std::min(lowest, r);
+        highest = std::max(highest, r);
+    }
+    void report(benchmark::State& state, const std::string& name, const Side& ours, const Side& theirs) const {
+        state.counters[name] =
+            theirs.all.stored > 0 ? static_cast<double>(ours.all.stored) / static_cast<double>(theirs.all.stored) : 0;
+        state.counters[name + "_lowest"] = lowest;
+        state.counters[name + "_highest"] = highest;
+    }
+};
+
 // On SQLite every round runs the program's tills and the plain tills in
-// turn (the first of them swapping each round); the counters give both
-// rates, their ratio over all rounds and its lowest and highest round.
+// turn (the first of them swapping each round), and with more than one
+// till the plain tills served in turn last; the counters give the rates,
+// the ratios over all rounds with their lowest and highest round, and the
+// spread of each side's tills.
 void sqliteSideBySide(benchmark::State& state, Shop& shop, int tills) {
     static std::map<int, double> plainRates;
-    Counts program, plain;
-    double lowest = 1e9, highest = 0;
+    Side program, plain, servedSide;
+    Ratio toPlain, toInTurn;
     int round = 0;
     for (auto _ : state) {
-        Counts ours, theirs;
+        Counts ours, theirs, served;
         auto oursSide = [&] { runTills(shop, tills, programTill, ours); };
         auto plainSide = [&] { runTills(shop, tills, plainTill, theirs); };
         inTurn(round++, oursSide, plainSide);
-        if (theirs.stored > 0) {
-            const double ratio = static_cast<double>(ours.stored) / static_cast<double>(theirs.stored);
-            lowest = std::min(lowest, ratio);
-            highest = std::max(highest, ratio);
+        if (tills > 1) runTills(shop, tills, plainTillInTurn, served);
+        toPlain.add(ours, theirs);
+        program.add(ours);
+        plain.add(theirs);
+        if (tills > 1) {
+            toInTurn.add(ours, served);
+            servedSide.add(served);
         }
-        for (auto [all, one] : {std::pair{&program, &ours}, std::pair{&plain, &theirs}}) {
-            all->stored += one->stored;
-            all->refused += one->refused;
-            all->cpuMs += one->cpuMs;
-        }
-        state.SetIterationTime(2 * secondsPerRun);
+        state.SetIterationTime((tills > 1 ? 3 : 2) * secondsPerRun);
     }
     const double rounds = static_cast<double>(state.iterations());
-    const double plainRate = perSecond(plain) / rounds;
-    state.counters["orders_per_s"] = perSecond(program) / rounds;
+    const double plainRate = perSecond(plain.all) / rounds;
+    state.counters["orders_per_s"] = perSecond(program.all) / rounds;
     state.counters["plain_orders_per_s"] = plainRate;
-    state.counters["refused"] = static_cast<double>(program.refused);
-    state.counters["plain_refused"] = static_cast<double>(plain.refused);
-    state.counters["ratio"] = plain.stored > 0 ? static_cast<double>(program.stored) / plain.stored : 0;
-    state.counters["ratio_lowest"] = lowest;
-    state.counters["ratio_highest"] = highest;
+    state.counters["refused"] = static_cast<double>(program.all.refused);
+    state.counters["plain_refused"] = static_cast<double>(plain.all.refused);
+    toPlain.report(state, "ratio", program, plain);
     state.counters["goal_ratio"] = 0.95;
     // The processor time a sale takes, all of it: steadier than the rates on a busy machine.
-    if (program.stored > 0) state.counters["cpu_ms_per_sale"] = program.cpuMs / program.stored;
-    if (plain.stored > 0) state.counters["plain_cpu_ms_per_sale"] = plain.cpuMs / plain.stored;
+    if (program.all.stored > 0) state.counters["cpu_ms_per_sale"] = program.all.cpuMs / program.all.stored;
+    if (plain.all.stored > 0) state.counters["plain_cpu_ms_per_sale"] = plain.all.cpuMs / plain.all.stored;
     plainRates[tills] = plainRate;
     if (tills > 1 && plainRates[1] > 0) state.counters["plain_ratio_to_one_till"] = plainRate / plainRates[1];
+    if (tills > 1) {
+        state.counters["in_turn_plain_orders_per_s"] = perSecond(servedSide.all) / rounds;
+        toInTurn.report(state, "ratio_to_in_turn", program, servedSide);
+        state.counters["till_spread"] = program.spread;
+        state.counters["plain_till_spread"] = plain.spread;
+        state.counters["in_turn_plain_till_spread"] = servedSide.spread;
+    }
 }
 
 // On MariaDB the program's tills alone; eight tills against one.
