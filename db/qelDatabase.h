@@ -167,6 +167,13 @@ public:
     // ends, rather than fail their saves. Nothing on the other kinds, where
     // the others wait only for the rows it writes.
     void HoldWritesLong() { writerGate.holdLong(); }
+    // Whether other connections write the database now, so that a save had
+    // better read what it looks up before it takes the write lock: on
+    // SQLite when another till wrote since this connection's last
+    // transaction or waits to write (a lone till reads inside its own
+    // transaction, where the reads cost least); always on the other kinds,
+    // where a shorter transaction holds its row locks for less.
+    bool OthersWriting() const;
     // The SQL spelling of the current kind.
     qelSqlBuilder GetSqlBuilder() const;
 

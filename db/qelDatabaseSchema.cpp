@@ -255,6 +255,11 @@ void qelDatabase::followOtherWriters() {
     mapped = limit > 0;
 }
 
+bool qelDatabase::OthersWriting() const {
+    if (databaseKind != KindSQLite) return true;
+    return !writerGate.isOpen() || writerGate.othersLeftSinceMe() || writerGate.othersWaiting();
+}
+
 bool qelDatabase::MetContention() const {
     // A wait the closing till ended is not one to try again.
     return (busyGaveUp || (native.odbc && native.odbc->MetContention())) && !qelDatabaseWait::endedByListener();

@@ -164,3 +164,5 @@ void qelWriterGate::leave() {
 }
 
 bool qelWriterGate::othersLeftSinceMe() const { return shared && shared->turns.load() != turnAfterMine; }
+
+bool qelWriterGate::othersWaiting() const { return shared && shared->waiting.load() > 0; }

@@ -32,6 +32,8 @@ public:
     // since the gate was opened): inside the gate, whether another till
     // wrote since this connection's last transaction.
     bool othersLeftSinceMe() const;
+    // Whether another writer waits at the gate now.
+    bool othersWaiting() const;
     // The writer inside holds the file for long, all of it in one go (an
     // import): until it leaves, the others wait for it past their time
     // rather than give up.

@@ -29,8 +29,8 @@ public:
 
     // What a save is about to look up, read before its transaction: while
     // one lives on this thread, the lookups above answer from it what it
-    // holds and read the rest. A sale reads ahead so that it holds the
-    // write lock for its writes alone.
+    // holds and read the rest. A sale reads ahead while other tills write,
+    // so that it holds the write lock for its writes alone.
     class ReadAhead {
     public:
         // An empty customerId reads no customer.

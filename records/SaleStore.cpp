@@ -1,5 +1,6 @@
 #include "records/SaleStore.h"
 
+#include <optional>
 #include <utility>
 
 #include "foundation/qelApplication.h"
@@ -8,17 +9,22 @@
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/SaleLookups.h"
+#include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 
 bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
                       qelString& message) {
-    // What the save looks up is read before the write lock is taken.
-    std::vector<qelString> productIds, paymentTypes;
-    for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
-    for (const OrderPayment& payment : payments) paymentTypes.push_back(payment.PaymentType);
-    qelString shipTo = order.ShipToName;
-    shipTo.trim();
-    SaleLookups::ReadAhead readAhead(productIds, shipTo.isEmpty() ? order.CustomerID : qelString(), paymentTypes);
+    // While other tills write, what the save looks up is read before the
+    // write lock is taken, so that the others wait for its writes alone.
+    std::optional<SaleLookups::ReadAhead> readAhead;
+    if (qelRecordStore::othersWriting()) {
+        std::vector<qelString> productIds, paymentTypes;
+        for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
+        for (const OrderPayment& payment : payments) paymentTypes.push_back(payment.PaymentType);
+        qelString shipTo = order.ShipToName;
+        shipTo.trim();
+        readAhead.emplace(productIds, shipTo.isEmpty() ? order.CustomerID : qelString(), paymentTypes);
+    }
     // Every try starts again from the order as it was.
     OrderHeader work(order);
     bool firstTry = true;

@@ -80,6 +80,11 @@ qelRecordStore::On::~On() { installed = previous; }
 
 qelDatabase* qelRecordStore::sqlDatabase() { return dynamic_cast<qelDatabase*>(database()); }
 
+bool qelRecordStore::othersWriting() {
+    const qelDatabase* db = sqlDatabase();
+    return !db || db->OthersWriting();
+}
+
 qelString qelRecordStore::lastError() {
     qelString text;
     if (IDatabase* db = database()) db->GetLastError(text);

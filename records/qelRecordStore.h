@@ -84,6 +84,9 @@ public:
     // The current business location of the database (empty without one);
     // hand-written statements that stay inside the location compare with it.
     static qelString locationId();
+    // Whether other connections write the database in use now (true
+    // without an SQL database): see qelDatabase::OthersWriting.
+    static bool othersWriting();
     // A name quoted for the database in use.
     static qelString quoted(const qelString& name);
 

@@ -243,3 +243,24 @@ TEST(SqliteConnection, AWriterReadsWithoutTheMemoryMapWhileAnotherTillWrites) {
     EXPECT_EQ(scalar(till, "SELECT count(*) FROM T"), "3");
     ASSERT_TRUE(till.CommitTransaction());
 }
+
+// A lone till reads what a save looks up inside its own transaction; while
+// another till writes, before it.
+TEST(SqliteConnection, OthersWriteFromAnotherTillsCommitUntilTheTillsOwnTransaction) {
+    dbtest::TempFolder folder;
+    qelDatabase till, other;
+    ASSERT_TRUE(connectFile(till, folder.file("shop.db")));
+    ASSERT_TRUE(connectFile(other, folder.file("shop.db")));
+    ASSERT_TRUE(till.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    auto write = [](qelDatabase& db) {
+        return db.BeginTransaction() && db.ExecuteSql(q("INSERT INTO T VALUES ('x')")) && db.CommitTransaction();
+    };
+    ASSERT_TRUE(write(till));
+    EXPECT_FALSE(till.OthersWriting());
+    ASSERT_TRUE(write(other));
+    EXPECT_TRUE(till.OthersWriting());
+    EXPECT_FALSE(other.OthersWriting());
+    ASSERT_TRUE(write(till));
+    EXPECT_FALSE(till.OthersWriting());
+    EXPECT_TRUE(other.OthersWriting());
+}

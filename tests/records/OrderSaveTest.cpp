@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "db/qelDatabase.h"
 #include "foundation/App_Software.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderFullfilment.h"
@@ -72,6 +73,15 @@ protected:
         bool ok = order.save(payments, replace, message);
         lastMessage = ascii(message);
         return ok;
+    }
+
+    // What a cash sale of sale() stored from its lookups and moved.
+    void expectTheSaleStored() {
+        EXPECT_EQ(one("SELECT ShipToName FROM OrderHeader"), "Alice");
+        EXPECT_DOUBLE_EQ(qelString::fromUtf8(one("SELECT ProductCost FROM OrderDetail WHERE Sku = 'W1'")).toDouble(), 4);
+        EXPECT_EQ(one("SELECT PaymentMethodName FROM OrderPayment"), "Cash");
+        EXPECT_DOUBLE_EQ(stock(widget), 8);
+        EXPECT_EQ(partState(cameraPart), "N");
     }
 
     qelString alice, bob, widget, camera, cameraPart;
@@ -411,29 +421,46 @@ int traceStatement(unsigned type, void* context, void* statement, void*) {
 // A sale reads the customer, the products and the payment method before it
 // takes the write lock, which it then holds for its writes alone; what it
 // read still goes into its rows.
-TEST_P(OrderSaveTest, ASaleLooksUpWhatItNeedsBeforeTakingTheWriteLock) {
-    if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "traces the SQLite statements";
-    OrderHeader order = sale();
+// Stores the sale in cash and gives how many of its lookups (the customer,
+// the products, the payment method) it read inside its transaction.
+int lookupsInsideTheSave(OrderHeader order, qelDatabase& db) {
     std::vector<std::string> statements;
-    sqlite3* handle = static_cast<sqlite3*>(db().GetNativeHandle());
+    sqlite3* handle = static_cast<sqlite3*>(db.GetNativeHandle());
     sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traceStatement, &statements);
     qelString message;
     const bool stored = SaleStore::store(order, {tender("Cash", 134.84)}, true, 0.0, message);
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    ASSERT_TRUE(stored) << ascii(message);
+    if (!stored) return -1;
     bool inside = false;
+    int read = 0;
     for (const std::string& sql : statements) {
         if (sql.starts_with("BEGIN")) inside = true;
         if (sql.starts_with("COMMIT")) inside = false;
         if (!inside || !sql.starts_with("SELECT")) continue;
         for (const char* table : {"\"Customer\"", "\"Product\"", "\"PaymentMethod\""})
-            EXPECT_EQ(sql.find(std::string("FROM ") + table), std::string::npos) << sql;
+            if (sql.find(std::string("FROM ") + table) != std::string::npos) ++read;
     }
-    EXPECT_EQ(one("SELECT ShipToName FROM OrderHeader"), "Alice");
-    EXPECT_DOUBLE_EQ(qelString::fromUtf8(one("SELECT ProductCost FROM OrderDetail WHERE Sku = 'W1'")).toDouble(), 4);
-    EXPECT_EQ(one("SELECT PaymentMethodName FROM OrderPayment"), "Cash");
-    EXPECT_DOUBLE_EQ(stock(widget), 8);
-    EXPECT_EQ(partState(cameraPart), "N");
+    return read;
+}
+
+// While another till writes, a sale reads what it looks up before it takes
+// the write lock, so that the others wait for its writes alone; a lone till
+// reads inside its transaction, where the reads cost least. Either way the
+// sale stores what it looked up.
+TEST_P(OrderSaveTest, ASaleLooksUpWhatItNeedsBeforeTakingTheWriteLockWhileAnotherTillWrites) {
+    if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "traces the SQLite statements";
+    qelDatabase other;
+    ASSERT_EQ(other.Connect(db().GetDatabasePath(), qelString(), qelString(), 0, qelString(), qelString(), 0), 1);
+    ASSERT_TRUE(other.BeginTransaction() && other.ExecuteSql(q("UPDATE Product SET Name = Name")) &&
+                other.CommitTransaction());
+    EXPECT_EQ(lookupsInsideTheSave(sale(), db()), 0);
+    expectTheSaleStored();
+}
+
+TEST_P(OrderSaveTest, ALoneTillLooksUpWhatItNeedsInsideItsTransaction) {
+    if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "traces the SQLite statements";
+    EXPECT_EQ(lookupsInsideTheSave(sale(), db()), 3);
+    expectTheSaleStored();
 }
 
 TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {
