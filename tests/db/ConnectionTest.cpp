@@ -222,17 +222,24 @@ sqlite3_int64 mapLimit(qelDatabase& db) {
 
 }  // namespace
 
-// Each commit of another till would make SQLite drop the whole map at this
-// connection's next transaction: while others write, it reads through the file.
-TEST(SqliteConnection, AWriterReadsWithoutTheMemoryMapWhileAnotherTillWrites) {
+// Two tills on one file, each with its connection, and a table to write.
+class TwoTills : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(connectFile(till, folder.file("shop.db")));
+        ASSERT_TRUE(connectFile(other, folder.file("shop.db")));
+        ASSERT_TRUE(till.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    }
+    static bool write(qelDatabase& db) {
+        return db.BeginTransaction() && db.ExecuteSql(q("INSERT INTO T VALUES ('x')")) && db.CommitTransaction();
+    }
     dbtest::TempFolder folder;
     qelDatabase till, other;
-    ASSERT_TRUE(connectFile(till, folder.file("shop.db")));
-    ASSERT_TRUE(connectFile(other, folder.file("shop.db")));
-    ASSERT_TRUE(till.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
-    auto write = [](qelDatabase& db) {
-        return db.BeginTransaction() && db.ExecuteSql(q("INSERT INTO T VALUES ('x')")) && db.CommitTransaction();
-    };
+};
+
+// Each commit of another till would make SQLite drop the whole map at this
+// connection's next transaction: while others write, it reads through the file.
+TEST_F(TwoTills, AWriterReadsWithoutTheMemoryMapWhileAnotherTillWrites) {
     // Alone, a till keeps its map through its own writes.
     ASSERT_TRUE(write(till));
     ASSERT_TRUE(write(till));
@@ -246,15 +253,7 @@ TEST(SqliteConnection, AWriterReadsWithoutTheMemoryMapWhileAnotherTillWrites) {
 
 // A lone till reads what a save looks up inside its own transaction; while
 // another till writes, before it.
-TEST(SqliteConnection, OthersWriteFromAnotherTillsCommitUntilTheTillsOwnTransaction) {
-    dbtest::TempFolder folder;
-    qelDatabase till, other;
-    ASSERT_TRUE(connectFile(till, folder.file("shop.db")));
-    ASSERT_TRUE(connectFile(other, folder.file("shop.db")));
-    ASSERT_TRUE(till.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
-    auto write = [](qelDatabase& db) {
-        return db.BeginTransaction() && db.ExecuteSql(q("INSERT INTO T VALUES ('x')")) && db.CommitTransaction();
-    };
+TEST_F(TwoTills, OthersWriteFromAnotherTillsCommitUntilTheTillsOwnTransaction) {
     ASSERT_TRUE(write(till));
     EXPECT_FALSE(till.OthersWriting());
     ASSERT_TRUE(write(other));
