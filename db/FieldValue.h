@@ -2,6 +2,7 @@
 // A column name with its value: a text, or a number that a numeric column
 // takes as it stands (no text written and read back).
 
+#include <string_view>
 #include <utility>
 
 #include "foundation/qelString.h"
@@ -21,6 +22,15 @@ struct FieldValue {
     }
     void setText(const qelString& text) {
         value = text;
+        isNumber = false;
+    }
+    void setText(qelString&& text) {
+        value = std::move(text);
+        isNumber = false;
+    }
+    // The units of text, in the value's own room.
+    void setText(std::u16string_view text) {
+        value.assignView(text);
         isNumber = false;
     }
     // The value as text, a number written with its decimals.

@@ -19,6 +19,7 @@
 #include "db/BusinessProfile.h"
 #include "db/IDatabase.h"
 #include "db/NativeConnection.h"
+#include "db/RowSource.h"
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlStatement.h"
 #include "db/qelWriterGate.h"
@@ -115,6 +116,7 @@ public:
     // a recordset.
     int InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                      qelString& nativeId);
+    int InsertValues(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId);
     // The row with the key gets the values, as a recordset's row writes
     // them, without a recordset; fails when no row has the key.
     int UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values);
@@ -303,23 +305,23 @@ private:
     void beforeWrite();
     // The kept plan of an insert or update of these values (null, with the
     // error, when the table has no columns).
-    WritePlan* insertPlan(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly);
-    WritePlan* updatePlan(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
+    WritePlan* insertPlan(const qelString& table, const RowSource& values, bool tableColumnsOnly);
+    WritePlan* updatePlan(const qelString& table, const RowSource& values, bool tableColumnsOnly,
                           bool activeHereOnly);
     // The number a numeric column takes from value: its own, or its text read as one.
-    bool numberOf(const FieldValue& value, double& number);
+    bool numberOf(const qelString& name, const RowCell& value, double& number);
     // Every value of a run of the plan, in order (the databases without kept statements).
-    bool planParams(const WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+    bool planParams(const WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
                     const qelSqlParams& trailing, qelSqlParams& params);
     // Runs a plan: leading values, then the given ones at their places, then
     // trailing values; changes receives the rows it changed.
-    int runPlan(WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
-                const qelSqlParams& trailing, int64_t* changes);
-    int insertRow(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
-                  qelString& qeluid, qelString& nativeId);
+    int runPlan(WritePlan& plan, const qelSqlParams& leading, const RowSource& values, const qelSqlParams& trailing,
+                int64_t* changes);
+    int insertRow(const qelString& table, const RowSource& values, bool tableColumnsOnly, qelString& qeluid,
+                  qelString& nativeId);
     // found is false only when the update ran and matched no row.
-    int updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values,
-                  bool tableColumnsOnly, bool activeHereOnly, bool& found);
+    int updateRow(const qelString& table, const qelString& qeluid, const RowSource& values, bool tableColumnsOnly,
+                  bool activeHereOnly, bool& found);
     // A MariaDB insert that reads the new NativeID in the same statement.
     int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
@@ -373,6 +375,8 @@ private:
     // whether as a number, and the statement, prepared once on SQLite.
     struct WritePlan {
         std::vector<qelString> names;
+        // The shape of the rows the plan was made for (RowSource::shape).
+        const void* shape = nullptr;
         std::vector<int> slot;
         std::vector<char> numeric;
         size_t bound = 0;
@@ -383,7 +387,7 @@ private:
         // No given value is written: nothing is run.
         bool writesNothing = false;
         std::unique_ptr<qelSqliteStatement> statement;
-        bool fits(const std::vector<FieldValue>& fields, bool onlyTableColumns) const;
+        bool fits(const RowSource& row, bool onlyTableColumns) const;
     };
     // An update of any row with the key, and one of an active row of this location.
     struct UpdatePlans {

@@ -37,7 +37,7 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
     KeptInsertOnce& kept = keptInsertsOnce[tableKey(table)];
     qelSqlBuilder builder = GetSqlBuilder();
     qelSqlStatement insert;
-    const bool fits = kept.write.fits(fields, true);
+    const bool fits = kept.write.fits(FieldValueRow(fields), true);
     if (!fits) qelSqlBuilder::insertPositions(fields, columns, kept.positions);
     const bool built =
         fits ? builder.insertValuesAt(key, date, time, locationId, fields, columns, kept.positions, insert.params, error)
@@ -56,7 +56,8 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
         kept.write.statement.reset();
     }
     int64_t changed = 0;
-    if (!runPlan(kept.write, insert.params, {}, {}, &changed)) return 0;
+    const std::vector<FieldValue> none;
+    if (!runPlan(kept.write, insert.params, FieldValueRow(none), {}, &changed)) return 0;
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = key;
     return 1;

@@ -14,10 +14,12 @@ bool isRowKey(const qelString& name) { return name.equalsNoCaseCStr(u"qeluid") |
 
 }  // namespace
 
-bool qelDatabase::WritePlan::fits(const std::vector<FieldValue>& fields, bool onlyTableColumns) const {
-    if (text.length() == 0 || tableColumnsOnly != onlyTableColumns || names.size() != fields.size()) return false;
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (names[i].view() != fields[i].name.view()) return false;
+bool qelDatabase::WritePlan::fits(const RowSource& row, bool onlyTableColumns) const {
+    if (text.length() == 0 || tableColumnsOnly != onlyTableColumns) return false;
+    if (shape && row.shape() == shape) return true;
+    if (names.size() != row.size()) return false;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].view() != row.name(i).view()) return false;
     return true;
 }
 
@@ -41,7 +43,7 @@ void qelDatabase::beforeWrite() {
     for (auto& r : recordsets) forgetPageEdges(*r);
 }
 
-qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const std::vector<FieldValue>& values,
+qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const RowSource& values,
                                                 bool tableColumnsOnly) {
     WritePlan& plan = keptInserts[tableKey(table)];
     if (plan.fits(values, tableColumnsOnly)) return &plan;
@@ -55,27 +57,29 @@ qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const st
     // one; the key and the bookkeeping columns are the insert's own.
     WritePlan fresh;
     fresh.tableColumnsOnly = tableColumnsOnly;
+    fresh.shape = values.shape();
     ColumnFinder finder(columns);
     std::vector<int> placed(columns.size(), -1);
     std::vector<FieldValue> written;
     bool any = false;
-    for (const FieldValue& f : values) {
-        const int cell = finder.find(f.name);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const qelString& name = values.name(i);
+        const int cell = finder.find(name);
         int slot = -1;
-        if (!(tableColumnsOnly && (isRowKey(f.name) || cell < 0))) {
+        if (!(tableColumnsOnly && (isRowKey(name) || cell < 0))) {
             any = true;
             int* at = tableColumnsOnly ? &placed[static_cast<size_t>(cell)] : nullptr;
-            if (qelSqlBuilder::isStandardColumn(f.name)) {
+            if (qelSqlBuilder::isStandardColumn(name)) {
                 slot = -1;
             } else if (at && *at >= 0) {
                 slot = *at;
             } else {
                 slot = 7 + static_cast<int>(written.size());
-                written.emplace_back(f.name, qelString());
+                written.emplace_back(name, qelString());
                 if (at) *at = slot;
             }
         }
-        fresh.names.push_back(f.name);
+        fresh.names.push_back(name);
         fresh.slot.push_back(slot);
         fresh.numeric.push_back(slot >= 0 && cell >= 0 && columns[static_cast<size_t>(cell)].numeric ? 1 : 0);
     }
@@ -87,7 +91,7 @@ qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const st
     return &plan;
 }
 
-qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const std::vector<FieldValue>& values,
+qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const RowSource& values,
                                                 bool tableColumnsOnly, bool activeHereOnly) {
     UpdatePlans& plans = keptUpdates[tableKey(table)];
     WritePlan& plan = activeHereOnly ? plans.activeHere : plans.byKey;
@@ -95,6 +99,7 @@ qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const st
     const std::vector<ColumnInfo>& columns = tableColumns(table);
     WritePlan fresh;
     fresh.tableColumnsOnly = tableColumnsOnly;
+    fresh.shape = values.shape();
     std::vector<int> cellOf(values.size(), -1);
     std::vector<FieldValue> written;
     bool any = false;
@@ -105,8 +110,8 @@ qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const st
         ColumnFinder finder(columns);
         std::vector<int> slotOfCell(columns.size(), -1);
         for (size_t i = 0; i < values.size(); ++i) {
-            if (isRowKey(values[i].name)) continue;
-            cellOf[i] = finder.find(values[i].name);
+            if (isRowKey(values.name(i))) continue;
+            cellOf[i] = finder.find(values.name(i));
             if (cellOf[i] >= 0) slotOfCell[static_cast<size_t>(cellOf[i])] = 0;
         }
         for (size_t c = 0; c < columns.size(); ++c) {
@@ -126,19 +131,19 @@ qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const st
     } else {
         ColumnFinder finder(columns);
         for (size_t i = 0; i < values.size(); ++i) {
-            cellOf[i] = finder.find(values[i].name);
+            cellOf[i] = finder.find(values.name(i));
             any = true;
-            if (qelSqlBuilder::isKeptOnUpdate(values[i].name)) {
+            if (qelSqlBuilder::isKeptOnUpdate(values.name(i))) {
                 fresh.slot.push_back(-1);
                 continue;
             }
             fresh.slot.push_back(3 + static_cast<int>(written.size()));
-            written.emplace_back(values[i].name, qelString());
+            written.emplace_back(values.name(i), qelString());
         }
     }
     for (size_t i = 0; i < values.size(); ++i) {
         const int cell = cellOf[i];
-        fresh.names.push_back(values[i].name);
+        fresh.names.push_back(values.name(i));
         fresh.numeric.push_back(fresh.slot[i] >= 0 && cell >= 0 && columns[static_cast<size_t>(cell)].numeric ? 1 : 0);
     }
     fresh.writesNothing = tableColumnsOnly && !any;
@@ -155,23 +160,25 @@ qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const st
     return &plan;
 }
 
-bool qelDatabase::numberOf(const FieldValue& value, double& number) {
-    if (!value.isNumber) return qelSqlBuilder::numberOf(value.name, value.value, number, lastError);
+bool qelDatabase::numberOf(const qelString& name, const RowCell& value, double& number) {
+    if (!value.isNumber) return qelSqlBuilder::numberOf(name, qelString(value.text), number, lastError);
     number = value.number;
     return true;
 }
 
-bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
                              const qelSqlParams& trailing, qelSqlParams& params) {
     params = leading;
     params.resize(plan.bound);
+    RowCell cell;
     for (size_t i = 0; i < values.size(); ++i) {
         const int slot = plan.slot[i];
         if (slot < 0) continue;
+        values.cell(i, cell);
         double number = 0.0;
         if (!plan.numeric[i]) {
-            params[static_cast<size_t>(slot)] = qelSqlValue(values[i].text());
-        } else if (numberOf(values[i], number)) {
+            params[static_cast<size_t>(slot)] = qelSqlValue(cell.asText());
+        } else if (numberOf(values.name(i), cell, number)) {
             params[static_cast<size_t>(slot)] = qelSqlValue::real(number);
         } else {
             return false;
@@ -181,7 +188,7 @@ bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading,
     return true;
 }
 
-int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const std::vector<FieldValue>& values,
+int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
                          const qelSqlParams& trailing, int64_t* changes) {
     if (changes) *changes = 0;
     if (databaseKind != KindSQLite || !connected) {
@@ -206,14 +213,15 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const std
         return v.kind() == qelSqlValue::Real ? s.bindReal(index, v.realValue()) : s.bindText(index, v.text());
     };
     for (size_t i = 0; ok && i < leading.size(); ++i) ok = bindValue(static_cast<int>(i) + 1, leading[i]);
+    RowCell cell;
     for (size_t i = 0; ok && i < values.size(); ++i) {
         const int slot = plan.slot[i];
         if (slot < 0) continue;
+        values.cell(i, cell);
         double number = 0.0;
         if (!plan.numeric[i]) {
-            ok = values[i].isNumber ? s.bindText(slot + 1, values[i].text().view())
-                                    : s.bindText(slot + 1, values[i].value.view());
-        } else if (numberOf(values[i], number)) {
+            ok = cell.isNumber ? s.bindText(slot + 1, cell.asText().view()) : s.bindText(slot + 1, cell.text);
+        } else if (numberOf(values.name(i), cell, number)) {
             ok = s.bindReal(slot + 1, number);
         } else {
             return 0;
@@ -236,17 +244,21 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const std
 int qelDatabase::InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields,
                               qelString& qeluid, qelString& nativeId) {
     if (!findEntry(handle)) return 0;
-    return insertRow(table, fields, false, qeluid, nativeId);
+    return insertRow(table, FieldValueRow(fields), false, qeluid, nativeId);
 }
 
 int qelDatabase::InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                               qelString& nativeId) {
-    qeluid = qelString();
-    nativeId = qelString();
-    return insertRow(table, values, true, qeluid, nativeId);
+    return InsertValues(table, FieldValueRow(values), qeluid, nativeId);
 }
 
-int qelDatabase::insertRow(const qelString& table, const std::vector<FieldValue>& values, bool tableColumnsOnly,
+int qelDatabase::InsertValues(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId) {
+    qeluid = qelString();
+    nativeId = qelString();
+    return insertRow(table, row, true, qeluid, nativeId);
+}
+
+int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool tableColumnsOnly,
                            qelString& qeluid, qelString& nativeId) {
     WritePlan* plan = insertPlan(table, values, tableColumnsOnly);
     if (!plan || plan->writesNothing) return 0;
@@ -290,20 +302,20 @@ int qelDatabase::UpdateRecord(int handle, const qelString& table, const qelStrin
                               const std::vector<FieldValue>& fields) {
     if (!findEntry(handle)) return 0;
     bool found = true;
-    return updateRow(table, qeluid, fields, false, false, found);
+    return updateRow(table, qeluid, FieldValueRow(fields), false, false, found);
 }
 
 int qelDatabase::UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values) {
     bool found = true;
-    return updateRow(table, qeluid, values, true, false, found);
+    return updateRow(table, qeluid, FieldValueRow(values), true, false, found);
 }
 
 int qelDatabase::UpdateActiveValues(const qelString& table, const qelString& qeluid,
                                     const std::vector<FieldValue>& values, bool& found) {
-    return updateRow(table, qeluid, values, true, true, found);
+    return updateRow(table, qeluid, FieldValueRow(values), true, true, found);
 }
 
-int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values,
+int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, const RowSource& values,
                            bool tableColumnsOnly, bool activeHereOnly, bool& found) {
     found = true;
     WritePlan* plan = updatePlan(table, values, tableColumnsOnly, activeHereOnly);

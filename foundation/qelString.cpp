@@ -106,6 +106,11 @@ qelString& qelString::assignCStr(const char16_t* text) {
     return *this;
 }
 
+qelString& qelString::assignView(std::u16string_view text) {
+    buffer.assign(text.data(), text.size());
+    return *this;
+}
+
 qelString& qelString::assignChar(char16_t c) {
     buffer.clear();
     if (c != 0) buffer.push_back(c);

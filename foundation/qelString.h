@@ -44,6 +44,8 @@ public:
     qelString& assign(const qelString& other);
     qelString& assignCStr(const char16_t* text);
     qelString& assignChar(char16_t c);
+    // The units as they are, in the text's own room.
+    qelString& assignView(std::u16string_view text);
     void setText(const char16_t* text);
     qelString& fill(char16_t c, int count);
     qelString& operator=(const qelString& other) { return assign(other); }

@@ -80,18 +80,11 @@ void OrderDetail::takeExactRates() {
 
 void OrderDetail::afterLoad() { takeExactRates(); }
 
-void OrderDetail::valuesInto(std::vector<FieldValue>& out) const {
-    table().valuesInto(*this, true, out, true);
-    // The rates to six places, from the rates the line holds.
-    const std::pair<const char16_t*, double> exact[] = {{u"Tax1RateExact", Tax1Rate},
-                                                        {u"Tax2RateExact", Tax2Rate},
-                                                        {u"Tax3RateExact", Tax3Rate},
-                                                        {u"CommissionRateExact", CommissionRate}};
-    for (FieldValue& f : out) {
-        if (!f.name.view().ends_with(u"RateExact")) continue;
-        for (const auto& [name, rate] : exact)
-            if (f.name == name) f.value = qelRecordValues::writeAmount(rate, 6);
-    }
+void OrderDetail::fillExactRates() {
+    Tax1RateExact = qelRecordValues::writeAmount(Tax1Rate, 6);
+    Tax2RateExact = qelRecordValues::writeAmount(Tax2Rate, 6);
+    Tax3RateExact = qelRecordValues::writeAmount(Tax3Rate, 6);
+    CommissionRateExact = qelRecordValues::writeAmount(CommissionRate, 6);
 }
 
 double OrderDetail::grossAmount() const { return (AddOnsPricePerUnit + UnitPrice) * OrderQuantity; }

@@ -60,9 +60,8 @@ public:
 
     bool clear();
     void afterLoad();
-    // The column values of the line as saved, its numbers as numbers, into
-    // out (whose room a save of line after line keeps).
-    void valuesInto(std::vector<FieldValue>& out) const;
+    // The rates to six places, from the rates the line holds, as a save writes them.
+    void fillExactRates();
 
     bool isReturn() const { return ItemType.equalsNoCaseCStr(u"RETURN"); }
     // The SKU of the line that sells a gift certificate: stored value, taxed

@@ -135,10 +135,8 @@ bool OrderPayment::store(qelString& message, bool moveBalance) {
 bool OrderPayment::insertRow(qelString& message, bool moveBalance) {
     OrderPayment row(*this);
     row.EmployeeID = getApplication().getUserId();
-    std::vector<FieldValue> values = table().values(row, true, true);
-    if (!table().schema().checkWidths(values, message)) return false;
     qelString key, number;
-    if (!qelRecordStore::insert(tableName(), values, key, number, message)) return false;
+    if (!table().insert(row, key, number, message)) return false;
     if (moveBalance && !SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
     qeluid = key;
     NativeID = number;

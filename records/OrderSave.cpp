@@ -222,16 +222,16 @@ bool OrderSave::writeHeader(qelString& message) {
             for (const OrderPayment& p : payments) sum += p.PaymentAmount;
         order.PaymentsTotal = roundToDecimals(sum, 2);
     }
-    std::vector<FieldValue> values = OrderHeader::table().values(order, inserting, true);
-    if (!OrderHeader::table().schema().checkWidths(values, message)) return false;
     if (inserting) {
         qelString key, number;
-        if (!qelRecordStore::insert(OrderHeader::tableName(), values, key, number, message)) return false;
+        if (!OrderHeader::table().insert(order, key, number, message)) return false;
         insertedPaymentsTotal = order.PaymentsTotal;
         order.qeluid = key;
         order.NativeID = number;
         return true;
     }
+    std::vector<FieldValue> values = OrderHeader::table().values(order, false, true);
+    if (!OrderHeader::table().schema().checkWidths(values, message)) return false;
     qelString number = stored.nativeId;
     if (!qelRecordStore::update(OrderHeader::tableName(), order.qeluid, values, number, message)) return false;
     // The columns that status and delivery changes own stay as stored.
@@ -310,10 +310,9 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
         if (qelRecordValues::cents(change) != 0) line.StockMovedQuantity = change;
     }
     rentalByLine.push_back(facts.rental);
-    line.valuesInto(lineValues);
-    if (!OrderDetail::table().schema().checkWidths(lineValues, message)) return false;
+    line.fillExactRates();
     qelString key, number;
-    if (!qelRecordStore::insert(OrderDetail::tableName(), lineValues, key, number, message)) return false;
+    if (!OrderDetail::table().insert(line, key, number, message)) return false;
     line.qeluid = key;
     line.NativeID = number;
     return true;
@@ -348,10 +347,8 @@ bool OrderSave::writeAddOns(qelString& message) {
             if (faulted(message)) return false;
             addOn.OrderID = order.qeluid;
             addOn.OrderDetailID = line.qeluid;
-            std::vector<FieldValue> values = OrderDetailAddOn::table().values(addOn, true);
-            if (!OrderDetailAddOn::table().schema().checkWidths(values, message)) return false;
             qelString key, number;
-            if (!qelRecordStore::insert(OrderDetailAddOn::tableName(), values, key, number, message)) return false;
+            if (!OrderDetailAddOn::table().insert(addOn, key, number, message)) return false;
             addOn.qeluid = key;
             addOn.NativeID = number;
         }

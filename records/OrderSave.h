@@ -90,6 +90,4 @@ private:
     double insertedPaymentsTotal = 0.0;
     // Whether the product of each line is one that is rented out.
     std::vector<bool> rentalByLine;
-    // The column texts of the line being written, their room kept from line to line.
-    std::vector<FieldValue> lineValues;
 };

@@ -12,9 +12,11 @@ namespace {
 
 template <class T>
 bool insertRow(T& record, qelString& message) {
-    std::vector<FieldValue> values = T::table().values(record, true);
-    if (!T::table().schema().checkWidths(values, message)) return false;
-    return qelRecordStore::insert(T::tableName(), values, record.qeluid, record.NativeID, message);
+    qelString key, number;
+    if (!T::table().insert(record, key, number, message)) return false;
+    record.qeluid = key;
+    record.NativeID = number;
+    return true;
 }
 
 }  // namespace

@@ -148,10 +148,15 @@ bool qelRecordStore::get(int handle, const qelString& column, qelString& text) {
 
 bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                             qelString& nativeId, qelString& message) {
+    return insert(table, FieldValueRow(values), qeluid, nativeId, message);
+}
+
+bool qelRecordStore::insert(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId,
+                            qelString& message) {
     noteWrite(table);
     if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
         qelString key, number;
-        if (!sql->InsertValues(table, values, key, number)) {
+        if (!sql->InsertValues(table, row, key, number)) {
             message = lastError();
             return false;
         }
@@ -164,7 +169,7 @@ bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue
     if (!newRecordset(db, handle, message)) return false;
     bool ok = db->RecordsetOpenNew(handle, table) && db->RecordsetAddNew(handle);
     if (ok) {
-        db->RecordsetSetNewValues(handle, values);
+        db->RecordsetSetNewValues(handle, row.values());
         qelString key, number;
         ok = db->RecordsetUpdate(handle, key, number);
         if (ok) {

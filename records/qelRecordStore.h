@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "db/FieldValue.h"
+#include "db/RowSource.h"
 #include "db/RecordsetFilter.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
@@ -55,6 +56,8 @@ public:
     // refusal message gets the database's reason.
     static bool insert(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
                        qelString& nativeId, qelString& message);
+    static bool insert(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId,
+                       qelString& message);
     // The row with the key, if it is still there, active and of this
     // location; otherwise "The record no longer exists". nativeId is the
     // row's number: read when empty, else kept.

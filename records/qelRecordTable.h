@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "db/FieldValue.h"
+#include "db/RowSource.h"
 #include "foundation/qelCipher.h"
 #include "foundation/qelColor.h"
+#include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 #include "records/qelTableSchema.h"
 
@@ -108,28 +110,88 @@ public:
     // numbers, the amounts and whole numbers are given as numbers (their
     // texts left unwritten), for a write that binds them as they stand.
     void valuesInto(const T& record, bool inserting, std::vector<FieldValue>& out, bool numbers = false) const {
-        size_t n = 0;
-        for (size_t i = 0; i < members.size(); ++i) {
-            const qelColumnSpec& c = tableSchema.columns()[i];
-            if (c.has(qelColumnSpec::Detached) || c.has(qelColumnSpec::ReadOnly) ||
-                (!inserting && c.has(qelColumnSpec::InsertOnly)))
-                continue;
-            if (n == out.size()) out.emplace_back();
-            FieldValue& f = out[n++];
-            if (!(f.name == c.name)) f.name = c.name;
-            if (members[i].index() == 1 && !c.has(qelColumnSpec::Protected)) {
-                f.setText(record.*std::get<1>(members[i]));
-                continue;
-            }
-            if (numbers && storedNumber(record, i, f)) continue;
-            f.setText(stored(record, i));
-            if (c.has(qelColumnSpec::Protected)) encryptText(f.value);
+        const Written& w = written(inserting);
+        out.resize(w.at.size());
+        RowCell cell;
+        for (size_t k = 0; k < w.at.size(); ++k) {
+            FieldValue& f = out[k];
+            if (!(f.name == w.names[k])) f.name = w.names[k];
+            cellAt(record, w.at[k], numbers, cell);
+            if (cell.isNumber) f.setNumber(cell.number, cell.decimals);
+            else if (cell.isMade) f.setText(std::move(cell.made));
+            else f.setText(cell.text);
         }
-        out.resize(n);
+    }
+
+    // The row that save writes of record, read from its members as the
+    // database binds them; the amounts and whole numbers are numbers.
+    class Row : public RowSource {
+    public:
+        Row(const qelRecordTable& table, const T& record, bool inserting)
+            : table(table), record(record), columns(table.written(inserting)) {}
+        size_t size() const override { return columns.at.size(); }
+        const qelString& name(size_t i) const override { return columns.names[i]; }
+        const void* shape() const override { return &columns; }
+        void cell(size_t i, RowCell& out) const override { table.cellAt(record, columns.at[i], true, out); }
+        // False, with the message, when a text is longer than its column.
+        bool checkWidths(qelString& message) const {
+            RowCell c;
+            for (size_t i = 0; i < columns.at.size(); ++i) {
+                const qelColumnSpec& spec = table.tableSchema.columns()[columns.at[i]];
+                if (spec.isDecimal()) continue;
+                cell(i, c);
+                if (!c.isNumber && !qelTableSchema::fitsWidth(spec, c.text, message)) return false;
+            }
+            return true;
+        }
+
+    private:
+        const qelRecordTable& table;
+        const T& record;
+        const typename qelRecordTable::Written& columns;
+    };
+    Row row(const T& record, bool inserting) const { return Row(*this, record, inserting); }
+
+    // A new row of record, its texts checked against their widths first;
+    // key and number receive the row's.
+    bool insert(const T& record, qelString& key, qelString& number, qelString& message) const {
+        const Row r(*this, record, true);
+        return r.checkWidths(message) && qelRecordStore::insert(tableSchema.name(), r, key, number, message);
     }
 
 private:
     using Member = std::variant<std::monostate, qelString T::*, int T::*, double T::*, qelColor T::*>;
+
+    // The declared columns that save writes, in order, with their names.
+    struct Written {
+        std::vector<size_t> at;
+        std::vector<qelString> names;
+        void add(size_t i, const qelString& name) {
+            at.push_back(i);
+            names.push_back(name);
+        }
+    };
+    const Written& written(bool inserting) const { return inserting ? onInsert : onUpdate; }
+
+    // The value that save writes of declared column i; with numbers, an
+    // amount or whole number as a number.
+    void cellAt(const T& record, size_t i, bool numbers, RowCell& out) const {
+        const qelColumnSpec& c = tableSchema.columns()[i];
+        if (c.has(qelColumnSpec::Protected)) {
+            qelString text = stored(record, i);
+            encryptText(text);
+            out.setMade(std::move(text));
+            return;
+        }
+        if (members[i].index() == 1) {
+            out.setText((record.*std::get<1>(members[i])).view());
+            return;
+        }
+        double number = 0.0;
+        int decimals = 0;
+        if (numbers && storedNumber(record, i, number, decimals)) out.setNumber(number, decimals);
+        else out.setMade(stored(record, i));
+    }
 
     // A column's default as its member takes it, read once from its text.
     struct Default {
@@ -143,6 +205,10 @@ private:
     qelRecordTable& add(const qelColumnSpec& column, M T::*member) {
         tableSchema.addColumn(column);
         members.push_back(Member(member));
+        if (!column.has(qelColumnSpec::Detached) && !column.has(qelColumnSpec::ReadOnly)) {
+            onInsert.add(members.size() - 1, column.name);
+            if (!column.has(qelColumnSpec::InsertOnly)) onUpdate.add(members.size() - 1, column.name);
+        }
         Default d;
         const qelString& text = column.defaultText;
         if constexpr (std::is_same_v<M, qelString>) d.text = text;
@@ -175,19 +241,18 @@ private:
         }
     }
 
-    // The number an amount or a whole-number member is stored as, into f;
-    // false for the other members (and an amount written as text).
-    bool storedNumber(const T& record, size_t i, FieldValue& f) const {
+    // The number an amount or a whole-number member is stored as; false for
+    // the other members (and an amount written as text).
+    bool storedNumber(const T& record, size_t i, double& number, int& decimals) const {
         const qelColumnSpec& c = tableSchema.columns()[i];
-        if (c.has(qelColumnSpec::Protected)) return false;
         if (members[i].index() == 2 && c.kind == qelColumnSpec::Whole) {
-            f.setNumber(record.*std::get<2>(members[i]), 0);
+            number = record.*std::get<2>(members[i]);
+            decimals = 0;
             return true;
         }
-        double number = 0.0;
         if (members[i].index() != 3 || !qelRecordValues::storedAmount(record.*std::get<3>(members[i]), c.decimals, number))
             return false;
-        f.setNumber(number, c.decimals);
+        decimals = c.decimals;
         return true;
     }
 
@@ -208,4 +273,5 @@ private:
     qelTableSchema tableSchema;
     std::vector<Member> members;
     std::vector<Default> defaults;
+    Written onInsert, onUpdate;
 };

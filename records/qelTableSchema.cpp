@@ -49,12 +49,11 @@ bool contains(const std::vector<qelString>& names, const qelString& name) {
 }
 
 // Characters as the database counts them: a surrogate pair is one.
-int characterCount(const qelString& text) {
+int characterCount(std::u16string_view text) {
     int count = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        char16_t c = text.charAt(i);
-        if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && text.charAt(i - 1) >= 0xD800 && text.charAt(i - 1) <= 0xDBFF)
-            continue;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char16_t c = text[i];
+        if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF) continue;
         ++count;
     }
     return count;
@@ -198,11 +197,17 @@ bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelStrin
                                          columnList[next].name.equalsNoCase(v.name)))
             c = &columnList[next++];
         else if ((c = find(v.name)) != nullptr) next = static_cast<size_t>(c - columnList.data()) + 1;
-        // A text no longer than the width in units is no longer in characters.
-        if (!c || c->isDecimal() || v.isNumber || v.value.length() <= c->width || characterCount(v.value) <= c->width) continue;
-        message = qelString();
-        message.format(u"%s is too long: at most %d characters", c->name, c->width);
-        return false;
+        if (c && !v.isNumber && !fitsWidth(*c, v.value.view(), message)) return false;
     }
     return true;
+}
+
+bool qelTableSchema::fitsWidth(const qelColumnSpec& column, std::u16string_view text, qelString& message) {
+    // A text no longer than the width in units is no longer in characters.
+    if (column.isDecimal() || static_cast<int64_t>(text.size()) <= column.width ||
+        characterCount(text) <= column.width)
+        return true;
+    message = qelString();
+    message.format(u"%s is too long: at most %d characters", column.name, column.width);
+    return false;
 }

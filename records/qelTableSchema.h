@@ -3,6 +3,7 @@
 // and its indexes. The one declaration builds and upgrades the table and
 // checks the texts a save writes against the column widths.
 
+#include <string_view>
 #include <vector>
 
 #include "db/FieldValue.h"
@@ -35,6 +36,8 @@ public:
     // False with a message naming the column when a value is longer than its
     // column holds.
     bool checkWidths(const std::vector<FieldValue>& values, qelString& message) const;
+    // The same for one text of column.
+    static bool fitsWidth(const qelColumnSpec& column, std::u16string_view text, qelString& message);
 
 private:
     bool addMissingColumns(IDatabase* db, bool fresh, qelString& report) const;

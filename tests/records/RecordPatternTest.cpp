@@ -244,26 +244,35 @@ TEST_P(RecordPatternTest, ValuesAreWrittenAndReadByTheirConventions) {
     }
 }
 
-// A row written with its amounts and whole numbers as numbers stores what
-// the same row written as texts stores.
+// A row written with its amounts and whole numbers as numbers, or read
+// from the record's members as the statement binds them, stores what the
+// same row written as texts stores.
 TEST_P(RecordPatternTest, NumbersAreStoredAsTheirTextsWouldBe) {
     ASSERT_TRUE(Shelf::createSchema(&db()));
     Shelf s;
+    s.Label = u"caf\u00e9";
     s.Price = -2.125;
     s.Stock = 1e15 / 3;
     s.Position = -42;
-    std::string rows[2];
-    for (bool numbers : {false, true}) {
-        s.Code = numbers ? u"numbers" : u"texts";
+    s.Colour = qelColor(1, 2, 3);
+    enum Way { Texts, Numbers, Members };
+    std::string rows[3];
+    for (Way way : {Texts, Numbers, Members}) {
+        s.Code = qelString(way == Texts ? u"texts" : way == Numbers ? u"numbers" : u"members");
         qelString key, number, message;
-        ASSERT_TRUE(qelRecordStore::insert(Shelf::tableName(), Shelf::table().values(s, true, numbers), key, number,
-                                           message))
-            << ascii(message);
-        for (const char* column : {"Price", "Stock", "Position"})
-            rows[numbers] += one(std::string("SELECT ") + column + " FROM Shelf WHERE Code=?", {qelSqlValue(s.Code)}) + "|";
+        const bool stored = way == Members ? Shelf::table().insert(s, key, number, message)
+                                           : qelRecordStore::insert(Shelf::tableName(),
+                                                                    Shelf::table().values(s, true, way == Numbers),
+                                                                    key, number, message);
+        ASSERT_TRUE(stored) << ascii(message);
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_FALSE(number.isEmpty());
+        for (const char* column : {"Label", "IsOpen", "Price", "Stock", "Position", "Colour"})
+            rows[way] += one(std::string("SELECT ") + column + " FROM Shelf WHERE Code=?", {qelSqlValue(s.Code)}) + "|";
     }
-    EXPECT_EQ(rows[1], rows[0]);
-    EXPECT_EQ(rows[0].substr(0, 6), "-2.13|");
+    EXPECT_EQ(rows[Numbers], rows[Texts]);
+    EXPECT_EQ(rows[Members], rows[Texts]);
+    EXPECT_NE(rows[Texts].find("|Y|-2.13|"), std::string::npos) << rows[Texts];
 }
 
 TEST_P(RecordPatternTest, TooLongTextFailsNamingTheField) {
@@ -273,10 +282,16 @@ TEST_P(RecordPatternTest, TooLongTextFailsNamingTheField) {
     qelString message;
     EXPECT_FALSE(s.save(message));
     EXPECT_EQ(ascii(message), "Code is too long: at most 20 characters");
+    qelString key, number;
+    message = qelString();
+    EXPECT_FALSE(Shelf::table().insert(s, key, number, message));
+    EXPECT_EQ(ascii(message), "Code is too long: at most 20 characters");
     EXPECT_EQ(one("SELECT COUNT(*) FROM Shelf"), "0");
     // Twenty characters fit, one of them outside the basic plane.
     s.Code = qelString(std::u16string(18, u'x') + u"\U0001F600y");
     EXPECT_TRUE(s.save(message)) << ascii(message);
+    s.Code = qelString(std::u16string(18, u'z') + u"\U0001F600y");
+    EXPECT_TRUE(Shelf::table().insert(s, key, number, message)) << ascii(message);
 }
 
 TEST_P(RecordPatternTest, UpdateOfARowOfAnotherLocationChangesNothing) {
