@@ -1,7 +1,10 @@
 #include "foundation/qelDateTime.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/qelGlobals.h"
@@ -15,10 +18,25 @@ struct LocalNow {
 LocalNow readClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
+    // The local time of the second last read is kept, for as long as the
+    // time zone stays: a save stamps many rows within one second.
+    static thread_local time_t keptSecond = -1;
+    static thread_local std::string keptZone;
+    static thread_local tm local{};
+    const char* zone = std::getenv("TZ");
+    const std::string_view zoneNow = zone ? std::string_view(zone) : std::string_view("\n");
+    if (now.tv_sec != keptSecond || zoneNow != keptZone) {
+        localtime_r(&now.tv_sec, &local);
+        keptSecond = now.tv_sec;
+        keptZone = zoneNow;
+    }
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
             static_cast<int>(now.tv_nsec / 1000000)};
+}
+
+// value (0 to 10^width - 1) as width digits from at, zeros in front.
+void putDigits(char16_t* at, int value, int width) {
+    for (int i = width - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char16_t>(u'0' + value % 10);
 }
 
 qelString padded(int value, int width) {
@@ -179,7 +197,15 @@ void getCurrentTime(int* hour, int* minute, int* second) {
 
 void getTodayDate(qelString& out) {
     const LocalNow now = readClock();
-    out = padded(now.year, 4) + padded(now.month, 2) + padded(now.day, 2);
+    if (now.year < 0 || now.year > 9999) {
+        out = padded(now.year, 4) + padded(now.month, 2) + padded(now.day, 2);
+        return;
+    }
+    char16_t digits[8];
+    putDigits(digits, now.year, 4);
+    putDigits(digits + 4, now.month, 2);
+    putDigits(digits + 6, now.day, 2);
+    out.assignView(std::u16string_view(digits, 8));
 }
 
 void getNowTime(qelString& out) {

@@ -98,7 +98,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     if (dueDate.length() == 8) line.DueDate = dueDate;
     else getTodayDate(line.DueDate);
     line.fillTaxAmounts();
-    lines.push_back(line);
+    lines.push_back(std::move(line));
     return getLineCount() - 1;
 }
 

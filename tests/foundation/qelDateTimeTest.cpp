@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -233,6 +234,38 @@ TEST(qelDateTimeTest, ClockTextsHaveTheirShape) {
     std::tm local{};
     localtime_r(&now, &local);
     EXPECT_NEAR(y, local.tm_year + 1900, 1);
+}
+
+// Today's date follows a change of the time zone at once, even within the
+// second the clock was last read in. The two zones are 26 hours apart, so
+// their dates always differ.
+TEST(qelDateTimeTest, TodayFollowsTheTimeZone) {
+    const char* before = std::getenv("TZ");
+    const std::string kept = before ? before : "";
+    auto localDate = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y%m%d", &local);
+        return std::string(text);
+    };
+    std::string dates[2], expected[2];
+    const char* zones[] = {"Pacific/Kiritimati", "Etc/GMT+12"};
+    for (int i = 0; i < 2; ++i) {
+        ::setenv("TZ", zones[i], 1);
+        ::tzset();
+        qelString date;
+        getTodayDate(date);
+        dates[i] = utf8(date);
+        expected[i] = localDate();
+    }
+    if (before) ::setenv("TZ", kept.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+    EXPECT_EQ(dates[0], expected[0]);
+    EXPECT_EQ(dates[1], expected[1]);
+    EXPECT_NE(dates[0], dates[1]);
 }
 
 }  // namespace
