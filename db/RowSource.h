@@ -40,6 +40,12 @@ struct RowCell {
     }
     // The value as text, a number written with its decimals.
     qelString asText() const { return isNumber ? FieldValue::fixedText(number, decimals) : qelString(text); }
+    // The value into f (a made text moves there).
+    void moveInto(FieldValue& f) {
+        if (isNumber) f.setNumber(number, decimals);
+        else if (isMade) f.setText(std::move(made));
+        else f.setText(text);
+    }
 };
 
 class RowSource {
@@ -59,8 +65,7 @@ public:
         for (size_t i = 0; i < out.size(); ++i) {
             out[i].name = name(i);
             cell(i, c);
-            if (c.isNumber) out[i].setNumber(c.number, c.decimals);
-            else out[i].setText(c.text);
+            c.moveInto(out[i]);
         }
         return out;
     }

@@ -117,9 +117,7 @@ public:
             FieldValue& f = out[k];
             if (!(f.name == w.names[k])) f.name = w.names[k];
             cellAt(record, w.at[k], numbers, cell);
-            if (cell.isNumber) f.setNumber(cell.number, cell.decimals);
-            else if (cell.isMade) f.setText(std::move(cell.made));
-            else f.setText(cell.text);
+            cell.moveInto(f);
         }
     }
 
