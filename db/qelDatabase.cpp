@@ -84,6 +84,7 @@ void qelDatabase::forgetSchema() {
 }
 
 void qelDatabase::closeConnection() {
+    flushLogIfDue();
     statementCache.clear();
     forgetSchema();
     if (native.sqliteHandle) {
@@ -114,6 +115,7 @@ int qelDatabase::openSqlite(const qelString& path) {
         return 0;
     }
     sqlite3_busy_handler(handle, &qelDatabase::waitWhileBusy, this);
+    sqlite3_wal_hook(handle, &qelDatabase::noteCommit, this);
     std::u16string error;
     qelSqliteStatement::executeAll(handle, u"PRAGMA encoding = \"UTF-8\"", {}, error);
     // Reading the schema tells a database from any other file.
@@ -127,6 +129,8 @@ int qelDatabase::openSqlite(const qelString& path) {
     makeFilesPrivate(utf8, {"-wal", "-shm"});
     // Reads of large tables go through a memory map and a larger cache.
     qelSqliteStatement::executeAll(handle, u"PRAGMA cache_size = -16384", {}, error);
+    // A commit's log is flushed by the connection itself (noteCommit).
+    qelSqliteStatement::executeAll(handle, u"PRAGMA synchronous = NORMAL", {}, error);
     qelSqliteStatement::executeAll(handle, u"PRAGMA mmap_size = " + std::u16string(mapSizeText), {}, error);
     native.sqliteHandle = handle;
     connected = 1;

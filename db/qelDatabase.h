@@ -357,6 +357,19 @@ private:
     // tills write, the connection reads through the file; after a quiet
     // while, through the map again.
     void followOtherWriters();
+    // A commit on SQLite returns once its pages are in the log, and the log
+    // is then flushed to the disk before the commit is reported done: after
+    // the gate is left for a transaction of the gate, so that the next till
+    // writes while this one's flush runs (the flushes of tills that wait on
+    // the disk together go in one), at once for a write outside any
+    // transaction. Called by SQLite after every commit, which also copies
+    // the log back into the file from time to time, as it does by itself.
+    static int noteCommit(void* database, sqlite3* handle, const char* name, int logPages);
+    static constexpr int checkpointPages = 1000;
+    bool logFlushDue = false;
+    // Flushes the log when a commit left it unflushed; false (with the
+    // error) when the disk reports a failure.
+    bool flushLogIfDue();
     // Set while a schema statement of one table runs, which forgets only
     // what concerns that table.
     bool oneTableChange = false;

@@ -255,6 +255,31 @@ void qelDatabase::followOtherWriters() {
     mapped = limit > 0;
 }
 
+int qelDatabase::noteCommit(void* database, sqlite3* handle, const char* name, int logPages) {
+    auto* self = static_cast<qelDatabase*>(database);
+    // The copy takes what it can without waiting for any reader or writer;
+    // what it leaves is copied at a later commit.
+    if (logPages >= checkpointPages)
+        sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    self->logFlushDue = true;
+    if (self->transactionDepth == 0 || !self->writerGate.isInside()) self->flushLogIfDue();
+    return SQLITE_OK;
+}
+
+bool qelDatabase::flushLogIfDue() {
+    if (!logFlushDue || !native.sqliteHandle) return true;
+    logFlushDue = false;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(native.sqliteHandle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+        !log->pMethods)
+        return true;
+    const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    if (rc == SQLITE_OK) return true;
+    lastError = qelString(u"The disk reported an error while the change was written: ") +
+                qelString::fromUtf8(sqlite3_errstr(rc));
+    return false;
+}
+
 bool qelDatabase::OthersWriting() const {
     if (databaseKind != KindSQLite) return true;
     return !writerGate.isOpen() || writerGate.othersLeftSinceMe() || writerGate.othersWaiting();
@@ -360,7 +385,10 @@ int qelDatabase::endTransaction(bool commit) {
         --transactionDepth;
     else if (transactionDepth == 1 && (databaseKind != KindSQLite || sqlite3_get_autocommit(native.sqliteHandle)))
         transactionDepth = 0;
-    if (transactionDepth == 0) writerGate.leave();
+    if (transactionDepth == 0) {
+        writerGate.leave();
+        if (ok && !flushLogIfDue()) ok = 0;
+    }
     if (transactionDepth < wholeDepth) {
         wholeDepth = 0;
         wholeFailed = false;

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -220,7 +223,81 @@ sqlite3_int64 mapLimit(qelDatabase& db) {
     return limit;
 }
 
+// The pages of a file that the system holds written but not yet on the
+// disk, or -1 when the system cannot tell (it asks the kernel's cache
+// statistics of the file).
+long unflushedPages(const std::string& path) {
+    struct Range {
+        uint64_t offset, length;
+    } range{0, 0};
+    struct Stat {
+        uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } stat{};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    constexpr long cachestatCall = 451;
+    const long rc = syscall(cachestatCall, fd, &range, &stat, 0);
+    ::close(fd);
+    return rc == 0 ? static_cast<long>(stat.dirty + stat.writeback) : -1;
+}
+
+// Whether unflushedPages sees a write in this folder that nobody flushed.
+bool seesUnflushedWrites(const dbtest::TempFolder& folder) {
+    const std::string probe = folder.file("probe");
+    {
+        std::ofstream out(probe);
+        out << std::string(16384, 'x');
+    }
+    return unflushedPages(probe) > 0;
+}
+
 }  // namespace
+
+// A commit is on the disk when it returns, whether it ended a transaction
+// (whose log is flushed after the gate is left) or was a write of its own.
+TEST(SqliteConnection, ACommitIsOnTheDiskWhenItReturns) {
+    dbtest::TempFolder folder;
+    if (!seesUnflushedWrites(folder)) GTEST_SKIP() << "the system does not tell a file's unflushed pages here";
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, folder.file("shop.db")));
+    ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+    const std::string log = folder.file("shop.db-wal");
+    const std::string row = "INSERT INTO T VALUES ('" + std::string(3000, 'r') + "')";
+    struct Case {
+        const char* what;
+        bool inTransaction;
+    };
+    for (const Case& c : {Case{"a transaction", true}, Case{"a write of its own", false}}) {
+        SCOPED_TRACE(c.what);
+        if (c.inTransaction) {
+            ASSERT_TRUE(db.BeginTransaction());
+        }
+        for (int i = 0; i < (c.inTransaction ? 20 : 1); ++i) ASSERT_TRUE(db.ExecuteSql(q(row)));
+        if (c.inTransaction) {
+            ASSERT_TRUE(db.CommitTransaction());
+        }
+        EXPECT_EQ(unflushedPages(log), 0);
+    }
+}
+
+// SQLite's log is copied back into the database as it grows, so that it
+// does not grow with every sale.
+TEST(SqliteConnection, TheLogIsCopiedBackAsItGrows) {
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, folder.file("shop.db")));
+    ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE T (v BLOB)")));
+    // 100 commits of about 50 pages each: five times what the log holds
+    // before it is copied back.
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(db.BeginTransaction());
+        ASSERT_TRUE(db.ExecuteSql(q("INSERT INTO T VALUES (randomblob(200000))")));
+        ASSERT_TRUE(db.CommitTransaction());
+    }
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM T"), "100");
+    const auto logBytes = std::filesystem::file_size(folder.file("shop.db-wal"));
+    EXPECT_LT(logBytes, 8u * 1024 * 1024);
+}
 
 // Two tills on one file, each with its connection, and a table to write.
 class TwoTills : public ::testing::Test {
