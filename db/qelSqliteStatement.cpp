@@ -113,9 +113,13 @@ bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
     const bool own = index >= 1 && static_cast<size_t>(index) <= boundTexts.size();
     std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
     out.resize(text.size());
-    size_t i = 0;
-    for (; i < text.size() && text[i] < 0x80; ++i) out[i] = static_cast<char>(text[i]);
-    if (i < text.size()) out = wideToUtf8(text);
+    char* narrow = out.data();
+    char16_t high = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        high |= text[i];
+        narrow[i] = static_cast<char>(text[i]);
+    }
+    if (high >= 0x80) out = wideToUtf8(text);
     if (sqlite3_bind_text(statement, index, out.data(), static_cast<int>(out.size()),
                           own ? SQLITE_STATIC : SQLITE_TRANSIENT) == SQLITE_OK)
         return true;

@@ -125,9 +125,17 @@ std::vector<uint8_t> eachBlock(const uint8_t* data, size_t length, Block&& block
     return out;
 }
 
-AesContext contextOf(const qelCipherKey& key) {
-    AesContext context;
-    context.setKey(key.bytes, 128);
+// The key schedule of the key last used on this thread: a payment's texts
+// are sealed one after another under the same key.
+const AesContext& contextOf(const qelCipherKey& key) {
+    thread_local qelCipherKey scheduled;
+    thread_local AesContext context;
+    thread_local bool ready = false;
+    if (!ready || std::memcmp(scheduled.bytes, key.bytes, sizeof key.bytes) != 0) {
+        context.setKey(key.bytes, 128);
+        scheduled = key;
+        ready = true;
+    }
     return context;
 }
 
@@ -245,7 +253,7 @@ qelString StringCipher::decrypted(const qelString& cipherText) const {
 
 void StringCipher::encrypt(std::string& out, const std::u16string& plain) const {
     const std::string bytes = wideToUtf8(plain);
-    const AesContext context = contextOf(key);
+    const AesContext& context = contextOf(key);
     const std::vector<uint8_t> cipher =
         eachBlock(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
                   [&](const uint8_t* in, uint8_t* result) { context.encryptBlock(in, result); });
@@ -254,7 +262,7 @@ void StringCipher::encrypt(std::string& out, const std::u16string& plain) const 
 
 void StringCipher::decrypt(std::u16string& out, const std::string& cipherText) const {
     const std::vector<uint8_t> cipher = decodeTextToBytes(cipherText);
-    const AesContext context = contextOf(key);
+    const AesContext& context = contextOf(key);
     const std::vector<uint8_t> plain = eachBlock(cipher.data(), cipher.size(), [&](const uint8_t* in, uint8_t* result) {
         context.decryptBlock(in, result);
     });

@@ -291,6 +291,10 @@ bool isTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 std::u16string wellFormedUtf16(std::u16string_view wide) {
     std::u16string out(wide);
+    // Most texts hold no surrogate at all: one pass without branches tells.
+    bool surrogates = false;
+    for (const char16_t c : wide) surrogates |= (c & 0xF800) == 0xD800;
+    if (!surrogates) return out;
     for (size_t i = 0; i < out.size(); ++i) {
         if (isLeadSurrogate(out[i]) && i + 1 < out.size() && isTrailSurrogate(out[i + 1])) {
             ++i;

@@ -33,6 +33,19 @@ const qelString& factsSql(size_t count) {
     return sql;
 }
 
+// The read of a customer's name, address and telephone: the four columns a
+// sale's ship-to takes, not the whole record.
+const qelString& addressSql() {
+    static thread_local qelString quoting, sql;
+    const qelString key = q(u"qeluid");
+    if (key == quoting && !sql.isEmpty()) return sql;
+    quoting = key;
+    sql = qelString(u"SELECT ") + q(u"Name") + u", " + q(u"AddressLine1") + u", " + q(u"AddressLine2") + u", " +
+          q(u"Telephone") + u" FROM " + qelRecordStore::quoted(Customer::tableName()) + u" WHERE " + q(u"locationid") +
+          u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N') AND " + key + u" = ?";
+    return sql;
+}
+
 }  // namespace
 
 namespace {
@@ -118,12 +131,16 @@ bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, 
 
 bool SaleLookups::readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1,
                                       qelString& line2, qelString& telephone) {
-    Customer customer;
-    if (!customer.loadByUid(customerId)) return false;
-    name = customer.Name;
-    line1 = customer.AddressLine1;
-    line2 = customer.AddressLine2;
-    telephone = customer.Telephone;
+    if (customerId.isEmpty()) return false;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, addressSql(),
+                               {qelSqlValue(qelRecordStore::locationId()), qelSqlValue(customerId)}) ||
+        !cursor.FetchNext())
+        return false;
+    name = cursor.ValueAt(0);
+    line1 = cursor.ValueAt(1);
+    line2 = cursor.ValueAt(2);
+    telephone = cursor.ValueAt(3);
     return true;
 }
 

@@ -18,9 +18,13 @@ std::unordered_map<std::u16string, uint64_t>& writesByTable() {
 }
 uint64_t writesToAll = 0;
 
-std::u16string tableKey(const qelString& table) {
-    qelString lower = table;
-    return std::u16string(lower.makeLower().view());
+// The table's name in lower case, in a room of this thread's own that the
+// next call writes over.
+const std::u16string& tableKey(const qelString& table) {
+    thread_local std::u16string key;
+    key.assign(table.view());
+    for (char16_t& c : key) c = toLowerChar(c);
+    return key;
 }
 
 bool connected(IDatabase* db) { return db && db->IsConnected(); }

@@ -40,15 +40,8 @@ void bind(sqlite3_stmt* statement, std::initializer_list<Value> values) {
 }
 
 const char* const customerSql =
-    "SELECT \"qeluid\",\"NativeID\",\"Name\",\"FirstName\",\"LastName\",\"MiddleName\",\"DateOfBirth\","
-    "\"AnniversaryDate\",\"AddressLine1\",\"AddressLine2\",\"ShipToAddressLine1\",\"ShipToAddressLine2\","
-    "\"Telephone\",\"MobilePhone\",\"SMSNumber\",\"SMSCarrierID\",\"Email\",\"Website\",\"PaymentTerm\",\"Balance\","
-    "\"CreditLimit\",\"CreditCardNumber\",\"CreditCardType\",\"CreditCardExpiration\",\"CreditCardOwnerName\","
-    "\"Note\",\"IncludeInMarketing\",\"ChargeWholesalePrices\",\"MarketingMethod\",\"EstablishedDate\","
-    "\"LastActivityDate\",\"Picture\",\"DriverLicenseNumber\",\"DriverLicenseState\",\"Gender\",\"RingSize\","
-    "\"CustomerAcquireType\",\"SpokenLanguage\",\"SalesPersonID\",\"LastSalesPersonID\",\"Active\" FROM \"Customer\" "
-    "WHERE \"locationid\"=? and \"qeluid\"=? and (\"isActive\"<>'N' or \"isActive\" IS NULL) "
-    "ORDER BY \"updatedatetime\" DESC,\"NativeID\" DESC LIMIT 1 OFFSET 0";
+    "SELECT \"Name\", \"AddressLine1\", \"AddressLine2\", \"Telephone\" FROM \"Customer\" WHERE \"locationid\" = ? "
+    "AND (\"isactive\" IS NULL OR \"isactive\" <> 'N') AND \"qeluid\" = ?";
 
 const char* const headerSql =
     "INSERT INTO \"OrderHeader\"(\"qeluid\",\"lastupdatedate\",\"lastupdatetime\",\"updatedatetime\",\"locationid\","
@@ -165,7 +158,7 @@ bool PlainTill::run(sqlite3_stmt* statement) {
 bool PlainTill::readCustomer(const std::string& customer, std::string& name) {
     bind(customerRow, {"1", customer});
     const bool found = sqlite3_step(customerRow) == SQLITE_ROW;
-    if (found) name = text(sqlite3_column_text(customerRow, 2));
+    if (found) name = text(sqlite3_column_text(customerRow, 0));
     sqlite3_reset(customerRow);
     return found;
 }

@@ -2,7 +2,7 @@
 // The plain side of the till benchmark: a till that stores the sale the
 // program's save stores with the sqlite3 API alone. It opens the file with
 // the program's pragmas, prepares its statements once, and per sale runs
-// the same 17 statements (BEGIN IMMEDIATE; the customer's row; the header;
+// the same 17 statements (BEGIN IMMEDIATE; the customer's address; the header;
 // the products' facts; five lines; the payment method; the payment; five
 // stock moves; COMMIT), changing the same 12 rows. Tills on one machine
 // queue for the write lock on a lock file beside the database.

@@ -109,6 +109,35 @@ TEST_P(OrderSaveTest, SaveWritesTheOrderAndMovesStockPartsBalanceAndPayments) {
     EXPECT_DOUBLE_EQ(qelString::fromUtf8(one("SELECT ProductCost FROM OrderDetail WHERE Sku = 'W1'")).toDouble(), 4);
 }
 
+// A sale with no ship-to takes the customer's name, address and telephone,
+// from an active customer of this location only.
+TEST_P(OrderSaveTest, TheShipToIsTheActiveCustomersOfThisLocation) {
+    const struct {
+        const char* change;
+        const char* name;
+        const char* line1;
+        const char* telephone;
+    } cases[] = {
+        {"UPDATE Customer SET AddressLine2 = 'Flat 2'", "Bob", "1 Main St", "555-0100"},
+        {"UPDATE Customer SET isactive = 'N'", "", "", ""},
+        {"UPDATE Customer SET locationid = '2'", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(db().ExecuteSql(q("UPDATE Customer SET isactive = 'Y', locationid = '1', AddressLine2 = NULL")));
+        ASSERT_TRUE(db().ExecuteSql(q(c.change)));
+        OrderHeader order = sale();
+        order.CustomerID = bob;
+        ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
+        const qelSqlParams key{qelSqlValue(order.qeluid)};
+        EXPECT_EQ(one("SELECT COALESCE(ShipToName, '') FROM OrderHeader WHERE qeluid = ?", key), c.name);
+        EXPECT_EQ(one("SELECT COALESCE(ShipToAddressLine1, '') FROM OrderHeader WHERE qeluid = ?", key), c.line1);
+        EXPECT_EQ(one("SELECT COALESCE(ShipToTelephone, '') FROM OrderHeader WHERE qeluid = ?", key), c.telephone);
+        EXPECT_EQ(one("SELECT COALESCE(ShipToAddressLine2, '') FROM OrderHeader WHERE qeluid = ?", key),
+                  c.name[0] ? "Flat 2" : "");
+    }
+}
+
 TEST_P(OrderSaveTest, SavingAgainMovesNothingAndKeepsThePaymentRows) {
     OrderHeader order = sale();
     ASSERT_TRUE(save(order, {tender("Cash", 50)})) << lastMessage;
