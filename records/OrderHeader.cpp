@@ -1,5 +1,7 @@
 #include "records/OrderHeader.h"
 
+#include <algorithm>
+
 #include "foundation/qelDateTime.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
@@ -98,6 +100,9 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     if (dueDate.length() == 8) line.DueDate = dueDate;
     else getTodayDate(line.DueDate);
     line.fillTaxAmounts();
+    // A line is a large record: room for a few at once spares moving the
+    // lines rung up so far at every other line.
+    if (lines.size() == lines.capacity()) lines.reserve(std::max<size_t>(8, 2 * lines.size()));
     lines.push_back(std::move(line));
     return getLineCount() - 1;
 }
