@@ -275,8 +275,10 @@ bool qelDatabase::flushLogIfDue() {
         return true;
     const int rc = log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
     if (rc == SQLITE_OK) return true;
-    lastError = qelString(u"The disk reported an error while the change was written: ") +
-                qelString::fromUtf8(sqlite3_errstr(rc));
+    // The other tills already see the change: say so, and that the disk
+    // may not keep it.
+    lastError = qelString(u"The change was stored, but the disk reported an error while writing it (") +
+                qelString::fromUtf8(sqlite3_errstr(rc)) + u"): check the disk before going on.";
     return false;
 }
 
