@@ -11,38 +11,46 @@ namespace {
 
 qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
 
+// Whether the database's quoting changed since the kept texts were made,
+// told by the key column as it quotes it (quotedKey, then kept anew): the
+// caller makes its texts again.
+bool quotingChanged(qelString& quotedKey) {
+    const qelString now = q(u"qeluid");
+    if (now == quotedKey) return false;
+    quotedKey = now;
+    return true;
+}
+
+// The terms of an active row of this location, its location bound first.
+qelString activeHere() {
+    return q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N')";
+}
+
 // The read of the facts of count products, made once for each number of
 // products and each database's quoting.
 const qelString& factsSql(size_t count) {
-    static thread_local qelString quoting;
+    static thread_local qelString quotedKey;
     static thread_local std::vector<qelString> byCount;
-    const qelString key = q(u"qeluid");
-    if (!(key == quoting)) {
-        quoting = key;
-        byCount.clear();
-    }
+    if (quotingChanged(quotedKey)) byCount.clear();
     if (byCount.size() <= count) byCount.resize(count + 1);
     qelString& sql = byCount[count];
     if (!sql.isEmpty()) return sql;
     qelString marks;
     for (size_t i = 0; i < count; ++i) marks += i == 0 ? u"?" : u", ?";
-    sql = qelString(u"SELECT ") + key + u", " + q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " +
+    sql = qelString(u"SELECT ") + quotedKey + u", " + q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " +
           q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " + qelRecordStore::quoted(Product::tableName()) +
-          u" WHERE " + q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") +
-          u" <> 'N') AND " + key + u" IN (" + marks + u")";
+          u" WHERE " + activeHere() + u" AND " + quotedKey + u" IN (" + marks + u")";
     return sql;
 }
 
 // The read of a customer's name, address and telephone: the four columns a
 // sale's ship-to takes, not the whole record.
 const qelString& addressSql() {
-    static thread_local qelString quoting, sql;
-    const qelString key = q(u"qeluid");
-    if (key == quoting && !sql.isEmpty()) return sql;
-    quoting = key;
+    static thread_local qelString quotedKey, sql;
+    if (!quotingChanged(quotedKey) && !sql.isEmpty()) return sql;
     sql = qelString(u"SELECT ") + q(u"Name") + u", " + q(u"AddressLine1") + u", " + q(u"AddressLine2") + u", " +
-          q(u"Telephone") + u" FROM " + qelRecordStore::quoted(Customer::tableName()) + u" WHERE " + q(u"locationid") +
-          u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N') AND " + key + u" = ?";
+          q(u"Telephone") + u" FROM " + qelRecordStore::quoted(Customer::tableName()) + u" WHERE " + activeHere() +
+          u" AND " + quotedKey + u" = ?";
     return sql;
 }
 
