@@ -110,10 +110,32 @@ openDayDatabase() {
 # (those of its source) in $gatewayLogin and $gatewayKey.
 dayCommonHere="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 standinPid=""
+# The day's clock. Every program of a day (the till and the card gateway
+# stand-in) runs on a clock that starts at a time of the day the test began
+# ($dayDate), whenever it runs: a run that goes on past midnight still rings
+# up and reports one day. dayClockAt HH:MM:SS fills the array clockEnv with
+# the settings that start a program's clock there. The monotonic clock, which
+# the screens' timers use, stays real; the sanitizer's runtime is let load
+# after the clock's library.
+dayDate="$(date +%F)"
+dayClockAt() {
+  local library
+  library="$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n1)"
+  [ -n "$library" ] || { echo "no libfaketime (the faketime package)"; exit 77; }
+  clockEnv=(LD_PRELOAD="$library" FAKETIME="@$dayDate $1" FAKETIME_DONT_FAKE_MONOTONIC=1
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0")
+}
+# The till's day starts at 08:00; the stand-in's clock an hour before, so the
+# certificate it makes at its start is already valid on the till's clock.
+dayClockAt 08:00:00
+tillClock=("${clockEnv[@]}")
+dayClockAt 07:00:00
+standinClock=("${clockEnv[@]}")
+
 stopStandin() { [ -n "$standinPid" ] && kill "$standinPid" 2>/dev/null; standinPid=""; }
 startGatewayStandin() {
   mkdir -p "$work/gateway"
-  "$standin" "$work/gateway" >"$work/gateway.log" 2>&1 &
+  env "${standinClock[@]}" "$standin" "$work/gateway" >"$work/gateway.log" 2>&1 &
   standinPid=$!
   for _ in $(seq 1 300); do
     [ -s "$work/gateway/gateway.txt" ] && break

@@ -53,7 +53,7 @@ startGatewayStandin
 
 # The default edition on its own home folder; its database is built at the start.
 step="starting the program"
-launchProgram "$home"
+launchProgram "$home" "${tillClock[@]}"
 waitFor "^$edition"
 waitForDatabase
 shot day-start

@@ -286,7 +286,7 @@ runTheDay() {
 
 startDisplay
 step="starting the program"
-startEdition "$edition"
+startEdition "$edition" "${tillClock[@]}"
 shot cellphone-start
 adminPassword='Own-Secret-1'
 

@@ -38,7 +38,7 @@ forecourt="$work/forecourt"
 mkdir -p "$home" "$shots" "$forecourt/in"
 rm -f "$shots"/*.png
 # The day of the journal, the dashboard and the reports.
-today="$(date +%Y%m%d)"
+today="$(date -d "$dayDate" +%Y%m%d)"
 step="the start"
 dayName="gas station's day"
 dayKept=('*.pdf' '*.txt' 'screen-*.png')
@@ -49,7 +49,7 @@ step="starting the X server"
 startXvfb "$work" || fail "no X server"
 
 step="starting the program"
-QOPOS_EDITION="$edition" QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+env "${tillClock[@]}" QOPOS_EDITION="$edition" QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
 programPid=$!
 waitFor "^$edition"
 waitForRow "SELECT COUNT(*) FROM DatabaseVersion" 1 "the database was not built"

@@ -167,7 +167,7 @@ printKaratSalesReport() {
 
 startDisplay
 step="starting the program"
-startEdition "$edition"
+startEdition "$edition" "${tillClock[@]}"
 shot jewelry-start
 adminPassword='Own-Secret-1'
 

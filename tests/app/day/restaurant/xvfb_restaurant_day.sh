@@ -53,7 +53,7 @@ step="starting the card gateway stand-in"
 startGatewayStandin
 
 step="starting the program"
-QOPOS_EDITION="$edition" QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
+env "${tillClock[@]}" QOPOS_EDITION="$edition" QOPOS_HOME="$home" SDL_VIDEODRIVER=x11 "$program" >"$work/out.log" 2>&1 &
 programPid=$!
 waitFor "^$edition"
 for _ in $(seq 1 600); do

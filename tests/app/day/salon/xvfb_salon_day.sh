@@ -40,7 +40,7 @@ dayName="salon's day"
 dayKept=('day-*.txt' '*.pdf')
 openDayDatabase sqlite qelsalon
 q() { dayQuery "$1"; }
-today="$(date +%Y%m%d)"
+today="$(date -d "$dayDate" +%Y%m%d)"
 
 # The day's book fills the screen's right part: a column a stylist, a row a
 # quarter hour from 9:00.
@@ -318,15 +318,9 @@ printReports() {
 step="starting the X server"
 startXvfb "$work" || fail "no X server"
 step="starting the program"
-# The program's clock starts the day at 08:00 of today, whenever the test
-# runs: the waiting list offers only the slots still to come, and the plan's
-# requests stand in the afternoon. Its monotonic clock, which the screens'
-# timers use, stays real; the sanitizer's runtime is let load after the
-# clock's library.
-clock="$(ls /usr/lib/*/faketime/libfaketimeMT.so.1 2>/dev/null | head -n1)"
-[ -n "$clock" ] || { echo "no libfaketime (the faketime package)"; exit 77; }
-startEdition "$edition" LD_PRELOAD="$clock" FAKETIME="@$(date -d "$today" +%F) 08:00:00" \
-  FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
+# The program's day starts at 08:00 (tillClock): the waiting list offers
+# only the slots still to come, and the plan's requests stand in the afternoon.
+startEdition "$edition" "${tillClock[@]}"
 [ "$(q "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
 step="storing the opening hours"
 python3 "$checker" seed "$plan" >"$work/seed.sql" || fail "the plan could not be read"

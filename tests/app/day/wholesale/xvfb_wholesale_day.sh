@@ -169,7 +169,7 @@ printCustomerReports() {
 
 startDisplay
 step="starting the program"
-startEdition "$edition"
+startEdition "$edition" "${tillClock[@]}"
 shot wholesale-start
 adminPassword='Own-Secret-1'
 
