@@ -21,6 +21,8 @@
 #include "db/NativeConnection.h"
 #include "db/RowSource.h"
 #include "db/qelSqlBuilder.h"
+#include "db/qelRowKey.h"
+#include "db/qelSqlTextHash.h"
 #include "db/qelSqlStatement.h"
 #include "db/qelWriterGate.h"
 
@@ -317,6 +319,12 @@ private:
     // trailing values; changes receives the rows it changed.
     int runPlan(WritePlan& plan, const qelSqlParams& leading, const RowSource& values, const qelSqlParams& trailing,
                 int64_t* changes);
+    // The values a row's write binds ahead of its own: for an insert (a
+    // key given) the key, date, time, stamp, location, active flag and
+    // entry date; for an update the date, time and stamp. They stand until
+    // the next write of the same kind.
+    const qelSqlParams& stampValues(const qelRowKey::Stamp& stamp, const qelString* key);
+    qelSqlParams insertStamp, updateStamp;
     int insertRow(const qelString& table, const RowSource& values, bool tableColumnsOnly, qelString& qeluid,
                   qelString& nativeId);
     // found is false only when the update ran and matched no row.
@@ -420,11 +428,8 @@ private:
     std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
-    };
-    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>, TextHash, std::equal_to<>> statementCache;
+    std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>, qelSqlTextHash, qelSqlTextEqual>
+        statementCache;
 
 public:
     // Export, company profile, report pages and cache

@@ -166,6 +166,23 @@ bool qelDatabase::numberOf(const qelString& name, const RowCell& value, double& 
     return true;
 }
 
+const qelSqlParams& qelDatabase::stampValues(const qelRowKey::Stamp& stamp, const qelString* key) {
+    // Made in the room of the last row's, as they are made for every row.
+    qelSqlParams& values = key ? insertStamp : updateStamp;
+    values.resize(key ? 7 : 3);
+    qelSqlValue* next = values.data();
+    if (key) (next++)->setText(key->view());
+    (next++)->setText(stamp.date());
+    (next++)->setText(stamp.time());
+    (next++)->setText(stamp.dateAndTime());
+    if (key) {
+        (next++)->setText(locationId.view());
+        (next++)->setText(u"Y");
+        next->setText(stamp.date());
+    }
+    return values;
+}
+
 bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
                              const qelSqlParams& trailing, qelSqlParams& params) {
     params = leading;
@@ -263,11 +280,9 @@ int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool
     WritePlan* plan = insertPlan(table, values, tableColumnsOnly);
     if (!plan || plan->writesNothing) return 0;
     ++insertCounter;
-    qelString date, time;
-    qelRowKey::now(date, time);
-    qelString key = qelRowKey::make(date, time, insertCounter);
-    const qelSqlParams leading{qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
-                               qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
+    qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
+    const qelSqlParams& leading = stampValues(stamp, &key);
     if (plan->returnsId) {
         qelSqlStatement insert{plan->text, {}};
         if (!planParams(*plan, leading, values, {}, insert.params)) return 0;
@@ -320,9 +335,7 @@ int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, cons
     found = true;
     WritePlan* plan = updatePlan(table, values, tableColumnsOnly, activeHereOnly);
     if (!plan || plan->writesNothing) return 0;
-    qelString date, time;
-    qelRowKey::now(date, time);
-    const qelSqlParams leading{qelSqlValue(date), qelSqlValue(time), qelSqlValue(date + time)};
+    const qelSqlParams& leading = stampValues(qelRowKey::stampNow(), nullptr);
     qelSqlParams trailing{qelSqlValue(qeluid)};
     if (activeHereOnly) GetSqlBuilder().filterValues(activeHereTerms(locationId), trailing);
     int64_t changed = 0;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -40,46 +42,47 @@ std::mt19937_64& generator() {
     return engine;
 }
 
-// The local date and time of a second, worked out once for every row
-// written in it.
-struct LocalSecond {
-    time_t second = -1;
-    char16_t date[8] = {};
-    char16_t time[6] = {};
-};
-
 }  // namespace
 
 void qelRowKey::now(qelString& date, qelString& time) {
-    static thread_local LocalSecond kept;
-    struct timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    if (ts.tv_sec != kept.second) {
-        struct tm local;
-        localtime_r(&ts.tv_sec, &local);
-        char16_t* d = putDigits(kept.date, static_cast<uint64_t>(local.tm_year + 1900), 4);
-        d = putDigits(d, static_cast<uint64_t>(local.tm_mon + 1), 2);
-        putDigits(d, static_cast<uint64_t>(local.tm_mday), 2);
-        char16_t* t = putDigits(kept.time, static_cast<uint64_t>(local.tm_hour), 2);
-        t = putDigits(t, static_cast<uint64_t>(local.tm_min), 2);
-        putDigits(t, static_cast<uint64_t>(local.tm_sec), 2);
-        kept.second = ts.tv_sec;
-    }
-    char16_t stamp[9];
-    std::copy(kept.time, kept.time + 6, stamp);
-    putDigits(stamp + 6, static_cast<uint64_t>(ts.tv_nsec / 1000000), 3);
-    date = qelString(std::u16string_view(kept.date, 8));
-    time = qelString(std::u16string_view(stamp, 9));
+    const Stamp& stamp = stampNow();
+    date = qelString(stamp.date());
+    time = qelString(stamp.time());
 }
 
-qelString qelRowKey::make(const qelString& date, const qelString& time, int64_t counter) {
+const qelRowKey::Stamp& qelRowKey::stampNow() {
+    // The date and the time to the second are worked out once for every
+    // row written in that second.
+    static thread_local time_t second = -1;
+    static thread_local Stamp stamp;
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    if (ts.tv_sec != second) {
+        struct tm local;
+        localtime_r(&ts.tv_sec, &local);
+        char16_t* d = putDigits(stamp.units, static_cast<uint64_t>(local.tm_year + 1900), 4);
+        d = putDigits(d, static_cast<uint64_t>(local.tm_mon + 1), 2);
+        d = putDigits(d, static_cast<uint64_t>(local.tm_mday), 2);
+        d = putDigits(d, static_cast<uint64_t>(local.tm_hour), 2);
+        d = putDigits(d, static_cast<uint64_t>(local.tm_min), 2);
+        putDigits(d, static_cast<uint64_t>(local.tm_sec), 2);
+        second = ts.tv_sec;
+    }
+    putDigits(stamp.units + 14, static_cast<uint64_t>(ts.tv_nsec / 1000000), 3);
+    return stamp;
+}
+
+qelString qelRowKey::make(std::u16string_view date, std::u16string_view time, int64_t counter) {
     std::uniform_int_distribution<int64_t> pick(0, 999999999999LL);
     int32_t low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(counter) & 0xffffffffu));
     char16_t tail[24];
     char16_t* end = putDigits(tail, static_cast<uint64_t>(pick(generator())), 12);
     if (low < 0) *end++ = u'-';
     end = putDigits(end, low < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(low)) : static_cast<uint64_t>(low), 1);
-    qelString key = date + time;
-    key.append(qelString(std::u16string_view(tail, static_cast<size_t>(end - tail))));
-    return key;
+    // Put together in one room, as every row stored gets a key.
+    const std::u16string_view parts[] = {date, time, std::u16string_view(tail, static_cast<size_t>(end - tail))};
+    std::u16string text;
+    text.reserve(parts[0].size() + parts[1].size() + parts[2].size());
+    for (std::u16string_view part : parts) text.append(part);
+    return qelString(std::move(text));
 }

@@ -4,6 +4,7 @@
 // database object's insert counter.
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/qelString.h"
 
@@ -11,7 +12,19 @@ class qelRowKey {
 public:
     // The local date and time of now, read together.
     static void now(qelString& date, qelString& time);
+    // The same as one row of units, the date then the time; it stands until
+    // the thread's next call.
+    struct Stamp {
+        char16_t units[17] = {};
+        std::u16string_view date() const { return {units, 8}; }
+        std::u16string_view time() const { return {units + 8, 9}; }
+        std::u16string_view dateAndTime() const { return {units, 17}; }
+    };
+    static const Stamp& stampNow();
     // date + time + 12 random digits + the counter's low 32 bits as a signed
     // number: at most 40 characters.
-    static qelString make(const qelString& date, const qelString& time, int64_t counter);
+    static qelString make(std::u16string_view date, std::u16string_view time, int64_t counter);
+    static qelString make(const qelString& date, const qelString& time, int64_t counter) {
+        return make(date.view(), time.view(), counter);
+    }
 };

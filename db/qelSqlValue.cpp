@@ -2,13 +2,28 @@
 
 #include "foundation/qelString.h"
 
+#include <utility>
+
 // A bound text is well-formed UTF-16: the database's own conversion would
 // take an unpaired surrogate as half of a pair and swallow the next unit.
-qelSqlValue::qelSqlValue(const char16_t* text) : valueKind(Text), textValue(wellFormedUtf16(text ? text : u"")) {}
+qelSqlValue::qelSqlValue(const char16_t* text) : valueKind(Text), textValue(text ? text : u"") {
+    makeWellFormedUtf16(textValue);
+}
 
-qelSqlValue::qelSqlValue(std::u16string text) : valueKind(Text), textValue(wellFormedUtf16(text)) {}
+qelSqlValue::qelSqlValue(std::u16string text) : valueKind(Text), textValue(std::move(text)) {
+    makeWellFormedUtf16(textValue);
+}
 
-qelSqlValue::qelSqlValue(const qelString& text) : valueKind(Text), textValue(wellFormedUtf16(text.view())) {}
+qelSqlValue::qelSqlValue(const qelString& text) : valueKind(Text), textValue(text.view()) {
+    makeWellFormedUtf16(textValue);
+}
+
+qelSqlValue& qelSqlValue::setText(std::u16string_view text) {
+    valueKind = Text;
+    textValue.assign(text);
+    makeWellFormedUtf16(textValue);
+    return *this;
+}
 
 qelSqlValue qelSqlValue::real(double value) {
     qelSqlValue v;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class qelString;
@@ -18,6 +19,8 @@ public:
     static qelSqlValue real(double value);
     static qelSqlValue integer(int64_t value);
     static qelSqlValue null() { return qelSqlValue(); }
+    // Makes this the text, in the room it already has.
+    qelSqlValue& setText(std::u16string_view text);
 
     Kind kind() const { return valueKind; }
     const std::u16string& text() const { return textValue; }

@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "db/qelSqlTextHash.h"
+
 template <typename Statement>
 class qelStatementShelf {
 public:
@@ -43,6 +45,6 @@ private:
     // More distinct statements than this in one session are rare.
     static constexpr size_t kMaxStatements = 64;
 
-    std::unordered_map<std::u16string, std::unique_ptr<Statement>> statements;
+    std::unordered_map<std::u16string, std::unique_ptr<Statement>, qelSqlTextHash, qelSqlTextEqual> statements;
     unsigned currentGeneration = 0;
 };

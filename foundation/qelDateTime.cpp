@@ -41,7 +41,8 @@ void putDigits(char16_t* at, int value, int width) {
 
 qelString padded(int value, int width) {
     qelString text;
-    return text.assignInt(value, width, u'0');
+    text.assignInt(value, width, u'0');
+    return text;
 }
 
 void setIf(int* out, int value) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "foundation/qelObject.h"
@@ -39,6 +40,7 @@ public:
     qelString(qelString&& other) noexcept;
     qelString(const char16_t* text);
     explicit qelString(std::u16string_view text);  // copies the units as they are
+    explicit qelString(std::u16string&& text) noexcept : buffer(std::move(text)) {}  // takes them over
     ~qelString() override;
 
     qelString& assign(const qelString& other);
@@ -197,6 +199,8 @@ std::string wideToUtf8(const char16_t* wide);
 // The same units with every surrogate that is not half of a pair turned into
 // U+FFFD; the units around it stay as they were.
 std::u16string wellFormedUtf16(std::u16string_view wide);
+// The same, in place.
+void makeWellFormedUtf16(std::u16string& text);
 bool isLeadSurrogate(char16_t c);
 bool isTrailSurrogate(char16_t c);
 std::string stringToUtf8(const qelString& text);

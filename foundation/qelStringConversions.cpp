@@ -219,7 +219,8 @@ qelString qelString::fromDouble(double value, int decimals) {
 
 qelString qelString::fromChar(char16_t c) {
     qelString text;
-    return text.assignChar(c);
+    text.assignChar(c);
+    return text;
 }
 
 bool isLetterOrDigitChar(char16_t c) {
@@ -291,18 +292,22 @@ bool isTrailSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 std::u16string wellFormedUtf16(std::u16string_view wide) {
     std::u16string out(wide);
+    makeWellFormedUtf16(out);
+    return out;
+}
+
+void makeWellFormedUtf16(std::u16string& text) {
     // Most texts hold no surrogate at all: one pass without branches tells.
     bool surrogates = false;
-    for (const char16_t c : wide) surrogates |= (c & 0xF800) == 0xD800;
-    if (!surrogates) return out;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (isLeadSurrogate(out[i]) && i + 1 < out.size() && isTrailSurrogate(out[i + 1])) {
+    for (const char16_t c : text) surrogates |= (c & 0xF800) == 0xD800;
+    if (!surrogates) return;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (isLeadSurrogate(text[i]) && i + 1 < text.size() && isTrailSurrogate(text[i + 1])) {
             ++i;
-        } else if (isSurrogate(out[i])) {
-            out[i] = 0xFFFD;
+        } else if (isSurrogate(text[i])) {
+            text[i] = 0xFFFD;
         }
     }
-    return out;
 }
 
 std::string wideToUtf8(const char16_t* wide) { return wide ? wideToUtf8(std::u16string_view(wide)) : std::string(); }
@@ -329,12 +334,14 @@ std::string qelString::toUtf8() const { return wideToUtf8(view()); }
 
 qelString qelString::fromUtf8(const char* narrow) {
     qelString text;
-    return text.assignUtf8(narrow);
+    text.assignUtf8(narrow);
+    return text;
 }
 
 qelString qelString::fromUtf8(const std::string& narrow) {
     qelString text;
-    return text.assignUtf8(narrow);
+    text.assignUtf8(narrow);
+    return text;
 }
 
 qelString getPathSeparator() { return qelString(u"/"); }

@@ -95,6 +95,9 @@ public:
     // alone.
     bool save(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
     bool save(const std::vector<PaymentEntry>& paymentList, bool replacePayments, qelString& message);
+    // As save, for an order that is its caller's own copy: a save that fails
+    // may leave it half changed, and the caller throws it away.
+    bool saveWorkingCopy(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
     // The shipment rows and the order (with its new shipped quantities) in
     // one transaction; payments are left alone.
     bool saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message);
@@ -117,5 +120,9 @@ private:
     bool validIndex(int index) const { return index >= 0 && index < getLineCount(); }
     bool loadLines();
     bool loadOrderPayments();
+    // The checks and defaults of a save, and the card authorisations kept first.
+    bool readyToSave(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
+    // The save's transaction, on this order itself.
+    bool writeWhole(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
     static bool findByKeyOrNumber(const qelString& keyOrNumber, OrderHeader& order);
 };

@@ -51,6 +51,21 @@ bool OrderHeader::save(const std::vector<PaymentEntry>& paymentList, bool replac
 }
 
 bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message) {
+    if (!readyToSave(paymentList, replacePayments, message)) return false;
+    // A save that fails leaves the order as it was.
+    OrderHeader work(*this);
+    if (!work.writeWhole(paymentList, replacePayments, message)) return false;
+    *this = std::move(work);
+    return true;
+}
+
+bool OrderHeader::saveWorkingCopy(const std::vector<OrderPayment>& paymentList, bool replacePayments,
+                                  qelString& message) {
+    return readyToSave(paymentList, replacePayments, message) && writeWhole(paymentList, replacePayments, message);
+}
+
+bool OrderHeader::readyToSave(const std::vector<OrderPayment>& paymentList, bool replacePayments,
+                              qelString& message) {
     message = qelString();
     if (!qelRecordValues::isValidDate(OrderDate)) {
         message = u"Invalid Order Date";
@@ -68,15 +83,16 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
         for (const OrderPayment& p : paymentList)
             if (p.qeluid.isEmpty() && !PaymentAuthorization::recordPending(p, CustomerID, message)) return false;
     }
-    OrderHeader work(*this);
+    return true;
+}
+
+bool OrderHeader::writeWhole(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message) {
+    const bool isNew = qeluid.isEmpty();
     RecordTransaction transaction(RecordTransaction::Whole);
     if (!transaction.begun(message)) return false;
-    OrderSave steps(work, paymentList, replacePayments);
-    if (!steps.run(message) || !ReturnRecord::recordOrderReturns(work, qeluid.isEmpty(), message) ||
-        !transaction.commit(message))
-        return false;
-    *this = std::move(work);
-    return true;
+    OrderSave steps(*this, paymentList, replacePayments);
+    return steps.run(message) && ReturnRecord::recordOrderReturns(*this, isNew, message) &&
+           transaction.commit(message);
 }
 
 bool OrderHeader::saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message) {

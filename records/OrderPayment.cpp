@@ -13,6 +13,8 @@
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 
+#include <utility>
+
 namespace {
 
 bool isGiftCard(const qelString& type) { return type.equalsNoCase(SaleLookups::giftCardType()); }
@@ -133,10 +135,13 @@ bool OrderPayment::store(qelString& message, bool moveBalance) {
 }
 
 bool OrderPayment::insertRow(qelString& message, bool moveBalance) {
-    OrderPayment row(*this);
-    row.EmployeeID = getApplication().getUserId();
+    // The row is stored with the employee of the save; this payment keeps its own.
+    qelString ownEmployee = std::move(EmployeeID);
+    EmployeeID = getApplication().getUserId();
     qelString key, number;
-    if (!table().insert(row, key, number, message)) return false;
+    const bool inserted = table().insert(*this, key, number, message);
+    EmployeeID = std::move(ownEmployee);
+    if (!inserted) return false;
     if (moveBalance && !SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
     qeluid = key;
     NativeID = number;

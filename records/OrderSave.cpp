@@ -15,6 +15,7 @@
 #include "records/qelRecordValues.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -166,16 +167,15 @@ bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelStr
     if (!inserting) balances.emplace_back(stored.customerId, -stored.total);
     balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
     std::erase_if(balances, [&](const KeyedMove& move) { return move.first == walkIn; });
-    if (!moveByKey(Product::tableName(), stock, SaleMoves::moveStock, message) ||
-        !moveByKey(Customer::tableName(), balances, SaleMoves::moveBalance, message))
+    if (!moveByKey(Product::tableName(), std::move(stock), SaleMoves::moveStock, message) ||
+        !moveByKey(Customer::tableName(), std::move(balances), SaleMoves::moveBalance, message))
         return false;
     // Then the gift certificates that new payments spend.
     std::vector<qelString> certificates;
     for (const OrderPayment& p : payments) {
+        if (!replacePayments || !p.qeluid.isEmpty() || !spendsCertificate(p)) continue;
         GiftCertificate certificate;
-        if (replacePayments && p.qeluid.isEmpty() && spendsCertificate(p) &&
-            certificate.loadByCertificateNumber(p.PaymentReferenceNo))
-            certificates.push_back(certificate.getUid());
+        if (certificate.loadByCertificateNumber(p.PaymentReferenceNo)) certificates.push_back(certificate.getUid());
     }
     return RowLock::lockAll(GiftCertificate::tableName(), certificates, message);
 }
@@ -410,7 +410,7 @@ bool OrderSave::writePayments(qelString& message) {
     for (size_t i = 0; i < payments.size(); ++i) {
         const OrderPayment& entry = payments[i];
         if (early[i]) {
-            kept.push_back(earlyRows[i]);
+            kept.push_back(std::move(earlyRows[i]));
             continue;
         }
         if (!entry.qeluid.isEmpty()) {
@@ -421,7 +421,7 @@ bool OrderSave::writePayments(qelString& message) {
         kept.emplace_back();
         if (!writeNewPayment(entry, true, kept.back(), message)) return false;
     }
-    order.payments = kept;
+    order.payments = std::move(kept);
     return true;
 }
 

@@ -35,7 +35,7 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
             // A new order is stored settled; a stored one changes its status after the save.
             if (settle && work.qeluid.isEmpty() && !work.OrderStatus.equalsNoCaseCStr(u"Voided"))
                 work.OrderStatus = u"Settled";
-            bool ok = work.save(payments, true, text);
+            bool ok = work.saveWorkingCopy(payments, true, text);
             if (ok && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
                 ok = OrderHeader::changeStatus(work, u"Settled", text);
                 if (ok) work.OrderStatus = u"Settled";

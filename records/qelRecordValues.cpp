@@ -25,7 +25,6 @@ bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 bool qelRecordValues::storedAmount(double value, int decimals, double& stored) {
     if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return false;
-    if (decimals >= 1) value = roundToDecimals(value, decimals);
     stored = decimals == 0 ? std::round(value) : roundToDecimals(value, decimals);
     if (stored == 0.0) stored = 0.0;
     return true;
