@@ -1,5 +1,6 @@
 // Speed of the order records on SQLite against the same work done with
-// statements prepared once on a raw sqlite3 connection to the same file:
+// statements prepared once on a raw sqlite3 connection to the same file (the
+// same rows, copied from an order the program stored):
 // saving and loading an order of 20 lines with 2 payments, 10,000 orders in
 // a row (with the memory they leave behind), and, on a database of
 // 1,000,000 order lines, an order by number and a shift's payments summed.
@@ -52,6 +53,23 @@ std::string privateFolder() {
 
 // The columns every row of the program carries after its key.
 #define BOOKKEEPING "lastupdatedate, lastupdatetime, updatedatetime, locationid, isactive, CreatedDate"
+// The columns of an order's rows that the program writes after those.
+#define HEADER_COLUMNS                                                                                               \
+    "OrderDate, OrderDateTime, CustomerID, EmployeeID, ShipToName, ShipToAddressLine1, ShipToAddressLine2, "         \
+    "ShipToTelephone, ShippingMethod, OrderStatus, OrderDeliveryStatus, DeliveredByEmployeeID, DeliveryDateTime, "  \
+    "ServicedByEmployeeID, OrderType, OrderNote, GratuityAmount, SurchargeAmount, GratuityPercent, "               \
+    "GratuityPaidToEmployeeNo, OrderTotal, PaymentsTotal, ReferenceID, ReferenceType"
+#define LINE_COLUMNS                                                                                                 \
+    "OrderID, ItemType, CustomerID, EmployeeID, ProductID, Sku, SerialNumber, CategoryID, Name, OrderQuantity, "    \
+    "ShippedQuantity, FullfilledQuantity, OrderQuantityPrintedToKitchen, UnitPrice, AddOnsPricePerUnit, "           \
+    "VATAmountPerUnit, Tax1Amount, Tax1Rate, Tax2Amount, Tax2Rate, Tax3Amount, Tax3Rate, DiscountRate, "            \
+    "DiscountRateIsAmount, SeatOrCheckNo, IsTaxExempt, VATIncluded, ProductCost, CommissionRate, "                  \
+    "RentalStartDateTime, GiftCertificateID, PromotionID, DueDate, StockMovedQuantity, PartStockMoved, "            \
+    "Tax1RateExact, Tax2RateExact, Tax3RateExact, CommissionRateExact"
+#define PAYMENT_COLUMNS                                                                                              \
+    "OrderID, LayawayItemID, CustomerID, EmployeeID, PaymentType, PaymentMethodName, PaymentReferenceNo, "          \
+    "PaymentDate, GatewayTransactionID, GatewayAuthorizationCode, GatewayCancelAuthorizationCode, "                 \
+    "GatewayStatusCode, GatewayErrorText, GatewayAuthorizationType, GatewayID, PaymentAmount, CardBrand"
 // The terms of the current location and the active rows.
 #define ACTIVE " AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)"
 
@@ -69,6 +87,9 @@ public:
     virtual void run(const std::string& sql, const std::vector<std::string>& values) = 0;
     // Reads every column of every row as text; the bytes read (rows, the rows).
     virtual size_t read(const std::string& sql, const std::vector<std::string>& values, size_t& rows) = 0;
+    // The rows themselves, every column as UTF-8 text (NULL as empty).
+    virtual std::vector<std::vector<std::string>> rowsOf(const std::string& sql,
+                                                         const std::vector<std::string>& values) = 0;
     // The term that compares a text in any letter case (the server's
     // collation does that by itself).
     virtual const char* noCase() const = 0;
@@ -113,6 +134,20 @@ public:
         if (rc != SQLITE_DONE) failed = true;
         sqlite3_reset(s);
         return bytes;
+    }
+    std::vector<std::vector<std::string>> rowsOf(const std::string& sql,
+                                                 const std::vector<std::string>& values) override {
+        sqlite3_stmt* s = prepared(sql, values);
+        std::vector<std::vector<std::string>> rows;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            rows.emplace_back();
+            for (int c = 0; c < sqlite3_column_count(s); ++c) {
+                const unsigned char* t = sqlite3_column_text(s, c);
+                rows.back().emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+            }
+        }
+        sqlite3_reset(s);
+        return rows;
     }
     const char* noCase() const override { return " COLLATE NOCASE"; }
     std::string error() const override { return sqlite3_errmsg(db); }
@@ -160,6 +195,21 @@ public:
         s->close();
         return bytes;
     }
+    std::vector<std::vector<std::string>> rowsOf(const std::string& sql,
+                                                 const std::vector<std::string>& values) override {
+        std::vector<std::vector<std::string>> rows;
+        RawOdbcStatement* s = odbc.prepared(sql);
+        if (!s || !s->run(bound(values))) {
+            failed = true;
+            return rows;
+        }
+        while (s->fetch()) {
+            rows.emplace_back();
+            for (int c = 0; c < s->columnCount(); ++c) rows.back().push_back(wideToUtf8(s->text(c)));
+        }
+        s->close();
+        return rows;
+    }
     const char* noCase() const override { return ""; }
     std::string error() const override { return odbc.error(); }
 
@@ -182,57 +232,57 @@ public:
         return calls->read(sql, values, rows);
     }
 
-    // One order of 20 lines and 2 payments, as the order save writes it,
-    // under a key of its own and with the bookkeeping columns every row of
-    // the program carries; the key, or empty when a statement failed.
+    // The rows the program stored for the order of key, kept as the values
+    // every saveOrder writes again: the plain side stores the same texts and
+    // numbers, under keys of the same form. False when they cannot be read.
+    bool copyRowsOf(const std::string& key) {
+        const auto header = calls->rowsOf("SELECT " HEADER_COLUMNS " FROM OrderHeader WHERE qeluid = ?", {key});
+        pattern.lines = calls->rowsOf("SELECT " LINE_COLUMNS " FROM OrderDetail WHERE OrderID = ? ORDER BY NativeID",
+                                      {key});
+        pattern.payments = calls->rowsOf(
+            "SELECT " PAYMENT_COLUMNS " FROM OrderPayment WHERE OrderID = ? ORDER BY NativeID", {key});
+        if (header.size() != 1 || pattern.lines.empty() || pattern.payments.empty()) return false;
+        pattern.header = header[0];
+        return true;
+    }
+
+    // One order as copyRowsOf read it, as the order save writes it: under
+    // keys of their own and the bookkeeping columns of now, its stock and
+    // balance moves; the key, or empty when a statement failed.
     std::string saveOrder(const std::string& customer, const std::vector<std::string>& products) {
-        std::string key = "RAW" + std::to_string(serial++);
-        qelString date, time;
-        qelRowKey::now(date, time);
-        const std::vector<std::string> stamps{date.toUtf8(), time.toUtf8(), date.toUtf8() + time.toUtf8(),
-                                              location, "Y", date.toUtf8()};
-        auto row = [&](const std::string& rowKey) {
-            std::vector<std::string> v{rowKey};
+        if (pattern.header.empty()) return std::string();
+        const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
+        const std::string date = utf8(stamp.date()), time = utf8(stamp.time());
+        const std::vector<std::string> stamps{date, time, date + time, location, "Y", date};
+        auto row = [&](const std::vector<std::string>& values) {
+            std::vector<std::string> v{wideToUtf8(qelRowKey::make(stamp.date(), stamp.time(), ++serial).view())};
             v.insert(v.end(), stamps.begin(), stamps.end());
+            v.insert(v.end(), values.begin(), values.end());
             return v;
         };
         calls->begin();
         readProductFacts(products);
-        std::vector<std::string> header = row(key);
-        for (int i = 0; i < 24; ++i) header.push_back("1");
-        run("INSERT INTO OrderHeader (qeluid, " BOOKKEEPING ", OrderDate, OrderDateTime, CustomerID, EmployeeID, "
-            "ShipToName, ShipToAddressLine1, ShipToAddressLine2, ShipToTelephone, ShippingMethod, OrderStatus, "
-            "OrderDeliveryStatus, DeliveredByEmployeeID, DeliveryDateTime, ServicedByEmployeeID, OrderType, "
-            "OrderNote, GratuityAmount, SurchargeAmount, GratuityPercent, GratuityPaidToEmployeeNo, OrderTotal, "
-            "PaymentsTotal, ReferenceID, ReferenceType) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        std::vector<std::string> header = row(pattern.header);
+        const std::string key = header[0];
+        run("INSERT INTO OrderHeader (qeluid, " BOOKKEEPING ", " HEADER_COLUMNS
+            ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
             header);
-        for (int line = 0; line < 20; ++line) {
+        for (const std::vector<std::string>& line : pattern.lines) {
             run("UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) WHERE qeluid = ?",
-                {"-1.00", products[line % products.size()]});
-            std::vector<std::string> v = row(key + "L" + std::to_string(line));
-            v.push_back(key);
-            for (int i = 0; i < 38; ++i) v.push_back("1");
-            run("INSERT INTO OrderDetail (qeluid, " BOOKKEEPING ", OrderID, ItemType, CustomerID, EmployeeID, "
-                "ProductID, Sku, SerialNumber, CategoryID, Name, OrderQuantity, ShippedQuantity, FullfilledQuantity, "
-                "OrderQuantityPrintedToKitchen, UnitPrice, AddOnsPricePerUnit, VATAmountPerUnit, Tax1Amount, "
-                "Tax1Rate, Tax2Amount, Tax2Rate, Tax3Amount, Tax3Rate, DiscountRate, DiscountRateIsAmount, "
-                "SeatOrCheckNo, IsTaxExempt, VATIncluded, ProductCost, CommissionRate, RentalStartDateTime, "
-                "GiftCertificateID, PromotionID, DueDate, StockMovedQuantity, PartStockMoved, Tax1RateExact, "
-                "Tax2RateExact, Tax3RateExact, CommissionRateExact) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {"-1.00", line[lineProduct]});
+            std::vector<std::string> v = row(line);
+            v[7] = key;
+            run("INSERT INTO OrderDetail (qeluid, " BOOKKEEPING ", " LINE_COLUMNS
+                ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 v);
         }
         run("UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE qeluid = ?", {"216.00", customer});
-        for (int p = 0; p < 2; ++p) {
-            std::vector<std::string> v = row(key + "P" + std::to_string(p));
-            v.push_back(key);
-            for (int i = 0; i < 16; ++i) v.push_back("50");
-            run("INSERT INTO OrderPayment (qeluid, " BOOKKEEPING ", OrderID, LayawayItemID, CustomerID, EmployeeID, "
-                "PaymentType, PaymentMethodName, PaymentReferenceNo, PaymentDate, GatewayTransactionID, "
-                "GatewayAuthorizationCode, GatewayCancelAuthorizationCode, GatewayStatusCode, GatewayErrorText, "
-                "GatewayAuthorizationType, GatewayID, PaymentAmount, CardBrand) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        for (const std::vector<std::string>& payment : pattern.payments) {
+            std::vector<std::string> v = row(payment);
+            v[7] = key;
+            run("INSERT INTO OrderPayment (qeluid, " BOOKKEEPING ", " PAYMENT_COLUMNS
+                ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                 v);
             run("UPDATE Customer SET Balance = ROUND(COALESCE(Balance, 0) + ?, 2) WHERE qeluid = ?",
                 {"-50.00", customer});
@@ -270,8 +320,15 @@ public:
     std::unique_ptr<PlainCalls> calls;
 
 private:
+    static std::string utf8(std::u16string_view units) { return wideToUtf8(units); }
+    // Where a line's product stands among LINE_COLUMNS.
+    static constexpr size_t lineProduct = 4;
+    struct OrderRows {
+        std::vector<std::string> header;
+        std::vector<std::vector<std::string>> lines, payments;
+    } pattern;
     std::string location;
-    int serial = 0;
+    int64_t serial = 0;
 };
 
 struct Fixture {
@@ -370,6 +427,13 @@ std::vector<OrderPayment> benchPayments() {
     return list;
 }
 
+// The plain side's rows: those of an order the program stores first.
+bool copyOrderRows(Fixture& f, const std::vector<OrderPayment>& payments) {
+    OrderHeader order = benchOrder(f);
+    qelString message;
+    return order.save(payments, true, message) && f.raw->copyRowsOf(order.getUid().toUtf8());
+}
+
 void saveBenchmark(benchmark::State& state, bool maria) {
     Fixture* found = fixtureOn(maria ? "maria_save" : "save", maria);
     if (!found) {
@@ -378,6 +442,10 @@ void saveBenchmark(benchmark::State& state, bool maria) {
     }
     Fixture& f = *found;
     std::vector<OrderPayment> payments = benchPayments();
+    if (!copyOrderRows(f, payments)) {
+        state.SkipWithError("the program's order could not be stored and read back");
+        return;
+    }
     interleaved(
         state,
         [&](int) {
@@ -389,7 +457,7 @@ void saveBenchmark(benchmark::State& state, bool maria) {
             if (f.raw->saveOrder(f.customer.toUtf8(), f.productKeys).empty())
                 state.SkipWithError(("the plain side failed: " + f.raw->calls->error()).c_str());
         });
-    state.counters["goal_ratio"] = 1.5;
+    state.counters["goal_ratio"] = 1.25;
     state.counters["goal_ms"] = 5;
 }
 
@@ -418,7 +486,7 @@ void loadBenchmark(benchmark::State& state, bool maria) {
         [&](int) {
             if (f.raw->loadOrder(key) == 0) state.SkipWithError("the plain side read nothing");
         });
-    state.counters["goal_ratio"] = 1.5;
+    state.counters["goal_ratio"] = 1.25;
 }
 
 void BM_LoadOrderOf20LinesAnd2Payments(benchmark::State& state) { loadBenchmark(state, false); }
@@ -429,6 +497,10 @@ void BM_MariaLoadOrderOf20LinesAnd2Payments(benchmark::State& state) { loadBench
 void BM_TenThousandOrdersInARow(benchmark::State& state) {
     Fixture& f = fixture("run");
     std::vector<OrderPayment> payments = benchPayments();
+    if (!copyOrderRows(f, payments)) {
+        state.SkipWithError("the program's order could not be stored and read back");
+        return;
+    }
     for (auto _ : state) {
         double ours = 0, raw = 0;
         long heapAfterFirst = 0;
