@@ -418,13 +418,10 @@ private:
     // By the upper-cased table name.
     std::unordered_map<std::u16string, WritePlan> keptInserts;
     std::unordered_map<std::u16string, UpdatePlans> keptUpdates;
-    // The insert-once statement of a table (its text and names in a plan)
-    // with where its values stand.
-    struct KeptInsertOnce {
-        WritePlan write;
-        std::vector<int> positions;
-    };
-    std::unordered_map<std::u16string, KeptInsertOnce> keptInsertsOnce;
+    // The insert-once statement of a table, by its upper-cased name.
+    std::unordered_map<std::u16string, WritePlan> keptInsertsOnce;
+    // Makes plan the insert-once statement of table for the given fields.
+    bool planInsertOnce(const qelString& table, const std::vector<FieldValue>& fields, WritePlan& plan);
     std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.

@@ -6,6 +6,9 @@
 #include "db/qelRowKey.h"
 #include "db/qelSqliteStatement.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The insert as one that skips a row whose unique key is held already.
@@ -30,35 +33,41 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
     qeluid = qelString();
     if (!connected) return 0;
     ++insertCounter;
-    qelString date, time, error;
-    qelRowKey::now(date, time);
-    qelString key = qelRowKey::make(date, time, insertCounter);
-    const std::vector<ColumnInfo>& columns = tableColumns(table);
-    KeptInsertOnce& kept = keptInsertsOnce[tableKey(table)];
-    qelSqlBuilder builder = GetSqlBuilder();
-    qelSqlStatement insert;
-    const bool fits = kept.write.fits(FieldValueRow(fields), true);
-    if (!fits) qelSqlBuilder::insertPositions(fields, columns, kept.positions);
-    const bool built =
-        fits ? builder.insertValuesAt(key, date, time, locationId, fields, columns, kept.positions, insert.params, error)
-             : builder.insertStatement(table, key, date, time, locationId, fields, columns, insert, error) &&
-                   skippingHeldRows(databaseKind == KindMariaDB, insert.text, error);
-    if (!built) {
-        lastError = error;
-        return 0;
-    }
+    const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
+    qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
+    WritePlan& plan = keptInsertsOnce[tableKey(table)];
+    const FieldValueRow row(fields);
+    if (!plan.fits(row, true) && !planInsertOnce(table, fields, plan)) return 0;
     // The kept statement runs with the new values (prepared once on SQLite).
-    if (!fits) {
-        kept.write.names.clear();
-        for (const FieldValue& f : fields) kept.write.names.push_back(f.name);
-        kept.write.text = insert.text;
-        kept.write.bound = insert.params.size();
-        kept.write.statement.reset();
-    }
     int64_t changed = 0;
-    const std::vector<FieldValue> none;
-    if (!runPlan(kept.write, insert.params, FieldValueRow(none), {}, &changed)) return 0;
+    if (!runPlan(plan, stampValues(stamp, &key), row, {}, &changed)) return 0;
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = key;
     return 1;
+}
+
+bool qelDatabase::planInsertOnce(const qelString& table, const std::vector<FieldValue>& fields, WritePlan& plan) {
+    // Every given value is written after the key and the bookkeeping
+    // columns (those the insert writes itself left out), a number into a
+    // numeric column as a number.
+    const std::vector<ColumnInfo>& columns = tableColumns(table);
+    std::vector<int> positions;
+    qelSqlBuilder::insertPositions(fields, columns, positions);
+    WritePlan fresh;
+    fresh.text = GetSqlBuilder().insertText(table, fields);
+    qelString error;
+    if (!skippingHeldRows(databaseKind == KindMariaDB, fresh.text, error)) {
+        lastError = error;
+        return false;
+    }
+    size_t next = 7;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const int at = positions[i];
+        fresh.names.push_back(fields[i].name);
+        fresh.slot.push_back(at == -2 ? -1 : static_cast<int>(next++));
+        fresh.numeric.push_back(at >= 0 && columns[static_cast<size_t>(at)].numeric ? 1 : 0);
+    }
+    fresh.bound = next;
+    plan = std::move(fresh);
+    return true;
 }

@@ -19,7 +19,7 @@ bool qelDatabase::WritePlan::fits(const RowSource& row, bool onlyTableColumns) c
     if (shape && row.shape() == shape) return true;
     if (names.size() != row.size()) return false;
     for (size_t i = 0; i < names.size(); ++i)
-        if (names[i].view() != row.name(i).view()) return false;
+        if (!(names[i] == row.name(i))) return false;
     return true;
 }
 

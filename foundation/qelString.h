@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -159,7 +160,11 @@ private:
 };
 
 // Exact comparison by code units (for containers and tests).
-inline bool operator==(const qelString& a, const qelString& b) { return a.view() == b.view(); }
+inline bool operator==(const qelString& a, const qelString& b) {
+    // Equal units are equal bytes: compared at once rather than unit by unit.
+    return a.length() == b.length() &&
+           std::memcmp(a.view().data(), b.view().data(), a.view().size() * sizeof(char16_t)) == 0;
+}
 inline bool operator==(const qelString& a, const char16_t* b) { return a.compareCStr(b) == 0; }
 inline bool operator<(const qelString& a, const qelString& b) { return a.view() < b.view(); }
 

@@ -83,7 +83,8 @@ private:
     bool insertOnce(qelString& message, int& existing) {
         // One vector serves every line of the class, keeping its room.
         static thread_local std::vector<FieldValue> values;
-        T::table().valuesInto(self(), true, values);
+        // Amounts and whole numbers go as numbers, bound as they stand.
+        T::table().valuesInto(self(), true, values, true);
         extraValues(values, true);
         if (!T::schema().checkWidths(values, message)) return false;
         qelDatabase* db = qelRecordStore::sqlDatabase();

@@ -193,7 +193,7 @@ bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelStrin
     size_t next = 0;
     for (const FieldValue& v : values) {
         const qelColumnSpec* c = nullptr;
-        if (next < columnList.size() && (columnList[next].name.view() == v.name.view() ||
+        if (next < columnList.size() && (columnList[next].name == v.name ||
                                          columnList[next].name.equalsNoCase(v.name)))
             c = &columnList[next++];
         else if ((c = find(v.name)) != nullptr) next = static_cast<size_t>(c - columnList.data()) + 1;
