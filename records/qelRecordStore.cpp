@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -164,8 +165,8 @@ bool qelRecordStore::insert(const qelString& table, const RowSource& row, qelStr
             message = lastError();
             return false;
         }
-        qeluid = key;
-        nativeId = number;
+        qeluid = std::move(key);
+        nativeId = std::move(number);
         return true;
     }
     IDatabase* db = nullptr;
