@@ -252,7 +252,7 @@ public:
     std::string saveOrder(const std::string& customer, const std::vector<std::string>& products) {
         if (pattern.header.empty()) return std::string();
         const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
-        const std::string date = utf8(stamp.date()), time = utf8(stamp.time());
+        const std::string date = wideToUtf8(stamp.date()), time = wideToUtf8(stamp.time());
         const std::vector<std::string> stamps{date, time, date + time, location, "Y", date};
         auto row = [&](const std::vector<std::string>& values) {
             std::vector<std::string> v{wideToUtf8(qelRowKey::make(stamp.date(), stamp.time(), ++serial).view())};
@@ -320,7 +320,6 @@ public:
     std::unique_ptr<PlainCalls> calls;
 
 private:
-    static std::string utf8(std::u16string_view units) { return wideToUtf8(units); }
     // Where a line's product stands among LINE_COLUMNS.
     static constexpr size_t lineProduct = 4;
     struct OrderRows {
