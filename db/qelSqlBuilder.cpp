@@ -343,7 +343,17 @@ bool qelSqlBuilder::insertValues(const qelString& key, const qelString& date, co
                                  qelString& error) const {
     std::vector<int> positions;
     insertPositions(fields, columns, positions);
-    return insertValuesAt(key, date, time, locationId, fields, columns, positions, params, error);
+    params.clear();
+    params.reserve(7 + fields.size());
+    params = {qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
+              qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (positions[i] == -2) continue;
+        qelSqlValue v;
+        if (!fieldValue(fields[i], columns, positions[i], v, error)) return false;
+        params.push_back(std::move(v));
+    }
+    return true;
 }
 
 void qelSqlBuilder::insertPositions(const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
@@ -351,23 +361,6 @@ void qelSqlBuilder::insertPositions(const std::vector<FieldValue>& fields, const
     positions.clear();
     ColumnFinder index(columns);
     for (const FieldValue& f : fields) positions.push_back(inList(f.name, kInsertSkipped) ? -2 : index.find(f.name));
-}
-
-bool qelSqlBuilder::insertValuesAt(const qelString& key, const qelString& date, const qelString& time,
-                                   const qelString& locationId, const std::vector<FieldValue>& fields,
-                                   const std::vector<ColumnInfo>& columns, const std::vector<int>& positions,
-                                   qelSqlParams& params, qelString& error) const {
-    params.clear();
-    params.reserve(7 + fields.size());
-    params = {qelSqlValue(key),        qelSqlValue(date),  qelSqlValue(time), qelSqlValue(date + time),
-              qelSqlValue(locationId), qelSqlValue(u"Y"), qelSqlValue(date)};
-    for (size_t i = 0; i < fields.size() && i < positions.size(); ++i) {
-        if (positions[i] == -2) continue;
-        qelSqlValue v;
-        if (!fieldValue(fields[i], columns, positions[i], v, error)) return false;
-        params.push_back(std::move(v));
-    }
-    return true;
 }
 
 bool qelSqlBuilder::insertStatement(const qelString& table, const qelString& key, const qelString& date,

@@ -143,12 +143,6 @@ public:
     // the table lacks it, -2 for a standard column the insert leaves out.
     static void insertPositions(const std::vector<FieldValue>& fields, const std::vector<ColumnInfo>& columns,
                                 std::vector<int>& positions);
-    // The values of insertValues by positions found before for fields of
-    // the same names.
-    bool insertValuesAt(const qelString& key, const qelString& date, const qelString& time,
-                        const qelString& locationId, const std::vector<FieldValue>& fields,
-                        const std::vector<ColumnInfo>& columns, const std::vector<int>& positions,
-                        qelSqlParams& params, qelString& error) const;
     // Whether the whole text is a decimal integer, as a NativeID filter binds it.
     static bool isInteger(const qelString& text);
     static int findColumn(const std::vector<ColumnInfo>& columns, const qelString& name);

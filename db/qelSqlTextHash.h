@@ -2,12 +2,13 @@
 // Hashing and comparing statement texts, by which prepared statements are
 // kept: a statement's text is looked up at every run, and texts run to a few
 // hundred units, so the hash takes four units at a step and equal texts are
-// told by their bytes.
+// told by their bytes (sameUnits).
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+
+#include "foundation/qelString.h"
 
 struct qelSqlTextHash {
     using is_transparent = void;
@@ -30,7 +31,5 @@ struct qelSqlTextHash {
 
 struct qelSqlTextEqual {
     using is_transparent = void;
-    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-    }
+    bool operator()(std::u16string_view a, std::u16string_view b) const noexcept { return sameUnits(a, b); }
 };

@@ -159,12 +159,14 @@ private:
     std::u16string buffer;
 };
 
-// Exact comparison by code units (for containers and tests).
-inline bool operator==(const qelString& a, const qelString& b) {
-    // Equal units are equal bytes: compared at once rather than unit by unit.
-    return a.length() == b.length() &&
-           std::memcmp(a.view().data(), b.view().data(), a.view().size() * sizeof(char16_t)) == 0;
+// Whether two texts hold the same units: equal units are equal bytes,
+// compared at once rather than unit by unit.
+inline bool sameUnits(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
+
+// Exact comparison by code units (for containers and tests).
+inline bool operator==(const qelString& a, const qelString& b) { return sameUnits(a.view(), b.view()); }
 inline bool operator==(const qelString& a, const char16_t* b) { return a.compareCStr(b) == 0; }
 inline bool operator<(const qelString& a, const qelString& b) { return a.view() < b.view(); }
 

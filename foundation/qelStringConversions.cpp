@@ -205,10 +205,10 @@ qelString qelString::fromLong(long value) { return fromInt64(value); }
 
 qelString qelString::fromInt64(int64_t value) {
     char digits[24];
+    const char* begin = digits;
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     qelString text;
-    text.buffer.assign(static_cast<size_t>(end - digits), u'0');
-    for (size_t i = 0; i < text.buffer.size(); ++i) text.buffer[i] = static_cast<char16_t>(digits[i]);
+    text.buffer.assign(begin, end);
     return text;
 }
 
