@@ -207,8 +207,11 @@ int runProgram() {
 
     Win32Dispatcher& dispatcher = Win32Dispatcher::get();
     if (!dispatcher.initialize()) {
-        std::fprintf(stderr, "qopos: no display could be opened: %s\n", dispatcher.getInitializeError().c_str());
-        return 1;
+        // The platform's words already say that no display could be opened.
+        const std::string reason = dispatcher.getInitializeError();
+        const std::string text =
+            reason.rfind("no display could be opened", 0) == 0 ? reason : "no display could be opened: " + reason;
+        return stopWithProblem(qelString::fromUtf8(text.c_str()), u"Start-up Error");
     }
     Win32Clipboard::install();
     installWidgetServices();

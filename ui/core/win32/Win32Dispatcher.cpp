@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 
 #include <poll.h>
 
@@ -42,6 +44,26 @@ bool isInputMessage(unsigned int m) {
   }
 }
 
+bool isHeadlessDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// SDL falls back to its off-screen driver when the display it tried does not
+// answer: a program that asked for no such driver would then run with no
+// window at all. Answers why, or an empty text when the driver is right.
+std::string headlessFallbackProblem() {
+  if (!isHeadlessDriver(SDL_GetCurrentVideoDriver())) return {};
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return {};
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string tried = display && *display ? std::string("the X display \"") + display + "\""
+                      : wayland && *wayland ? std::string("the Wayland display \"") + wayland + "\""
+                                            : std::string("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  return "no display could be opened: tried " + tried +
+         ". Start the program on a running display, or set SDL_VIDEODRIVER=offscreen to run it without one.";
+}
+
 int ctrlHeld(Uint16 mod) { return (mod & KMOD_CTRL) ? 1 : 0; }
 int shiftHeld(Uint16 mod) { return (mod & KMOD_SHIFT) ? 1 : 0; }
 
@@ -62,6 +84,12 @@ int Win32Dispatcher::initialize() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     initializeError = SDL_GetError();
+    return 0;
+  }
+  const std::string fallback = headlessFallbackProblem();
+  if (!fallback.empty()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    initializeError = fallback;
     return 0;
   }
   Win32XDisplay::installErrorHandler();
