@@ -25,15 +25,22 @@ void FolderWatch::stop() {
 
 bool FolderWatch::changed() {
     if (fd < 0) return false;
-    bool any = false;
+    bool any = false, gone = false;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             any = true;
+            for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                gone = gone || (e->mask & IN_IGNORED);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
+        // The folder was removed: nothing is watched any more.
+        if (gone) stop();
         return any;
     }
 }

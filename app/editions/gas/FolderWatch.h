@@ -15,7 +15,8 @@ public:
     bool watch(const std::string& folder);
     void stop();
     bool isWatching() const { return fd >= 0; }
-    // Whether something arrived since the last call; drains the events.
+    // Whether something arrived since the last call; drains the events. A
+    // removed folder counts as a change and ends the watch.
     bool changed();
 
 private:

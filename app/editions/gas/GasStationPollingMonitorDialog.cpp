@@ -133,10 +133,14 @@ void GasStationPollingMonitorDialog::windowOpening(WindowEvent*) {
     pane->add(&closeButton, 5, 4);
 
     reloadGrids();
+    // What waited in the folder while the monitor was closed is taken now.
+    runPass();
+}
+
+void GasStationPollingMonitorDialog::watchInput() {
     qelString input = settings.InputFolderPath;
     input.replaceAll(u"\\", u"/");
     watch.watch(input.toUtf8());
-    startTimers();
 }
 
 void GasStationPollingMonitorDialog::stopTimers() {
@@ -170,6 +174,8 @@ void GasStationPollingMonitorDialog::runPass() {
     // A file still being written is looked at again soon.
     int regular = std::clamp(settings.PollingIntervalInSeconds, 5, 86400) * 1000;
     nextInterval = pass.waiting > 0 ? settleMillis : regular;
+    // The pass makes a missing folder; a folder made again is watched again.
+    if (!watch.isWatching() && pass.folderProblem.isEmpty()) watchInput();
     if (pass.records > 0) reloadGrids();
     statusLabel.setText(NaxmlImport::statusText(pass));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The "Transaction Monitor": while it is open, the forecourt folder is
-// imported whenever a file arrives (a folder watch) and on a timer, and its
-// four grids show what the day holds. The status line tells what the last
-// pass took.
+// imported when it opens, whenever a file arrives (a folder watch) and on a
+// timer, and its four grids show what the day holds. The status line tells
+// what the last pass took, or why the folder cannot be read.
 
 #include "app/editions/gas/FolderWatch.h"
 #include "app/editions/gas/NaxmlImport.h"
@@ -51,6 +51,7 @@ private:
     class PassGuard;
     void stopTimers();
     void startTimers();
+    void watchInput();
     void finish(int flag);
 
     GasStationPollingSettings settings;

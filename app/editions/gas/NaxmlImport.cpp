@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <set>
@@ -77,6 +78,11 @@ private:
     qelDatabase* db = nullptr;
     qelString previous;
 };
+
+// Change handed back comes off the tender it was given by.
+double takenAmount(const NaxmlTenderLine& line) {
+    return line.change ? -std::fabs(line.tenderAmount) : line.tenderAmount;
+}
 
 bool isXmlName(const std::string& name) {
     if (name.size() < 5) return false;
@@ -178,7 +184,7 @@ NaxmlPassResult NaxmlImport::runPass() {
     for (const qelString* folder : {&settings.SuccessFolderPath, &settings.ErrorFolderPath})
         if (!folder->isEmpty()) fs::create_directories(folderOf(*folder), ec);
     std::string input = folderOf(settings.InputFolderPath);
-    if (input.empty()) return result;
+    if (input.empty() || !makeInputFolder(result.folderProblem)) return result;
     std::vector<std::string> names;
     std::map<std::string, Seen> found;
     for (fs::directory_iterator it(input, ec), end; !ec && it != end; it.increment(ec)) {
@@ -221,6 +227,17 @@ NaxmlPassResult NaxmlImport::runPass() {
         if (settings.MoveFilesAfterProcessing) moveAfter(fileName, path, ok, message);
     }
     return result;
+}
+
+bool NaxmlImport::makeInputFolder(qelString& problem) const {
+    std::string input = folderOf(settings.InputFolderPath);
+    std::error_code ec;
+    if (fs::is_directory(input, ec)) return true;
+    fs::create_directories(input, ec);
+    if (!ec && fs::is_directory(input, ec)) return true;
+    problem = qelString(u"The input folder ") + qelString::fromUtf8(input) + u" does not exist and cannot be made" +
+              (ec ? qelString(u": ") + qelString::fromUtf8(ec.message()) : qelString());
+    return false;
 }
 
 bool NaxmlImport::processFile(const std::string& path, NaxmlPassResult& result, qelString& message) {
@@ -297,7 +314,7 @@ public:
             fillEvent(r, e, l.lineSequence);
             fillCashier(r, e);
             r.TenderName = cut<TenderInfo>(l.tenderCode, u"TenderName");
-            r.Amount = l.tenderAmount;
+            r.Amount = takenAmount(l);
             if (!saveLine(r, message)) return false;
         }
         for (const NaxmlTaxLine& l : event.taxLines) {
@@ -385,6 +402,7 @@ bool NaxmlImport::importFile(const std::string& path, int& records, qelString& m
 qelString NaxmlImport::statusText(const NaxmlPassResult& result) {
     qelString now;
     getNowDisplayDateTime(now);
+    if (!result.folderProblem.isEmpty()) return now + u" - " + result.folderProblem;
     qelString text = now + u" - Processed " + qelString::fromInt(result.files) + u" file(s) and imported " +
                      qelString::fromInt(result.records) + u" record(s), " + qelString::fromInt(result.failed) +
                      u" file(s) failed";

@@ -1,7 +1,7 @@
 #pragma once
-// The polling pass of the forecourt folder: every settled regular ".xml"
-// file of the input folder is read, its lines stored in one transaction,
-// and the file moved to the success or the error folder. The monitor runs
+// The polling pass of the forecourt folder, made when it is missing: every
+// settled regular ".xml" file of the input folder is read, its lines stored
+// in one transaction, and the file moved to the success or the error folder. The monitor runs
 // one pass per tick; tests run passes directly.
 
 #include <cstdint>
@@ -20,6 +20,8 @@ struct NaxmlPassResult {
     int waiting = 0;
     // The name and reason of the last file that failed.
     qelString lastFailure;
+    // Why the input folder could not be read, when it could not.
+    qelString folderProblem;
 };
 
 class NaxmlImport {
@@ -29,6 +31,8 @@ public:
 
     explicit NaxmlImport(const GasStationPollingSettings& settings) : settings(settings) {}
 
+    // Makes the input folder when it is missing; false with the reason.
+    bool makeInputFolder(qelString& problem) const;
     NaxmlPassResult runPass();
 
     // Reads the journal file at path piece by piece and stores its lines in

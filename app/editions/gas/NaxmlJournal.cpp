@@ -21,14 +21,14 @@ bool allDigits(const qelString& text) {
 // What an element is to the journal, by its place.
 enum Role : unsigned char {
     Other, Root, Journal, Event, Group, Line, Item, Code, Tax, Tender, TenderKind, Fuel,
-    Movement, Header, Detail, Summary, Totals, Value
+    Movement, Header, Detail, Summary, Totals, Value, Flag
 };
 
 // The texts read, each kept while its element is open.
 enum Field : unsigned char {
     Cashier, Register, Transaction, EventDate, EventTime,
     PosCode, PosFormat, Description, RegularPrice, ActualPrice, Units, ItemAmount,
-    TaxLevel, Taxable, Collected, TenderCode, TenderAmount,
+    TaxLevel, Taxable, Collected, TenderCode, TenderAmount, ChangeMark,
     Grade, Position, Volume, FuelAmount,
     BeginDate, BeginTime, MovementGrade, MovementPosition, MovementVolume, MovementAmount,
     FieldCount
@@ -72,6 +72,7 @@ constexpr Child kChildren[] = {
     {Tender, "Tender", TenderKind, FieldCount, false},
     {TenderKind, "TenderCode", Value, TenderCode, false},
     {Tender, "TenderAmount", Value, TenderAmount, false},
+    {Tender, "ChangeFlag", Flag, ChangeMark, false},
     {Fuel, "FuelGradeID", Value, Grade, false},
     {Fuel, "FuelPositionID", Value, Position, false},
     {Fuel, "SalesQuantity", Value, Volume, false},
@@ -93,6 +94,7 @@ const char16_t* const kFieldNames[FieldCount] = {
     u"CashierID", u"RegisterID", u"TransactionID", u"EventStartDate", u"EventStartTime",
     u"POSCode", u"POSCodeFormat", u"Description", u"RegularSellPrice", u"ActualSalesPrice", u"SellingUnits",
     u"SalesAmount", u"TaxLevelID", u"TaxableSalesAmount", u"TaxCollectedAmount", u"TenderCode", u"TenderAmount",
+    u"ChangeFlag",
     u"FuelGradeID", u"FuelPositionID", u"SalesQuantity", u"SalesAmount",
     u"BeginDate", u"BeginTime", u"FuelGradeID", u"FuelPositionID", u"FuelGradeSalesVolume", u"FuelGradeSalesAmount",
 };
@@ -201,6 +203,13 @@ private:
             fields[frame.field].clear();
             keep(frame.field);
             break;
+        case Flag: {
+            // <ChangeFlag value="yes"/>, or the word as its text.
+            const std::string* value = reader.attribute("value");
+            fields[frame.field] = value ? *value : std::string();
+            keep(frame.field);
+            break;
+        }
         default: break;
         }
     }
@@ -252,6 +261,7 @@ private:
             l.lineSequence = sequence;
             l.tenderCode = text(TenderCode);
             l.tenderAmount = number(TenderAmount);
+            l.change = isYes(ChangeMark);
             event.tenderLines.push_back(std::move(l));
         } else if (line.has(Fuel)) {
             NaxmlFuelLine l;
@@ -293,6 +303,12 @@ private:
     }
 
     qelString text(Field f) const { return qelString::fromUtf8(fields[f]); }
+
+    bool isYes(Field f) const {
+        qelString word = text(f);
+        word.trim();
+        return word.equalsNoCaseCStr(u"yes");
+    }
 
     void fail(const qelString& why) {
         if (problem.isEmpty()) problem = why;

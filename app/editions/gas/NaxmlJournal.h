@@ -30,9 +30,12 @@ struct NaxmlTaxLine {
     double taxableSalesAmount = 0, taxCollectedAmount = 0;
 };
 
+// change: the line is money handed back (ChangeFlag yes), by the tender
+// of its code.
 struct NaxmlTenderLine {
     qelString lineSequence, tenderCode;
     double tenderAmount = 0;
+    bool change = false;
 };
 
 struct NaxmlSaleEvent {

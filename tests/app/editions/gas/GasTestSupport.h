@@ -53,6 +53,14 @@ inline std::string tenderLine(const std::string& code, const std::string& amount
            "</TenderCode></Tender><TenderAmount>" + amount + "</TenderAmount></TenderInfo></TransactionLine>";
 }
 
+// A tender line whose TenderInfo also holds flag, such as the change mark
+// <ChangeFlag value="yes"/>.
+inline std::string flaggedTenderLine(const std::string& code, const std::string& amount, const std::string& flag) {
+    return "<TransactionLine status=\"normal\"><TenderInfo><Tender><TenderCode>" + code +
+           "</TenderCode></Tender><TenderAmount>" + amount + "</TenderAmount>" + flag +
+           "</TenderInfo></TransactionLine>";
+}
+
 inline std::string fuelLine(const std::string& grade, const std::string& position, const std::string& volume,
                             const std::string& amount) {
     return "<TransactionLine status=\"normal\"><FuelLine><FuelGradeID>" + grade + "</FuelGradeID><FuelPositionID>" +
@@ -73,6 +81,16 @@ inline std::string movement(const std::string& grade, const std::string& positio
 inline std::string naxml(const std::string& events, const std::string& movementPart = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AnyRoot><JournalReport>" + events + "</JournalReport>" +
            movementPart + "</AnyRoot>\n";
+}
+
+// Two sales of 102.65: fuel of 35.42 paid with 40.00 cash and 4.58 change,
+// and fuel of 67.23 by card, with a cancelled cash line before it.
+inline std::string changeFile(const std::string& changeFlag = "<ChangeFlag value=\"yes\"/>") {
+    return naxml(saleEvent("2001", fuelLine("001", "1", "10.125", "35.42") + tenderLine("CASH", "40.00") +
+                                       flaggedTenderLine("CASH", "4.58", changeFlag)) +
+                 saleEvent("2002", fuelLine("001", "2", "19.217", "67.23") + tenderLine("CASH", "67.23", "cancel") +
+                                       tenderLine("CREDIT", "67.23"),
+                           "2024-03-05", "9:30:0"));
 }
 
 // The file of the notes' example: an item, a tax, a tender and a fuel line

@@ -65,6 +65,58 @@ TEST_P(MonitorTest, AFileArrivingInTheWatchedFolderIsImportedAtOnce) {
     EXPECT_EQ(rows("FuelSale") + rows("GasStationStoreSale") + rows("TenderInfo") + rows("CollectedTax"), "1111");
 }
 
+TEST_P(MonitorTest, AFileWaitingWhenTheMonitorOpensIsTakenAtOnce) {
+    addFuelType("Regular", "001");
+    settings.PollingIntervalInSeconds = 30;
+    writeFile(inFile("waiting.xml"), todaysFile());
+    GasStationPollingMonitorDialog dialog(settings);
+    answer<GasStationPollingMonitorDialog>([&](GasStationPollingMonitorDialog& d) {
+        // Seen as the window opens, read once its size held for a second.
+        advance(GasStationPollingMonitorDialog::settleMillis);
+        EXPECT_EQ(status(d), "Processed 1 file(s) and imported 4 record(s), 0 file(s) failed");
+        EXPECT_EQ(d.gasSales.getRowCount(), 1);
+        clickOn(d, d.closeButton);
+    });
+    dialog.showModal(&host);
+    EXPECT_TRUE(exists(successFile("waiting.xml")));
+}
+
+TEST_P(MonitorTest, AMissingInputFolderIsMadeOrWhyNotIsShown) {
+    addFuelType("Regular", "001");
+    std::filesystem::remove_all(input);
+    GasStationPollingMonitorDialog made(settings);
+    answer<GasStationPollingMonitorDialog>([&](GasStationPollingMonitorDialog& d) {
+        EXPECT_TRUE(std::filesystem::is_directory(input));
+        EXPECT_TRUE(d.isWatchingFolder());
+        EXPECT_EQ(status(d), "Processed 0 file(s) and imported 0 record(s), 0 file(s) failed");
+        // Removed while the monitor is open: made and watched again.
+        std::filesystem::remove_all(input);
+        advance(GasStationPollingMonitorDialog::watchMillis);
+        EXPECT_TRUE(std::filesystem::is_directory(input));
+        EXPECT_TRUE(d.isWatchingFolder());
+        writeFile(inFile("later.xml"), todaysFile());
+        advance(GasStationPollingMonitorDialog::watchMillis + GasStationPollingMonitorDialog::settleMillis);
+        EXPECT_EQ(status(d), "Processed 1 file(s) and imported 4 record(s), 0 file(s) failed");
+        clickOn(d, d.closeButton);
+    });
+    made.showModal(&host);
+
+    // A file stands where the folder should be.
+    writeFile(folder.path + "/blocked", "not a folder");
+    settings.InputFolderPath = q((folder.path + "/blocked/in").c_str());
+    GasStationPollingMonitorDialog blocked(settings);
+    std::string shown;
+    answer<GasStationPollingMonitorDialog>([&](GasStationPollingMonitorDialog& d) {
+        EXPECT_FALSE(d.isWatchingFolder());
+        shown = status(d);
+        saveScreenshotOf(d, "gas-transaction-monitor-no-folder");
+        clickOn(d, d.closeButton);
+    });
+    blocked.showModal(&host);
+    EXPECT_EQ(shown.rfind("The input folder " + folder.path + "/blocked/in does not exist and cannot be made: ", 0), 0u)
+        << shown;
+}
+
 TEST_P(MonitorTest, NoPassRunsOnceTheWindowIsClosedByItsCloseBox) {
     addFuelType("Regular", "001");
     GasStationPollingMonitorDialog dialog(settings);

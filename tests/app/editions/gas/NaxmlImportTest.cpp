@@ -93,6 +93,31 @@ TEST_P(NaxmlImportTest, CancelledLinesAreLeftOutAndRepeatedLinesAllKept) {
     EXPECT_EQ(one("SELECT MIN(EventTime) FROM TenderInfo"), "134500");
 }
 
+// Change handed back comes off the tender it was given by: the day's
+// tenders add up to its sales.
+TEST_P(NaxmlImportTest, ChangeComesOffItsTender) {
+    addFuelType("Regular", "001");
+    struct Case {
+        const char* flag;
+        double cash;
+    } cases[] = {
+        {"<ChangeFlag value=\"yes\"/>", 35.42},
+        {"<ChangeFlag> YES </ChangeFlag>", 35.42},
+        {"<ChangeFlag value=\"no\"/>", 44.58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flag);
+        for (const char* sql : {"DELETE FROM FuelSale", "DELETE FROM TenderInfo"}) scratch.db.ExecuteSql(q(sql), {});
+        writeFile(inFile("change.xml"), changeFile(c.flag));
+        NaxmlImport import(settings);
+        EXPECT_EQ(settledPass(import).failed, 0);
+        EXPECT_NEAR(std::stod(one("SELECT SUM(Amount) FROM FuelSale")), 102.65, 1e-9);
+        EXPECT_NEAR(std::stod(one("SELECT SUM(Amount) FROM TenderInfo WHERE TenderName = 'CASH'")), c.cash, 1e-9);
+        EXPECT_NEAR(std::stod(one("SELECT SUM(Amount) FROM TenderInfo WHERE TenderName = 'CREDIT'")), 67.23, 1e-9);
+        EXPECT_EQ(rows("TenderInfo"), "3") << "the cancelled cash line is left out";
+    }
+}
+
 TEST_P(NaxmlImportTest, AnUnmappedGradeParksTheWholeFileNamingTheGrades) {
     addFuelType("Regular", "001");
     std::string lines = itemLine("A1", 2, 2, 1, 2) + fuelLine("003", "1", "5", "20") + fuelLine("009", "2", "5", "20") +
