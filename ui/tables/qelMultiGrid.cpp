@@ -214,6 +214,13 @@ void qelMultiGrid::setColumnTotal(int groupKey, const qelString& columnName, dou
     repaint();
 }
 
+void qelMultiGrid::setTotalDecimals(int groupKey, const qelString& columnName, int decimals) {
+    Group* g = findGroup(groupKey);
+    if (!g) return;
+    const int c = columnIndex(*g, columnName);
+    if (c >= 0) g->columns[static_cast<size_t>(c)].totalDecimals = decimals;
+}
+
 void qelMultiGrid::getCellValue(int groupKey, int rowIndex, const qelString& columnName, qelString& value) {
     value = qelString();
     Group* g = nullptr;

@@ -28,6 +28,8 @@ public:
         qelString name;
         int hasTotal = 0;
         double total = 0.0;
+        int totalDecimals = 2;
+        qelString totalText() const { return qelString::fromDouble(total, totalDecimals); }
     };
     struct Group {
         int key = -1;
@@ -92,6 +94,8 @@ public:
     // Sets the total row's value of a column whose cells show rounded
     // figures; the next change of one of its cells adds up the cells again.
     void setColumnTotal(int groupKey, const qelString& columnName, double total);
+    // The decimals the total row shows of a column (2 unless set).
+    void setTotalDecimals(int groupKey, const qelString& columnName, int decimals);
     int findRow(int groupKey, const qelString& columnName, const qelString& value, int& rowIndex);
     int getGroupRowRange(int groupKey, int& first, int& last);
     void setGroupName(int groupKey, const qelString& name);

@@ -175,7 +175,7 @@ void qelMultiGrid::paintDataRow(qelDrawable* g, const Group& group, const Row& r
         qelString text;
         if (row.isTotal) {
             if (!c.hasTotal) continue;
-            text = qelString::fromDouble(c.total, 2);
+            text = c.totalText();
         } else if (c.kind == buttonColumn) {
             if (row.showButtons) qelCellPainter::drawButton(*g, cell, c.name);
             continue;

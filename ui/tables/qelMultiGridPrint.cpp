@@ -111,7 +111,7 @@ void qelMultiGrid::printRow(PrintState& p, const Group& group, const Row& row) {
         r.height += p.extra;
     } else if (row.isTotal) {
         for (size_t j = 0; j < group.columns.size(); ++j)
-            if (group.columns[j].hasTotal) printCell(j, qelString::fromDouble(group.columns[j].total, 2));
+            if (group.columns[j].hasTotal) printCell(j, group.columns[j].totalText());
     } else {
         for (size_t j = 0; j < group.columns.size() && j < row.cells.size(); ++j) printCell(j, row.cells[j]);
     }

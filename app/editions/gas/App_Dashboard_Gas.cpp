@@ -81,11 +81,11 @@ App_Dashboard_Gas::App_Dashboard_Gas() {
     qelColor back = defaultTitleBackgroundColor(), text = defaultTitleForegroundColor();
     fuelSalesTable = grid.addGroup(left, fuelSalesTitle, 0, 1, 1, back, text);
     grid.addColumn(fuelSalesTable, u"Grade", 0, 50, 1, 0);
-    grid.addColumn(fuelSalesTable, u"Volume", 2, 25, 18, 1);
+    addVolumeColumn(grid, fuelSalesTable, u"Volume", 25);
     grid.addColumn(fuelSalesTable, u"Amount", 2, 25, 18, 1);
     fuelPurchasesTable = grid.addGroup(left, fuelPurchasesTitle, 1, 1, 0, back, text);
     grid.addColumn(fuelPurchasesTable, u"Grade", 0, 50, 1, 0);
-    grid.addColumn(fuelPurchasesTable, u"Volume", 2, 25, 18, 1);
+    addVolumeColumn(grid, fuelPurchasesTable, u"Volume", 25);
     grid.addColumn(fuelPurchasesTable, u"Amount", 2, 25, 18, 1);
     expensesTable = grid.addGroup(left, expensesTitle, 1, 1, 1, back, text);
     grid.addColumn(expensesTable, u"Payee", 0, 75, 1, 0);
@@ -138,7 +138,7 @@ void App_Dashboard_Gas::loadFuelGrades() {
             grid.setCellValue(table, row, u"RowID", t.qeluid);
             grid.setCellValue(table, row, u"MappedFuelGradeID", t.MappedFuelGradeID);
             grid.setCellValue(table, row, u"Grade", t.Name);
-            grid.setCellValue(table, row, u"Volume", u"0");
+            grid.setCellValue(table, row, u"Volume", shownVolume(0));
             grid.setCellValue(table, row, u"Amount", u"0.00");
         }
 }
@@ -187,7 +187,7 @@ qelString fillGrades(qelMultiGrid& grid, int table, const Totals& totals) {
     int first = 0, last = -1;
     if (grid.getGroupRowRange(table, first, last))
         for (int row = first; row <= last; ++row) {
-            grid.setCellValue(table, row, u"Volume", u"0");
+            grid.setCellValue(table, row, u"Volume", shownVolume(0));
             grid.setCellValue(table, row, u"Amount", u"0.00");
         }
     qelString missing;
@@ -195,15 +195,15 @@ qelString fillGrades(qelMultiGrid& grid, int table, const Totals& totals) {
     for (const Totals::Line& l : totals.lines) {
         int row = -1;
         if (grid.findRow(table, u"RowID", l.key, row)) {
-            grid.setCellValue(table, row, u"Volume", wholeVolume(l.a));
+            grid.setCellValue(table, row, u"Volume", shownVolume(l.a));
             grid.setCellValue(table, row, u"Amount", money(l.b));
             volume += l.a;
         } else {
             missing.append(qelString(u"\n") + gradeOf(l.key));
         }
     }
-    // The band adds up the volumes as stored, not the whole numbers shown.
-    grid.setColumnTotal(table, u"Volume", roundToDecimals(volume, 2));
+    // The band adds up the volumes as stored, not the figures shown.
+    grid.setColumnTotal(table, u"Volume", volume);
     return missing;
 }
 

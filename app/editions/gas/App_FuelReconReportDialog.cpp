@@ -1,7 +1,9 @@
 #include "app/editions/gas/App_FuelReconReportDialog.h"
 
+#include "app/editions/gas/FuelSalesLines.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelDateTime.h"
+#include "records/FuelSale.h"
 #include "records/FuelType.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -10,12 +12,9 @@
 namespace {
 
 void addColumn(qelGrid& grid, const char16_t* key, const char16_t* caption, int alignment, int type) {
-    grid.addColumn(key, caption, 1, alignment, 0, type, qelString(), 9, 0, qelColor(255, 255, 255),
-                   qelColor(0, 0, 0), 1, 0, 0, 1, 0, qelString(), qelString(), 255);
+    grid.addColumn(key, caption, 1, alignment, 0, type, qelString(), 9, FuelSale::gallonsDecimals,
+                   qelColor(255, 255, 255), qelColor(0, 0, 0), 1, 0, 0, 1, 0, qelString(), qelString(), 255);
 }
-
-// A volume rounded once, for display.
-qelString volume(double v) { return qelString::fromDouble(v, 0); }
 
 }  // namespace
 
@@ -59,12 +58,14 @@ void App_FuelReconReportDialog::windowOpening(WindowEvent*) {
         int64_t row = grid.addRow(1);
         if (row < 0) continue;
         grid.setCellValue(row, u"Date", e.date);
-        grid.setCellValue(row, u"Starting", volume(e.starting));
-        grid.setCellValue(row, u"Sold", volume(e.sold));
-        grid.setCellValue(row, u"Purchased", volume(e.purchased));
-        grid.setCellValue(row, u"Ending", volume(e.ending));
-        grid.setCellValue(row, u"StickReading", volume(e.stickReading));
-        grid.setCellValue(row, u"Difference", volume(e.difference));
+        grid.setCellValue(row, u"Starting", shownVolume(e.starting));
+        grid.setCellValue(row, u"Sold", shownVolume(e.sold));
+        grid.setCellValue(row, u"Purchased", shownVolume(e.purchased));
+        grid.setCellValue(row, u"Ending", shownVolume(e.ending));
+        // A reading not taken stays empty, and so does its difference.
+        if (!e.hasStickReading) continue;
+        grid.setCellValue(row, u"StickReading", shownVolume(e.stickReading));
+        grid.setCellValue(row, u"Difference", shownVolume(e.difference));
     }
     grid.setSelectedRow(0);
 }

@@ -50,7 +50,8 @@ double dayValue(const std::map<std::u16string, double>& byDay, const qelString& 
 
 }  // namespace
 
-void computeFuelRecon(int year, int month, const qelString& fuelTypeId, std::vector<FuelReconEntry>& entries) {
+void computeFuelRecon(int year, int month, const qelString& fuelTypeId, std::vector<FuelReconEntry>& entries,
+                      const qelString& today) {
     entries.clear();
     if (!App_Software::getInstance().isGasStation()) return;
     int days = month >= 1 && month <= 12 ? getDaysInMonth(year, month) : 0;
@@ -58,20 +59,25 @@ void computeFuelRecon(int year, int month, const qelString& fuelTypeId, std::vec
     qelString firstDay = makeDate(year, month, 1), lastDay = makeDate(year, month, days);
     auto sold = volumesByDay(u"FuelSale", u"EntryDate", u"Gallons", fuelTypeId, firstDay, lastDay);
     auto purchased = volumesByDay(u"FuelPurchase", u"InvoiceDate", u"Volume", fuelTypeId, firstDay, lastDay);
+    qelString lastShown = today;
+    if (lastShown.isEmpty()) getTodayDate(lastShown);
     double starting = openingVolume(fuelTypeId, firstDay);
     for (int d = 1; d <= days; ++d) {
         FuelReconEntry e;
         e.date = makeDate(year, month, d);
+        // Days still to come are not shown.
+        if (e.date.compare(lastShown) > 0) break;
         e.starting = starting;
         e.sold = dayValue(sold, e.date);
         e.purchased = dayValue(purchased, e.date);
         e.ending = e.starting - e.sold + e.purchased;
         FuelStickReading reading;
         e.hasStickReading = reading.loadByEntryDateAndFuelTypeId(e.date, fuelTypeId) ? 1 : 0;
-        e.stickReading = e.hasStickReading ? reading.Gallons : e.ending;
-        e.difference = e.stickReading - e.ending;
-        // A measured day starts the next at what was measured.
-        starting = e.stickReading;
+        if (e.hasStickReading) {
+            e.stickReading = reading.Gallons;
+            e.difference = e.stickReading - e.ending;
+        }
+        starting = e.hasStickReading ? e.stickReading : e.ending;
         entries.push_back(e);
     }
 }

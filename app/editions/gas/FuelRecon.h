@@ -16,15 +16,18 @@ struct FuelReconEntry {
     double purchased = 0;
     // starting - sold + purchased
     double ending = 0;
-    // The day's measured volume; the book volume on a day without one.
-    double stickReading = 0;
+    // The day's measured volume, when it was measured.
     int hasStickReading = 0;
+    double stickReading = 0;
     // stickReading - ending: negative when the tank holds less than the
     // books say, 0 on a day without a reading.
     double difference = 0;
 };
 
-// Empties entries and fills one entry per day of the month (none for a
-// month outside 1..12 or outside the gas station edition), for the rows of
-// the current business location.
-void computeFuelRecon(int year, int month, const qelString& fuelTypeId, std::vector<FuelReconEntry>& entries);
+// Empties entries and fills one entry per day of the month up to today
+// (none for a month after today's, for a month outside 1..12 or outside the
+// gas station edition), for the rows of the current business location. A
+// measured day starts the next at what was measured, any other at its book
+// volume. today is YYYYMMDD; empty, the clock's day.
+void computeFuelRecon(int year, int month, const qelString& fuelTypeId, std::vector<FuelReconEntry>& entries,
+                      const qelString& today = qelString());

@@ -2,6 +2,7 @@
 
 #include "records/FuelPump.h"
 #include "records/FuelSale.h"
+#include "ui/tables/qelMultiGrid.h"
 
 std::vector<PumpLine> pumpLines(const qelString& date, const qelString& fuelTypeId, bool keepUnknown) {
     std::vector<PumpLine> lines;
@@ -32,4 +33,9 @@ std::vector<PumpLine> pumpLines(const qelString& date, const qelString& fuelType
 
 bool isNaturalGas(const qelString& fuelCategory) { return fuelCategory.equalsNoCaseCStr(u"NATURAL GAS"); }
 
-qelString wholeVolume(double volume) { return qelString::fromDouble(volume, 0); }
+qelString shownVolume(double volume) { return qelString::fromDouble(volume, FuelSale::gallonsDecimals); }
+
+void addVolumeColumn(qelMultiGrid& grid, int table, const qelString& name, int width) {
+    grid.addColumn(table, name, 2, width, 18, 1);
+    grid.setTotalDecimals(table, name, FuelSale::gallonsDecimals);
+}

@@ -7,6 +7,8 @@
 
 #include "foundation/qelString.h"
 
+class qelMultiGrid;
+
 struct PumpLine {
     // The pump's key, or the position of a sale at no known pump.
     qelString key;
@@ -24,5 +26,10 @@ std::vector<PumpLine> pumpLines(const qelString& date, const qelString& fuelType
 // Whether the category is natural gas, ignoring case.
 bool isNaturalGas(const qelString& fuelCategory);
 
-// A volume as the summaries show it: rounded once, to whole units.
-qelString wholeVolume(double volume);
+// A volume as the gas screens show it: rounded once, to the thousandth the
+// pumps tell.
+qelString shownVolume(double volume);
+
+// A right-aligned volume column of a multi-grid table whose total row adds
+// the volumes and shows them as the cells do.
+void addVolumeColumn(qelMultiGrid& grid, int table, const qelString& name, int width);

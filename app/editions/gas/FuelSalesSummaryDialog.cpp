@@ -29,7 +29,7 @@ int FuelSalesSummaryDialog::addTable(const qelString& title) {
 
 void FuelSalesSummaryDialog::addPumpColumns(int table) {
     grid.addColumn(table, u"Pump", 0, 50, 1, 0);
-    grid.addColumn(table, u"Volume", 2, 25, 18, 1);
+    addVolumeColumn(grid, table, u"Volume", 25);
     grid.addColumn(table, u"Amount", 2, 25, 18, 1);
 }
 
@@ -41,7 +41,7 @@ void FuelSalesSummaryDialog::fillPumpTable(int table, const std::vector<PumpLine
         int row = grid.addRow(table, 0, 0);
         grid.setCellValue(table, row, u"RowID", l.key);
         grid.setCellValue(table, row, u"Pump", l.text);
-        grid.setCellValue(table, row, u"Volume", wholeVolume(l.volume));
+        grid.setCellValue(table, row, u"Volume", shownVolume(l.volume));
         grid.setCellValue(table, row, u"Amount", money(l.amount));
         volume += l.volume;
         amount += l.amount;
@@ -88,7 +88,7 @@ App_FuelSalesDailySummaryDialog::App_FuelSalesDailySummaryDialog(const qelString
         int table = addTable(name.makeUpper() + u" SALES");
         grid.addColumn(table, u"AM Meter", 0, 25, 1, 0);
         grid.addColumn(table, u"PM Meter", 0, 25, 1, 0);
-        grid.addColumn(table, u"Volume", 2, 25, 18, 1);
+        addVolumeColumn(grid, table, u"Volume", 25);
         grid.addColumn(table, u"Amount", 2, 25, 18, 1);
         std::vector<FuelSale> sales;
         FuelSale::loadList(sales, {{u"EntryDate", u"=", date}, {u"FuelTypeID", u"=", t.qeluid}});
@@ -101,9 +101,9 @@ App_FuelSalesDailySummaryDialog::App_FuelSalesDailySummaryDialog(const qelString
         FuelStickReading reading;
         reading.loadByEntryDateAndFuelTypeId(date, t.qeluid);
         int row = grid.addRow(table, 0, 0);
-        grid.setCellValue(table, row, u"AM Meter", wholeVolume(reading.NaturalGasStartGallons));
-        grid.setCellValue(table, row, u"PM Meter", wholeVolume(reading.Gallons));
-        grid.setCellValue(table, row, u"Volume", wholeVolume(volume));
+        grid.setCellValue(table, row, u"AM Meter", shownVolume(reading.NaturalGasStartGallons));
+        grid.setCellValue(table, row, u"PM Meter", shownVolume(reading.Gallons));
+        grid.setCellValue(table, row, u"Volume", shownVolume(volume));
         grid.setCellValue(table, row, u"Amount", money(amount));
     }
 }
@@ -115,7 +115,7 @@ App_FuelSalesWeeklySummaryDialog::App_FuelSalesWeeklySummaryDialog(const qelStri
     grid.setTitle(qelString(u"Fuel Sales Weekly Summary (") + range + u")");
     int summary = addTable(qelString(u"SUMMARY (") + range + u")");
     grid.addColumn(summary, u"Day", 0, 40, 1, 0);
-    grid.addColumn(summary, u"Total Volume", 2, 30, 18, 1);
+    addVolumeColumn(grid, summary, u"Total Volume", 30);
     grid.addColumn(summary, u"Total Amount", 2, 30, 18, 1);
     qelString d = firstDate;
     for (int days = 0; d.compare(lastDate) <= 0 && days < 7; ++days, incrementDate(d)) {
@@ -129,7 +129,7 @@ App_FuelSalesWeeklySummaryDialog::App_FuelSalesWeeklySummaryDialog(const qelStri
         fillPumpTable(table, pumpLines(d, qelString(), true), volume, amount);
         int row = grid.addRow(summary, 0, 0);
         grid.setCellValue(summary, row, u"Day", name);
-        grid.setCellValue(summary, row, u"Total Volume", wholeVolume(volume));
+        grid.setCellValue(summary, row, u"Total Volume", shownVolume(volume));
         grid.setCellValue(summary, row, u"Total Amount", money(amount));
     }
 }

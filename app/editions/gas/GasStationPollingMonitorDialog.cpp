@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 
+#include "app/editions/gas/FuelSalesLines.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelDateTime.h"
 #include "records/CollectedTax.h"
@@ -194,8 +195,7 @@ void GasStationPollingMonitorDialog::reloadGrids() {
             auto grade = gradeOf.find(r.FuelTypeID.cStr());
             gasSales.setCellValue(row, u"FuelPositionID", r.PositionID);
             gasSales.setCellValue(row, u"FuelGradeID", grade != gradeOf.end() ? grade->second : r.FuelTypeID);
-            gasSales.setCellValue(row, u"FuelGradeSalesVolume",
-                                  qelString::fromDouble(r.Gallons, FuelSale::gallonsDecimals));
+            gasSales.setCellValue(row, u"FuelGradeSalesVolume", shownVolume(r.Gallons));
             gasSales.setCellValue(row, u"FuelGradeSalesAmount", money(r.Amount));
         });
     for (const GasStationStoreSale& r : dayRows<GasStationStoreSale>(day))

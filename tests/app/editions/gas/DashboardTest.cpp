@@ -86,11 +86,11 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
         host.repaint();
         EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, regular, "Volume") + " " +
                       value(dashboard, dashboard.fuelSalesTable, regular, "Amount"),
-                  "21 72.08")
-            << "10.6 and 10.6 gallons add up before they are rounded";
-        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, diesel, "Volume"), "20");
-        EXPECT_DOUBLE_EQ(group(dashboard, 0, dashboard.fuelSalesTable).columns[1].total, 41.45)
-            << "the band adds up 21.2 and 20.25 gallons, not the 21 and 20 shown";
+                  "21.200 72.08")
+            << "10.6 and 10.6 gallons to the thousandth";
+        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, diesel, "Volume"), "20.250");
+        EXPECT_EQ(ascii(group(dashboard, 0, dashboard.fuelSalesTable).columns[1].totalText()), "41.450")
+            << "the band adds up 21.2 and 20.25 gallons";
         EXPECT_EQ(value(dashboard, dashboard.tendersTable, u"cash", "Amount"), "173.08") << "one line for both cases";
         EXPECT_EQ(value(dashboard, dashboard.taxesTable, u"101", "Collected Amount"), "0.70");
         EXPECT_EQ(value(dashboard, dashboard.storeSalesTable, u"0001234", "Quantity") + " " +
@@ -115,7 +115,7 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
             clickOn(d, d.saveButton);
         });
         clickRect(group(dashboard, 0, dashboard.fuelSalesTable).editRect);
-        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, regular, "Volume"), "26");
+        EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, regular, "Volume"), "25.500");
 
         // A store sale typed in carries the day and the time of entry.
         answer<App_StoreSalesFormDialog>([&](App_StoreSalesFormDialog& f) {
