@@ -16,7 +16,6 @@ Money is decimal, rounded half up to the cent; volumes as the forecourt
 writes them (three decimals).
 """
 
-import calendar
 import collections
 import os
 import re
@@ -34,11 +33,6 @@ THOUSANDTH = Decimal("0.001")
 def plain(value):
     """A stored decimal as its digits, without trailing zeros."""
     return format(number(value).normalize(), "f")
-
-
-def rounded(value):
-    """To a whole number, half away from zero, as the screens show volumes."""
-    return int(Decimal(value).to_integral_value(rounding=ROUND_HALF_UP))
 
 
 def number(text):
@@ -90,6 +84,17 @@ class Event:
                       if taxable]
         self.total = (sum((a for _, _, _, a in self.fuel), ZERO) + taxable
                       + sum((t for _, _, t in self.taxes), ZERO))
+        # The journal's tender lines (code, amount, change): the money given,
+        # then the change handed back by the same tender.
+        given = Decimal(f[6]) if len(f) > 6 and f[6] else None
+        if given is None:
+            self.tender_lines = [(self.tender, self.total, False)]
+        else:
+            self.tender_lines = [(self.tender, given, False), (self.tender, given - self.total, True)]
+
+    def tenders_taken(self):
+        """Each tender line as taken: change comes off its tender."""
+        return [(code, -amount if change else amount) for code, amount, change in self.tender_lines]
 
 
 class Plan:
@@ -190,19 +195,25 @@ class Day:
         s["adjustment"] += adjustment
 
     def recon(self, plan, name):
-        """Today's row of the month's reconciliation, each figure shown as a
-        whole number: nothing before today is sold, delivered or read, so the
-        day starts at the initial inventory; the volumes keep their fractions
-        until they are shown."""
+        """Today's row of the month's reconciliation, to the thousandth:
+        nothing before today is sold, delivered or read, so the day starts at
+        the initial inventory; a fuel type not read today shows no reading
+        and no difference."""
         fuel = plan.fuels[name]
         starting = fuel["initial"]
         sold = self.gallons[name]
         purchased = self.delivered[name]
         ending = starting - sold + purchased
-        stick = plan.readings.get(name, ending)
-        return {"Starting": rounded(starting), "Sold": rounded(sold), "Purchased": rounded(purchased),
-                "Ending": rounded(ending),
-                "StickReading": rounded(stick), "Difference": rounded(stick - ending)}
+        stick = plan.readings.get(name)
+        return {"Starting": starting, "Sold": sold, "Purchased": purchased, "Ending": ending,
+                "StickReading": stick, "Difference": None if stick is None else stick - ending}
+
+    @staticmethod
+    def recon_before(plan, name):
+        """A day of the month before today: nothing sold, delivered or read."""
+        initial = plan.fuels[name]["initial"]
+        return {"Starting": initial, "Sold": ZERO, "Purchased": ZERO, "Ending": initial,
+                "StickReading": None, "Difference": None}
 
 
 # --- the forecourt's journal -------------------------------------------------
@@ -226,8 +237,10 @@ def journal_text(plan, day, name):
             lines.append('<TransactionLine status="normal"><TransactionTax><TaxLevelID>%s</TaxLevelID>'
                          '<TaxableSalesAmount>%s</TaxableSalesAmount><TaxCollectedAmount>%s</TaxCollectedAmount>'
                          '</TransactionTax></TransactionLine>' % (level, taxable, collected))
-        lines.append('<TransactionLine status="normal"><TenderInfo><Tender><TenderCode>%s</TenderCode></Tender>'
-                     '<TenderAmount>%s</TenderAmount></TenderInfo></TransactionLine>' % (e.tender, e.total))
+        for code, amount, change in e.tender_lines:
+            lines.append('<TransactionLine status="normal"><TenderInfo><Tender><TenderCode>%s</TenderCode></Tender>'
+                         '<TenderAmount>%s</TenderAmount>%s</TenderInfo></TransactionLine>'
+                         % (code, amount, '<ChangeFlag value="yes"/>' if change else ""))
         out.append("<SaleEvent><CashierID>1</CashierID><RegisterID>1</RegisterID><TransactionID>%s</TransactionID>"
                    "<EventStartDate>%s</EventStartDate><EventStartTime>%s</EventStartTime>"
                    "<TransactionDetailGroup>%s</TransactionDetailGroup></SaleEvent>"
@@ -335,7 +348,8 @@ def check_journal_rows(c, db, plan, day, name_of):
                   lambda r: (r[0], r[1], r[2], number(r[3]).normalize() if number(r[3]) is not None else None,
                              money(r[4]), money(r[5]))),
            {(k[0], k[1], k[2], k[3].normalize(), k[4], k[5]): v for k, v in expected.items()})
-    expected = collections.Counter((e.transaction, day, e.tender, e.total) for e in plan.events())
+    expected = collections.Counter((e.transaction, day, code, amount)
+                                   for e in plan.events() for code, amount in e.tenders_taken())
     c.same("the tenders stored (transaction, day, tender, amount)",
            stored_rows("TenderInfo", "TransactionID, EntryDate, TenderName, Amount",
                   lambda r: (r[0], r[1], r[2], money(r[3]))), dict(expected))
@@ -422,16 +436,15 @@ def check_screens(c, folder, plan, day_figures, day):
                tuple(screen_number(found.get(f)) for f in figures), tuple(expected))
 
     d = day_figures
+    # Volumes to the thousandth; the totals band adds up the volumes as stored.
     for name in plan.fuels:
-        row("dashboard fuel", name, ("Volume", "Amount"), (rounded(d.gallons[name]), cents(d.fuel_amount[name])))
-    # The totals band adds up the volumes as stored, not the whole numbers shown.
+        row("dashboard fuel", name, ("Volume", "Amount"), (d.gallons[name], cents(d.fuel_amount[name])))
     row("dashboard fuel", "total", ("Volume", "Amount"),
-        (cents(sum(d.gallons.values(), ZERO)), cents(sum(d.fuel_amount.values(), ZERO))))
+        (sum(d.gallons.values(), ZERO), cents(sum(d.fuel_amount.values(), ZERO))))
     for name in plan.fuels:
-        row("dashboard purchases", name, ("Volume", "Amount"),
-            (rounded(d.delivered[name]), cents(d.delivered_amount[name])))
+        row("dashboard purchases", name, ("Volume", "Amount"), (d.delivered[name], cents(d.delivered_amount[name])))
     row("dashboard purchases", "total", ("Volume", "Amount"),
-        (cents(sum(d.delivered.values(), ZERO)), cents(sum(d.delivered_amount.values(), ZERO))))
+        (sum(d.delivered.values(), ZERO), cents(sum(d.delivered_amount.values(), ZERO))))
     for code, s in d.store.items():
         row("dashboard store", code, ("Quantity", "Amount"), (s["quantity"], cents(s["amount"])))
     row("dashboard store", "total", ("Quantity", "Amount"),
@@ -443,14 +456,18 @@ def check_screens(c, folder, plan, day_figures, day):
         row("dashboard taxes", level, ("Taxable", "Collected"), (cents(taxable), cents(collected)))
     row("dashboard taxes", "total", ("Taxable", "Collected"),
         (cents(sum((t[0] for t in d.taxes.values()), ZERO)), cents(sum((t[1] for t in d.taxes.values()), ZERO))))
-    last_day = calendar.monthrange(int(day[:4]), int(day[4:6]))[1]
+    # The month up to today: its first day to today in the title, today's
+    # row last, the day before it (when the month has one) read nothing.
+    shown_range = ["%s/%s/%s" % (day[4:6], d_, day[:4]) for d_ in ("01", day[6:])]
     for name in plan.fuels:
         today = d.recon(plan, name)
         row("recon today", name, tuple(today), today.values())
-        after = today if last_day == int(day[6:]) else {
-            "Starting": today["StickReading"], "Sold": 0, "Purchased": 0, "Ending": today["StickReading"],
-            "StickReading": today["StickReading"], "Difference": 0}
-        row("recon last day", name, tuple(after), after.values())
+        if int(day[6:]) > 1:
+            before = d.recon_before(plan, name)
+            row("recon yesterday", name, tuple(before), before.values())
+        title = screens.get(("recon title", name), {}).get("Title", "")
+        c.same("the recon title of %s (first day, last day)" % name,
+               re.findall(r"\d\d/\d\d/\d{4}", title), shown_range)
     # The monitor's grids after the last file: every line of the day once.
     def monitor(screen, figures):
         return dict(collections.Counter(tuple(screen_number(v.get(f)) if f not in ("Time", "Code") else v.get(f)
@@ -463,7 +480,7 @@ def check_screens(c, folder, plan, day_figures, day):
            dict(collections.Counter((e.time[:5], Decimal(position), Decimal(fuel["grade"]), pumped(gallons), amount)
                                     for e in events for fuel, position, gallons, amount in e.fuel)))
     c.same("the monitor's tenders (time, code, amount)", monitor("monitor tenders", ("Time", "Code", "Amount")),
-           dict(collections.Counter((e.time[:5], e.tender, e.total) for e in events)))
+           dict(collections.Counter((e.time[:5], code, amount) for e in events for code, amount in e.tenders_taken())))
     c.same("the monitor's store sales (time, quantity, amount, adjustment)",
            monitor("monitor store", ("Time", "Quantity", "Amount", "Adjustment")),
            dict(collections.Counter((e.time[:5], units, amount, cents(units * item["actual"] - units * item["regular"]))

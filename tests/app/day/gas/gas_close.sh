@@ -2,7 +2,7 @@
 # on the gas dashboard. The dashboard's day tables (fuel sales by fuel type,
 # store sales by POS code, tenders, collected taxes, each with its totals
 # row) are read off the screen, and each fuel type's month of fuel
-# reconciliation (its rows of today and of the month's last day), into
+# reconciliation (its rows of today and of the day before, and its title), into
 # $work/screens.txt ("screen|row|figure=value|..." a line); then the report
 # screen prints the fuel sales and purchases, price adjustments, collected taxes and tender
 # information of the day to PDFs in $work, each kept as its text
@@ -62,17 +62,19 @@ closeDashboard() {
 }
 
 # The month's reconciliation of each fuel type: chosen on the fuel type
-# look-up, the month (the current one) taken as offered. The grid shows 25
-# days, 20 px a row from y 245; its last page shows the month's last 25.
+# look-up, the month (the current one) taken as offered. The grid shows the
+# month's days up to today, 25 a page, 20 px a row from y 245; its last page
+# ends with today. Today's row and the day's before it are read, and the
+# grid's title with the days it covers.
 reconRow() {
   local picture="$1" fuel="$2" row="$3" label="$4"
   readRow "$picture" "recon $label" $((245 + 20 * row)) "=$fuel" Starting:228:161 Sold:393:161 Purchased:558:161 \
     Ending:723:161 StickReading:888:161 Difference:1053:161
 }
 closeRecon() {
-  local fuel picture days day _
-  days="$(date -d "$(date +%Y-%m-01) +1 month -1 day" +%d)"
+  local fuel picture day row _
   day=$((10#${today:6:2}))
+  row=$((day > 25 ? 24 : day - 1))
   while IFS='|' read -r _ fuel _; do
     click 1108 258
     waitFor '^Fuel Type Selection$'
@@ -90,10 +92,6 @@ closeRecon() {
     waitFor '^Fuel Recon Report$'
     sleep 1
     picture="$work/screen-recon-${fuel// /-}.png"
-    if [ "$day" -le 25 ]; then
-      import -window root "$picture"
-      reconRow "$picture" "$fuel" $((day - 1)) today
-    fi
     # Its last page (">|"), as often as it takes to be there.
     click 347 763
     sleep 0.7
@@ -101,8 +99,9 @@ closeRecon() {
     sleep 0.7
     import -window root "$picture"
     cp "$picture" "$shots/gas-recon-${fuel// /-}.png"
-    [ "$day" -gt 25 ] && reconRow "$picture" "$fuel" $((day - (10#$days - 24))) today
-    reconRow "$picture" "$fuel" 24 "last day"
+    reconRow "$picture" "$fuel" "$row" today
+    [ "$day" -gt 1 ] && reconRow "$picture" "$fuel" $((row - 1)) yesterday
+    echo "recon title|$fuel|Title=$(readScreenBox "$picture" 60 168 1160 20)" >>"$work/screens.txt"
     click 1158 808
     waitFor '^Fuel Recon Report$' gone
   done < <(planLines fueltype)

@@ -157,7 +157,8 @@ openFuelSales() {
 }
 
 # Each fuel type's stick reading on its fuel sales screen: the screen's title
-# ("<day> Sales of <fuel type> Fuel") tells which fuel type the row is.
+# ("<day> Sales of <fuel type> Fuel") tells which fuel type the row is. A
+# fuel type the plan gives no reading is left unread: its screen's Cancel.
 forecourtReadings() {
   local count row picture="$work/screen-fuel-sales.png" title fuel gallons ox oy
   count="$(planLines fueltype | wc -l)"
@@ -166,12 +167,17 @@ forecourtReadings() {
     import -window root "$picture"
     read -r ox oy <<<"$(windowOrigin '^Fuel Sales$')"
     title="$(readScreenBox "$picture" $((ox + 24)) $((oy + 48)) 556 22)"
-    fuel="$(planLines reading | cut -d'|' -f2 | while read -r f; do [[ "$title" == *"of $f Fuel"* ]] && echo "$f"; done)"
+    fuel="$(planLines fueltype | cut -d'|' -f2 | while read -r f; do [[ "$title" == *"of $f Fuel"* ]] && echo "$f"; done)"
     [ -n "$fuel" ] || fail "the fuel sales screen of row $row is titled \"$title\""
     gallons="$(planLines reading | awk -F'|' -v f="$fuel" '$2 == f {print $3}')"
-    gasFill 'Fuel Sales' 240 442 "$gallons"
-    shot "gas-reading-$row"
-    clickIn 'Fuel Sales' 398 489
+    if [ -n "$gallons" ]; then
+      gasFill 'Fuel Sales' 240 442 "$gallons"
+      shot "gas-reading-$row"
+      clickIn 'Fuel Sales' 398 489
+    else
+      shot "gas-reading-$row-none"
+      clickIn 'Fuel Sales' 518 489
+    fi
     waitFor '^Fuel Sales$' gone
   done
   waitForRow "SELECT COUNT(*) FROM FuelStickReading WHERE EntryDate = '$today'" "$(planLines reading | wc -l)" \
