@@ -239,7 +239,8 @@ void App_CustomerProfilePanel::openRented() {
     rentedGrid.addFilter(u"RentalStartDateTime", u">", u"RentalLastReturnDateTime", 0, 1);
     if (!rentedGrid.open(ProductPart::tableName(), u"RentalStartDateTime", 0)) return;
     // The product names of the customer's few rented items, not of the whole catalogue.
-    for (int64_t row = 0; row < rentedGrid.getRowCount(); ++row) {
+    const int64_t rows = rentedGrid.countAllRows();
+    for (int64_t row = 0; row < rows; ++row) {
         qelString productId, name;
         rentedGrid.getCellValue(row, u"ProductID", productId);
         Product product;

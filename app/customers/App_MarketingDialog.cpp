@@ -89,7 +89,7 @@ void App_MarketingDialog::showSummary(int sent, int failed, int skipped, const q
 }
 
 void App_MarketingDialog::sendEmail() {
-    if (grid.getRowCount() < 1) {
+    if (grid.countAllRows() < 1) {
         showErrorMessage(u"There are no customers to email", qelString());
         return;
     }
@@ -112,7 +112,8 @@ void App_MarketingDialog::sendEmail() {
     setUpEmail(email, settings);
     int sent = 0, failed = 0, skipped = 0;
     qelString firstFailure;
-    for (int64_t row = 0; row < grid.getRowCount(); ++row) {
+    const int64_t rows = grid.countAllRows();
+    for (int64_t row = 0; row < rows; ++row) {
         qelString key, method;
         grid.getCellValue(row, u"qeluid", key);
         grid.getCellValue(row, u"MarketingMethod", method);
@@ -134,7 +135,7 @@ void App_MarketingDialog::sendEmail() {
 }
 
 void App_MarketingDialog::sendSms() {
-    if (grid.getRowCount() < 1) {
+    if (grid.countAllRows() < 1) {
         showErrorMessage(u"There are no customers to send SMS to", qelString());
         return;
     }
@@ -148,7 +149,8 @@ void App_MarketingDialog::sendSms() {
     setCursor(4);
     int sent = 0, failed = 0, skipped = 0;
     qelString firstFailure;
-    for (int64_t row = 0; row < grid.getRowCount(); ++row) {
+    const int64_t rows = grid.countAllRows();
+    for (int64_t row = 0; row < rows; ++row) {
         qelString key, method, reason;
         grid.getCellValue(row, u"qeluid", key);
         grid.getCellValue(row, u"MarketingMethod", method);

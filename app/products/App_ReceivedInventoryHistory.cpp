@@ -53,7 +53,8 @@ void App_ReceivedInventoryHistory::reopen() {
 
 void App_ReceivedInventoryHistory::nameShownProducts() {
     std::set<std::u16string> named;
-    for (int64_t row = 0; row < grid.getRowCount(); ++row) {
+    const int64_t rows = grid.countAllRows();
+    for (int64_t row = 0; row < rows; ++row) {
         const qelString key = cellOf(grid, row, u"ProductID");
         qelString shown;
         if (key.isEmpty() || named.count(key.cStr()) || grid.getLookupText(u"ProductID", key, shown)) continue;

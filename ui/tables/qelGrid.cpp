@@ -262,6 +262,14 @@ bool qelGrid::renumberFromStart() {
     return true;
 }
 
+int64_t qelGrid::countAllRows() {
+    if (showsLastRows()) {
+        if (renumberFromStart()) repaint();
+        if (showsLastRows()) return 0;
+    }
+    return getRowCount();
+}
+
 int64_t qelGrid::getSelectedRow() {
     if (!hasRows()) return -1;
     return selectedRow;

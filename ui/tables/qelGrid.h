@@ -48,6 +48,8 @@ public:
     void focusLost(FocusEvent* event) override;
 
     // --- data source (rows count from 0) ---
+    // The rows as they are numbered now: while the source shows its last
+    // rows on their own, those rows only. See countAllRows.
     virtual int64_t getRowCount() = 0;
     // Appends an empty row and selects it: the new row, -1 when it could not
     // be added, 0 when the source is not open.
@@ -135,6 +137,12 @@ public:
     void setComputedColumnListener(qelGridComputedColumnListener* listener) { computedColumnListener = listener; }
 
     // --- rows and cells ---
+    // Every row of the source, counted where it must be: rows shown from the
+    // end are numbered from the start first, so rows 0 .. count - 1 are all
+    // the rows. What walks all the rows (exports, printing, mailings) takes
+    // its count here, before it takes any row number. 0 when the count
+    // cannot be taken.
+    int64_t countAllRows();
     int64_t getSelectedRow();
     int setSelectedRow(int64_t row);
     int getSelectedColumn() const { return selectedColumn; }

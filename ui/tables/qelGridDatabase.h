@@ -4,7 +4,8 @@
 // added by addRow stays pending (shown after the last row) until
 // saveChanges inserts it. The rows are counted only when the grid needs a
 // row beyond those read: Ctrl+End reads the last page from the end and
-// numbers its rows on their own until a row above them is wanted.
+// numbers its rows on their own until a row above them, or all the rows
+// (countAllRows), are wanted.
 
 #include <vector>
 

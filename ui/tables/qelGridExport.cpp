@@ -14,7 +14,7 @@ namespace {
 class GridRows : public qelExportSource {
 public:
     explicit GridRows(qelGrid& g) : grid(g) {}
-    int64_t exportRowCount() override { return grid.getRowCount(); }
+    int64_t exportRowCount() override { return grid.countAllRows(); }
     int exportColumnCount() override { return grid.getColumnCount(); }
     qelString exportCaption(int column) override { return grid.getColumn(column).caption; }
     void exportCell(int64_t row, int column, qelString& text, bool& numeric) override {
@@ -42,7 +42,7 @@ void qelGrid::exportToPipeText() {
 
 int qelGrid::print(int, int) {
     const int n = getVisibleColumnCount();
-    const int64_t count = getRowCount();
+    const int64_t count = countAllRows();
     if (n == 0 || count <= 0) return 0;
     qelGenericReport report;
     qelString today;

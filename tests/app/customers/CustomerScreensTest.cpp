@@ -111,6 +111,15 @@ protected:
             clickOn(s, s.selectButton);
         });
     }
+    // Sends the campaign's e-mail with that text; its summary box is answered.
+    void mailCampaign(App_MarketingDialog& d, const char16_t* text) {
+        answer<qelGetNoteDialog>([text](qelGetNoteDialog& n) {
+            n.textArea.setText(text);
+            clickOn(n, n.okButton);
+        });
+        answerBox();
+        clickOn(d, d.sendEmailButton);
+    }
     static std::string rcpts(const smtptest::Received& m) { return m.envelope.substr(m.envelope.find("rcpt: ")); }
     static void screenshot(qelDialog& d, const char* name) {
         d.repaint();
@@ -306,12 +315,7 @@ TEST_F(CustomerScreensTest, TheCampaignHonoursEachMethodAndEndsWithOneSummary) {
             answer<qelGetNoteDialog>([](qelGetNoteDialog& n) { clickOn(n, n.okButton); });
             answerBox();
             clickOn(d, d.sendEmailButton);
-            answer<qelGetNoteDialog>([](qelGetNoteDialog& n) {
-                n.textArea.setText(u"Spring sale this weekend.");
-                clickOn(n, n.okButton);
-            });
-            answerBox();
-            clickOn(d, d.sendEmailButton);
+            mailCampaign(d, u"Spring sale this weekend.");
             clickOn(d, d.cancelButton);
         });
         campaign.showModal(&host);
@@ -325,6 +329,60 @@ TEST_F(CustomerScreensTest, TheCampaignHonoursEachMethodAndEndsWithOneSummary) {
     std::sort(to.begin(), to.end());
     EXPECT_EQ(to, (std::vector<std::string>{"rcpt: ann@example.test\n", "rcpt: bo@example.test\n"}));
     EXPECT_EQ(got[before].body, "Spring sale this weekend.");
+}
+
+TEST_F(CustomerScreensTest, TheCampaignReachesEveryCustomerAfterTheListIsShownFromItsEnd) {
+    // More customers than a page: Ctrl+End reads the last page on its own.
+    // The first and the last take e-mail and texts, the others post.
+    auto reachable = [this](const char16_t* first, const char16_t* email) {
+        Customer c;
+        ASSERT_TRUE(c.loadByUid(customer(first, u"Lee", email)));
+        c.SMSNumber = u"5550100";
+        c.SMSCarrierID = carrierId;
+        qelString message;
+        ASSERT_TRUE(c.save(message)) << shelltest::ascii(message);
+    };
+    reachable(u"Ann", u"ann@example.test");
+    for (int i = 0; i < 53; ++i) {
+        const qelString name = qelString::fromUtf8("M" + std::to_string(100 + i));
+        customer(name.cStr(), u"Post", u"", u"MAIL");
+    }
+    reachable(u"Zed", u"zed@example.test");
+    const size_t before = server().messages().size();
+    std::vector<bool> fromEnd;
+    App_MarketingDialog campaign;
+    run([&] {
+        answer<App_MarketingDialog>([&](App_MarketingDialog& d) {
+            auto end = [&] {
+                d.grid.requestFocus();
+                sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
+                fromEnd.push_back(d.grid.showsLastRows() != 0);
+            };
+            end();
+            mailCampaign(d, u"Autumn sale.");
+            clickOn(d, d.filterButton);
+            end();
+            answer<qelGetStringDialog>([](qelGetStringDialog& s) {
+                retype(s, s.field, u"Sale today");
+                clickOn(s, s.okButton);
+            });
+            answerBox();
+            clickOn(d, d.sendSmsButton);
+            clickOn(d, d.cancelButton);
+        });
+        campaign.showModal(&host);
+    });
+    EXPECT_EQ(fromEnd, (std::vector<bool>{true, true})) << "Ctrl+End read the last rows without a count";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Sent: 2, failed: 0, skipped: 53");
+    EXPECT_EQ(boxes[1].text, u"Sent: 2, failed: 0, skipped: 53");
+    const std::vector<smtptest::Received> got = server().messages();
+    ASSERT_EQ(got.size(), before + 4);
+    std::vector<std::string> to;
+    for (size_t i = before; i < got.size(); ++i) to.push_back(rcpts(got[i]));
+    std::sort(to.begin(), to.end());
+    EXPECT_EQ(to, (std::vector<std::string>{"rcpt: 15550100@sms.example.test\n", "rcpt: 15550100@sms.example.test\n",
+                                            "rcpt: ann@example.test\n", "rcpt: zed@example.test\n"}));
 }
 
 TEST_F(CustomerScreensTest, AReturnOfASaleIsListedAndOnlyARefundClerkDeletesIt) {

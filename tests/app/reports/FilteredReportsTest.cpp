@@ -302,6 +302,48 @@ TEST_P(FilteredReportsTest, TheFilteredRowsAreExportedToAWorkbookAndAPipeFile) {
               (Rows{"First Name|Last Name|Address|Telephone", "Cay|Ng||555-0303", "Dee|Ng||"}));
 }
 
+TEST_P(FilteredReportsTest, AViewShownFromItsEndIsExportedAndPrintedWhole) {
+    // 120 more customers than a page of rows: the view reads its last page
+    // on its own at Ctrl+End.
+    for (int i = 0; i < 120; ++i) person(qelString::fromUtf8("P" + std::to_string(1000 + i)).cStr(), 1, u"", u"");
+    const std::string pdf = folders.file("all.pdf");
+    bool fromEnd = false;
+    qelString lastShown, stillShown;
+    int64_t selectedAfter = -1;
+    std::vector<int> menus;
+    onScreen([&](FilteredReports& d) {
+        show(d, u"Customers");
+        d.grid.requestFocus();
+        sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
+        fromEnd = d.grid.showsLastRows() != 0;
+        d.grid.getSelectedRowCellValue(u"FirstName", lastShown);
+        answerNextPopupMenu(0, menus, [] {});
+        answerBoxesInTurn({1, 0});
+        clickOn(d, d.exportButton);
+        d.grid.getSelectedRowCellValue(u"FirstName", stillShown);
+        selectedAfter = d.grid.getSelectedRow();
+        sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
+        answerNextPopupMenu(1, menus, [] {});
+        answerBoxesInTurn({1});
+        clickOn(d, d.exportButton);
+        sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
+        answerPrintToFile(pdf);
+        clickOn(d, d.printButton);
+    });
+    ASSERT_TRUE(fromEnd) << "Ctrl+End read the last rows without a count";
+    EXPECT_EQ(ascii(stillShown), ascii(lastShown)) << "the last row stays selected";
+    EXPECT_EQ(selectedAfter, 123) << "numbered among all the rows";
+    const Rows book = tableTests::lines(tableTests::workbookRows(folders.file("output_1.xls")));
+    const Rows piped = tableTests::lines(tableTests::pipeFileText(folders.file("TableData_Piped.txt")));
+    const std::string printed = printTests::pdfText(pdf);
+    int printedPeople = 0;
+    for (int i = 0; i < 120; ++i) printedPeople += printed.find("P" + std::to_string(1000 + i)) != std::string::npos;
+    EXPECT_EQ(book.size(), 1u + 124) << "the headings and every customer";
+    EXPECT_EQ(piped.size(), 1u + 124);
+    EXPECT_EQ(printedPeople, 120);
+    for (const char* first : {"Ann", "Ben", "Cay", "Dee"}) EXPECT_NE(printed.find(first), std::string::npos) << first;
+}
+
 TEST_P(FilteredReportsTest, TheJewelryStoreSeesEachLinesPieceAndTheGalleryShowsIt) {
     dashtest::ScopedEdition jewelry(u"QoJewelry");
     Karat k;
