@@ -532,8 +532,8 @@ MariaProducts* mariaProducts(benchmark::State& state) {
 // Show All and End (Ctrl+End in the grid) in the product picker over
 // 1,000,000 products on MariaDB, both pages drawn, against the plain keyset
 // queries of the same pages (the first page in the picker's order, the last
-// one from the end) with the texts of the rows the grid shows drawn into the
-// same cells. end_ratio sets End alone beside the query from the end. Both
+// one from the end) with the grid's fills and lines drawn once and the texts
+// of the rows the grid shows drawn into the same cells. end_ratio sets End alone beside the query from the end. Both
 // sides read the same last product.
 void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     MariaProducts* base = mariaProducts(state);
@@ -555,15 +555,39 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     // The cells of the grid's page, as its first paint laid them out.
     std::vector<GridCellRegion> cells;
     const char* const columns[] = {"Name", "Sku", "Price"};
-    // One plain page: its rows read, the cells of those the grid shows
-    // drawn with their texts, the name of the first kept in name.
-    auto plainPage = [&](RawOdbcStatement& page, std::u16string& name) {
+    qelRect gridArea, header;
+    // The grid's fills and lines drawn once: its ground, the headings, the
+    // row-number margins, a line under each row and one down each column,
+    // the selected row (the last one after End) and the borders.
+    auto plainGround = [&](qelDrawable* g, bool lastSelected) {
+        g->fillRectWithColor(gridArea, defaultWindowBackgroundColor());
+        for (size_t c = 0; c < 3 && c < cells.size(); ++c)
+            g->fillHeaderRect(qelRect(cells[c].rect.x, header.y, cells[c].rect.width, header.height));
+        for (size_t cell = 0; cell < cells.size(); cell += 3) {
+            const qelRect& r = cells[cell].rect;
+            g->fillHeaderRect(qelRect(gridArea.x, r.y, r.x - gridArea.x, r.height));
+            g->drawLineWithColor(gridArea.x, r.y, gridArea.getRight(), r.y, qelColor(128, 128, 128));
+        }
+        for (size_t c = 0; c < 3 && c < cells.size(); ++c)
+            g->drawLineWithColor(cells[c].rect.x, header.y, cells[c].rect.x, gridArea.getBottom(),
+                                 qelColor(128, 128, 128));
+        if (lastSelected && cells.size() >= 3)
+            for (size_t cell = cells.size() - 3; cell < cells.size(); ++cell)
+                g->fillRectWithColor(cells[cell].rect, defaultSelectionBackgroundColor());
+        g->drawGreyBorder(header);
+        g->drawGreyBorder(gridArea);
+    };
+    // One plain page: its rows read, the grid's fills and lines drawn, the
+    // cells of the rows the grid shows drawn with their texts, the name of
+    // the first kept in name.
+    auto plainPage = [&](RawOdbcStatement& page, std::u16string& name, bool lastSelected) {
         qelDrawable* g = picker.getGraphics(nullptr);
         g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
         int rows = 0;
         if (!page.run({"1"})) return -1;
         int at[3];
         for (int c = 0; c < 3; ++c) at[c] = page.column(columns[c]);
+        plainGround(g, lastSelected);
         size_t cell = 0;
         while (page.fetch()) {
             if (rows++ == 0) name = page.text(at[0]);
@@ -576,6 +600,8 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     auto body = [&] {
         picker.grid.repaint();
         cells = picker.grid.getCellRegions();
+        gridArea = qelRect(picker.grid.getX(), picker.grid.getY(), picker.grid.getWidth(), picker.grid.getHeight());
+        header = picker.grid.getHeaderRect();
         for (auto _ : state) {
             std::u16string plainFirst, plainLast;
             qelString shown;
@@ -597,9 +623,9 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
             };
             auto plain = [&] {
                 const auto start = std::chrono::steady_clock::now();
-                const int firstRows = plainPage(*first, plainFirst);
+                const int firstRows = plainPage(*first, plainFirst, false);
                 const auto end = std::chrono::steady_clock::now();
-                const int lastRows = plainPage(*last, plainLast);
+                const int lastRows = plainPage(*last, plainLast, true);
                 plainEndUs += microsSince(end);
                 plainUs += microsSince(start);
                 if (firstRows != 50 || lastRows != 50) state.SkipWithError("the plain side read short pages");
