@@ -151,7 +151,8 @@ bool qelScrollBar::release(qelComponent& component, MouseEvent* event) {
     const int code = pressedScrollButton;
     thumbDragY = -1;
     pressedScrollButton = none;
-    component.repaint();
+    // Only a bar button held looks pressed.
+    if (code != none) component.repaint();
     const qelRect* rect = buttonRect(code);
     if (!component.isScrollable() || !rect) return true;
     if (!event || !hit(*rect, event->x, event->y)) return false;

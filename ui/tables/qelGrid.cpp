@@ -419,9 +419,14 @@ void qelGrid::keyEnter(KeyEvent*) {}
 
 void qelGrid::keyEscape(KeyEvent*) {}
 
-void qelGrid::focusGained(FocusEvent*) { repaint(); }
+// The focus shows only on the selected cell.
+void qelGrid::focusGained(FocusEvent*) {
+    if (selectedRow >= 0 && selectedColumn >= 0) repaint();
+}
 
-void qelGrid::focusLost(FocusEvent*) { repaint(); }
+void qelGrid::focusLost(FocusEvent*) {
+    if (selectedRow >= 0 && selectedColumn >= 0) repaint();
+}
 
 // --- events ---
 

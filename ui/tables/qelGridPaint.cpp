@@ -29,8 +29,11 @@ int qelGrid::headerLineCount() const {
 
 void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     if (!g || !paintEnabled) return;
-    g->clearRect(area);
-    if (!isShowing() || area.width == 0 || area.height == 0) return;
+    // A grid drawn fills its area once.
+    if (!isShowing() || area.width == 0 || area.height == 0) {
+        g->clearRect(area);
+        return;
+    }
     g->fillRectWithColor(area, getBackgroundColor());
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     cellRegions.clear();

@@ -82,10 +82,13 @@ void qelButton::paint(qelDrawable* g, const qelRect& area) {
 
 void qelButton::mousePressed(MouseEvent* event) {
     if (!isEnabled() || !isShowing()) return;
-    requestFocus();
     lastButtonPress = {event->x, event->y, event->screenX, event->screenY};
     pressed = 1;
-    repaint();
+    // Taking the focus paints the pressed face.
+    if (hasFocus())
+        repaint();
+    else
+        requestFocus();
 }
 
 void qelButton::mouseReleased(MouseEvent* event) {

@@ -157,7 +157,7 @@ public:
     qelDrawable* g;
 };
 
-TEST_F(ScrollBarTest, EveryReleasePaintsTheComponentAtOnce) {
+TEST_F(ScrollBarTest, AReleasePaintsTheComponentAtOnceOnlyWhenABarButtonWasHeld) {
     PaintedList list(&surface.g, 100, 10, 300);
     list.paintComponent(&surface.g);
     const qelRect down = list.scrollBar.lineDownRect;
@@ -169,9 +169,10 @@ TEST_F(ScrollBarTest, EveryReleasePaintsTheComponentAtOnce) {
     // The button is drawn released again although it did not act.
     EXPECT_EQ(list.paintWidths.size(), paintsWhilePressed + 1);
     EXPECT_EQ(list.first, 0);
-    // A release with no button held paints too, then reaches mouseReleased.
+    // A release with no button held changes nothing drawn: it paints
+    // nothing and reaches mouseReleased.
     list.handleMouseReleased(&away);
-    EXPECT_EQ(list.paintWidths.size(), paintsWhilePressed + 2);
+    EXPECT_EQ(list.paintWidths.size(), paintsWhilePressed + 1);
     EXPECT_EQ(list.releases, 1);
 }
 
