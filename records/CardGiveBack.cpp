@@ -4,6 +4,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/CardNumber.h"
+#include "records/OrderSave.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/SalesRecordIo.h"
@@ -68,7 +69,20 @@ bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelSt
     getNowStamp(row.GivenDateTime);
     row.Status = statusGivingBack;
     RecordTransaction transaction;
-    return transaction.begun(message) && row.write(message) && transaction.commit(message);
+    // Under the order's lock, so that two tills never both find the payment free.
+    OrderSave::StoredHeader header;
+    std::vector<CardGiveBack> rows;
+    if (!transaction.begun(message) || !OrderSave::lockHeader(payment.OrderID, header, message)) return false;
+    if (!loadForOrder(payment.OrderID, rows)) {
+        message = u"the card's give-backs could not be read";
+        return false;
+    }
+    for (const CardGiveBack& g : rows)
+        if (g.OrderPaymentID == row.OrderPaymentID && g.Status == statusGivingBack) {
+            message = givingBackElsewhere;
+            return false;
+        }
+    return row.write(message) && transaction.commit(message);
 }
 
 bool CardGiveBack::given(qelString& message) {

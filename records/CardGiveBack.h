@@ -34,7 +34,10 @@ public:
     static const qelRecordTable<CardGiveBack>& table();
 
     // Writes and commits the row of a give-back about to be asked of the
-    // gateway: amount of the order's card payment.
+    // gateway: amount of the order's card payment. Under the order's lock,
+    // and only while no other give-back of the payment is under way (then
+    // message is givingBackElsewhere); inside a caller's transaction that
+    // holds the lock already, it is a step of that one.
     static bool begin(const OrderPayment& payment, double amount, const qelString& customerId,
                       CardGiveBack& row, qelString& message);
     // The gateway gave it back: the card's refund to the order's customer
@@ -62,4 +65,5 @@ public:
     static constexpr const char16_t* statusGivenBack = u"GivenBack";
     static constexpr const char16_t* statusFailed = u"GiveBackFailed";
     static constexpr const char16_t* statusReleased = u"Released";
+    static constexpr const char16_t* givingBackElsewhere = u"another till is giving it back";
 };

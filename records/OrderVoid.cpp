@@ -89,6 +89,40 @@ bool readState(const qelString& orderId, VoidState& state, qelString& message) {
 
 qelString money(int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); }
 
+// Writes the first row of the give-back of payment i, under the order's
+// lock, only while the sale still keeps what state says of it: another
+// till that gave it back, or is giving it back, meanwhile sends it alone.
+bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& reason) {
+    const OrderPayment& payment = state.payments[i];
+    RecordTransaction transaction;
+    VoidState now;
+    qelString written;
+    if (!transaction.begun(written) || !OrderSave::lockHeader(payment.OrderID, now.header, written) ||
+        !readState(payment.OrderID, now, written)) {
+        reason = u"it could not be recorded (" + written + u"), so it was not sent";
+        return false;
+    }
+    for (size_t j = 0; j < now.payments.size(); ++j) {
+        if (now.payments[j].getUid() != payment.getUid()) continue;
+        if (now.unanswered[j]) {
+            reason = qelString(CardGiveBack::givingBackElsewhere) + u", so it was not sent";
+            return false;
+        }
+        if (now.kept[j] != state.kept[i] || now.header.status.equalsNoCaseCStr(u"Voided")) {
+            reason = u"another till gave it back, so it was not sent";
+            return false;
+        }
+    }
+    if (CardGiveBack::begin(payment, static_cast<double>(state.kept[i]) / 100.0, state.header.customerId, row,
+                            written) &&
+        transaction.commit(written))
+        return true;
+    reason = written == CardGiveBack::givingBackElsewhere
+                 ? written + u", so it was not sent"
+                 : u"it could not be recorded (" + written + u"), so it was not sent";
+    return false;
+}
+
 // Gives back every card the order still holds at its gateway, the parts of
 // a charge first (a gateway may refuse those), then the whole ones; stops
 // at the first that does not go back.
@@ -106,14 +140,11 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
         CardGiveBack row;
         qelString reason, written;
         bool back = false;
+        row.CardBrand = payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
+        row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
         if (state.unanswered[order[n]]) {
-            row.CardBrand = payment.CardBrand;
-            row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
             reason = u"an earlier give-back of it has no answer; look it up in the gateway's records";
-        } else if (!CardGiveBack::begin(payment, static_cast<double>(amount) / 100.0, state.header.customerId, row,
-                                        written)) {
-            reason = u"it could not be recorded (" + written + u"), so it was not sent";
-        } else {
+        } else if (beginOnce(state, order[n], row, reason)) {
             const int answer = giveBack(payment, row.PaymentAmount, reason);
             back = answer == cardGivenBack;
             if (back && !row.given(written))

@@ -3,7 +3,6 @@
 // connection keeps its rows locked; the same for a stock receipt.
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "records/ProductInventory.h"
 #include "records/RecordTransaction.h"
 #include "records/RowLock.h"
+#include "tests/db/TillProcess.h"
 #include "tests/records/SalesTestSupport.h"
 
 namespace {
@@ -37,49 +37,12 @@ protected:
                       0, false, qelString(), false, false, qelString(), q("SALE"), qelString());
     }
 
-    // A till of its own in a child process, connected before this one
-    // takes its locks (a SQLite connection must not be forked while it holds
-    // one); it runs save once go() is called. Its exit code is 0 when save
-    // answered true, 1 when false; finish() gives what it said.
-    struct Till {
-        pid_t pid = -1;
-        int start = -1, said = -1;
-        void go() { close(start); }
-    };
+    using Till = dbtest::TillProcesses::Till;
+    // A till of its own that runs save once go() is called.
     Till tillSaving(const std::function<bool(qelString&)>& save) {
-        int startEnds[2], saidEnds[2];
-        if (pipe(startEnds) != 0 || pipe(saidEnds) != 0) ADD_FAILURE() << "no pipe";
-        Till till;
-        till.pid = fork();
-        if (till.pid == 0) {
-            close(startEnds[1]);
-            close(saidEnds[0]);
-            // The ends of the tills made before are theirs alone: a copy
-            // here would keep one from ever being told to go.
-            for (int end : tillEnds) {
-                struct stat info;
-                if (fstat(end, &info) == 0 && S_ISFIFO(info.st_mode)) close(end);
-            }
-            qelDatabase own;
-            if (!connectAgain(own)) _exit(2);
-            qelRecordStore::useDatabase(&own);
-            char c = 0;
-            if (read(startEnds[0], &c, 1) != 0) _exit(3);
-            qelString message;
-            const bool saved = save(message);
-            const std::string text = ascii(message);
-            if (write(saidEnds[1], text.data(), text.size()) < 0) _exit(3);
-            _exit(saved ? 0 : 1);
-        }
-        close(startEnds[0]);
-        close(saidEnds[1]);
-        till.start = startEnds[1];
-        till.said = saidEnds[0];
-        tillEnds.push_back(till.start);
-        tillEnds.push_back(till.said);
-        return till;
+        return tills.start([this](qelDatabase& own) { return connectAgain(own); }, save);
     }
-    std::vector<int> tillEnds;
+    dbtest::TillProcesses tills;
     // A till that stores the stored record again with its column set to
     // key: a save that first takes back what the record moved.
     template <class R>
@@ -119,17 +82,7 @@ protected:
         return one("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = "
                    "'INNODB_DEADLOCKS'");
     }
-    static std::string finish(Till& till, int& code) {
-        int status = 0;
-        waitpid(till.pid, &status, 0);
-        code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::string text;
-        char buffer[512];
-        ssize_t n = 0;
-        while ((n = read(till.said, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(n));
-        close(till.said);
-        return text;
-    }
+    static std::string finish(Till& till, int& code) { return dbtest::TillProcesses::finish(till, code); }
 
     // This till holds the product of the smaller key, as a save of another
     // order does that locks the same products by key, and lets the other

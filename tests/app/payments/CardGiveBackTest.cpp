@@ -6,6 +6,7 @@
 // goes back when the change is saved, and the order says so when the save
 // fails.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -15,10 +16,13 @@
 #include "foundation/App_Software.h"
 #include "records/CardGiveBack.h"
 #include "records/OrderHeader.h"
+#include "records/OrderVoid.h"
 #include "records/PaymentMethod.h"
 #include "records/Refund.h"
+#include "records/SalesRecordIo.h"
 #include "records/SaveFaults.h"
 #include "tests/app/payments/GatewayTestSupport.h"
+#include "tests/db/TillProcess.h"
 #include "tests/app/payments/SplitTenderTestSupport.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
@@ -39,6 +43,8 @@ bool otherTillWrites(const std::string& databaseFile) {
 
 class CardGiveBackTest : public SaleScreenTest {
 protected:
+    explicit CardGiveBackTest(dbtest::Backend backend = dbtest::Backend::SQLite) : SaleScreenTest(backend) {}
+
     void SetUp() override {
         SaleScreenTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -124,13 +130,19 @@ protected:
     }
     // The order's status, its refunds by tender and the customer's balance.
     std::string state(const qelString& key) {
-        const qelSqlParams k{qelSqlValue(key)};
-        return scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", k) + " refunds " +
-               scalar("SELECT GROUP_CONCAT(PaymentType || ' ' || printf('%.2f', RefundAmount), ', ') FROM "
-                      "(SELECT * FROM Refund WHERE OrderID = ? ORDER BY PaymentType, RefundAmount)",
-                      k) +
-               " balance " +
-               scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)});
+        std::vector<Refund> refunds;
+        EXPECT_TRUE(Refund::loadList(refunds, {SalesRecordIo::equals(u"OrderID", key)}));
+        std::vector<std::string> each;
+        for (const Refund& r : refunds)
+            each.push_back(ascii(r.PaymentType) + " " + ascii(qelString::fromDouble(r.RefundAmount, 2)));
+        std::sort(each.begin(), each.end());
+        std::string text;
+        for (const std::string& e : each) text += (text.empty() ? "" : ", ") + e;
+        const double balance =
+            qelString::fromUtf8(scalar("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)}))
+                .toDouble();
+        return scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(key)}) + " refunds " +
+               text + " balance " + ascii(qelString::fromDouble(balance, 2));
     }
     static std::string money(const Money& m) {
         char text[96];
@@ -294,6 +306,90 @@ TEST_F(CardGiveBackTest, AGiveBackWithoutAnAnswerIsListedAndNeverSentAgain) {
               std::u16string::npos)
         << ascii(qelString(boxes[1].text));
 }
+
+// Tills of their own: processes on the test's database, each with its own
+// connection, voiding through the stand-in.
+class CardGiveBackTillsTest : public CardGiveBackTest {
+protected:
+    CardGiveBackTillsTest() : CardGiveBackTest(GetParam()) {}
+
+    bool connectAgain(qelDatabase& other) {
+        const dbtest::Scratch& scratch = database.scratch;
+        if (scratch.backend == dbtest::Backend::SQLite)
+            return other.Connect(q(scratch.folder.file("test.db")), qelString(), qelString(), 0, qelString(),
+                                 qelString(), 0);
+        other.SetDatabaseType(IDatabase::KindMariaDB);
+        return other.Connect(q(scratch.name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(),
+                             q("qeltest"), q("qeltest"), 0);
+    }
+    using Till = dbtest::TillProcesses::Till;
+    // A till that voids the sale once go() is called.
+    Till tillVoiding(const qelString& key) {
+        return tills.start([this](qelDatabase& own) { return connectAgain(own); },
+                           [key](qelString& said) {
+                               VoidOutcome outcome;
+                               qelString message;
+                               const bool voided = voidOrderRefundingPayments(
+                                   key, q("1"),
+                                   [](const OrderPayment& p, double amount, qelString& reason) {
+                                       return giveBackCardAmount(p, amount, reason);
+                                   },
+                                   outcome, message);
+                               said = outcome.text() + message;
+                               return voided;
+                           });
+    }
+    // "voided: " or "not voided: ", then what the till told its cashier.
+    static std::string finish(Till& till) {
+        int code = -1;
+        const std::string said = dbtest::TillProcesses::finish(till, code);
+        return (code == 0 ? "voided: " : code == 1 ? "not voided: " : "died: ") + said;
+    }
+    // Keeps other tills from writing a give-back of the order (they read
+    // on): the file's write lock, or the rows' gap on the server.
+    bool holdGiveBackWrites(qelDatabase& holder, const qelString& key) {
+        if (database.scratch.backend == dbtest::Backend::SQLite) return holder.ExecuteSql(q("BEGIN IMMEDIATE"));
+        return holder.ExecuteSql(q("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")) &&
+               holder.ExecuteSql(q("START TRANSACTION")) &&
+               dbtest::scalar(holder, "SELECT COUNT(*) FROM CardGiveBack WHERE OrderID = ? FOR UPDATE",
+                              {qelSqlValue(key)}) == "0";
+    }
+    dbtest::TillProcesses tills;
+};
+
+// A 10.80 sale paid 30.00 by card, 19.20 handed back as change, voided by
+// two tills at once: both read the sale while this one holds the order, so
+// both want to credit 10.80; the card gets it once.
+TEST_P(CardGiveBackTillsTest, TwoTillsVoidingOneSaleGiveTheCardBackOnce) {
+    const PaymentEntry card = chargedCard(30.00);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 19.20);
+    gateway().production.settleAll();
+    gateway().production.clearRequests();
+    Till first = tillVoiding(key), second = tillVoiding(key);
+    {
+        qelDatabase holder;
+        ASSERT_TRUE(connectAgain(holder));
+        ASSERT_TRUE(holdGiveBackWrites(holder, key));
+        first.go();
+        second.go();
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ASSERT_TRUE(holder.ExecuteSql(q("COMMIT")));
+    }
+    std::vector<std::string> said{finish(first), finish(second)};
+    std::sort(said.begin(), said.end());
+
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 30.00 credited 10.80 kept 19.20");
+    EXPECT_EQ(sentTypes(), std::vector<std::string>{"CREDIT 10.80"});
+    EXPECT_EQ(state(key), "Voided refunds Cash 19.20, CreditCard 10.80 balance 0.00");
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said[0].find("not voided: Visa ending 1111: not given back, another till"), std::string::npos)
+        << said[0];
+    EXPECT_EQ(said[1], "voided: Visa ending 1111: 10.80 given back\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CardGiveBackTillsTest,
+                         ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
 // The wholesale edition, whose Pay/Save opens the payments of a stored sale.
 class StoredCardTenderTest : public CardGiveBackTest {
