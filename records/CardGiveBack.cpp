@@ -5,6 +5,7 @@
 #include "foundation/qelDateTime.h"
 #include "records/CardNumber.h"
 #include "records/OrderSave.h"
+#include "records/PaymentAuthorization.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/SalesRecordIo.h"
@@ -46,6 +47,7 @@ const qelRecordTable<CardGiveBack>& CardGiveBack::table() {
             .text(u"Status", &G::Status, 16)
             .text(u"Reason", &G::Reason, 150)
             .text(u"RefundID", &G::RefundID, 40)
+            .text(u"InvoiceNumber", &G::InvoiceNumber, 20)
             .index(u"OrderID")
             .index(u"Status");
         return d;
@@ -68,6 +70,7 @@ bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelSt
     row.PaymentAmount = amount;
     getNowStamp(row.GivenDateTime);
     row.Status = statusGivingBack;
+    row.InvoiceNumber = PaymentAuthorization::newInvoiceNumber();
     RecordTransaction transaction;
     // Under the order's lock, so that two tills never both find the payment free.
     OrderSave::StoredHeader header;
@@ -88,7 +91,17 @@ bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelSt
 bool CardGiveBack::given(qelString& message) {
     CardGiveBack row(*this);
     RecordTransaction transaction;
-    if (!transaction.begun(message)) return false;
+    OrderSave::StoredHeader header;
+    CardGiveBack stored;
+    if (!transaction.begun(message) || !OrderSave::lockHeader(OrderID, header, message)) return false;
+    if (!stored.loadByUid(getUid())) {
+        message = u"the card's give-back could not be read";
+        return false;
+    }
+    if (stored.Status == statusGivenBack) {
+        *this = stored;
+        return true;
+    }
     Refund refund;
     refund.CustomerID = CustomerID;
     refund.EmployeeID = EmployeeID;
@@ -109,6 +122,29 @@ bool CardGiveBack::refused(const qelString& reason, qelString& message) {
     row.Status = statusFailed;
     row.Reason = reason.left(150);
     return row.writeAs(*this, message);
+}
+
+bool CardGiveBack::unanswered(qelString& message) {
+    CardGiveBack row(*this);
+    row.Reason = sentWithoutAnswer;
+    return row.writeAs(*this, message);
+}
+
+int64_t CardGiveBack::age() const {
+    qelString now;
+    getNowStamp(now);
+    if (GivenDateTime.length() < 14 || now.view() < GivenDateTime.view()) return -1;
+    return getSecondsBetween(GivenDateTime.left(8), GivenDateTime.mid(8, 6), now.left(8), now.mid(8, 6));
+}
+
+bool CardGiveBack::canBeAskedAgain() const {
+    const int64_t seconds = age();
+    return !InvoiceNumber.isEmpty() && seconds >= 0 && seconds < askAgainSeconds;
+}
+
+bool CardGiveBack::mayBeUnderWay() const {
+    const int64_t seconds = age();
+    return Reason.isEmpty() && seconds >= 0 && seconds < underWaySeconds;
 }
 
 bool CardGiveBack::released(qelString& message) {

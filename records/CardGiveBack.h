@@ -29,6 +29,10 @@ public:
     qelString Status;
     qelString Reason;
     qelString RefundID;
+    // The invoice number its request carries: asked again within the
+    // gateway's duplicate window, it is refused as a duplicate when the
+    // first went through.
+    qelString InvoiceNumber;
 
     CardGiveBack() { clear(); }
     static const qelRecordTable<CardGiveBack>& table();
@@ -41,8 +45,19 @@ public:
     static bool begin(const OrderPayment& payment, double amount, const qelString& customerId,
                       CardGiveBack& row, qelString& message);
     // The gateway gave it back: the card's refund to the order's customer
-    // and the row's new state, committed together.
+    // and the row's new state, committed together, under the order's lock;
+    // a row another till recorded given back already gets no second refund.
     bool given(qelString& message);
+    // Sent, and no answer came: committed, so that the list says so.
+    bool unanswered(qelString& message);
+    // Whether the gateway can still be asked what became of it: the same
+    // request again, inside its duplicate window.
+    bool canBeAskedAgain() const;
+    // Whether its till may still be waiting for the gateway's answer.
+    bool mayBeUnderWay() const;
+    // Whether it is known to have been sent (a till that died before it
+    // knew leaves that open).
+    bool wasSent() const { return Reason == sentWithoutAnswer; }
     // The gateway refused it, for the reason given: committed.
     bool refused(const qelString& reason, qelString& message);
     // Given back with its payment gone from the order in a saved change:
@@ -57,6 +72,8 @@ public:
     qelString cardText() const;
 
 private:
+    // Seconds since its request; -1 when that is not known.
+    int64_t age() const;
     // Commits this row, which becomes original's state.
     bool writeAs(CardGiveBack& original, qelString& message);
 
@@ -66,4 +83,11 @@ public:
     static constexpr const char16_t* statusFailed = u"GiveBackFailed";
     static constexpr const char16_t* statusReleased = u"Released";
     static constexpr const char16_t* givingBackElsewhere = u"another till is giving it back";
+    static constexpr const char16_t* sentWithoutAnswer = u"sent, no answer came";
+    // Seconds after its request in which a give-back is asked again: the
+    // gateway's duplicate window of eight hours, an hour short for clocks.
+    static constexpr int64_t askAgainSeconds = 7 * 3600;
+    // Seconds after its request in which its till may still wait for the
+    // answer: more than a till waits for the gateway.
+    static constexpr int64_t underWaySeconds = 120;
 };

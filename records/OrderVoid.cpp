@@ -49,8 +49,9 @@ struct VoidState {
     OrderSave::StoredHeader header;
     std::vector<OrderPayment> payments;
     std::vector<int64_t> kept;
-    // A give-back of the payment whose outcome is not known.
-    std::vector<bool> unanswered;
+    // A give-back of the payment whose outcome is not known (no key when
+    // there is none).
+    std::vector<CardGiveBack> unanswered;
 };
 
 bool goesBackAtGateway(const OrderPayment& payment) {
@@ -75,12 +76,12 @@ bool readState(const qelString& orderId, VoidState& state, qelString& message) {
                          [&r](const CardGiveBack& g) { return g.RefundID == r.getUid(); }))
             others.push_back(r);
     state.kept = keptOfPayments(state.payments, others);
-    state.unanswered.assign(state.payments.size(), false);
+    state.unanswered.assign(state.payments.size(), CardGiveBack());
     for (const CardGiveBack& g : giveBacks) {
         if (g.Status == CardGiveBack::statusFailed) continue;
         for (size_t i = 0; i < state.payments.size(); ++i) {
             if (state.payments[i].getUid() != g.OrderPaymentID) continue;
-            if (g.Status == CardGiveBack::statusGivingBack) state.unanswered[i] = true;
+            if (g.Status == CardGiveBack::statusGivingBack) state.unanswered[i] = g;
             else state.kept[i] = std::max<int64_t>(state.kept[i] - qelRecordValues::cents(g.PaymentAmount), 0);
         }
     }
@@ -104,7 +105,7 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
     }
     for (size_t j = 0; j < now.payments.size(); ++j) {
         if (now.payments[j].getUid() != payment.getUid()) continue;
-        if (now.unanswered[j]) {
+        if (!now.unanswered[j].getUid().isEmpty()) {
             reason = qelString(CardGiveBack::givingBackElsewhere) + u", so it was not sent";
             return false;
         }
@@ -130,34 +131,46 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
     std::vector<size_t> order;
     for (int whole = 0; whole < 2; ++whole)
         for (size_t i = 0; i < state.payments.size(); ++i) {
-            if (!goesBackAtGateway(state.payments[i]) || (state.kept[i] <= 0 && !state.unanswered[i])) continue;
+            if (!goesBackAtGateway(state.payments[i]) || (state.kept[i] <= 0 && state.unanswered[i].getUid().isEmpty()))
+                continue;
             const bool all = state.kept[i] >= qelRecordValues::cents(state.payments[i].PaymentAmount);
             if (all == (whole == 1)) order.push_back(i);
         }
     for (size_t n = 0; n < order.size(); ++n) {
         const OrderPayment& payment = state.payments[order[n]];
-        const int64_t amount = state.kept[order[n]];
         CardGiveBack row;
         qelString reason, written;
         bool back = false;
         row.CardBrand = payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
         row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
-        if (state.unanswered[order[n]]) {
-            reason = u"an earlier give-back of it has no answer; look it up in the gateway's records";
-        } else if (beginOnce(state, order[n], row, reason)) {
-            const int answer = giveBack(payment, row.PaymentAmount, reason);
+        const CardGiveBack& earlier = state.unanswered[order[n]];
+        bool started = false;
+        if (earlier.getUid().isEmpty()) {
+            started = beginOnce(state, order[n], row, reason);
+        } else if (earlier.mayBeUnderWay()) {
+            reason = qelString(CardGiveBack::givingBackElsewhere) + u", so it was not sent";
+        } else {
+            // Its till never learnt what became of it: asked now.
+            row = earlier;
+            started = true;
+        }
+        if (started) {
+            const int answer = giveBack(payment, row, reason);
             back = answer == cardGivenBack;
             if (back && !row.given(written))
-                getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " + money(amount) +
+                getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " + money(qelRecordValues::cents(row.PaymentAmount)) +
                                            u", transaction " + row.GatewayTransactionID +
                                            u" was given back, but that could not be recorded: " + written);
-            // Without an answer the row stays "GivingBack": listed, never sent again.
+            // Without an answer the row stays "GivingBack", listed until it is asked again.
+            if (answer == cardUnanswered && !row.unanswered(written))
+                getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() + u", " +
+                                           money(qelRecordValues::cents(row.PaymentAmount)) + u" without an answer could not be marked: " + written);
             if (answer == cardRefused && !row.refused(reason, written))
                 getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
-                                           money(amount) + u" could not be recorded: " + written);
+                                           money(qelRecordValues::cents(row.PaymentAmount)) + u" could not be recorded: " + written);
         }
         if (back) {
-            outcome.cardsBack.push_back(row.cardText() + u": " + money(amount) + u" given back");
+            outcome.cardsBack.push_back(row.cardText() + u": " + money(qelRecordValues::cents(row.PaymentAmount)) + u" given back");
             continue;
         }
         outcome.cardsNotBack.push_back(row.cardText() + u": not given back, " + reason);

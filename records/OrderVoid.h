@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "records/CardGiveBack.h"
 #include "records/OrderPayment.h"
 #include "records/Refund.h"
 
@@ -20,9 +21,13 @@ std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, c
 
 // What the gateway answered to a give-back.
 enum GiveBackAnswer { cardGivenBack, cardRefused, cardUnanswered };
-// Gives amount of one card payment's money back at its gateway (all of it,
-// or the part the sale kept); the reason in message when it did not.
-using PaymentGiveBack = std::function<int(const OrderPayment& payment, double amount, qelString& message)>;
+// Gives the give-back's amount of one card payment's money back at its
+// gateway (all of it, or the part the sale kept), under its invoice number;
+// the reason in message when it did not. A give-back whose till never
+// learnt its outcome comes again, to be asked of the gateway (or, once the
+// gateway can no longer say, of the manager).
+using PaymentGiveBack =
+    std::function<int(const OrderPayment& payment, const CardGiveBack& giveBack, qelString& message)>;
 
 // What a void handed back, and what it could not.
 struct VoidOutcome {

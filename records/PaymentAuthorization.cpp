@@ -1,5 +1,7 @@
 #include "records/PaymentAuthorization.h"
 
+#include <random>
+
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelCipher.h"
@@ -168,4 +170,16 @@ bool PaymentAuthorization::setStatus(const qelString& key, const qelString& stat
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
                                        q(u"Status") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
                                    {qelSqlValue(status), qelSqlValue(key)}, message);
+}
+
+qelString PaymentAuthorization::newInvoiceNumber() {
+    qelString stamp;
+    getNowStamp(stamp);
+    // Two tills charging in the same second never share one, so neither is
+    // refused as the other's duplicate.
+    std::random_device random;
+    std::uniform_int_distribution<int> digits(0, 999999);
+    qelString part = qelString::fromInt(digits(random));
+    while (part.length() < 6) part = u"0" + part;
+    return stamp.left(14) + part;
 }

@@ -59,6 +59,9 @@ public:
     static bool loadUnsettled(std::vector<PaymentAuthorization>& list);
     // After the gateway captured ("Captured") or voided ("Voided") it.
     static bool setStatus(const qelString& key, const qelString& status, qelString& message);
+    // A new invoice number for the gateway: the date and time to the second
+    // and six random digits (20 characters, the gateway's most).
+    static qelString newInvoiceNumber();
 
     static constexpr const char16_t* statusPending = u"Pending";
     static constexpr const char16_t* statusUnknown = u"Unknown";

@@ -42,12 +42,13 @@ void App_SalePayments::salePaidInFull(qelComponent*) {
         openCashDrawerWith(settings, qelString(), u"Sale paid");
 }
 
-int App_SalePayments::giveBackPayment(qelComponent*, const PaymentEntry& payment, double amount,
-                                      qelString& message) {
+int App_SalePayments::giveBackPayment(qelComponent* parent, const PaymentEntry& payment,
+                                      const CardGiveBack& giveBack, qelString& message) {
     // A card taken without the gateway has nothing there to give back.
     if (!payment.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) || !holdsCardTransaction(payment))
         return cardGivenBack;
-    return giveBackCardAmount(payment, amount, message);
+    if (!giveBack.canBeAskedAgain()) return giveBackByGatewayRecords(parent, giveBack, message);
+    return giveBackCardAmount(payment, giveBack, message);
 }
 
 void App_SalePayments::saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {

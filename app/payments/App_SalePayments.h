@@ -16,8 +16,9 @@ public:
     bool takePayment(qelComponent* parent, double balance, PaymentEntry& entry) override;
     // Opens the cash drawer when its settings ask for it.
     void salePaidInFull(qelComponent* parent) override;
-    // A card through giveBackCardAmount.
-    int giveBackPayment(qelComponent* parent, const PaymentEntry& payment, double amount,
+    // A card through giveBackCardAmount; one the gateway can no longer be
+    // asked about through giveBackByGatewayRecords.
+    int giveBackPayment(qelComponent* parent, const PaymentEntry& payment, const CardGiveBack& giveBack,
                         qelString& message) override;
     // Voids its unsaved card charges (giveBackUnsavedCharges).
     void saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) override;

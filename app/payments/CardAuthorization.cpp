@@ -1,10 +1,9 @@
 #include "app/payments/CardAuthorization.h"
 
-#include <random>
-
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelServices.h"
 #include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
 #include "records/OrderVoid.h"
@@ -78,18 +77,7 @@ void writeWaitingChargeRecords() {
     }
 }
 
-qelString newInvoiceNumber() {
-    qelString stamp;
-    getNowStamp(stamp);
-    // The date and time to the second and six random digits (20 characters,
-    // the gateway's most): two tills charging in the same second never
-    // share one, so neither is refused as the other's duplicate.
-    std::random_device random;
-    std::uniform_int_distribution<int> digits(0, 999999);
-    qelString part = qelString::fromInt(digits(random));
-    while (part.length() < 6) part = u"0" + part;
-    return stamp.left(14) + part;
-}
+qelString newInvoiceNumber() { return PaymentAuthorization::newInvoiceNumber(); }
 
 bool holdsCardTransaction(const PaymentEntry& entry) { return !entry.GatewayTransactionID.isEmpty(); }
 
@@ -155,6 +143,12 @@ int reverseWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry) {
     return outcome;
 }
 
+// What is known of a give-back listed for the manager.
+qelString giveBackState(const CardGiveBack& g) {
+    if (g.Status == CardGiveBack::statusGivenBack) return u"given back, the sale not voided";
+    return g.wasSent() ? qelString(u"sent without an answer") : qelString(u"may have been sent");
+}
+
 qelString reasonOf(qelPaymentGatewayHelper& gateway, const char16_t* otherwise) {
     qelString reason;
     gateway.getResponseText(reason);
@@ -170,17 +164,15 @@ int giveBackCard(qelComponent* owner, const PaymentEntry& entry) {
     return outcome;
 }
 
-int giveBackCardAmount(const PaymentEntry& entry, double amount, qelString& reason) {
-    qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
-    if (!gateway.hasGateway()) {
-        reason = u"no card gateway is set up on this till";
-        return cardRefused;
-    }
+namespace {
+
+int giveBackUnderInvoice(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, double amount,
+                         qelString& reason) {
     if (qelRecordValues::cents(amount) >= qelRecordValues::cents(entry.PaymentAmount)) {
         const int outcome = reverseWhole(gateway, entry);
         if (outcome == PaymentGatewayBase::reversed) return cardGivenBack;
         if (gateway.isOutcomeUnknown()) {
-            reason = u"the gateway did not answer; look it up in the gateway's records";
+            reason = u"the gateway did not answer; void the sale again to ask it what became of it";
             return cardUnanswered;
         }
         reason = outcome == PaymentGatewayBase::nothingToReverse
@@ -193,11 +185,39 @@ int giveBackCardAmount(const PaymentEntry& entry, double amount, qelString& reas
                        CardNumber::lastFour(entry.PaymentReferenceNo)))
         return cardGivenBack;
     if (gateway.isOutcomeUnknown()) {
-        reason = u"the gateway did not answer; look it up in the gateway's records";
+        reason = u"the gateway did not answer; void the sale again to ask it what became of it";
         return cardUnanswered;
     }
     reason = u"the gateway gives back part of a charge only once the charge is settled (" +
              reasonOf(gateway, u"it refused") + u"); void the sale again once it is settled";
+    return cardRefused;
+}
+
+}  // namespace
+
+int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason) {
+    qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
+    if (!gateway.hasGateway()) {
+        reason = u"no card gateway is set up on this till";
+        return cardRefused;
+    }
+    gateway.setInvoiceNumber(giveBack.InvoiceNumber);
+    const int answer = giveBackUnderInvoice(gateway, entry, giveBack.PaymentAmount, reason);
+    gateway.setInvoiceNumber(qelString());
+    return answer;
+}
+
+int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, qelString& reason) {
+    reason = u"it was sent too long ago for the gateway to be asked; look it up in the gateway's records";
+    if (!owner) return cardUnanswered;
+    const int yes = owner->askQuestion(
+        giveBack.cardText() + u", " + qelString::fromDouble(giveBack.PaymentAmount, 2) + u", transaction " +
+            giveBack.GatewayTransactionID + u", " + giveBack.GivenDateTime + u", " + giveBackState(giveBack) +
+            u", too long ago for the gateway to be asked.\nDo the gateway's own records show this money given back "
+            u"to the card?",
+        u"Card give-back to settle", 5);
+    if (yes == qelAnswerYes) return cardGivenBack;
+    reason = u"the gateway's records show it was not given back";
     return cardRefused;
 }
 
@@ -214,11 +234,8 @@ qelString unsettledGiveBacksText() {
     if (!CardGiveBack::loadUnsettled(rows)) return qelString();
     qelString text;
     for (const CardGiveBack& g : rows) {
-        const qelString state = g.Status == CardGiveBack::statusGivingBack
-                                    ? qelString(u"sent without an answer")
-                                    : qelString(u"given back, the sale not voided");
         text = text + g.cardText() + u", " + qelString::fromDouble(g.PaymentAmount, 2) + u" of " +
-               qelString::fromDouble(g.ChargedAmount, 2) + u", " + g.GivenDateTime + u", " + state +
+               qelString::fromDouble(g.ChargedAmount, 2) + u", " + g.GivenDateTime + u", " + giveBackState(g) +
                (g.GatewayTransactionID.isEmpty() ? qelString() : u", transaction " + g.GatewayTransactionID) + u"\n";
     }
     return text;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "records/CardGiveBack.h"
 #include "records/PaymentEntry.h"
 
 class qelComponent;
@@ -23,11 +24,16 @@ qelString newInvoiceNumber();
 // the reason was shown over owner, or nothingToReverse when the entry's
 // transaction type is not one the gateway gives back.
 int giveBackCard(qelComponent* owner, const PaymentEntry& entry);
-// Gives amount of the entry's card charge back at the gateway, showing
-// nothing: the whole charge as giveBackCard does, a part of it as a credit
-// of that amount (which a gateway grants only once the charge is settled).
-// A GiveBackAnswer; reason says why it did not go back.
-int giveBackCardAmount(const PaymentEntry& entry, double amount, qelString& reason);
+// Gives the give-back's amount of the entry's card charge back at the
+// gateway under its invoice number, showing nothing: the whole charge as
+// giveBackCard does, a part of it as a credit of that amount (which a
+// gateway grants only once the charge is settled). Sent again, it is given
+// back when the gateway refuses it as done already (voided, or a duplicate
+// credit). A GiveBackAnswer; reason says why it did not go back.
+int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason);
+// A give-back whose outcome the gateway can no longer be asked: the
+// question, over owner, what the gateway's own records say of it.
+int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, qelString& reason);
 // Writes the records of approved charges that the database could not take
 // when they were made (each with what became of it since); those still
 // refused stay kept for the next try.

@@ -7,6 +7,10 @@ namespace {
 
 // An answer without these fields is no answer of the gateway.
 constexpr size_t minimumFields = 7;
+// Reason codes: the same transaction within the duplicate window; a void
+// of a transaction that is voided already.
+constexpr const char16_t* duplicate = u"11";
+constexpr const char16_t* alreadyVoided = u"310";
 
 void pair(std::string& request, const char* name, const qelString& value) {
     request += '&';
@@ -92,11 +96,14 @@ std::string qelAuthorizeNet::buildAuthRequest(const qelString& type, const qelSt
     pair(request, "x_amount", twoDecimals(amount));
     pair(request, "x_first_name", firstName);
     pair(request, "x_last_name", lastName);
-    if (!invoiceNumber.isEmpty()) {
-        pair(request, "x_invoice_num", invoiceNumber);
-        pair(request, "x_duplicate_window", qelString::fromInt(duplicateWindowSeconds));
-    }
+    appendInvoice(request);
     return request;
+}
+
+void qelAuthorizeNet::appendInvoice(std::string& request) const {
+    if (invoiceNumber.isEmpty()) return;
+    pair(request, "x_invoice_num", invoiceNumber);
+    pair(request, "x_duplicate_window", qelString::fromInt(duplicateWindowSeconds));
 }
 
 std::string qelAuthorizeNet::buildPriorAuthCaptureRequest(const qelString& id, const qelString& amount) const {
@@ -121,11 +128,13 @@ std::string qelAuthorizeNet::buildCreditRequest(const qelString& id, const qelSt
     pair(request, "x_trans_id", id);
     pair(request, "x_card_num", cardNumber);
     pair(request, "x_amount", twoDecimals(amount));
+    appendInvoice(request);
     return request;
 }
 
 bool qelAuthorizeNet::transact(const qelString& typeName, const std::string& request) {
     clearAnswer();
+    reasonCode = qelString();
     const GatewaySettings settings = GatewaySettings::current();
     GatewayPostResult post = postGatewayRequest(settings, testAccount ? settings.testHost : settings.productionHost,
                                                 request);
@@ -143,6 +152,7 @@ bool qelAuthorizeNet::transact(const qelString& typeName, const std::string& req
         return false;
     }
     setAnswer(fields[0], fields[3], fields[4], fields[6]);
+    reasonCode = fields[2];
     return true;
 }
 
@@ -179,11 +189,12 @@ bool qelAuthorizeNet::capturePriorAuthorization(qelString& authorization, qelStr
 }
 
 bool qelAuthorizeNet::voidTransaction(const qelString& id) {
-    return transact(u"VOID", buildVoidRequest(id)) && isApproved();
+    return transact(u"VOID", buildVoidRequest(id)) && (isApproved() || reasonCode == alreadyVoided);
 }
 
 bool qelAuthorizeNet::credit(const qelString& amount, const qelString& id, const qelString& cardNumber) {
-    return transact(u"CREDIT", buildCreditRequest(id, cardNumber, amount)) && isApproved();
+    return transact(u"CREDIT", buildCreditRequest(id, cardNumber, amount)) &&
+           (isApproved() || (!invoiceNumber.isEmpty() && reasonCode == duplicate));
 }
 
 int qelAuthorizeNet::executeTransaction(const qelString&, const qelString& id, const qelString& typeName) {

@@ -25,7 +25,10 @@ public:
                              const qelString& text2, const qelString& text3) override;
     bool capturePriorAuthorization(qelString& authorizationCode, qelString& transactionId, const qelString& amount,
                                    const qelString& priorTransactionId) override;
+    // Also true when the gateway refuses it as voided already.
     bool voidTransaction(const qelString& transactionId) override;
+    // Under an invoice number, also true when the gateway refuses it as a
+    // duplicate: the same credit was carried out before.
     bool credit(const qelString& amount, const qelString& transactionId, const qelString& cardNumber) override;
 
     // The request texts, pairs in the gateway's order, values form-encoded.
@@ -46,6 +49,11 @@ private:
     bool transact(const qelString& typeName, const std::string& request);
     // transact, then the answer's codes into the two outputs.
     bool authorize(const qelString& type, const std::string& request, qelString& authorization, qelString& id);
+    // Appends the invoice number and the duplicate window, when set.
+    void appendInvoice(std::string& request) const;
+
+    // The last answer's reason code.
+    qelString reasonCode;
 };
 
 // A value as an HTML form encodes it: A-Z a-z 0-9 and "*-._" as they are,

@@ -345,8 +345,8 @@ bool App_SaleDialog::voidPaidOrder(const qelString& orderKey, VoidOutcome& outco
     SalePayments* screens = getSalePayments();
     return voidOrderRefundingPayments(
         orderKey, getApplication().getUserId(),
-        [this, screens](const OrderPayment& payment, double amount, qelString& reason) -> int {
-            return screens ? screens->giveBackPayment(this, payment, amount, reason)
+        [this, screens](const OrderPayment& payment, const CardGiveBack& giveBack, qelString& reason) -> int {
+            return screens ? screens->giveBackPayment(this, payment, giveBack, reason)
                            : SalePayments::giveBackWithoutScreens(payment, reason);
         },
         outcome, message);

@@ -41,7 +41,7 @@ bool ReleasedCards::giveBack(qelComponent* parent, qelString& message) {
             notSaved();
             return false;
         }
-        const int answer = screens ? screens->giveBackPayment(parent, card, card.PaymentAmount, reason)
+        const int answer = screens ? screens->giveBackPayment(parent, card, row, reason)
                                    : SalePayments::giveBackWithoutScreens(card, reason);
         if (answer == cardGivenBack) {
             given.push_back(row);

@@ -40,15 +40,15 @@ public:
     // store set it up so. Nothing by default.
     virtual void salePaidInFull(qelComponent* parent) { (void)parent; }
 
-    // Gives amount of a card payment's money back at its gateway as its
-    // order is voided: the whole charge, or the part the sale kept. True
-    // when it went back; false with the reason in message. Without the
-    // payment screens a card's transaction cannot be given back.
-    // The answer is one of GiveBackAnswer.
-    virtual int giveBackPayment(qelComponent* parent, const PaymentEntry& payment, double amount,
+    // Gives the give-back's amount of a card payment's money back at its
+    // gateway (the whole charge, or the part the sale kept), under the
+    // give-back's invoice number; the reason in message when it did not.
+    // Without the payment screens a card's transaction cannot be given
+    // back. The answer is one of GiveBackAnswer.
+    virtual int giveBackPayment(qelComponent* parent, const PaymentEntry& payment, const CardGiveBack& giveBack,
                                 qelString& message) {
         (void)parent;
-        (void)amount;
+        (void)giveBack;
         return giveBackWithoutScreens(payment, message);
     }
     static int giveBackWithoutScreens(const PaymentEntry& payment, qelString& message) {

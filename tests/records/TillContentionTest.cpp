@@ -159,7 +159,7 @@ TEST_P(TillContentionTest, AVoidAndASaleToItsCustomerOfTheSameProductAtOnceDoNot
     Till voiding = tillSaving([&](qelString& text) {
         VoidOutcome outcome;
         return voidOrderRefundingPayments(
-            paid.qeluid, q("7"), [](const OrderPayment&, double, qelString&) { return cardGivenBack; }, outcome,
+            paid.qeluid, q("7"), [](const OrderPayment&, const CardGiveBack&, qelString&) { return cardGivenBack; }, outcome,
             text);
     });
     Till selling = tillSaving([&](qelString& text) {

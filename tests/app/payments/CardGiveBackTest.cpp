@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "app/payments/App_SalePayments.h"
@@ -108,12 +109,13 @@ protected:
     // Opens the stored sale and presses Void, answering Yes and then every
     // box with its first button; whenBoxOpen, when given, runs while the
     // box that says the sale was voided is open.
-    void voidOnScreen(const qelString& key, std::function<void()> whenBoxOpen = nullptr) {
+    void voidOnScreen(const qelString& key, std::function<void()> whenBoxOpen = nullptr,
+                      std::vector<int> answers = {yesButton, 0, 0}) {
         App_SaleDialog screen{qelString()};
         run([&] {
             answer<App_SaleDialog>([&](App_SaleDialog& d) {
                 if (!whenBoxOpen) {
-                    answerBoxesInTurn({yesButton, 0, 0});
+                    answerBoxesInTurn(answers);
                 } else {
                     answerBox(yesButton);
                     answerWhen<qelMessageBox>([](qelMessageBox& box) { return box.getTitle() == u"Sale voided"; },
@@ -149,6 +151,15 @@ protected:
         std::snprintf(text, sizeof text, "charged %.2f%s credited %.2f kept %.2f", m.charged,
                       m.voided ? " voided" : "", m.credited, m.kept());
         return text;
+    }
+    // The time stamp of hours before now.
+    static qelString hoursAgo(int hours) {
+        const std::time_t then = std::time(nullptr) - hours * 3600;
+        std::tm local{};
+        localtime_r(&then, &local);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+        return q(text);
     }
     std::vector<std::string> sentTypes() {
         std::vector<std::string> types;
@@ -275,36 +286,108 @@ TEST_F(CardGiveBackTest, ACardGivenBackStaysRecordedAndSaidWhenTheNextIsRefused)
 }
 
 // The gateway gave the card back but its answer never came: the give-back
-// stays recorded as sent, is listed for the manager, and is never sent again.
-TEST_F(CardGiveBackTest, AGiveBackWithoutAnAnswerIsListedAndNeverSentAgain) {
-    const PaymentEntry card = chargedCard(10.80);
-    const std::string transaction = ascii(card.GatewayTransactionID);
-    const qelString key = storeSettledSale(10.00, 8, {card}, 0);
-    // Longer than the till waits for an answer.
-    gateway().production.giveBackMilliseconds = 1500;
-    gateway().production.clearRequests();
+// is listed as sent without an answer, and the next void asks the gateway
+// with the same request, which it refuses as done already (a void of a
+// voided charge, a credit under the same invoice number): the void then
+// completes with the card's refund recorded once.
+TEST_F(CardGiveBackTest, AGiveBackWithoutAnAnswerIsAskedAgainAndTheVoidCompletes) {
+    struct Case {
+        double charge, change;
+        bool settled;
+        const char16_t* sku;
+        const char* sent;
+        const char* gatewayAfter;
+        const char* voided;
+    };
+    const Case cases[] = {
+        {10.80, 0, false, u"HM-10", "VOID ", "charged 10.80 voided credited 0.00 kept 0.00",
+         "Voided refunds CreditCard 10.80 balance 0.00"},
+        {20.00, 9.20, true, u"HM-20", "CREDIT 10.80", "charged 20.00 credited 10.80 kept 9.20",
+         "Voided refunds Cash 9.20, CreditCard 10.80 balance 0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        const PaymentEntry card = chargedCard(c.charge);
+        const std::string transaction = ascii(card.GatewayTransactionID);
+        const qelString key = storeSettledSale(10.00, 8, {card}, c.change, true, c.sku);
+        if (c.settled) gateway().production.settleAll();
+        // Longer than the till waits for an answer.
+        gateway().production.giveBackMilliseconds = 1500;
+        gateway().production.clearRequests();
+        boxes.clear();
 
-    voidOnScreen(key);
+        voidOnScreen(key);
 
-    // The gateway carries the void out once its delay is over.
-    for (int i = 0; i < 50 && !gateway().production.money(transaction).voided; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 voided credited 0.00 kept 0.00");
-    EXPECT_EQ(state(key), "Settled refunds  balance 0.00");
-    EXPECT_EQ(scalar("SELECT Status || ' ' || printf('%.2f', PaymentAmount) FROM CardGiveBack"), "GivingBack 10.80");
-    const std::string listed = ascii(unsettledGiveBacksText());
-    EXPECT_NE(listed.find("Visa ending 1111, 10.80 of 10.80, "), std::string::npos) << listed;
-    EXPECT_NE(listed.find("sent without an answer, transaction " + transaction), std::string::npos) << listed;
+        // The gateway carries it out once its delay is over.
+        for (int i = 0; i < 50 && money(gateway().production.money(transaction)) != c.gatewayAfter; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(money(gateway().production.money(transaction)), c.gatewayAfter);
+        EXPECT_EQ(state(key), std::string("Settled refunds ") + (c.change > 0 ? "Cash 9.20" : "") + " balance 0.00");
+        const std::string listed = ascii(unsettledGiveBacksText());
+        EXPECT_NE(listed.find("Visa ending 1111, 10.80 of " + ascii(qelString::fromDouble(c.charge, 2)) + ", "),
+                  std::string::npos)
+            << listed;
+        EXPECT_NE(listed.find("sent without an answer, transaction " + transaction), std::string::npos) << listed;
 
-    gateway().production.giveBackMilliseconds = 0;
-    gateway().production.clearRequests();
-    boxes.clear();
-    voidOnScreen(key);
-    EXPECT_TRUE(gateway().production.requests().empty()) << "sent a second time";
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[1].text.find(u"Visa ending 1111: not given back, an earlier give-back of it has no answer"),
-              std::u16string::npos)
-        << ascii(qelString(boxes[1].text));
+        gateway().production.giveBackMilliseconds = 0;
+        gateway().production.clearRequests();
+        boxes.clear();
+        voidOnScreen(key);
+
+        EXPECT_EQ(sentTypes(), std::vector<std::string>{c.sent}) << "asked once, with the same request";
+        EXPECT_EQ(money(gateway().production.money(transaction)), c.gatewayAfter) << "given back once";
+        EXPECT_EQ(state(key), c.voided);
+        EXPECT_EQ(ascii(unsettledGiveBacksText()), "");
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_NE(boxes[1].text.find(u"Visa ending 1111: 10.80 given back"), std::u16string::npos)
+            << ascii(qelString(boxes[1].text));
+        customer = addCustomer(u"Dana", c.sku);
+    }
+}
+
+// A give-back whose outcome was never learnt, sent longer ago than the
+// gateway's duplicate window: the gateway is not asked (a credit sent
+// again could go through twice); the one who voids says what the gateway's
+// own records show.
+TEST_F(CardGiveBackTest, AGiveBackTooOldToAskIsSettledByWhatTheGatewaysRecordsSay) {
+    struct Case {
+        int button;
+        const char* voided;
+        const char* row;
+    };
+    const Case cases[] = {
+        {0, "Voided refunds Cash 9.20, CreditCard 10.80 balance 0.00", "GivenBack"},
+        {1, "Settled refunds Cash 9.20 balance 0.00", "GiveBackFailed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const PaymentEntry card = chargedCard(20.00);
+        const qelString key = storeSettledSale(10.00, 8, {card}, 9.20, true, c.button == 0 ? u"HM-Y" : u"HM-N");
+        gateway().production.settleAll();
+        // Sent nine hours ago by a till that stopped before it knew.
+        std::vector<OrderPayment> payments;
+        ASSERT_TRUE(OrderPayment::loadAllForOrder(key, payments) && payments.size() == 1u);
+        CardGiveBack row;
+        qelString message;
+        ASSERT_TRUE(CardGiveBack::begin(payments[0], 10.80, customer, row, message)) << ascii(message);
+        ASSERT_TRUE(database.db().ExecuteSql(q("UPDATE CardGiveBack SET GivenDateTime = ? WHERE qeluid = ?"),
+                                             {qelSqlValue(hoursAgo(9)), qelSqlValue(row.getUid())}));
+        EXPECT_NE(ascii(unsettledGiveBacksText()).find("may have been sent"), std::string::npos);
+        gateway().production.clearRequests();
+        boxes.clear();
+
+        voidOnScreen(key, nullptr, {yesButton, c.button, 0});
+
+        EXPECT_TRUE(gateway().production.requests().empty()) << "the gateway was asked";
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].title, u"Card give-back to settle");
+        EXPECT_NE(boxes[1].text.find(u"may have been sent, too long ago for the gateway to be asked"),
+                  std::u16string::npos)
+            << ascii(qelString(boxes[1].text));
+        EXPECT_EQ(state(key), c.voided);
+        EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack WHERE qeluid = ?", {qelSqlValue(row.getUid())}), c.row);
+        customer = addCustomer(u"Dana", c.button == 0 ? u"Y" : u"N");
+    }
 }
 
 // Tills of their own: processes on the test's database, each with its own
@@ -331,8 +414,8 @@ protected:
                                qelString message;
                                const bool voided = voidOrderRefundingPayments(
                                    key, q("1"),
-                                   [](const OrderPayment& p, double amount, qelString& reason) {
-                                       return giveBackCardAmount(p, amount, reason);
+                                   [](const OrderPayment& p, const CardGiveBack& g, qelString& reason) {
+                                       return giveBackCardAmount(p, g, reason);
                                    },
                                    outcome, message);
                                said = outcome.text() + message;

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -213,7 +214,7 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         if (amount == heldAmount)
             return "4|1|252|Your order has been received. Thank you for your business!|H0LD01|P|" + newId + "|";
         transactions[newId] =
-            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice, 0.0};
+            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice, 0.0, {}};
         return approve("A1B2C3", newId);
     }
     if ((type == "VOID" || type == "CREDIT") && (beforeGiveBack || giveBackMilliseconds > 0)) {
@@ -224,12 +225,19 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
     }
     auto known = transactions.find(id);
     if (type == "VOID") {
-        if (known == transactions.end() || known->second.voided) return "3|1|16|The transaction cannot be found.||P|0|";
+        if (known == transactions.end()) return "3|1|16|The transaction cannot be found.||P|0|";
+        if (known->second.voided) return "3|1|310|This transaction has already been voided.||P|" + id + "|";
         if (known->second.settled) return "3|2|8|The transaction has been settled and cannot be voided.||P|" + id + "|";
         known->second.voided = true;
         return approve("", id);
     }
     if (type == "CREDIT") {
+        // The same credit again, under its invoice number, within the window.
+        const std::string invoice = value("x_invoice_num");
+        const std::pair<std::string, std::string> credit{invoice, amount};
+        if (known != transactions.end() && !invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0 &&
+            std::find(known->second.credits.begin(), known->second.credits.end(), credit) != known->second.credits.end())
+            return "3|1|11|A duplicate transaction has been submitted.||P|0|";
         // Never more back than the charge still holds.
         const double asked = std::strtod(amount.c_str(), nullptr);
         const bool matches = known != transactions.end() && known->second.settled && !known->second.voided &&
@@ -240,6 +248,7 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         if (!matches)
             return "3|1|54|The referenced transaction does not meet the criteria for issuing a credit.||P|0|";
         known->second.credited += asked;
+        known->second.credits.push_back(credit);
         return approve("", std::to_string(nextId++));
     }
     return "3|1|3|This type of transaction is not known.||P|0|";

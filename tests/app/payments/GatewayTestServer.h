@@ -3,9 +3,10 @@
 // thread of the test, with a certificate made when the test starts. It
 // records every request and answers by the gateway's rules: approvals,
 // declines, holds, voids and credits of the transactions it remembers, a
-// bad login, fault answers chosen by the card number, and the refusal of a
-// charge repeated (card, amount and invoice number) within the duplicate
-// window sent.
+// bad login, fault answers chosen by the card number, the refusal of a
+// charge repeated (card, amount and invoice number) or of a credit repeated
+// (transaction, amount and invoice number) within the duplicate window
+// sent, and of a void of a transaction voided already.
 
 #include <functional>
 #include <map>
@@ -87,6 +88,8 @@ private:
         bool voided = false;
         std::string invoice;
         double credited = 0.0;
+        // The invoice number and amount of each credit granted.
+        std::vector<std::pair<std::string, std::string>> credits;
     };
     std::string answer(const GatewayRequest& request, int& status, bool& close);
     std::string approve(const std::string& authorization, const std::string& id);
