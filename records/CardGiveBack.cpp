@@ -9,6 +9,7 @@
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/SalesRecordIo.h"
+#include "records/TillJournal.h"
 
 namespace {
 
@@ -145,6 +146,43 @@ bool CardGiveBack::canBeAskedAgain() const {
 bool CardGiveBack::mayBeUnderWay() const {
     const int64_t seconds = age();
     return Reason.isEmpty() && seconds >= 0 && seconds < underWaySeconds;
+}
+
+bool CardGiveBack::keepSending(qelString& message) const {
+    return TillJournal::put(TillJournalEntry{qelString(journalSending), {getUid()}}, message);
+}
+
+void CardGiveBack::doneSending() const {
+    qelString message;
+    if (!TillJournal::take(qelString(journalSending), getUid(), message))
+        getApplication().appendLog(u"Card gateway: the give-back " + getUid() + u" stays in the till's journal: " +
+                                   message);
+}
+
+bool CardGiveBack::keepGiven(qelString& message) const {
+    if (!TillJournal::put(TillJournalEntry{qelString(journalGiven), {getUid()}}, message)) return false;
+    doneSending();
+    return true;
+}
+
+void CardGiveBack::writeKept(bool atStart) {
+    qelString message;
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalGiven))) {
+        CardGiveBack row;
+        if (!row.loadByUid(e.fields.front()) || !row.given(message)) return;
+        getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " +
+                                   qelString::fromDouble(row.PaymentAmount, 2) + u" given back is recorded now");
+        TillJournal::take(qelString(journalGiven), e.fields.front(), message);
+    }
+    if (!atStart) return;
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalSending))) {
+        CardGiveBack row, stopped;
+        if (!row.loadByUid(e.fields.front())) return;
+        stopped = row;
+        stopped.Reason = tillStopped;
+        if (row.Status == statusGivingBack && row.Reason.isEmpty() && !stopped.writeAs(row, message)) return;
+        TillJournal::take(qelString(journalSending), e.fields.front(), message);
+    }
 }
 
 bool CardGiveBack::released(qelString& message) {

@@ -71,6 +71,15 @@ public:
     // "Visa ending 1111".
     qelString cardText() const;
 
+    // The till's journal: this give-back is being sent (taken out once its
+    // answer is recorded), or was given back and waits to be recorded.
+    bool keepSending(qelString& message) const;
+    void doneSending() const;
+    bool keepGiven(qelString& message) const;
+    // Records what the journal keeps of give-backs: those given back, and,
+    // at the till's start, those it was sending when it stopped.
+    static void writeKept(bool atStart);
+
 private:
     // Seconds since its request; -1 when that is not known.
     int64_t age() const;
@@ -84,6 +93,9 @@ public:
     static constexpr const char16_t* statusReleased = u"Released";
     static constexpr const char16_t* givingBackElsewhere = u"another till is giving it back";
     static constexpr const char16_t* sentWithoutAnswer = u"sent, no answer came";
+    static constexpr const char16_t* tillStopped = u"its till stopped before it knew";
+    static constexpr const char16_t* journalSending = u"giving back";
+    static constexpr const char16_t* journalGiven = u"given back";
     // Seconds after its request in which a give-back is asked again: the
     // gateway's duplicate window of eight hours, an hour short for clocks.
     static constexpr int64_t askAgainSeconds = 7 * 3600;

@@ -90,6 +90,17 @@ bool readState(const qelString& orderId, VoidState& state, qelString& message) {
 
 qelString money(int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); }
 
+// The gateway gave it back and the database could not take it: the till's
+// journal keeps it, before the cashier is told, until it is written.
+void keepGivenBack(const CardGiveBack& row, const qelString& why) {
+    qelString kept;
+    const qelString what = u"Card gateway: " + row.cardText() + u", " + money(qelRecordValues::cents(row.PaymentAmount)) +
+                           u", transaction " + row.GatewayTransactionID + u" was given back, but that could not be "
+                           u"recorded (" + why + u")";
+    if (row.keepGiven(kept)) getApplication().appendLog(what + u"; the till keeps it and records it later");
+    else getApplication().appendLog(what + u" nor kept by the till: " + kept);
+}
+
 // Writes the first row of the give-back of payment i, under the order's
 // lock, only while the sale still keeps what state says of it: another
 // till that gave it back, or is giving it back, meanwhile sends it alone.
@@ -155,12 +166,14 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
             started = true;
         }
         if (started) {
+            // A till that dies during the call says at its next start that it did.
+            if (!row.keepSending(written))
+                getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
+                                           u" is not in the till's journal: " + written);
             const int answer = giveBack(payment, row, reason);
             back = answer == cardGivenBack;
-            if (back && !row.given(written))
-                getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " + money(qelRecordValues::cents(row.PaymentAmount)) +
-                                           u", transaction " + row.GatewayTransactionID +
-                                           u" was given back, but that could not be recorded: " + written);
+            if (back && !row.given(written)) keepGivenBack(row, written);
+            else row.doneSending();
             // Without an answer the row stays "GivingBack", listed until it is asked again.
             if (answer == cardUnanswered && !row.unanswered(written))
                 getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() + u", " +
@@ -245,6 +258,8 @@ bool voidOrderRefundingPayments(const qelString& orderKey, const qelString& empl
         message = qelString(u"Unable to retrieve sale number ") + orderKey;
         return false;
     }
+    // What this till knows of give-backs and could not write yet comes first.
+    CardGiveBack::writeKept(false);
     VoidState state;
     state.header.customerId = order.CustomerID;
     if (!readState(order.getUid(), state, message)) return false;

@@ -10,6 +10,8 @@
 #include "records/KeyedLookupHash.h"
 #include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
+#include "records/TillJournal.h"
+#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -54,8 +56,14 @@ qelString PaymentAuthorization::hashOf(const PaymentEntry& entry) {
 
 bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelString& customerId,
                                          qelString& message, const qelString& status) {
-    qelString hash = hashOf(entry);
-    if (hash.isEmpty()) return true;
+    PaymentAuthorization row = describing(entry, status);
+    row.CustomerID = customerId;
+    row.TransactionHash = hashOf(entry);
+    return recordOnce(row, message);
+}
+
+bool PaymentAuthorization::recordOnce(const PaymentAuthorization& row, qelString& message) {
+    if (row.TransactionHash.isEmpty()) return true;
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     ReadOnlyCursor cursor;
@@ -63,7 +71,7 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
                                qelString(u"SELECT ") + q(u"qeluid") + u" FROM " +
                                    qelRecordStore::quoted(tableName()) + u" WHERE " +
                                    SalesRecordIo::matches(u"TransactionHash"),
-                               {qelSqlValue(hash)})) {
+                               {qelSqlValue(row.TransactionHash)})) {
         message = cursor.GetLastError();
         return false;
     }
@@ -72,10 +80,81 @@ bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelStr
     // Kept already (the payment screen keeps it when the gateway approves):
     // nothing to write, and nothing to roll back in a save around this one.
     if (known) return transaction.commit(message);
+    PaymentAuthorization written = row;
+    return written.write(message) && transaction.commit(message);
+}
+
+namespace {
+
+// The columns of a charge the till's journal keeps, in its order.
+constexpr const char16_t* journalCharge = u"card charge";
+
+std::vector<qelString> journalFields(const PaymentAuthorization& a) {
+    return {a.TransactionHash,   a.GatewayID,     a.GatewayTransactionID, a.GatewayAuthorizationCode,
+            a.GatewayCancelAuthorizationCode, a.GatewayAuthorizationType, a.GatewayStatusCode, a.CardBrand,
+            a.CardLastFour,      qelString::fromDouble(a.PaymentAmount, 2), a.EmployeeID, a.AuthorizedDateTime,
+            a.Status,            a.CustomerID};
+}
+
+bool fromJournal(const TillJournalEntry& e, PaymentAuthorization& a) {
+    if (e.fields.size() != 14) return false;
+    const std::vector<qelString>& f = e.fields;
+    a.TransactionHash = f[0];
+    a.GatewayID = f[1];
+    a.GatewayTransactionID = f[2];
+    a.GatewayAuthorizationCode = f[3];
+    a.GatewayCancelAuthorizationCode = f[4];
+    a.GatewayAuthorizationType = f[5];
+    a.GatewayStatusCode = f[6];
+    a.CardBrand = f[7];
+    a.CardLastFour = f[8];
+    a.PaymentAmount = qelRecordValues::readAmount(f[9]);
+    a.EmployeeID = f[10];
+    a.AuthorizedDateTime = f[11];
+    a.Status = f[12];
+    a.CustomerID = f[13];
+    return true;
+}
+
+}  // namespace
+
+bool PaymentAuthorization::keepPending(const PaymentEntry& entry, const qelString& status, qelString& message) {
     PaymentAuthorization row = describing(entry, status);
-    row.CustomerID = customerId;
-    row.TransactionHash = hash;
-    return row.write(message) && transaction.commit(message);
+    row.TransactionHash = hashOf(entry);
+    if (row.TransactionHash.isEmpty()) return true;
+    return TillJournal::put(TillJournalEntry{qelString(journalCharge), journalFields(row)}, message);
+}
+
+bool PaymentAuthorization::isKept(const PaymentEntry& entry) {
+    const qelString hash = hashOf(entry);
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalCharge)))
+        if (!hash.isEmpty() && e.fields.front() == hash) return true;
+    return false;
+}
+
+bool PaymentAuthorization::keptVoided(const PaymentEntry& entry, bool voided, qelString& message) {
+    const qelString hash = hashOf(entry);
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalCharge))) {
+        PaymentAuthorization row;
+        if (hash.isEmpty() || e.fields.front() != hash || !fromJournal(e, row)) continue;
+        row.Status = voided ? statusVoided : statusVoidFailed;
+        return TillJournal::put(TillJournalEntry{qelString(journalCharge), journalFields(row)}, message);
+    }
+    return true;
+}
+
+void PaymentAuthorization::writeKept() {
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalCharge))) {
+        PaymentAuthorization row;
+        qelString message;
+        // One that cannot be read stays in the journal, for a person to read.
+        if (!fromJournal(e, row)) continue;
+        // Still busy: the rest waits for the next try.
+        if (!recordOnce(row, message)) return;
+        getApplication().appendLog(u"Card gateway: the charge of " + row.CardBrand + u" ending " + row.CardLastFour +
+                                   u", " + qelString::fromDouble(row.PaymentAmount, 2) + u" is recorded now");
+        TillJournal::take(qelString(journalCharge), e.fields.front(), message);
+    }
 }
 
 PaymentAuthorization PaymentAuthorization::describing(const PaymentEntry& entry, const qelString& status) {

@@ -59,6 +59,14 @@ public:
     static bool loadUnsettled(std::vector<PaymentAuthorization>& list);
     // After the gateway captured ("Captured") or voided ("Voided") it.
     static bool setStatus(const qelString& key, const qelString& status, qelString& message);
+    // An approved charge whose record the database could not take: kept in
+    // the till's journal with its state (flushed before the caller goes on),
+    // its state changed there when it is voided meanwhile, and written by
+    // writeKept as soon as the database takes it.
+    static bool keepPending(const PaymentEntry& entry, const qelString& status, qelString& message);
+    static bool isKept(const PaymentEntry& entry);
+    static bool keptVoided(const PaymentEntry& entry, bool voided, qelString& message);
+    static void writeKept();
     // A new invoice number for the gateway: the date and time to the second
     // and six random digits (20 characters, the gateway's most).
     static qelString newInvoiceNumber();
@@ -75,4 +83,6 @@ private:
     static qelString hashOf(const PaymentEntry& entry);
     // A new row of the entry's card and amount, by the current user now.
     static PaymentAuthorization describing(const PaymentEntry& entry, const qelString& status);
+    // Writes the row unless a row of its transaction is there already.
+    static bool recordOnce(const PaymentAuthorization& row, qelString& message);
 };

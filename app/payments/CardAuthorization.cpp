@@ -45,36 +45,11 @@ void keepRecord(bool written, const qelString& what, const PaymentEntry& entry, 
                                    u") could not be recorded: " + message);
 }
 
-// The approved charges of this run whose record could not be written yet,
-// with the state to write: the payment screen's own list, so that a busy
-// database never loses one.
-struct WaitingCharge {
-    PaymentEntry entry;
-    qelString status;
-};
-std::vector<WaitingCharge>& waitingCharges() {
-    static std::vector<WaitingCharge> list;
-    return list;
-}
-
-WaitingCharge* waitingFor(const PaymentEntry& entry) {
-    for (WaitingCharge& w : waitingCharges())
-        if (w.entry.GatewayID == entry.GatewayID && w.entry.GatewayTransactionID == entry.GatewayTransactionID)
-            return &w;
-    return nullptr;
-}
-
 }  // namespace
 
-void writeWaitingChargeRecords() {
-    std::vector<WaitingCharge>& list = waitingCharges();
-    for (auto it = list.begin(); it != list.end();) {
-        qelString message;
-        // Still busy: the rest waits for the next try.
-        if (!PaymentAuthorization::recordPending(it->entry, qelString(), message, it->status)) return;
-        getApplication().appendLog(u"Card gateway: the charge " + describeCharge(it->entry) + u" is recorded now");
-        it = list.erase(it);
-    }
+void writeKeptCardRecords(bool atStart) {
+    PaymentAuthorization::writeKept();
+    CardGiveBack::writeKept(atStart);
 }
 
 qelString newInvoiceNumber() { return PaymentAuthorization::newInvoiceNumber(); }
@@ -116,11 +91,15 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     PaymentEntry charged = entry;
     charged.PaymentAmount = amount;
     if (!PaymentAuthorization::recordPending(charged, qelString(), message)) {
-        // Kept here, written as soon as the database answers.
-        waitingCharges().push_back(WaitingCharge{charged, PaymentAuthorization::statusPending});
-        keepRecord(false, u"an approved charge", charged, message + u"; it is kept and written later");
+        // Kept in the till's journal before the payment screen goes on,
+        // written as soon as the database answers.
+        qelString kept;
+        const bool journaled = PaymentAuthorization::keepPending(charged, PaymentAuthorization::statusPending, kept);
+        keepRecord(false, u"an approved charge", charged,
+                   message + (journaled ? qelString(u"; the till keeps it and writes it later")
+                                        : u"; nor could the till keep it: " + kept));
     } else {
-        writeWaitingChargeRecords();
+        writeKeptCardRecords(false);
     }
     return true;
 }
@@ -136,8 +115,8 @@ int reverseWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry) {
     if (outcome != PaymentGatewayBase::nothingToReverse) {
         qelString message;
         const bool voided = outcome == PaymentGatewayBase::reversed;
-        if (WaitingCharge* waiting = waitingFor(entry))
-            waiting->status = voided ? PaymentAuthorization::statusVoided : PaymentAuthorization::statusVoidFailed;
+        keepRecord(PaymentAuthorization::keptVoided(entry, voided, message), u"the void of a kept charge", entry,
+                   message);
         keepRecord(PaymentAuthorization::markVoided(entry, voided, message), u"the void of a charge", entry, message);
     }
     return outcome;
@@ -224,9 +203,9 @@ int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, 
 void giveBackUnsavedCharges(qelComponent* owner, const std::vector<PaymentEntry>& payments) {
     // A charge whose record is still waiting was never saved in an order.
     for (const PaymentEntry& entry : payments)
-        if (holdsCardTransaction(entry) && (waitingFor(entry) || PaymentAuthorization::isPending(entry)))
+        if (holdsCardTransaction(entry) && (PaymentAuthorization::isKept(entry) || PaymentAuthorization::isPending(entry)))
             giveBackCard(owner, entry);
-    writeWaitingChargeRecords();
+    writeKeptCardRecords(false);
 }
 
 qelString unsettledGiveBacksText() {

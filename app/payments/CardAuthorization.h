@@ -34,10 +34,12 @@ int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, 
 // A give-back whose outcome the gateway can no longer be asked: the
 // question, over owner, what the gateway's own records say of it.
 int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, qelString& reason);
-// Writes the records of approved charges that the database could not take
-// when they were made (each with what became of it since); those still
-// refused stay kept for the next try.
-void writeWaitingChargeRecords();
+// Writes what the till's journal keeps of card money the database could
+// not take when it moved (approved charges with what became of them since,
+// give-backs the gateway granted), and at the till's start marks the
+// give-backs it was sending when it stopped; what is still refused stays
+// kept for the next try.
+void writeKeptCardRecords(bool atStart);
 // Whether the entry carries a card transaction of the gateway.
 bool holdsCardTransaction(const PaymentEntry& entry);
 // A sale is discarded: every card it charged that no saved order holds is

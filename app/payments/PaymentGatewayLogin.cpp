@@ -4,13 +4,16 @@
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "foundation/qelApplication.h"
 #include "records/PaymentMethod.h"
+#include "records/TillJournal.h"
 
 void PaymentGatewayLogin::userLoggedIn() {
     configureApplicationGateway();
-    // Charges of this run the database could not take yet are written first.
-    writeWaitingChargeRecords();
+    // Card money the database could not take yet is written first.
+    writeKeptCardRecords(!listed);
     if (listed) return;
     listed = true;
+    const qelString journal = TillJournal::takeProblems();
+    if (!journal.isEmpty()) getApplication().showError(journal, u"The till's journal");
     const qelString charges = unsettledChargesText();
     if (!charges.isEmpty()) {
         getApplication().appendLog(u"Card charges that no saved sale holds:\n" + charges);
@@ -24,8 +27,8 @@ void PaymentGatewayLogin::userLoggedIn() {
     const qelString giveBacks = unsettledGiveBacksText();
     if (giveBacks.isEmpty()) return;
     getApplication().appendLog(u"Card give-backs of sales not voided:\n" + giveBacks);
-    getApplication().showError(u"These cards were given money back by voids that did not finish. Look each one up "
-                               u"in the gateway's records, then void its sale again:\n" +
+    getApplication().showError(u"These card give-backs of voids did not finish. Void each one's sale again: the "
+                               u"gateway is asked what became of it, or you are asked what its records show:\n" +
                                    giveBacks,
                                u"Card give-backs to look up");
 }

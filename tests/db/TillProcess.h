@@ -6,6 +6,7 @@
 // and what the work said.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +28,10 @@ public:
         int start = -1, said = -1;
         void go() { close(start); }
     };
-    Till start(const std::function<bool(qelDatabase&)>& connect, const std::function<bool(qelString&)>& work) {
+    // A till that dies (SIGKILL) once it said what it did.
+    enum Ending { exits, dies };
+    Till start(const std::function<bool(qelDatabase&)>& connect, const std::function<bool(qelString&)>& work,
+               Ending ending = exits) {
         int startEnds[2], saidEnds[2];
         if (pipe(startEnds) != 0 || pipe(saidEnds) != 0) ADD_FAILURE() << "no pipe";
         Till till;
@@ -50,6 +54,7 @@ public:
             const bool done = work(message);
             const std::string text = ascii(message);
             if (write(saidEnds[1], text.data(), text.size()) < 0) _exit(3);
+            if (ending == dies) raise(SIGKILL);
             _exit(done ? 0 : 1);
         }
         close(startEnds[0]);

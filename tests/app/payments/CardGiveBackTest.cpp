@@ -22,6 +22,7 @@
 #include "records/Refund.h"
 #include "records/SalesRecordIo.h"
 #include "records/SaveFaults.h"
+#include "records/TillJournal.h"
 #include "tests/app/payments/GatewayTestSupport.h"
 #include "tests/db/TillProcess.h"
 #include "tests/app/payments/SplitTenderTestSupport.h"
@@ -406,21 +407,50 @@ protected:
                              q("qeltest"), q("qeltest"), 0);
     }
     using Till = dbtest::TillProcesses::Till;
-    // A till that voids the sale once go() is called.
-    Till tillVoiding(const qelString& key) {
-        return tills.start([this](qelDatabase& own) { return connectAgain(own); },
-                           [key](qelString& said) {
+    // A till of its own connection, one that waits two seconds for a row
+    // another till holds on the server (on SQLite, the writers' wait).
+    bool tillConnection(qelDatabase& own) {
+        return connectAgain(own) && (database.scratch.backend == dbtest::Backend::SQLite || own.SetRowLockWait(2));
+    }
+    // A till that voids the sale once go() is called, giving cards back
+    // through giveBack; ending says whether it dies once it has.
+    Till tillVoiding(const qelString& key, PaymentGiveBack giveBack = giveBackAtGateway,
+                     dbtest::TillProcesses::Ending ending = dbtest::TillProcesses::exits) {
+        return tills.start([this](qelDatabase& own) { return tillConnection(own); },
+                           [key, giveBack](qelString& said) {
                                VoidOutcome outcome;
                                qelString message;
-                               const bool voided = voidOrderRefundingPayments(
-                                   key, q("1"),
-                                   [](const OrderPayment& p, const CardGiveBack& g, qelString& reason) {
-                                       return giveBackCardAmount(p, g, reason);
-                                   },
-                                   outcome, message);
+                               const bool voided = voidOrderRefundingPayments(key, q("1"), giveBack, outcome, message);
                                said = outcome.text() + message;
                                return voided;
-                           });
+                           },
+                           ending);
+    }
+    static int giveBackAtGateway(const OrderPayment& p, const CardGiveBack& g, qelString& reason) {
+        return giveBackCardAmount(p, g, reason);
+    }
+    // This till voids the sale as the cashier would, through the gateway.
+    std::string voidHere(const qelString& key) {
+        VoidOutcome outcome;
+        qelString message;
+        const bool voided = voidOrderRefundingPayments(key, q("1"), giveBackAtGateway, outcome, message);
+        return (voided ? "voided: " : "not voided: ") + ascii(outcome.text() + message);
+    }
+    // Keeps other tills from writing (they read on), until COMMIT: the
+    // file's write lock, or on the server the rows the query locks.
+    bool holdWrites(qelDatabase& holder, const std::string& lockingQuery, const qelSqlParams& params) {
+        if (database.scratch.backend == dbtest::Backend::SQLite) return holder.ExecuteSql(q("BEGIN IMMEDIATE"));
+        return holder.ExecuteSql(q("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")) &&
+               holder.ExecuteSql(q("START TRANSACTION")) &&
+               dbtest::scalar(holder, lockingQuery, params) != "<none>";
+    }
+    // Until the till's journal holds an entry of the kind.
+    static bool journalHolds(const char16_t* kind) {
+        for (int i = 0; i < 300; ++i) {
+            if (!TillJournal::entries(qelString(kind)).empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
     }
     // "voided: " or "not voided: ", then what the till told its cashier.
     static std::string finish(Till& till) {
@@ -431,11 +461,7 @@ protected:
     // Keeps other tills from writing a give-back of the order (they read
     // on): the file's write lock, or the rows' gap on the server.
     bool holdGiveBackWrites(qelDatabase& holder, const qelString& key) {
-        if (database.scratch.backend == dbtest::Backend::SQLite) return holder.ExecuteSql(q("BEGIN IMMEDIATE"));
-        return holder.ExecuteSql(q("SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ")) &&
-               holder.ExecuteSql(q("START TRANSACTION")) &&
-               dbtest::scalar(holder, "SELECT COUNT(*) FROM CardGiveBack WHERE OrderID = ? FOR UPDATE",
-                              {qelSqlValue(key)}) == "0";
+        return holdWrites(holder, "SELECT COUNT(*) FROM CardGiveBack WHERE OrderID = ? FOR UPDATE", {qelSqlValue(key)});
     }
     dbtest::TillProcesses tills;
 };
@@ -469,6 +495,138 @@ TEST_P(CardGiveBackTillsTest, TwoTillsVoidingOneSaleGiveTheCardBackOnce) {
     EXPECT_NE(said[0].find("not voided: Visa ending 1111: not given back, another till"), std::string::npos)
         << said[0];
     EXPECT_EQ(said[1], "voided: Visa ending 1111: 10.80 given back\n");
+}
+
+// A till killed during a give-back: before its call to the gateway, or
+// after the gateway gave the money back. Its next start says the
+// give-back may have been sent, and the next void asks the gateway, which
+// carries it out or refuses it as done already: the card gets the money
+// once and the sale is voided with one refund.
+TEST_P(CardGiveBackTillsTest, AGiveBackOfAKilledTillIsAskedOfTheGatewayAndTheVoidCompletes) {
+    struct Case {
+        const char* killed;
+        PaymentGiveBack giveBack;
+        const char* gatewayWhenKilled;
+    };
+    const Case cases[] = {
+        {"before the call", [](const OrderPayment&, const CardGiveBack&, qelString&) { return cardUnanswered; },
+         "charged 10.80 credited 0.00 kept 10.80"},
+        {"after the gateway gave it back",
+         [](const OrderPayment& p, const CardGiveBack& g, qelString& reason) {
+             giveBackAtGateway(p, g, reason);
+             return cardUnanswered;
+         },
+         "charged 10.80 voided credited 0.00 kept 0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.killed);
+        const PaymentEntry card = chargedCard(10.80);
+        const std::string transaction = ascii(card.GatewayTransactionID);
+        const qelString key = storeSettledSale(10.00, 8, {card}, 0, true, c.killed[0] == 'b' ? u"HM-B" : u"HM-A");
+        // The till dies inside the call: nothing after it runs.
+        const PaymentGiveBack dying = [giveBack = c.giveBack](const OrderPayment& p, const CardGiveBack& g,
+                                                              qelString& reason) {
+            giveBack(p, g, reason);
+            raise(SIGKILL);
+            return cardUnanswered;
+        };
+        Till till = tillVoiding(key, dying);
+        till.go();
+        EXPECT_EQ(finish(till), "died: ");
+        EXPECT_EQ(money(gateway().production.money(transaction)), c.gatewayWhenKilled);
+
+        // The till starts again.
+        writeKeptCardRecords(true);
+        const std::string listed = ascii(unsettledGiveBacksText());
+        EXPECT_NE(listed.find("10.80 of 10.80, "), std::string::npos) << listed;
+        EXPECT_NE(listed.find("may have been sent, transaction " + transaction), std::string::npos) << listed;
+        gateway().production.clearRequests();
+
+        EXPECT_EQ(voidHere(key), "voided: Visa ending 1111: 10.80 given back\n");
+
+        EXPECT_EQ(sentTypes(), std::vector<std::string>{"VOID "});
+        EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 voided credited 0.00 kept 0.00");
+        EXPECT_EQ(state(key), "Voided refunds CreditCard 10.80 balance 0.00");
+        EXPECT_EQ(ascii(unsettledGiveBacksText()), "");
+        customer = addCustomer(u"Dana", c.killed[0] == 'b' ? u"B" : u"A");
+    }
+}
+
+// The gateway gave the card back, and the till cannot write that: another
+// till holds the database longer than this one waits. The till keeps the
+// answer in its journal before it tells the cashier, is killed, and writes
+// it at its next start: the give-back is recorded with the card's refund,
+// and the next void sends nothing and completes.
+TEST_P(CardGiveBackTillsTest, AGiveBackTheDatabaseCouldNotTakeIsKeptAcrossAKilledTill) {
+    const PaymentEntry card = chargedCard(10.80);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 0);
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    std::atomic<bool> held{false};
+    gateway().production.beforeGiveBack = [&] {
+        held = holdWrites(holder, "SELECT OrderStatus FROM OrderHeader WHERE qeluid = ? FOR UPDATE", {qelSqlValue(key)});
+    };
+    Till till = tillVoiding(key, giveBackAtGateway, dbtest::TillProcesses::dies);
+    till.go();
+    const bool kept = journalHolds(CardGiveBack::journalGiven);
+    gateway().production.beforeGiveBack = nullptr;
+    ASSERT_TRUE(held.load());
+    ASSERT_TRUE(holder.ExecuteSql(q("COMMIT")));
+    const std::string said = finish(till);
+    EXPECT_TRUE(kept) << "the till's journal holds no give-back";
+    EXPECT_NE(said.find("Visa ending 1111: 10.80 given back"), std::string::npos) << said;
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 voided credited 0.00 kept 0.00");
+    EXPECT_EQ(state(key), "Settled refunds  balance 0.00");
+
+    // The till starts again.
+    writeKeptCardRecords(true);
+    EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack"), "GivenBack");
+    EXPECT_NE(ascii(unsettledGiveBacksText()).find("given back, the sale not voided"), std::string::npos);
+    EXPECT_EQ(state(key), "Settled refunds CreditCard 10.80 balance 10.80");
+    gateway().production.clearRequests();
+
+    EXPECT_EQ(voidHere(key), "voided: ");
+
+    EXPECT_TRUE(sentTypes().empty()) << "the gateway was asked again";
+    EXPECT_EQ(state(key), "Voided refunds CreditCard 10.80 balance 0.00");
+    EXPECT_EQ(ascii(unsettledGiveBacksText()), "");
+}
+
+// A card charged while another till holds the database longer than this
+// one waits: the charge's record goes to the till's journal before the
+// payment screen goes on; the till is killed; its next start writes the
+// record and lists the charge for the manager.
+TEST_P(CardGiveBackTillsTest, AChargeTheDatabaseCouldNotTakeIsKeptAcrossAKilledTill) {
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    ASSERT_TRUE(holdWrites(holder, "SELECT COUNT(*) FROM PaymentAuthorization FOR UPDATE", {}));
+    Till till = tills.start([this](qelDatabase& own) { return tillConnection(own); },
+                            [](qelString& said) {
+                                PaymentEntry card;
+                                card.PaymentType = u"CreditCard";
+                                card.PaymentReferenceNo = q(paymentstest::approvedCard);
+                                card.CardExpirationDate = u"1230";
+                                const bool charged = chargeCard(nullptr, card, 12.34);
+                                said = card.GatewayTransactionID;
+                                return charged;
+                            },
+                            dbtest::TillProcesses::dies);
+    till.go();
+    int code = 0;
+    const std::string transaction = dbtest::TillProcesses::finish(till, code);
+    ASSERT_TRUE(holder.ExecuteSql(q("COMMIT")));
+    ASSERT_FALSE(transaction.empty()) << "not charged";
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 12.34 credited 0.00 kept 12.34");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PaymentAuthorization"), "0") << "the database was busy";
+
+    // The till starts again.
+    writeKeptCardRecords(true);
+
+    const std::string listed = ascii(unsettledChargesText());
+    EXPECT_NE(listed.find("Visa ending 1111, 12.34, "), std::string::npos) << listed;
+    EXPECT_NE(listed.find("in no saved sale, transaction " + transaction), std::string::npos) << listed;
+    EXPECT_TRUE(TillJournal::entries(qelString(u"card charge")).empty()) << "written, the journal lets it go";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardGiveBackTillsTest,
