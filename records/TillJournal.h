@@ -9,13 +9,7 @@
 
 #include <vector>
 
-#include "foundation/qelString.h"
-
-struct TillJournalEntry {
-    qelString kind;
-    // The first is the entry's key within its kind.
-    std::vector<qelString> fields;
-};
+#include "records/TillJournalText.h"
 
 class TillJournal {
 public:
