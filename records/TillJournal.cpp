@@ -47,12 +47,15 @@ bool writeWhole(const std::string& file, const std::string& content) {
 
 // Runs change on the journal's entries with the journal to itself; writes
 // them back when change says they changed.
-bool withJournal(const std::function<bool(std::vector<TillJournalEntry>&)>& change, qelString& message) {
+bool withJournal(const std::function<bool(std::vector<TillJournalEntry>&)>& change, qelString& message,
+                 bool adds = false) {
     if (getApplication().getDataFolder().isEmpty()) {
         message = u"the till has no data folder for its journal";
         return false;
     }
     const std::string file = TillJournal::path().toUtf8();
+    // Without a journal there is nothing to read or take out.
+    if (!adds && ::access(file.c_str(), F_OK) != 0) return true;
     const int lock = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
         if (lock >= 0) ::close(lock);
@@ -104,7 +107,7 @@ bool TillJournal::put(const TillJournalEntry& entry, qelString& message) {
             list.push_back(entry);
             return true;
         },
-        message);
+        message, true);
 }
 
 bool TillJournal::take(const qelString& kind, const qelString& key, qelString& message) {

@@ -35,6 +35,8 @@ protected:
 
 TEST_F(TillJournalTest, EntriesAreKeptWholeAndAnEmptyJournalLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(journal())) << "a fresh till starts with none";
+    EXPECT_TRUE(TillJournal::entries(u"given back").empty());
+    EXPECT_FALSE(std::filesystem::exists(folders.file("TillJournal.txt.lock"))) << "a look makes no file";
     qelString message;
     const qelString odd = u"tab\there, line\nthere, back\\slash, \u00e9";
     ASSERT_TRUE(TillJournal::put(TillJournalEntry{u"given back", {u"K1", odd}}, message)) << ascii(message);
