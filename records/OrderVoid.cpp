@@ -90,15 +90,38 @@ bool readState(const qelString& orderId, VoidState& state, qelString& message) {
 
 qelString money(int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); }
 
+qelString amountOf(const CardGiveBack& row) { return money(qelRecordValues::cents(row.PaymentAmount)); }
+
 // The gateway gave it back and the database could not take it: the till's
 // journal keeps it, before the cashier is told, until it is written.
 void keepGivenBack(const CardGiveBack& row, const qelString& why) {
     qelString kept;
-    const qelString what = u"Card gateway: " + row.cardText() + u", " + money(qelRecordValues::cents(row.PaymentAmount)) +
-                           u", transaction " + row.GatewayTransactionID + u" was given back, but that could not be "
-                           u"recorded (" + why + u")";
+    const qelString what = u"Card gateway: " + row.cardText() + u", " + amountOf(row) + u", transaction " +
+                           row.GatewayTransactionID + u" was given back, but that could not be recorded (" + why +
+                           u")";
     if (row.keepGiven(kept)) getApplication().appendLog(what + u"; the till keeps it and records it later");
     else getApplication().appendLog(what + u" nor kept by the till: " + kept);
+}
+
+// Asks the gateway for the give-back whose row is written, and records its
+// answer: true when the card got the money back.
+bool askGateway(const OrderPayment& payment, CardGiveBack& row, const PaymentGiveBack& giveBack, qelString& reason) {
+    qelString written;
+    // A till that dies during the call says at its next start that it did.
+    if (!row.keepSending(written))
+        getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
+                                   u" is not in the till's journal: " + written);
+    const int answer = giveBack(payment, row, reason);
+    if (answer == cardGivenBack && !row.given(written)) keepGivenBack(row, written);
+    else row.doneSending();
+    // Without an answer the row stays "GivingBack", listed until it is asked again.
+    if (answer == cardUnanswered && !row.unanswered(written))
+        getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() + u", " + amountOf(row) +
+                                   u" without an answer could not be marked: " + written);
+    if (answer == cardRefused && !row.refused(reason, written))
+        getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
+                                   amountOf(row) + u" could not be recorded: " + written);
+    return answer == cardGivenBack;
 }
 
 // Writes the first row of the give-back of payment i, under the order's
@@ -142,17 +165,18 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
     std::vector<size_t> order;
     for (int whole = 0; whole < 2; ++whole)
         for (size_t i = 0; i < state.payments.size(); ++i) {
-            if (!goesBackAtGateway(state.payments[i]) || (state.kept[i] <= 0 && state.unanswered[i].getUid().isEmpty()))
-                continue;
+            const bool nothingKept = state.kept[i] <= 0 && state.unanswered[i].getUid().isEmpty();
+            if (!goesBackAtGateway(state.payments[i]) || nothingKept) continue;
             const bool all = state.kept[i] >= qelRecordValues::cents(state.payments[i].PaymentAmount);
             if (all == (whole == 1)) order.push_back(i);
         }
     for (size_t n = 0; n < order.size(); ++n) {
         const OrderPayment& payment = state.payments[order[n]];
         CardGiveBack row;
-        qelString reason, written;
+        qelString reason;
         bool back = false;
-        row.CardBrand = payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
+        row.CardBrand =
+            payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
         row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
         const CardGiveBack& earlier = state.unanswered[order[n]];
         bool started = false;
@@ -165,25 +189,9 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
             row = earlier;
             started = true;
         }
-        if (started) {
-            // A till that dies during the call says at its next start that it did.
-            if (!row.keepSending(written))
-                getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
-                                           u" is not in the till's journal: " + written);
-            const int answer = giveBack(payment, row, reason);
-            back = answer == cardGivenBack;
-            if (back && !row.given(written)) keepGivenBack(row, written);
-            else row.doneSending();
-            // Without an answer the row stays "GivingBack", listed until it is asked again.
-            if (answer == cardUnanswered && !row.unanswered(written))
-                getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() + u", " +
-                                           money(qelRecordValues::cents(row.PaymentAmount)) + u" without an answer could not be marked: " + written);
-            if (answer == cardRefused && !row.refused(reason, written))
-                getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
-                                           money(qelRecordValues::cents(row.PaymentAmount)) + u" could not be recorded: " + written);
-        }
+        if (started) back = askGateway(payment, row, giveBack, reason);
         if (back) {
-            outcome.cardsBack.push_back(row.cardText() + u": " + money(qelRecordValues::cents(row.PaymentAmount)) + u" given back");
+            outcome.cardsBack.push_back(row.cardText() + u": " + amountOf(row) + u" given back");
             continue;
         }
         outcome.cardsNotBack.push_back(row.cardText() + u": not given back, " + reason);

@@ -81,7 +81,8 @@ bool withJournal(const std::function<bool(std::vector<TillJournalEntry>&)>& chan
     }
     bool done = true;
     if (change(list)) {
-        done = list.empty() ? std::remove(file.c_str()) == 0 || !readAll(file, whole) : writeWhole(file, journalText(list));
+        done = list.empty() ? std::remove(file.c_str()) == 0 || !readAll(file, whole)
+                            : writeWhole(file, journalText(list));
         if (!done) message = u"the till's journal could not be written";
     }
     ::close(lock);

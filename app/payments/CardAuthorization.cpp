@@ -203,7 +203,8 @@ int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, 
 void giveBackUnsavedCharges(qelComponent* owner, const std::vector<PaymentEntry>& payments) {
     // A charge whose record is still waiting was never saved in an order.
     for (const PaymentEntry& entry : payments)
-        if (holdsCardTransaction(entry) && (PaymentAuthorization::isKept(entry) || PaymentAuthorization::isPending(entry)))
+        if (holdsCardTransaction(entry) &&
+            (PaymentAuthorization::isKept(entry) || PaymentAuthorization::isPending(entry)))
             giveBackCard(owner, entry);
     writeKeptCardRecords(false);
 }

@@ -565,7 +565,8 @@ TEST_P(CardGiveBackTillsTest, AGiveBackTheDatabaseCouldNotTakeIsKeptAcrossAKille
     ASSERT_TRUE(connectAgain(holder));
     std::atomic<bool> held{false};
     gateway().production.beforeGiveBack = [&] {
-        held = holdWrites(holder, "SELECT OrderStatus FROM OrderHeader WHERE qeluid = ? FOR UPDATE", {qelSqlValue(key)});
+        held = holdWrites(holder, "SELECT OrderStatus FROM OrderHeader WHERE qeluid = ? FOR UPDATE",
+                          {qelSqlValue(key)});
     };
     Till till = tillVoiding(key, giveBackAtGateway, dbtest::TillProcesses::dies);
     till.go();

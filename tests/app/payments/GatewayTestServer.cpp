@@ -235,8 +235,10 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         // The same credit again, under its invoice number, within the window.
         const std::string invoice = value("x_invoice_num");
         const std::pair<std::string, std::string> credit{invoice, amount};
-        if (known != transactions.end() && !invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0 &&
-            std::find(known->second.credits.begin(), known->second.credits.end(), credit) != known->second.credits.end())
+        const bool windowed = !invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0;
+        if (known != transactions.end() && windowed &&
+            std::find(known->second.credits.begin(), known->second.credits.end(), credit) !=
+                known->second.credits.end())
             return "3|1|11|A duplicate transaction has been submitted.||P|0|";
         // Never more back than the charge still holds.
         const double asked = std::strtod(amount.c_str(), nullptr);

@@ -54,7 +54,8 @@ TEST_F(TillJournalTest, EntriesAreKeptWholeAndAnEmptyJournalLeavesNoFile) {
     EXPECT_EQ(TillJournal::entries(u"card charge").size(), 1u);
 
     for (const char16_t* kind : {u"given back", u"card charge"})
-        for (const qelString& key : {qelString(u"K1"), qelString(u"K2")}) EXPECT_TRUE(TillJournal::take(kind, key, message));
+        for (const qelString& key : {qelString(u"K1"), qelString(u"K2")})
+            EXPECT_TRUE(TillJournal::take(kind, key, message));
     EXPECT_FALSE(std::filesystem::exists(journal()));
     EXPECT_EQ(ascii(TillJournal::takeProblems()), "");
 }
