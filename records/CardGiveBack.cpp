@@ -148,6 +148,44 @@ bool CardGiveBack::mayBeUnderWay() const {
     return Reason.isEmpty() && seconds >= 0 && seconds < underWaySeconds;
 }
 
+namespace {
+
+qelString amountText(const CardGiveBack& row) { return qelString::fromDouble(row.PaymentAmount, 2); }
+
+// The gateway gave it back and the database could not take it: the till's
+// journal keeps it, before the cashier is told, until it is written.
+void keepGivenBack(const CardGiveBack& row, const qelString& why) {
+    qelString kept;
+    const qelString what = u"Card gateway: " + row.cardText() + u", " + amountText(row) + u", transaction " +
+                           row.GatewayTransactionID + u" was given back, but that could not be recorded (" + why +
+                           u")";
+    if (row.keepGiven(kept)) getApplication().appendLog(what + u"; the till keeps it and records it later");
+    else getApplication().appendLog(what + u" nor kept by the till: " + kept);
+}
+
+}  // namespace
+
+bool CardGiveBack::ask(const OrderPayment& payment, const PaymentGiveBack& giveBack, qelString& reason) {
+    CardGiveBack& row = *this;
+    qelString written;
+    // A till that dies during the call says at its next start that it did.
+    if (!row.keepSending(written))
+        getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
+                                   u" is not in the till's journal: " + written);
+    const int answer = giveBack(payment, row, reason);
+    if (answer == cardGivenBack && !row.given(written)) keepGivenBack(row, written);
+    else row.doneSending();
+    // Without an answer the row stays "GivingBack", listed until it is asked again.
+    if (answer == cardUnanswered && !row.unanswered(written))
+        getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() + u", " + amountText(row) +
+                                   u" without an answer could not be marked: " + written);
+    if (answer == cardRefused && !row.refused(reason, written))
+        getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
+                                   amountText(row) + u" could not be recorded: " + written);
+    return answer == cardGivenBack;
+}
+
+
 bool CardGiveBack::keepSending(qelString& message) const {
     return TillJournal::put(TillJournalEntry{qelString(journalSending), {getUid()}}, message);
 }

@@ -7,10 +7,23 @@
 // of an order that is not voided is money gone back from a sale still
 // standing: both are listed for the manager at the next start.
 
+#include <functional>
 #include <vector>
 
 #include "records/OrderPayment.h"
 #include "records/qelRecord.h"
+
+class CardGiveBack;
+
+// What the gateway answered to a give-back.
+enum GiveBackAnswer { cardGivenBack, cardRefused, cardUnanswered };
+// Gives the give-back's amount of one card payment's money back at its
+// gateway (all of it, or the part the sale kept), under its invoice number;
+// the reason in message when it did not. A give-back whose till never
+// learnt its outcome comes again, to be asked of the gateway (or, once the
+// gateway can no longer say, of the manager).
+using PaymentGiveBack =
+    std::function<int(const OrderPayment& payment, const CardGiveBack& giveBack, qelString& message)>;
 
 class CardGiveBack : public qelRecord<CardGiveBack> {
 public:
@@ -44,6 +57,12 @@ public:
     // holds the lock already, it is a step of that one.
     static bool begin(const OrderPayment& payment, double amount, const qelString& customerId,
                       CardGiveBack& row, qelString& message);
+    // Sends the give-back whose row begin wrote (or one of unknown outcome
+    // again) through giveBack and records the answer: given, refused, or
+    // marked unanswered; the till's journal holds it while it is sent, and
+    // keeps the gateway's grant when the database cannot take it. True when
+    // the card got the money back; reason says why not.
+    bool ask(const OrderPayment& payment, const PaymentGiveBack& giveBack, qelString& reason);
     // The gateway gave it back: the card's refund to the order's customer
     // and the row's new state, committed together, under the order's lock;
     // a row another till recorded given back already gets no second refund.

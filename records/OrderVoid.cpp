@@ -90,40 +90,6 @@ bool readState(const qelString& orderId, VoidState& state, qelString& message) {
 
 qelString money(int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); }
 
-qelString amountOf(const CardGiveBack& row) { return money(qelRecordValues::cents(row.PaymentAmount)); }
-
-// The gateway gave it back and the database could not take it: the till's
-// journal keeps it, before the cashier is told, until it is written.
-void keepGivenBack(const CardGiveBack& row, const qelString& why) {
-    qelString kept;
-    const qelString what = u"Card gateway: " + row.cardText() + u", " + amountOf(row) + u", transaction " +
-                           row.GatewayTransactionID + u" was given back, but that could not be recorded (" + why +
-                           u")";
-    if (row.keepGiven(kept)) getApplication().appendLog(what + u"; the till keeps it and records it later");
-    else getApplication().appendLog(what + u" nor kept by the till: " + kept);
-}
-
-// Asks the gateway for the give-back whose row is written, and records its
-// answer: true when the card got the money back.
-bool askGateway(const OrderPayment& payment, CardGiveBack& row, const PaymentGiveBack& giveBack, qelString& reason) {
-    qelString written;
-    // A till that dies during the call says at its next start that it did.
-    if (!row.keepSending(written))
-        getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
-                                   u" is not in the till's journal: " + written);
-    const int answer = giveBack(payment, row, reason);
-    if (answer == cardGivenBack && !row.given(written)) keepGivenBack(row, written);
-    else row.doneSending();
-    // Without an answer the row stays "GivingBack", listed until it is asked again.
-    if (answer == cardUnanswered && !row.unanswered(written))
-        getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() + u", " + amountOf(row) +
-                                   u" without an answer could not be marked: " + written);
-    if (answer == cardRefused && !row.refused(reason, written))
-        getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
-                                   amountOf(row) + u" could not be recorded: " + written);
-    return answer == cardGivenBack;
-}
-
 // Writes the first row of the give-back of payment i, under the order's
 // lock, only while the sale still keeps what state says of it: another
 // till that gave it back, or is giving it back, meanwhile sends it alone.
@@ -189,9 +155,10 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
             row = earlier;
             started = true;
         }
-        if (started) back = askGateway(payment, row, giveBack, reason);
+        if (started) back = row.ask(payment, giveBack, reason);
         if (back) {
-            outcome.cardsBack.push_back(row.cardText() + u": " + amountOf(row) + u" given back");
+            outcome.cardsBack.push_back(row.cardText() + u": " + money(qelRecordValues::cents(row.PaymentAmount)) +
+                                        u" given back");
             continue;
         }
         outcome.cardsNotBack.push_back(row.cardText() + u": not given back, " + reason);

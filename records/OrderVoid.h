@@ -19,16 +19,6 @@
 // whole at its gateway), then off the cards.
 std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, const std::vector<Refund>& refunds);
 
-// What the gateway answered to a give-back.
-enum GiveBackAnswer { cardGivenBack, cardRefused, cardUnanswered };
-// Gives the give-back's amount of one card payment's money back at its
-// gateway (all of it, or the part the sale kept), under its invoice number;
-// the reason in message when it did not. A give-back whose till never
-// learnt its outcome comes again, to be asked of the gateway (or, once the
-// gateway can no longer say, of the manager).
-using PaymentGiveBack =
-    std::function<int(const OrderPayment& payment, const CardGiveBack& giveBack, qelString& message)>;
-
 // What a void handed back, and what it could not.
 struct VoidOutcome {
     struct HandBack {
