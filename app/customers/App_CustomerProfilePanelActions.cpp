@@ -9,6 +9,7 @@
 #include "app/shell/ShellScreens.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/AccountPayment.h"
 #include "records/Customer.h"
 #include "records/EmployeePermissions.h"
 #include "records/OrderPayment.h"
@@ -223,12 +224,18 @@ void App_CustomerProfilePanel::addPayment() {
     payment.CustomerID = customerKey;
     payment.EmployeeID = getApplication().getUserId();
     payment.PaymentDate = today();
+    // The order picked in the order history is paid first, then the oldest.
+    qelString picked;
+    const int64_t row = historyGrid.getSelectedRow();
+    if (row >= 0 && row < historyGrid.getRowCount()) historyGrid.getCellValue(row, u"NativeID", picked);
+    std::vector<AccountPayment::Applied> applied;
     qelString message;
-    if (!payment.save(message)) {
+    if (!AccountPayment::save(payment, picked, applied, message)) {
         showErrorMessage(message, u"Error saving the new payment");
         return;
     }
     reselect();
+    showInfoMessage(AccountPayment::describe(payment.PaymentAmount, applied), u"Payment saved");
 }
 
 void App_CustomerProfilePanel::issueRefund() {

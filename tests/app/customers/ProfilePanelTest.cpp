@@ -6,6 +6,7 @@
 #include "app/shell/QueryViewerDialog.h"
 #include "foundation/qelDateTime.h"
 #include "records/OrderHeader.h"
+#include "records/OrderPayment.h"
 #include "records/Product.h"
 #include "tests/app/shell/DashboardTestSupport.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
@@ -43,6 +44,13 @@ protected:
     }
     // A settled order of one line for Pat.
     qelString settledOrder(double amount) {
+        const qelString number = openOrder(amount, {});
+        EXPECT_TRUE(OrderHeader::setStatus(number, u"Settled"));
+        return number;
+    }
+    // An order of one line for Pat, saved with the tenders given and not
+    // settled; its number.
+    qelString openOrder(double amount, const std::vector<PaymentEntry>& tenders) {
         Product p;
         p.Sku = u"SKU-" + qelString::fromInt(++products);
         p.Name = u"Walnut Table";
@@ -53,9 +61,17 @@ protected:
         order.CustomerID = pat;
         order.addLine(p.getUid(), p.Sku, qelString(), qelString(), p.Name, 1, amount, qelString(), 0, 0, 0, 0, false,
                       qelString(), false, false, qelString(), u"SALE", qelString());
-        EXPECT_TRUE(order.save(std::vector<PaymentEntry>{}, false, message)) << shelltest::ascii(message);
-        EXPECT_TRUE(OrderHeader::setStatus(order.getUid(), u"Settled"));
+        EXPECT_TRUE(order.save(tenders, !tenders.empty(), message)) << shelltest::ascii(message);
         return order.getNativeId();
+    }
+    // An order's payments as "type amount", oldest first.
+    static std::vector<std::string> paymentsOf(const qelString& number) {
+        OrderHeader order;
+        std::vector<OrderPayment> rows;
+        std::vector<std::string> out;
+        if (!order.loadByNativeId(number) || !OrderPayment::loadAllForOrder(order.getUid(), rows)) return {"unread"};
+        for (const OrderPayment& p : rows) out.push_back((p.PaymentType + u" " + qelString::fromDouble(p.PaymentAmount, 2)).toUtf8());
+        return out;
     }
     static std::vector<std::u16string> summary(App_CustomerProfilePanel& panel) {
         std::vector<std::u16string> rows;
@@ -133,6 +149,7 @@ TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
         selectPat(panel);
         EXPECT_EQ(u16(panel.nameField.getText()), u"Pat Ng");
         EXPECT_EQ(summary(panel)[4], u"Balance 50.00");
+        answerBox();
         clickOn(host, panel.addPaymentButton);
         EXPECT_EQ(summary(panel)[2], u"Payments (-) 20.00");
         EXPECT_EQ(summary(panel)[4], u"Balance 30.00");
@@ -149,12 +166,67 @@ TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
         logIn(u"0", u"ADMIN");
     });
     EXPECT_EQ(screens.calls, (std::vector<std::u16string>{u"Payment", u16(u"Refund " + pat)}));
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"The payment screen is not part of this build.");
-    EXPECT_EQ(boxes[1].text, u"You do not have the proper permissions to access this feature");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"Payment of 20.00 saved:\n20.00 kept on account\nNo receipt is printed for a payment on account.")
+        << "a settled order asks for nothing more";
+    EXPECT_EQ(boxes[1].text, u"The payment screen is not part of this build.");
+    EXPECT_EQ(boxes[2].text, u"You do not have the proper permissions to access this feature");
     Customer stored;
     ASSERT_TRUE(stored.loadByUid(pat));
     EXPECT_NEAR(stored.Balance, 50 - 20 + 5, 0.001) << "the records moved the stored balance too";
+}
+
+// A payment on account reaches the open invoices: the oldest first, or the
+// one picked in the order history; what they do not take stays on account,
+// and the cashier is told where it went.
+TEST_F(ProfilePanelTest, APaymentOnAccountReachesTheOpenInvoicesOldestFirstOrThePickedOne) {
+    ScopedEdition edition(u"QoWholesale");
+    PaymentEntry check;
+    check.PaymentType = u"Check";
+    check.PaymentAmount = 200;
+    const qelString first = openOrder(537.60, {check});
+    const qelString second = openOrder(100, {});
+    settledOrder(40);
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    double next = 0;
+    screens.fillPayment = [&](PaymentEntry& e) {
+        e.PaymentType = u"Cash";
+        e.PaymentAmount = next;
+        return true;
+    };
+    const auto pay = [&](double amount) {
+        next = amount;
+        answerBox();
+        clickOn(host, panel.addPaymentButton);
+    };
+    run([&] {
+        selectPat(panel);
+        EXPECT_EQ(summary(panel)[4], u"Balance 477.60");
+        pay(150);
+        EXPECT_EQ(summary(panel)[4], u"Balance 327.60");
+        // The newest order is the first row of the history.
+        for (const GridCellRegion& r : panel.historyGrid.getCellRegions())
+            if (r.row == 1 && r.column == 0) click(r.rect.x + 4, r.rect.y + r.rect.height / 2);
+        pay(250);
+        pay(50);
+    });
+    EXPECT_EQ(paymentsOf(first), (std::vector<std::string>{"Check 200.00", "Cash 150.00", "Cash 150.00", "Cash 37.60"}));
+    EXPECT_EQ(paymentsOf(second), (std::vector<std::string>{"Cash 100.00"}));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"Payment of 150.00 saved:\n150.00 to order " + u16(first) +
+                                 u"\nNo receipt is printed for a payment on account.");
+    EXPECT_EQ(boxes[1].text, u"Payment of 250.00 saved:\n100.00 to order " + u16(second) + u"\n150.00 to order " +
+                                 u16(first) + u"\nNo receipt is printed for a payment on account.");
+    EXPECT_EQ(boxes[2].text, u"Payment of 50.00 saved:\n37.60 to order " + u16(first) +
+                                 u"\n12.40 kept on account\nNo receipt is printed for a payment on account.");
+    EXPECT_EQ(boxes[2].title, u"Payment saved");
+    OrderHeader paid;
+    ASSERT_TRUE(paid.loadByNativeId(first));
+    EXPECT_NEAR(paid.PaymentsTotal, 537.60, 0.001) << "the invoice's stored payments total follows";
+    Customer stored;
+    ASSERT_TRUE(stored.loadByUid(pat));
+    EXPECT_NEAR(stored.Balance, 537.60 + 100 + 40 - 200 - 450, 0.001);
 }
 
 TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse) {
