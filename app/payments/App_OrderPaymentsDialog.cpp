@@ -26,10 +26,13 @@ const char16_t* const referenceColumn = u"paymentreferenceno";
 qelString methodIcon(const qelString& name) { return standardButtonImagePath(name + u".gif"); }
 
 // The tender as the caller gets it back: its type, reference and amount as
-// the row shows them, with the card's answer from the gateway.
+// the row shows them, with the card's answer from the gateway and, for one
+// the caller gave, its method and day, by which the sale knows it again.
 PaymentEntry returnedTender(const PaymentEntry& tender, const qelString& type, const qelString& reference,
                             double amount) {
     PaymentEntry e;
+    e.PaymentMethodName = tender.PaymentMethodName;
+    e.PaymentDate = tender.PaymentDate;
     e.PaymentType = type;
     e.PaymentReferenceNo = reference;
     e.PaymentAmount = amount;
@@ -115,6 +118,7 @@ int64_t App_OrderPaymentsDialog::addMethodRow(const qelString& methodId, const q
     grid.setCellValue(row, amountColumn, u"0");
     tenders.resize(static_cast<size_t>(grid.getRowCount()));
     chargedHere.resize(tenders.size(), 0);
+    given.resize(tenders.size(), 0);
     return row;
 }
 
@@ -123,6 +127,7 @@ void App_OrderPaymentsDialog::loadPaymentMethods() {
     grid.clearRows();
     tenders.clear();
     chargedHere.clear();
+    given.clear();
     std::vector<PaymentMethod> methods;
     PaymentMethod::loadAll(methods);
     for (const PaymentMethod& m : methods) addMethodRow(m.getUid(), m.PaymentType, m.Name);
@@ -163,10 +168,11 @@ void App_OrderPaymentsDialog::showTender(int64_t row) {
 }
 
 void App_OrderPaymentsDialog::applyEntries() {
-    for (const PaymentEntry& given : payments) {
-        const int64_t row = rowForTender(given);
+    for (const PaymentEntry& tender : payments) {
+        const int64_t row = rowForTender(tender);
         if (row < 0) continue;
-        tenders[static_cast<size_t>(row)] = given;
+        tenders[static_cast<size_t>(row)] = tender;
+        given[static_cast<size_t>(row)] = 1;
         showTender(row);
     }
 }
@@ -208,11 +214,13 @@ void App_OrderPaymentsDialog::enterTender(int64_t row) {
     const double balance = remainingValue.getText().toDouble();
     PaymentEntry taken;
     if (!showPaymentDialog(this, balance, taken, type)) return;
-    // A charged card keeps its row: the new tender gets one of its own.
+    // A charged card or a tender the sale holds keeps its row: the new
+    // tender gets one of its own.
     int64_t target = row;
-    if (holdsCardTransaction(tenders[static_cast<size_t>(row)]))
+    if (holdsCardTransaction(tenders[static_cast<size_t>(row)]) || (given[static_cast<size_t>(row)] && !rowIsEmpty(row)))
         target = addMethodRow(cell(row, idColumn), type, cell(row, nameColumn));
     if (target < 0) return;
+    given[static_cast<size_t>(target)] = 0;
     tenders[static_cast<size_t>(target)] = taken;
     chargedHere[static_cast<size_t>(target)] = holdsCardTransaction(taken);
     showTender(target);

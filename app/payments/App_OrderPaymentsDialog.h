@@ -3,8 +3,8 @@
 // active payment method with what it tendered, the totals due, paid and
 // remaining, and the payment dialog for a row on a double click. Each row
 // carries its whole tender, a card's gateway answer included; a card that
-// was charged keeps its row, and a further card tender gets a row of its
-// own. Clearing a card charged here first gives its money back at the
+// was charged and a tender the sale came with keep their rows, and a
+// further tender by that method gets a row of its own. Clearing a card charged here first gives its money back at the
 // gateway; a stored card goes back when the sale's change is saved.
 
 #include <vector>
@@ -71,5 +71,8 @@ private:
     // this dialog was open (a cancel gives that money back).
     std::vector<PaymentEntry> tenders;
     std::vector<char> chargedHere;
+    // Whether the row's tender came with the sale (saved with it, most
+    // often): another tender by its method takes a row of its own.
+    std::vector<char> given;
     int result = 0;
 };

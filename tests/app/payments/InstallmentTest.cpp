@@ -1,0 +1,128 @@
+// Installments on a saved wholesale order through the real payment screens:
+// a new tender by a method already on the order is a payment of its own,
+// and the payments saved before keep their rows, their days and the
+// customer's balance as they were.
+
+#include "app/payments/App_OrderPaymentsDialog.h"
+#include "app/payments/App_PaymentDialog.h"
+#include "app/payments/App_SalePayments.h"
+#include "foundation/App_Software.h"
+#include "foundation/qelDateTime.h"
+#include "records/OrderHeader.h"
+#include "records/PaymentMethod.h"
+#include "tests/app/payments/SplitTenderTestSupport.h"
+#include "tests/app/sales/SaleScreenTestSupport.h"
+
+namespace {
+
+using namespace saletest;
+
+class InstallmentTest : public SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        App_Software::getInstance().setEdition(u"QoWholesale");
+        installSalePayments(&screens);
+        for (const char16_t* type : {u"Cash", u"Check"}) {
+            PaymentMethod m;
+            m.Name = type;
+            m.PaymentType = type;
+            qelString message;
+            ASSERT_TRUE(m.save(message)) << ascii(message);
+        }
+        customer = addCustomer(u"Dana", u"Whitfield");
+        // 497.78 + 8 % tax: 537.60.
+        OrderHeader order = orderOfOne(addProduct(u"OAK-1", u"Oak Bench", 497.78), customer);
+        PaymentEntry check;
+        check.PaymentType = u"Check";
+        check.PaymentReferenceNo = u"1001";
+        check.PaymentAmount = 200;
+        qelString message;
+        ASSERT_TRUE(order.save(std::vector<PaymentEntry>{check}, true, message)) << ascii(message);
+        key = order.getUid();
+        // The check was taken on an earlier day.
+        ASSERT_TRUE(qelRecordStore::execute(u"UPDATE OrderPayment SET PaymentDate = '20261201'", {}, message));
+    }
+    void TearDown() override {
+        configureEdition();
+        SaleScreenTest::TearDown();
+    }
+    // The stored order on the screen; each amount a cash installment taken
+    // by a double click on the Cash row of "Pay/Save".
+    void payInCash(std::vector<const char16_t*> amounts, bool settle = false) {
+        App_SaleDialog screen{qelString()};
+        run([&] {
+            answer<App_SaleDialog>([&](App_SaleDialog& d) {
+                for (const char16_t* amount : amounts) {
+                    answer<App_OrderPaymentsDialog>([&, amount](App_OrderPaymentsDialog& p) {
+                        answer<App_PaymentDialog>([amount](App_PaymentDialog& e) {
+                            retype(e, e.amountField, amount);
+                            clickOn(e, e.saveButton);
+                        });
+                        paymentstest::doubleClickRow(p, paymentstest::rowOfType(p, "Cash"));
+                        shownRows.push_back(p.grid.getRowCount());
+                        remaining.push_back(ascii(p.remainingValue.getText()));
+                        clickOn(p, p.saveButton);
+                    });
+                    press(d, App_SaleDialog::PayCommand);
+                }
+                if (settle) {
+                    answerBox(1);
+                    press(d, App_SaleDialog::SettleCommand);
+                }
+                if (isOpen(d)) d.closeWithResult(0);
+            });
+            screen.showOrder(&host, key);
+        });
+    }
+    // The order's payments: "number type amount day", oldest first.
+    std::vector<std::string> stored() {
+        std::vector<OrderPayment> rows;
+        OrderPayment::loadAllForOrder(key, rows);
+        std::vector<std::string> out;
+        for (const OrderPayment& p : rows)
+            out.push_back(ascii(p.getNativeId() + u" " + p.PaymentType + u" " +
+                                qelString::fromDouble(p.PaymentAmount, 2) + u" " + p.PaymentDate));
+        return out;
+    }
+    double balance() {
+        Customer c;
+        EXPECT_TRUE(c.loadByUid(customer));
+        return c.Balance;
+    }
+
+    App_SalePayments screens;
+    qelString customer, key;
+    std::vector<int64_t> shownRows;
+    std::vector<std::string> remaining;
+};
+
+TEST_F(InstallmentTest, ANewTenderByAMethodOnTheOrderIsAPaymentOfItsOwn) {
+    const std::vector<std::string> first = stored();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NEAR(balance(), 337.60, 0.001);
+    qelString today;
+    getTodayDate(today);
+    payInCash({u"150.00"});
+    const std::vector<std::string> second = stored();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0], first[0]) << "the check keeps its row and its day";
+    payInCash({u"37.60"});
+    const std::vector<std::string> third = stored();
+    ASSERT_EQ(third.size(), 3u);
+    EXPECT_EQ(third[1], second[1]) << "the first cash installment is not replaced";
+    EXPECT_EQ(third[2].substr(third[2].find(' ')), " Cash 37.60 " + ascii(today));
+    EXPECT_EQ(remaining, (std::vector<std::string>{"187.60", "150.00"}));
+    EXPECT_EQ(shownRows, (std::vector<int64_t>{2, 3})) << "the second cash installment on a row of its own";
+    EXPECT_NEAR(balance(), 150.00, 0.001) << "each installment moves the balance by its own amount";
+    payInCash({u"150.00"}, true);
+    EXPECT_EQ(stored().size(), 4u);
+    EXPECT_NEAR(balance(), 0.0, 0.001);
+    OrderHeader order;
+    ASSERT_TRUE(order.loadByUid(key));
+    EXPECT_EQ(ascii(order.OrderStatus), "Settled") << "paid in full, the order settles";
+    EXPECT_NEAR(order.PaymentsTotal, 537.60, 0.001);
+}
+
+}  // namespace
