@@ -77,7 +77,10 @@ void App_SaleDialog::refreshControlStates() {
                                  &sellGiftCertificateButton, &holdSaleButton};
     for (qelComponent* c : followers) c->setEnabled(editable);
     actionGrid.setAllItemsEnabled(editable);
-    actionGrid.setItemEnabled(qelString::fromLong(PrintCommand), !editable);
+    // A wholesale order stays open while it is paid in parts: once saved it
+    // prints as it stands.
+    const bool savedInvoice = App_Software::getInstance().isWholesale() && !order.getUid().isEmpty();
+    actionGrid.setItemEnabled(qelString::fromLong(PrintCommand), !editable || savedInvoice);
     actionGrid.setItemEnabled(qelString::fromLong(VoidCommand), !order.getUid().isEmpty());
     actionGrid.setItemEnabled(qelString::fromLong(ExitCommand), 1);
     if (currentUserIsAdministrator()) actionGrid.setItemEnabled(qelString::fromLong(CreditEmployeeCommand), 1);

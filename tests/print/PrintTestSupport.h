@@ -94,6 +94,20 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     }
     return lines;
 }
+// The words of the text's line that holds the label, from the label on,
+// blanks folded.
+inline std::string lineOf(const std::string& text, const std::string& label) {
+    for (const std::string& line : linesOf(text)) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        std::string words;
+        for (size_t i = at; i < line.size(); ++i)
+            if (line[i] != ' ' || (!words.empty() && words.back() != ' ')) words += line[i];
+        while (!words.empty() && words.back() == ' ') words.pop_back();
+        return words;
+    }
+    return std::string();
+}
 
 // A word's box on the page (points) from pdftotext -bbox; xMin < 0 when absent.
 struct WordBox {

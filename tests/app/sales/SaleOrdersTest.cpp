@@ -17,20 +17,6 @@ using namespace saletest;
 
 constexpr int noButton = 1;
 
-// The words of the receipt's line that holds the label, blanks folded.
-std::string lineOf(const std::string& text, const std::string& label) {
-    for (const std::string& line : linesOf(text)) {
-        const size_t at = line.find(label);
-        if (at == std::string::npos) continue;
-        std::string words;
-        for (size_t i = at; i < line.size(); ++i)
-            if (line[i] != ' ' || (!words.empty() && words.back() != ' ')) words += line[i];
-        while (!words.empty() && words.back() == ' ') words.pop_back();
-        return words;
-    }
-    return std::string();
-}
-
 class SaleOrdersTest : public SaleScreenTest {
 protected:
     void SetUp() override {

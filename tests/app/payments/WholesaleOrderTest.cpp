@@ -1,7 +1,7 @@
-// Installments on a saved wholesale order through the real payment screens:
+// A saved wholesale order paid in parts, through the real payment screens:
 // a new tender by a method already on the order is a payment of its own,
 // and the payments saved before keep their rows, their days and the
-// customer's balance as they were.
+// customer's balance as they were; Print prints the order as it stands.
 
 #include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
@@ -11,13 +11,14 @@
 #include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
 #include "tests/app/payments/SplitTenderTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
 namespace {
 
 using namespace saletest;
 
-class InstallmentTest : public SaleScreenTest {
+class WholesaleOrderTest : public SaleScreenTest {
 protected:
     void SetUp() override {
         SaleScreenTest::SetUp();
@@ -98,7 +99,7 @@ protected:
     std::vector<std::string> remaining;
 };
 
-TEST_F(InstallmentTest, ANewTenderByAMethodOnTheOrderIsAPaymentOfItsOwn) {
+TEST_F(WholesaleOrderTest, ANewTenderByAMethodOnTheOrderIsAPaymentOfItsOwn) {
     const std::vector<std::string> first = stored();
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NEAR(balance(), 337.60, 0.001);
@@ -123,6 +124,24 @@ TEST_F(InstallmentTest, ANewTenderByAMethodOnTheOrderIsAPaymentOfItsOwn) {
     ASSERT_TRUE(order.loadByUid(key));
     EXPECT_EQ(ascii(order.OrderStatus), "Settled") << "paid in full, the order settles";
     EXPECT_NEAR(order.PaymentsTotal, 537.60, 0.001);
+}
+
+TEST_F(WholesaleOrderTest, PrintOnTheSavedOrderPrintsWhatIsPaidAndWhatIsOwed) {
+    const std::string receipt = outputPath("wholesale-invoice.pdf");
+    App_SaleDialog screen{qelString()};
+    run([&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            EXPECT_TRUE(d.editable) << "the order still takes payments and changes";
+            answerPrintToFile(receipt);
+            press(d, App_SaleDialog::PrintCommand);
+            d.closeWithResult(0);
+        });
+        screen.showOrder(&host, key);
+    });
+    const std::string text = pdfText(receipt);
+    EXPECT_EQ(lineOf(text, "Total:"), "Total: 537.60") << text;
+    EXPECT_EQ(lineOf(text, "Check:"), "Check: 200.00");
+    EXPECT_EQ(lineOf(text, "Balance:"), "Balance: 337.60");
 }
 
 }  // namespace
