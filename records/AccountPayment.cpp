@@ -66,8 +66,10 @@ bool AccountPayment::saveOnce(const OrderPayment& payment, const qelString& pick
     applied.clear();
     std::vector<OpenInvoice> invoices;
     if (!openInvoices(payment.CustomerID, invoices, message)) return false;
-    std::stable_partition(invoices.begin(), invoices.end(),
-                          [&](const OpenInvoice& i) { return !pickedInvoice.isEmpty() && (i.key == pickedInvoice || i.number == pickedInvoice); });
+    if (!pickedInvoice.isEmpty())
+        std::stable_partition(invoices.begin(), invoices.end(), [&](const OpenInvoice& i) {
+            return i.key == pickedInvoice || i.number == pickedInvoice;
+        });
     for (const auto& [invoice, cents] : split(payment, invoices)) {
         OrderSave::StoredHeader stored;
         if (!invoice.key.isEmpty() && !OrderSave::lockHeader(invoice.key, stored, message)) return false;

@@ -217,7 +217,8 @@ void App_OrderPaymentsDialog::enterTender(int64_t row) {
     // A charged card or a tender the sale holds keeps its row: the new
     // tender gets one of its own.
     int64_t target = row;
-    if (holdsCardTransaction(tenders[static_cast<size_t>(row)]) || (given[static_cast<size_t>(row)] && !rowIsEmpty(row)))
+    const size_t at = static_cast<size_t>(row);
+    if (holdsCardTransaction(tenders[at]) || (given[at] && !rowIsEmpty(row)))
         target = addMethodRow(cell(row, idColumn), type, cell(row, nameColumn));
     if (target < 0) return;
     given[static_cast<size_t>(target)] = 0;

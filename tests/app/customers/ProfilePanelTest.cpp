@@ -70,7 +70,8 @@ protected:
         std::vector<OrderPayment> rows;
         std::vector<std::string> out;
         if (!order.loadByNativeId(number) || !OrderPayment::loadAllForOrder(order.getUid(), rows)) return {"unread"};
-        for (const OrderPayment& p : rows) out.push_back((p.PaymentType + u" " + qelString::fromDouble(p.PaymentAmount, 2)).toUtf8());
+        for (const OrderPayment& p : rows)
+            out.push_back((p.PaymentType + u" " + qelString::fromDouble(p.PaymentAmount, 2)).toUtf8());
         return out;
     }
     static std::vector<std::u16string> summary(App_CustomerProfilePanel& panel) {
@@ -167,7 +168,8 @@ TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
     });
     EXPECT_EQ(screens.calls, (std::vector<std::u16string>{u"Payment", u16(u"Refund " + pat)}));
     ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_EQ(boxes[0].text, u"Payment of 20.00 saved:\n20.00 kept on account\nNo receipt is printed for a payment on account.")
+    EXPECT_EQ(boxes[0].text,
+              u"Payment of 20.00 saved:\n20.00 kept on account\nNo receipt is printed for a payment on account.")
         << "a settled order asks for nothing more";
     EXPECT_EQ(boxes[1].text, u"The payment screen is not part of this build.");
     EXPECT_EQ(boxes[2].text, u"You do not have the proper permissions to access this feature");
@@ -211,7 +213,8 @@ TEST_F(ProfilePanelTest, APaymentOnAccountReachesTheOpenInvoicesOldestFirstOrThe
         pay(250);
         pay(50);
     });
-    EXPECT_EQ(paymentsOf(first), (std::vector<std::string>{"Check 200.00", "Cash 150.00", "Cash 150.00", "Cash 37.60"}));
+    EXPECT_EQ(paymentsOf(first),
+              (std::vector<std::string>{"Check 200.00", "Cash 150.00", "Cash 150.00", "Cash 37.60"}));
     EXPECT_EQ(paymentsOf(second), (std::vector<std::string>{"Cash 100.00"}));
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[0].text, u"Payment of 150.00 saved:\n150.00 to order " + u16(first) +

@@ -8,6 +8,7 @@
 #include "app/payments/App_SalePayments.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelDateTime.h"
+#include "records/AccountPayment.h"
 #include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
 #include "tests/app/payments/SplitTenderTestSupport.h"
@@ -124,6 +125,25 @@ TEST_F(WholesaleOrderTest, ANewTenderByAMethodOnTheOrderIsAPaymentOfItsOwn) {
     ASSERT_TRUE(order.loadByUid(key));
     EXPECT_EQ(ascii(order.OrderStatus), "Settled") << "paid in full, the order settles";
     EXPECT_NEAR(order.PaymentsTotal, 537.60, 0.001);
+}
+
+// A payment on account reaches the order, so that what is left is all that
+// Settle Order asks for.
+TEST_F(WholesaleOrderTest, APaymentOnAccountCountsOnTheOrderAndThePaidOrderSettles) {
+    OrderPayment onAccount;
+    onAccount.PaymentType = u"Cash";
+    onAccount.PaymentAmount = 150;
+    onAccount.CustomerID = customer;
+    std::vector<AccountPayment::Applied> applied;
+    qelString message;
+    ASSERT_TRUE(AccountPayment::save(onAccount, qelString(), applied, message)) << ascii(message);
+    payInCash({u"187.60"}, true);
+    EXPECT_EQ(remaining, (std::vector<std::string>{"0.00"}));
+    EXPECT_EQ(stored().size(), 3u);
+    OrderHeader order;
+    ASSERT_TRUE(order.loadByUid(key));
+    EXPECT_EQ(ascii(order.OrderStatus), "Settled");
+    EXPECT_NEAR(balance(), 0.0, 0.001) << "the money was taken once";
 }
 
 TEST_F(WholesaleOrderTest, PrintOnTheSavedOrderPrintsWhatIsPaidAndWhatIsOwed) {
