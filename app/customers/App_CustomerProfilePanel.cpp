@@ -120,6 +120,8 @@ void App_CustomerProfilePanel::buildGrids() {
     historyGrid.addColumn(u"NativeID", u"Order#", 40, qelAlignLeft, 0, qelGridText);
     historyGrid.addColumn(u"LastUpdateDate", u"Date", 40, qelAlignCenter, 0, qelGridDate);
     historyGrid.addColumn(u"OrderTotal", u"Order Total", 40, qelAlignRight, 0, qelGridAmount);
+    historyPick.grid = &historyGrid;
+    historyGrid.setSelectionHandler(&historyPick);
 
     if (edition.isRental()) {
         rentedGrid.setTitle(u"Rented Items");
@@ -227,7 +229,14 @@ void App_CustomerProfilePanel::openUnshipped() {
     unshippedGrid.open(OrderDetail::tableName(), u"updatedatetime", 0);
 }
 
+void App_CustomerProfilePanel::HistoryPick::selectionChanged(SelectionEvent* event) {
+    orderNumber = qelString();
+    if (event->selectedRow >= 0 && event->selectedRow < grid->getRowCount())
+        grid->getCellValue(event->selectedRow, u"NativeID", orderNumber);
+}
+
 void App_CustomerProfilePanel::openHistory() {
+    historyPick.orderNumber = qelString();
     historyGrid.clearFilters();
     historyGrid.addFilter(u"CustomerID", u"=", customerKey, 0, 0);
     historyGrid.open(OrderHeader::tableName(), u"updatedatetime", 0);

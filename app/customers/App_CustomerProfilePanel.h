@@ -14,6 +14,7 @@
 #include "app/shell/CustomerProfileView.h"
 #include "ui/core/qelActionHandler.h"
 #include "ui/core/qelMouseHandler.h"
+#include "ui/core/qelSelectionHandler.h"
 #include "ui/tables/qelGridComputedColumnListener.h"
 #include "ui/tables/qelGridDatabase.h"
 #include "ui/tables/qelGridMemory.h"
@@ -87,4 +88,11 @@ private:
 
     qelString customerKey;
     qelGrid* thirdGrid = nullptr;
+    // The order the cashier picked in the order history since it was last
+    // opened: a payment on account goes to it first.
+    struct HistoryPick : qelSelectionHandler {
+        qelGrid* grid = nullptr;
+        qelString orderNumber;
+        void selectionChanged(SelectionEvent* event) override;
+    } historyPick;
 };

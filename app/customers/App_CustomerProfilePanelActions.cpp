@@ -225,12 +225,9 @@ void App_CustomerProfilePanel::addPayment() {
     payment.EmployeeID = getApplication().getUserId();
     payment.PaymentDate = today();
     // The order picked in the order history is paid first, then the oldest.
-    qelString picked;
-    const int64_t row = historyGrid.getSelectedRow();
-    if (row >= 0 && row < historyGrid.getRowCount()) historyGrid.getCellValue(row, u"NativeID", picked);
     std::vector<AccountPayment::Applied> applied;
     qelString message;
-    if (!AccountPayment::save(payment, picked, applied, message)) {
+    if (!AccountPayment::save(payment, historyPick.orderNumber, applied, message)) {
         showErrorMessage(message, u"Error saving the new payment");
         return;
     }

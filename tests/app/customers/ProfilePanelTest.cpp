@@ -186,9 +186,9 @@ TEST_F(ProfilePanelTest, APaymentOnAccountReachesTheOpenInvoicesOldestFirstOrThe
     PaymentEntry check;
     check.PaymentType = u"Check";
     check.PaymentAmount = 200;
+    settledOrder(40);
     const qelString first = openOrder(537.60, {check});
     const qelString second = openOrder(100, {});
-    settledOrder(40);
     App_CustomerProfilePanel panel;
     fill(panel);
     double next = 0;
@@ -205,11 +205,14 @@ TEST_F(ProfilePanelTest, APaymentOnAccountReachesTheOpenInvoicesOldestFirstOrThe
     run([&] {
         selectPat(panel);
         EXPECT_EQ(summary(panel)[4], u"Balance 477.60");
+        // Drawn, the order history shows its first row selected: no pick.
+        host.repaint();
+        EXPECT_EQ(panel.historyGrid.getSelectedRow(), 0);
         pay(150);
         EXPECT_EQ(summary(panel)[4], u"Balance 327.60");
         // The newest order is the first row of the history.
         for (const GridCellRegion& r : panel.historyGrid.getCellRegions())
-            if (r.row == 1 && r.column == 0) click(r.rect.x + 4, r.rect.y + r.rect.height / 2);
+            if (r.row == 0 && r.column == 0) click(r.rect.x + 4, r.rect.y + r.rect.height / 2);
         pay(250);
         pay(50);
     });
