@@ -3,6 +3,12 @@
 
   check_wholesale_day.py total PLAN SHOP STEP
       Prints the total the order of that step comes to.
+  check_wholesale_day.py tenders PLAN SHOP STEP
+      Prints the cash installments of that step's order, one a line.
+  check_wholesale_day.py pieces PLAN SHOP STEP
+      Prints how many payment rows the payment on account of that step is
+      saved as: one per open invoice it reaches, one for what stays on
+      account.
   check_wholesale_day.py check PLAN SHOP DATABASE FOLDER
       Recomputes the day from the plan and the shop alone and compares it
       with the database (a SQLite file, or mariadb://user:password@host:port/
@@ -14,7 +20,9 @@
 
 Money is decimal, rounded half up to the cent. A customer's balance is what
 the customer owes: sales, settled or on account, - returns - payments +
-refunds.
+refunds. A payment on account goes to the customer's open invoices (orders
+not settled that still ask for money), the oldest first, each up to what it
+still asks; the rest stays on account.
 """
 
 import collections
@@ -39,7 +47,7 @@ class Step:
     def __init__(self, line, shop):
         f = fields(line) + ["", ""]
         self.number, self.kind, self.customer = int(f[0]), f[1], f[2]
-        if self.kind not in ("sale", "settled", "payment"):
+        if self.kind not in ("sale", "settled", "installments", "payment"):
             raise ValueError("step %d: unknown kind %s" % (self.number, self.kind))
         self.lines = []
         for part in filter(None, f[3].split(",")):
@@ -53,12 +61,21 @@ class Step:
         self.subtotal = sum(nets, ZERO)
         self.tax = cents(self.subtotal * shop.rate / 100)
         self.total = self.subtotal + self.tax
-        # The cash handed: on account, or the whole total of a settled order.
-        self.cash = ZERO
+        # The cash handed: on account, the whole total of a settled order, or
+        # the installments on an order, "rest" the last of a total paid in
+        # full and then settled.
+        self.tenders = []
+        self.settled = self.kind == "settled"
         if self.kind == "payment":
-            self.cash = money(f[4].split("=", 1)[1])
+            self.tenders = [money(f[4].split("=", 1)[1])]
         elif self.kind == "settled":
-            self.cash = self.total
+            self.tenders = [self.total]
+        elif self.kind == "installments":
+            for part in f[4].split(","):
+                value = part.split("=", 1)[1]
+                self.settled = value == "rest"
+                self.tenders.append(self.total - sum(self.tenders, ZERO) if self.settled else money(value))
+        self.cash = sum(self.tenders, ZERO)
 
     @property
     def order(self):
@@ -67,6 +84,29 @@ class Step:
 
 def read_plan(path, shop):
     return [Step(line, shop) for line in content_lines(path)]
+
+
+def allocate(steps):
+    """Where the payments went: each order step's payments in the order they
+    were saved, and each payment step's rows: (order step or None, amount)."""
+    paid = {s.number: list(s.tenders) for s in steps if s.order}
+    pieces = {}
+    for step in steps:
+        if step.kind != "payment":
+            continue
+        left = step.cash
+        pieces[step.number] = []
+        for order in steps:
+            if not order.order or order.settled or order.customer != step.customer or order.number > step.number:
+                continue
+            take = min(left, order.total - sum(paid[order.number], ZERO))
+            if take > 0:
+                paid[order.number].append(take)
+                pieces[step.number].append((order, take))
+                left -= take
+        if left > 0:
+            pieces[step.number].append((None, left))
+    return paid, pieces
 
 
 class Figures:
@@ -95,10 +135,11 @@ def check_orders(c, db, steps, keys):
     orders = db.rows("SELECT qeluid, NativeID, OrderStatus, OrderTotal, CustomerID FROM OrderHeader WHERE %s "
                      "ORDER BY NativeID" % ACTIVE)
     planned = [s for s in steps if s.order]
+    paid_by_order, _ = allocate(steps)
     c.same("orders stored", len(orders), len(planned))
     for step, (uid, native, status, total, customer) in zip(planned, orders):
         what = "step %d (order %s)" % (step.number, native)
-        c.same(what + " status", status, "Settled" if step.kind == "settled" else "New")
+        c.same(what + " status", status, "Settled" if step.settled else "New")
         c.same(what + " total", money(total), step.total)
         c.same(what + " customer", customer, keys.get(step.customer))
         lines = db.rows("SELECT Sku, OrderQuantity, UnitPrice, COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+"
@@ -108,22 +149,25 @@ def check_orders(c, db, steps, keys):
         c.same(what + " line prices", [money(p) * int(Decimal(q)) for _, q, p, _, _ in lines], step.nets)
         c.same(what + " line taxes", [money(t) for _, _, _, t, _ in lines], step.line_taxes)
         c.same(what + " line customers", {k for *_, k in lines}, {keys.get(step.customer)})
-        paid = db.rows("SELECT PaymentType, PaymentAmount FROM OrderPayment WHERE OrderID=? AND %s" % ACTIVE, uid)
+        paid = db.rows("SELECT PaymentType, PaymentAmount FROM OrderPayment WHERE OrderID=? AND %s "
+                       "ORDER BY NativeID" % ACTIVE, uid)
         c.same(what + " payments", [(k, money(a)) for k, a in paid],
-               [(CASH, step.cash)] if step.cash else [])
+               [(CASH, a) for a in paid_by_order[step.number]])
 
 
 def check_payments(c, db, steps, keys):
-    """The payments on account, in the order they were taken."""
+    """What the payments on account left on account, in the order they were
+    taken."""
     stored = db.rows("SELECT CustomerID, PaymentType, PaymentAmount, PaymentDate FROM OrderPayment "
                      "WHERE COALESCE(OrderID,'')='' AND %s ORDER BY NativeID" % ACTIVE)
-    planned = [s for s in steps if s.kind == "payment"]
+    _, pieces = allocate(steps)
+    planned = [(s, a) for s in steps if s.kind == "payment" for o, a in pieces[s.number] if o is None]
     c.same("payments on account stored", len(stored), len(planned))
     days = {d for *_, d in stored}
     c.same("the days of the payments on account", len(days), 1 if planned else 0)
-    for step, (customer, kind, amount, _) in zip(planned, stored):
+    for (step, left), (customer, kind, amount, _) in zip(planned, stored):
         c.same("step %d payment on account (customer, type, amount)" % step.number,
-               (customer, kind, money(amount)), (keys.get(step.customer), CASH, step.cash))
+               (customer, kind, money(amount)), (keys.get(step.customer), CASH, left))
 
 
 def check_stored_balances(c, db, steps, keys):
@@ -238,14 +282,34 @@ def check(plan, shop_path, database, folder):
     return 1 if c.differences else 0
 
 
-def total(plan, shop_path, number):
-    """Prints the total the plan gives step NUMBER."""
-    step = [s for s in read_plan(plan, Shop(shop_path)) if s.number == int(number)]
+def step_of(steps, number):
+    step = [s for s in steps if s.number == int(number)]
     if not step:
         sys.exit("no step %s in the plan" % number)
-    print(step[0].total)
+    return step[0]
+
+
+def total(plan, shop_path, number):
+    """Prints the total the plan gives step NUMBER."""
+    print(step_of(read_plan(plan, Shop(shop_path)), number).total)
+    return 0
+
+
+def tenders(plan, shop_path, number):
+    """Prints the cash installments of step NUMBER, one a line."""
+    for amount in step_of(read_plan(plan, Shop(shop_path)), number).tenders:
+        print(amount)
+    return 0
+
+
+def pieces(plan, shop_path, number):
+    """Prints the number of rows the payment of step NUMBER is saved as."""
+    steps = read_plan(plan, Shop(shop_path))
+    step_of(steps, number)
+    print(len(allocate(steps)[1].get(int(number), [])))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(run_commands(sys.argv, {"total": (3, total), "check": (4, check)}, __doc__))
+    sys.exit(run_commands(sys.argv, {"total": (3, total), "tenders": (3, tenders), "pieces": (3, pieces),
+                                     "check": (4, check)}, __doc__))

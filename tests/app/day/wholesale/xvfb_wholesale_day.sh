@@ -4,8 +4,10 @@
 # payment methods, the products (imported) and the two customers of the
 # shop's day set up from the screens; the steps of wholesale-day.txt: orders
 # saved on account by "Pay/Save" with nothing paid, one paid in cash and
-# settled by "Settle Order", and the customers' payments on account taken by
-# the customer screen's "Add Payment"; each customer's summary read off the
+# settled by "Settle Order", orders paid in cash installments by "Pay/Save"
+# again and again (one paid in full and settled), and the customers'
+# payments on account taken by the customer screen's "Add Payment", which
+# reach their open invoices; each customer's summary read off the
 # customer screen; at the close the report screen prints the billing
 # statements and the customer balance sheet to PDF. Then check_wholesale_day.py recomputes the day from its
 # plan and compares it with the database and the screen's figures, and shows
@@ -53,35 +55,48 @@ dashboardAddPayment() { salesClick 1176 183; }
 customerKey() { dayQuery "SELECT qeluid FROM Customer WHERE Name = '$1' AND isactive <> 'N'"; }
 ordersStored() { dayQuery "SELECT COUNT(*) FROM OrderHeader"; }
 
+# The order's payments stored so far.
+orderPayments() {
+  dayQuery "SELECT COUNT(*) FROM OrderPayment WHERE OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $1)"
+}
+
 # An order of the plan: rung up for the customer and saved by "Pay/Save",
-# with nothing paid (on account) or with cash of its whole total and then
-# settled.
+# with nothing paid (on account), with cash of its whole total and then
+# settled, or with its cash installments, one "Pay/Save" each, and settled
+# when the last pays the rest.
 wholesaleOrder() {
-  local number="$1" kind="$2" customer="$3" lines="$4" before total status=New
+  local number="$1" kind="$2" customer="$3" lines="$4" before status=New amounts=() order="" paid=0 i
   before="$(ordersStored)"
   salesDashboardNewOrder
   salesCustomer "$customer"
   salesLines sale "$lines"
   shot "wholesale-$number-cart"
-  wholesalePaySave
-  waitFor '^Payments$'
-  sleep 0.5
-  if [ "$kind" = settled ]; then
-    total="$(python3 "$checker" total "$plan" "$shop" "$number")" || fail "step $number: $total"
-    salesTender "cash=$total" "$number"
-    status=Settled
+  if [ "$kind" != sale ]; then
+    mapfile -t amounts < <(python3 "$checker" tenders "$plan" "$shop" "$number") || fail "step $number: its tenders"
+    [ "$kind" = settled ] || grep -q 'cash=rest' <<<"$5" && status=Settled
   fi
-  shot "wholesale-$number-payments"
-  clickIn '^Payments$' 330 489
-  waitFor '^Payments$' gone
-  waitForRow "SELECT COUNT(*) FROM OrderHeader" $((before + 1)) "step $number: its order"
-  local order
-  order="$(dayQuery "SELECT MAX(NativeID) FROM OrderHeader")"
+  for ((i = 0; i < ${#amounts[@]} || i == 0; i++)); do
+    wholesalePaySave
+    waitFor '^Payments$'
+    sleep 0.5
+    [ ${#amounts[@]} -gt 0 ] && salesTender "cash=${amounts[i]}" "$number"
+    shot "wholesale-$number-payments-$((i + 1))"
+    clickIn '^Payments$' 330 489
+    waitFor '^Payments$' gone
+    if [ -z "$order" ]; then
+      waitForRow "SELECT COUNT(*) FROM OrderHeader" $((before + 1)) "step $number: its order"
+      order="$(dayQuery "SELECT MAX(NativeID) FROM OrderHeader")"
+    fi
+    [ ${#amounts[@]} -gt 0 ] && paid=$((i + 1))
+    # Each installment is a payment of its own beside those saved before.
+    waitForRow "SELECT COUNT(*) FROM OrderPayment WHERE OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $order)" \
+      "$paid" "step $number: payment $paid of order $order"
+  done
   echo "$number|$order" >>"$work/day-orders.txt"
   waitForRow "SELECT OrderStatus, CustomerID FROM OrderHeader WHERE NativeID = $order" "New|$(customerKey "$customer")" \
     "step $number: order $order saved on account for $customer"
   salesCheckLines "$number" "$order" "$lines"
-  if [ "$kind" = settled ]; then
+  if [ "$status" = Settled ]; then
     wholesaleSettle
     # A settled order offers its receipt, not printed here; the screen closes.
     salesKeyIn '^Confirm printing$' Escape
@@ -102,10 +117,12 @@ dashboardCustomer() {
 }
 
 # A payment on account: the customer chosen, "Add Payment", the method Cash
-# (the first of its list), the amount, saved.
+# (the first of its list), the amount, saved as one row per open invoice it
+# reaches and one for the rest; the box that says where it went.
 wholesalePayment() {
-  local number="$1" customer="$2" amount="${3#cash=}" before
+  local number="$1" customer="$2" amount="${3#cash=}" before pieces
   before="$(dayQuery "SELECT COUNT(*) FROM OrderPayment")"
+  pieces="$(python3 "$checker" pieces "$plan" "$shop" "$number")" || fail "step $number: $pieces"
   dashboardCustomer "$customer"
   dashboardAddPayment
   waitFor '^Payment$'
@@ -119,7 +136,12 @@ wholesalePayment() {
   shot "wholesale-$number-payment"
   clickIn '^Payment$' 279 305
   waitFor '^Payment$' gone
-  waitForRow "SELECT COUNT(*) FROM OrderPayment" $((before + 1)) "step $number: the payment on account"
+  waitFor '^Payment saved$'
+  sleep 0.3
+  shot "wholesale-$number-payment-saved"
+  salesKeyIn '^Payment saved$' Return
+  waitFor '^Payment saved$' gone
+  waitForRow "SELECT COUNT(*) FROM OrderPayment" $((before + pieces)) "step $number: the payment on account"
   waitForRow "SELECT CustomerID, PaymentType FROM OrderPayment WHERE NativeID = (SELECT MAX(NativeID) FROM OrderPayment)" \
     "$(customerKey "$customer")|Cash" "step $number: the payment of $customer"
 }
@@ -131,7 +153,7 @@ runTheDay() {
     [ -z "$number" ] || [[ "$number" == \#* ]] && continue
     step="step $number ($kind)"
     case "$kind" in
-      sale | settled) wholesaleOrder "$number" "$kind" "$customer" "$lines" ;;
+      sale | settled | installments) wholesaleOrder "$number" "$kind" "$customer" "$lines" "$tenders" ;;
       payment) wholesalePayment "$number" "$customer" "$tenders" ;;
       *) fail "unknown kind $kind" ;;
     esac
@@ -200,13 +222,19 @@ checkTheDay
 sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
   "step 1 (order 1) total"
 sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderDetail)" \
-  "step 4 (order 4) line taxes"
+  "step 11 (order 6) line taxes"
 sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)" \
-  "step 9 payment on account (customer, type, amount)"
+  "step 12 payment on account (customer, type, amount)"
+# A payment on account that stayed on account instead of reaching its
+# invoice, and a cash installment replaced by the next one.
+sqlFault "UPDATE OrderPayment SET OrderID='' WHERE NativeID=(SELECT MIN(NativeID) FROM OrderPayment WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=1))" \
+  $'step 1 (order 1) payments\npayments on account stored\nstep 12 payment on account (customer, type, amount)'
+sqlFault "DELETE FROM OrderPayment WHERE NativeID=(SELECT MIN(NativeID) FROM OrderPayment WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=6)); UPDATE OrderPayment SET PaymentAmount=15.00 WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=6) AND PaymentAmount=5.00" \
+  "step 11 (order 6) payments"
 sqlFault "UPDATE Customer SET Balance=Balance+0.01 WHERE Name='Dana Whitfield'" "the stored balance of Dana Whitfield"
 faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=/Balance=1/' screens.txt" \
   "the customer screen of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
-faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=4:/Orders=4:1/' screens.txt" \
+faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=6:/Orders=6:1/' screens.txt" \
   "the order history of Dana Whitfield (order, total)"
 # A report's figure: the report's text in place of its PDF, one figure changed.
 reportFault() { textFault "$1.pdf" "$2" "$3" "perl -pi -e"; }
