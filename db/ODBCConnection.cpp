@@ -130,8 +130,27 @@ void ODBCConnection::freeStatement(void* statement) {
     if (statement) odbcApi().SQLFreeHandle(SQL_HANDLE_STMT, statement);
 }
 
-bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators) {
+short ODBCConnection::bindText(void* statement, unsigned short number, std::u16string_view text, long& indicator,
+                               std::string& narrow) {
+    if (textsAsUtf8) {
+        narrow = wideToUtf8(text);
+        const size_t n = narrow.size();
+        indicator = static_cast<long>(n);
+        return odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                          n > 4000 ? SQL_LONGVARCHAR : SQL_VARCHAR, std::max<size_t>(n, 1), 0,
+                                          narrow.data(), indicator, &indicator);
+    }
+    const size_t n = text.size();
+    indicator = static_cast<long>(n * sizeof(char16_t));
+    return odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR,
+                                      n > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR, std::max<size_t>(n, 1), 0,
+                                      const_cast<char16_t*>(text.data()), indicator, &indicator);
+}
+
+bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators,
+                                std::vector<std::string>& narrow) {
     indicators.assign(params.size(), 0);
+    narrow.resize(params.size());
     for (size_t i = 0; i < params.size(); ++i) {
         const qelSqlValue& v = params[i];
         SQLUSMALLINT number = static_cast<SQLUSMALLINT>(i + 1);
@@ -143,12 +162,7 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
                     lastError = qelString(u"A text holding a NUL character cannot be stored in this database.");
                     return false;
                 }
-                size_t n = v.text().size();
-                indicators[i] = static_cast<long>(n * sizeof(char16_t));
-                SQLSMALLINT sqlType = n > 4000 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlType,
-                                                std::max<size_t>(n, 1), 0, const_cast<char16_t*>(v.text().c_str()),
-                                                indicators[i], &indicators[i]);
+                rc = bindText(statement, number, v.text(), indicators[i], narrow[i]);
                 break;
             }
             case qelSqlValue::Real:
@@ -161,8 +175,10 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
                 break;
             default:
                 indicators[i] = SQL_NULL_DATA;
-                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR, 1, 0,
-                                                nullptr, 0, &indicators[i]);
+                rc = odbcApi().SQLBindParameter(statement, number, SQL_PARAM_INPUT,
+                                                textsAsUtf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                                                textsAsUtf8 ? SQL_VARCHAR : SQL_WVARCHAR, 1, 0, nullptr, 0,
+                                                &indicators[i]);
                 break;
         }
         if (!ok(rc)) {
@@ -176,7 +192,8 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
 bool ODBCConnection::run(void* statement, const qelString* directSql, const qelSqlParams& params, bool acceptNoData,
                          int64_t* rowCount) {
     std::vector<long> indicators;
-    if (!bindParams(statement, params, indicators)) return false;
+    std::vector<std::string> narrow;
+    if (!bindParams(statement, params, indicators, narrow)) return false;
     const SQLRETURN rc = execute(statement, directSql);
     if (!ok(rc) && !(acceptNoData && rc == SQL_NO_DATA)) return false;
     SQLLEN rows = 0;
@@ -339,6 +356,8 @@ constexpr int kBoundWidth = 1024;
 // units a character (characters beyond the basic plane), a number's sign,
 // point and exponent, and the terminator.
 size_t boundChars(int width) { return static_cast<size_t>(width) * 2 + 8; }
+// The same as UTF-8 bytes: four a character.
+size_t boundBytes(int width) { return static_cast<size_t>(width) * 4 + 8; }
 
 }  // namespace
 
@@ -352,10 +371,17 @@ const std::vector<ODBCColumn>& ODBCConnection::Columns(ODBCStatement& statement)
         const int width = statement.columns[i].size;
         if (width <= 0 || width > kBoundWidth) continue;
         ODBCStatement::Binding& b = statement.bindings[i];
+        const SQLUSMALLINT number = static_cast<SQLUSMALLINT>(i + 1);
+        if (textsAsUtf8) {
+            b.narrow.assign(boundBytes(width), 0);
+            b.bound = ok(odbcApi().SQLBindCol(statement.handle(), number, SQL_C_CHAR, b.narrow.data(),
+                                              static_cast<SQLLEN>(b.narrow.size()), &b.indicator));
+            if (!b.bound) b.narrow = {};
+            continue;
+        }
         b.buffer.assign(boundChars(width), 0);
-        b.bound = ok(odbcApi().SQLBindCol(statement.handle(), static_cast<SQLUSMALLINT>(i + 1), SQL_C_WCHAR,
-                                          b.buffer.data(), static_cast<SQLLEN>(b.buffer.size() * sizeof(SQLWCHAR)),
-                                          &b.indicator));
+        b.bound = ok(odbcApi().SQLBindCol(statement.handle(), number, SQL_C_WCHAR, b.buffer.data(),
+                                          static_cast<SQLLEN>(b.buffer.size() * sizeof(SQLWCHAR)), &b.indicator));
         if (!b.bound) b.buffer = {};
     }
     return statement.columns;
@@ -365,12 +391,18 @@ int ODBCConnection::ReadText(ODBCStatement& statement, int index, std::u16string
     text = {};
     isNull = false;
     if (index < 0 || static_cast<size_t>(index) >= statement.bindings.size()) return 0;
-    const ODBCStatement::Binding& b = statement.bindings[static_cast<size_t>(index)];
+    ODBCStatement::Binding& b = statement.bindings[static_cast<size_t>(index)];
     if (b.bound && b.indicator == SQL_NULL_DATA) {
         isNull = true;
         return 1;
     }
-    if (b.bound && b.indicator >= 0 &&
+    if (b.bound && !b.narrow.empty() && b.indicator >= 0 &&
+        b.indicator <= static_cast<SQLLEN>(b.narrow.size() - 1)) {
+        b.text = utf8ToWide(std::string_view(b.narrow.data(), static_cast<size_t>(b.indicator)));
+        text = b.text;
+        return 1;
+    }
+    if (b.bound && !b.buffer.empty() && b.indicator >= 0 &&
         b.indicator <= static_cast<SQLLEN>((b.buffer.size() - 1) * sizeof(SQLWCHAR))) {
         text = std::u16string_view(b.buffer.data(), static_cast<size_t>(b.indicator) / sizeof(SQLWCHAR));
         return 1;
@@ -396,10 +428,42 @@ int ODBCConnection::GetData(qelOdbcStatement statement, int index, void* buffer,
     return 1;
 }
 
+bool ODBCConnection::readNarrowPart(qelOdbcStatement statement, int index, std::string& text, bool& isNull,
+                                    bool& done) {
+    const SQLLEN chunkBytes = 16192;
+    narrowBuffer.resize(static_cast<size_t>(chunkBytes));
+    SQLLEN reported = 0;
+    SQLRETURN rc = odbcApi().SQLGetData(statement, static_cast<SQLUSMALLINT>(index + 1), SQL_C_CHAR,
+                                        narrowBuffer.data(), chunkBytes, &reported);
+    done = true;
+    if (rc == SQL_NO_DATA) return true;
+    if (!ok(rc)) {
+        storeDiagnostics(SQL_HANDLE_STMT, statement);
+        return false;
+    }
+    if (reported == SQL_NULL_DATA) {
+        isNull = true;
+        return true;
+    }
+    // A part that did not fit: the buffer is full up to its terminator.
+    done = !(rc == SQL_SUCCESS_WITH_INFO && (reported == SQL_NO_TOTAL || reported >= chunkBytes));
+    text.append(narrowBuffer.data(), done ? static_cast<size_t>(reported) : static_cast<size_t>(chunkBytes - 1));
+    return true;
+}
+
 int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16string& text, bool& isNull) {
     text.clear();
     isNull = false;
     if (index < 0 || index >= GetColumnCount(statement)) return 0;
+    if (textsAsUtf8) {
+        // The parts are put together first: a character may span two.
+        narrowText.clear();
+        bool done = false;
+        while (!done)
+            if (!readNarrowPart(statement, index, narrowText, isNull, done)) return 0;
+        text = utf8ToWide(narrowText);
+        return 1;
+    }
     const SQLLEN chunkChars = 8096;
     // One buffer for every read: a fresh one per value cost more than the value.
     std::vector<char16_t>& buffer = textBuffer;

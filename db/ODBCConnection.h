@@ -44,6 +44,11 @@ public:
     // waited, so the transaction keeps its locks and runs it again. 0 waits
     // in one piece, as the server's lock wait says.
     void SetRowLockWaitInSteps(int totalMs) { rowLockWaitMs = totalMs; }
+    // Texts go to the driver and come back from it as UTF-8 instead of
+    // UTF-16 (the MariaDB driver miscounts UTF-16 units whose low byte is
+    // 0xD8-0xDB: it adds NULs to a bound text and drops units of one read).
+    void SetTextsAsUtf8(bool on) { textsAsUtf8 = on; }
+    bool TextsAsUtf8() const { return textsAsUtf8; }
 
     // Runs a statement that returns no rows, with params bound to its '?'
     // placeholders. rowCount (when given) receives the rows it changed. With
@@ -98,7 +103,15 @@ private:
     qelString currentCatalog();
     void* allocStatement();
     void freeStatement(void* statement);
-    bool bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators);
+    // narrow holds the UTF-8 forms of the texts while they are bound.
+    bool bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators,
+                    std::vector<std::string>& narrow);
+    // A text value bound to the '?' of number.
+    short bindText(void* statement, unsigned short number, std::u16string_view text, long& indicator,
+                   std::string& narrow);
+    // One part of a column's text as UTF-8: the bytes are appended to text.
+    // done tells whether it was the last part.
+    bool readNarrowPart(qelOdbcStatement statement, int index, std::string& text, bool& isNull, bool& done);
     // The kept statement of sql from the shelf, or one prepared now (reused
     // tells which); null with the diagnostics stored when preparing fails.
     std::unique_ptr<ODBCStatement> prepared(qelStatementShelf<ODBCStatement>& shelf, const qelString& sql,
@@ -127,10 +140,13 @@ private:
     bool bindsColumns = false;
     // Where GetText reads a value in parts.
     std::vector<char16_t> textBuffer;
+    std::vector<char> narrowBuffer;
+    std::string narrowText;
     bool fetchFailed = false;
     qelString lastError;
     qelString lastState;
     int lastNativeError = 0;
     bool contended = false;
     int rowLockWaitMs = 0;
+    bool textsAsUtf8 = false;
 };

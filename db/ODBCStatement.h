@@ -40,6 +40,9 @@ public:
     // width are bound to buffers kept here, which every fetch fills.
     struct Binding {
         std::vector<char16_t> buffer;
+        // Where a column read as UTF-8 is bound, and its text as read.
+        std::vector<char> narrow;
+        std::u16string text;
         long indicator = 0;
         bool bound = false;
     };

@@ -206,6 +206,9 @@ int qelDatabase::resolveDriver(const qelString& driver, qelString& driverName) {
 
 int qelDatabase::openOdbc(const qelString& connectionString) {
     closeConnection();
+    // The MariaDB driver keeps texts whole only as UTF-8; FreeTDS speaks
+    // UTF-16 to the server's NVARCHAR columns itself.
+    native.odbc->SetTextsAsUtf8(databaseKind == KindMariaDB);
     if (!native.odbc->ConnectWithString(connectionString)) {
         lastError = native.odbc->GetLastError();
         return 0;

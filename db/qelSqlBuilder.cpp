@@ -608,7 +608,8 @@ qelString qelSqlBuilder::connectionString(const qelString& driver, const qelStri
     else
         s = s + u"Uid=" + braceValue(user) + u";Pwd=" + braceValue(password) + u";";
     // Matched rather than changed rows, so that an update that writes the
-    // stored values still counts its row.
-    if (dialect.kind() == qelSqlDialect::MariaDB) s.append(qelString(u"Option=2;"));
+    // stored values still counts its row; texts travel as UTF-8 of every
+    // plane.
+    if (dialect.kind() == qelSqlDialect::MariaDB) s.append(qelString(u"Option=2;CHARSET=utf8mb4;"));
     return s;
 }

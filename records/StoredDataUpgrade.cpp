@@ -1,6 +1,7 @@
 #include "records/StoredDataUpgrade.h"
 
 #include <functional>
+#include <map>
 
 #include "db/qelDatabase.h"
 #include "foundation/qelCipher.h"
@@ -154,7 +155,75 @@ bool layerHashes(const qelString& table, const qelString& column, const qelCiphe
                        report);
 }
 
+// The text columns of the database's tables, by table, as one condition
+// that a row has a NUL at the end of one and one assignment that takes it off.
+struct NulEndedTerms {
+    qelString where, assignments;
+};
+
+bool readNulEndedTerms(std::map<qelString, NulEndedTerms>& terms, qelString& report) {
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               u"SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                               u"DATABASE() AND DATA_TYPE IN ('char', 'varchar', 'tinytext', 'text', 'mediumtext', "
+                               u"'longtext') ORDER BY TABLE_NAME, ORDINAL_POSITION",
+                               {})) {
+        addLine(report, cursor.GetLastError());
+        return false;
+    }
+    while (cursor.FetchNext()) {
+        qelString table = cursor.GetFieldValueAt(0);
+        NulEndedTerms& t = terms[table.makeLower()];
+        const qelString name = qelRecordStore::quoted(cursor.GetFieldValueAt(1));
+        t.where += (t.where.isEmpty() ? u"" : u" OR ") + name + u" LIKE CONCAT('%', CHAR(0 USING utf8mb4))";
+        t.assignments += (t.assignments.isEmpty() ? u"" : u", ") + name +
+                         u" = TRIM(TRAILING CHAR(0 USING utf8mb4) FROM " + name + u")";
+    }
+    if (cursor.HasError()) addLine(report, cursor.GetLastError());
+    return !cursor.HasError();
+}
+
+bool mendNulEnded(const qelString& table, const NulEndedTerms& terms, qelString& mended, qelString& report) {
+    const qelString& where = terms.where;
+    qelString message;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, u"SELECT COUNT(*) FROM " + qelRecordStore::quoted(table) + u" WHERE " + where,
+                               {}) ||
+        !cursor.FetchNext()) {
+        addLine(report, table + u": " + cursor.GetLastError());
+        return false;
+    }
+    const qelString rows = cursor.GetFieldValueAt(0);
+    cursor.Close();
+    if (rows.toInt() == 0) return true;
+    if (!qelRecordStore::execute(u"UPDATE " + qelRecordStore::quoted(table) + u" SET " + terms.assignments + u" WHERE " +
+                                     where,
+                                 {}, message)) {
+        addLine(report, table + u": " + message);
+        return false;
+    }
+    mended += (mended.isEmpty() ? u"" : u"; ") + table + u": " + rows;
+    return true;
+}
+
 }  // namespace
+
+bool StoredDataUpgrade::mendTextsEndedByNuls(qelString& mended, qelString& report) {
+    IDatabase* db = qelRecordStore::database();
+    if (!db || db->getKind() != IDatabase::KindMariaDB) return true;
+    std::map<qelString, NulEndedTerms> terms;
+    if (!readNulEndedTerms(terms, report)) return false;
+    std::vector<qelString> tables;
+    for (const qelTableSchema* table : recordTables()) tables.push_back(table->name());
+    tables.insert(tables.end(), {u"BusinessProfile", u"BusinessLocation"});
+    bool ok = true;
+    for (const qelString& table : tables) {
+        qelString lower = table;
+        auto found = terms.find(lower.makeLower());
+        if (found != terms.end()) ok = mendNulEnded(table, found->second, mended, report) && ok;
+    }
+    return ok;
+}
 
 std::vector<const qelTableSchema*> StoredDataUpgrade::recordTables() {
     std::vector<const qelTableSchema*> all = settingsAndPeopleTables();

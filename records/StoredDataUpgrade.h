@@ -28,6 +28,12 @@ public:
     // into the layered form under the new key.
     static bool rekeyFromBuiltIn(const qelCipherKey& newKey, qelString& report);
 
+    // On MariaDB, the NULs that the driver added to the end of texts bound
+    // as UTF-16 (after characters such as Ø or Ú) are taken off every text
+    // column of the record and company tables; mended gets "Table: rows"
+    // for each table that held some.
+    static bool mendTextsEndedByNuls(qelString& mended, qelString& report);
+
     // Every record table of the program.
     static std::vector<const qelTableSchema*> recordTables();
 };

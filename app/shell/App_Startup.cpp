@@ -236,6 +236,7 @@ int runProgram() {
         database->Close();
         return 1;
     }
+    mendStoredTexts(*database);
 
     int ran = 0;
     {

@@ -9,6 +9,7 @@
 #include "records/ProductSearchIndex.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
+#include "records/StoredDataUpgrade.h"
 #include "records/qelRecordStore.h"
 #include "records/qelSettingsAndPeopleTables.h"
 #include "foundation/qelApplication.h"
@@ -107,6 +108,17 @@ bool rebuildWithBackup(IDatabase& database, const qelString& version, qelString&
         backupBeforeRebuild(database, error) && buildSchema(database, error) && writeDatabaseVersion(database, version);
     if (!built && error.isEmpty()) database.GetLastError(error);
     return built;
+}
+
+void mendStoredTexts(IDatabase& database) {
+    qelRecordStore::On records(&database);
+    qelString mended, report;
+    StoredDataUpgrade::mendTextsEndedByNuls(mended, report);
+    if (!mended.isEmpty())
+        getApplication().appendLog(u"Texts stored with NUL characters at their end were mended (table: rows): " +
+                                   mended);
+    if (!report.isEmpty())
+        getApplication().appendLog(u"Texts stored with NUL characters at their end could not be mended: " + report);
 }
 
 void exportSchemaScript(qelComponent* owner) {

@@ -26,5 +26,9 @@ bool backupBeforeRebuild(IDatabase& database, qelString& error);
 // Every rebuild of the program: the copy, the build, then the version row;
 // false with the reason at the first step that failed.
 bool rebuildWithBackup(IDatabase& database, const qelString& version, qelString& error);
+// At a start: texts that an older build's MariaDB driver stored with NULs
+// added at their end are mended, and the log says which tables held some
+// (or why they could not be mended).
+void mendStoredTexts(IDatabase& database);
 // Writes the SQL schema script into the private temporary folder and says where.
 void exportSchemaScript(qelComponent* owner);

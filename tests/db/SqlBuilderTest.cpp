@@ -232,7 +232,7 @@ TEST(SqlBuilder, ConnectionStringsBraceEveryValue) {
     EXPECT_EQ(ascii(d.server.connectionString(q("FreeTDS"), q("h"), 0, q("Shop"), q("sa"), q("pw"), 1)),
               "Driver={FreeTDS};Server={h};Database={Shop};Trusted_Connection=1;");
     EXPECT_EQ(ascii(d.maria.connectionString(q("MariaDB Unicode"), q("127.0.0.1"), 3306, q("Shop"), q("u"), q("p"), 1)),
-              "Driver={MariaDB Unicode};Server={127.0.0.1};Port=3306;Database={Shop};Uid={u};Pwd={p};Option=2;");
+              "Driver={MariaDB Unicode};Server={127.0.0.1};Port=3306;Database={Shop};Uid={u};Pwd={p};Option=2;CHARSET=utf8mb4;");
 }
 
 TEST(SqlBuilder, SqlServerSetupBindsLoginAndPassword) {

@@ -118,7 +118,7 @@ protected:
         }
         clickOn(d, d.displayButton);
     }
-    // One column of the rows shown, as the grid shows lookups, sorted.
+    // One column of the rows shown, as the grid shows lookups, sorted (as UTF-8).
     static Rows column(FilteredReports& d, const char16_t* name) {
         Rows out;
         const bool lookup = d.grid.getColumn(d.grid.findColumn(name)).type == qelGridLookup;
@@ -126,7 +126,7 @@ protected:
             qelString text;
             d.grid.getCellValue(row, name, text);
             if (lookup) d.grid.getLookupText(name, text, text);
-            out.push_back(ascii(text));
+            out.push_back(text.toUtf8());
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -388,6 +388,78 @@ TEST_P(FilteredReportsTest, PrintPrintsTheRowsShown) {
     for (const char* seen : {"First Name", "Telephone", "Ann", "555_0101", "Ben", "5559010"})
         EXPECT_NE(printed.find(seen), std::string::npos) << seen << " in " << printed;
     for (const char* unseen : {"Cay", "Dee"}) EXPECT_EQ(printed.find(unseen), std::string::npos) << unseen;
+}
+
+// Names of every script, among them characters whose UTF-16 unit has a low
+// byte of 0xD8-0xDB (which the MariaDB driver miscounts as UTF-16), Hangul
+// and a character beyond the basic plane: stored and read back as typed,
+// found by a part of them (a field takes no character beyond the basic
+// plane typed), sorted by the database, exported and printed.
+TEST_P(FilteredReportsTest, NamesOfEveryScriptAreFoundSortedExportedAndPrintedAsTyped) {
+    const std::vector<std::u16string> names = {u"Úrsula", u"Søren Ørsted", u"Ùna", u"Ûlle", u"מלך", u"동현", u"Zoë 😀"};
+    for (const std::u16string& name : names) supplier(name.c_str());
+    const auto utf8 = [](const std::vector<std::u16string>& texts) {
+        Rows out;
+        for (const std::u16string& t : texts) out.push_back(wideToUtf8(t));
+        return out;
+    };
+    // The database's own order of the names as typed, bound as values.
+    qelString typed;
+    qelSqlParams params;
+    for (const std::u16string& name : names) {
+        typed += typed.isEmpty() ? u"SELECT ? AS v" : u" UNION ALL SELECT ?";
+        params.emplace_back(qelString(name));
+    }
+    typed += u" UNION ALL SELECT '50% Gems' UNION ALL SELECT '500 Gems'";
+    Rows databaseOrder;
+    ReadOnlyCursor cursor;
+    ASSERT_TRUE(qelRecordStore::query(cursor, u"SELECT v FROM (" + typed + u") AS typed ORDER BY v", params));
+    while (cursor.FetchNext()) databaseOrder.push_back(cursor.GetFieldValueAt(0).toUtf8());
+    cursor.Close();
+
+    const std::vector<std::pair<std::u16string, std::u16string>> searches = {
+        {u"rsul", u"Úrsula"}, {u"Ørst", u"Søren Ørsted"}, {u"Ùn", u"Ùna"}, {u"Ûll", u"Ûlle"},
+        {u"לך", u"מלך"},      {u"동", u"동현"},             {u"Zoë", u"Zoë 😀"},
+    };
+    std::map<std::string, Rows> found;
+    Rows sorted;
+    const std::string pdf = folders.file("suppliers.pdf");
+    std::vector<int> menus;
+    onScreen([&](FilteredReports& d) {
+        for (const auto& [part, name] : searches) {
+            show(d, u"Suppliers", u"Name", u"CONTAINS (LIKE %-%)", part);
+            found[wideToUtf8(part)] = column(d, u"Name");
+        }
+        show(d, u"Suppliers", u"Name", u"CONTAINS (LIKE %-%)", u"");
+        ASSERT_EQ(d.grid.sortByColumn(u"Name", 1), 1);
+        for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
+            qelString text;
+            d.grid.getCellValue(row, u"Name", text);
+            sorted.push_back(text.toUtf8());
+        }
+        answerNextPopupMenu(1, menus, [] {});
+        answerBoxesInTurn({1});  // not opened
+        clickOn(d, d.exportButton);
+        answerPrintToFile(pdf);
+        clickOn(d, d.printButton);
+    });
+    for (const auto& [part, name] : searches) EXPECT_EQ(found[wideToUtf8(part)], utf8({name})) << wideToUtf8(part);
+    EXPECT_EQ(sorted, databaseOrder);
+    Rows exported = tableTests::lines(tableTests::pipeFileText(folders.file("TableData_Piped.txt")));
+    Rows expected = utf8(names);
+    expected.insert(expected.end(), {"50% Gems", "500 Gems"});
+    std::sort(expected.begin(), expected.end());
+    ASSERT_FALSE(exported.empty());
+    Rows exportedNames;
+    for (size_t i = 1; i < exported.size(); ++i) exportedNames.push_back(exported[i].substr(0, exported[i].find('|')));
+    std::sort(exportedNames.begin(), exportedNames.end());
+    EXPECT_EQ(exportedNames, expected);
+    // Hangul is left out: no font of this machine draws it.
+    const std::string printed = printTests::pdfText(pdf);
+    for (const std::u16string& name : names) {
+        if (name == u"동현") continue;
+        EXPECT_NE(printed.find(wideToUtf8(name)), std::string::npos) << wideToUtf8(name) << " in " << printed;
+    }
 }
 
 TEST_P(FilteredReportsTest, TheAdministrationCardsReportsMenuOpensItAsExportTables) {

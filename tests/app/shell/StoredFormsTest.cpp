@@ -5,6 +5,8 @@
 #include "app/shell/SchemaBuild.h"
 #include "foundation/qelCipher.h"
 #include "records/AdminLogin.h"
+#include "records/Customer.h"
+#include "records/CustomerNote.h"
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/SaleLookups.h"
@@ -16,7 +18,15 @@ using namespace shelltest;
 
 namespace {
 
-class StoredFormsTest : public BuiltDatabaseTest {};
+class StoredFormsTest : public BuiltDatabaseTest {
+protected:
+    // The stored bytes of a value of the row whose key is key ("?" for key itself).
+    std::string hexOf(const char* column, const char* table, const char16_t* key) {
+        const std::string where = std::string(table) == "DUAL" ? "" : " WHERE qeluid = ?";
+        return dbtest::scalar(database.db(), "SELECT HEX(" + std::string(column) + ") FROM " + table + where,
+                              {qelSqlValue(qelString(key))});
+    }
+};
 
 // Rows as older builds stored them: full card numbers, expiry and holder on
 // file, a full certificate number, and reversible passwords.
@@ -77,6 +87,43 @@ TEST_P(StoredFormsTest, TheBuildTurnsOlderSensitiveRowsIntoTodaysStoredForms) {
     bool usingDefault = true;
     EXPECT_TRUE(AdminLogin::verifyPassword(u"adm-old-3", usingDefault));
     EXPECT_FALSE(usingDefault);
+}
+
+// Names that the MariaDB driver stored with a NUL added for each character
+// such as Ú or Ø, as older builds bound them: the next start takes the NULs
+// off and says so in the log.
+TEST_P(StoredFormsTest, AStartMendsTextsStoredWithNulsAtTheirEnd) {
+    if (GetParam() != dbtest::Backend::MariaDB) GTEST_SKIP() << "only that driver added them";
+    ASSERT_TRUE(build());
+    const std::pair<const char16_t*, int> cut[] = {{u"Úrsula", 1}, {u"Søren Ørsted", 1}, {u"Ûlle Ùna", 2}};
+    for (const auto& [name, nuls] : cut) {
+        qelString end;
+        for (int i = 0; i < nuls; ++i) end += u", CHAR(0 USING utf8mb4)";
+        ASSERT_TRUE(database.db().ExecuteSql(u"INSERT INTO Customer (qeluid, locationid, isactive, FirstName, LastName) "
+                                             u"VALUES (?, '1', 'Y', CONCAT(?" + end + u"), 'Öst')",
+                                             {qelString(name), qelString(name)}))
+            << database.lastError();
+    }
+    ASSERT_TRUE(database.db().ExecuteSql(u"INSERT INTO Supplier (qeluid, locationid, isactive, Name) VALUES "
+                                         u"('s1', '1', 'Y', CONCAT('Ø Gems', CHAR(0 USING utf8mb4)))"));
+    ASSERT_TRUE(database.db().ExecuteSql(u"INSERT INTO Supplier (qeluid, locationid, isactive, Name) VALUES "
+                                         u"('s2', '1', 'Y', 'Plain')"));
+    mendStoredTexts(database.db());
+    for (const auto& [name, nuls] : cut) {
+        Customer c;
+        ASSERT_TRUE(c.loadByUid(name));
+        EXPECT_EQ(c.FirstName.view(), std::u16string_view(name));
+        EXPECT_EQ(hexOf("FirstName", "Customer", name), hexOf("?", "DUAL", name));
+    }
+    EXPECT_EQ(raw("SELECT HEX(Name) FROM Supplier WHERE qeluid = 's1'"), "C3982047656D73");
+    EXPECT_EQ(raw("SELECT Name FROM Supplier WHERE qeluid = 's2'"), "Plain");
+    const std::string log = readFile(getApplication().getLogFilePath().toUtf8());
+    for (const char* said : {"Texts stored with NUL characters at their end were mended (table: rows): ",
+                             "Customer: 3", "Supplier: 1"})
+        EXPECT_NE(log.find(said), std::string::npos) << said << " in " << log;
+    // Nothing is left to mend at the start after.
+    mendStoredTexts(database.db());
+    EXPECT_EQ(readFile(getApplication().getLogFilePath().toUtf8()), log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoredFormsTest,
