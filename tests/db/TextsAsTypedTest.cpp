@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "db/NativeConnection.h"
+#include "db/ODBCConnection.h"
 #include "tests/db/DbTestSupport.h"
 
 using namespace dbtest;
@@ -91,6 +93,23 @@ TEST_P(TextsAsTypedTest, StoredNamesSortAsTheTypedNamesDo) {
     const std::vector<std::u16string> expected =
         column(s.db, "SELECT v FROM (" + typed + ") AS typed ORDER BY v", params);
     EXPECT_EQ(column(s.db, "SELECT Name FROM Person ORDER BY Name"), expected);
+}
+
+// No SQL Server runs here: what can be seen is that its connection through
+// FreeTDS binds texts as UTF-16, which FreeTDS hands to the server's
+// NVARCHAR columns whole, while MariaDB's binds them as UTF-8.
+TEST(TextsAsTypedOnSqlServer, FreeTdsTakesTextsAsUtf16AndTheMariaDbDriverAsUtf8) {
+    for (const auto& [kind, utf8] : {std::pair{IDatabase::KindSqlServer, false}, {IDatabase::KindMariaDB, true}}) {
+        qelDatabase db;
+        db.SetDatabaseType(kind);
+        // Nothing listens on port 1: the connection fails, its settings stay.
+        EXPECT_FALSE(db.Connect(q("Shop"), qelString(), q("127.0.0.1"), 1, q("u"), q("p"), 0));
+        qelString error;
+        db.GetLastError(error);
+        EXPECT_EQ(ascii(error).rfind('[', 0), 0u) << ascii(error) << ": the driver itself answers";
+        ASSERT_NE(db.GetNativeConnection()->odbc, nullptr);
+        EXPECT_EQ(db.GetNativeConnection()->odbc->TextsAsUtf8(), utf8) << kind;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TextsAsTypedTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
