@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts or stops a private MariaDB server for the tests and benchmarks.
 #
-#   mariadb-test-server.sh start DIR PORT [SOCKET]
+#   mariadb-test-server.sh start DIR PORT [SOCKET [SERVER-OPTION...]]
 #   mariadb-test-server.sh stop  DIR [SOCKET]
 #
 # DIR holds the data folder, the log and the pid file. The server listens on
-# 127.0.0.1:PORT and on SOCKET (default DIR/mysqld.sock). After start the
+# 127.0.0.1:PORT and on SOCKET (default DIR/mysqld.sock); the options after
+# the socket go to the server as they stand. After start the
 # account qeltest/qeltest may do everything from 127.0.0.1 and localhost.
 # Both commands are idempotent. Exit 3 means the server binary is absent.
 set -euo pipefail
@@ -49,6 +50,7 @@ case "$cmd" in
 start)
   port="${3:-}"
   socket="${4:-$dir/mysqld.sock}"
+  server_options=("${@:5}")
   if [ -z "$port" ]; then echo "start needs a port" >&2; exit 2; fi
   if [ -z "$mariadbd_bin" ] || [ -z "$install_bin" ]; then
     echo "mariadb-test-server: mariadbd is not installed; MariaDB tests will be skipped"
@@ -71,7 +73,7 @@ start)
     --log-error="$log" --tmpdir="$dir" --skip-log-bin \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
     --innodb-buffer-pool-size=128M --innodb-log-file-size=64M \
-    --innodb-flush-log-at-trx-commit=2 --max-connections=64 \
+    --innodb-flush-log-at-trx-commit=2 --max-connections=64 "${server_options[@]}" \
     </dev/null >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
     if ping_server; then break; fi

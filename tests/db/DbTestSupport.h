@@ -34,6 +34,13 @@ inline int mariadbPort() {
     return p ? atoi(p) : 0;
 }
 
+// The test run's second server, which takes back the whole transaction when
+// a lock wait ends (after three seconds); 0 when none runs.
+inline int wholeTakenBackServerPort() {
+    const char* p = getenv("QEL_MARIADB_WHOLE_PORT");
+    return p ? atoi(p) : 0;
+}
+
 // A database object whose current location can be chosen.
 class TestDatabase : public qelDatabase {
 public:
@@ -90,8 +97,8 @@ public:
         std::mt19937_64 r(std::random_device{}());
         name = "qeltest_" + std::to_string(getpid()) + "_" + std::to_string(r() % 1000000000);
         db.SetDatabaseType(IDatabase::KindMariaDB);
-        return db.CreateDatabase(q(name), q("MariaDB Unicode"), q("127.0.0.1"), mariadbPort(), q("qeltest"),
-                                 q("qeltest"), 0) == 1;
+        return db.CreateDatabase(q(name), q("MariaDB Unicode"), q("127.0.0.1"), port, q("qeltest"), q("qeltest"),
+                                 0) == 1;
     }
     std::string lastError() {
         qelString t;
@@ -100,6 +107,8 @@ public:
     }
 
     Backend backend;
+    // The MariaDB server's.
+    int port = mariadbPort();
     TempFolder folder;
     TestDatabase db;
     std::string name;

@@ -36,7 +36,7 @@ public:
     static bool copyInto(dbtest::Scratch& target, std::string& report) {
         if (target.backend == dbtest::Backend::SQLite) return build(target.db, report);
         std::string name = templateName();
-        if (!ensureTemplate(target.db, name, report)) return false;
+        if (!ensureTemplate(target, name, report)) return false;
         ReadOnlyCursor c;
         if (!c.Open(target.db.GetNativeConnection(), target.db.GetDatabaseType(),
                     q("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
@@ -86,7 +86,8 @@ private:
         return name;
     }
 
-    static bool ensureTemplate(qelDatabase& db, const std::string& name, std::string& report) {
+    static bool ensureTemplate(dbtest::Scratch& target, const std::string& name, std::string& report) {
+        qelDatabase& db = target.db;
         auto ready = [&] {
             return dbtest::scalar(db, "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
                                       "TABLE_NAME = 'TemplateReady'",
@@ -100,8 +101,8 @@ private:
             std::string skip;
             qelDatabase maker;
             maker.SetDatabaseType(IDatabase::KindMariaDB);
-            ok = maker.CreateDatabase(q(name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(),
-                                      q("qeltest"), q("qeltest"), 0) &&
+            ok = maker.CreateDatabase(q(name), q("MariaDB Unicode"), q("127.0.0.1"), target.port, q("qeltest"),
+                                      q("qeltest"), 0) &&
                  build(maker, report) && maker.ExecuteSql(q("CREATE TABLE TemplateReady (v INT)"));
             maker.Close();
         }
@@ -151,8 +152,8 @@ protected:
             return other.Connect(q(scratch.folder.file("test.db")), qelString(), qelString(), 0, qelString(),
                                  qelString(), 0);
         other.SetDatabaseType(IDatabase::KindMariaDB);
-        return other.Connect(q(scratch.name), q("MariaDB Unicode"), q("127.0.0.1"), dbtest::mariadbPort(),
-                             q("qeltest"), q("qeltest"), 0);
+        return other.Connect(q(scratch.name), q("MariaDB Unicode"), q("127.0.0.1"), scratch.port, q("qeltest"),
+                             q("qeltest"), 0);
     }
 
     double number(const std::string& sql, const qelString& key) {

@@ -22,6 +22,7 @@
 #include "records/RecordTransaction.h"
 #include "records/RowLock.h"
 #include "tests/db/TillProcess.h"
+#include "records/SaleStore.h"
 #include "tests/records/SalesTestSupport.h"
 
 namespace {
@@ -43,6 +44,16 @@ protected:
         return tills.start([this](qelDatabase& own) { return connectAgain(own); }, save);
     }
     dbtest::TillProcesses tills;
+    // A till that rings up one of the product for the customer as a
+    // cashier's sale is stored (tried again when it meets other tills).
+    Till tillSelling(const qelString& customerId, const qelString& productId) {
+        return tillSaving([customerId, productId](qelString& text) {
+            OrderHeader order;
+            order.CustomerID = customerId;
+            addLine(order, productId, 1);
+            return SaleStore::store(order, std::vector<OrderPayment>(), true, 0, text);
+        });
+    }
     // A till that stores the stored record again with its column set to
     // key: a save that first takes back what the record moved.
     template <class R>
@@ -384,6 +395,79 @@ TEST_P(TillContentionTest, ATillKilledInsideASaveLetsGoOfItsRowsWhileAViewerItSt
     EXPECT_EQ(count("OrderHeader"), 1);
 }
 
+// Two tills deadlock while this one's lock wait is taken a second at a time
+// (the server's wait is longer): the other till holds the product and many
+// more rows, this till's sale writes its header and lines and waits for the
+// product, then the other till wants the new header. The server breaks the
+// deadlock by taking back the lighter sale whole, and the sale is tried
+// again from its start: it is stored once, whole, and the stock moves once.
+TEST_P(TillContentionTest, ADeadlockMetWhileTheLockWaitIsSteppedTriesTheWholeSaleAgain) {
+    if (GetParam() != rectest::Backend::MariaDB) GTEST_SKIP() << "a MariaDB server's deadlock";
+    const qelString alice = customer("Alice"), widget = product("W", "100");
+    qelSqlParams held{qelSqlValue(widget)};
+    for (int i = 0; i < 20; ++i) held.emplace_back(product("B" + std::to_string(i), "5"));
+    const std::string deadlocksBefore = deadlocks();
+    Till selling = tillSelling(alice, widget);
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    EXPECT_EQ(dbtest::scalar(holder, "SELECT @@SESSION.innodb_lock_wait_timeout"), "1") << "a till waits in steps";
+    ASSERT_TRUE(holder.BeginTransaction());
+    qelString in = u"?";
+    for (size_t i = 1; i < held.size(); ++i) in += u", ?";
+    ASSERT_TRUE(holder.ExecuteSql(u"UPDATE Product SET Name = 'held' WHERE qeluid IN (" + in + u")", held));
+    selling.go();
+    waitUntilBlocked();
+    EXPECT_EQ(dbtest::scalar(holder, "SELECT COUNT(*) FROM OrderHeader FOR UPDATE"), "0");
+    ASSERT_TRUE(holder.CommitTransaction());
+    int code = 0;
+    const std::string said = finish(selling, code);
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_EQ(std::atoi(deadlocks().c_str()), std::atoi(deadlocksBefore.c_str()) + 1) << "the tills deadlocked";
+    EXPECT_EQ(count("OrderHeader"), 1);
+    EXPECT_EQ(count("OrderDetail"), 1);
+    EXPECT_DOUBLE_EQ(stock(widget), 99);
+}
+
 RECORDS_TEST_BACKENDS(TillContentionTest);
+
+// On a server that takes back the whole transaction when a lock wait ends
+// (after three seconds here), a till waits in one piece: a second at a time
+// it would run the waited statement again outside the transaction the
+// server took back.
+class WholeTakenBackServerTest : public TillContentionTest {
+protected:
+    WholeTakenBackServerTest() { scratch.port = dbtest::wholeTakenBackServerPort(); }
+    void SetUp() override {
+        if (scratch.port == 0) GTEST_SKIP() << "no server that takes back the whole transaction runs";
+        TillContentionTest::SetUp();
+    }
+};
+
+TEST_P(WholeTakenBackServerTest, ATillWaitsInOnePieceAndItsSaleIsAllOrNothing) {
+    EXPECT_EQ(one("SELECT @@innodb_rollback_on_timeout"), "1");
+    EXPECT_EQ(one("SELECT @@SESSION.innodb_lock_wait_timeout"), "3") << "the server's wait, not one of a second";
+    const qelString alice = customer("Alice"), widget = product("W", "100");
+    Till selling = tillSelling(alice, widget);
+    // Another till holds the product and lets go after a second and a half:
+    // past a first step of a second, within the server's wait.
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    ASSERT_TRUE(holder.BeginTransaction());
+    ASSERT_TRUE(holder.ExecuteSql(q("UPDATE Product SET Name = 'held' WHERE qeluid = ?"), {qelSqlValue(widget)}));
+    const auto since = std::chrono::steady_clock::now();
+    selling.go();
+    waitUntilBlocked();
+    std::this_thread::sleep_until(since + std::chrono::milliseconds(1500));
+    ASSERT_TRUE(holder.CommitTransaction());
+    int code = 0;
+    const std::string said = finish(selling, code);
+    EXPECT_EQ(code, 0) << said;
+    EXPECT_EQ(count("OrderHeader"), 1);
+    EXPECT_EQ(count("OrderDetail"), 1);
+    EXPECT_DOUBLE_EQ(stock(widget), 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(MariaDB, WholeTakenBackServerTest, ::testing::Values(dbtest::Backend::MariaDB),
+                         dbtest::backendName);
 
 }  // namespace
