@@ -127,6 +127,22 @@ TEST_F(CardRecordsTest, AStoredPaymentHoldsItsChargeAndIsNotListedForTheManager)
     EXPECT_EQ(ascii(unsettledChargesText()), "");
 }
 
+// The gateway takes an invoice number of 20 characters at the most: every
+// one is the time to the second and six digits, 20 in all, however small
+// the random part drawn (one in ten is below 100000).
+TEST(InvoiceNumber, IsTheTimeToTheSecondAndSixDigitsTwentyInAll) {
+    for (int i = 0; i < 2000; ++i) {
+        qelString before, after;
+        getNowStamp(before);
+        const std::string number = ascii(newInvoiceNumber());
+        getNowStamp(after);
+        ASSERT_EQ(number.size(), 20u) << number;
+        ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << number;
+        const std::string second = number.substr(0, 14);
+        ASSERT_TRUE(second >= ascii(before.left(14)) && second <= ascii(after.left(14))) << number;
+    }
+}
+
 // Two tills: this process and a copy of it made in the same second.
 TEST_F(CardRecordsTest, TwoTillsInTheSameSecondNeverSendTheSameInvoiceNumber) {
     for (int attempt = 0; attempt < 20; ++attempt) {
