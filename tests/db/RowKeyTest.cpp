@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "db/qelRowKey.h"
+#include "tests/db/DbTestSupport.h"
 
 namespace {
 
@@ -77,6 +79,45 @@ TEST(RowKey, AForkedProcessMakesKeysOfItsOwn) {
     waitpid(child, &status, 0);
     ASSERT_GT(n, 0);
     EXPECT_NE(std::string(buffer, static_cast<size_t>(n)), mine);
+}
+
+// One save's rows on this thread, another thread's row between them in the
+// next second: each row is stamped with the moment it is written, so the
+// keys keep the order in which the rows were written.
+TEST(RowKey, TheRowsOfASaveOnOneThreadAndAnotherThreadsRowAreStampedWhenWritten) {
+    dbtest::Scratch s(dbtest::Backend::SQLite);
+    std::string skip;
+    ASSERT_TRUE(s.open(skip)) << s.lastError();
+    ASSERT_TRUE(s.db.CreateTable(dbtest::q("Row")));
+    ASSERT_TRUE(s.db.AddColumn(dbtest::q("Row"), dbtest::q("Name"), dbtest::q("varchar"), 20, 20, 0, 0, 0, 0, 0,
+                               qelString()));
+    auto insert = [](qelDatabase& db, const char* name) {
+        qelString key, nativeId;
+        EXPECT_TRUE(db.InsertValues(dbtest::q("Row"), {{dbtest::q("Name"), dbtest::q(name)}}, key, nativeId));
+    };
+    insert(s.db, "first of the save");
+    // The other thread writes in the next second, on a connection of its own.
+    const time_t second = ::time(nullptr);
+    while (::time(nullptr) == second) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::thread other([&] {
+        qelDatabase own;
+        ASSERT_TRUE(own.Connect(dbtest::q(s.folder.file("test.db")), qelString(), qelString(), 0, qelString(),
+                                qelString(), 0));
+        insert(own, "other thread's");
+    });
+    other.join();
+    insert(s.db, "second of the save");
+    std::vector<std::string> order;
+    ReadOnlyCursor c;
+    ASSERT_TRUE(c.Open(s.db.GetNativeConnection(), s.db.GetDatabaseType(),
+                       dbtest::q("SELECT Name, lastupdatedate || lastupdatetime FROM Row ORDER BY qeluid")));
+    std::string stamps;
+    while (c.FetchNext()) {
+        order.push_back(dbtest::ascii(c.GetFieldValueAt(0)));
+        stamps += dbtest::ascii(c.GetFieldValueAt(1)) + " ";
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"first of the save", "other thread's", "second of the save"}))
+        << stamps;
 }
 
 }  // namespace
