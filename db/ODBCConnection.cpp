@@ -398,7 +398,7 @@ int ODBCConnection::ReadText(ODBCStatement& statement, int index, std::u16string
     }
     if (b.bound && !b.narrow.empty() && b.indicator >= 0 &&
         b.indicator <= static_cast<SQLLEN>(b.narrow.size() - 1)) {
-        b.text = utf8ToWide(std::string_view(b.narrow.data(), static_cast<size_t>(b.indicator)));
+        utf8ToWide(std::string_view(b.narrow.data(), static_cast<size_t>(b.indicator)), b.text);
         text = b.text;
         return 1;
     }
@@ -461,7 +461,7 @@ int ODBCConnection::GetText(qelOdbcStatement statement, int index, std::u16strin
         bool done = false;
         while (!done)
             if (!readNarrowPart(statement, index, narrowText, isNull, done)) return 0;
-        text = utf8ToWide(narrowText);
+        utf8ToWide(narrowText, text);
         return 1;
     }
     const SQLLEN chunkChars = 8096;

@@ -201,6 +201,8 @@ char16_t toLowerChar(char16_t c);
 // (the pointer form stops at the first one). Invalid input and unpaired
 // surrogates become U+FFFD.
 std::u16string utf8ToWide(std::string_view narrow);
+// The same into out, whose room is kept for the next text.
+void utf8ToWide(std::string_view narrow, std::u16string& out);
 std::string wideToUtf8(std::u16string_view wide);
 std::string wideToUtf8(const char16_t* wide);
 // The same units with every surrogate that is not half of a pair turned into

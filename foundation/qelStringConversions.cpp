@@ -250,15 +250,21 @@ char16_t toLowerChar(char16_t c) {
 
 std::u16string utf8ToWide(std::string_view narrow) {
     std::u16string out;
+    utf8ToWide(narrow, out);
+    return out;
+}
+
+void utf8ToWide(std::string_view narrow, std::u16string& out) {
+    out.clear();
     out.reserve(narrow.size());
     size_t i = 0;
     while (i < narrow.size()) {
-        const unsigned char b = static_cast<unsigned char>(narrow[i]);
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        }
+        // A run of ASCII goes over at once.
+        size_t end = i;
+        while (end < narrow.size() && static_cast<unsigned char>(narrow[end]) < 0x80) ++end;
+        out.append(narrow.begin() + static_cast<std::ptrdiff_t>(i), narrow.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end;
+        if (i == narrow.size()) break;
         char32_t cp = 0;
         const int length = decodeSequence(narrow, i, cp);
         if (length == 0) {
@@ -269,7 +275,6 @@ std::u16string utf8ToWide(std::string_view narrow) {
         appendUnits(out, cp);
         i += static_cast<size_t>(length);
     }
-    return out;
 }
 
 std::string wideToUtf8(std::u16string_view wide) {
