@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "foundation/qelString.h"
+
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager must use 16-bit wide characters");
 static_assert(sizeof(SQLLEN) == sizeof(long), "SQLLEN is expected to be a long");
 
@@ -27,7 +29,7 @@ RawOdbc::RawOdbc(int port, const std::string& database) {
     SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
                        SQL_IS_UINTEGER);
     std::u16string text = wide("Driver={MariaDB Unicode};Server={127.0.0.1};Port=" + std::to_string(port) +
-                               ";Database={" + database + "};Uid={qeltest};Pwd={qeltest};Option=2;");
+                               ";Database={" + database + "};Uid={qeltest};Pwd={qeltest};Option=2;CHARSET=utf8mb4;");
     if (!check(SQLDriverConnectW(connection, nullptr, sqlText(text), static_cast<SQLSMALLINT>(text.size()), nullptr,
                                  0, nullptr, SQL_DRIVER_NOPROMPT),
                SQL_HANDLE_DBC, connection))
@@ -124,7 +126,7 @@ bool RawOdbcStatement::bind(size_t index, const RawOdbcValue& value) {
     } else {
         if (rebind) p.buffer.assign(std::max<size_t>(value.text.size() + 1, 64), 0);
         std::copy(value.text.begin(), value.text.end(), p.buffer.begin());
-        p.indicator = static_cast<long>(value.text.size() * sizeof(char16_t));
+        p.indicator = static_cast<long>(value.text.size());
     }
     p.isNumber = value.isNumber;
     if (!rebind) return true;
@@ -134,8 +136,8 @@ bool RawOdbcStatement::bind(size_t index, const RawOdbcValue& value) {
                                                  &p.number, 0, &p.indicator),
                                 SQL_HANDLE_STMT, statement);
     }
-    const SQLLEN bytes = static_cast<SQLLEN>(p.buffer.size() * sizeof(char16_t));
-    return connection.check(SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+    const SQLLEN bytes = static_cast<SQLLEN>(p.buffer.size());
+    return connection.check(SQLBindParameter(statement, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
                                              p.buffer.size() - 1, 0, p.buffer.data(), bytes, &p.indicator),
                             SQL_HANDLE_STMT, statement);
 }
@@ -154,12 +156,13 @@ bool RawOdbcStatement::bindColumns() {
                               SQL_HANDLE_STMT, statement))
             return false;
         c.name = reinterpret_cast<char*>(name);
-        // Room for a number's sign, point and digits, and the terminator.
+        // Four bytes a character, room for a number's sign, point and
+        // digits, and the terminator.
         if (size == 0 || size > kBoundChars) continue;
-        c.buffer.assign(size + 4, 0);
+        c.buffer.assign(size * 4 + 4, 0);
         c.bound = true;
-        if (!connection.check(SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_WCHAR, c.buffer.data(),
-                                         static_cast<SQLLEN>(c.buffer.size() * sizeof(char16_t)), &c.indicator),
+        if (!connection.check(SQLBindCol(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, c.buffer.data(),
+                                         static_cast<SQLLEN>(c.buffer.size()), &c.indicator),
                               SQL_HANDLE_STMT, statement))
             return false;
     }
@@ -181,30 +184,33 @@ bool RawOdbcStatement::fetch() {
     for (size_t i = 0; i < columns.size(); ++i) {
         Column& c = columns[i];
         if (c.bound) continue;
-        std::vector<char16_t>& value = c.buffer;
+        std::vector<char>& value = c.buffer;
         value.clear();
-        char16_t part[1024];
+        char part[2048];
         SQLLEN reported = 0;
-        while ((rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_WCHAR, part, sizeof(part),
+        while ((rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_C_CHAR, part, sizeof(part),
                                 &reported)) != SQL_NO_DATA) {
             if (!connection.check(rc, SQL_HANDLE_STMT, statement)) return false;
             if (reported == SQL_NULL_DATA) break;
             const bool whole = reported != SQL_NO_TOTAL && reported < static_cast<SQLLEN>(sizeof(part));
-            value.insert(value.end(), part, part + (whole ? reported / 2 : 1023));
+            value.insert(value.end(), part, part + (whole ? reported : static_cast<SQLLEN>(sizeof(part)) - 1));
             if (whole) break;
         }
-        c.indicator = reported == SQL_NULL_DATA ? SQL_NULL_DATA : static_cast<long>(value.size() * 2);
+        c.indicator = reported == SQL_NULL_DATA ? SQL_NULL_DATA : static_cast<long>(value.size());
+    }
+    // Every value of the row as UTF-16, as the layer reads a row.
+    for (Column& c : columns) {
+        // A bound buffer keeps room for its terminator.
+        const size_t room = c.bound ? c.buffer.size() - 1 : c.buffer.size();
+        const size_t n = c.indicator <= 0 ? 0 : std::min(static_cast<size_t>(c.indicator), room);
+        utf8ToWide(std::string_view(c.buffer.data(), n), c.text);
     }
     return true;
 }
 
 std::u16string_view RawOdbcStatement::text(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= columns.size()) return {};
-    const Column& c = columns[static_cast<size_t>(index)];
-    if (c.indicator <= 0) return {};
-    // A bound buffer keeps room for its terminator.
-    const size_t room = c.bound ? c.buffer.size() - 1 : c.buffer.size();
-    return std::u16string_view(c.buffer.data(), std::min(static_cast<size_t>(c.indicator) / sizeof(char16_t), room));
+    return columns[static_cast<size_t>(index)].text;
 }
 
 int RawOdbcStatement::column(const char* name) const {

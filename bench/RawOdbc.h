@@ -50,15 +50,19 @@ public:
     long changed() const;
 
 private:
+    // Texts go to the driver and come back as UTF-8 (as UTF-16 the MariaDB
+    // driver miscounts some characters), as the layer sends them.
     struct Parameter {
-        std::vector<char16_t> buffer;
+        std::vector<char> buffer;
         double number = 0;
         long indicator = 0;
         bool isNumber = false;
     };
     struct Column {
         std::string name;
-        std::vector<char16_t> buffer;
+        std::vector<char> buffer;
+        // The value of the fetched row as UTF-16.
+        std::u16string text;
         long indicator = 0;
         bool bound = false;
     };
