@@ -1,5 +1,7 @@
 #include "records/BusinessSettings.h"
 
+#include "foundation/qelAmountText.h"
+
 namespace {
 
 using B = BusinessSettings;
@@ -64,6 +66,8 @@ const qelRecordTable<B>& BusinessSettings::table() {
 }
 
 void BusinessSettings::afterLoad() {
+    // Amounts read from outside take the shop's sign.
+    qelAmountText::setShopCurrencySign(CurrencySymbol);
     trimOr(WeightUnit, u"LB");
     trimOr(SizeUnit, u"Inch");
     trimOr(VolumeUnit, u"Gallon");

@@ -1,5 +1,6 @@
 #include "app/setup/ImportColumn.h"
 
+#include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelApplication.h"
 #include "records/Category.h"
@@ -20,9 +21,9 @@ namespace {
 enum class Conversion {
     Text,
     Date,       // "YYYYMMDD" by normalizeDate
-    Amount,     // a number; empty gives 0
+    Amount,     // an amount read whole; empty gives 0
     Flag,       // "Y" (any case) is yes, anything else no
-    Whole,      // a whole number; empty gives 0
+    Whole,      // a whole number read whole; empty gives 0
     Gender,     // "M" or "F" by the first letter, else empty
     Category,   // empty gives "1"
     Department, // empty gives "--"
@@ -201,6 +202,26 @@ qelString converted(Conversion conversion, const qelString& value) {
     }
 }
 
+// The number of an amount or whole column as the record column takes it;
+// false with the reason when the value is not one, whole.
+bool numberText(Conversion conversion, const qelString& value, qelString& text, qelString& reason) {
+    qelString trimmed = value;
+    if (trimmed.trim().isEmpty()) {
+        text = u"0";
+        return true;
+    }
+    if (conversion == C::Whole) {
+        int64_t whole = 0;
+        if (!qelAmountText::readWhole(trimmed, whole, reason)) return false;
+        text = qelString::fromInt64(whole);
+        return true;
+    }
+    double amount = 0.0;
+    if (!qelAmountText::read(trimmed, amount, reason)) return false;
+    text = qelString::fromDouble(amount, -1);
+    return true;
+}
+
 // The column texts of the row, by record column (a later column of the
 // same record column wins), and the product part's imported product id.
 struct RowValues {
@@ -218,8 +239,8 @@ struct RowValues {
     }
 };
 
-RowValues gather(const ImportType& type, const std::vector<ImportColumn>& columns) {
-    RowValues row;
+// False with the column and the reason when a value is refused.
+bool gather(const ImportType& type, const std::vector<ImportColumn>& columns, RowValues& row, qelString& reason) {
     for (const ImportColumn& column : columns) {
         if (!column.takesPart()) continue;
         const Target* t = findTarget(type, column.targetColumnName);
@@ -228,9 +249,16 @@ RowValues gather(const ImportType& type, const std::vector<ImportColumn>& column
             row.partProduct = column.value;
             continue;
         }
-        row.columns.emplace_back(t->column ? t->column : t->target, converted(t->conversion, column.value));
+        qelString text;
+        if (t->conversion != C::Amount && t->conversion != C::Whole) {
+            text = converted(t->conversion, column.value);
+        } else if (!numberText(t->conversion, column.value, text, reason)) {
+            reason = column.displayName + u": " + reason;
+            return false;
+        }
+        row.columns.emplace_back(t->column ? t->column : t->target, text);
     }
-    return row;
+    return true;
 }
 
 template <class R>
@@ -398,7 +426,8 @@ bool writeImportRow(const qelString& importType, const std::vector<ImportColumn>
         reason = u"Unknown import type";
         return false;
     }
-    const RowValues row = gather(*type, columns);
+    RowValues row;
+    if (!gather(*type, columns, row, reason)) return false;
     const qelString key = type->key;
     if (key == u"CUSTOMERS") return writeCustomer(row, checkDuplicates, reason);
     if (key == u"EMPLOYEES") return writeEmployee(row, checkDuplicates, reason);

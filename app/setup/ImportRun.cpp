@@ -1,12 +1,15 @@
 #include "app/setup/ImportRun.h"
 
 #include "db/qelDatabase.h"
+#include "records/BusinessSettings.h"
 #include "records/qelRecordStore.h"
 
 ImportRun::ImportRun(const qelString& importType, std::vector<ImportColumn>& columns, int checkDuplicates)
     : importType(importType), columns(columns), checkDuplicates(checkDuplicates) {}
 
 bool ImportRun::begin(qelString& message) {
+    // Its amounts are read with the shop's currency sign.
+    BusinessSettings().load();
     transaction = std::make_unique<RecordTransaction>();
     if (!transaction->begun(message)) return false;
     // All of the file or none of it: the other tills wait for the import
