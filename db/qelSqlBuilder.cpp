@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "foundation/qelAmountText.h"
+
 namespace {
 
 const char16_t* const kComparisons[] = {u"=", u"<>", u"!=", u"<", u">", u"<=", u">=", u"LIKE", u"NOT LIKE"};
@@ -331,9 +333,16 @@ bool qelSqlBuilder::fieldValue(const FieldValue& field, const std::vector<Column
 }
 
 bool qelSqlBuilder::numberOf(const qelString& name, const qelString& text, double& number, qelString& error) {
-    number = text.toDouble(-1);
-    if (std::isfinite(number)) return true;
-    error = qelString(u"The value of ") + name + u" is not a number";
+    // Empty is 0; anything but a whole number is refused, never cut to the
+    // number it starts with.
+    qelString trimmed = text;
+    if (trimmed.trim().isEmpty()) {
+        number = 0.0;
+        return true;
+    }
+    qelString reason;
+    if (qelAmountText::read(trimmed, qelAmountText::plainStyle(), number, reason)) return true;
+    error = qelString(u"The value of ") + name + u" is not a number: " + reason;
     return false;
 }
 

@@ -137,7 +137,7 @@ public:
     // The columns an update sets itself or never changes (key, number, stamps).
     static bool isKeptOnUpdate(const qelString& name);
     // The number a numeric column stores from text; false, with the
-    // reason, when the text is not a finite number.
+    // reason, when the text is not a finite number whole (empty is 0).
     static bool numberOf(const qelString& name, const qelString& text, double& number, qelString& error);
     // Where an insert finds each field's value: the field's column, -1 when
     // the table lacks it, -2 for a standard column the insert leaves out.

@@ -85,6 +85,13 @@ void qelAmountText::setShopCurrencySign(const qelString& sign) {
     shop().currencySign = t.isEmpty() ? qelString(u"$") : t;
 }
 
+qelAmountStyle qelAmountText::plainStyle() {
+    qelAmountStyle plain;
+    plain.currencySign = qelString();
+    plain.thousandsSeparator = u'\0';
+    return plain;
+}
+
 bool qelAmountText::read(const qelString& text, double& value, qelString& reason) {
     return read(text, shopStyle(), value, reason);
 }

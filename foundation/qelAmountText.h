@@ -20,6 +20,9 @@ public:
     static qelAmountStyle shopStyle();
     // An empty sign gives back "$".
     static void setShopCurrencySign(const qelString& sign);
+    // Digits, a point, a sign and an exponent alone: how a file format or
+    // the program itself writes a number.
+    static qelAmountStyle plainStyle();
 
     // The amount of the whole text in the shop's style (white space around
     // it aside): "1,234.50", "$5.00", "-$5", "5.00$", "1e3". False with the

@@ -170,10 +170,15 @@ TEST_P(StatementReuseTest, KeptWritesTakeEachRowsValuesAndFollowTheirTable) {
     EXPECT_EQ(shelf(keys[0].c_str()), "a|150|" + here);
     EXPECT_EQ(shelf(keys[1].c_str()), "|0|" + here);
     EXPECT_EQ(shelf(keys[2].c_str()), "c|-200|" + here);
-    // A number column refuses a text that is no finite number, and the next row goes in.
+    // A number column refuses a text that is no finite number whole, rather
+    // than the number it starts with; nothing is stored, and the next row goes in.
     qelString key, number;
-    EXPECT_FALSE(s.db.InsertValues(q("Shelf"), {{q("Code"), q("x")}, {q("Stock"), q("1e999")}}, key, number));
-    EXPECT_NE(s.lastError().find("Stock is not a number"), std::string::npos) << s.lastError();
+    const std::string rowsBefore = scalar(s.db, "SELECT COUNT(*) FROM Shelf");
+    for (const char* text : {"1e999", "12.50abc", "n/a", "1,234.50", "$5.00"}) {
+        EXPECT_FALSE(s.db.InsertValues(q("Shelf"), {{q("Code"), q("x")}, {q("Stock"), q(text)}}, key, number)) << text;
+        EXPECT_NE(s.lastError().find("Stock is not a number"), std::string::npos) << s.lastError();
+    }
+    EXPECT_EQ(scalar(s.db, "SELECT COUNT(*) FROM Shelf"), rowsBefore);
     // A column added later is written by the next row of the same names.
     ASSERT_TRUE(s.db.AddColumn(q("Shelf"), q("Missing"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
     ASSERT_TRUE(s.db.InsertValues(q("Shelf"), {{q("Code"), q("x")}, {q("Stock"), q("3")}, {q("Missing"), q("m")},
