@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/qelAmountText.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelDrawable.h"
@@ -629,4 +630,13 @@ void qelTextField::paintKeyboardButton(qelDrawable* g) {
     const qelString path = getApplication().getImagesFolder() + getPathSeparator() + u"keyboard.gif";
     qelRect out;
     g->drawImage(path, keyboardButtonRect, 1, out, 4);
+}
+
+bool qelTextField::getAmount(double& value, qelString& reason) const {
+    qelString typed = text;
+    if (typed.trim().isEmpty()) {
+        value = 0.0;
+        return true;
+    }
+    return qelAmountText::read(typed, value, reason);
 }

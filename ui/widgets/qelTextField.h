@@ -51,6 +51,9 @@ public:
     // Sets the text and clears the validated flag; caret and scroll are clamped at the next paint.
     void setText(const qelString& value);
     qelString getText() const { return text; }
+    // The amount typed, read whole in the shop's style (empty is 0); false
+    // with the reason when the text is not one.
+    bool getAmount(double& value, qelString& reason) const;
     // Every character drawn as '*' from now on (0: shown as typed again).
     void setPasswordMode(int on = 1);
     int isPasswordMode() const { return passwordMode; }

@@ -30,15 +30,18 @@ protected:
     }
     // Types the amount and presses Save; a refusal's box is recorded and
     // the dialog cancelled.
-    bool saveAmount(const char* type, const char16_t* amount, const char16_t* reference, bool expectRefusal) {
+    bool saveAmount(const char* type, const char16_t* amount, const char16_t* reference, bool expectRefusal,
+                    PaymentEntry* taken = nullptr) {
         PaymentEntry entry;
-        return take(type, 0.0, entry, [&, amount, reference, expectRefusal](App_PaymentDialog& d) {
+        const bool saved = take(type, 0.0, entry, [&, amount, reference, expectRefusal](App_PaymentDialog& d) {
             retype(d, d.amountField, amount);
             if (reference) retype(d, d.referenceField, reference);
             if (expectRefusal) answerBox();
             clickOn(d, d.saveButton);
             if (expectRefusal) clickOn(d, d.cancelButton);
         });
+        if (taken) *taken = entry;
+        return saved;
     }
 };
 
@@ -46,14 +49,27 @@ TEST_F(PaymentDialogTest, AnAmountIsTakenOnlyWhenThePaymentRecordWouldSaveIt) {
     const struct {
         const char16_t* amount;
         bool taken;
-    } cases[] = {{u"0.009", false}, {u"0.01", false}, {u"0.02", true}, {u"abc", false}};
+        double value;
+        const char16_t* box;
+    } cases[] = {
+        {u"0.009", false, 0, u"Please enter the payment amount"},
+        {u"0.01", false, 0, u"Please enter the payment amount"},
+        {u"0.02", true, 0.02, nullptr},
+        {u"1,234.50", true, 1234.5, nullptr},
+        {u"$20", true, 20, nullptr},
+        {u"abc", false, 0, u"\"abc\" is not an amount"},
+        {u"12.50abc", false, 0, u"\"12.50abc\" is not an amount: \"abc\" follows the number"},
+        {u"12,50", false, 0, u"\"12,50\" is not an amount: \",\" separates groups of three digits only"},
+    };
     for (const auto& c : cases) {
         boxes.clear();
-        EXPECT_EQ(saveAmount("Cash", c.amount, nullptr, !c.taken), c.taken) << ascii(qelString(c.amount));
-        EXPECT_EQ(OrderPayment::isPayableAmount(qelString(c.amount).toDouble()), c.taken);
-        if (!c.taken) {
+        PaymentEntry entry;
+        EXPECT_EQ(saveAmount("Cash", c.amount, nullptr, !c.taken, &entry), c.taken) << ascii(qelString(c.amount));
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(entry.PaymentAmount, c.value) << ascii(qelString(c.amount));
+        } else {
             ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].text, u"Please enter the payment amount");
+            EXPECT_EQ(boxes[0].text, c.box);
         }
     }
 }
