@@ -162,8 +162,8 @@ bool qelAmountText::readWhole(const qelString& text, int64_t& value, qelString& 
     qelAmountStyle plain = shopStyle();
     plain.currencySign = qelString();
     double number = 0.0;
-    if (!read(text, plain, number, reason)) return false;
-    if (number != std::trunc(number) || std::fabs(number) > 9.0e15) {
+    const bool point = text.view().find_first_of(u".eE") != std::u16string_view::npos;
+    if (point || !read(text, plain, number, reason) || std::fabs(number) > 9.0e15) {
         reason = quoted(trimmedOf(text)) + u" is not a whole number";
         return false;
     }

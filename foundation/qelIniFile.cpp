@@ -1,4 +1,5 @@
 #include "foundation/qelIniFile.h"
+#include "foundation/qelAmountText.h"
 
 #include <string>
 
@@ -96,6 +97,29 @@ qelIniFile::Pair* qelIniFile::findPair(const qelString& section, const qelString
 qelString qelIniFile::getValue(const qelString& section, const qelString& key) const {
     const Pair* pair = findPair(section, key);
     return pair != nullptr ? pair->value : qelString();
+}
+
+bool qelIniFile::getNumber(const qelString& section, const qelString& key, double& value, qelString& reason) const {
+    return readNumber(section, key, reason, [&value](const qelString& text, qelString& refused) {
+        return qelAmountText::read(text, qelAmountText::plainStyle(), value, refused);
+    });
+}
+
+bool qelIniFile::getWhole(const qelString& section, const qelString& key, int64_t& value, qelString& reason) const {
+    return readNumber(section, key, reason, [&value](const qelString& text, qelString& refused) {
+        return qelAmountText::readWhole(text, value, refused);
+    });
+}
+
+bool qelIniFile::readNumber(const qelString& section, const qelString& key, qelString& reason,
+                            const std::function<bool(const qelString&, qelString&)>& read) const {
+    reason = qelString();
+    const qelString text = trimmed(getValue(section, key));
+    if (text.length() == 0) return false;
+    qelString refused;
+    if (read(text, refused)) return true;
+    reason = u"[" + section + u"] " + key + u": " + refused;
+    return false;
 }
 
 bool qelIniFile::setValue(const qelString& section, const qelString& key, const qelString& value) {

@@ -5,6 +5,8 @@
 // section) are kept as they were and written back in their place.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/qelString.h"
@@ -21,6 +23,11 @@ public:
     bool load(const qelString& filePath);
     // The value, or an empty text when the section or key is absent.
     qelString getValue(const qelString& section, const qelString& key) const;
+    // The value as a number read whole. False when it is absent or empty
+    // (reason empty), or not a number: the reason names the key and why.
+    bool getNumber(const qelString& section, const qelString& key, double& value, qelString& reason) const;
+    // The same for a whole number.
+    bool getWhole(const qelString& section, const qelString& key, int64_t& value, qelString& reason) const;
     // Sets the first matching pair, else adds the key to the first section of
     // that name, else adds the section. Refuses (false, nothing changed) a
     // name or value that would read back as other lines: a line end in any
@@ -35,6 +42,9 @@ public:
     bool rewrite() const;
 
 private:
+    // The key's trimmed text through read; the reason names the key.
+    bool readNumber(const qelString& section, const qelString& key, qelString& reason,
+                    const std::function<bool(const qelString&, qelString&)>& read) const;
     struct Pair {
         qelString key;
         qelString value;

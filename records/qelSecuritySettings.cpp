@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include "foundation/qelApplication.h"
 #include "foundation/qelConnectionSettings.h"
 #include "foundation/qelIniFile.h"
 
@@ -53,11 +54,14 @@ void qelSecuritySettings::load(qelIniFile& settings, const qelString& settingsPa
     if (administrator.length() > 0) values().administrator = administrator;
     qelString employee = qelConnectionSettings::readSecret(settings, section, u"DefaultEmployeePassword", settingsPath);
     if (employee.length() > 0) values().employee = employee;
-    qelString ops = settings.getValue(kSection, u"PasswordHashOpsLimit");
-    qelString mem = settings.getValue(kSection, u"PasswordHashMemLimit");
-    if (ops.length() > 0 || mem.length() > 0)
-        setHashCost(ops.length() > 0 ? static_cast<unsigned long long>(ops.toInt64()) : values().ops,
-                    mem.length() > 0 ? static_cast<std::size_t>(mem.toInt64()) : values().mem);
+    int64_t ops = static_cast<int64_t>(values().ops), mem = static_cast<int64_t>(values().mem);
+    qelString opsRefused, memRefused;
+    const bool opsGiven = settings.getWhole(kSection, u"PasswordHashOpsLimit", ops, opsRefused);
+    const bool memGiven = settings.getWhole(kSection, u"PasswordHashMemLimit", mem, memRefused);
+    for (const qelString& refused : {opsRefused, memRefused})
+        if (!refused.isEmpty()) getApplication().appendLog(refused + u"; the password hash keeps its cost");
+    if (!opsRefused.isEmpty() || !memRefused.isEmpty() || (!opsGiven && !memGiven)) return;
+    if (ops > 0 && mem > 0) setHashCost(static_cast<unsigned long long>(ops), static_cast<std::size_t>(mem));
 }
 
 void qelSecuritySettings::reset() { values() = Values(); }

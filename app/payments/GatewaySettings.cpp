@@ -12,8 +12,19 @@ void readText(const qelIniFile& file, const char16_t* key, qelString& value) {
 }
 
 void readSeconds(const qelIniFile& file, const char16_t* key, long& milliseconds) {
-    const double seconds = file.getValue(u"PaymentGateway", key).toDouble();
-    if (seconds > 0 && seconds <= 600) milliseconds = static_cast<long>(seconds * 1000);
+    double seconds = 0.0;
+    qelString reason;
+    if (file.getNumber(u"PaymentGateway", key, seconds, reason)) {
+        if (seconds > 0 && seconds <= 600) {
+            milliseconds = static_cast<long>(seconds * 1000);
+            return;
+        }
+        reason = qelString(u"[PaymentGateway] ") + key + u": " + file.getValue(u"PaymentGateway", key) +
+                 u" is not from 0 to 600 seconds";
+    }
+    if (!reason.isEmpty())
+        getApplication().appendLog(reason + u"; " + qelString::fromDouble(milliseconds / 1000.0, 1) +
+                                   u" seconds are used");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "foundation/qelAmountText.h"
+
 namespace {
 
 bool isAnyOf(const qelString& type, std::initializer_list<qelString> names) {
@@ -38,7 +40,9 @@ void PaymentGatewayBase::setAnswer(const qelString& code, const qelString& reaso
     responseText = reason;
     authorizationCode = authorization;
     transactionId = transaction;
-    setStatus(code.toInt());
+    int64_t value = statusError;
+    qelString refused;
+    setStatus(qelAmountText::readWhole(code, value, refused) ? static_cast<int>(value) : statusError);
 }
 
 int PaymentGatewayBase::runByTypeName(const qelString& text, const qelString& id, const qelString& typeName,

@@ -1,6 +1,7 @@
 #include "app/payments/qelAuthorizeNet.h"
 
 #include "app/payments/GatewayPost.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelApplication.h"
 
 namespace {
@@ -141,9 +142,14 @@ bool qelAuthorizeNet::transact(const qelString& typeName, const std::string& req
     std::vector<qelString> fields;
     if (post.outcome == GatewayPostResult::Answered) {
         fields = splitGatewayReply(post.reply);
+        int64_t code = 0;
+        qelString refused;
         if (fields.size() < minimumFields) {
             post.outcome = GatewayPostResult::AnswerLost;
             post.reason = u"the answer was cut short";
+        } else if (!qelAmountText::readWhole(fields[0], code, refused)) {
+            post.outcome = GatewayPostResult::AnswerLost;
+            post.reason = u"the response code " + refused;
         }
     }
     if (post.outcome != GatewayPostResult::Answered) {

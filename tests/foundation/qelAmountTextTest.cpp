@@ -102,7 +102,7 @@ TEST(qelAmountTextTest, AWholeNumberHasNoDecimals) {
     EXPECT_EQ(value, 1200);
     EXPECT_TRUE(qelAmountText::readWhole(u"-3", value, reason));
     EXPECT_EQ(value, -3);
-    for (const char16_t* text : {u"3 days", u"2.5", u"$4", u"", u"1e300"}) {
+    for (const char16_t* text : {u"3 days", u"2.5", u"2.0", u"$4", u"", u"1e3", u"1e300"}) {
         value = -1;
         EXPECT_FALSE(qelAmountText::readWhole(text, value, reason)) << qelString(text).toUtf8();
         EXPECT_EQ(value, -1);

@@ -48,3 +48,31 @@ TEST(SecuritySettings, ReadFromTheSettingsFileWithTheShippedValuesAsDefaults) {
     qelSecuritySettings::reset();
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
+
+// A cost written with anything after its digits is no cost: the hash keeps
+// the one it has, and the log says which key was refused.
+TEST(SecuritySettings, ACostThatIsNotAWholeNumberIsRefused) {
+    qelSecuritySettings::reset();
+    const unsigned long long ops = qelSecuritySettings::hashOpsLimit();
+    const std::size_t mem = qelSecuritySettings::hashMemLimit();
+    dbtest::TempFolder folder;
+    std::string path = folder.file("settings.ini");
+    getApplication().setFolders(q(folder.path), q(folder.file("images")), q(path));
+    for (const char* lines : {"PasswordHashOpsLimit=3x\r\nPasswordHashMemLimit=65536\r\n",
+                              "PasswordHashOpsLimit=3\r\nPasswordHashMemLimit=64k\r\n",
+                              "PasswordHashOpsLimit=3.5\r\n"}) {
+        std::ofstream(path) << "[Security]\r\n" << lines;
+        qelIniFile ini;
+        ASSERT_TRUE(ini.load(q(path)));
+        qelSecuritySettings::load(ini, q(path));
+        EXPECT_EQ(qelSecuritySettings::hashOpsLimit(), ops) << lines;
+        EXPECT_EQ(qelSecuritySettings::hashMemLimit(), mem) << lines;
+    }
+    std::stringstream log;
+    log << std::ifstream(getApplication().getLogFilePath().toUtf8()).rdbuf();
+    EXPECT_NE(log.str().find("[Security] PasswordHashOpsLimit: \"3x\" is not a whole number"), std::string::npos)
+        << log.str();
+    EXPECT_NE(log.str().find("[Security] PasswordHashMemLimit: \"64k\" is not a whole number"), std::string::npos);
+    qelSecuritySettings::reset();
+    getApplication().setFolders(qelString(), qelString(), qelString());
+}

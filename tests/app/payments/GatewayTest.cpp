@@ -2,6 +2,9 @@
 // byte for byte, the reading of answers, every fault answer, voids and
 // credits, and the holder that forwards to the gateway.
 
+#include <sstream>
+
+#include "app/payments/GatewaySettings.h"
 #include "app/payments/qelAuthorizeNet.h"
 #include "tests/app/payments/GatewayTestSupport.h"
 
@@ -121,6 +124,7 @@ TEST_F(CardGatewayTest, EveryFaultAnswerIsAFailureThatSaysWhetherTheCardMayHaveB
         {emptyReplyCard, false, nullptr, "is not known"},    {shortReplyCard, false, nullptr, "is not known"},
         {serverErrorCard, false, nullptr, "is not known"},   {redirectCard, false, nullptr, "is not known"},
         {approvedCard, true, nullptr, "Nothing was sent"},   {approvedCard, false, "1", "Nothing was sent"},
+        {oddCodeCard, false, nullptr, "is not known"},
     };
     for (const auto& c : cases) {
         std::string host = hostOf(servers().production);
@@ -205,6 +209,29 @@ TEST_F(CardGatewayTest, TheHolderTakesOnlyItsCodeAndWithoutAGatewaySaysSoForEver
     helper.setPaymentGateway(u"authorize.net");
     run([&] { EXPECT_TRUE(authorize(approvedCard)); });
     EXPECT_EQ(helper.getStatus(), PaymentGatewayBase::statusError) << "a new gateway has no credentials";
+}
+
+}  // namespace
+
+namespace {
+
+// A time-out of the settings file is a number of seconds whole, or the
+// default is kept and the log says why.
+TEST_F(GatewayTest, ATimeOutThatIsNotANumberKeepsTheDefault) {
+    const struct {
+        const char* seconds;
+        long milliseconds;
+    } cases[] = {{"2.5", 2500}, {"5s", 45000}, {"1,000", 45000}, {"900", 45000}, {"", 45000}};
+    for (const auto& c : cases) {
+        writeGatewaySettings(folders.file("QoRental.ini"), "localhost:1", "localhost:2", c.seconds);
+        EXPECT_EQ(GatewaySettings::current().totalTimeoutMs, c.milliseconds) << c.seconds;
+    }
+    std::stringstream log;
+    log << std::ifstream(getApplication().getLogFilePath().toUtf8()).rdbuf();
+    EXPECT_NE(log.str().find("[PaymentGateway] TimeoutSeconds: \"5s\" is not an amount: \"s\" follows the number; "
+                             "45.0 seconds are used"),
+              std::string::npos)
+        << log.str();
 }
 
 }  // namespace

@@ -205,6 +205,7 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         if (card == closingCard) close = true;
         if (card == emptyReplyCard) return "";
         if (card == shortReplyCard) return "1|1|1";
+        if (card == oddCodeCard) return "1x|1|1|This transaction has been approved.|A1B2C3|Y|2000000077|";
         if (card == serverErrorCard) status = 500;
         if (card == redirectCard) status = 302;
         if (card == declinedCard) return "2|1|2|This transaction has been declined.|000000|N|2000000002|";

@@ -31,6 +31,8 @@ inline const char* const emptyReplyCard = "4000000000000028";
 inline const char* const shortReplyCard = "4000000000000036";
 inline const char* const serverErrorCard = "4000000000000044";
 inline const char* const redirectCard = "4000000000000051";
+// Answered with a response code that only starts with the approval's digit.
+inline const char* const oddCodeCard = "4000000000000069";
 // Amounts: a hold, and a capture the server settles at once.
 inline const char* const heldAmount = "4.04";
 inline const char* const settledAmount = "7.77";
