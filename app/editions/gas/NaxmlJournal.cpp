@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/editions/gas/NaxmlJournalReader.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 
 namespace {
@@ -380,14 +381,9 @@ bool readJournalNumber(const qelString& text, double& out) {
     trimmed.trim();
     out = 0;
     if (trimmed.isEmpty()) return true;
-    std::string narrow = trimmed.toUtf8();
-    for (char c : narrow)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
-    char* end = nullptr;
-    double value = std::strtod(narrow.c_str(), &end);
-    if (end != narrow.c_str() + narrow.size() || !std::isfinite(value)) return false;
-    out = value;
-    return true;
+    // A journal writes its decimals plain: no currency sign, no separators.
+    qelString refused;
+    return qelAmountText::read(trimmed, qelAmountText::plainStyle(), out, refused);
 }
 
 bool parseNaxmlJournal(const qelString& path, NaxmlLineSink& sink, NaxmlReadSummary& summary, qelString& message) {
