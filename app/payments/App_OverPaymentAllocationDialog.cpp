@@ -91,14 +91,18 @@ void App_OverPaymentAllocationDialog::dataChanged(ChangeEvent* event) {
     } else {
         return;
     }
-    // The other amount is the rest of the difference, never below 0.
-    const int64_t rest = differenceCents() - qelRecordValues::cents(typed->getText().toDouble());
+    // The other amount is the rest of the difference, never below 0; a text
+    // that is no amount (yet) leaves it as it is.
+    double amount = 0.0;
+    qelString refused;
+    if (!typed->getAmount(amount, refused)) return;
+    const int64_t rest = differenceCents() - qelRecordValues::cents(amount);
     other->setText(fromCents(std::max<int64_t>(rest, 0)));
 }
 
 void App_OverPaymentAllocationDialog::accept() {
-    const double tip = tipField.getText().toDouble();
-    const double refund = refundField.getText().toDouble();
+    double tip = 0.0, refund = 0.0;
+    if (!tipField.takeAmount(tip) || !refundField.takeAmount(refund)) return;
     const int64_t difference = differenceCents();
     const int64_t tipCents = qelRecordValues::cents(tip), refundCents = qelRecordValues::cents(refund);
     if (tipCents < 0 || refundCents < 0 || tipCents + refundCents > difference) {

@@ -167,11 +167,7 @@ qelString App_PaymentDialog::cardNumber() const {
 
 bool App_PaymentDialog::acceptPayment(bool charge) {
     double amount = 0.0;
-    qelString refused;
-    if (!amountField.getAmount(amount, refused)) {
-        showWarningMessage(refused, u"Please enter the payment amount");
-        return false;
-    }
+    if (!amountField.takeAmount(amount)) return false;
     if (!OrderPayment::isPayableAmount(amount)) {
         showWarningMessage(u"Please enter the payment amount", qelString());
         return false;

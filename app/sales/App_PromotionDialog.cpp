@@ -134,12 +134,14 @@ bool App_PromotionDialog::savePromotion() {
     if (!readFieldDate(*this, effectiveField.getText(), u"effective", effective) ||
         !readFieldDate(*this, expirationField.getText(), u"expiration", expiration))
         return false;
+    double rate = 0.0;
+    if (!rateField.takeAmount(rate)) return false;
     promotion.clear();
     promotion.PromotionNumber = number;
     promotion.PromotionName = nameField.getText();
     promotion.EffectiveDate = effective;
     promotion.ExpirationDate = expiration;
-    promotion.DiscountRate = rateField.getText().toDouble();
+    promotion.DiscountRate = rate;
     promotion.DiscountRateIsPercentagePoint = percentageBox.isChecked() ? 1 : 0;
     promotion.ProductID = productId;
     promotion.ProductID.trim();

@@ -640,3 +640,11 @@ bool qelTextField::getAmount(double& value, qelString& reason) const {
     }
     return qelAmountText::read(typed, value, reason);
 }
+
+bool qelTextField::takeAmount(double& value) {
+    qelString reason;
+    if (getAmount(value, reason)) return true;
+    showWarningMessage(reason, u"Invalid number");
+    requestFocus();
+    return false;
+}

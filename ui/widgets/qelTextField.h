@@ -54,6 +54,9 @@ public:
     // The amount typed, read whole in the shop's style (empty is 0); false
     // with the reason when the text is not one.
     bool getAmount(double& value, qelString& reason) const;
+    // The same; a refused amount is said in a warning box and the field
+    // takes the focus.
+    bool takeAmount(double& value);
     // Every character drawn as '*' from now on (0: shown as typed again).
     void setPasswordMode(int on = 1);
     int isPasswordMode() const { return passwordMode; }

@@ -41,7 +41,8 @@ void App_FuelSalesFormDialog::windowOpening(WindowEvent*) {
 }
 
 bool App_FuelSalesFormDialog::readForm() {
-    double typedGallons = gallonsField.getText().toDouble(), typedAmount = amountField.getText().toDouble();
+    double typedGallons = 0.0, typedAmount = 0.0;
+    if (!gallonsField.takeAmount(typedGallons) || !amountField.takeAmount(typedAmount)) return false;
     if (!(typedGallons > 0)) {
         showErrorMessage(u"Gallons must be greater than zero", u"Missing selection");
         return false;

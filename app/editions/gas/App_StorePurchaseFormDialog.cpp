@@ -35,7 +35,8 @@ void App_StorePurchaseFormDialog::windowOpening(WindowEvent*) {
 }
 
 bool App_StorePurchaseFormDialog::readForm() {
-    double typedQuantity = quantityField.getText().toDouble(), typedAmount = amountField.getText().toDouble();
+    double typedQuantity = 0.0, typedAmount = 0.0;
+    if (!quantityField.takeAmount(typedQuantity) || !amountField.takeAmount(typedAmount)) return false;
     if (!checkStoreLine(*this, codeField.getText(), typedQuantity, typedAmount)) return false;
     posCode = codeField.getText();
     description = descriptionField.getText();

@@ -41,14 +41,17 @@ void App_StoreSalesFormDialog::windowOpening(WindowEvent*) {
 }
 
 bool App_StoreSalesFormDialog::readForm() {
-    double typedQuantity = fields[Quantity].getText().toDouble(), typedAmount = fields[Amount].getText().toDouble();
+    double typedQuantity = 0.0, typedAmount = 0.0, typedRegular = 0.0, typedSale = 0.0;
+    if (!fields[Quantity].takeAmount(typedQuantity) || !fields[Amount].takeAmount(typedAmount) ||
+        !fields[Regular].takeAmount(typedRegular) || !fields[Sale].takeAmount(typedSale))
+        return false;
     if (!checkStoreLine(*this, fields[Code].getText(), typedQuantity, typedAmount)) return false;
     transactionId = fields[Transaction].getText();
     posCode = fields[Code].getText();
     posCodeFormat = fields[Format].getText();
     description = fields[Description].getText();
-    regularPrice = fields[Regular].getText().toDouble();
-    salePrice = fields[Sale].getText().toDouble();
+    regularPrice = typedRegular;
+    salePrice = typedSale;
     quantity = typedQuantity;
     amount = typedAmount;
     adjustmentAmount = quantity * salePrice - quantity * regularPrice;

@@ -49,6 +49,21 @@ TEST_F(OverPaymentTest, TheWholeDifferenceIsProposedAsRefundAndTypingKeepsTheSpl
     EXPECT_TRUE(employee.isEmpty()) << "no tip, no employee";
 }
 
+// A refund typed with anything after its number is refused with its reason,
+// not given back as the number it starts with.
+TEST_F(OverPaymentTest, ATypedRefundIsTakenWholeOrRefused) {
+    EXPECT_TRUE(allocate([&](App_OverPaymentAllocationDialog& d) {
+        retype(d, d.refundField, u"7.70abc");
+        answerBox();
+        clickOn(d, d.okButton);
+        retype(d, d.refundField, u"$7.70");
+        clickOn(d, d.okButton);
+    }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"\"7.70abc\" is not an amount: \"abc\" follows the number");
+    EXPECT_DOUBLE_EQ(refund, 7.70);
+}
+
 TEST_F(OverPaymentTest, ATipNeedsAnEmployeeAndNeitherAmountLeavesTheDifference) {
     std::vector<std::string> refundShown;
     EXPECT_TRUE(allocate([&](App_OverPaymentAllocationDialog& d) {

@@ -41,6 +41,15 @@ protected:
     Product drill;
 };
 
+// A rate typed with anything after its number is refused with its reason
+// rather than saved as the number it starts with.
+TEST_F(PromotionScreenTest, ARateThatIsNotANumberWholeIsRefused) {
+    EXPECT_EQ(enter(u"SP-11", u"15%", u"today", true), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"\"15%\" is not an amount: \"%\" follows the number");
+    EXPECT_EQ(promotions(), 0);
+}
+
 TEST_F(PromotionScreenTest, RefusedAt150PercentAcceptedAt10AndAppliedToASaleLine) {
     EXPECT_EQ(enter(u"SP-10", u"150", u"today", true), 0);
     ASSERT_EQ(boxes.size(), 1u);

@@ -194,6 +194,34 @@ TEST_P(PurchasesTest, StoreLinesAreStoredAsTheyAreEntered) {
     EXPECT_EQ(one("SELECT InvoiceDate FROM GasStationStorePurchase"), "20240305");
 }
 
+// A typed amount is taken whole or refused with its reason, never cut to
+// the number it starts with.
+TEST_P(PurchasesTest, ATypedAmountIsTakenWholeOrRefused) {
+    App_GasStationStorePurchasesDialog dialog(u"20240305");
+    answer<App_GasStationStorePurchasesDialog>([&](App_GasStationStorePurchasesDialog& d) {
+        d.vendorCombo.selectByKey(vendor);
+        retype(d, d.numberField, u"S-2");
+        answer<App_StorePurchaseFormDialog>([&](App_StorePurchaseFormDialog& f) {
+            retype(f, f.codeField, u"0001234");
+            retype(f, f.quantityField, u"2");
+            for (const char16_t* refused : {u"10.50abc", u"10,50"}) {
+                retype(f, f.amountField, refused);
+                answerBox();
+                clickOn(f, f.okButton);
+            }
+            retype(f, f.amountField, u"$1,010.50");
+            clickOn(f, f.okButton);
+        });
+        clickOn(d, d.addButton);
+        clickOn(d, d.closeButton);
+    });
+    dialog.showModal(&host);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"\"10.50abc\" is not an amount: \"abc\" follows the number");
+    EXPECT_EQ(boxes[1].text, u"\"10,50\" is not an amount: \",\" separates groups of three digits only");
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT Amount FROM GasStationStorePurchase")), 1010.5);
+}
+
 GAS_SCREEN_BACKENDS(PurchasesTest);
 
 }  // namespace
