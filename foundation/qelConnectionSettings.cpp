@@ -1,6 +1,7 @@
 #include "foundation/qelConnectionSettings.h"
 
 #include "foundation/App_Software.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelCipher.h"
 #include "foundation/qelIniFile.h"
@@ -138,4 +139,23 @@ void qelConnectionSettings::saveRebuildFlag(const qelString& settingsPath, int r
     if (!file.load(settingsPath)) return;
     file.setValue(qelString(typeSection), qelString(u"RebuildDatabase"), qelString(rebuild ? u"Y" : u"N"));
     file.rewrite();
+}
+
+bool qelConnectionSettings::portNumber(const qelString& text, int& port, qelString& reason) {
+    qelString trimmed = text;
+    if (trimmed.trim().isEmpty()) {
+        port = 0;
+        return true;
+    }
+    int64_t number = 0;
+    if (!qelAmountText::readWhole(trimmed, number, reason)) {
+        reason = u"the port " + reason;
+        return false;
+    }
+    if (number < 1 || number > 65535) {
+        reason = u"the port " + trimmed + u" is not from 1 to 65535";
+        return false;
+    }
+    port = static_cast<int>(number);
+    return true;
 }

@@ -18,6 +18,9 @@ public:
     // Writes "RebuildDatabase" as "Y" or "N" and rewrites the file; does
     // nothing when the file cannot be read.
     static void saveRebuildFlag(const qelString& settingsPath, int rebuild);
+    // The port of a connection's text: empty is 0 (the driver's own);
+    // false with the reason when it is not a whole number from 1 to 65535.
+    static bool portNumber(const qelString& text, int& port, qelString& reason);
 
     // Sets "Password" of section "Connection" in the protected form (the file
     // is not written; the caller rewrites or saves it).

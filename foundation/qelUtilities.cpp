@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "foundation/qelApplication.h"
+#include "foundation/qelConnectionSettings.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelServices.h"
@@ -176,13 +177,17 @@ int connectDatabase(IDatabase* database, const qelString& settingsPath) {
                                             windowsAuthentication, sqlDialect, rebuild);
     const qelDatabaseServices& services = databaseServices();
     int connected = 0;
-    if (services.connect) {
-        connected = services.connect(database, databaseName, provider, server, port.toLong(), userName, password,
+    int portNumber = 0;
+    qelString portRefused;
+    const bool portRead = qelConnectionSettings::portNumber(port, portNumber, portRefused);
+    if (services.connect && portRead) {
+        connected = services.connect(database, databaseName, provider, server, portNumber, userName, password,
                                      windowsAuthentication);
     }
     if (connected) return 1;
 
-    const qelString driverWords = services.lastError ? services.lastError(database) : qelString();
+    const qelString driverWords =
+        !portRead ? portRefused : (services.lastError ? services.lastError(database) : qelString());
     qelString text;
     if (sqlDialect.equalsNoCaseCStr(u"SQLITE")) {
         text = u"The database file " + databaseName + u" could not be opened: " + driverWords +

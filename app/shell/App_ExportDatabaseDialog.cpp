@@ -141,7 +141,8 @@ bool App_ExportDatabaseDialog::copyInto(qelDatabase& target, qelString& error) {
     }
     target.SetDatabaseType(kind == MariaDb ? IDatabase::KindMariaDB : IDatabase::KindSQLite);
     const qelString name = targetName();
-    const int portNumber = port.toInt();
+    int portNumber = 0;
+    if (!qelConnectionSettings::portNumber(port, portNumber, error)) return false;
     if (kind == MariaDb) target.CreateDatabase(name, qelString(), trimmed(host), portNumber, userName, password, 0);
     if (!target.Connect(name, qelString(), trimmed(host), portNumber, userName, password, 0)) {
         target.GetLastError(error);

@@ -149,7 +149,12 @@ bool rebuildFromSettings(const qelString& settingsPath) {
     if (!rebuild) return true;
     qelDatabase database;
     database.SetDatabaseType(databaseKind(dialect));
-    const int portNumber = port.toInt();
+    int portNumber = 0;
+    qelString portRefused;
+    if (!qelConnectionSettings::portNumber(port, portNumber, portRefused)) {
+        reportRebuildFailure(portRefused);
+        return false;
+    }
     database.CreateDatabase(name, provider, server, portNumber, user, password, windowsAuthentication);
     qelString error;
     bool built = database.Connect(name, provider, server, portNumber, user, password, windowsAuthentication);

@@ -171,6 +171,24 @@ TEST_F(ConnectTest, FailureShowsTheConnectionError) {
     EXPECT_EQ(log().find("typed"), std::string::npos);
 }
 
+// A port that is not a whole number from 1 to 65535 is not tried as the
+// number it starts with: nothing is connected and the message says why.
+TEST_F(ConnectTest, APortThatIsNotAWholeNumberIsRefused) {
+    for (const char* port : {"3307x", "33.07", "70000"}) {
+        writeWholeFile(folder.file("QoRental.ini"),
+                       std::string("[CONNECTIONTYPE]\r\nSqlDialect=MARIADB\r\n[Connection]\r\nDatabaseName=shop\r\n"
+                                   "Server=10.0.0.5\r\nPort=") + port + "\r\n");
+        shown.boxes.clear();
+        seenPort = -1;
+        EXPECT_EQ(connectDatabase(standIn<IDatabase>(3), folder.text("QoRental.ini")), 0) << port;
+        EXPECT_EQ(seenPort, -1) << port << " was tried";
+        ASSERT_EQ(shown.boxes.size(), 1u);
+        EXPECT_NE(shown.boxes[0].text.find(std::string("the port ") + (port[0] == '7' ? "" : "\"") + port),
+                  std::string::npos)
+            << shown.boxes[0].text;
+    }
+}
+
 TEST_F(ConnectTest, AFileThatCannotBeOpenedNamesItsPath) {
     writeWholeFile(folder.file("QoRental.ini"), "[CONNECTIONTYPE]\r\nSqlDialect=SQLITE\r\n[Connection]\r\n"
                                                 "DatabaseName=/nowhere/shop.db\r\n");
