@@ -77,13 +77,14 @@ protected:
         }
         return -1;
     }
-    // Connects to the SQLite source and maps its names and street, the town
-    // given as "-".
-    void connectAndMapCustomers(DatabaseImportDialog& d, const fs::path& source) {
+    // Connects to the SQLite source and maps the names and street of its
+    // table, the town given as "-".
+    void connectAndMapCustomers(DatabaseImportDialog& d, const fs::path& source,
+                                const std::u16string& table = u"Old Customers") {
         answerConnection(2, u16(qelString::fromUtf8(source.string())));
         answerBoxesInTurn({0});
         clickOn(d, d.connectButton);
-        answerList(u"Old Customers");
+        answerList(table);
         clickOn(d, d.tableButton);
         choose(d, d.typeSelector, 1);
         mapColumn(d, 1, u"first");
@@ -175,6 +176,42 @@ TEST_F(DatabaseImportTest, CustomersFromAnotherSqliteFileThatIsOnlyRead) {
     EXPECT_EQ(fs::last_write_time(source), before);
     EXPECT_EQ(dialog.source.ListTables(), std::vector<qelString>{u"Old Customers"}) << "no table of ours made there";
     EXPECT_FALSE(dialog.source.ExecuteSql(u"DELETE FROM \"Old Customers\""));
+}
+
+// Balances another program kept as text come in whole or skip their row
+// with the reason, as from a file.
+TEST_F(DatabaseImportTest, BalancesOfAnotherDatabaseAreReadWholeOrTheirRowsSkipped) {
+    const fs::path path = fs::path(folders.file("balances.sqlite"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE owed (first TEXT, last TEXT, street TEXT, balance TEXT);"
+                           "INSERT INTO owed VALUES ('Ann', 'One', '1 Lane', '1,234.50');"
+                           "INSERT INTO owed VALUES ('Bob', 'Two', '2 Lane', '12.50abc');"
+                           "INSERT INTO owed VALUES ('Cy', 'Three', '3 Lane', 'n/a');"
+                           "INSERT INTO owed VALUES ('Di', 'Four', '4 Lane', '$7.25');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    DatabaseImportDialog dialog;
+    runDialog<DatabaseImportDialog>(dialog, [&](DatabaseImportDialog& d) {
+        connectAndMapCustomers(d, path, u"owed");
+        d.mappingGrid.setSelectedRow(15);
+        mapColumn(d, 15, u"balance");
+        clickOn(d, d.previewButton);
+        answerBoxesInTurn({0, 0});
+        clickOn(d, d.importButton);
+    });
+    ASSERT_FALSE(boxes.empty());
+    const std::u16string report = boxes.back().text;
+    EXPECT_NE(report.find(u"2 row(s) imported, 2 skipped."), std::u16string::npos) << qelString(report.c_str()).toUtf8();
+    EXPECT_NE(report.find(u"Row 2: INITIAL BALANCE: \"12.50abc\" is not an amount: \"abc\" follows the number"),
+              std::u16string::npos)
+        << qelString(report.c_str()).toUtf8();
+    EXPECT_NE(report.find(u"Row 3: INITIAL BALANCE: \"n/a\" is not an amount"), std::u16string::npos);
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Balance FROM Customer WHERE FirstName = 'Ann'")), 1234.5);
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Balance FROM Customer WHERE FirstName = 'Di'")), 7.25);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Customer"), "2");
 }
 
 TEST_F(DatabaseImportTest, AFilterValueIsAValueNotPartOfTheStatement) {
