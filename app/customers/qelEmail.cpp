@@ -6,6 +6,7 @@
 
 #include "app/customers/MailMessage.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelConnectionSettings.h"
 #include "foundation/qelCurlLibrary.h"
 #include "foundation/qelIniFile.h"
 #include "foundation/qelUtilities.h"
@@ -171,8 +172,10 @@ bool sendSmtpMail(qelString& errorText, int useSsl, const qelString& fromAddress
         return false;
     }
     qelString server;
-    const int portNumber = static_cast<int>(port.toLong());
-    if (!cleanHost(host, server) || portNumber < 1 || portNumber > 65535) {
+    int portNumber = 0;
+    qelString portRefused;
+    if (!cleanHost(host, server) || !qelConnectionSettings::portNumber(port, portNumber, portRefused) ||
+        portNumber < 1) {
         errorText = qelString(kSendFailed) + u"The server name or the port number is not valid.";
         return false;
     }

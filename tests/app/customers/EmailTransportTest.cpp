@@ -97,6 +97,8 @@ TEST_F(EmailTransportTest, FailuresComeBackWithTheLibrarysReason) {
         // A TLS start on a port that speaks plain SMTP first.
         {"ssl box on a starttls port", [&](qelEmail& e) { setUp(e, server.port, true, true); }, "Error sending email"},
         {"port text", [&](qelEmail& e) { setUp(e, "abc"); }, "port number is not valid"},
+        // Not the port its digits start.
+        {"port with text after it", [&](qelEmail& e) { setUp(e, server.port + "x"); }, "port number is not valid"},
         {"host with a slash", [&](qelEmail& e) {
              e.setup(false, false, u"shop@example.test", u"localhost/x", q(server.port), qelString(), qelString(),
                      qelString());
