@@ -69,7 +69,7 @@ bool FuelTypeDialog::readForm() {
     values.Blend1Percent = 0.0;
     values.Blend2Percent = 0.0;
     values.MappedFuelGradeID = gradeField.getText();
-    values.InitialInventory = inventoryField.getText().toDouble();
+    if (!inventoryField.takeAmount(values.InitialInventory)) return false;
     if (values.Name.isEmpty()) {
         showErrorMessage(u"Please enter the name of the fuel type", qelString());
         return false;

@@ -100,6 +100,29 @@ TEST_P(FuelSetupScreensTest, FuelTypesAreAddedEditedAndDeletedAndReloaded) {
     EXPECT_EQ(one("SELECT COUNT(*) FROM FuelType"), "2") << "a deleted fuel type is only marked inactive";
 }
 
+// A typed opening stock is taken whole or refused with its reason, never cut
+// to the number it starts with.
+TEST_P(FuelSetupScreensTest, ATypedStockIsTakenWholeOrRefused) {
+    FuelTypesDialog list;
+    answer<FuelTypesDialog>([&](FuelTypesDialog& d) {
+        answer<FuelTypeDialog>([&](FuelTypeDialog& f) {
+            retype(f, f.nameField, u"Diesel");
+            f.categoryCombo.selectByKey(u"OTHER");
+            retype(f, f.inventoryField, u"1,250.75 gal");
+            answerBox();
+            clickOn(f, f.okButton);
+            retype(f, f.inventoryField, u"1,250.75");
+            clickOn(f, f.okButton);
+        });
+        clickOn(d, d.addButton);
+        clickOn(d, d.closeButton);
+    });
+    list.showModal(&host);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"\"1,250.75 gal\" is not an amount: \"gal\" follows the number");
+    EXPECT_DOUBLE_EQ(std::stod(one("SELECT InitialInventory FROM FuelType")), 1250.75);
+}
+
 TEST_P(FuelSetupScreensTest, ATankNeedsAFuelTypeAndKeepsWhatTheFormDoesNotShow) {
     {
         FuelTanksDialog list;
