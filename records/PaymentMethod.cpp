@@ -31,7 +31,8 @@ bool PaymentMethod::save(qelString& message) {
 }
 
 bool PaymentMethod::loadAll(std::vector<PaymentMethod>& out) {
-    loadList(out);
+    // In the order the store set them up.
+    loadList(out, {}, qelString(u"NativeID"), 1);
     return true;
 }
 

@@ -108,7 +108,10 @@ void App_OrderPaymentsDialog::addColumns() {
     grid.setReadOnly(1);
 }
 
-int64_t App_OrderPaymentsDialog::addMethodRow(const qelString& methodId, const qelString& type, const qelString& name) {
+int64_t App_OrderPaymentsDialog::addMethodRow(const qelString& methodId, const qelString& type,
+                                              const qelString& methodName) {
+    // The name may be one of this dialog's own, which the rows below move.
+    const qelString name = methodName;
     const int64_t row = grid.addRow(0);
     if (row < 0) return row;
     grid.setCellValue(row, idColumn, methodId);
@@ -119,6 +122,8 @@ int64_t App_OrderPaymentsDialog::addMethodRow(const qelString& methodId, const q
     tenders.resize(static_cast<size_t>(grid.getRowCount()));
     chargedHere.resize(tenders.size(), 0);
     given.resize(tenders.size(), 0);
+    methodNames.resize(tenders.size());
+    methodNames[static_cast<size_t>(row)] = name;
     return row;
 }
 
@@ -128,6 +133,7 @@ void App_OrderPaymentsDialog::loadPaymentMethods() {
     tenders.clear();
     chargedHere.clear();
     given.clear();
+    methodNames.clear();
     std::vector<PaymentMethod> methods;
     PaymentMethod::loadAll(methods);
     for (const PaymentMethod& m : methods) addMethodRow(m.getUid(), m.PaymentType, m.Name);
@@ -153,7 +159,9 @@ int64_t App_OrderPaymentsDialog::rowForTender(const PaymentEntry& tender) {
         if (rowIsEmpty(row)) return row;
         if (sameType < 0) sameType = row;
     }
-    if (sameType >= 0) return addMethodRow(cell(sameType, idColumn), cell(sameType, typeColumn), cell(sameType, nameColumn));
+    if (sameType >= 0)
+        return addMethodRow(cell(sameType, idColumn), cell(sameType, typeColumn),
+                            methodNames[static_cast<size_t>(sameType)]);
     // A type no active method offers keeps its own row and type.
     qelString name = tender.PaymentMethodName;
     if (name.isEmpty()) name = PaymentMethod::nameForType(tender.PaymentType);
@@ -165,6 +173,13 @@ void App_OrderPaymentsDialog::showTender(int64_t row) {
     const PaymentEntry& tender = tenders[static_cast<size_t>(row)];
     grid.setCellValue(row, amountColumn, qelString::fromDouble(tender.PaymentAmount, 2));
     grid.setCellValue(row, referenceColumn, tender.PaymentReferenceNo);
+    showName(row);
+}
+
+void App_OrderPaymentsDialog::showName(int64_t row) {
+    const qelString& name = methodNames[static_cast<size_t>(row)];
+    grid.setCellValue(row, nameColumn,
+                      cardNotChargedHere(tenders[static_cast<size_t>(row)]) ? name + u" (not charged here)" : name);
 }
 
 void App_OrderPaymentsDialog::applyEntries() {
@@ -219,7 +234,7 @@ void App_OrderPaymentsDialog::enterTender(int64_t row) {
     int64_t target = row;
     const size_t at = static_cast<size_t>(row);
     if (holdsCardTransaction(tenders[at]) || (given[at] && !rowIsEmpty(row)))
-        target = addMethodRow(cell(row, idColumn), type, cell(row, nameColumn));
+        target = addMethodRow(cell(row, idColumn), type, methodNames[at]);
     if (target < 0) return;
     given[static_cast<size_t>(target)] = 0;
     tenders[static_cast<size_t>(target)] = taken;
@@ -256,6 +271,7 @@ void App_OrderPaymentsDialog::clearTender(int64_t row) {
     }
     tender.PaymentAmount = 0.0;
     grid.setCellValue(row, amountColumn, u"0.00");
+    showName(row);
     double remaining = 0.0;
     recomputeTotals(remaining);
 }

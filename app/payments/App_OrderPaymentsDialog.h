@@ -58,6 +58,8 @@ private:
     // new row of its own.
     int64_t rowForTender(const PaymentEntry& tender);
     void showTender(int64_t row);
+    // The method's name, marked on a card saved without the gateway.
+    void showName(int64_t row);
     qelString cell(int64_t row, const char16_t* column);
     bool rowIsEmpty(int64_t row);
     // Gives a charged card back at the gateway; true when it may leave.
@@ -74,5 +76,6 @@ private:
     // Whether the row's tender came with the sale (saved with it, most
     // often): another tender by its method takes a row of its own.
     std::vector<char> given;
+    std::vector<qelString> methodNames;
     int result = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/payments/App_CreditCardScannerReaderDialog.h"
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/PaymentMethodChoices.h"
+#include "app/payments/qelPaymentGatewayHelper.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "app/shell/GridSelection.h"
 #include "records/CardNumber.h"
@@ -128,6 +129,8 @@ void App_PaymentDialog::updateFieldsForType(const qelString& methodName, const q
                             static_cast<qelComponent*>(&nameLabel), static_cast<qelComponent*>(&nameField)})
         c->setVisible(card);
     authorizeButton.setVisible(card);
+    // With a gateway on this till Enter charges the card; plain Save asks first.
+    setDefaultButton(card && qelPaymentGatewayHelper::ofApplication().hasGateway() ? &authorizeButton : nullptr);
 }
 
 void App_PaymentDialog::cancel() {
@@ -192,7 +195,10 @@ bool App_PaymentDialog::acceptPayment(bool charge) {
     entry.CardExpirationDate = expirationField.getText();
     entry.CardSecurityCode = securityField.getText();
     entry.CardholderName = nameField.getText();
-    if (charge && isType(type, PaymentMethod::typeCreditCard()) && !authorizeCard(amount)) return false;
+    if (isType(type, PaymentMethod::typeCreditCard())) {
+        if (charge ? !authorizeCard(amount) : !savesUnchargedCard()) return false;
+        if (charge) showApproval();
+    }
     result = 1;
     closeWindow();
     return true;
@@ -204,6 +210,16 @@ bool App_PaymentDialog::authorizeCard(double amount) {
         return false;
     }
     return chargeCard(this, entry, amount, invoiceNumber);
+}
+
+bool App_PaymentDialog::savesUnchargedCard() {
+    return askQuestion(u"This card has NOT been charged here. Save it only when the card was charged on another "
+                       u"terminal or card machine; the payment will show \"not charged here\". Save it?",
+                       u"Card not charged", 5) == 1;
+}
+
+void App_PaymentDialog::showApproval() {
+    showInfoMessage(cardApprovalText(entry), u"Card Approved");
 }
 
 void App_PaymentDialog::scanCard() {

@@ -52,6 +52,11 @@ private:
     // still shows its masked form, else what was typed.
     qelString cardNumber() const;
     bool authorizeCard(double amount);
+    // A card saved without the gateway: true when the cashier confirms it
+    // was charged elsewhere.
+    bool savesUnchargedCard();
+    // What the gateway approved, shown before the dialog closes.
+    void showApproval();
     void scanCard();
 
     qelString fixedType;

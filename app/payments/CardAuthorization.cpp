@@ -8,6 +8,7 @@
 #include "records/CardNumber.h"
 #include "records/OrderVoid.h"
 #include "records/PaymentAuthorization.h"
+#include "records/PaymentMethod.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelComponent.h"
 
@@ -55,6 +56,18 @@ void writeKeptCardRecords(bool atStart) {
 qelString newInvoiceNumber() { return PaymentAuthorization::newInvoiceNumber(); }
 
 bool holdsCardTransaction(const PaymentEntry& entry) { return !entry.GatewayTransactionID.isEmpty(); }
+
+bool cardNotChargedHere(const PaymentEntry& entry) {
+    return entry.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) && !holdsCardTransaction(entry) &&
+           qelRecordValues::cents(entry.PaymentAmount) > 0;
+}
+
+qelString cardApprovalText(const PaymentEntry& entry) {
+    qelString brand = CardNumber::brandOf(entry.PaymentReferenceNo);
+    if (brand.isEmpty()) brand = u"Card";
+    return u"Approved: " + brand + u" ending " + CardNumber::lastFour(entry.PaymentReferenceNo) + u"\nAmount " +
+           qelString::fromDouble(entry.PaymentAmount, 2) + u"\nApproval code " + entry.GatewayAuthorizationCode;
+}
 
 bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const qelString& invoiceNumber) {
     qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();

@@ -42,6 +42,11 @@ int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, 
 void writeKeptCardRecords(bool atStart);
 // Whether the entry carries a card transaction of the gateway.
 bool holdsCardTransaction(const PaymentEntry& entry);
+// A card tender saved without the gateway (charged on another terminal).
+bool cardNotChargedHere(const PaymentEntry& entry);
+// What the gateway approved: the card's brand and last four digits, the
+// amount and the approval code.
+qelString cardApprovalText(const PaymentEntry& entry);
 // A sale is discarded: every card it charged that no saved order holds is
 // given back (giveBackCard), also one whose record could not be written
 // yet. A refused void keeps its authorisation listed, with its state, for

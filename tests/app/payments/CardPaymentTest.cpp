@@ -44,12 +44,20 @@ protected:
         run([&] { EXPECT_TRUE(chargeCard(&host, entry, amount)); });
         return entry;
     }
-    // The card part of the payment dialog, then "Authorize and Save".
+    // The card part of the payment dialog, then "Authorize and Save"; the
+    // approval's box, when one comes, is closed.
     static void charge(App_PaymentDialog& d, const char16_t* amount, const char16_t* card) {
         retype(d, d.amountField, amount);
         retype(d, d.referenceField, card);
         retype(d, d.expirationField, u"1230");
+        closeApproval();
         clickOn(d, d.authorizeButton);
+    }
+    static void closeApproval() {
+        Win32Dispatcher::get().postCall([] {
+            auto* box = dynamic_cast<qelMessageBox*>(newestWindow());
+            if (box && str(box->getTitle()) == u"Card Approved") clickOn(*box, box->getButton(0));
+        });
     }
 };
 
@@ -76,17 +84,42 @@ TEST_F(CardPaymentTest, AnApprovedCardIsChargedAndADeclinedOneLeavesNoGatewayAns
             answerBox();
             charge(d, u"12", q(declinedCard).cStr());
             EXPECT_TRUE(isOpen(d)) << "a declined card keeps the dialog open";
+            answerBox(0);
             clickOn(d, d.saveButton);
         });
         taken = showPaymentDialog(&host, 12, refused, q("CreditCard"));
     });
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, u"Card not charged");
     EXPECT_EQ(boxes[0].text, u"This transaction has been declined.");
     EXPECT_EQ(boxes[0].title, u"Payment Processing Error");
     EXPECT_TRUE(taken);
     EXPECT_TRUE(refused.GatewayTransactionID.isEmpty()) << "a declined card carries no transaction";
     EXPECT_TRUE(refused.GatewayAuthorizationCode.isEmpty());
     EXPECT_TRUE(refused.GatewayStatusCode.isEmpty());
+}
+
+// With a gateway set up, Enter in the card's fields charges the card and
+// the approval is shown with the card, the amount and the approval code.
+TEST_F(CardPaymentTest, EnterChargesTheCardAndTheApprovalIsShown) {
+    PaymentEntry entry;
+    bool taken = false;
+    run([&] {
+        answer<App_PaymentDialog>([&](App_PaymentDialog& d) {
+            retype(d, d.amountField, u"25");
+            retype(d, d.referenceField, u"4111111111111111");
+            retype(d, d.expirationField, u"1230");
+            answerBox();
+            keyIn(d, win32::VK_RETURN);
+        });
+        taken = showPaymentDialog(&host, 25, entry, q("CreditCard"));
+    });
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"AUTH_CAPTURE"})) << "Enter charged the card";
+    EXPECT_EQ(ascii(entry.GatewayAuthorizationCode), "A1B2C3");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Card Approved");
+    EXPECT_EQ(boxes[0].text, u"Approved: Visa ending 1111\nAmount 25.00\nApproval code A1B2C3");
 }
 
 TEST_F(CardPaymentTest, ANumberThatFailsTheCheckDigitIsNeverSent) {
@@ -136,6 +169,7 @@ TEST_F(CardPaymentTest, ASwipedCardIsShownMaskedAndItsExpiryGoesMonthFirst) {
             shown.push_back(ascii(d.referenceField.getText()));
             shown.push_back(ascii(d.expirationField.getText()));
             retype(d, d.amountField, u"19.99");
+            closeApproval();
             clickOn(d, d.authorizeButton);
         });
         EXPECT_TRUE(showPaymentDialog(&host, 19.99, entry, q("CreditCard")));

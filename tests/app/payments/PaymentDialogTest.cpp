@@ -2,6 +2,7 @@
 // the gift certificate's remaining balance, the fields each payment type
 // shows, and what showPaymentDialog hands back.
 
+#include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_SalePayments.h"
 #include "app/sales/GiftCertificateBalance.h"
@@ -210,8 +211,16 @@ TEST_F(PaymentDialogTest, ACardSavedWithoutTheGatewayHandsOnNoSecurityCodeAndCan
         retype(d, d.expirationField, u"1230");
         retype(d, d.securityField, u"123");
         retype(d, d.nameField, u"Pat Doe");
+        // Without a gateway Enter is the plain Save, which asks first.
+        answerBox(1);
+        keyIn(d, win32::VK_RETURN);
+        EXPECT_TRUE(isOpen(d)) << "No keeps the card off the sale";
+        answerBox(0);
         clickOn(d, d.saveButton);
     }));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, u"Card not charged");
+    EXPECT_NE(boxes[0].text.find(u"NOT been charged here"), std::u16string::npos);
     EXPECT_EQ(entry.PaymentAmount, 25.0);
     EXPECT_EQ(ascii(entry.PaymentType), "CreditCard");
     EXPECT_EQ(ascii(entry.CardExpirationDate), "1230");
@@ -220,6 +229,28 @@ TEST_F(PaymentDialogTest, ACardSavedWithoutTheGatewayHandsOnNoSecurityCodeAndCan
     EXPECT_TRUE(entry.GatewayTransactionID.isEmpty());
     EXPECT_TRUE(entry.GatewayAuthorizationType.isEmpty());
     EXPECT_EQ(ascii(entry.OrderID), "order-1") << "what the caller set stays";
+}
+
+// The Payments screen lists the methods as they were set up and marks a
+// card saved without the gateway.
+TEST_F(PaymentDialogTest, ThePaymentsRowsFollowTheSetUpAndACardNotChargedHereIsMarked) {
+    PaymentEntry card;
+    card.PaymentType = q("CreditCard");
+    card.PaymentAmount = 25.0;
+    std::vector<std::string> names;
+    run([&] {
+        App_OrderPaymentsDialog dialog(40.0, {card}, false);
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
+                qelString name;
+                d.grid.getCellValue(row, u"paymentmethodname", name);
+                names.push_back(ascii(name));
+            }
+            clickOn(d, d.cancelButton);
+        });
+        dialog.showModal(&host);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"Cash", "Check", "Gift Certificate", "Credit Card (not charged here)"}));
 }
 
 TEST_F(PaymentDialogTest, WithoutAFixedTypeTheChosenMethodDecidesAndNoMethodsIsSaid) {
