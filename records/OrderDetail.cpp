@@ -1,6 +1,8 @@
 #include "records/OrderDetail.h"
 
+#include "db/ReadOnlyCursor.h"
 #include "records/Product.h"
+#include "records/qelRecordStore.h"
 #include "records/SalesRecordIo.h"
 #include "records/TaxRate.h"
 
@@ -146,4 +148,22 @@ void OrderDetail::initFromProduct(const Product& product, double quantity, doubl
         Tax3Rate = ratesInForce->Tax3Rate.toDouble();
     }
     fillTaxAmounts();
+}
+
+bool OrderDetail::loadLastSold(const qelString& customerId, const qelString& productId, OrderDetail& out) {
+    if (customerId.isEmpty() || productId.isEmpty()) return false;
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    const qelString d = q(u"OrderDetail"), h = q(u"OrderHeader");
+    const qelString sql = u"SELECT " + d + u"." + q(u"qeluid") + u" FROM " + d + u" JOIN " + h + u" ON " + h + u"." +
+                          q(u"qeluid") + u" = " + d + u"." + q(u"OrderID") + u" WHERE " + d + u"." + q(u"CustomerID") +
+                          u" = ? AND " + d + u"." + q(u"ProductID") + u" = ? AND " + d + u"." + q(u"ItemType") +
+                          u" = 'SALE' AND COALESCE(" + d + u"." + q(u"isactive") + u", 'Y') <> 'N' AND COALESCE(" + h +
+                          u"." + q(u"OrderStatus") + u", '') <> 'Voided' ORDER BY " + d + u"." +
+                          q(u"updatedatetime") + u" DESC";
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(customerId), qelSqlValue(productId)})) return false;
+    qelString key;
+    if (cursor.FetchNext()) key = cursor.GetFieldValueAt(0);
+    cursor.Close();
+    return !key.isEmpty() && out.loadByUid(key);
 }

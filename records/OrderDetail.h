@@ -81,6 +81,9 @@ public:
     double computeLineTotal(double discountValue, bool discountIsAmount) const;
     // The three tax amounts from the line's own discount.
     void fillTaxAmounts();
+    // The customer's last SALE line of the product in an order not voided;
+    // false when the customer never bought it.
+    static bool loadLastSold(const qelString& customerId, const qelString& productId, OrderDetail& out);
 
 private:
     // The rates at full precision: the decimal columns keep two decimals.

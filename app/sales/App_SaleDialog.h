@@ -121,7 +121,9 @@ public:
     bool addItem(Product& item, const qelString& giftCertificateId, int quantity);
     bool addItemBySku(const qelString& sku, const qelString& giftCertificateId, int quantity);
     void sellGiftCertificate();
-    bool returnItem(Product& item, int quantity);
+    // With sold, the line gives back what that sale line took: its tax
+    // rates and its discount.
+    bool returnItem(Product& item, int quantity, const OrderDetail* sold = nullptr);
     void changeItemPrice();
 
     // --- saving and settling ---

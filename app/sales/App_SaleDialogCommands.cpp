@@ -14,8 +14,10 @@
 #include "foundation/qelDateTime.h"
 #include "records/Customer.h"
 #include "records/EmployeePermissions.h"
+#include "records/OrderDetail.h"
 #include "records/Promotion.h"
 #include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/ChangeEvent.h"
 #include "ui/core/MouseEvent.h"
@@ -440,17 +442,30 @@ void App_SaleDialog::returnItemCommand() {
         showErrorMessage(u"Error retrieving the selected product information", qelString());
         return;
     }
-    qelString value = qelString::fromDouble(item.ReturnPrice, 2);
+    // Without a return price of its own, what this customer last paid for
+    // it, else its selling price.
+    OrderDetail sold;
+    const bool bought = OrderDetail::loadLastSold(customerId, item.getUid(), sold);
+    double start = item.ReturnPrice;
+    if (qelRecordValues::cents(start) <= 0) start = bought ? sold.UnitPrice : item.Price;
+    qelString value = qelString::fromDouble(start, 2);
     if (!askString(this, u"Enter the item price from the receipt:", value, notPassword, u"Return Price...", 3, 500))
         return;
-    const double price = value.toDouble();
+    double price = value.toDouble();
+    if (qelRecordValues::cents(price) <= 0 &&
+        askQuestion(u"The return price is 0.00: nothing is given back for this item. Add the return all the same?",
+                    u"Confirm return price", yesNo) != yes)
+        return;
     if (price > item.Price &&
         askQuestion(u"The return price you specified is larger than the current regular price of the returned "
                     u"product, are you sure you want to use the price you have entered?",
                     u"Confirm return price", yesNo) != yes)
         return;
+    // At the price it was sold for, the line gives back what its sale line took.
+    const bool asSold = bought && qelRecordValues::cents(price) == qelRecordValues::cents(sold.UnitPrice);
+    if (asSold) price = sold.UnitPrice;
     item.Price = price;
-    returnItem(item, 1);
+    returnItem(item, 1, asSold ? &sold : nullptr);
 }
 
 void App_SaleDialog::addSurcharge() {

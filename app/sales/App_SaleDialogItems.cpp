@@ -196,7 +196,7 @@ void App_SaleDialog::sellGiftCertificate() {
     focusSku();
 }
 
-bool App_SaleDialog::returnItem(Product& item, int quantity) {
+bool App_SaleDialog::returnItem(Product& item, int quantity, const OrderDetail* sold) {
     if (!editable) return false;
     int inStock = 1, out = 1;
     qelString message;
@@ -219,8 +219,18 @@ bool App_SaleDialog::returnItem(Product& item, int quantity) {
     cart.setLineSerialNumber(i, qelString());
     cart.setLineServiceFlag(i, item.IsServiceProduct);
     cart.setLineQuantityPrintedToKitchen(i, 0);
-    cart.setLineTaxInfo(i, item.IsTaxExempt, item.VATIncluded, item.VATAmount, rates.Tax1Rate.toDouble(),
-                        rates.Tax2Rate.toDouble(), rates.Tax3Rate.toDouble());
+    if (sold) {
+        cart.setLineTaxInfo(i, sold->IsTaxExempt, sold->VATIncluded, sold->VATAmountPerUnit, sold->Tax1Rate,
+                            sold->Tax2Rate, sold->Tax3Rate);
+        // An amount off the sale line goes back a unit's share at a time.
+        const double discount = sold->DiscountRateIsAmount && sold->OrderQuantity > 0.0
+                                    ? sold->DiscountRate * quantity / sold->OrderQuantity
+                                    : sold->DiscountRate;
+        cart.setReturnedLineDiscount(i, discount, sold->DiscountRateIsAmount);
+    } else {
+        cart.setLineTaxInfo(i, item.IsTaxExempt, item.VATIncluded, item.VATAmount, rates.Tax1Rate.toDouble(),
+                            rates.Tax2Rate.toDouble(), rates.Tax3Rate.toDouble());
+    }
     cart.setLineProductId(i, item.getUid());
     cart.setLineDate(i, today);
     cart.setLineTime(i, now);

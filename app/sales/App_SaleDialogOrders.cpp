@@ -75,7 +75,8 @@ void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
         cart.setLineTaxInfo(i, line.IsTaxExempt, line.VATIncluded, line.VATAmountPerUnit, line.Tax1Rate,
                             line.Tax2Rate, line.Tax3Rate);
         qelString refused;
-        cart.setLineDiscount(i, line.DiscountRate, line.DiscountRateIsAmount, refused);
+        if (line.isReturn()) cart.setReturnedLineDiscount(i, line.DiscountRate, line.DiscountRateIsAmount);
+        else cart.setLineDiscount(i, line.DiscountRate, line.DiscountRateIsAmount, refused);
         cart.setLineProductId(i, line.ProductID);
         cart.setLineDate(i, date);
         cart.setLineTime(i, time);

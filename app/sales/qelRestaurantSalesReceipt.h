@@ -11,6 +11,7 @@
 #include "foundation/qelProperty.h"
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "records/qelRecordValues.h"
 #include "ui/core/qelComponent.h"
 
 class OrderHeader;
@@ -72,7 +73,8 @@ public:
     // takes its money back, so it stands with a minus.
     qelString amountText() const {
         const qelString amount = qelString::fromDouble(quantity * unitPrice, 2);
-        return isReturn() ? u"-" + amount : amount;
+        // A return of nothing is 0.00, never "-0.00".
+        return isReturn() && qelRecordValues::cents(quantity * unitPrice) != 0 ? u"-" + amount : amount;
     }
 };
 
@@ -212,6 +214,9 @@ public:
     // message, for a percentage outside 0 to 100, a negative amount or an
     // amount above the line's amount (nothing changes).
     bool setLineDiscount(int index, double value, int isAmount, qelString& message);
+    // A returned line takes the discount of the line it gives back (a
+    // stored return, or the sale line it returns), unchecked.
+    void setReturnedLineDiscount(int index, double value, int isAmount);
     void setLineDate(int index, const qelString& text);
     void setLineTime(int index, const qelString& text);
     void setLineDueDate(int index, const qelString& text);

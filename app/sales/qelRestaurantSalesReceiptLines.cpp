@@ -241,6 +241,15 @@ bool qelRestaurantSalesReceipt::setLineDiscount(int index, double value, int isA
     return true;
 }
 
+void qelRestaurantSalesReceipt::setReturnedLineDiscount(int index, double value, int isAmount) {
+    if (!validIndex(index)) return;
+    qelReceiptLine& line = lines[static_cast<size_t>(index)];
+    if (!line.isReturn()) return;
+    line.discountValue = value;
+    line.discountIsAmount = isAmount;
+    changed(index);
+}
+
 void qelRestaurantSalesReceipt::setLineDate(int index, const qelString& text) {
     if (!validIndex(index)) return;
     lines[static_cast<size_t>(index)].date = text;

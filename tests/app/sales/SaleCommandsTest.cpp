@@ -119,6 +119,84 @@ TEST_F(SaleCommandsTest, AnEmployeeWithoutTheRightsCannotDiscountRepriceReturnOr
     EXPECT_EQ(boxes[0].title, u"Unauthorized") << "voiding a paid sale needs the refunds right";
 }
 
+// Return Item on a product without a return price of its own: the price
+// starts at what this customer last paid for it (else its selling price),
+// a return of 0.00 is asked about, and a whole sale given back at the
+// prices it was sold for refunds to the cent what it took: each returned
+// line carries its sale line's tax rates and discount.
+TEST_F(SaleCommandsTest, AReturnStartsAtWhatTheCustomerPaidAndGivesBackWhatTheSaleTook) {
+    Product keys;
+    ASSERT_TRUE(keys.loadBySku(u"HK-12"));
+    qelString message;
+    for (Product* p : {&keys, &drill}) {
+        p->ReturnPrice = 0.0;
+        ASSERT_TRUE(p->save(message)) << ascii(message);
+    }
+    OrderHeader sale;
+    sale.CustomerID = customer;
+    sale.OrderType = u"Pickup";
+    sale.addLine(keys.getUid(), keys.Sku, qelString(), generalCategory, keys.Name, 2, 11.00, qelString(), 8.25, 0, 0,
+                 10, false, u"1", false, false, qelString(), u"SALE", qelString());
+    sale.addLine(drill.getUid(), drill.Sku, qelString(), generalCategory, drill.Name, 1, 89.99, qelString(), 8.25, 0,
+                 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString());
+    ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, sold = 0;
+    ASSERT_TRUE(sale.computeTotals(subtotal, tax, discount, tip, surcharge, sold));
+    EXPECT_NEAR(sold, 119.03, 0.001);
+
+    // Returns the SKU; the price offered is recorded and answer typed in
+    // its place (empty: kept).
+    std::vector<std::u16string> offered;
+    auto returnSku = [&](App_SaleDialog& d, const std::u16string& sku, const std::u16string& typed,
+                         int boxAnswer = -1) {
+        pickTheOneFound(sku);
+        answer<qelGetStringDialog>([&offered, typed](qelGetStringDialog& dialog) {
+            offered.push_back(str(dialog.field.getText()));
+            if (!typed.empty()) typeInto(dialog, dialog.field, typed);
+            clickOn(dialog, dialog.okButton);
+        });
+        if (boxAnswer >= 0) answerBox(boxAnswer);
+        press(d, App_SaleDialog::ReturnItemCommand);
+    };
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            returnSku(d, u"HK-12", u"");
+            returnSku(d, u"HK-12", u"");
+            returnSku(d, u"DR-18", u"");
+            EXPECT_NEAR(cartTotal(d), -sold, 0.001) << "the whole sale back to the cent";
+            returnSku(d, u"HK-12", u"0", noButton);
+            EXPECT_EQ(lineCount(d), 3) << "No keeps the 0.00 return off the sale";
+            returnSku(d, u"HK-12", u"0", yesButton);
+            ASSERT_EQ(lineCount(d), 4);
+            EXPECT_EQ(str(d.cart.getLines()[3].amountText()), u"0.00");
+            d.modified = 0;
+        },
+        customer);
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"11.00", u"11.00", u"89.99", u"11.00", u"11.00"}));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, u"Confirm return price");
+    EXPECT_EQ(boxes[0].text.substr(0, 26), u"The return price is 0.00: ");
+
+    offered.clear();
+    Product tape = addProduct(u"TP-3", u"Tape Measure", 9.00);
+    tape.ReturnPrice = 7.00;
+    ASSERT_TRUE(tape.save(message)) << ascii(message);
+    const qelString stranger = addCustomer(u"Lee", u"Novak");
+    App_SaleDialog other{stranger};
+    runNewOrder(
+        other,
+        [&](App_SaleDialog& d) {
+            returnSku(d, u"HK-12", u"");
+            returnSku(d, u"TP-3", u"");
+            d.modified = 0;
+        },
+        stranger);
+    EXPECT_EQ(offered, (std::vector<std::u16string>{u"12.50", u"7.00"}))
+        << "never bought here: the selling price; a return price of its own comes first";
+}
+
 TEST_F(SaleCommandsTest, AnEmployeeWithTheDiscountRightDiscountsAndRepricesALine) {
     logInClerk({&EmployeePermissions::DiscountOrders});
     App_SaleDialog screen{customer};
@@ -235,13 +313,7 @@ TEST_F(SaleCommandsTest, AnAdministratorCreditsALineOfASettledSaleToAnEmployeeIn
         answer<App_SaleDialog>([&](App_SaleDialog& d) {
             EXPECT_FALSE(d.editable);
             d.cart.selectLine(0);
-            answer<qelIncrementalSearchDialog>([](qelIncrementalSearchDialog& picker) {
-                clickOn(picker, picker.searchText);
-                typeIn(picker, u"o'n");
-                ASSERT_EQ(picker.grid.getRowCount(), 1);
-                picker.grid.setSelectedRow(0);
-                clickOn(picker, picker.selectButton);
-            });
+            pickTheOneFound(u"o'n");
             press(d, App_SaleDialog::CreditEmployeeCommand);
             qelString id, name;
             d.cart.getLineEmployee(0, id, name);

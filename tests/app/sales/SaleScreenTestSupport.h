@@ -28,6 +28,7 @@
 #include "records/qelSecuritySettings.h"
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelProgramImages.h"
+#include "ui/tables/qelIncrementalSearchDialog.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
@@ -215,6 +216,16 @@ protected:
     }
 
     static bool isOpen(qelWindow& w) { return w.getPeer() && w.getPeer()->isWindow(); }
+    // Answers the next picker: the text searched, the one row it finds chosen.
+    void pickTheOneFound(const std::u16string& text) {
+        answer<qelIncrementalSearchDialog>([text](qelIncrementalSearchDialog& picker) {
+            clickOn(picker, picker.searchText);
+            typeIn(picker, text);
+            ASSERT_EQ(picker.grid.getRowCount(), 1);
+            picker.grid.setSelectedRow(0);
+            clickOn(picker, picker.selectButton);
+        });
+    }
     // Types a SKU into the entry line and presses Enter, as a scanner does.
     static void scan(App_SaleDialog& d, const std::u16string& sku) {
         retype(d, d.skuField, sku);
