@@ -115,6 +115,40 @@ TEST_F(DialogKeysTest, AFieldWithItsOwnEnterKeepsItAndAChosenDefaultWins) {
     EXPECT_EQ(keyOn(form, form.amount, win32::VK_RETURN), Pressed{u"Find"});
 }
 
+// A default button that is disabled does not swallow Enter: a dialog whose
+// Enter accepts hears its own accept, and no button is pressed.
+TEST_F(DialogKeysTest, ADisabledDefaultLetsEnterReachTheDialogsOwnAccept) {
+    struct AcceptingDialog : basicWidgets::HostDialog {
+        AcceptingDialog() : HostDialog(400, 200) {}
+        void acceptPressed() override { ++accepts; }
+        int accepts = 0;
+    };
+    for (int enterAccepts : {1, 0}) {
+        AcceptingDialog dialog;
+        qelTextField field;
+        qelButton ok;
+        PressRecorder recorder;
+        ok.setText(u"OK");
+        ok.setActionHandler(&recorder);
+        recorder.buttons.push_back(&ok);
+        qelTablePanel* pane = dialog.getContentPane();
+        pane->addColumn(300);
+        pane->add(&field, 0, pane->addRow(25));
+        pane->add(&ok, 0, pane->addRow(30));
+        dialog.setDefaultButton(&ok);
+        dialog.setEnterAccepts(enterAccepts);
+        dialog.script = [&] {
+            ok.setEnabled(0);
+            field.requestFocus();
+            sendTo(dialog, Win32Message::keyDown(win32::VK_RETURN));
+            if (dialog.isRunning()) dialog.closeWindow();
+        };
+        dialog.showModal(&owner);
+        EXPECT_EQ(dialog.accepts, enterAccepts) << "Enter accepts: " << enterAccepts;
+        EXPECT_TRUE(recorder.pressed.empty()) << "the disabled button was pressed";
+    }
+}
+
 TEST_F(DialogKeysTest, AMessageBoxAnswersTheButtonTabMovedTo) {
     struct Case {
         int tabs;
