@@ -157,6 +157,7 @@ void qelGeneralInputDialog::buildForm() {
     place(okButton, 1, r + 1);
     place(cancelButton, 2, r + 1);
     setSize(dialogWidth >= 1 ? dialogWidth : 450, (r + 2) * 30 + 100);
+    if (qelGeneralInputDialogField* first = findField(firstFocusKey)) first->component->requestFocus();
 }
 
 int qelGeneralInputDialog::acceptInput() {

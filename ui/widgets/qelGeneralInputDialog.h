@@ -41,6 +41,9 @@ public:
     void addSpinner(const qelString& key, const qelString& label, int minimum, int maximum, int step, int value,
                     int maxWidth, int required);
 
+    // The field that holds the keyboard when the form opens.
+    void setFirstFocus(const qelString& key) { firstFocusKey = key; }
+
     qelString getValue(const qelString& key) const;
     void setValue(const qelString& key, const qelString& text);
     qelGeneralInputDialogField* findField(const qelString& key) const;
@@ -65,4 +68,5 @@ private:
     qelGeneralInputDialogListener* listener = nullptr;
     std::vector<std::unique_ptr<qelGeneralInputDialogField>> fields;
     int dialogWidth = -1;
+    qelString firstFocusKey;
 };

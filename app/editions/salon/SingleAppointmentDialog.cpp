@@ -28,6 +28,8 @@ bool SingleAppointmentDialog::run(qelComponent* parent, const qelString& service
         form.addTextField(u"stylist", u"Stylist", 0, values.providerName, 0, -1, 0);
     }
     form.addTimeField(u"starttime", u"Appointment Start Time", values.startTime, 15, -1, 0);
+    // Enter does nothing on the provider list: the start time takes the keys.
+    form.setFirstFocus(u"starttime");
     qelString length = values.duration;
     EmployeeServiceEntry entry;
     if (listener && listener->getEmployeeService(values.providerId, serviceId, entry))

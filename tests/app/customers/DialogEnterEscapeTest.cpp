@@ -175,6 +175,26 @@ std::vector<Case> namedDialogs() {
 
 TEST_P(DialogEnterEscapeTest, EnterPressesTheDefaultFromAOneLineFieldAndEscapeCancels) { walk(namedDialogs()[GetParam()]); }
 
+// Appointment Info opens with the keys in its start time, so Enter there
+// accepts the visit as it stands (the provider list above takes no Enter).
+TEST_F(DialogEnterEscapeTest, AppointmentInfoOpensWhereEnterAccepts) {
+    SingleAppointmentValues values;
+    values.startTime = u"09:00";
+    values.duration = u"30";
+    values.providerId = u"7";
+    qelString focused;
+    answer<qelDialog>([&](qelDialog& d) {
+        for (qelComponent* c : d.getCandidates())
+            if (c->hasFocus()) focused = c->isLineField() ? u"a one-line field" : u"another component";
+        keyIn(d, win32::VK_RETURN);
+        if (d.isRunning()) d.closeWindow();
+    });
+    const bool accepted = SingleAppointmentDialog::edit(&owner, qelString(), {qelProperty(u"7", u"Robin Vale")}, values,
+                                                        nullptr);
+    EXPECT_EQ(shelltest::ascii(focused), "a one-line field");
+    EXPECT_TRUE(accepted) << "Enter did not accept";
+}
+
 INSTANTIATE_TEST_SUITE_P(NamedDialogs, DialogEnterEscapeTest,
                          ::testing::Range(std::size_t{0}, namedDialogs().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {

@@ -196,6 +196,7 @@ TEST_F(PaymentHistoryTest, NoFullCardNumberAndNoGatewayKeyIsLeftInTheDatabaseThe
             retype(d, d.referenceField, u"4111111111111111");
             retype(d, d.expirationField, u"1230");
             retype(d, d.securityField, u"CVCZQX");
+            answerBox();
             clickOn(d, d.authorizeButton);
         });
         EXPECT_TRUE(showPaymentDialog(&host, 42, entry, q("CreditCard")));
