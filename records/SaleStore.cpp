@@ -12,8 +12,26 @@
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 
+namespace {
+
+// Money the order hands back, as a refund of it.
+bool storeRefund(const OrderHeader& order, const qelString& type, double amount, const char16_t* note,
+                 qelString& text) {
+    Refund refund;
+    refund.CustomerID = order.CustomerID;
+    refund.EmployeeID = order.EmployeeID;
+    refund.OrderID = order.getUid();
+    getTodayDate(refund.RefundDate);
+    refund.PaymentType = type;
+    refund.RefundAmount = roundToDecimals(amount, 2);
+    refund.Note = note;
+    return refund.saveChange(text);
+}
+
+}  // namespace
+
 bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
-                      qelString& message) {
+                      qelString& message, const std::vector<PaymentEntry>& refunds) {
     // While other tills write, what the save looks up is read before the
     // write lock is taken, so that the others wait for its writes alone.
     std::optional<SaleLookups::ReadAhead> readAhead;
@@ -40,17 +58,11 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
                 ok = OrderHeader::changeStatus(work, u"Settled", text);
                 if (ok) work.OrderStatus = u"Settled";
             }
-            if (ok && qelRecordValues::cents(change) > 0) {
-                Refund refund;
-                refund.CustomerID = work.CustomerID;
-                refund.EmployeeID = work.EmployeeID;
-                refund.OrderID = work.getUid();
-                getTodayDate(refund.RefundDate);
-                refund.PaymentType = u"Cash";
-                refund.RefundAmount = roundToDecimals(change, 2);
-                refund.Note = u"Change Amount";
-                ok = refund.saveChange(text);
-            }
+            if (ok && qelRecordValues::cents(change) > 0)
+                ok = storeRefund(work, u"Cash", change, u"Change Amount", text);
+            for (const PaymentEntry& given : refunds)
+                if (ok && qelRecordValues::cents(given.PaymentAmount) > 0)
+                    ok = storeRefund(work, given.PaymentType, given.PaymentAmount, returnNote(), text);
             return ok;
         },
         message);

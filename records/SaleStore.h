@@ -14,6 +14,10 @@ public:
     // at least a cent) is stored as a cash refund of the order. On success
     // order is the stored order; otherwise order is as it was and message
     // says why.
+    // refunds: the money a return gives back, each stored as a refund of
+    // the order by its tender.
     static bool store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
-                      qelString& message);
+                      qelString& message, const std::vector<PaymentEntry>& refunds = {});
+    // The note of a refund that a return gave back.
+    static const char16_t* returnNote() { return u"Return"; }
 };

@@ -6,7 +6,8 @@
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/PaymentGatewayBase.h"
 #include "app/shell/GridSelection.h"
-#include "records/PaymentMethod.h"
+#include "records/CardNumber.h"
+#include "records/OrderVoid.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/MouseEvent.h"
@@ -56,15 +57,15 @@ App_OrderPaymentsDialog::App_OrderPaymentsDialog(double due, const std::vector<P
 App_OrderPaymentsDialog::~App_OrderPaymentsDialog() = default;
 
 void App_OrderPaymentsDialog::windowOpening(WindowEvent*) {
-    setTitle(u"Payments");
+    setTitle(refunding ? u"Refund" : u"Payments");
     setSize(500, 500);
     setCentered(1);
     setUpButton(saveButton, u"Save", u"ok.gif", this);
     setUpButton(cancelButton, u"Cancel", u"cancel.gif", this);
     setUpButton(clearButton, u"Clear Payment", u"clear.gif", this);
-    dueCaption.setText(u"Total Due:");
-    paidCaption.setText(u"Total Paid:");
-    remainingCaption.setText(u"Remaining Balance:");
+    dueCaption.setText(refunding ? u"Refund Due:" : u"Total Due:");
+    paidCaption.setText(refunding ? u"Total Refunded:" : u"Total Paid:");
+    remainingCaption.setText(refunding ? u"Remaining Refund:" : u"Remaining Balance:");
     dueValue.setText(qelString::fromDouble(totalDue, 2));
     for (qelLabel* value : {&dueValue, &paidValue, &remainingValue}) value->setAlignment(qelAlignRight);
     qelTablePanel* pane = getContentPane();
@@ -136,6 +137,12 @@ void App_OrderPaymentsDialog::loadPaymentMethods() {
     methodNames.clear();
     std::vector<PaymentMethod> methods;
     PaymentMethod::loadAll(methods);
+    if (refunding) {
+        std::erase_if(methods, [this](const PaymentMethod& m) { return !offeredForRefund(m); });
+        std::stable_partition(methods.begin(), methods.end(), [this](const PaymentMethod& m) {
+            return m.PaymentType.equalsNoCase(refundFirstType);
+        });
+    }
     for (const PaymentMethod& m : methods) addMethodRow(m.getUid(), m.PaymentType, m.Name);
     if (methods.empty()) showWarningMessage(u"No payment methods have been setup/loaded", qelString());
     grid.setPaintEnabled(1);
@@ -224,11 +231,57 @@ void App_OrderPaymentsDialog::dataChanged(ChangeEvent* event) {
     recomputeTotals(remaining);
 }
 
+void App_OrderPaymentsDialog::setRefund(const qelString& firstType, const PaymentEntry* paidByCard) {
+    refunding = true;
+    refundFirstType = firstType;
+    hasChargedCard = paidByCard && holdsCardTransaction(*paidByCard);
+    if (hasChargedCard) chargedCard = *paidByCard;
+}
+
+bool App_OrderPaymentsDialog::offeredForRefund(const PaymentMethod& method) const {
+    if (method.PaymentType.equalsNoCase(PaymentMethod::typeGiftCard())) return false;
+    return !method.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) || hasChargedCard;
+}
+
+bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString& name, double remaining,
+                                         PaymentEntry& taken) {
+    // What is left goes back whole by the tender chosen.
+    if (!type.equalsNoCase(PaymentMethod::typeCreditCard())) {
+        if (askQuestion(u"Give " + qelString::fromDouble(remaining, 2) + u" back by " + name + u"?", u"Confirm Refund", 5) != 1)
+            return false;
+        taken.PaymentType = type;
+        taken.PaymentAmount = remaining;
+        return true;
+    }
+    const qelString card = CardNumber::brandOf(chargedCard.PaymentReferenceNo) + u" ending " +
+                           CardNumber::lastFour(chargedCard.PaymentReferenceNo);
+    if (askQuestion(u"Give " + qelString::fromDouble(remaining, 2) + u" back to the card it was paid by (" + card +
+                        u") through the card gateway?",
+                    u"Refund to the card", 5) != 1)
+        return false;
+    qelString reason;
+    if (giveBackCardAmount(chargedCard, remaining, reason) != ::cardGivenBack) {
+        showErrorMessage(u"The card was not given back: " + reason, u"Refund to the card");
+        return false;
+    }
+    taken = chargedCard;
+    taken.PaymentAmount = remaining;
+    cardRefunded = true;
+    return true;
+}
+
 void App_OrderPaymentsDialog::enterTender(int64_t row) {
     const qelString type = cell(row, typeColumn);
-    const double balance = remainingValue.getText().toDouble();
+    double balance = 0.0;
+    recomputeTotals(balance);
     PaymentEntry taken;
-    if (!showPaymentDialog(this, balance, taken, type)) return;
+    if (refunding) {
+        if (qelRecordValues::cents(balance) <= 0 ||
+            !takeRefund(type, methodNames[static_cast<size_t>(row)], balance, taken))
+            return;
+    } else if (!showPaymentDialog(this, balance, taken, type)) {
+        return;
+    }
     // A charged card or a tender the sale holds keeps its row: the new
     // tender gets one of its own.
     int64_t target = row;
@@ -261,6 +314,10 @@ void App_OrderPaymentsDialog::clearTender(int64_t row) {
                     u"Confirm Amount Reset", 5) != 1)
         return;
     PaymentEntry& tender = tenders[static_cast<size_t>(row)];
+    if (refunding && holdsCardTransaction(tender)) {
+        showErrorMessage(u"The card has been given back already: save the refund.", u"Refund to the card");
+        return;
+    }
     if (holdsCardTransaction(tender)) {
         // A card charged here goes back before its tender leaves; a stored
         // one when the sale's change is saved.
@@ -280,7 +337,8 @@ bool App_OrderPaymentsDialog::save() {
     double remaining = 0.0;
     recomputeTotals(remaining);
     if (mustPayInFull && qelRecordValues::cents(remaining) >= 1) {
-        showErrorMessage(u"Balance must be fully paid", qelString());
+        showErrorMessage(refunding ? u"The refund must be given back in full" : u"Balance must be fully paid",
+                         qelString());
         return false;
     }
     payments.clear();
@@ -293,6 +351,10 @@ bool App_OrderPaymentsDialog::save() {
 }
 
 void App_OrderPaymentsDialog::cancel() {
+    if (cardRefunded) {
+        showErrorMessage(u"The card has been given back already: save the refund.", u"Refund to the card");
+        return;
+    }
     const bool anyCharged = std::find(chargedHere.begin(), chargedHere.end(), 1) != chargedHere.end();
     if (anyCharged && askQuestion(u"The card payments taken here will be given back. Do you want to cancel?",
                                   u"Confirm Cancel", 5) != 1)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/PaymentEntry.h"
+#include "records/PaymentMethod.h"
 #include "ui/core/qelDataChangeHandler.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelMouseHandler.h"
@@ -40,6 +41,11 @@ public:
     void enterTender(int64_t row);
     void clearTender(int64_t row);
 
+    // The dialog gives a return's money back instead of taking it: the rows
+    // of firstType come first, a card goes back only to the charge given
+    // (through the gateway) and certificates are not offered.
+    void setRefund(const qelString& firstType, const PaymentEntry* paidByCard);
+
     int getResult() const { return result; }
     // After Save one entry per row, in grid order; empty after Cancel.
     const std::vector<PaymentEntry>& getPayments() const { return payments; }
@@ -64,6 +70,10 @@ private:
     bool rowIsEmpty(int64_t row);
     // Gives a charged card back at the gateway; true when it may leave.
     bool cardGivenBack(const PaymentEntry& tender);
+    // The refund's tender for the row, the whole of what is left after a
+    // question: a card as its charge given back at the gateway.
+    bool takeRefund(const qelString& type, const qelString& name, double remaining, PaymentEntry& taken);
+    bool offeredForRefund(const PaymentMethod& method) const;
 
     double totalDue = 0.0;
     double totalPaid = 0.0;
@@ -77,5 +87,11 @@ private:
     // often): another tender by its method takes a row of its own.
     std::vector<char> given;
     std::vector<qelString> methodNames;
+    bool refunding = false;
+    qelString refundFirstType;
+    bool hasChargedCard = false;
+    PaymentEntry chargedCard;
+    // A card given back already: the refund can only be saved.
+    bool cardRefunded = false;
     int result = 0;
 };

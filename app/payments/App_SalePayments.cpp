@@ -9,15 +9,32 @@
 #include "records/PaymentMethod.h"
 #include "records/qelRecordValues.h"
 
+namespace {
+
+// The tender screen run over parent; accepted, tenders become its rows that
+// carry an amount.
+bool takeTenders(qelComponent* parent, App_OrderPaymentsDialog& dialog, std::vector<PaymentEntry>& tenders) {
+    dialog.showModal(parent);
+    if (!dialog.getResult()) return false;
+    tenders.clear();
+    for (const PaymentEntry& tender : dialog.getPayments())
+        if (qelRecordValues::cents(tender.PaymentAmount) > 0) tenders.push_back(tender);
+    return true;
+}
+
+}  // namespace
+
 bool App_SalePayments::collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
                                        bool requireFullPayment) {
     App_OrderPaymentsDialog dialog(amountDue, payments, requireFullPayment);
-    dialog.showModal(parent);
-    if (!dialog.getResult()) return false;
-    payments.clear();
-    for (const PaymentEntry& tender : dialog.getPayments())
-        if (qelRecordValues::cents(tender.PaymentAmount) > 0) payments.push_back(tender);
-    return true;
+    return takeTenders(parent, dialog, payments);
+}
+
+bool App_SalePayments::collectRefund(qelComponent* parent, double amount, const qelString& firstType,
+                                     const PaymentEntry* paidByCard, std::vector<PaymentEntry>& refunds) {
+    App_OrderPaymentsDialog dialog(amount, {}, true);
+    dialog.setRefund(firstType, paidByCard);
+    return takeTenders(parent, dialog, refunds);
 }
 
 bool App_SalePayments::allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal,

@@ -10,6 +10,9 @@ public:
     // Accepted: payments becomes the tenders that carry an amount.
     bool collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
                          bool requireFullPayment) override;
+    // The tender screen in its refund form.
+    bool collectRefund(qelComponent* parent, double amount, const qelString& firstType,
+                       const PaymentEntry* paidByCard, std::vector<PaymentEntry>& refunds) override;
     bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                              double& refundAmount, qelString& tipEmployeeId) override;
     // The payment dialog for at most the balance.

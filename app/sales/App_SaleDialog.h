@@ -100,6 +100,8 @@ public:
     void reloadCategories() { loadCategories(); }
     void showCategoryProducts(const qelString& categoryId, const qelString& title);
     double sumPayments() const;
+    // What the return's tenders give back.
+    double refundsTotal() const;
     void copyCartToOrder(const qelString& paymentTerm);
 
     // --- the order's lifecycle ---
@@ -145,6 +147,10 @@ public:
     qelString customerName, customerAddress1, customerAddress2, customerTelephone, customerNote;
     OrderHeader order;
     std::vector<PaymentEntry> payments;
+    // What a return gives back, by tender; stored as the order's refunds.
+    std::vector<PaymentEntry> refunds;
+    // The sale the last line returned at its sold price came from.
+    qelString returnedFromOrderId;
     App_OrderSavelistener* orderSaveListener = nullptr;
     qelString tableKey;
     qelString orderType;
@@ -210,6 +216,9 @@ private:
     void discountOrder();
     void applyPromotion();
     void returnItemCommand();
+    // A return's money given back through the tender screen, the tender of
+    // the sale it came from offered first; false when it was not.
+    bool giveBackReturn(double amount);
     void addSurcharge();
     void servicedBy();
     void pay();

@@ -15,6 +15,8 @@
 #include "records/Customer.h"
 #include "records/EmployeePermissions.h"
 #include "records/OrderDetail.h"
+#include "records/OrderPayment.h"
+#include "records/PaymentMethod.h"
 #include "records/Promotion.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
@@ -463,7 +465,10 @@ void App_SaleDialog::returnItemCommand() {
         return;
     // At the price it was sold for, the line gives back what its sale line took.
     const bool asSold = bought && qelRecordValues::cents(price) == qelRecordValues::cents(sold.UnitPrice);
-    if (asSold) price = sold.UnitPrice;
+    if (asSold) {
+        price = sold.UnitPrice;
+        returnedFromOrderId = sold.OrderID;
+    }
     item.Price = price;
     returnItem(item, 1, asSold ? &sold : nullptr);
 }
@@ -492,6 +497,29 @@ void App_SaleDialog::voidCommand() {
     else voidOrder(order.getUid());
 }
 
+bool App_SaleDialog::giveBackReturn(double amount) {
+    SalePayments* screens = getSalePayments();
+    if (!screens) return true;
+    // The sale's first tender is offered first; its card only when charged here.
+    qelString firstType = PaymentMethod::typeCash();
+    PaymentEntry card;
+    bool charged = false;
+    std::vector<OrderPayment> paid;
+    if (!returnedFromOrderId.isEmpty() && OrderPayment::loadAllForOrder(returnedFromOrderId, paid) && !paid.empty()) {
+        firstType = paid.front().PaymentType;
+        for (const OrderPayment& p : paid)
+            if (!charged && p.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) && !p.GatewayTransactionID.isEmpty()) {
+                card = p;
+                charged = true;
+            }
+    }
+    std::vector<PaymentEntry> given;
+    if (!screens->collectRefund(this, amount, firstType, charged ? &card : nullptr, given)) return false;
+    refunds = given;
+    modified = 1;
+    return true;
+}
+
 void App_SaleDialog::pay() {
     if (customerId.isEmpty()) {
         showErrorMessage(u"You must select a customer first!", u"Nothing Saved");
@@ -502,7 +530,13 @@ void App_SaleDialog::pay() {
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
     updateBalanceDisplay();
-    const double balance = balanceText.getText().toDouble();
+    double balance = 0.0;
+    getBalanceDue(balance);
+    // A return gives money back; a sale paid beyond its total gives change.
+    if (qelRecordValues::cents(total) <= -1 && qelRecordValues::cents(balance) <= -1 && !giveBackReturn(-balance)) {
+        focusSku();
+        return;
+    }
     if (balance >= 0.01) {
         SalePayments* screens = getSalePayments();
         if (!screens) {

@@ -156,6 +156,8 @@ bool App_SaleDialog::clearOrder() {
     serviceHistoryGrid.clearRows();
     productHistoryGrid.clearRows();
     payments.clear();
+    refunds.clear();
+    returnedFromOrderId = qelString();
     modified = 0;
     referenceId = referenceType = qelString();
     updateBalanceDisplay();

@@ -53,6 +53,12 @@ std::vector<OrderPayment> rowsToStore(const std::vector<PaymentEntry>& rows, con
 
 // --- the balance ---
 
+double App_SaleDialog::refundsTotal() const {
+    int64_t cents = 0;
+    for (const PaymentEntry& r : refunds) cents += qelRecordValues::cents(r.PaymentAmount);
+    return static_cast<double>(cents) / 100.0;
+}
+
 double App_SaleDialog::getPaymentsTotal(std::vector<PaymentEntry>& rows) const {
     rows = payments;
     return sumPayments();
@@ -64,7 +70,7 @@ bool App_SaleDialog::getBalanceDue(double& balance) {
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
     std::vector<PaymentEntry> rows;
-    balance = roundToDecimals(total - getPaymentsTotal(rows), 2);
+    balance = roundToDecimals(total - getPaymentsTotal(rows) + refundsTotal(), 2);
     return true;
 }
 
@@ -148,7 +154,8 @@ bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vect
     if (isWholesale()) return true;
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
-    if (qelRecordValues::cents(roundToDecimals(paid - total, 2)) < 1) return true;
+    // What a return gave back by its own tenders is not over-paid.
+    if (qelRecordValues::cents(roundToDecimals(paid - total - refundsTotal(), 2)) < 1) return true;
     SalePayments* screens = getSalePayments();
     double tipAmount = 0.0, refund = 0.0;
     qelString tipEmployee;
@@ -214,7 +221,7 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     // Stored cards cleared from the sale go back as the change is saved.
     ReleasedCards released(order.payments, toStore, customerId);
     if (stored && released.giveBack(this, message)) {
-        if (SaleStore::store(order, toStore, settle, change, message)) {
+        if (SaleStore::store(order, toStore, settle, change, message, refunds)) {
             released.saved();
             return true;
         }
@@ -280,6 +287,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
         screens->salePaidInFull(this);
     savedOrderId = order.getUid();
     const qelString orderNumber = order.getNativeId();
+    const double refunded = refundsTotal();
     modified = 0;
     cart.setPaintEnabled(0);
     loadOrder(savedOrderId);
@@ -287,6 +295,9 @@ bool App_SaleDialog::saveOrder(bool settle) {
     setCursor(1);
     if (qelRecordValues::cents(change) > 0)
         showInfoMessage(qelString(u"Change amount = ") + qelString::fromDouble(change, 2),
+                        u"Amount to refund to customer");
+    if (qelRecordValues::cents(refunded) > 0)
+        showInfoMessage(qelString(u"Refund amount = ") + qelString::fromDouble(refunded, 2),
                         u"Amount to refund to customer");
     if (orderSaveListener) orderSaveListener->orderSaved(savedOrderId, orderNumber);
     return true;

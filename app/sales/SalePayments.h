@@ -21,6 +21,21 @@ public:
     virtual bool collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
                                  bool requireFullPayment) = 0;
 
+    // The money a return gives back, through the tender screen: amount in
+    // all, the tender of the sale it came from (firstType, and paidByCard
+    // when that was a card charged through the gateway) offered first.
+    // refunds receives what was given back by each tender; true when the
+    // whole amount was given back. Without the screens nothing is.
+    virtual bool collectRefund(qelComponent* parent, double amount, const qelString& firstType,
+                               const PaymentEntry* paidByCard, std::vector<PaymentEntry>& refunds) {
+        (void)parent;
+        (void)amount;
+        (void)firstType;
+        (void)paidByCard;
+        (void)refunds;
+        return false;
+    }
+
     // How an over-payment is given out: a tip for an employee and a refund.
     // True when the user confirmed.
     virtual bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,

@@ -252,8 +252,9 @@ private:
         const double balance = total - content.paid;
         // What is given back reads as a positive amount, from one cent on (the
         // change the sale stores).
+        // A return's money goes back as a refund, not as change.
         if (qelRecordValues::cents(balance) >= 0) totalRow(u"Balance:", balance);
-        else totalRow(u"Change:", -balance);
+        else totalRow(qelRecordValues::cents(total) < 0 ? u"Refund:" : u"Change:", -balance);
         flow.y += lh;
         separator();
     }

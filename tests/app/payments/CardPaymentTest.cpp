@@ -122,6 +122,74 @@ TEST_F(CardPaymentTest, EnterChargesTheCardAndTheApprovalIsShown) {
     EXPECT_EQ(boxes[0].text, u"Approved: Visa ending 1111\nAmount 25.00\nApproval code A1B2C3");
 }
 
+// A return's refund screen: the tender of the sale first, a card given
+// back at the gateway as its charge, no certificate; a card that went
+// back cannot be cancelled away.
+TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
+    // The rows' names read, then the first row double-clicked and its
+    // question answered Yes.
+    auto refundByFirstRow = [this](App_OrderPaymentsDialog& d, std::vector<std::string>& names) {
+        for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
+            qelString name;
+            d.grid.getCellValue(row, u"paymentmethodname", name);
+            names.push_back(ascii(name));
+        }
+        d.repaint();
+        const qelRect header = d.grid.getHeaderRect();
+        const int x = header.x + header.width / 2, y = header.y + header.height + 24;
+        answerBox(0);
+        clickIn(d, x, y);
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+    };
+    const PaymentEntry paid = chargedCard(13.50);
+    std::vector<std::string> names;
+    std::vector<PaymentEntry> refunds;
+    bool given = false;
+    run([&] {
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            EXPECT_EQ(str(d.getTitle()), u"Refund");
+            EXPECT_EQ(str(d.dueCaption.getText()), u"Refund Due:");
+            refundByFirstRow(d, names);
+            EXPECT_EQ(ascii(d.remainingValue.getText()), "0.00");
+            answerBox(0);
+            clickOn(d, d.cancelButton);
+            EXPECT_TRUE(isOpen(d)) << "the card went back: only Save is left";
+            saveGalleryPicture(d, "payments-refund-to-card");
+            clickOn(d, d.saveButton);
+        });
+        given = App_SalePayments().collectRefund(&host, 13.50, q("CreditCard"), &paid, refunds);
+    });
+    ASSERT_TRUE(given);
+    EXPECT_EQ(names, (std::vector<std::string>{"Credit Card", "Cash", "Check"})) << "its card first, no certificate";
+    EXPECT_EQ(sentTypes(), (std::vector<std::string>{"AUTH_CAPTURE", "VOID"})) << "the charge given back";
+    ASSERT_EQ(refunds.size(), 1u);
+    EXPECT_EQ(ascii(refunds[0].PaymentType), "CreditCard");
+    EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, 13.50);
+    EXPECT_EQ(ascii(refunds[0].GatewayTransactionID), ascii(paid.GatewayTransactionID));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, u"Refund to the card");
+    EXPECT_EQ(boxes[0].text, u"Give 13.50 back to the card it was paid by (Visa ending 1111) through the card gateway?");
+
+    // Paid in cash: no card is offered, and the cash gives the whole refund back.
+    names.clear();
+    boxes.clear();
+    run([&] {
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            refundByFirstRow(d, names);
+            clickOn(d, d.saveButton);
+        });
+        given = App_SalePayments().collectRefund(&host, 9.25, q("Cash"), nullptr, refunds);
+    });
+    ASSERT_TRUE(given);
+    EXPECT_EQ(names, (std::vector<std::string>{"Cash", "Check"}));
+    ASSERT_EQ(refunds.size(), 1u);
+    EXPECT_EQ(ascii(refunds[0].PaymentType), "Cash");
+    EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, 9.25);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Give 9.25 back by Cash?");
+}
+
 TEST_F(CardPaymentTest, ANumberThatFailsTheCheckDigitIsNeverSent) {
     run([&] {
         answer<App_PaymentDialog>([&](App_PaymentDialog& d) {

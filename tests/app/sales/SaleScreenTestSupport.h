@@ -74,6 +74,23 @@ public:
         return true;
     }
     void salePaidInFull(qelComponent*) override { ++salesPaidInFull; }
+    // A return's money goes back whole by the tender offered first; what
+    // was asked is kept.
+    struct RefundAsked {
+        double amount = 0.0;
+        qelString firstType;
+        qelString cardTransaction;
+    };
+    std::vector<RefundAsked> refundsAsked;
+    bool collectRefund(qelComponent*, double amount, const qelString& firstType, const PaymentEntry* paidByCard,
+                       std::vector<PaymentEntry>& refunds) override {
+        refundsAsked.push_back({amount, firstType, paidByCard ? paidByCard->GatewayTransactionID : qelString()});
+        PaymentEntry given;
+        given.PaymentType = firstType;
+        given.PaymentAmount = amount;
+        refunds = {given};
+        return true;
+    }
     // The tenders of each sale discarded, as handed over.
     std::vector<std::vector<PaymentEntry>> discarded;
     void saleDiscarded(qelComponent*, const std::vector<PaymentEntry>& payments) override {
