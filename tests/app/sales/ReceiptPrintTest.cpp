@@ -206,19 +206,22 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTh
     EXPECT_NEAR(middle, kRollWidth / 2, 10) << "centred across the page";
 }
 
-TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaid) {
+TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaidAndAReturnsIntoARefund) {
     setPrinter(receiptPrinter, "", 1);
+    // A return (a negative total) hands its money back as a refund.
     const struct {
+        const char* type;
         const char* paid;
         const char* row;
-    } cases[] = {{"20.00", "Change: 10.00"},
-                 {"10.01", "Change: 0.01"},
-                 {"10.00", "Balance: 0.00"},
-                 {"10.02", "Change: 0.02"},
-                 {"4.00", "Balance: 6.00"}};
+    } cases[] = {{"SALE", "20.00", "Change: 10.00"},
+                 {"SALE", "10.01", "Change: 0.01"},
+                 {"SALE", "10.00", "Balance: 0.00"},
+                 {"SALE", "10.02", "Change: 0.02"},
+                 {"SALE", "4.00", "Balance: 6.00"},
+                 {"RETURN", "0.00", "Refund: 10.00"}};
     for (const auto& c : cases) {
         qelRestaurantSalesReceipt cart;
-        cart.addLine(q("SALE"), 1, q("Lunch"), 10, 0);
+        cart.addLine(q(c.type), 1, q("Lunch"), 10, 0);
         cart.setPaidAmountText(q(c.paid));
         const std::string text = pdfText(printToFile(cart, std::string("paid-") + c.paid + ".pdf"));
         const std::string label = std::string(c.row).substr(0, std::string(c.row).find(':') + 1);
