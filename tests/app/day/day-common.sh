@@ -181,7 +181,7 @@ readCustomerSummary() {
   line+="|Orders="
   for i in 0 1 2; do
     value="$(readScreenBox "$picture" 26 $((324 + 20 * i)) 120 18 0123456789)"
-    [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.) "
+    [ -n "$value" ] && line+="$value:$(readScreenBox "$picture" 300 $((324 + 20 * i)) 120 18 0123456789.-) "
   done
   echo "${line% }" >>"$work/screens.txt"
 }

@@ -7,7 +7,9 @@
 #   giftcert   "Sell Gift Certificate": a certificate of the value, numbered
 #              DAY-<step>, then paid; the certificate screen asks its own
 #              customer, so the step names one (the sale's is not taken over);
-#   return     "Return Item" of each SKU at its price, refunded as change;
+#   return     "Return Item" of each SKU at its price (a line returned at
+#              the price it was sold for carries its sale line's discount),
+#              refunded on the refund screen by the tender it offers first;
 #   held-void  rung up, "Hold Sale", recalled by "Edit Order" and voided;
 #   void-paid  rung up and paid in full, then recalled and voided, its
 #              payments given back.
@@ -98,10 +100,10 @@ salesCustomer() {
 }
 
 # The row of the payment screen for a type: the screen lists the payment
-# methods in the order they were stored, the last one at the top, 48 px apart.
+# methods in the order they were set up, 48 px apart.
 salesMethodRow() {
   local types row
-  types="$(salesQuery "SELECT PaymentType FROM PaymentMethod WHERE isactive <> 'N' ORDER BY NativeID DESC")"
+  types="$(salesQuery "SELECT PaymentType FROM PaymentMethod WHERE isactive <> 'N' ORDER BY NativeID")"
   row="$(echo "$types" | grep -n -i -x "$1" | head -n1 | cut -d: -f1)"
   [ -n "$row" ] || fail "no payment method of the type $1: $types"
   echo $((row - 1))
@@ -146,12 +148,32 @@ salesTender() {
       clickIn '^Payment$' 329 245
       salesType "Day Cardholder"
       shot "day-sales-$step-card"
-      # "Authorize and Save": the stand-in answers the charge.
+      # "Authorize and Save": the stand-in answers the charge, and the
+      # approval is shown.
       clickIn '^Payment$' 329 274
+      waitFor '^Card Approved$'
+      shot "day-sales-$step-card-approved"
+      salesKeyIn '^Card Approved$' Return
       ;;
     *) clickIn '^Payment$' 279 305 ;;
   esac
   waitFor '^Payment$' gone
+}
+
+# A return's money on the refund screen: the tender offered first (that of
+# the sale it came from) gives the whole of it back, and the refund is said.
+salesRefund() {
+  local step="$1"
+  waitFor '^Refund$'
+  sleep 0.5
+  salesDoubleClickIn '^Refund$' 201 188
+  salesKeyIn '^Confirm Refund$' Return
+  waitFor '^Confirm Refund$' gone
+  shot "day-sales-$step-refund"
+  clickIn '^Refund$' 330 489
+  waitFor '^Refund$' gone
+  salesKeyIn '^Amount to refund to customer$' Return
+  waitFor '^Amount to refund to customer$' gone
 }
 
 # What follows a payment or a save: the change given back in full, then the
@@ -214,7 +236,8 @@ salesLines() {
     fi
     sleep 0.8
     for _ in $(seq 2 "$qty"); do salesPlus "$index"; done
-    [ -n "$discount" ] && salesDiscountLine "$index" "$discount"
+    # A returned line carries the discount of the sale line it gives back.
+    [ -n "$discount" ] && [ "$kind" != return ] && salesDiscountLine "$index" "$discount"
     index=$((index + 1))
   done
 }
@@ -279,6 +302,7 @@ salesStep() {
     salesHoldButton
   else
     salesPayButton
+    [ "$kind" = return ] && salesRefund "$number"
     if [ -n "$tenders" ]; then
       waitFor '^Payments$'
       sleep 0.5

@@ -18,7 +18,10 @@ Money is decimal, rounded half up to the cent. A line's discount is its
 percent of the line's price times its quantity, rounded to the cent; the
 order's discount is the sum of its lines'. The shop's tax is charged on the
 price before the discount, each line's exact tax summed and rounded once for
-the order. A return gives back the piece's price and its tax in cash.
+the order. A return gives back the piece's price and its tax in cash; a
+return of a sale's pieces (of=) gives back what their sale lines took, their
+discount too (returned whole, what the sale took to the cent), by that
+sale's first tender.
 """
 
 import collections
@@ -74,7 +77,11 @@ class Step:
             raise ValueError("step %d: unknown kind %s" % (self.number, self.kind))
         self.certificate = None
         self.lines, self.rates = [], []
+        self.of = None
         for part in filter(None, f[3].split(",")):
+            if part.startswith("of="):
+                self.of = int(part[3:])
+                continue
             part, _, rate = part.partition("@")
             sku, qty = part.split("x")
             if sku not in shop.products:
@@ -117,6 +124,10 @@ def read_plan(path, shop):
     steps = [Step(line, shop) for line in content_lines(path)]
     if [s.number for s in steps] != list(range(1, len(steps) + 1)):
         raise ValueError("the plan's steps are not numbered 1, 2, 3 ...")
+    # A return of a sale goes back by that sale's first tender.
+    for step in steps:
+        if step.kind == "return" and step.of and steps[step.of - 1].tenders:
+            step.refunds = collections.Counter({steps[step.of - 1].tenders[0][0]: step.total})
     return steps
 
 

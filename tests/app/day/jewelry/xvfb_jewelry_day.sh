@@ -4,8 +4,9 @@
 # methods, the karats on "Karat Setup", the category, the pieces typed into
 # the product editor with their karat, weight and cost, the customer with
 # her ring size, the start stock and the cashier's float; then the sales of
-# jewelry-day.txt by karat and weight (one line discounted, a return) paid
-# in cash with change and by check; the customer's summary read off the
+# jewelry-day.txt by karat and weight (one line discounted, a return, and
+# the discounted sale given back whole on the refund screen) paid in cash
+# with change and by check; the customer's summary read off the
 # dashboard; the shift closed with the drawer counted; the stock, sales and
 # payments reports printed, and the sales report once more narrowed to one
 # karat. Then check_jewelry_day.py recomputes the day from its plan and
@@ -209,7 +210,7 @@ sqlFault "UPDATE Product SET Weight='4.3g' WHERE Sku='3001'" \
   "the piece 3001 (name, price, cost, karat, weight, category)"
 sqlFault "UPDATE Customer SET RingSize='7'" "the ring size of Mara Lindqvist"
 sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=4" "step 4 (order 4, sale) total"
-sqlFault "UPDATE OrderDetail SET DiscountRate=15 WHERE DiscountRate>0" \
+sqlFault "UPDATE OrderDetail SET DiscountRate=15 WHERE DiscountRate>0 AND ItemType='SALE'" \
   "step 4 (order 4) lines (SKU, name, cost, discount %)"
 sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3003'" "stock of 3003"
 sqlFault "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" "the shift's cash refunds"
@@ -224,7 +225,7 @@ textFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (
 faultCase "sed -i 's/^ShouldHave=.*/ShouldHave=2133.97/' shift-screen.txt" "the shift screen's ShouldHave"
 faultCase "sed -i 's/Balance=0.00/Balance=0.01/' screens.txt" \
   "the customer screen of Mara Lindqvist ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
-faultCase "sed -i 's/Orders=4:/Orders=4:1/' screens.txt" "the order history of Mara Lindqvist (order, total)"
+faultCase "sed -i 's/ 4:/ 4:1/' screens.txt" "the order history of Mara Lindqvist (order, total)"
 echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the jewelry day: set up, sold by karat and weight, closed and checked"
