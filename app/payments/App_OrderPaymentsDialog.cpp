@@ -6,8 +6,10 @@
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/PaymentGatewayBase.h"
 #include "app/shell/GridSelection.h"
+#include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
 #include "records/OrderVoid.h"
+#include "records/PaymentAuthorization.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/MouseEvent.h"
@@ -259,8 +261,13 @@ bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString&
                         u") through the card gateway?",
                     u"Refund to the card", 5) != 1)
         return false;
+    // Under an invoice number of its own, so that the same request sent
+    // again is refused by the gateway as a duplicate.
+    CardGiveBack giveBack;
+    giveBack.PaymentAmount = remaining;
+    giveBack.InvoiceNumber = PaymentAuthorization::newInvoiceNumber();
     qelString reason;
-    if (giveBackCardAmount(chargedCard, remaining, reason) != ::cardGivenBack) {
+    if (giveBackCardAmount(chargedCard, giveBack, reason) != ::cardGivenBack) {
         showErrorMessage(u"The card was not given back: " + reason, u"Refund to the card");
         return false;
     }
