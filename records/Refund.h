@@ -26,6 +26,8 @@ public:
     bool save(qelString& message);
     // The change handed back on a sale: any amount above zero, a cent too.
     bool saveChange(qelString& message);
+    // The note that marks a refund as the change handed back on a sale.
+    static qelString changeNote() { return u"Change Amount"; }
     static bool remove(const qelString& key);
     static bool remove(const qelString& key, qelString& message);
 

@@ -15,7 +15,7 @@
 namespace {
 
 // Money the order hands back, as a refund of it.
-bool storeRefund(const OrderHeader& order, const qelString& type, double amount, const char16_t* note,
+bool storeRefund(const OrderHeader& order, const qelString& type, double amount, const qelString& note,
                  qelString& text) {
     Refund refund;
     refund.CustomerID = order.CustomerID;
@@ -59,7 +59,7 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
                 if (ok) work.OrderStatus = u"Settled";
             }
             if (ok && qelRecordValues::cents(change) > 0)
-                ok = storeRefund(work, u"Cash", change, u"Change Amount", text);
+                ok = storeRefund(work, u"Cash", change, Refund::changeNote(), text);
             for (const PaymentEntry& given : refunds)
                 if (ok && qelRecordValues::cents(given.PaymentAmount) > 0)
                     ok = storeRefund(work, given.PaymentType, given.PaymentAmount, returnNote(), text);

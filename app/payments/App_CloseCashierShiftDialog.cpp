@@ -15,10 +15,10 @@ constexpr int fill = qelTablePanel::fillSize;
 constexpr int noteColumnWidth = 255;
 
 const char16_t* const figureCaptions[] = {
-    u"Starting Total:", u"Credit Card Payments:", u"Non-Cash Payments:", u"Cash Payments:",
-    u"Refunds:",        u"Paidouts:",             u"Tips:",              u"SHOULD HAVE:",
-    u"HAVE:",           u"SHORT/OVER:",           u"NON-CASH SHOULD HAVE:", u"NON-CASH HAVE:",
-    u"NON-CASH SHORT/OVER:"};
+    u"Starting Total:",    u"Credit Card Payments:", u"Non-Cash Payments:",    u"Cash Payments:",
+    u"Refunds:",           u"Change Given:",         u"Paidouts:",             u"Tips:",
+    u"SHOULD HAVE:",       u"HAVE:",                 u"SHORT/OVER:",           u"Gift Certificates:",
+    u"NON-CASH SHOULD HAVE:", u"NON-CASH HAVE:",     u"NON-CASH SHORT/OVER:"};
 
 }  // namespace
 
@@ -95,8 +95,8 @@ void App_CloseCashierShiftDialog::layOutContent() {
         pane->add(&captions[i], 8, 3 + i, 2);
         pane->add(&values[i], 10, 3 + i);
     }
-    pane->add(&noteLabel, 8, 16, 3);
-    pane->add(&note, 8, 17, 3, 4);
+    pane->add(&noteLabel, 8, 3 + figureCount, 3);
+    pane->add(&note, 8, 4 + figureCount, 3, 17 - figureCount);
     pane->add(&leftSeparator, 3, 2, 1, 19);
     pane->add(&rightSeparator, 7, 2, 1, 19);
     pane->add(&closeShiftButton, 8, 22, 2);
@@ -153,7 +153,9 @@ void App_CloseCashierShiftDialog::loadShiftTotals() {
     setFigure(NonCashPayments, takings.nonCashPayments());
     setFigure(CashPayments, takings.cashPayments);
     setFigure(Refunds, takings.cashRefunds);
+    setFigure(ChangeGiven, takings.changeGiven);
     setFigure(Paidouts, takings.cashPaidouts);
+    setFigure(GiftCertificates, takings.certificatePayments);
     setFigure(Tips, 0.0);
     recalculate();
 }
@@ -174,13 +176,16 @@ void App_CloseCashierShiftDialog::recalculate() {
     const double nonCashCounted =
         cardsTotal.getText().toDouble() + checksTotal.getText().toDouble() + otherNonCashTotal.getText().toDouble();
     setFigure(StartingTotal, startingTotal);
-    const double shouldHave = figure(CashPayments) + startingTotal - figure(Refunds) - figure(Paidouts) - figure(Tips);
+    const double shouldHave = figure(CashPayments) + startingTotal - figure(Refunds) - figure(ChangeGiven) -
+                              figure(Paidouts) - figure(Tips);
     setFigure(ShouldHave, shouldHave);
     setFigure(Have, cashCounted);
     showDifference(ShortOver, u"", cashCounted - shouldHave);
-    setFigure(NonCashShouldHave, figure(NonCashPayments));
+    // A certificate taken in payment is no money in the drawer.
+    const double nonCashShouldHave = figure(NonCashPayments) - figure(GiftCertificates);
+    setFigure(NonCashShouldHave, nonCashShouldHave);
     setFigure(NonCashHave, nonCashCounted);
-    showDifference(NonCashShortOver, u"Non-Cash ", nonCashCounted - figure(NonCashPayments));
+    showDifference(NonCashShortOver, u"Non-Cash ", nonCashCounted - nonCashShouldHave);
 }
 
 bool App_CloseCashierShiftDialog::saveShift() {
@@ -199,7 +204,8 @@ bool App_CloseCashierShiftDialog::saveShift() {
     shift.OutCreditCardPayments = figure(CreditCardPayments);
     shift.OutOtherNonCashPayments = figure(NonCashPayments);
     shift.OutCashPayments = figure(CashPayments);
-    shift.OutCashRefunds = figure(Refunds);
+    // All the cash paid back out: the refunds and the change.
+    shift.OutCashRefunds = figure(Refunds) + figure(ChangeGiven);
     shift.OutCashPaidouts = figure(Paidouts);
     shift.OutTips = figure(Tips);
     shift.OutNote = note.getText();

@@ -3,7 +3,7 @@
 // counted, the money counted at the end, and a summary of the takings since
 // the shift started. Counted cash is compared with the cash the drawer
 // should hold, and the counted card, check and other non-cash totals with
-// the non-cash takings, each on its own. Closing stores the count, the
+// the non-cash takings other than gift certificates, each on its own. Closing stores the count, the
 // figures and a note and marks the shift checked out.
 
 #include "app/payments/CashierShiftScreen.h"
@@ -22,11 +22,13 @@ public:
         NonCashPayments,
         CashPayments,
         Refunds,
+        ChangeGiven,
         Paidouts,
         Tips,
         ShouldHave,
         Have,
         ShortOver,
+        GiftCertificates,
         NonCashShouldHave,
         NonCashHave,
         NonCashShortOver,

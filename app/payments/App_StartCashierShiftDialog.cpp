@@ -69,6 +69,10 @@ void App_StartCashierShiftDialog::windowOpening(WindowEvent*) {
     makeHeader(amountHeader, u"Amount", qelAlignRight);
     table.setUp(this);
     table.showCurrentDenominations();
+    totalCaption.setText(u"Total:");
+    totalCaption.setFont(u"Arial", 10, 1, 0);
+    totalValue.setAlignment(qelAlignRight);
+    totalValue.setFont(u"Arial", 10, 1, 0);
     layOutContent();
     setEditable(false);
     modified = 0;
@@ -80,7 +84,7 @@ void App_StartCashierShiftDialog::layOutContent() {
     for (int c = 0; c < 3; ++c) pane->addColumn(fill);
     pane->addRow(30);
     pane->addRow(35);
-    for (int r = 0; r < 15; ++r) pane->addRow(25);
+    for (int r = 0; r < 16; ++r) pane->addRow(25);
     pane->addRow(15);
     pane->addRow(30);
     pane->add(&dateLabel, 0, 0);
@@ -92,9 +96,11 @@ void App_StartCashierShiftDialog::layOutContent() {
     pane->add(&countHeader, 1, 3);
     pane->add(&amountHeader, 2, 3);
     table.place(*pane, 0, 4);
-    pane->add(&printButton, 0, 18);
-    pane->add(&saveButton, 1, 18);
-    pane->add(&cancelButton, 2, 18);
+    pane->add(&totalCaption, 0, 17, 2);
+    pane->add(&totalValue, 2, 17);
+    pane->add(&printButton, 0, 19);
+    pane->add(&saveButton, 1, 19);
+    pane->add(&cancelButton, 2, 19);
 }
 
 void App_StartCashierShiftDialog::setEditable(bool editable) {
@@ -137,7 +143,7 @@ void App_StartCashierShiftDialog::loadShift() {
     modified = 0;
 }
 
-void App_StartCashierShiftDialog::recalculate() { table.recalculate(); }
+void App_StartCashierShiftDialog::recalculate() { totalValue.setText(qelString::fromDouble(table.recalculate(), 2)); }
 
 bool App_StartCashierShiftDialog::saveShift() {
     if (!hasValidDate()) return false;

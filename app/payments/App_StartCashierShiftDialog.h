@@ -27,6 +27,8 @@ public:
 
     qelLabel dateLabel, timeLabel, statusLabel, startingCashHeader, denominationHeader, countHeader, amountHeader;
     DenominationTable table;
+    // The float counted: the lines and the other amount.
+    qelLabel totalCaption, totalValue;
     qelButton saveButton, cancelButton, printButton;
 
 protected:

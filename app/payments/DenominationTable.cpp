@@ -31,6 +31,16 @@ const Text outCounts[] = {
 
 qelString trimmed(qelString text) { return text.trim(); }
 
+// A denomination as the table shows it: a number with its cents ("20.00"),
+// any other text as it stands.
+qelString shown(const qelString& denomination) {
+    qelString text = trimmed(denomination);
+    if (text.isEmpty()) return text;
+    for (int i = 0; i < text.length(); ++i)
+        if (!text.isDigitAt(i) && text.charAt(i) != u'.') return text;
+    return qelString::fromDouble(text.toDouble(), 2);
+}
+
 }  // namespace
 
 qelString& shiftDenomination(CashierShift& shift, bool ending, int line) {
@@ -75,12 +85,12 @@ void DenominationTable::place(qelTablePanel& pane, int firstColumn, int firstRow
 void DenominationTable::showCurrentDenominations() {
     CurrencyDenominations setup;
     setup.load();
-    for (int i = 0; i < lines; ++i) denominations[i].setText(trimmed(setup.denomination(i + 1)));
+    for (int i = 0; i < lines; ++i) denominations[i].setText(shown(setup.denomination(i + 1)));
 }
 
 void DenominationTable::showShift(const CashierShift& shift, bool ending) {
     for (int i = 0; i < lines; ++i) {
-        denominations[i].setText(trimmed(shiftDenomination(shift, ending, i + 1)));
+        denominations[i].setText(shown(shiftDenomination(shift, ending, i + 1)));
         counts[i].setText(shiftCount(shift, ending, i + 1));
     }
     other.setText(qelString::fromDouble(ending ? shift.OutAmountOther : shift.InAdditionalAmount, 2));

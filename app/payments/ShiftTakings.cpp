@@ -3,6 +3,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelDateTime.h"
 #include "records/Expense.h"
+#include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
 #include "records/Refund.h"
 #include "records/qelRecordStore.h"
@@ -35,9 +36,25 @@ bool sumOf(const qelString& sql, const qelSqlParams& params, double& sum) {
 
 // The cash amounts of a table that the person wrote within the shift (by
 // the rows' time stamps), and, when a date column is named, dated within
-// the shift's days too.
+// the shift's days too; with a filter, only its rows.
+struct RowFilter {
+    qelString condition;
+    qelSqlParams params;
+};
+
+// The change handed back on a sale; the money given back on a return is a
+// refund, whatever its note.
+RowFilter changeOnSales(bool change) {
+    const qelString condition = qelString(u"COALESCE(") + q(u"Note") + u", '') = ? AND COALESCE(" + q(u"OrderID") +
+                                u", '') NOT IN (SELECT " + q(u"qeluid") + u" FROM " +
+                                qelRecordStore::quoted(OrderHeader::tableName()) + u" WHERE " + q(u"OrderTotal") +
+                                u" < 0)";
+    return {change ? condition : u"NOT (" + condition + u")", {qelSqlValue(Refund::changeNote())}};
+}
+
 bool sumCash(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* dateColumn,
-             const qelString& personId, const qelString& from, const qelString& to, double& sum) {
+             const qelString& personId, const qelString& from, const qelString& to, double& sum,
+             const RowFilter* filter = nullptr) {
     const qelString stamp = q(u"updatedatetime");
     qelString sql = qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) + u" WHERE " +
                     q(person) + u" = ? AND " + stamp + u" >= ? AND " + stamp + u" <= ? AND UPPER(" +
@@ -49,6 +66,10 @@ bool sumCash(const qelString& table, const char16_t* amount, const char16_t* per
         sql += qelString(u" AND ") + q(dateColumn) + u" >= ? AND " + q(dateColumn) + u" <= ?";
         params.push_back(qelSqlValue(from.left(8)));
         params.push_back(qelSqlValue(to.left(8)));
+    }
+    if (filter) {
+        sql += qelString(u" AND ") + filter->condition;
+        params.insert(params.end(), filter->params.begin(), filter->params.end());
     }
     return sumOf(sql, params, sum);
 }
@@ -63,10 +84,15 @@ bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings) {
         if (t.paymentType.equalsNoCase(PaymentMethod::typeCash())) takings.cashPayments += t.amount;
         else if (t.paymentType.equalsNoCase(PaymentMethod::typeCreditCard())) takings.cardPayments += t.amount;
         else takings.otherNonCashPayments += t.amount;
+        if (t.paymentType.equalsNoCase(PaymentMethod::typeGiftCard())) takings.certificatePayments += t.amount;
     }
     const qelString end = endStamp(shift);
-    const bool refunds = sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
-                                 shift.InDateTime, end, takings.cashRefunds);
+    auto refundsOf = [&](bool change, double& sum) {
+        const RowFilter filter = changeOnSales(change);
+        return sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
+                       shift.InDateTime, end, sum, &filter);
+    };
+    const bool refunds = refundsOf(false, takings.cashRefunds) && refundsOf(true, takings.changeGiven);
     // A paid-out dated before the shift's first day was paid before it.
     const bool paidouts = sumCash(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
                                   shift.EmployeeID, shift.InDateTime, end, takings.cashPaidouts);

@@ -12,11 +12,18 @@ struct ShiftTakings {
     double cashPayments = 0.0;
     double cardPayments = 0.0;
     double otherNonCashPayments = 0.0;
-    // Only what left the drawer: cash refunds and cash expenses.
+    // Gift certificates taken in payment (among the other non-cash ones):
+    // no money to hold, the certificate's own balance went down.
+    double certificatePayments = 0.0;
+    // Only what left the drawer: cash refunds (a return's money among
+    // them), the change handed back on sales and cash expenses.
     double cashRefunds = 0.0;
+    double changeGiven = 0.0;
     double cashPaidouts = 0.0;
 
     double nonCashPayments() const { return cardPayments + otherNonCashPayments; }
+    // The non-cash money the cashier hands in at the close.
+    double nonCashToHold() const { return nonCashPayments() - certificatePayments; }
 };
 
 // False when a total could not be read (what was read is kept).

@@ -206,9 +206,14 @@ class Day:
             elif s.kind == "return":
                 for sku, qty in s.lines:
                     self.returned[sku] += qty
+        # Of the cash given back, the change handed back on sales (the rest
+        # are refunds: returns and voids).
+        self.change = sum((s.change for s in steps), ZERO)
         self.cash_should_have = shop.float + self.taken[CASH] - self.given[CASH]
         self.drawer = self.cash_should_have - shop.short
         self.non_cash = sum((v for k, v in self.taken.items() if k != CASH), ZERO)
+        # Certificates taken in payment: no money to hand in at the close.
+        self.non_cash_to_hold = self.non_cash - self.taken[GIFT]
 
     def stock(self, shop, sku):
         return shop.products[sku]["start"] - self.sold[sku] + self.returned[sku]
@@ -221,7 +226,7 @@ def count(plan, shop_path):
 
 def print_counts(day):
     """The day's counts at the close as shell assignments."""
-    other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD)), ZERO)
+    other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD, GIFT)), ZERO)
     print("drawerCount=%s" % day.drawer)
     print("countedChecks=%s" % cents(day.taken[CHECK]))
     print("countedCards=%s" % cents(day.taken[CARD]))
@@ -425,14 +430,16 @@ def expected_shift(day, shop):
         "CreditCardPayments": cents(day.taken[CARD]),
         "NonCashPayments": day.non_cash,
         "CashPayments": cents(day.taken[CASH]),
-        "Refunds": cents(day.given[CASH]),
+        "Refunds": cents(day.given[CASH] - day.change),
+        "ChangeGiven": cents(day.change),
         "Paidouts": ZERO,
         "Tips": ZERO,
         "ShouldHave": day.cash_should_have,
         "Have": day.drawer,
         "ShortOver": day.drawer - day.cash_should_have,
-        "NonCashShouldHave": day.non_cash,
-        "NonCashHave": day.non_cash,
+        "GiftCertificates": cents(day.taken[GIFT]),
+        "NonCashShouldHave": day.non_cash_to_hold,
+        "NonCashHave": day.non_cash_to_hold,
         "NonCashShortOver": ZERO,
     }
 
@@ -463,7 +470,8 @@ def check_shift(c, db, day, shop, screen_file):
         # Stored as the screen shows it: every payment not in cash.
         c.same("the shift's non-cash payments", money(row[6]), expected["NonCashPayments"])
         c.same("the shift's cash payments", money(row[7]), expected["CashPayments"])
-        c.same("the shift's cash refunds", money(row[8]), expected["Refunds"])
+        # Stored as all the cash given back: the refunds and the change.
+        c.same("the shift's cash refunds", money(row[8]), expected["Refunds"] + expected["ChangeGiven"])
         c.same("the shift's paid-outs", money(row[9]), expected["Paidouts"])
         c.same("the shift's tips", money(row[10]), expected["Tips"])
     # The should-have and the short/over are the program's own arithmetic,

@@ -12,8 +12,8 @@
 shiftLeft=139
 shiftTop=126
 # The summary's figures, in the order the screen shows them.
-shiftFigures=(StartingTotal CreditCardPayments NonCashPayments CashPayments Refunds Paidouts Tips
-  ShouldHave Have ShortOver NonCashShouldHave NonCashHave NonCashShortOver)
+shiftFigures=(StartingTotal CreditCardPayments NonCashPayments CashPayments Refunds ChangeGiven Paidouts Tips
+  ShouldHave Have ShortOver GiftCertificates NonCashShouldHave NonCashHave NonCashShortOver)
 # The drawer's denominations, top to bottom as the screen lists them (the
 # store's default set).
 shiftDenominations=(0.01 0.05 0.10 0.25 0.50 1.00 2.00 5.00 10.00 20.00 50.00 100.00)
@@ -65,8 +65,8 @@ readShiftScreen() {
   for i in "${!shiftFigures[@]}"; do
     echo "${shiftFigures[$i]}=$(readShiftCell 880 $((131 + 26 * i)) 100 0123456789.-)" >>"$work/shift-screen.txt"
   done
-  echo "ShortOverCaption=$(readShiftCell 648 $((131 + 26 * 9)) 230 '')" >>"$work/shift-screen.txt"
-  echo "NonCashShortOverCaption=$(readShiftCell 648 $((131 + 26 * 12)) 230 '')" >>"$work/shift-screen.txt"
+  echo "ShortOverCaption=$(readShiftCell 648 $((131 + 26 * 10)) 230 '')" >>"$work/shift-screen.txt"
+  echo "NonCashShortOverCaption=$(readShiftCell 648 $((131 + 26 * 14)) 230 '')" >>"$work/shift-screen.txt"
 }
 
 # The report screen's report that many lines down from the one selected (up
@@ -108,7 +108,7 @@ closeTheDay() {
   shiftEntry 587 521 "$countedCards"
   shiftEntry 587 547 "$countedChecks"
   shiftEntry 587 573 "$countedOther"
-  shiftClick 814 535
+  shiftClick 814 547
   xdotool type --delay 20 "Drawer counted at the end of the day"
   # Read again while a loaded machine has not drawn the count yet.
   local try

@@ -128,7 +128,9 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
             retype(d, d.table.counts[3], u"3");
             retype(d, d.table.counts[9], u"2");
             retype(d, d.table.other, u"5");
-            amounts = {ascii(d.table.amounts[3].getText()), ascii(d.table.amounts[9].getText())};
+            // The store's "20.0" is drawn with its cents, as every other line; the float's total shows.
+            amounts = {ascii(d.table.amounts[3].getText()), ascii(d.table.amounts[9].getText()),
+                       ascii(d.table.denominations[9].getText()), ascii(d.totalValue.getText())};
             answerBox(0);
             clickOn(d, d.saveButton);
         });
@@ -137,7 +139,7 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"Invalid username and/or password");
     EXPECT_EQ(boxes[1].title, u"Print Report?");
-    EXPECT_EQ(amounts, (std::vector<std::string>{"0.75", "40.00"}));
+    EXPECT_EQ(amounts, (std::vector<std::string>{"0.75", "40.00", "20.00", "45.75"}));
     CashierShift open;
     ASSERT_TRUE(open.loadOpenShift());
     EXPECT_EQ(ascii(open.InDenomination1), "0.01") << "stored without blanks";
@@ -157,8 +159,18 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     pay("Cash", 50);
     pay("CreditCard", 80, "4111111111111111");
     pay("Check", 30, "1201");
+    pay("GiftCard", 13.53, "GC7001");
     refund("Cash", 12, ann);
     refund("Check", 5, ann);
+    // The change handed back on a sale.
+    Refund change;
+    change.CustomerID = q("99999999");
+    change.PaymentType = q("Cash");
+    change.RefundAmount = 4;
+    change.EmployeeID = ann;
+    change.Note = Refund::changeNote();
+    qelString changeMessage;
+    ASSERT_TRUE(change.saveChange(changeMessage)) << ascii(changeMessage);
     expense("Cash", 20, ann, today);
     expense("Check", 7, ann, today);
     expense("Cash", 9, ann, yesterday);
@@ -185,7 +197,8 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
             seen["start line"] = ascii(d.starting.denomination(3)) + " " + ascii(d.starting.amounts[3].getText());
             using F = App_CloseCashierShiftDialog;
             for (F::Figure f : {F::StartingTotal, F::CreditCardPayments, F::NonCashPayments, F::CashPayments,
-                                F::Refunds, F::Paidouts, F::Tips, F::ShouldHave})
+                                F::Refunds, F::ChangeGiven, F::Paidouts, F::Tips, F::ShouldHave,
+                                F::GiftCertificates, F::NonCashShouldHave})
                 seen[ascii(d.captions[f].getText())] = value(d, f);
             retype(d, d.ending.counts[9], u"8");
             seen["have"] = value(d, F::Have);
@@ -210,10 +223,11 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
         close.showModal(&host);
     });
     const std::map<std::string, std::string> expected = {
-        {"start line", "0.25 0.75"},      {"Starting Total:", "45.75"}, {"Credit Card Payments:", "80.00"},
-        {"Non-Cash Payments:", "110.00"}, {"Cash Payments:", "150.00"}, {"Refunds:", "12.00"},
-        {"Paidouts:", "20.00"},           {"Tips:", "0.00"},            {"SHOULD HAVE:", "163.75"},
-        {"have", "160.00"},               {"cash", "Short: -3.75"},     {"non-cash", "Non-Cash Over/Short: 0.00"}};
+        {"start line", "0.25 0.75"},      {"Starting Total:", "45.75"},    {"Credit Card Payments:", "80.00"},
+        {"Non-Cash Payments:", "123.53"}, {"Cash Payments:", "150.00"},    {"Refunds:", "12.00"},
+        {"Change Given:", "4.00"},        {"Paidouts:", "20.00"},          {"Tips:", "0.00"},
+        {"SHOULD HAVE:", "159.75"},       {"Gift Certificates:", "13.53"}, {"NON-CASH SHOULD HAVE:", "110.00"},
+        {"have", "160.00"},               {"cash", "Over: 0.25"},          {"non-cash", "Non-Cash Over/Short: 0.00"}};
     EXPECT_EQ(seen, expected);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"The note may be at most 255 characters long");
@@ -225,12 +239,12 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     EXPECT_TRUE(closed.IsCheckedOut);
     EXPECT_EQ(closed.InDateTime, open.InDateTime);
     EXPECT_EQ(ascii(closed.InDenomination4), "0.25") << "the shift keeps the denominations it was counted in";
-    EXPECT_EQ(ascii(closed.OutDenomination10), "20.0") << "the store's own text, trimmed";
+    EXPECT_EQ(ascii(closed.OutDenomination10), "20.00") << "as the screen drew it";
     EXPECT_EQ(ascii(closed.OutDenomination10Count), "8");
     EXPECT_DOUBLE_EQ(closed.OutCashPayments, 150);
     EXPECT_DOUBLE_EQ(closed.OutCreditCardPayments, 80);
-    EXPECT_DOUBLE_EQ(closed.OutOtherNonCashPayments, 110);
-    EXPECT_DOUBLE_EQ(closed.OutCashRefunds, 12);
+    EXPECT_DOUBLE_EQ(closed.OutOtherNonCashPayments, 123.53);
+    EXPECT_DOUBLE_EQ(closed.OutCashRefunds, 16) << "the refunds and the change: all the cash paid back";
     EXPECT_DOUBLE_EQ(closed.OutCashPaidouts, 20);
     EXPECT_DOUBLE_EQ(closed.OutAmountCreditCards, 80);
     EXPECT_DOUBLE_EQ(closed.OutAmountChecks, 30);
@@ -286,6 +300,38 @@ TEST_F(CashierShiftTest, TheAdministratorsShiftCountsOnlyTheAdministratorsTaking
     ASSERT_TRUE(computeShiftTakings(shift, takings));
     EXPECT_DOUBLE_EQ(takings.cashPayments, 7);
     EXPECT_DOUBLE_EQ(takings.cashRefunds, 2);
+}
+
+// The change handed back on a sale stands apart from the refunds; the money
+// a return gives back is a refund, though it is handed back as a sale's
+// change is.
+TEST_F(CashierShiftTest, TheChangeOfASaleStandsApartFromTheRefundsAndAReturnsMoneyIsARefund) {
+    CashierShift shift;
+    shift.EmployeeID = ann;
+    getNowStampMillis(shift.InDateTime);
+    qelString message;
+    ASSERT_TRUE(qelRecordStore::execute(
+        q("INSERT INTO OrderHeader (qeluid, OrderTotal) VALUES ('sale-1', 20.5), ('return-1', -13.53)"), {}, message))
+        << ascii(message);
+    auto given = [&](const char* order, double amount, const qelString& note) {
+        Refund r;
+        r.CustomerID = q("99999999");
+        r.OrderID = q(order);
+        r.PaymentType = q("Cash");
+        r.RefundAmount = amount;
+        r.EmployeeID = ann;
+        r.Note = note;
+        qelString text;
+        ASSERT_TRUE(r.saveChange(text)) << ascii(text);
+    };
+    given("sale-1", 4.5, Refund::changeNote());
+    given("", 0.5, Refund::changeNote());
+    given("return-1", 13.53, Refund::changeNote());
+    refund("Cash", 7, ann);
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.changeGiven, 5.0);
+    EXPECT_DOUBLE_EQ(takings.cashRefunds, 20.53);
 }
 
 // An airtime payment is a record of its own for the carrier: the shift

@@ -134,7 +134,7 @@ def read_plan(path, shop):
 def count(plan, shop_path):
     shop = Shop(shop_path)
     day = Day(read_plan(plan, shop), shop)
-    other = sum((v for k, v in day.taken.items() if k not in (CASH, "Check", "CreditCard")), ZERO)
+    other = sum((v for k, v in day.taken.items() if k not in (CASH, "Check", "CreditCard", "GiftCard")), ZERO)
     print("drawerCount=%s" % day.drawer)
     print("countedChecks=%s" % cents(day.taken["Check"]))
     print("countedCards=%s" % cents(day.taken["CreditCard"]))

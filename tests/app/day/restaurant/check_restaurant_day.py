@@ -353,17 +353,17 @@ def check_receipts(c, day, folder):
 def check_shift(c, db, day, shop, screen_file):
     card = cents(day.taken[CARD])
     expected = {"StartingTotal": shop.float, "CreditCardPayments": card, "NonCashPayments": card,
-                "CashPayments": cents(day.taken[CASH]), "Refunds": cents(day.given[CASH]), "Paidouts": ZERO,
-                "Tips": ZERO, "ShouldHave": day.cash_should_have, "Have": day.drawer,
-                "ShortOver": day.drawer - day.cash_should_have, "NonCashShouldHave": card, "NonCashHave": card,
-                "NonCashShortOver": ZERO}
+                "CashPayments": cents(day.taken[CASH]), "Refunds": ZERO, "ChangeGiven": cents(day.given[CASH]),
+                "Paidouts": ZERO, "Tips": ZERO, "ShouldHave": day.cash_should_have, "Have": day.drawer,
+                "ShortOver": day.drawer - day.cash_should_have, "GiftCertificates": ZERO,
+                "NonCashShouldHave": card, "NonCashHave": card, "NonCashShortOver": ZERO}
     rows = db.rows("SELECT OutCreditCardPayments, OutCashPayments, OutCashRefunds, IsCheckedOut FROM CashierShift")
     c.same("shifts stored", len(rows), 1)
     for cards, cash, refunds, closed in rows[-1:]:
         c.same("the shift is closed", closed, "Y")
         c.same("the shift's card payments", money(cards), expected["CreditCardPayments"])
         c.same("the shift's cash payments", money(cash), expected["CashPayments"])
-        c.same("the shift's cash refunds", money(refunds), expected["Refunds"])
+        c.same("the shift's cash refunds", money(refunds), expected["Refunds"] + expected["ChangeGiven"])
     if not os.path.exists(screen_file):
         c.note("the shift screen's figures were not read (%s)" % screen_file)
         return
