@@ -415,7 +415,9 @@ bool OrderSave::writePayments(qelString& message) {
         }
         if (!entry.qeluid.isEmpty()) {
             if (containsKey(storedKeys, entry.qeluid)) continue;
-            message = u"A payment of this order was removed meanwhile; load the order again";
+            kept.emplace_back();
+            if (takeOpenPayment(entry, kept.back(), message)) continue;
+            if (message.isEmpty()) message = u"A payment of this order was removed meanwhile; load the order again";
             return false;
         }
         kept.emplace_back();
@@ -455,6 +457,19 @@ bool OrderSave::writeNewPayment(const OrderPayment& entry, bool moveBalance, Ord
     getTodayDate(row.PaymentDate);
     // The row's save marks its card charge recorded.
     return moveBalance ? row.save(message) : row.saveLeavingBalance(message);
+}
+
+bool OrderSave::takeOpenPayment(const OrderPayment& entry, OrderPayment& row, qelString& message) {
+    if (faulted(message)) return false;
+    const qelString none;
+    if (!qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderPayment::tableName()) + u" SET " +
+                                     q(u"OrderID") + u" = ? WHERE " + q(u"qeluid") + u" = ? AND " + q(u"CustomerID") +
+                                     u" = ? AND " + q(u"OrderID") + u" = ? AND " + q(u"LayawayItemID") + u" = ?",
+                                 {qelSqlValue(order.qeluid), qelSqlValue(entry.qeluid), qelSqlValue(order.CustomerID),
+                                  qelSqlValue(none), qelSqlValue(none)},
+                                 message))
+        return false;
+    return row.loadByUid(entry.qeluid) && row.OrderID == order.qeluid;
 }
 
 bool OrderSave::storePaymentsTotal(qelString& message) {

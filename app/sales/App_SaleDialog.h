@@ -94,6 +94,8 @@ public:
     void refreshControlStates();
     void setCustomer(const qelString& id);
     void selectCustomer(const qelString& id);
+    // An unsaved sale takes the customer's open repair deposits as payments.
+    void takeOpenDeposits();
     void editCustomerAlertNote();
     void editOrderInfo(qelLabel& label, qelButton& button);
     void loadCategories();

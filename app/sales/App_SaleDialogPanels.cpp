@@ -4,6 +4,7 @@
 
 #include "app/sales/App_SaleDialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/shell/CurrentUserRights.h"
@@ -18,6 +19,7 @@
 #include "records/Customer.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
+#include "records/RepairDeposit.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/qelTheme.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -211,6 +213,26 @@ void App_SaleDialog::selectCustomer(const qelString& id) {
         }
     }
     for (qelGridMemory* grid : {&serviceHistoryGrid, &productHistoryGrid}) grid->setPaintEnabled(1);
+    takeOpenDeposits();
+}
+
+void App_SaleDialog::takeOpenDeposits() {
+    // A saved order keeps the payments it has.
+    if (!order.getUid().isEmpty()) return;
+    // The deposits of a customer chosen before leave with that customer.
+    for (const OrderPayment& held : order.payments) {
+        auto same = [&](const PaymentEntry& p) {
+            return p.PaymentReferenceNo == held.PaymentReferenceNo && p.PaymentType == held.PaymentType;
+        };
+        if (auto it = std::find_if(payments.begin(), payments.end(), same); it != payments.end()) payments.erase(it);
+    }
+    order.payments.clear();
+    std::vector<OrderPayment> deposits;
+    if (!isWalkIn(customerId) && RepairDeposit::loadOpen(customerId, deposits)) {
+        for (const OrderPayment& deposit : deposits) payments.push_back(deposit);
+        order.payments = std::move(deposits);
+    }
+    updateBalanceDisplay();
 }
 
 void App_SaleDialog::loadHistory(qelGridMemory& grid, bool services) {

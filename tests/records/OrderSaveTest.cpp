@@ -15,6 +15,7 @@
 #include "records/PaymentAuthorization.h"
 #include "records/Product.h"
 #include "records/Refund.h"
+#include "records/RepairDeposit.h"
 #include "records/SaleStore.h"
 #include "tests/records/SalesTestSupport.h"
 
@@ -111,6 +112,51 @@ TEST_P(OrderSaveTest, SaveWritesTheOrderAndMovesStockPartsBalanceAndPayments) {
 
 // A sale with no ship-to takes the customer's name, address and telephone,
 // from an active customer of this location only.
+// A repair's deposit is money taken by its method and left on the
+// customer's account; the sale that pays the repair takes it as one of its
+// payments, so that it asks only the rest, and no other sale takes it again.
+TEST_P(OrderSaveTest, ARepairsDepositComesOffTheSaleThatTakesIt) {
+    ASSERT_TRUE(RepairOrder::createSchema(&db()));
+    RepairOrder repair;
+    repair.CustomerID = alice;
+    repair.EmployeeID = q("0");
+    repair.Telephone = q("555-0101");
+    repair.EstimatedRepairAmount = 85;
+    repair.PaymentAmount = 20;
+    qelString message;
+    EXPECT_FALSE(RepairDeposit::storeWithDeposit(repair, qelString(), qelString(), message));
+    EXPECT_EQ(ascii(message), "Please choose how the deposit is paid");
+    EXPECT_EQ(count("RepairOrder"), 0);
+    ASSERT_TRUE(RepairDeposit::storeWithDeposit(repair, q("Cash"), q("Cash"), message)) << ascii(message);
+    EXPECT_EQ(count("OrderPayment", "OrderID = '' AND PaymentType = 'Cash' AND PaymentAmount = 20"), 1);
+    EXPECT_DOUBLE_EQ(balance(alice), -20) << "the deposit is on the customer's account";
+    std::vector<OrderPayment> open;
+    ASSERT_TRUE(RepairDeposit::loadOpen(alice, open));
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(ascii(open[0].PaymentReferenceNo), "Repair Order " + ascii(repair.getNativeId()));
+    // Saved again (its status moved on), the repair takes no second deposit.
+    repair.RepairStatus = q("Repaired");
+    ASSERT_TRUE(RepairDeposit::storeWithDeposit(repair, q("Cash"), q("Cash"), message)) << ascii(message);
+    EXPECT_EQ(count("OrderPayment"), 1);
+
+    const qelString depositKey = open[0].getUid();
+    OrderHeader order = sale();
+    ASSERT_TRUE(SaleStore::store(order, {open[0], tender("Cash", 114.84)}, true, 0.0, message)) << ascii(message);
+    EXPECT_EQ(one("SELECT OrderID FROM OrderPayment WHERE qeluid = ?", {qelSqlValue(depositKey)}),
+              ascii(order.getUid()));
+    EXPECT_DOUBLE_EQ(order.PaymentsTotal, 134.84);
+    EXPECT_EQ(ascii(order.OrderStatus), "Settled");
+    EXPECT_DOUBLE_EQ(balance(alice), 0) << "the deposit paid its part of the sale once";
+    ASSERT_TRUE(RepairDeposit::loadOpen(alice, open));
+    EXPECT_TRUE(open.empty());
+
+    OrderPayment taken;
+    ASSERT_TRUE(taken.loadByUid(depositKey));
+    OrderHeader again = sale();
+    EXPECT_FALSE(SaleStore::store(again, {taken, tender("Cash", 114.84)}, true, 0.0, message));
+    EXPECT_EQ(count("OrderHeader"), 1) << "a deposit taken by one sale pays no other";
+}
+
 TEST_P(OrderSaveTest, TheShipToIsTheActiveCustomersOfThisLocation) {
     const struct {
         const char* change;

@@ -57,7 +57,7 @@ bool App_GeneralRepair::saveRepairOrder(qelString& message) {
     order.Description = noteArea.getText();
     order.EntryDate = paymentDate.getDate();
     repair.copyTo(order);
-    if (!order.save(message)) return false;
+    if (!repair.store(order, message)) return false;
     holdRecord(order.getUid(), order.getNativeId());
     return true;
 }

@@ -50,7 +50,7 @@ bool App_RepairOrderDialog::saveRepairOrder(qelString& message) {
     copySharedColumns(order);
     order.Password = passwordField.getText();
     repair.copyTo(order);
-    if (!order.save(message)) return false;
+    if (!repair.store(order, message)) return false;
     holdRecord(order.getUid(), order.getNativeId());
     return true;
 }

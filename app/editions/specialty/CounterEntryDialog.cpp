@@ -22,6 +22,7 @@ void CounterEntryDialog::placeRepairRows(RepairStatusFields& repair, int row) {
     place(repair.estimateField, 1, row + 1);
     place(label(u"Deposit Amount:"), 0, row + 2);
     place(repair.depositField, 1, row + 2);
+    place(repair.depositMethod, 2, row + 2, 2);
     place(label(u"Note:"), 0, row + 3);
     place(noteArea, 1, row + 3, 4, 2);
     place(label(u"Repair Status:"), 0, row + 5);

@@ -1,6 +1,9 @@
 #include "app/editions/specialty/RepairStatusFields.h"
 
+#include "app/payments/PaymentMethodChoices.h"
 #include "foundation/qelDateTime.h"
+#include "records/PaymentMethod.h"
+#include "records/RepairDeposit.h"
 #include "records/RepairOrder.h"
 
 const char16_t* const RepairStatusFields::notStarted = u"Not Started";
@@ -9,6 +12,12 @@ const char16_t* const RepairStatusFields::returnedToOwner = u"Returned To Owner"
 RepairStatusFields::RepairStatusFields() {
     estimateField.setNumeric(2);
     depositField.setNumeric(2);
+    // A card is charged and a certificate spent only on the sale screen.
+    fillPaymentMethodChoices(depositMethod, [](const PaymentMethod& m) {
+        return !m.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) &&
+               !m.PaymentType.equalsNoCase(PaymentMethod::typeGiftCard());
+    });
+    if (!depositMethod.selectByKey(PaymentMethod::typeCash())) depositMethod.setSelectedIndex(0);
     for (const char16_t* status : {notStarted, u"In Progress", u"Repaired", u"Cannot Repair", returnedToOwner})
         statusCombo.addItem(status, status, 0);
     returnedBox.setText(u"Returned to Owner");
@@ -41,7 +50,13 @@ void RepairStatusFields::copyTo(RepairOrder& order) const {
 void RepairStatusFields::enable(bool newOrder) {
     estimateField.setEnabled(newOrder ? 1 : 0);
     depositField.setEnabled(newOrder ? 1 : 0);
+    depositMethod.setEnabled(newOrder ? 1 : 0);
     statusCombo.setEnabled(1);
     returnedBox.setEnabled(1);
     returnedDate.setEnabled(1);
+}
+
+bool RepairStatusFields::store(RepairOrder& order, qelString& message) const {
+    return RepairDeposit::storeWithDeposit(order, depositMethod.getSelectedKey(), depositMethod.getSelectedText(),
+                                           message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What both repair order screens keep of a repair beyond its customer: the
-// estimate and deposit, the repair status, and the hand-back to the owner.
+// estimate and deposit (with the payment method it is paid by), the repair
+// status, and the hand-back to the owner.
 
 #include "ui/widgets/qelCheckBox.h"
 #include "ui/widgets/qelComboBox.h"
@@ -24,9 +25,13 @@ public:
     void copyTo(RepairOrder& order) const;
     // The amounts are fixed on a held order; the rest stays editable.
     void enable(bool newOrder);
+    // Saves the order; a new one's deposit is taken by the chosen method.
+    bool store(RepairOrder& order, qelString& message) const;
 
     qelMaskedField estimateField;
     qelMaskedField depositField;
+    // Cash, checks and the other tenders kept by the till; cash first.
+    qelComboBox depositMethod;
     qelComboBox statusCombo;
     qelCheckBox returnedBox;
     qelDateSelector returnedDate;

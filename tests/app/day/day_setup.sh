@@ -244,7 +244,7 @@ setUpShift() {
   done
   clickIn "$window" 225 167
   shot day-setup-shift
-  clickIn "$window" 206 524
+  clickIn "$window" 206 549
   waitFor '^Print Report\?$'
   clickIn 'Print Report\?' 369 105
   waitFor "^$window\$" gone

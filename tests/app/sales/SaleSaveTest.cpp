@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "foundation/App_Software.h"
+#include "records/RepairDeposit.h"
 #include "records/SaveFaults.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
@@ -117,6 +118,38 @@ TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndS
     EXPECT_EQ(scalar("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?", key), "110.69");
     EXPECT_DOUBLE_EQ(amount("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)}), 0.0)
         << "the sale and its payment leave the customer's balance as it was";
+}
+
+// A repair's deposit taken earlier comes off what the sale of the
+// customer asks: the sale's balance is the rest, and the deposit becomes one
+// of the sale's payments.
+TEST_P(SaleSaveTest, TheCustomersRepairDepositComesOffWhatTheSaleAsks) {
+    RepairOrder repair;
+    repair.CustomerID = customer;
+    repair.EmployeeID = u"0";
+    repair.Telephone = u"555-0134";
+    repair.PaymentAmount = 20;
+    qelString message;
+    ASSERT_TRUE(RepairDeposit::storeWithDeposit(repair, u"Cash", u"Cash", message)) << ascii(message);
+    tender.tenders = {90.69};
+    App_SaleDialog sale{customer};
+    qelString balanceShown;
+    const int result = runNewOrder(
+        sale,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            balanceShown = d.balanceText.getText();
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+        },
+        customer);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(str(balanceShown), u"90.69") << "110.69 less the deposit of 20.00";
+    const qelSqlParams key{qelSqlValue(sale.savedOrderId)};
+    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE OrderID = ?", key), "2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment"), "2") << "the deposit is not paid twice";
+    EXPECT_DOUBLE_EQ(amount("SELECT Balance FROM Customer WHERE qeluid = ?", {qelSqlValue(customer)}), 0.0);
 }
 
 // A shutdown (the till switched off) closes the sale screen through its own

@@ -5,6 +5,9 @@
 #include "app/editions/specialty/App_GeneralRepair.h"
 #include "app/editions/specialty/App_RepairOrderDialog.h"
 #include "foundation/qelDateTime.h"
+#include "app/payments/ShiftTakings.h"
+#include "records/OrderPayment.h"
+#include "records/RepairDeposit.h"
 #include "records/RepairOrder.h"
 #include "tests/app/editions/specialty/SpecialtyTestSupport.h"
 
@@ -95,6 +98,55 @@ TEST_F(RepairOrderTest, ARepairIsTakenInFoundAgainUpdatedAndItsLoadedOrderPrinte
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RepairOrder"), "1") << "the found order is updated, not copied";
     EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Repaired");
     EXPECT_EQ(scalar("SELECT IMEI FROM RepairOrder"), "356938035643809");
+}
+
+// The deposit typed on the screen is taken by the method shown beside it
+// (cash unless another is chosen) and counts in the shift of the cashier
+// who took it.
+TEST_F(RepairOrderTest, TheDepositIsAPaymentOfItsMethodInTheShift) {
+    CashierShift shift;
+    shift.EmployeeID = u"0";
+    getNowStampMillis(shift.InDateTime);
+    std::string method;
+    {
+        App_RepairOrderDialog dialog{qelString()};
+        runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+            method = d.repair.depositMethod.getSelectedText().toUtf8() + " of";
+            for (int i = 0; i < d.repair.depositMethod.getItemCount(); ++i) {
+                qelString text, key;
+                d.repair.depositMethod.getItem(i, text, key);
+                method += " " + text.toUtf8();
+            }
+            screenshot(d, "specialty-repair-order-deposit");
+            takeInRepair(d, false, std::string());
+        });
+        EXPECT_EQ(dialog.getResult(), 1);
+    }
+    EXPECT_EQ(method, "Cash of Cash Check") << "a card is charged on the sale screen only";
+    const std::string number = scalar("SELECT NativeID FROM RepairOrder");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment"), "1");
+    EXPECT_EQ(scalar("SELECT PaymentType || ' ' || PaymentMethodName || ' ' || printf('%.2f', PaymentAmount) || ' [' || "
+                     "OrderID || '] ' || EmployeeID FROM OrderPayment"),
+              "Cash Cash 20.00 [] 0");
+    std::vector<OrderPayment> open;
+    ASSERT_TRUE(RepairDeposit::loadOpen(customer, open));
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].PaymentReferenceNo.toUtf8(), "Repair Order " + number);
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.cashPayments, 20);
+
+    // Found again, the held order's deposit is fixed: a save takes none again.
+    App_RepairOrderDialog again{qelString::fromUtf8(number)};
+    bool methodLocked = false;
+    runDialog<App_RepairOrderDialog>(again, [&](App_RepairOrderDialog& d) {
+        methodLocked = !d.repair.depositMethod.isEnabled();
+        d.repair.statusCombo.selectByKey(u"Repaired");
+        answerBox(1);
+        clickOn(d, d.okButton);
+    });
+    EXPECT_TRUE(methodLocked);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment"), "1");
 }
 
 TEST_F(RepairOrderTest, FindAndSaveSayWhatIsMissing) {

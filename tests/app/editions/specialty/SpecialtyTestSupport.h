@@ -8,6 +8,7 @@
 #include "print/qelPrintDialog.h"
 #include "records/Customer.h"
 #include "records/CustomerNote.h"
+#include "records/PaymentMethod.h"
 #include "tests/app/setup/SetupTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
@@ -23,6 +24,13 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         carrier = saveSupplier(u"Tellcom Wireless");
         customer = saveCustomer(u"Pat", u"Quill", u"555-0101");
+        for (const char16_t* type : {u"Cash", u"Check", u"CreditCard"}) {
+            PaymentMethod method;
+            method.Name = type;
+            method.PaymentType = type;
+            qelString message;
+            EXPECT_TRUE(method.save(message)) << str(message).size();
+        }
     }
     static qelString saveSupplier(const char16_t* name) {
         Supplier s;
