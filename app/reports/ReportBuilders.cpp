@@ -127,14 +127,17 @@ void buildProfitReport(qelReportViewer& report, const qelString& from, const qel
 }
 
 void buildRevenueReport(qelReportViewer& report, const qelString& from, const qelString& to) {
-    layOut(report, {u"REVENUE REPORT"}, true, from, to,
-           {{u"Gross Sales", 1, right, u"GrossSales", amount, Style::Plain},
-            {u"Gross Returns", 1, right, u"GrossReturns", amount, Style::Plain},
-            {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
-            {u"Expenses", 1, right, u"Expenses", amount, Style::Plain},
-            {u"Received Payments", 1, right, u"PaymentsReceived", amount, Style::Plain},
-            {u"SHOULD HAVE", 1, right, u"ShouldHave", amount, Style::Plain}},
-           buildRevenueQuery(from, to));
+    std::vector<Column> columns = {{u"Gross Sales", 1, right, u"GrossSales", amount, Style::Plain},
+                                   {u"Gross Returns", 1, right, u"GrossReturns", amount, Style::Plain},
+                                   {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
+                                   {u"Expenses", 1, right, u"Expenses", amount, Style::Plain},
+                                   {u"Received Payments", 1, right, u"PaymentsReceived", amount, Style::Plain},
+                                   {u"SHOULD HAVE", 1, right, u"ShouldHave", amount, Style::Plain}};
+    // The airtime payments not yet confirmed are the carrier's money, apart
+    // from what the till should have.
+    if (App_Software::getInstance().isCellular())
+        columns.push_back({u"Airtime Payments", 1, right, u"AirtimePayments", amount, Style::Plain});
+    layOut(report, {u"REVENUE REPORT"}, true, from, to, columns, buildRevenueQuery(from, to));
 }
 
 void buildBillingSummaryReport(qelReportViewer& report) {

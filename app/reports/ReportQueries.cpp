@@ -219,11 +219,12 @@ qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to) {
     s.text = qelString(u"select ") + cents(u"COALESCE(soldlines.Sold,0)") + u" as GrossSales," +
              cents(u"COALESCE(soldlines.Returned,0)") + u" as GrossReturns," + cents(u"COALESCE(refunds.Amount,0)") +
              u" as Refunds," + cents(u"COALESCE(expenses.Amount,0)") + u" as Expenses," +
-             cents(u"COALESCE(payments.Amount,0)+COALESCE(airtime.Amount,0)") + u" as PaymentsReceived," +
-             cents(u"COALESCE(payments.Amount,0)+COALESCE(airtime.Amount,0)-COALESCE(refunds.Amount,0)-COALESCE("
-                   u"expenses.Amount,0)") +
-             u" as ShouldHave FROM (select " + sumShares(false, u"Net+Tax") + u" as Sold," +
-             sumShares(true, u"Tax-Net") + u" as Returned FROM";
+             cents(u"COALESCE(payments.Amount,0)") + u" as PaymentsReceived," +
+             cents(u"COALESCE(payments.Amount,0)-COALESCE(refunds.Amount,0)-COALESCE(expenses.Amount,0)") +
+             u" as ShouldHave," +
+             // Airtime is the carrier's money, no till takings: shown apart.
+             cents(u"COALESCE(airtime.Amount,0)") + u" as AirtimePayments FROM (select " +
+             sumShares(false, u"Net+Tax") + u" as Sold," + sumShares(true, u"Tax-Net") + u" as Returned FROM";
     settledLineShares(s, from, to);
     s.text += u") soldlines";
     oneRowSum(s, u"SUM(COALESCE(OrderPayment.PaymentAmount,0))", u"OrderPayment", qelString(), u"PaymentDate", from,

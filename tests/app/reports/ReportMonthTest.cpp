@@ -16,6 +16,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelUtilities.h"
 #include "print/qelReportViewer.h"
+#include "records/AirtimePayment.h"
 #include "records/Category.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
@@ -321,10 +322,33 @@ TEST_P(ReportMonthTest, PayrollOfTheMonth) {
 }
 
 TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
-    // Sold 43.25 + 34.995; returned 11.00; 108.25 taken in, 4.75 refunded.
+    // Airtime taken for the carrier in January: 30.00 still to confirm, 15.00 confirmed.
+    for (const char* reference : {"", "ORB-1"}) {
+        AirtimePayment airtime;
+        airtime.CarrierID = u"carrier-1";
+        airtime.CustomerID = alice;
+        airtime.EmployeeID = u"0";
+        airtime.IMEI = u"490154203237518";
+        airtime.Telephone = u"555-0134";
+        airtime.EntryDate = u"20250118";
+        airtime.ReferenceNumber = qelString::fromUtf8(reference);
+        airtime.PaymentAmount = *reference ? 15 : 30;
+        qelString message;
+        ASSERT_TRUE(airtime.save(message)) << ascii(message);
+    }
+    qelString message;
+    ASSERT_TRUE(qelRecordStore::execute(u"UPDATE AirtimePayment SET lastupdatedate = '20250118'", {}, message));
+    // Sold 43.25 + 34.995; returned 11.00; 108.25 taken in, 4.75 refunded;
+    // the airtime is no takings of the till.
     EXPECT_EQ(run(u"Revenue Report", u"none",
                   {u"GrossSales", u"GrossReturns", u"Refunds", u"Expenses", u"PaymentsReceived", u"ShouldHave"}),
               (Lines{{"", {"78.25", "11.00", "4.75", "0.00", "108.25", "103.50"}}}));
+    {
+        dashtest::ScopedEdition cellphone(u"QoCellular");
+        EXPECT_EQ(run(u"Revenue Report", u"none", {u"PaymentsReceived", u"ShouldHave", u"AirtimePayments"}),
+                  (Lines{{"", {"108.25", "103.50", "30.00"}}}))
+            << "the airtime still to confirm is shown apart";
+    }
     EXPECT_EQ(run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"}),
               (Lines{{"Alice Ng", {"45.00", "0.00", "45.00"}}, {"Bob Ng", {"0.00", "10.00", "-10.00"}}}));
     const Lines popular = run(u"Product Popularity Report", u"Sku", {u"NetRevenue"});
