@@ -24,7 +24,9 @@
 
 Money is decimal, rounded half up to the cent. An airtime payment is a record
 of its own for the carrier: it is no order, no payment of the till and no
-taking of the shift; a repair's deposit is kept on the repair order only.
+taking of the shift. A repair's deposit is taken in cash when the repair is
+taken in (a taking of the shift) and is a payment of the customer's next
+sale, which asks only the rest.
 """
 
 import collections
@@ -75,13 +77,19 @@ class Plan:
         # What each customer step's printed history should show: the
         # customer, the sales and the entries so far.
         self.histories = {}
+        # The deposits of each customer that no sale has taken yet.
+        deposits = {}
         for line in content_lines(path):
             f = fields(line)
             number, kind = int(f[0]), f[1]
             if kind == "sale":
-                self.sales.append(Step(line, shop))
+                # The customer's deposits are cash payments of the sale.
+                taken = "".join(",cash=Repair Order %d:%s" % (e.number, e.deposit) for e in deposits.pop(f[2], []))
+                self.sales.append(Step(line + taken, shop))
             elif kind in ("repair", "airtime"):
                 entry = self.entries[number] = Entry(number, kind, f[2], f[3], f[4])
+                if kind == "repair" and entry.deposit:
+                    deposits.setdefault(entry.customer, []).append(entry)
                 if kind == "repair":
                     self.printed["repair-%d.pdf" % number] = self.snapshot(entry)
             elif kind == "status":
@@ -251,16 +259,18 @@ def check_repairs_report(c, path, plan):
 
 
 def check_revenue_report(c, path, plan, day):
-    """Its one row: the sales' totals, the change given back, and the
-    payments received with the airtime payments not yet confirmed."""
+    """Its one row: the sales' totals, the change given back, the payments
+    received and what the till should have, and apart from them the airtime
+    payments not yet confirmed."""
     refunds = cents(sum(day.given.values(), ZERO))
-    received = cents(sum(day.taken.values(), ZERO) + sum((e.amount for e in plan.of("airtime") if not e.reference),
-                                                         ZERO))
+    received = cents(sum(day.taken.values(), ZERO))
+    airtime = cents(sum((e.amount for e in plan.of("airtime") if not e.reference), ZERO))
     sales = cents(sum((s.total for s in plan.sales if s.kind == "sale"), ZERO))
     found = totals_line(pdf_text(path))
-    c.same("the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have)",
+    c.same("the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have, "
+           "airtime payments)",
            None if not found else tuple(money(v) for v in found),
-           (sales, ZERO, refunds, ZERO, received, received - refunds))
+           (sales, ZERO, refunds, ZERO, received, received - refunds, airtime))
 
 
 def check_histories(c, folder, plan):

@@ -342,16 +342,16 @@ textFault receipts/13.pdf '/Total:/s/101\.76/101.77/' "receipt 13.pdf Total"
 textFault airtime-report.pdf '/Least payment/s/1\.00/1.01/' "the airtime report's rows (IMEI, telephone, amount)"
 textFault repairs-report.pdf 's/Returned To Owner\( *\)Y/Returned To Owner\1N/' \
   "the repairs report's rows (IMEI, telephone, status, returned)"
-textFault revenue-report.pdf 's/518\.19/518.20/' \
-  "the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have)"
+textFault revenue-report.pdf 's/453\.45/453.46/' \
+  "the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have, airtime payments)"
 textFault sales-report.pdf '/Phone Case Slim/s/16\.23/16.24/' "the sales report's 3002 sales, qty, returns, qty"
 textFault stock-report.pdf '/USB-C Charger/s/28\.0$/27.0/' \
   "the stock report's 3003 sold, returned, received and adjusted, current"
-faultCase "sed -i 's/^ShouldHave=537.53/ShouldHave=537.54/' shift-screen.txt" "the shift screen's ShouldHave"
+faultCase "sed -i 's/^ShouldHave=455.77/ShouldHave=455.78/' shift-screen.txt" "the shift screen's ShouldHave"
 faultCase "sed -i '/^17|payments|/s/15\.50/15.51/' dashboard.txt" \
   "the dashboard's payments list at step 17 (IMEI, figure)"
 faultCase "sed -i 's/^18|card|.*/18|card|Ravi Ostrander/' dashboard.txt" "the dashboard's customer card at step 18"
-textFault history-18.pdf '/^ *Payments /s/110\.00/110.01/' "the customer history history-18.pdf summary"
+textFault history-18.pdf '/^ *Payments /s/101\.76/101.77/' "the customer history history-18.pdf summary"
 textFault history-19.pdf 's/15\.50/15.51/' "the customer history history-19.pdf airtime payments (IMEI, amount)"
 textFault history-19.pdf 's/Cannot Repair/Repaired     /' "the customer history history-19.pdf repairs (note, status)"
 faultCase "sed -i '/^12|completed|/s/Repaired/In_Progress/' dashboard.txt" \
