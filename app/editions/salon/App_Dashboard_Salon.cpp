@@ -185,6 +185,8 @@ void App_Dashboard_Salon::openSale(bool onHoldOnly) {
     if (!selector.selectSale(this, id, text, onHoldOnly ? 0 : 1, onHoldOnly ? 1 : 0)) return;
     App_SaleDialog sale{qelString()};
     sale.showOrder(this, id);
+    // A visit's sale paid here checks the visit out; the book shows it now.
+    loadAppointments(bookDate);
 }
 
 void App_Dashboard_Salon::clockInOut() {

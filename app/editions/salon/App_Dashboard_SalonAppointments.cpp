@@ -12,6 +12,7 @@
 #include "foundation/qelDateTime.h"
 #include "records/Category.h"
 #include "records/Customer.h"
+#include "records/OrderHeader.h"
 #include "records/EmployeePermissions.h"
 #include "records/EmployeeService.h"
 #include "records/Product.h"
@@ -423,7 +424,13 @@ int App_Dashboard_Salon::checkout(const qelString& appointmentId, const qelStrin
     if (!Appointment::loadLinked(root, chain)) return 0;
     std::vector<qelString> services;
     for (const Appointment& m : chain) services.push_back(m.ServiceID);
-    qelString saved;
+    qelString saved, held;
+    if (OrderHeader::findOrderUidByReference(root, u"APPOINTMENT", held) && !salon::chainSaleSettled(root)) {
+        showWarningMessage(u"This visit's sale is already on hold, open it with \"Sales on Hold\" to take the "
+                           u"payment.",
+                           qelString());
+        return 0;
+    }
     if (!salon::chainSaleSettled(root)) {
         App_SaleDialog sale(customerId);
         sale.showNewPickupOrder(this, saved, services, root, u"APPOINTMENT");

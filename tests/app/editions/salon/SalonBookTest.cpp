@@ -126,6 +126,51 @@ TEST_F(SalonBookTest, AVisitWhoseSaleIsHeldAndPaidLaterFromTheHeldSalesIsChecked
     EXPECT_EQ(appointmentsOf(key, "IsCheckedOut"), "Y");
 }
 
+// The held sale paid from "Sales on Hold" turns the book's block to checked
+// out at once; a second checkout is refused with a message, both while the
+// sale is held and once it is paid.
+TEST_F(SalonBookTest, AHeldVisitPaidFromTheHeldSalesShowsCheckedOutAtOnceAndIsNotCheckedOutTwice) {
+    qelString key, message;
+    ASSERT_TRUE(salon::insertAppointment(dateIn(0), ann, customer, u"Cora", cut, u"Cut", qelString(), qelString(), 10, 0,
+                                         10, 30, qelString(), key, message));
+    App_Dashboard_Salon dash;
+    const auto statusShown = [&dash, &key] {
+        const int index = dash.book.findItem(key);
+        return index < 0 ? std::string("not shown") : ascii(dash.book.getItems()[static_cast<size_t>(index)].status);
+    };
+    std::string heldShown, paidShown;
+    runDashboard(dash, [&] {
+        answer<App_SaleDialog>([](App_SaleDialog& d) { press(d, App_SaleDialog::SaveCommand); });
+        EXPECT_EQ(dash.checkout(key, customer), 0);
+        answerBox(0);
+        EXPECT_EQ(dash.checkout(key, customer), 0) << "no second sale of a held visit";
+        heldShown = statusShown();
+        answer<qelIncrementalSearchDialog>([this](qelIncrementalSearchDialog& s) {
+            s.grid.setSelectedRow(0);
+            answer<App_SaleDialog>([&](App_SaleDialog& d) {
+                tender.tenders = {cartTotal(d)};
+                answerBox(noButton);
+                press(d, App_SaleDialog::PayCommand);
+                if (isOpen(d)) d.closeWithResult(d.getResultFlag());
+            });
+            clickOn(s, s.selectButton);
+        });
+        ActionEvent event;
+        event.sourceId = dash.commandGrid.getId();
+        event.commandText = u"OnHoldSales";
+        dash.actionPerformed(&event);
+        paidShown = statusShown();
+        answerBox(0);
+        EXPECT_EQ(dash.checkout(key, customer), 0);
+    });
+    EXPECT_EQ(heldShown, "ACTIVE");
+    EXPECT_EQ(paidShown, "CHECKEDOUT") << "the book shows the payment without pressing Today";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader WHERE ReferenceID = ?", {qelSqlValue(key)}), "1");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"This visit's sale is already on hold, open it with \"Sales on Hold\" to take the payment.");
+    EXPECT_EQ(boxes[2].text.substr(0, 55), u"This appointment appears to have already been checked o");
+}
+
 TEST_F(SalonBookTest, ARequestFindsFreeTimeAroundBookedAndCancelledAppointmentsAndBooksItsService) {
     const qelString day = dateIn(1);
     qelString key, message;
