@@ -55,7 +55,7 @@ void KeyedLookupHash::setLayered(bool layered) { layeredForm() = layered; }
 bool KeyedLookupHash::isLayered() { return layeredForm(); }
 
 qelString KeyedLookupHash::lastFour(const qelString& number) {
-    // A short number shows at most half of itself.
-    int shown = number.length() / 2;
-    return number.right(shown < 4 ? shown : 4);
+    // A number of four characters or fewer shows only half of itself.
+    const int length = number.length();
+    return number.right(length > 4 ? 4 : length / 2);
 }

@@ -21,7 +21,7 @@ public:
     static qelString layered(const qelString& builtInHash, const qelCipherKey& key);
     static void setLayered(bool layeredForm);
     static bool isLayered();
-    // The last four characters of a number (at most half of a short one), the
-    // form in which it is stored and shown.
+    // The last four characters of a number (half of one of four or fewer),
+    // the form in which it is stored and shown.
     static qelString lastFour(const qelString& number);
 };

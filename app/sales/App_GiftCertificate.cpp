@@ -337,14 +337,20 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
     const qelString company = companyNameOf(header);
     qelString customer = customerNameOf(certificate.CustomerID);
     if (customer.isEmpty()) customer = certificate.CustomerID;
+    // The certificate as issued says its value; a reprint, what is left.
     qelString number = reprintNumber(certificate.CertificateNumber);
-    if (!fullNumber.isEmpty() && KeyedLookupHash::of(fullNumber) == certificate.CertificateNumberHash)
+    double amount = 0.0;
+    if (!fullNumber.isEmpty() && KeyedLookupHash::of(fullNumber) == certificate.CertificateNumberHash) {
         number = fullNumber;
+        amount = certificate.Value;
+    } else if (!getGiftCertificateBalance(nativeId, amount)) {
+        amount = certificate.Value;
+    }
     qelGiftCertificate printed;
     printed.setDetails(logoPath(u"logoicon.gif"), company, number, certificate.IssuedToName, customer,
                        issuerNameOf(certificate.IssuedByEmployeeID),
                        formatDisplayDate(certificate.ExpirationDate), formatDisplayDate(certificate.IssuedDate),
-                       qelString::fromDouble(certificate.Value, 2));
+                       qelString::fromDouble(amount, 2));
     printed.print();
 }
 

@@ -215,44 +215,61 @@ TEST_P(GiftCertificateScreenTest, ACertificateSoldOnAHeldOrderHasNothingToSpendU
     EXPECT_DOUBLE_EQ(balance, 40.0);
 }
 
-TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumberAndBothNameTheIssuer) {
-    const std::string issued = folders.file("issued.pdf"), reprinted = folders.file("reprinted.pdf");
-    auto printTo = [this](const std::string& path) {
-        answer<qelPrintDialog>([path](qelPrintDialog& p) {
-            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
-            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
-            clickOn(p, p.okButton);
+// The issued print carries the whole number and the value; a reprint for a
+// customer who lost it the last four characters and the balance left.
+TEST_P(GiftCertificateScreenTest, OnlyTheCertificateJustIssuedPrintsItsWholeNumberAndAReprintSaysWhatIsLeft) {
+    const struct {
+        std::u16string number;
+        std::string tail, head;
+    } cases[] = {{u"GC-8080-4321", "4321", "GC-8080"}, {u"GC7001", "7001", "GC7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ascii(qelString(c.number.c_str())));
+        qelString message;
+        ASSERT_TRUE(qelRecordStore::execute(u"DELETE FROM GiftCertificate", {}, message)) << ascii(message);
+        const std::string issued = folders.file("issued-" + c.tail + ".pdf"),
+                          reprinted = folders.file("reprinted-" + c.tail + ".pdf");
+        auto printTo = [this](const std::string& path) {
+            answer<qelPrintDialog>([path](qelPrintDialog& p) {
+                if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+                retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
+                clickOn(p, p.okButton);
+            });
+        };
+        App_GiftCertificate screen(1, qelString(), buyer);
+        runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
+            retype(d, d.numberField, c.number);
+            retype(d, d.issuedToField, u"Robin Receiver");
+            retype(d, d.purchaseField, u"25.00");
+            answerBox(yesButton);
+            printTo(issued);
+            clickOn(d, d.saveButton);
         });
-    };
-    App_GiftCertificate screen(1, qelString(), buyer);
-    runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
-        retype(d, d.numberField, u"GC-8080-4321");
-        retype(d, d.issuedToField, u"Robin Receiver");
-        retype(d, d.purchaseField, u"35.00");
-        answerBox(yesButton);
-        printTo(issued);
-        clickOn(d, d.saveButton);
-    });
-    ASSERT_EQ(screen.getResult(), 1);
-    saved = u"GC-8080-4321";
-    App_GiftCertificate shown(1, stored().getNativeId(), qelString());
-    runScreen<App_GiftCertificate>(shown, [&](App_GiftCertificate& d) {
-        printTo(reprinted);
-        clickOn(d, d.printButton);
-    });
-    const std::string first = printTests::pdfText(issued), again = printTests::pdfText(reprinted);
-    if (GetParam() == dbtest::Backend::SQLite) {
-        const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
-        std::filesystem::create_directories(shots);
-        printTests::runAndRead({"pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", reprinted,
-                                (shots / "gift-certificate-reprint").string()});
+        ASSERT_EQ(screen.getResult(), 1);
+        saved = c.number.c_str();
+        spend(c.number.c_str(), 7.71);
+        App_GiftCertificate shown(1, stored().getNativeId(), qelString());
+        runScreen<App_GiftCertificate>(shown, [&](App_GiftCertificate& d) {
+            printTo(reprinted);
+            clickOn(d, d.printButton);
+        });
+        const std::string first = printTests::pdfText(issued), again = printTests::pdfText(reprinted);
+        if (GetParam() == dbtest::Backend::SQLite) {
+            const std::filesystem::path shots = std::filesystem::path(QEL_BUILD_DIR) / "screenshots";
+            std::filesystem::create_directories(shots);
+            printTests::runAndRead({"pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", reprinted,
+                                    (shots / ("gift-certificate-reprint-" + c.tail)).string()});
+        }
+        EXPECT_NE(first.find(ascii(qelString(c.number.c_str()))), std::string::npos) << first;
+        EXPECT_NE(again.find("No.: \u2026" + c.tail + ", reprint"), std::string::npos) << "the last four, marked\n"
+                                                                                       << again;
+        EXPECT_EQ(again.find(c.head), std::string::npos) << "the stored certificate knows only its last four";
+        for (const std::string& text : {first, again})
+            EXPECT_NE(text.find("ISSUED BY: Administrator"), std::string::npos) << "the issuer by name\n" << text;
+        EXPECT_NE(first.find("$25.00"), std::string::npos) << first;
+        EXPECT_NE(again.find("$17.29"), std::string::npos) << "the balance left\n" << again;
+        EXPECT_EQ(again.find("$25.00"), std::string::npos) << again;
+        boxes.clear();
     }
-    EXPECT_NE(first.find("GC-8080-4321"), std::string::npos) << first;
-    EXPECT_NE(again.find("No.: \u20264321, reprint"), std::string::npos) << "a part, marked as one\n" << again;
-    EXPECT_EQ(again.find("GC-8080"), std::string::npos) << "the stored certificate knows only its last four";
-    for (const std::string& text : {first, again})
-        EXPECT_NE(text.find("ISSUED BY: Administrator"), std::string::npos) << "the issuer by name\n" << text;
-    EXPECT_NE(again.find("$35.00"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, GiftCertificateScreenTest,

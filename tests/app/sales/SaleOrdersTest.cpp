@@ -386,6 +386,9 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
     EXPECT_EQ(scalar("SELECT IsTaxExempt FROM OrderDetail"), "Y");
     EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT Tax1Amount + Tax2Amount + Tax3Amount FROM OrderDetail")), 0.0);
     EXPECT_TRUE(spendable());
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT COALESCE(StockMovedQuantity, 0) FROM OrderDetail")), 0.0)
+        << "a certificate is not stock";
+    EXPECT_DOUBLE_EQ(std::stod(scalar("SELECT COALESCE(CurrentInventory, 0) FROM Product WHERE Sku = 'giftcard'")), 0.0);
 
     // A certificate issued on a sale that is then discarded goes with it.
     App_SaleDialog discarded{customer};
