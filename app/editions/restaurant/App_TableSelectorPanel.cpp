@@ -1,5 +1,7 @@
 #include "app/editions/restaurant/App_TableSelectorPanel.h"
 
+#include "app/editions/restaurant/GuestSeatingDialog.h"
+
 #include "app/editions/restaurant/LayoutItemDialog.h"
 #include "app/sales/App_SaleDialog.h"
 #include "foundation/qelApplication.h"
@@ -96,15 +98,11 @@ void App_TableSelectorPanel::actionPerformed(ActionEvent* event) {
 bool App_TableSelectorPanel::seatOrReserve(FloorLayoutItem& table, int x, int y) {
     const int command = popUp({u"Seat Guest(s)", u"Reserve Table"}, x, y);
     if (command != SeatCommand && command != ReserveCommand) return false;
-    qelString name = table.GuestName, count;
-    if (!askTwoValues(this, u"Guest Name:", name, u"Number of Guests:", count, u"Enter guest name and count", 6, 1,
-                      400))
-        return false;
-    const long guests = count.trim().toLong();
+    GuestSeatingDialog guests(table.GuestName);
+    if (!guests.ask(this)) return false;
     const qelString status = command == ReserveCommand ? u"Reserved" : u"Occupied";
     qelString message;
-    if (!FloorLayoutItem::takeTable(table.getUid(), status, name, guests > 0 ? static_cast<int>(guests) : 0,
-                                    message)) {
+    if (!FloorLayoutItem::takeTable(table.getUid(), status, guests.guestName(), guests.guestCount(), message)) {
         showErrorMessage(qelString(u"Error reserving selected table: ") + message, qelString());
         return false;
     }

@@ -35,6 +35,45 @@ TEST_F(TableOccupancyTest, ATableTakenAtOneTerminalIsNotTakenOrDetachedAtAnother
     EXPECT_TRUE(freed.GuestName.isEmpty());
 }
 
+// "3" typed where the seating form opens does not seat the table with no
+// guests: the form asks for the count and stays; the count typed in its
+// field reaches the order.
+TEST_F(TableOccupancyTest, TheGuestCountTypedAtSeatingReachesTheOrder) {
+    showDashboard();
+    std::u16string nameHint, countHint, caption, shownCount;
+    bool stayed = false;
+    run([&] {
+        pressMenu(App_Dashboard_Restaurant::NewDineIn);
+        answerNextMenu(0);
+        answerWhenOpen<qelMultipleInputDialog>([&](qelMultipleInputDialog& d) {
+            nameHint = str(d.getField(0).field.getPlaceholderText());
+            countHint = str(d.getField(1).field.getPlaceholderText());
+            saveScreenshotOf(d, "restaurant-seat-guests");
+            typeIn(d, u"3");
+            answerBox(0);
+            keyIn(d, win32::VK_RETURN);
+            stayed = isOpen(d);
+            typeInto(d, d.getField(1).field, u"3");
+            keyIn(d, win32::VK_RETURN);
+        });
+        answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
+            caption = str(d.infoLabel2.getText());
+            shownCount = str(d.infoButton2.getText());
+            d.modified = 0;
+            d.closeWithResult(0);
+        });
+        rightClickTable(u"7");
+    });
+    EXPECT_FALSE(nameHint.empty());
+    EXPECT_FALSE(countHint.empty());
+    EXPECT_TRUE(stayed) << "an empty count keeps the form";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"Enter the number of guests in \"Number of Guests:\" as a whole number, such as 3.");
+    EXPECT_EQ(caption, u"Number of Guests");
+    EXPECT_EQ(shownCount, u"3");
+    EXPECT_EQ(table(u"7").GuestCount, 3);
+}
+
 TEST_F(TableOccupancyTest, TheLookupsOfTheSaleScreenAnswerFalseForAnEmptyKey) {
     FloorLayoutItem t;
     EXPECT_FALSE(App_TableSelectorPanel::loadTableByUid(qelString(), t));
