@@ -16,7 +16,9 @@ qelString fromCents(int64_t cents) { return qelString::fromDouble(static_cast<do
 
 }  // namespace
 
-App_OverPaymentAllocationDialog::App_OverPaymentAllocationDialog(double balance, double paid) {
+App_OverPaymentAllocationDialog::App_OverPaymentAllocationDialog(double balance, double paid,
+                                                                 const qelString& proposedEmployee)
+    : tipEmployeeId(proposedEmployee) {
     balanceField.setText(qelString::fromDouble(balance, 2));
     overPaymentField.setText(qelString::fromDouble(paid, 2));
     refundField.setText(fromCents(differenceCents()));
@@ -72,6 +74,7 @@ void App_OverPaymentAllocationDialog::loadEmployees() {
     std::vector<Employee> employees;
     Employee::loadList(employees);
     for (const Employee& e : employees) employeeCombo.addItem(e.FirstName + u" " + e.LastName, e.getUid(), 1);
+    if (!tipEmployeeId.isEmpty()) employeeCombo.selectByKey(tipEmployeeId);
 }
 
 void App_OverPaymentAllocationDialog::actionPerformed(ActionEvent* event) {

@@ -13,8 +13,9 @@
 
 class App_OverPaymentAllocationDialog : public qelDialog, public qelDataChangeHandler {
 public:
-    // The sale's total and what was paid towards it.
-    App_OverPaymentAllocationDialog(double balance, double paid);
+    // The sale's total and what was paid towards it; the employee the tip
+    // list starts on (may be empty).
+    App_OverPaymentAllocationDialog(double balance, double paid, const qelString& proposedEmployee = qelString());
     ~App_OverPaymentAllocationDialog() override;
 
     void windowOpening(WindowEvent* event) override;

@@ -39,7 +39,7 @@ bool App_SalePayments::collectRefund(qelComponent* parent, double amount, const 
 
 bool App_SalePayments::allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal,
                                            double& tipAmount, double& refundAmount, qelString& tipEmployeeId) {
-    App_OverPaymentAllocationDialog dialog(orderTotal, paymentsTotal);
+    App_OverPaymentAllocationDialog dialog(orderTotal, paymentsTotal, tipEmployeeId);
     dialog.showModal(parent);
     if (!dialog.getResult()) return false;
     tipAmount = dialog.getTipAmount();

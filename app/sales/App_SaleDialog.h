@@ -252,6 +252,7 @@ private:
     bool resolveCustomer();
     qelString paymentTermOfCustomer() const;
     bool allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows, double& change);
+    qelString proposedTipEmployee();
     bool rentalForWalkIn() const;
     void sendToKitchen();
     bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change);

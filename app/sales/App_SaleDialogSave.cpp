@@ -10,6 +10,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/Appointment.h"
 #include "records/Customer.h"
 #include "records/PaymentAuthorization.h"
 #include "records/SaleStore.h"
@@ -158,7 +159,7 @@ bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vect
     if (qelRecordValues::cents(roundToDecimals(paid - total - refundsTotal(), 2)) < 1) return true;
     SalePayments* screens = getSalePayments();
     double tipAmount = 0.0, refund = 0.0;
-    qelString tipEmployee;
+    qelString tipEmployee = proposedTipEmployee();
     if (!screens || !screens->allocateOverPayment(this, roundToDecimals(total, 2), roundToDecimals(paid, 2),
                                                   tipAmount, refund, tipEmployee)) {
         showErrorMessage(u"The payments are more than the total: give the excess back as change or a tip before "
@@ -177,6 +178,19 @@ bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vect
         getPaymentsTotal(rows);
     }
     return true;
+}
+
+// The employee a tip goes to unless the cashier picks another: the one the
+// sale's tip names, else the stylist of the visit checked out.
+qelString App_SaleDialog::proposedTipEmployee() {
+    double value = 0.0, current = 0.0;
+    int isPercent = 0;
+    qelString employee;
+    cart.getTip(value, isPercent, current, employee);
+    Appointment visit;
+    if (employee.isEmpty() && referenceType.equalsNoCaseCStr(u"APPOINTMENT") && visit.loadByUid(referenceId))
+        employee = visit.ScheduleeID;
+    return employee;
 }
 
 bool App_SaleDialog::rentalForWalkIn() const {

@@ -37,7 +37,8 @@ public:
     }
 
     // How an over-payment is given out: a tip for an employee and a refund.
-    // True when the user confirmed.
+    // tipEmployeeId comes in as the employee proposed for the tip (may be
+    // empty). True when the user confirmed.
     virtual bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                                      double& refundAmount, qelString& tipEmployeeId) = 0;
 

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         PaymentsTest::SetUp();
         ann = addEmployee("Ann", "Lee");
-        addEmployee("Bo", "Ray");
+        bo = addEmployee("Bo", "Ray");
     }
     // Allocates 50.00 paid on 42.30 through the installed screens.
     bool allocate(std::function<void(App_OverPaymentAllocationDialog&)> act) {
@@ -26,7 +26,7 @@ protected:
         });
         return confirmed;
     }
-    qelString ann;
+    qelString ann, bo;
     double tip = -1, refund = -1;
     qelString employee = q("untouched");
 };
@@ -100,3 +100,19 @@ TEST_F(OverPaymentTest, CancelLeavesTheCallersAmounts) {
 }
 
 }  // namespace
+
+// The employee the sale proposes (a visit's stylist) is the one the list
+// starts on: a tip needs no pick.
+TEST_F(OverPaymentTest, TheTipListStartsOnTheEmployeeProposed) {
+    employee = bo;
+    std::string shown;
+    EXPECT_TRUE(allocate([&](App_OverPaymentAllocationDialog& d) {
+        shown = ascii(d.employeeCombo.getSelectedText());
+        retype(d, d.tipField, u"2.50");
+        clickOn(d, d.okButton);
+    }));
+    EXPECT_EQ(shown, "Bo Ray");
+    EXPECT_TRUE(boxes.empty()) << "no pick asked for";
+    EXPECT_DOUBLE_EQ(tip, 2.50);
+    EXPECT_EQ(ascii(employee), ascii(bo));
+}

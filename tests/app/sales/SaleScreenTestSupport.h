@@ -50,6 +50,7 @@ public:
     bool allocate = true;
     double tipShare = 0.0;
     int allocationsAsked = 0;
+    std::vector<qelString> tipEmployeesProposed;
     int salesPaidInFull = 0;
 
     bool collectPayments(qelComponent*, double amountDue, std::vector<PaymentEntry>& rows, bool) override {
@@ -66,6 +67,7 @@ public:
     bool allocateOverPayment(qelComponent*, double orderTotal, double paymentsTotal, double& tipAmount,
                              double& refundAmount, qelString& tipEmployeeId) override {
         ++allocationsAsked;
+        tipEmployeesProposed.push_back(tipEmployeeId);
         if (!allocate) return false;
         const double excess = paymentsTotal - orderTotal;
         tipAmount = tipShare;

@@ -171,6 +171,27 @@ TEST_F(SalonBookTest, AHeldVisitPaidFromTheHeldSalesShowsCheckedOutAtOnceAndIsNo
     EXPECT_EQ(boxes[2].text.substr(0, 55), u"This appointment appears to have already been checked o");
 }
 
+// Paid beyond its total, a visit's sale proposes the tip for the visit's
+// stylist, not the first employee of the list.
+TEST_F(SalonBookTest, TheTipOfAVisitsSaleIsProposedForTheVisitsStylist) {
+    qelString key, message;
+    ASSERT_TRUE(salon::insertAppointment(dateIn(0), bob, customer, u"Cora", cut, u"Cut", qelString(), qelString(), 10, 0,
+                                         10, 30, qelString(), key, message));
+    App_Dashboard_Salon dash;
+    tender.tipShare = 5.0;
+    runDashboard(dash, [&] {
+        answer<App_SaleDialog>([&](App_SaleDialog& d) {
+            tender.tenders = {cartTotal(d) + 5.0};
+            answerBox(noButton);
+            press(d, App_SaleDialog::PayCommand);
+            if (isOpen(d)) d.closeWithResult(d.getResultFlag());
+        });
+        EXPECT_EQ(dash.checkout(key, customer), 1);
+    });
+    ASSERT_EQ(tender.tipEmployeesProposed.size(), 1u);
+    EXPECT_EQ(ascii(tender.tipEmployeesProposed[0]), ascii(bob)) << "the visit's stylist, not the first in the list";
+}
+
 TEST_F(SalonBookTest, ARequestFindsFreeTimeAroundBookedAndCancelledAppointmentsAndBooksItsService) {
     const qelString day = dateIn(1);
     qelString key, message;
