@@ -1,17 +1,20 @@
 #include "app/products/App_InventoryAdjustments.h"
 
 #include "app/products/GridColumns.h"
+#include "app/products/QuantityText.h"
 #include "app/products/StockAdjustments.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
 #include "print/ReportRowDrawing.h"
 #include "records/InventoryAdjustment.h"
+#include "records/Product.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelTheme.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
+#include "ui/widgets/qelMultipleInputDialog.h"
 
 namespace {
 
@@ -112,20 +115,38 @@ void App_InventoryAdjustments::selectProduct() {
     setAdjustmentButtonsEnabled(1);
 }
 
+// The form shows the product's stock now; a refused adjustment is said and
+// the form opens again with what was typed, until it is saved or cancelled.
+bool App_InventoryAdjustments::enterAdjustment(InventoryAdjustment& adjustment, double previous,
+                                               const qelString& failure) {
+    qelString reason = adjustment.AdjustmentReason;
+    qelString quantity = previous != 0.0 ? qelString::fromDouble(previous, 2) : qelString();
+    for (;;) {
+        Product product;
+        const qelString stock = product.loadByUid(productId) ? formatQuantity(product.CurrentInventory) : qelString();
+        qelMultipleInputDialog form(400);
+        form.addField(kReason, reason, 0, 6);
+        form.addField(kQuantity, quantity, 0, 6);
+        form.addField(u"In Stock Now:", stock, 0, 2);
+        form.getField(2).field.setEnabled(0);
+        form.setTitle(kTitle);
+        form.showModal(this);
+        if (!form.getResult()) return false;
+        reason = form.getValue(0);
+        quantity = form.getValue(1);
+        adjustment.AdjustmentReason = reason;
+        adjustment.AdjustmentQuantity = quantity.toDouble();
+        adjustment.EnteredBy = getApplication().getUserId();
+        qelString message;
+        if (StockAdjustments::saveAdjustment(adjustment, previous, message)) return true;
+        showErrorMessage(failure + message, qelString());
+    }
+}
+
 void App_InventoryAdjustments::addAdjustment() {
-    qelString reason, quantity;
-    if (!askTwoValues(this, kReason, reason, kQuantity, quantity, kTitle, 6, 6, 0)) return;
     InventoryAdjustment adjustment;
     adjustment.ProductID = productId;
-    adjustment.AdjustmentReason = reason;
-    adjustment.AdjustmentQuantity = quantity.toDouble();
-    adjustment.EnteredBy = getApplication().getUserId();
-    qelString message;
-    if (!StockAdjustments::saveAdjustment(adjustment, 0.0, message)) {
-        showErrorMessage(qelString(u"Error saving the adjustment: ") + message, qelString());
-        return;
-    }
-    refreshAdjustments();
+    if (enterAdjustment(adjustment, 0.0, u"Error saving the adjustment: ")) refreshAdjustments();
 }
 
 void App_InventoryAdjustments::editAdjustment() {
@@ -141,19 +162,8 @@ void App_InventoryAdjustments::editAdjustment() {
         showErrorMessage(u"Error retrieving the selected adjustment record from the database", qelString());
         return;
     }
-    qelString reason = adjustment.AdjustmentReason;
-    qelString quantity = qelString::fromDouble(adjustment.AdjustmentQuantity, 2);
-    if (!askTwoValues(this, kReason, reason, kQuantity, quantity, kTitle, 6, 6, 0)) return;
-    const double previous = adjustment.AdjustmentQuantity;
-    adjustment.AdjustmentReason = reason;
-    adjustment.AdjustmentQuantity = quantity.toDouble();
-    adjustment.EnteredBy = getApplication().getUserId();
-    qelString message;
-    if (!StockAdjustments::saveAdjustment(adjustment, previous, message)) {
-        showErrorMessage(qelString(u"Error updating the adjustment: ") + message, qelString());
-        return;
-    }
-    refreshAdjustments();
+    if (enterAdjustment(adjustment, adjustment.AdjustmentQuantity, u"Error updating the adjustment: "))
+        refreshAdjustments();
 }
 
 void App_InventoryAdjustments::deleteAdjustment() {

@@ -9,6 +9,8 @@
 #include "ui/widgets/qelButtonMenu.h"
 #include "ui/widgets/qelLabel.h"
 
+class InventoryAdjustment;
+
 class App_InventoryAdjustments : public qelTablePanel, public qelActionHandler {
 public:
     enum Command { SelectProduct = 1000, AddAdjustment = 1001, EditAdjustment = 1002, DeleteAdjustment = 1003 };
@@ -31,6 +33,7 @@ private:
     void buildPanel();
     void layoutPanel();
     void selectProduct();
+    bool enterAdjustment(InventoryAdjustment& adjustment, double previous, const qelString& failure);
     void addAdjustment();
     void editAdjustment();
     void deleteAdjustment();

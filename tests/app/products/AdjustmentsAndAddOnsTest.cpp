@@ -32,6 +32,13 @@ int rowOf(const qelMultiOptionsTable& table, const char16_t* name) {
 
 class AdjustmentsAndAddOnsTest : public ProductScreenTest {};
 
+// The stock the adjustment form shows.
+std::u16string stockOn(qelMultipleInputDialog& form) {
+    for (int i = 0; i < form.getFieldCount(); ++i)
+        if (form.getField(i).label.getText() == u"In Stock Now:") return str(form.getField(i).field.getText());
+    return u"not shown";
+}
+
 TEST_F(AdjustmentsAndAddOnsTest, AnAdjustmentMovesTheStockKeepsItsDayAndNamesWhoEnteredIt) {
     const qelString lamp = product(u"LMP", u"Lamp", category(u"General"));
     Employee pat;
@@ -41,7 +48,8 @@ TEST_F(AdjustmentsAndAddOnsTest, AnAdjustmentMovesTheStockKeepsItsDayAndNamesWho
     pat.LocationNumber = u"1";
     getApplication().setCurrentUser(stored(pat), u"pat", qelString());
     std::vector<double> stocks;
-    std::u16string enteredBy;
+    std::vector<std::u16string> stockShown;
+    std::u16string enteredBy, reasonKept;
     run([&] {
         answer<App_InventoryAdjustmentsDialog>([&](App_InventoryAdjustmentsDialog& d) {
             App_InventoryAdjustments& p = d.panel;
@@ -51,16 +59,25 @@ TEST_F(AdjustmentsAndAddOnsTest, AnAdjustmentMovesTheStockKeepsItsDayAndNamesWho
             answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) { answerValues(v, {u"Dropped", u"-2"}); });
             menuItem(d, p.actionMenu, u"Add Adjustment");
             stocks.push_back(stock(lamp));
-            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) { answerValues(v, {u"Tiny", u"0"}); });
-            answerBox();
+            // Refused: said, and the form again with the reason kept.
+            answer<qelMultipleInputDialog>([&](qelMultipleInputDialog& v) {
+                stockShown.push_back(stockOn(v));
+                answerBox();
+                answer<qelMultipleInputDialog>([&](qelMultipleInputDialog& again) {
+                    reasonKept = str(again.getField(0).field.getText());
+                    clickOn(again, again.cancelButton);
+                });
+                answerValues(v, {u"Tiny", u""});
+            });
             menuItem(d, p.actionMenu, u"Add Adjustment");
             ASSERT_EQ(p.grid.getRowCount(), 1);
             qelString shown;
             p.grid.getLookupText(u"EnteredBy", cellOf(p.grid, 0, u"EnteredBy"), shown);
             enteredBy = str(shown);
             p.grid.setSelectedRow(0);
-            answer<qelMultipleInputDialog>([](qelMultipleInputDialog& v) {
+            answer<qelMultipleInputDialog>([&](qelMultipleInputDialog& v) {
                 EXPECT_EQ(str(v.getField(1).field.getText()), u"-2.00");
+                stockShown.push_back(stockOn(v));
                 answerValues(v, {u"Dropped twice", u"-3"});
             });
             menuItem(d, p.actionMenu, u"Edit Adjustment");
@@ -78,6 +95,8 @@ TEST_F(AdjustmentsAndAddOnsTest, AnAdjustmentMovesTheStockKeepsItsDayAndNamesWho
     EXPECT_EQ(enteredBy, u"Pat Lee");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"Error saving the adjustment: Adjustment Quantity is not set");
+    EXPECT_EQ(reasonKept, u"Tiny") << "the typed reason is not lost";
+    EXPECT_EQ(stockShown, (std::vector<std::u16string>{u"-2", u"-2"})) << "the form shows the stock now";
     EXPECT_EQ(one("SELECT COUNT(*) FROM InventoryAdjustment"), "0");
 }
 
