@@ -4,6 +4,7 @@
 #include "app/shell/CompanyHeader.h"
 #include "db/qelDatabase.h"
 #include "foundation/qelServices.h"
+#include "records/BusinessSettings.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -20,8 +21,16 @@ CompanyProfilePanel::CompanyProfilePanel() {
     // The name, address and the ways to reach the shop print on every
     // document: an administrator's to set.
     const int administrator = currentUserIsAdministrator() ? 1 : 0;
-    for (qelTextField* field : {&nameField, &addressField, &address2Field, &telephoneField, &emailField, &webSiteField})
+    for (qelComponent* field :
+         std::initializer_list<qelComponent*>{&nameField, &addressField, &address2Field, &telephoneField, &emailField,
+                                              &webSiteField})
         field->setEnabled(administrator);
+    BusinessSettings settings;
+    const bool masked = settings.load() && !settings.TelephoneMask.isEmpty();
+    for (qelMaskedField* number : {&telephoneField, &faxField}) {
+        if (masked) number->setMask(settings.TelephoneMask);
+        else number->setTextMode();
+    }
     telephoneLabel.setText(u"Telephone:");
     faxLabel.setText(u"Fax:");
     emailLabel.setText(u"Email Address:");
@@ -44,7 +53,7 @@ CompanyProfilePanel::CompanyProfilePanel() {
     // Each caption in its row with its field beside it; the separator in row 3.
     const struct {
         qelLabel* caption;
-        qelTextField* field;
+        qelComponent* field;
         int row, span;
     } rows[] = {{&nameLabel, &nameField, 0, 5},      {&addressLabel, &addressField, 1, 5},
                 {&address2Label, &address2Field, 2, 5}, {&telephoneLabel, &telephoneField, 4, 2},
@@ -64,16 +73,29 @@ CompanyProfilePanel::CompanyProfilePanel() {
     nameField.setText(header.companyName);
     addressField.setText(header.address);
     address2Field.setText(header.address2);
-    telephoneField.setText(header.telephone);
-    faxField.setText(header.fax);
+    for (auto [field, number] : {std::pair{&telephoneField, header.telephone}, std::pair{&faxField, header.fax}})
+        field->setText(isBuiltInTelephone(number) ? qelString() : number);
     emailField.setText(header.email);
     webSiteField.setText(header.webSite);
     fillLocations();
-    for (qelTextField* field : editedFields()) loadedTexts.push_back(field->getText());
+    loadedTexts = editedTexts();
 }
 
-std::vector<qelTextField*> CompanyProfilePanel::editedFields() {
-    return {&nameField, &addressField, &address2Field, &telephoneField, &faxField, &emailField, &webSiteField};
+namespace {
+
+// A number as the field shows it, literals included; none when no digit of
+// it was typed.
+qelString numberShown(const qelMaskedField& field) {
+    if (field.getText().trim().isEmpty()) return qelString();
+    qelString shown = field.getValue();
+    return shown.trim();
+}
+
+}  // namespace
+
+std::vector<qelString> CompanyProfilePanel::editedTexts() const {
+    return {nameField.getText(),        addressField.getText(), address2Field.getText(), numberShown(telephoneField),
+            numberShown(faxField),      emailField.getText(),   webSiteField.getText()};
 }
 
 CompanyProfilePanel::~CompanyProfilePanel() = default;
@@ -96,10 +118,7 @@ void CompanyProfilePanel::fillLocations() {
 
 int CompanyProfilePanel::saveProfile() {
     // Exact comparison: a change of letter case is a change to store.
-    const std::vector<qelTextField*> fields = editedFields();
-    bool changed = false;
-    for (size_t i = 0; i < fields.size(); ++i) changed = changed || fields[i]->getText() != loadedTexts[i];
-    if (!changed) {
+    if (editedTexts() == loadedTexts) {
         showInfoMessage(u"Nothing to save", qelString());
         return 0;
     }
@@ -114,8 +133,8 @@ int CompanyProfilePanel::saveProfile() {
     header.companyName = nameField.getText().left(CompanyHeader::NameLength);
     header.address = addressField.getText().left(CompanyHeader::AddressLength);
     header.address2 = address2Field.getText().left(CompanyHeader::AddressLength);
-    header.telephone = telephoneField.getText().left(CompanyHeader::TelephoneLength);
-    header.fax = faxField.getText().left(CompanyHeader::FaxLength);
+    header.telephone = numberShown(telephoneField).left(CompanyHeader::TelephoneLength);
+    header.fax = numberShown(faxField).left(CompanyHeader::FaxLength);
     header.email = emailField.getText().left(CompanyHeader::EmailLength);
     header.webSite = webSiteField.getText().left(CompanyHeader::WebSiteLength);
     if (!saveCompanyHeader(*db, header)) {

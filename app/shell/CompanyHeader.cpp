@@ -55,6 +55,8 @@ void defaultHeader(CompanyHeader& header) {
 
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination) { destination = source; }
 
+bool isBuiltInTelephone(const qelString& number) { return number == kDefaultPhone; }
+
 void clearCompanyHeader(CompanyHeader& header) { header = CompanyHeader(); }
 
 void encryptCompanyHeader(CompanyHeader& header) {

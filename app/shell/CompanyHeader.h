@@ -35,6 +35,8 @@ struct CompanyHeader {
 // default one is used and stored, so the next call finds it. Returns 1.
 int loadCompanyHeader(qelDatabase& database, CompanyHeader& header);
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination);
+// The telephone and fax of the built-in profile, no number of the shop's.
+bool isBuiltInTelephone(const qelString& number);
 void clearCompanyHeader(CompanyHeader& header);
 // Every text trimmed and kept to its slot, then enciphered in place.
 void encryptCompanyHeader(CompanyHeader& header);

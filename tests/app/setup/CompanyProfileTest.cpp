@@ -20,11 +20,16 @@ protected:
         loadCompanyHeader(this->database->db(), header);
         return header;
     }
+    // A number typed into an empty telephone field.
+    static void typeNumber(qelWindow& w, qelMaskedField& field, const std::u16string& digits) {
+        clickOn(w, field);
+        typeIn(w, digits);
+    }
     // Opens the screen, types the contact fields that are given, saves.
     void saveContacts(const std::u16string& telephone, const std::u16string& email, bool expectClosed) {
         CompanyProfileDialog dialog;
         this->template runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
-            if (!telephone.empty()) retype(d, d.panel.telephoneField, telephone);
+            if (!telephone.empty()) typeNumber(d, d.panel.telephoneField, telephone);
             if (!email.empty()) retype(d, d.panel.emailField, email);
             if (!expectClosed) this->answerBox();
             clickOn(d, d.panel.saveButton);
@@ -64,15 +69,41 @@ TEST_F(CompanyProfileTest, ShowsTheProfileAndStoresAChangedContactCutToItsSlot) 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"Nothing to save");
 
-    const std::u16string sixty(60, u'7');
     std::u16string upper = u16(before.email);
     for (char16_t& c : upper) c = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-    saveContacts(sixty, upper, true);
+    saveContacts(u"503555014299", upper, true);
     const CompanyHeader after = stored();
-    EXPECT_EQ(u16(after.telephone), std::u16string(48, u'7'));
+    EXPECT_EQ(u16(after.telephone), u"(503) 555-0142") << "the shop's telephone mask, as other telephones take it";
     EXPECT_EQ(u16(after.email), upper) << "a change of letter case is stored";
     EXPECT_EQ(u16(after.companyName), u16(before.companyName));
-    EXPECT_EQ(u16(after.fax), u16(before.fax));
+}
+
+// The built-in profile's "(999) 999-9999" is no number of the shop's: the
+// fields show none, and a profile saved keeps none unless one is typed.
+TEST_F(CompanyProfileTest, TheBuiltInTelephoneAndFaxAreNotKeptAsTheShopsAndTheFaxTakesTheMask) {
+    ASSERT_EQ(u16(stored().fax), u"(999) 999-9999");
+    std::u16string telephoneShown = u"not read", faxShown = u"not read";
+    CompanyProfileDialog dialog;
+    runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
+        telephoneShown = u16(d.panel.telephoneField.getText());
+        faxShown = u16(d.panel.faxField.getText());
+        retype(d, d.panel.nameField, u"Corner Deli");
+        typeNumber(d, d.panel.telephoneField, u"5035550142");
+        clickOn(d, d.panel.saveButton);
+        EXPECT_TRUE(isClosed(d));
+    });
+    EXPECT_EQ(telephoneShown, u"");
+    EXPECT_EQ(faxShown, u"");
+    EXPECT_EQ(u16(stored().telephone), u"(503) 555-0142");
+    EXPECT_EQ(u16(stored().fax), u"") << "no built-in fax printed as the shop's";
+
+    CompanyProfileDialog again;
+    runDialog<CompanyProfileDialog>(again, [&](CompanyProfileDialog& d) {
+        typeNumber(d, d.panel.faxField, u"5035550199");
+        clickOn(d, d.panel.saveButton);
+    });
+    EXPECT_EQ(u16(stored().fax), u"(503) 555-0199");
+    EXPECT_EQ(u16(stored().telephone), u"(503) 555-0142");
 }
 
 TEST_F(CompanyProfileTest, AnAdministratorSetsTheCompanyNameAndAddressAndANameIsNeeded) {
@@ -112,8 +143,9 @@ TEST_F(CompanyProfileTest, AnAdministratorSetsTheCompanyNameAndAddressAndANameIs
     CurrentUserRights::get().IsAdministrator = 0;
     CompanyProfileDialog clerk;
     runDialog<CompanyProfileDialog>(clerk, [&](CompanyProfileDialog& d) {
-        for (qelTextField* field : {&d.panel.nameField, &d.panel.addressField, &d.panel.address2Field,
-                                    &d.panel.telephoneField, &d.panel.emailField, &d.panel.webSiteField})
+        for (qelComponent* field : std::initializer_list<qelComponent*>{
+                 &d.panel.nameField, &d.panel.addressField, &d.panel.address2Field, &d.panel.telephoneField,
+                 &d.panel.emailField, &d.panel.webSiteField})
             EXPECT_FALSE(field->isEnabled()) << "read-only for others";
         EXPECT_TRUE(d.panel.faxField.isEnabled());
         clickOn(d, d.panel.cancelButton);
@@ -124,7 +156,7 @@ TEST_F(CompanyProfileMariaDbTest, ContactsAreStoredAndShownAgain) {
     saveContacts(u"(555) 010-2030", u"till@corner-shop.example", true);
     CompanyProfileDialog dialog;
     runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
-        EXPECT_EQ(u16(d.panel.telephoneField.getText()), u"(555) 010-2030");
+        EXPECT_EQ(u16(d.panel.telephoneField.getValue()).substr(0, 14), u"(555) 010-2030");
         EXPECT_EQ(u16(d.panel.emailField.getText()), u"till@corner-shop.example");
         clickOn(d, d.panel.cancelButton);
     });
