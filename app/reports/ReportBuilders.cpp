@@ -225,11 +225,11 @@ void buildInventoryCountReport(qelReportViewer& report, const qelString& karatId
            {{u"Product Name", 2, left, u"ProductName", text, Style::Plain},
             {u"Sku", 1, left, u"Sku", text, Style::Plain},
             {u"Created Date", 1, left, u"ProductCreatedDate", date, Style::Plain},
-            {u"Sold", 1, right, u"sold", text, Style::Plain},
-            {u"Returned", 1, right, u"returnedquantity", text, Style::Plain},
-            {u"Adjustments", 1, right, u"AdjustmentQuantity", text, Style::Plain},
-            {u"Received", 1, right, u"ReceivedInventory", text, Style::Plain},
-            {u"Current", 1, right, u"CurrentInventory", text, Style::Plain}},
+            {u"Sold", 1, right, u"sold", quantity, Style::Plain},
+            {u"Returned", 1, right, u"returnedquantity", quantity, Style::Plain},
+            {u"Adjustments", 1, right, u"AdjustmentQuantity", quantity, Style::Plain},
+            {u"Received", 1, right, u"ReceivedInventory", quantity, Style::Plain},
+            {u"Current", 1, right, u"CurrentInventory", quantity, Style::Plain}},
            buildInventoryCountQuery(categoryId));
 }
 

@@ -363,11 +363,15 @@ TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
 TEST_P(ReportMonthTest, StockCountsFromTheMovementsAndTheirRebuild) {
     // A: 20 received + 1 returned - 5 sold; B: -2.5 adjusted - 2 sold (one in
     // February); C: 1.5 sold; the service has no count.
-    const Lines counts = run(u"Inventory Count Report", u"Sku", {u"CurrentInventory"});
+    // Shown as every quantity is: up to two decimals, no trailing zeros.
+    const Lines counts =
+        run(u"Inventory Count Report", u"Sku", {u"sold", u"returnedquantity", u"AdjustmentQuantity", u"ReceivedInventory",
+                                                u"CurrentInventory"});
     EXPECT_EQ(counts.size(), 3u) << "no service";
-    EXPECT_EQ(std::stod(counts.at("A")[0]), 16);
-    EXPECT_EQ(std::stod(counts.at("B")[0]), -4.5);
-    EXPECT_EQ(std::stod(counts.at("C")[0]), -1.5);
+    EXPECT_EQ(counts.at("A"), (std::vector<std::string>{"5", "1", "0", "20", "16"}));
+    EXPECT_EQ(counts.at("B").back(), "-4.5");
+    EXPECT_EQ(counts.at("C").front(), "1.5");
+    EXPECT_EQ(counts.at("C").back(), "-1.5");
     EXPECT_EQ(run(u"Inventory Value Report", u"Sku", {u"InventoryValue"}), (Lines{{"A", {"160.00"}}}));
 
     EXPECT_EQ(maintain(u"Rebuild Inventory"), "Finished rebuilding the inventory counts");
