@@ -289,9 +289,10 @@ bool App_PurchaseOrder::writeDocument(TemporaryDocument& document, const qelStri
 void App_PurchaseOrder::printOrder() {
     auto document = std::make_unique<TemporaryDocument>();
     if (!writeDocument(*document, u"printed")) return;
-    // The desktop's opener fails at once when it finds no viewer for HTML.
+    // The desktop's opener fails at once when it finds no viewer for HTML: a
+    // till without one prints the order as reports print.
     if (!startProgramWatched(u"xdg-open", {document->path()}, 1500)) {
-        showErrorMessage(u"No program was found to open the purchase order document", qelString());
+        printPurchaseOrder(order);
         return;
     }
     TemporaryDocument::keepUntilExit(std::move(document));

@@ -5,6 +5,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelEncoding.h"
+#include "print/qelGenericReport.h"
 #include "records/CustomerNote.h"
 #include "records/PurchaseOrderHeader.h"
 #include "records/qelRecordStore.h"
@@ -110,4 +111,36 @@ void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order) {
     appendItems(t, order);
     t += kRule;
     t += u"</table></center></body></html>";
+}
+
+bool printPurchaseOrder(const PurchaseOrderHeader& order) {
+    if (order.getLineCount() < 1) return false;
+    CompanyHeader store;
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, store);
+    Supplier supplier;
+    supplier.loadByUid(order.SupplierID);
+    qelGenericReport report;
+    report.setHeader(store.companyName, u"PURCHASE ORDER", qelString());
+    const qelString left[] = {store.address, store.address2, store.telephone};
+    const qelString right[] = {u"DATE: " + formatDisplayDate(order.OrderDate), u"ORDER ID: " + order.getNativeId(),
+                               u"SUPPLIER: " + supplier.Name};
+    for (int n = 0; n < 3; ++n) {
+        report.setLeftLine(n + 1, left[n]);
+        report.setRightLine(n + 1, right[n]);
+    }
+    const struct {
+        const char16_t* caption;
+        int weight, alignment;
+    } heads[] = {{u"SUPPLIER SKU", 1, 0}, {u"DESCRIPTION", 2, 0}, {u"QTY", 1, 2}, {u"PRICE", 1, 2}, {u"TOTAL", 1, 2}};
+    for (const auto& head : heads) report.addItem(head.caption, head.weight, head.alignment);
+    for (const PurchaseOrderDetail& line : order.lines) {
+        const double quantity = roundToDecimals(line.OrderQuantity, 2);
+        report.setCell(u"SUPPLIER SKU", line.SupplierSku);
+        report.setCell(u"DESCRIPTION", line.Name);
+        report.setCell(u"QTY", formatQuantity(quantity));
+        report.setCell(u"PRICE", qelString::fromDouble(line.UnitCost, 2));
+        report.setCell(u"TOTAL", qelString::fromDouble(line.UnitCost * quantity, 2));
+        report.printRow();
+    }
+    return report.endReport();
 }

@@ -12,3 +12,8 @@ class PurchaseOrderHeader;
 
 // Empty when the order has no lines.
 void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order);
+
+// The same order printed as reports print, through the print dialog to a
+// printer or a PDF file: the store, the order's date, number and supplier,
+// and the items. False when it has no lines or the print was cancelled.
+bool printPurchaseOrder(const PurchaseOrderHeader& order);

@@ -16,7 +16,9 @@
 #include "app/products/App_ReceivedInventoryHistoryDialog.h"
 #include "app/products/GridColumns.h"
 #include "app/shell/ShellScreens.h"
+#include "print/qelPrintDialog.h"
 #include "records/PurchaseOrderHeader.h"
+#include "tests/print/PrintTestSupport.h"
 #include "tests/app/products/ProductTestSupport.h"
 #include "ui/widgets/qelCalendarDialog.h"
 #include "ui/widgets/qelGeneralInputDialog.h"
@@ -295,18 +297,24 @@ TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotal
     EXPECT_TRUE(std::filesystem::exists(shown)) << "the document stays for the viewer until the program ends";
 }
 
-TEST_P(PurchasingTest, APrintedOrderStaysForASlowViewerAndATillWithoutAViewerIsToldSo) {
+TEST_P(PurchasingTest, APrintedOrderStaysForASlowViewerAndATillWithoutAViewerPrintsItThroughThePrintDialog) {
     PurchaseOrderHeader order;
     order.SupplierID = qelString::fromUtf8(one("SELECT qeluid FROM Supplier"));
     order.addLine(bolt, u"B-6", u"B-6", u"Bolt <M6>", 2, 10);
     qelString message;
     ASSERT_TRUE(order.save(message)) << ascii(message);
-    const auto printAndClose = [&](bool refused) {
+    const std::string printed = folders.file("purchase-order.pdf");
+    const auto printAndClose = [&](bool noViewer) {
         run([&] {
             answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
                 answer<qelGetStringDialog>([&](qelGetStringDialog& q) { answerText(q, order.getNativeId().cStr()); });
                 menuItem(d, d.panel.actionMenu, u"Find Order By Number");
-                if (refused) answerBox();
+                if (noViewer)
+                    answerWhen<qelPrintDialog>([](qelPrintDialog&) { return true; }, [&](qelPrintDialog& p) {
+                        if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+                        retype(p, p.fileName, std::u16string(qelString::fromUtf8(printed).view()));
+                        clickOn(p, p.okButton);
+                    });
                 menuItem(d, d.panel.actionMenu, u"Print");
                 clickOn(d, d.closeButton);
             });
@@ -325,8 +333,10 @@ TEST_P(PurchasingTest, APrintedOrderStaysForASlowViewerAndATillWithoutAViewerIsT
         RecordingViewer none("echo 'no method available for opening' >&2\nexit 3\n");
         printAndClose(true);
     }
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"No program was found to open the purchase order document");
+    EXPECT_TRUE(boxes.empty()) << "printed, not refused";
+    const std::string text = printTests::pdfText(printed);
+    for (const char* part : {"PURCHASE ORDER", "ORDER ID: ", "SUPPLIER SKU", "Bolt <M6>", "10.00", "20.00"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
 }
 
 // The e-mail of the program's screens, as the purchase order reaches it:
