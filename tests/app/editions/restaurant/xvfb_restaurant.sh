@@ -43,6 +43,7 @@ INSERT INTO Product(qeluid, locationid, isactive, Sku, Name, CategoryID, Price, 
 rightClick 821 170
 click 845 182
 waitFor '^Enter guest name and count$'
+shot xvfb-restaurant-seat-guests
 xdotool type --delay 40 Lopez
 xdotool key Tab
 xdotool type --delay 40 2
