@@ -94,10 +94,32 @@ qelString composedAddress2(const BusinessProfile& p) {
     return enciphered(deciphered(p.city) + u", " + deciphered(p.state) + u" " + deciphered(p.zipCode));
 }
 
+// On SQLite the changes of both tables go in one transaction, begun at the
+// first of them, so that a new file is flushed once; a connect that finds
+// the tables made writes nothing.
+class CompanyChange {
+public:
+    explicit CompanyChange(qelDatabase& database) : db(database) {}
+    ~CompanyChange() {
+        if (begun) db.CommitTransaction();
+    }
+    CompanyChange(const CompanyChange&) = delete;
+    CompanyChange& operator=(const CompanyChange&) = delete;
+
+    void due() {
+        if (!begun && db.GetDatabaseType() == IDatabase::KindSQLite && !db.IsInsideTransaction())
+            begun = db.BeginTransaction() != 0;
+    }
+
+private:
+    qelDatabase& db;
+    bool begun = false;
+};
+
 // Creates the table and its columns; on a server, a column an older build
 // made narrower is widened.
 template <size_t N>
-void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&columns)[N]) {
+void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&columns)[N], CompanyChange& change) {
     const qelString name(table);
     const qelString text(u"varchar");
     // A missing table is made with all its columns at once; an existing one
@@ -108,11 +130,14 @@ void ensureTable(qelDatabase& db, const char16_t* table, const ColumnSpec (&colu
         for (size_t i = 0; i < N; ++i)
             db.GetSqlBuilder().columnDefinition(qelString(columns[i].name), text, columns[i].width, qelString(),
                                                 definitions[i]);
+        change.due();
         db.CreateTableWithColumns(name, definitions);
     } else {
         for (const ColumnSpec& c : columns)
-            if (qelSqlBuilder::findColumn(present, qelString(c.name)) < 0)
+            if (qelSqlBuilder::findColumn(present, qelString(c.name)) < 0) {
+                change.due();
                 db.AddColumn(name, qelString(c.name), text, 100, c.width, 0, 0, 0, 0, 0, qelString());
+            }
     }
     if (db.GetDatabaseType() == IDatabase::KindSQLite) return;
     const std::vector<ColumnInfo> existing = db.ListColumns(name);
@@ -142,8 +167,9 @@ std::vector<qelString> qelDatabase::CompanyCipherColumns(const qelString& table)
 }
 
 void qelDatabase::EnsureCompanyTables() {
-    ensureTable(*this, kProfileTable, kProfileColumns);
-    ensureTable(*this, kLocationTable, kLocationColumns);
+    CompanyChange change(*this);
+    ensureTable(*this, kProfileTable, kProfileColumns, change);
+    ensureTable(*this, kLocationTable, kLocationColumns, change);
 }
 
 int qelDatabase::openCompanyRecordset(int& handle, const qelString& table, const qelString& condition,

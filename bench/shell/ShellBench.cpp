@@ -1,7 +1,7 @@
 // Speed of the shell on SQLite:
 // - the schema build of a new database against replaying the same statements
 //   (the catalogue's own CREATE texts and the floor plan's 100 rows) through
-//   plain sqlite3 in one transaction;
+//   plain sqlite3 in one transaction, with the disk flushes of each;
 // - a login at the default password cost (the check, the current user and
 //   the rights) against libsodium's own verify of the same hash;
 // - the program's start on an existing database, from the process start to
@@ -38,7 +38,9 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/BenchTiming.h"
 #include "bench/ProductStore.h"
+#include "bench/SyncCount.h"
 #include "app/shell/App_Startup.h"
 #include "app/shell/DatabaseVersion.h"
 #include "app/shell/LoginCheck.h"
@@ -138,33 +140,52 @@ void BM_SchemaBuildOfANewDatabase(benchmark::State& state) {
         first.Close();
         statements = catalogueStatements(folder.file("template.db"));
     }
-    double ours = 0, plain = 0;
+    double ours = 0, plain = 0, low = 0, high = 0;
+    long oursFlushes = 0, plainFlushes = 0;
     int n = 0;
+    SyncCount syncs;
     for (auto _ : state) {
-        const std::string stamp = std::to_string(n++);
-        auto start = std::chrono::steady_clock::now();
-        {
-            qelDatabase db;
-            openSqlite(db, folder.file("ours" + stamp + ".db"));
-            qelRecordStore::useDatabase(&db);
-            qelString error;
-            if (!buildSchema(db, error)) state.SkipWithError("the schema build failed");
-            qelRecordStore::useDatabase(nullptr);
-            db.Close();
-        }
-        ours += elapsedMillis(start);
-        start = std::chrono::steady_clock::now();
-        const bool replayed = replaySchema(folder.file("plain" + stamp + ".db"), statements);
-        plain += elapsedMillis(start);
-        if (!replayed) state.SkipWithError("the plain side failed");
+        const std::string stamp = std::to_string(n);
+        double oursMs = 0, plainMs = 0;
+        inTurn(n++, [&] {
+            syncs.reset();
+            auto start = std::chrono::steady_clock::now();
+            {
+                qelDatabase db;
+                openSqlite(db, folder.file("ours" + stamp + ".db"));
+                qelRecordStore::useDatabase(&db);
+                qelString error;
+                if (!buildSchema(db, error)) state.SkipWithError("the schema build failed");
+                qelRecordStore::useDatabase(nullptr);
+                db.Close();
+            }
+            oursMs = elapsedMillis(start);
+            oursFlushes = syncs.flushes();
+        }, [&] {
+            syncs.reset();
+            auto start = std::chrono::steady_clock::now();
+            const bool replayed = replaySchema(folder.file("plain" + stamp + ".db"), statements);
+            plainMs = elapsedMillis(start);
+            plainFlushes = syncs.flushes();
+            if (!replayed) state.SkipWithError("the plain side failed");
+        });
+        ours += oursMs;
+        plain += plainMs;
+        const double ratio = oursMs / plainMs;
+        low = n == 1 ? ratio : std::min(low, ratio);
+        high = std::max(high, ratio);
     }
     state.counters["ours_ms"] = ours / n;
     state.counters["plain_ms"] = plain / n;
     state.counters["ratio"] = ours / plain;
-    state.counters["goal_ratio"] = 1.5;
+    state.counters["ratio_lowest"] = low;
+    state.counters["ratio_highest"] = high;
+    state.counters["ours_flushes"] = static_cast<double>(oursFlushes);
+    state.counters["plain_flushes"] = static_cast<double>(plainFlushes);
+    state.counters["goal_ratio"] = 1.25;
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
-BENCHMARK(BM_SchemaBuildOfANewDatabase)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemaBuildOfANewDatabase)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The employee whose logins the benchmarks time.
 Employee benchClerk() {

@@ -9,8 +9,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "DbTestSupport.h"
 #include "db/qelDatabaseFactory.h"
@@ -278,6 +280,42 @@ TEST(SqliteConnection, ACommitIsOnTheDiskWhenItReturns) {
         }
         EXPECT_EQ(unflushedPages(log), 0);
     }
+}
+
+namespace {
+
+// The commits a write-ahead log holds: its frames that end a transaction
+// (those that give the database's size after it).
+int commitsInLog(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto word = [&](size_t at) {
+        return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) |
+               uint32_t(bytes[at + 3]);
+    };
+    if (bytes.size() < 32) return 0;
+    const size_t frame = 24 + word(8);
+    int commits = 0;
+    for (size_t at = 32; at + frame <= bytes.size(); at += frame)
+        if (word(at + 4) != 0) ++commits;
+    return commits;
+}
+
+}  // namespace
+
+// A connect makes the company tables in one commit on a new file, and
+// writes nothing where they are made already.
+TEST(SqliteConnection, ConnectMakesTheCompanyTablesInOneCommit) {
+    dbtest::TempFolder folder;
+    const std::string path = folder.file("shop.db");
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, path));
+    EXPECT_EQ(scalar(db, "SELECT count(*) FROM sqlite_master WHERE name IN ('BusinessProfile', 'BusinessLocation')"),
+              "2");
+    EXPECT_EQ(commitsInLog(path + "-wal"), 1);
+    qelDatabase again;
+    ASSERT_TRUE(connectFile(again, path));
+    EXPECT_EQ(commitsInLog(path + "-wal"), 1);
 }
 
 // SQLite's log is copied back into the database as it grows, so that it
