@@ -15,6 +15,7 @@
 
 #include <stdlib.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -460,7 +461,8 @@ int importWithRecords(int& added) {
 // line with its journal key, skipped by the unique index when the line is
 // stored already. Each row gets every column the record writes, with the
 // same values (texts the record leaves empty are written empty, amounts as
-// numbers). Every step is checked; a failed one aborts the run.
+// numbers) and a key of the same form. Every step is checked; a failed one
+// aborts the run.
 struct PlainJournal {
     // A table's columns after the standard ones and the line's own: the
     // texts and the amounts the record writes.
@@ -507,6 +509,14 @@ struct PlainJournal {
         return "";
     }
 
+    // A key of the program's form: a stamp, twelve random digits and a counter.
+    std::string rowKey(int counter) {
+        char text[48] = "20240610101010000";
+        char* end = std::to_chars(text + 17, text + 29, digits(random) + 100000000000LL).ptr;
+        end = std::to_chars(end, text + sizeof text, counter).ptr;
+        return std::string(text, end);
+    }
+
     // The lines newly stored, or -1 when a step failed.
     int run(int pass) {
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
@@ -516,7 +526,7 @@ struct PlainJournal {
             int table = i % 4;
             bool fuel = table == 0;
             std::string journalKey = "1|20240610|101500|" + std::string(fuel ? "" : "||") + transaction + "|" + sequence;
-            std::string key = std::string("J").append(std::to_string(pass)).append("-").append(std::to_string(i));
+            const std::string key = rowKey(pass * kJournalLines + i);
             sqlite3_stmt* s = (*inserts[static_cast<size_t>(table)])();
             sqlite3_bind_text(s, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(s, 2, "20240610", -1, SQLITE_STATIC);
@@ -538,6 +548,8 @@ struct PlainJournal {
     sqlite3* db;
     std::vector<std::unique_ptr<Raw>> inserts;
     std::vector<Table> shapes;
+    std::mt19937_64 random{63};
+    std::uniform_int_distribution<int64_t> digits{0, 899999999999LL};
 };
 
 void createJournalTables(qelDatabase* db) {
@@ -556,25 +568,21 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
         createJournalTables(plainDb.db.get());
         Database d("journal-" + std::to_string(run++) + ".db");
         createJournalTables(d.db.get());
-        int added = 0, again = 0;
-        auto t = std::chrono::steady_clock::now();
-        int failed = importWithRecords(added);
-        first += microsSince(t);
-        t = std::chrono::steady_clock::now();
-        failed += importWithRecords(again);
-        second += microsSince(t);
-        {
-            PlainJournal plain(plainDb.raw());
-            t = std::chrono::steady_clock::now();
-            int plainAdded = plain.run(0);
-            plainFirst += microsSince(t);
-            t = std::chrono::steady_clock::now();
-            int plainAgain = plain.run(1);
-            plainSecond += microsSince(t);
-            if (plainAdded != kJournalLines || plainAgain != 0) {
-                state.SkipWithError("the plain import went wrong");
-                return;
-            }
+        int added = 0, again = 0, failed = 0, plainAdded = 0, plainAgain = 0;
+        PlainJournal plain(plainDb.raw());
+        // Each pass of the program and the plain pass beside it, in turn.
+        auto timed = [](double& total, auto&& pass) {
+            auto t = std::chrono::steady_clock::now();
+            pass();
+            total += microsSince(t);
+        };
+        inTurn(run, [&] { timed(first, [&] { failed += importWithRecords(added); }); },
+               [&] { timed(plainFirst, [&] { plainAdded = plain.run(0); }); });
+        inTurn(run + 1, [&] { timed(second, [&] { failed += importWithRecords(again); }); },
+               [&] { timed(plainSecond, [&] { plainAgain = plain.run(1); }); });
+        if (plainAdded != kJournalLines || plainAgain != 0) {
+            state.SkipWithError("the plain import went wrong");
+            return;
         }
         if (failed || added != kJournalLines || again != 0) state.SkipWithError("the import went wrong");
         ++n;
@@ -585,8 +593,8 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
     state.counters["sqlite_again_s"] = plainSecond / n / 1e6;
     state.counters["first_ratio"] = first / plainFirst;
     state.counters["again_ratio"] = second / plainSecond;
-    state.counters["first_ratio_goal"] = 2;
-    state.counters["again_ratio_goal"] = 2;
+    state.counters["first_ratio_goal"] = 1.25;
+    state.counters["again_ratio_goal"] = 1.25;
 }
 
 }  // namespace
@@ -598,4 +606,4 @@ BENCHMARK(BM_MariaProductBySkuAnyCase)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_AdjustStock)->Iterations(1000)->Repetitions(3);
 BENCHMARK(BM_AdjustStockInTransaction)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_PurchaseOrder500Lines)->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_JournalImport100kTwice)->Iterations(1)->Repetitions(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_JournalImport100kTwice)->Iterations(1)->Repetitions(4)->Unit(benchmark::kSecond);
