@@ -45,8 +45,7 @@ public:
     // Inserts the row unless a unique index already holds its key (one
     // statement: ON CONFLICT DO NOTHING, on MariaDB INSERT IGNORE); inserted
     // tells which, qeluid gets the new row's key.
-    int InsertRecordOnce(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
-                         int& inserted);
+    int InsertRecordOnce(const qelString& table, const RowSource& row, qelString& qeluid, int& inserted);
     int InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
                      qelString& nativeId) override;
     int UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
@@ -421,7 +420,7 @@ private:
     // The insert-once statement of a table, by its upper-cased name.
     std::unordered_map<std::u16string, WritePlan> keptInsertsOnce;
     // Makes plan the insert-once statement of table for the given fields.
-    bool planInsertOnce(const qelString& table, const std::vector<FieldValue>& fields, WritePlan& plan);
+    bool planInsertOnce(const qelString& table, const RowSource& row, WritePlan& plan);
     std::unordered_map<std::u16string, qelString> selectLists;
     // Prepared SQLite statements by their text.
     // Looked up by a view of the text, so a run copies no text.

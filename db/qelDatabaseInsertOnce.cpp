@@ -27,8 +27,7 @@ bool skippingHeldRows(bool mariaDb, qelString& text, qelString& error) {
 
 }  // namespace
 
-int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
-                                  int& inserted) {
+int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, qelString& qeluid, int& inserted) {
     inserted = 0;
     qeluid = qelString();
     if (!connected) return 0;
@@ -36,8 +35,7 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
     const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
     qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
     WritePlan& plan = keptInsertsOnce[tableKey(table)];
-    const FieldValueRow row(fields);
-    if (!plan.fits(row, true) && !planInsertOnce(table, fields, plan)) return 0;
+    if (!plan.fits(row, true) && !planInsertOnce(table, row, plan)) return 0;
     // The kept statement runs with the new values (prepared once on SQLite).
     int64_t changed = 0;
     if (!runPlan(plan, stampValues(stamp, &key), row, {}, &changed)) return 0;
@@ -46,10 +44,11 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const std::vector<Fiel
     return 1;
 }
 
-bool qelDatabase::planInsertOnce(const qelString& table, const std::vector<FieldValue>& fields, WritePlan& plan) {
+bool qelDatabase::planInsertOnce(const qelString& table, const RowSource& row, WritePlan& plan) {
     // Every given value is written after the key and the bookkeeping
     // columns (those the insert writes itself left out), a number into a
     // numeric column as a number.
+    const std::vector<FieldValue> fields = row.values();
     const std::vector<ColumnInfo>& columns = tableColumns(table);
     std::vector<int> positions;
     qelSqlBuilder::insertPositions(fields, columns, positions);
@@ -68,6 +67,7 @@ bool qelDatabase::planInsertOnce(const qelString& table, const std::vector<Field
         fresh.numeric.push_back(at >= 0 && columns[static_cast<size_t>(at)].numeric ? 1 : 0);
     }
     fresh.bound = next;
+    fresh.shape = row.shape();
     plan = std::move(fresh);
     return true;
 }

@@ -166,19 +166,29 @@ bool qelDatabase::numberOf(const qelString& name, const RowCell& value, double& 
     return true;
 }
 
+namespace {
+
+// The value becomes text unless it holds it already: the rows written in one
+// millisecond share their stamp.
+void keepText(qelSqlValue& value, std::u16string_view text) {
+    if (value.kind() != qelSqlValue::Text || value.text() != text) value.setText(text);
+}
+
+}  // namespace
+
 const qelSqlParams& qelDatabase::stampValues(const qelRowKey::Stamp& stamp, const qelString* key) {
     // Made in the room of the last row's, as they are made for every row.
     qelSqlParams& values = key ? insertStamp : updateStamp;
     values.resize(key ? 7 : 3);
     qelSqlValue* next = values.data();
     if (key) (next++)->setText(key->view());
-    (next++)->setText(stamp.date());
-    (next++)->setText(stamp.time());
-    (next++)->setText(stamp.dateAndTime());
+    keepText(*next++, stamp.date());
+    keepText(*next++, stamp.time());
+    keepText(*next++, stamp.dateAndTime());
     if (key) {
-        (next++)->setText(locationId.view());
-        (next++)->setText(u"Y");
-        next->setText(stamp.date());
+        keepText(*next++, locationId.view());
+        keepText(*next++, u"Y");
+        keepText(*next, stamp.date());
     }
     return values;
 }

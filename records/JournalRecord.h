@@ -8,6 +8,8 @@
 // A row typed in by hand has no sequence and no journal key, and is always
 // stored.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "db/qelDatabase.h"
@@ -33,7 +35,8 @@ public:
 
     // An imported line's journal key goes with its insert.
     void extraValues(std::vector<FieldValue>& values, bool inserting) {
-        if (inserting && self().LineSequence.length() > 0) values.emplace_back(qelString(u"JournalKey"), keyText(values));
+        if (inserting && self().LineSequence.length() > 0)
+            values.emplace_back(qelString(u"JournalKey"), keyText(FieldValueRow(values)));
     }
 
     // Each journal table declares .unbound(u"JournalKey", journalKeyWidth)
@@ -48,52 +51,79 @@ private:
 
     // The location and the key columns' values, upper-cased as the
     // lookups compare them.
-    static qelString keyText(const std::vector<FieldValue>& values) {
-        qelString text = qelRecordStore::locationId();
-        const std::vector<size_t>& at = keyPositions(values);
-        for (size_t i : at) {
-            text.appendChar(u'|');
-            text.append(values[i].value);
+    static qelString keyText(const RowSource& row) {
+        std::u16string units(qelRecordStore::locationId().view());
+        RowCell cell;
+        for (size_t i : keyPositions(row)) {
+            units.push_back(u'|');
+            row.cell(i, cell);
+            if (cell.isNumber) units.append(cell.asText().view());
+            else units.append(cell.text);
         }
+        qelString text(std::move(units));
         text.makeUpper();
         return text;
     }
 
-    // Where the key columns stand among the values: found once, as every
-    // save of the class writes the same columns in the same order, and
-    // found again should they not stand there.
-    static const std::vector<size_t>& keyPositions(const std::vector<FieldValue>& values) {
+    // Where the key columns stand in the row: found once, as every save of
+    // the class writes the same columns in the same order, and found again
+    // should they not stand there.
+    static const std::vector<size_t>& keyPositions(const RowSource& row) {
         static std::vector<size_t> at;
         static std::vector<qelString> names;
         bool kept = !names.empty();
         for (size_t k = 0; kept && k < at.size(); ++k)
-            kept = at[k] < values.size() && values[at[k]].name == names[k];
+            kept = at[k] < row.size() && row.name(at[k]) == names[k];
         if (kept) return at;
         at.clear();
         names.clear();
         for (const char16_t* column : T::journalKey())
-            for (size_t i = 0; i < values.size(); ++i)
-                if (values[i].name.equalsNoCaseCStr(column)) {
+            for (size_t i = 0; i < row.size(); ++i)
+                if (row.name(i).equalsNoCaseCStr(column)) {
                     at.push_back(i);
-                    names.push_back(values[i].name);
+                    names.push_back(row.name(i));
                 }
         return at;
     }
 
+    // The columns an insert writes, read from the record where they stand,
+    // and the journal key after them.
+    class KeyedRow : public RowSource {
+    public:
+        KeyedRow(const RowSource& declared, const qelString& key) : declared(declared), key(key) {}
+        size_t size() const override { return declared.size() + 1; }
+        const qelString& name(size_t i) const override { return i < declared.size() ? declared.name(i) : keyName(); }
+        // Every line of the class writes the same columns.
+        const void* shape() const override { return &keyName(); }
+        void cell(size_t i, RowCell& out) const override {
+            if (i < declared.size()) declared.cell(i, out);
+            else out.setText(key.view());
+        }
+
+    private:
+        static const qelString& keyName() {
+            static const qelString name(u"JournalKey");
+            return name;
+        }
+        const RowSource& declared;
+        const qelString& key;
+    };
+
     bool insertOnce(qelString& message, int& existing) {
-        // One vector serves every line of the class, keeping its room.
-        static thread_local std::vector<FieldValue> values;
-        // Amounts and whole numbers go as numbers, bound as they stand.
-        T::table().valuesInto(self(), true, values, true);
-        extraValues(values, true);
-        if (!T::schema().checkWidths(values, message)) return false;
+        // The values go from the record to the statement; amounts and whole
+        // numbers as numbers, bound as they stand.
+        const auto declared = T::table().row(self(), true);
+        if (!declared.checkWidths(message)) return false;
+        const qelString key = keyText(declared);
+        static const qelColumnSpec* const keyColumn = T::schema().find(qelString(u"JournalKey"));
+        if (keyColumn && !qelTableSchema::fitsWidth(*keyColumn, key.view(), message)) return false;
         qelDatabase* db = qelRecordStore::sqlDatabase();
         if (!db) {
             message = qelRecordStore::noDatabase;
             return false;
         }
         int inserted = 0;
-        if (!db->InsertRecordOnce(T::tableName(), values, this->qeluid, inserted)) {
+        if (!db->InsertRecordOnce(T::tableName(), KeyedRow(declared, key), this->qeluid, inserted)) {
             db->GetLastError(message);
             return false;
         }
