@@ -213,7 +213,7 @@ setUpStock() {
     xdotool type --delay 30 'Opening stock'
     xdotool key Tab
     xdotool type "${entry#*:}"
-    clickIn 'Inventory Adjustment' 244 171
+    clickIn 'Inventory Adjustment' 244 223
     waitFor '^Inventory Adjustment$' gone
   done
   shot day-setup-stock
