@@ -345,7 +345,7 @@ textFault repairs-report.pdf 's/Returned To Owner\( *\)Y/Returned To Owner\1N/' 
 textFault revenue-report.pdf 's/453\.45/453.46/' \
   "the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have, airtime payments)"
 textFault sales-report.pdf '/Phone Case Slim/s/16\.23/16.24/' "the sales report's 3002 sales, qty, returns, qty"
-textFault stock-report.pdf '/USB-C Charger/s/28\.0$/27.0/' \
+textFault stock-report.pdf '/USB-C Charger/s/28$/27/' \
   "the stock report's 3003 sold, returned, received and adjusted, current"
 faultCase "sed -i 's/^ShouldHave=455.77/ShouldHave=455.78/' shift-screen.txt" "the shift screen's ShouldHave"
 faultCase "sed -i '/^17|payments|/s/15\.50/15.51/' dashboard.txt" \
