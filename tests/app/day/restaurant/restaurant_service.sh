@@ -291,8 +291,16 @@ kitchenEvent() {
       read -r card line <<<"$(monitorFind "$number" "$name")"
       [ -n "$card" ] || fail "the kitchen monitor does not show $name of order $order: $(readMonitor | tr '\n' ' ')"
       before="$(storedUnits "$number" fulfilled)"
-      click $((monitorLeft + monitorStep * card + monitorCardWidth - 17)) \
-        $((monitorTop + monitorFirstLine + monitorLine * line))
+      # A click the loaded machine lost is given again; the monitor under
+      # the question takes no input while it shows.
+      for _ in 1 2 3; do
+        click $((monitorLeft + monitorStep * card + monitorCardWidth - 17)) \
+          $((monitorTop + monitorFirstLine + monitorLine * line))
+        for _ in $(seq 1 150); do
+          [ -n "$(titled '^Update item\?$')" ] && break 2
+          sleep 0.1
+        done
+      done
       waitFor '^Update item\?$'
       sleep 0.3
       xdotool key Return
