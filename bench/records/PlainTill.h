@@ -15,13 +15,14 @@
 
 #include <sqlite3.h>
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "bench/records/PlainSale.h"
+
 class PlainTill {
 public:
-    static constexpr int linesPerSale = 5;
+    static constexpr int linesPerSale = PlainSale::linesPerSale;
 
     PlainTill() = default;
     ~PlainTill();
@@ -31,18 +32,13 @@ public:
     // False when the file or a statement cannot be opened.
     bool open(const std::string& path, bool servedInTurn = false);
     // One sale to customer of one each of products (in the sale's order).
-    bool sell(const std::string& customer, const std::array<std::string, linesPerSale>& products);
+    bool sell(const std::string& customer, const PlainSale::Products& products);
 
 private:
-    struct Stamp {
-        std::string date, time, dateTime, orderDateTime;
-    };
-    static Stamp now();
-    std::string key(const Stamp& stamp);
-    bool step(sqlite3_stmt* statement);
+    using Stamp = PlainSale::Stamp;
     bool run(sqlite3_stmt* statement);
     bool readCustomer(const std::string& customer, std::string& name);
-    bool readFacts(const std::array<std::string, linesPerSale>& products, std::vector<double>& costs);
+    bool readFacts(const PlainSale::Products& products, std::vector<double>& costs);
     bool insertHeader(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
                       const std::string& name);
     bool insertLine(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
@@ -61,7 +57,7 @@ private:
     sqlite3* db = nullptr;
     int lockFile = -1;
     Turns* turns = nullptr;
-    unsigned long long counter = 0;
+    PlainSale::Keys keys;
     sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *customerRow = nullptr,
                  *header = nullptr, *facts = nullptr, *line = nullptr, *method = nullptr, *payment = nullptr,
                  *stock = nullptr;

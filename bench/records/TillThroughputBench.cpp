@@ -4,17 +4,18 @@
 // on MariaDB when QEL_MARIADB_PORT names a server (scripts/bench.sh
 // --mariadb starts one).
 //
-// On SQLite the baseline is the plain till (bench/records/PlainTill.h): the
-// same sales, the same statements and rows, through the sqlite3 API alone,
-// queued on a file lock. Each round runs both sides with the same number of
-// tills, in turn; the counters give both rates, the ratio (program / plain)
-// with its lowest and highest round, and the plain side's eight tills
-// against its one. With more than one till the round also runs the plain
-// tills served in turn (each sale follows another till's commit, as the
-// program's tills are served): the ratio to them, and for every side the
-// spread of its tills (the most sales one till stored in a round over the
-// fewest). On MariaDB the eight-till figure gives its ratio to the one-till
-// figure.
+// The baseline is a plain till doing the same sales with the same
+// statements and rows: on SQLite through the sqlite3 API alone, queued on a
+// file lock (bench/records/PlainTill.h); on MariaDB through ODBC calls alone
+// on the same driver, each statement prepared once
+// (bench/records/PlainMariaTill.h). Each round runs both sides with the same
+// number of tills, in turn; the counters give both rates, the ratio
+// (program / plain) over all rounds with its lowest, median and highest
+// round, and each side's eight tills against its one. On SQLite with more
+// than one till the round also runs the plain tills served in turn (each
+// sale follows another till's commit, as the program's tills are served):
+// the ratio to them, and for every side the spread of its tills (the most
+// sales one till stored in a round over the fewest).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -42,6 +43,8 @@
 #include "records/SalesSchema.h"
 #include "records/qelRecordStore.h"
 #include "bench/BenchTiming.h"
+#include "bench/RawOdbc.h"
+#include "bench/records/PlainMariaTill.h"
 #include "bench/records/PlainTill.h"
 #include "tests/records/NeighbourTables.h"
 
@@ -152,6 +155,8 @@ struct Counts {
     long stored = 0, refused = 0;
     double cpuMs = 0;
     long mostByOne = 0, fewestByOne = 0;
+    // On MariaDB: the row lock waits on the server, and their time.
+    double lockWaits = 0, lockWaitMs = 0;
 };
 
 // One till of the program: sales through the sale screen's save path until
@@ -177,12 +182,11 @@ Counts programTill(const Shop& shop, int till) {
     return counts;
 }
 
-// One till of the plain side: the same sales (the same customers and
-// products drawn) through the sqlite3 API alone.
-Counts plainTillServed(const Shop& shop, int till, bool inTurn) {
+// The sales of a plain till until the time is up: the same customers and
+// products drawn as the program's till of the same number.
+template <class Plain>
+Counts plainSales(const Shop& shop, int till, Plain& plain) {
     Counts counts;
-    PlainTill plain;
-    if (!plain.open(shop.path, inTurn)) return counts;
     std::vector<std::string> customers, products;
     for (const qelString& k : shop.customers) customers.push_back(k.toUtf8());
     for (const qelString& k : shop.products) products.push_back(k.toUtf8());
@@ -190,7 +194,7 @@ Counts plainTillServed(const Shop& shop, int till, bool inTurn) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsPerRun);
     while (std::chrono::steady_clock::now() < until) {
         const std::string& customer = customers[random() % customers.size()];
-        std::array<std::string, PlainTill::linesPerSale> lines;
+        PlainSale::Products lines;
         for (std::string& line : lines) line = products[random() % products.size()];
         if (plain.sell(customer, lines)) ++counts.stored;
         else ++counts.refused;
@@ -198,7 +202,20 @@ Counts plainTillServed(const Shop& shop, int till, bool inTurn) {
     return counts;
 }
 
-Counts plainTill(const Shop& shop, int till) { return plainTillServed(shop, till, false); }
+Counts plainTillServed(const Shop& shop, int till, bool inTurn) {
+    PlainTill plain;
+    if (!plain.open(shop.path, inTurn)) return Counts();
+    return plainSales(shop, till, plain);
+}
+
+Counts plainTill(const Shop& shop, int till) {
+    if (!shop.sqlite) {
+        PlainMariaTill plain;
+        if (!plain.open(shop.port, shop.path)) return Counts();
+        return plainSales(shop, till, plain);
+    }
+    return plainTillServed(shop, till, false);
+}
 Counts plainTillInTurn(const Shop& shop, int till) { return plainTillServed(shop, till, true); }
 
 // The processor time of the children waited for so far, in milliseconds.
@@ -209,12 +226,33 @@ double childrenCpuMs() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// The row lock waits on the MariaDB server so far, and their milliseconds.
+std::pair<double, double> serverLockWaits(const Shop& shop) {
+    std::pair<double, double> waits{0, 0};
+    if (shop.sqlite) return waits;
+    RawOdbc odbc(shop.port, shop.path);
+    RawOdbcStatement* status =
+        odbc.ready() ? odbc.prepared("SELECT VARIABLE_NAME, VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                     "WHERE VARIABLE_NAME IN ('INNODB_ROW_LOCK_WAITS', 'INNODB_ROW_LOCK_TIME')")
+                     : nullptr;
+    if (!status || !status->run({})) return waits;
+    while (status->fetch()) {
+        const std::u16string_view name = status->text(0), value = status->text(1);
+        const double number = std::stod(std::string(value.begin(), value.end()));
+        if (name == u"INNODB_ROW_LOCK_WAITS") waits.first = number;
+        else waits.second = number;
+    }
+    status->close();
+    return waits;
+}
+
 // Runs tills processes of till at once, each for the same time (the start
 // of the processes is not counted); what they stored in all, and the
 // processor time they took.
 template <class Till>
 bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
     const double cpuBefore = childrenCpuMs();
+    const auto waitsBefore = serverLockWaits(shop);
     int ends[2];
     if (pipe(ends) != 0) return false;
     std::vector<pid_t> pids;
@@ -245,6 +283,9 @@ bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
     total.fewestByOne = std::max(fewest, 0L);
     close(ends[0]);
     total.cpuMs += childrenCpuMs() - cpuBefore;
+    const auto waitsAfter = serverLockWaits(shop);
+    total.lockWaits += waitsAfter.first - waitsBefore.first;
+    total.lockWaitMs += waitsAfter.second - waitsBefore.second;
     return true;
 }
 
@@ -258,89 +299,91 @@ struct Side {
         all.stored += round.stored;
         all.refused += round.refused;
         all.cpuMs += round.cpuMs;
+        all.lockWaits += round.lockWaits;
+        all.lockWaitMs += round.lockWaitMs;
         if (round.fewestByOne > 0)
             spread = std::max(spread, static_cast<double>(round.mostByOne) / static_cast<double>(round.fewestByOne));
     }
 };
 
-// The ratio of ours to theirs over all rounds, with its lowest and highest round.
+// The ratio of ours to theirs over all rounds, with its lowest, median and
+// highest round.
 struct Ratio {
-    double lowest = 1e9, highest = 0;
+    std::vector<double> rounds;
     void add(const Counts& ours, const Counts& theirs) {
         if (theirs.stored <= 0) return;
-        const double r = static_cast<double>(ours.stored) / static_cast<double>(theirs.stored);
-        lowest = std::min(lowest, r);
-        highest = std::max(highest, r);
+        rounds.push_back(static_cast<double>(ours.stored) / static_cast<double>(theirs.stored));
     }
-    void report(benchmark::State& state, const std::string& name, const Side& ours, const Side& theirs) const {
+    void report(benchmark::State& state, const std::string& name, const Side& ours, const Side& theirs) {
         state.counters[name] =
             theirs.all.stored > 0 ? static_cast<double>(ours.all.stored) / static_cast<double>(theirs.all.stored) : 0;
-        state.counters[name + "_lowest"] = lowest;
-        state.counters[name + "_highest"] = highest;
+        if (rounds.empty()) return;
+        std::sort(rounds.begin(), rounds.end());
+        const size_t n = rounds.size();
+        state.counters[name + "_lowest"] = rounds.front();
+        state.counters[name + "_median"] = n % 2 ? rounds[n / 2] : (rounds[n / 2 - 1] + rounds[n / 2]) / 2;
+        state.counters[name + "_highest"] = rounds.back();
     }
 };
 
-// On SQLite every round runs the program's tills and the plain tills in
-// turn (the first of them swapping each round), and with more than one
-// till the plain tills served in turn last; the counters give the rates,
-// the ratios over all rounds with their lowest and highest round, and the
-// spread of each side's tills.
-void sqliteSideBySide(benchmark::State& state, Shop& shop, int tills) {
-    static std::map<int, double> plainRates;
+// Every round runs the program's tills and the plain tills in turn (the
+// first of them swapping each round), and on SQLite with more than one till
+// the plain tills served in turn last; the counters give the rates, the
+// ratios over all rounds with their lowest, median and highest round, and
+// the spread of each side's tills.
+void sideBySide(benchmark::State& state, Shop& shop, int tills) {
+    // The rates of one till, by database.
+    static std::map<bool, std::pair<double, double>> oneTill;
+    const bool served = shop.sqlite && tills > 1;
     Side program, plain, servedSide;
     Ratio toPlain, toInTurn;
     int round = 0;
     for (auto _ : state) {
-        Counts ours, theirs, served;
+        Counts ours, theirs, inTurnCounts;
         auto oursSide = [&] { runTills(shop, tills, programTill, ours); };
         auto plainSide = [&] { runTills(shop, tills, plainTill, theirs); };
         inTurn(round++, oursSide, plainSide);
-        if (tills > 1) runTills(shop, tills, plainTillInTurn, served);
+        if (served) runTills(shop, tills, plainTillInTurn, inTurnCounts);
         toPlain.add(ours, theirs);
         program.add(ours);
         plain.add(theirs);
-        if (tills > 1) {
-            toInTurn.add(ours, served);
-            servedSide.add(served);
+        if (served) {
+            toInTurn.add(ours, inTurnCounts);
+            servedSide.add(inTurnCounts);
         }
-        state.SetIterationTime((tills > 1 ? 3 : 2) * secondsPerRun);
+        state.SetIterationTime((served ? 3 : 2) * secondsPerRun);
     }
     const double rounds = static_cast<double>(state.iterations());
+    const double rate = perSecond(program.all) / rounds;
     const double plainRate = perSecond(plain.all) / rounds;
-    state.counters["orders_per_s"] = perSecond(program.all) / rounds;
+    state.counters["orders_per_s"] = rate;
     state.counters["plain_orders_per_s"] = plainRate;
     state.counters["refused"] = static_cast<double>(program.all.refused);
     state.counters["plain_refused"] = static_cast<double>(plain.all.refused);
     toPlain.report(state, "ratio", program, plain);
-    state.counters["goal_ratio"] = 0.95;
-    // The processor time a sale takes, all of it: steadier than the rates on a busy machine.
+    state.counters["goal_ratio"] = shop.sqlite ? 0.95 : 0.9;
+    // The processor time a sale takes in the tills, all of it: steadier than
+    // the rates on a busy machine.
     if (program.all.stored > 0) state.counters["cpu_ms_per_sale"] = program.all.cpuMs / program.all.stored;
     if (plain.all.stored > 0) state.counters["plain_cpu_ms_per_sale"] = plain.all.cpuMs / plain.all.stored;
-    plainRates[tills] = plainRate;
-    if (tills > 1 && plainRates[1] > 0) state.counters["plain_ratio_to_one_till"] = plainRate / plainRates[1];
-    if (tills > 1) {
+    if (!shop.sqlite && program.all.stored > 0 && plain.all.stored > 0) {
+        // What the tills waited for each other's row locks on the server.
+        state.counters["lock_waits_per_sale"] = program.all.lockWaits / program.all.stored;
+        state.counters["lock_wait_ms_per_sale"] = program.all.lockWaitMs / program.all.stored;
+        state.counters["plain_lock_waits_per_sale"] = plain.all.lockWaits / plain.all.stored;
+        state.counters["plain_lock_wait_ms_per_sale"] = plain.all.lockWaitMs / plain.all.stored;
+    }
+    auto& one = oneTill[shop.sqlite];
+    if (tills == 1) one = {rate, plainRate};
+    if (tills > 1 && one.first > 0) state.counters["ratio_to_one_till"] = rate / one.first;
+    if (tills > 1 && one.second > 0) state.counters["plain_ratio_to_one_till"] = plainRate / one.second;
+    if (served) {
         state.counters["in_turn_plain_orders_per_s"] = perSecond(servedSide.all) / rounds;
         toInTurn.report(state, "ratio_to_in_turn", program, servedSide);
         state.counters["till_spread"] = program.spread;
         state.counters["plain_till_spread"] = plain.spread;
         state.counters["in_turn_plain_till_spread"] = servedSide.spread;
     }
-}
-
-// On MariaDB the program's tills alone; eight tills against one.
-void mariaTills(benchmark::State& state, Shop& shop, int tills) {
-    static double oneTill = 0;
-    Counts total;
-    for (auto _ : state) {
-        runTills(shop, tills, programTill, total);
-        state.SetIterationTime(secondsPerRun);
-    }
-    const double rate = perSecond(total) / static_cast<double>(state.iterations());
-    state.counters["orders_per_s"] = rate;
-    state.counters["refused"] = static_cast<double>(total.refused);
-    if (tills == 1) oneTill = rate;
-    else if (oneTill > 0) state.counters["ratio_to_one_till"] = rate / oneTill;
-    if (tills > 1) state.counters["goal_ratio"] = 5;
 }
 
 void BM_OrdersPerSecond(benchmark::State& state) {
@@ -352,24 +395,18 @@ void BM_OrdersPerSecond(benchmark::State& state) {
                                    : "no MariaDB server (set QEL_MARIADB_PORT or run scripts/bench.sh --mariadb)");
         return;
     }
-    if (sqlite) sqliteSideBySide(state, *shop, tills);
-    else mariaTills(state, *shop, tills);
+    sideBySide(state, *shop, tills);
 }
 
-// Arguments: database (0 SQLite, 1 MariaDB), tills. On SQLite each
-// iteration is a round of both sides.
+// Arguments: database (0 SQLite, 1 MariaDB), tills. Each iteration is a
+// round of both sides.
 BENCHMARK(BM_OrdersPerSecond)
     ->ArgNames({"mariadb", "tills"})
     ->Args({0, 1})
     ->Args({0, 8})
-    ->Iterations(6)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(BM_OrdersPerSecond)
-    ->ArgNames({"mariadb", "tills"})
     ->Args({1, 1})
     ->Args({1, 8})
-    ->Iterations(1)
+    ->Iterations(6)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
