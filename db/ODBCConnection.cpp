@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "db/OdbcLibrary.h"
 #include "db/qelDatabaseWait.h"
@@ -147,6 +148,13 @@ short ODBCConnection::bindText(void* statement, unsigned short number, std::u16s
                                       const_cast<char16_t*>(text.data()), indicator, &indicator);
 }
 
+bool ODBCConnection::holdsNul(std::u16string_view text) {
+    // The driver reads a text back only up to a NUL: such a text is refused, not cut.
+    if (text.find(u'\0') == std::u16string_view::npos) return false;
+    lastError = qelString(u"A text holding a NUL character cannot be stored in this database.");
+    return true;
+}
+
 bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators,
                                 std::vector<std::string>& narrow) {
     indicators.assign(params.size(), 0);
@@ -157,11 +165,7 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
         SQLRETURN rc = SQL_SUCCESS;
         switch (v.kind()) {
             case qelSqlValue::Text: {
-                // The driver reads a text back only up to a NUL: such a text is refused, not cut.
-                if (v.text().find(u'\0') != std::u16string::npos) {
-                    lastError = qelString(u"A text holding a NUL character cannot be stored in this database.");
-                    return false;
-                }
+                if (holdsNul(v.text())) return false;
                 rc = bindText(statement, number, v.text(), indicators[i], narrow[i]);
                 break;
             }
@@ -189,17 +193,123 @@ bool ODBCConnection::bindParams(void* statement, const qelSqlParams& params, std
     return true;
 }
 
+namespace {
+
+// Texts up to this long are bound as VARCHAR, longer ones as long texts.
+constexpr size_t kShortText = 4000;
+
+// Copies text into the room of a kept value as UTF-8 or UTF-16; the bytes
+// it takes.
+size_t fillText(std::vector<char>& room, std::u16string_view text, bool asUtf8, std::string& scratch) {
+    if (!asUtf8) {
+        const size_t bytes = text.size() * sizeof(char16_t);
+        if (room.size() < bytes) room.resize(std::max(bytes, 2 * room.size()));
+        std::memcpy(room.data(), text.data(), bytes);
+        return bytes;
+    }
+    char16_t high = 0;
+    for (char16_t c : text) high |= c;
+    if (high < 0x80) {
+        // Mostly ASCII: narrowed in place.
+        if (room.size() < text.size()) room.resize(std::max(text.size(), 2 * room.size()));
+        for (size_t i = 0; i < text.size(); ++i) room[i] = static_cast<char>(text[i]);
+        return text.size();
+    }
+    scratch = wideToUtf8(text);
+    if (room.size() < scratch.size()) room.resize(std::max(scratch.size(), 2 * room.size()));
+    std::memcpy(room.data(), scratch.data(), scratch.size());
+    return scratch.size();
+}
+
+}  // namespace
+
+bool ODBCConnection::bindKept(ODBCStatement& statement, const qelSqlParams& params) {
+    void* handle = statement.handle();
+    std::vector<ODBCStatement::Parameter>& kept = statement.parameters;
+    if (kept.size() != params.size()) {
+        odbcApi().SQLFreeStmt(handle, SQL_RESET_PARAMS);
+        kept.assign(params.size(), {});
+    }
+    for (size_t i = 0; i < params.size(); ++i) {
+        const qelSqlValue& v = params[i];
+        ODBCStatement::Parameter& p = kept[i];
+        const SQLUSMALLINT number = static_cast<SQLUSMALLINT>(i + 1);
+        bool rebind = p.kind != v.kind();
+        SQLRETURN rc = SQL_SUCCESS;
+        switch (v.kind()) {
+            case qelSqlValue::Text: {
+                if (holdsNul(v.text())) return false;
+                const char* before = p.room.data();
+                const size_t roomBefore = p.room.size();
+                if (p.room.empty()) p.room.resize(64);
+                const size_t bytes = fillText(p.room, v.text(), textsAsUtf8, narrowText);
+                const bool longText = (textsAsUtf8 ? bytes : bytes / sizeof(char16_t)) > kShortText;
+                rebind = rebind || p.room.data() != before || p.room.size() != roomBefore || longText != p.longText;
+                p.longText = longText;
+                p.indicator = static_cast<long>(bytes);
+                if (!rebind) break;
+                // Bound with the room's width, so that a longer text that fits needs no new binding.
+                const size_t width = textsAsUtf8 ? p.room.size() : p.room.size() / sizeof(char16_t);
+                rc = odbcApi().SQLBindParameter(
+                    handle, number, SQL_PARAM_INPUT, textsAsUtf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                    textsAsUtf8 ? (longText ? SQL_LONGVARCHAR : SQL_VARCHAR) : (longText ? SQL_WLONGVARCHAR : SQL_WVARCHAR),
+                    longText ? width : std::min(width, kShortText), 0, p.room.data(),
+                    static_cast<SQLLEN>(p.room.size()), &p.indicator);
+                break;
+            }
+            case qelSqlValue::Real:
+            case qelSqlValue::Integer: {
+                const bool real = v.kind() == qelSqlValue::Real;
+                p.real = v.realValue();
+                p.whole = v.integerValue();
+                p.indicator = 0;
+                if (rebind)
+                    rc = odbcApi().SQLBindParameter(handle, number, SQL_PARAM_INPUT, real ? SQL_C_DOUBLE : SQL_C_SBIGINT,
+                                                    real ? SQL_DOUBLE : SQL_BIGINT, real ? 15 : 19, 0,
+                                                    real ? static_cast<void*>(&p.real) : &p.whole, 0, &p.indicator);
+                break;
+            }
+            default:
+                p.indicator = SQL_NULL_DATA;
+                if (rebind)
+                    rc = odbcApi().SQLBindParameter(handle, number, SQL_PARAM_INPUT,
+                                                    textsAsUtf8 ? SQL_C_CHAR : SQL_C_WCHAR,
+                                                    textsAsUtf8 ? SQL_VARCHAR : SQL_WVARCHAR, 1, 0, nullptr, 0,
+                                                    &p.indicator);
+                break;
+        }
+        if (!ok(rc)) {
+            // Bound afresh at the next run.
+            p.kind = -1;
+            storeDiagnostics(SQL_HANDLE_STMT, handle);
+            return false;
+        }
+        p.kind = v.kind();
+    }
+    return true;
+}
+
 bool ODBCConnection::run(void* statement, const qelString* directSql, const qelSqlParams& params, bool acceptNoData,
                          int64_t* rowCount) {
     std::vector<long> indicators;
     std::vector<std::string> narrow;
     if (!bindParams(statement, params, indicators, narrow)) return false;
+    const bool done = finishRun(statement, directSql, acceptNoData, rowCount);
+    // The bound values live in the caller's params.
+    odbcApi().SQLFreeStmt(statement, SQL_RESET_PARAMS);
+    return done;
+}
+
+bool ODBCConnection::runKept(ODBCStatement& statement, const qelSqlParams& params, bool acceptNoData,
+                             int64_t* rowCount) {
+    return bindKept(statement, params) && finishRun(statement.handle(), nullptr, acceptNoData, rowCount);
+}
+
+bool ODBCConnection::finishRun(void* statement, const qelString* directSql, bool acceptNoData, int64_t* rowCount) {
     const SQLRETURN rc = execute(statement, directSql);
     if (!ok(rc) && !(acceptNoData && rc == SQL_NO_DATA)) return false;
     SQLLEN rows = 0;
     if (rowCount && ok(rc) && ok(odbcApi().SQLRowCount(statement, &rows))) *rowCount = rows;
-    // The bound values live in the caller's params.
-    odbcApi().SQLFreeStmt(statement, SQL_RESET_PARAMS);
     return true;
 }
 
@@ -228,13 +338,12 @@ short ODBCConnection::execute(void* statement, const qelString* directSql) {
 
 std::unique_ptr<ODBCStatement> ODBCConnection::prepared(qelStatementShelf<ODBCStatement>& shelf, const qelString& sql,
                                                         bool forRows, bool& reused) {
-    std::u16string text(sql.view());
-    std::unique_ptr<ODBCStatement> statement = shelf.take(text);
+    std::unique_ptr<ODBCStatement> statement = shelf.take(sql.view());
     reused = statement != nullptr;
     if (statement) return statement;
     void* handle = allocStatement();
     if (!handle) return nullptr;
-    statement = std::make_unique<ODBCStatement>(handle, life, std::move(text), shelf.generation());
+    statement = std::make_unique<ODBCStatement>(handle, life, std::u16string(sql.view()), shelf.generation());
     if (forRows) {
         odbcApi().SQLSetStmtAttrW(handle, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_STATIC), 0);
         odbcApi().SQLSetStmtAttrW(handle, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
@@ -258,10 +367,10 @@ int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, in
     bool reused = false;
     // A statement that failed is dropped: the next run prepares it afresh.
     std::unique_ptr<ODBCStatement> statement = prepared(writes, sql, false, reused);
-    if (!statement || !run(statement->handle(), nullptr, params, true, rowCount)) return 0;
-    unsigned generation = statement->generation();
-    std::u16string text = statement->text();
-    writes.giveBack(text, std::move(statement), generation);
+    if (!statement || !runKept(*statement, params, true, rowCount)) return 0;
+    const unsigned generation = statement->generation();
+    ODBCStatement& kept = *statement;
+    writes.giveBack(kept.text(), std::move(statement), generation);
     return 1;
 }
 
@@ -269,7 +378,7 @@ std::unique_ptr<ODBCStatement> ODBCConnection::OpenQuery(const qelString& sql, c
     bool reused = false;
     std::unique_ptr<ODBCStatement> statement = prepared(queries, sql, true, reused);
     if (!statement) return nullptr;
-    if (run(statement->handle(), nullptr, params, false, nullptr)) return statement;
+    if (runKept(*statement, params, false, nullptr)) return statement;
     // The MariaDB driver refuses rows whose column count differs from the one
     // it prepared: another connection changed the table under a kept "*".
     // Such a statement is freed before anything else runs on the connection
@@ -279,15 +388,15 @@ std::unique_ptr<ODBCStatement> ODBCConnection::OpenQuery(const qelString& sql, c
     statement.reset();
     if (!reused || lastNativeError != newResultColumns || !(lastState == u"HY000")) return nullptr;
     statement = prepared(queries, sql, true, reused);
-    if (!statement || !run(statement->handle(), nullptr, params, false, nullptr)) return nullptr;
+    if (!statement || !runKept(*statement, params, false, nullptr)) return nullptr;
     return statement;
 }
 
 void ODBCConnection::CloseQuery(std::unique_ptr<ODBCStatement> statement) {
     if (!statement || !statement->reset()) return;
-    unsigned generation = statement->generation();
-    std::u16string text = statement->text();
-    queries.giveBack(text, std::move(statement), generation);
+    const unsigned generation = statement->generation();
+    ODBCStatement& kept = *statement;
+    queries.giveBack(kept.text(), std::move(statement), generation);
 }
 
 void ODBCConnection::ForgetStatements() {

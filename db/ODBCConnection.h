@@ -103,6 +103,8 @@ private:
     qelString currentCatalog();
     void* allocStatement();
     void freeStatement(void* statement);
+    // Whether a text to bind holds a NUL (then refused, with the last error said).
+    bool holdsNul(std::u16string_view text);
     // narrow holds the UTF-8 forms of the texts while they are bound.
     bool bindParams(void* statement, const qelSqlParams& params, std::vector<long>& indicators,
                     std::vector<std::string>& narrow);
@@ -121,6 +123,10 @@ private:
     // statement that found no row to change as run.
     bool run(void* statement, const qelString* directSql, const qelSqlParams& params, bool acceptNoData,
              int64_t* rowCount);
+    // The same for a kept statement, whose values stay bound to its own room.
+    bool runKept(ODBCStatement& statement, const qelSqlParams& params, bool acceptNoData, int64_t* rowCount);
+    bool bindKept(ODBCStatement& statement, const qelSqlParams& params);
+    bool finishRun(void* statement, const qelString* directSql, bool acceptNoData, int64_t* rowCount);
     // Runs the bound statement (or sql directly), waiting out a row lock in
     // steps; the driver's answer, the diagnostics stored when it failed.
     short execute(void* statement, const qelString* directSql);

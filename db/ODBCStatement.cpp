@@ -13,7 +13,5 @@ ODBCStatement::~ODBCStatement() {
 
 bool ODBCStatement::reset() {
     if (!statementHandle || !connectionLasts()) return false;
-    SQLRETURN closed = odbcApi().SQLFreeStmt(statementHandle, SQL_CLOSE);
-    SQLRETURN unbound = odbcApi().SQLFreeStmt(statementHandle, SQL_RESET_PARAMS);
-    return SQL_SUCCEEDED(closed) && SQL_SUCCEEDED(unbound);
+    return SQL_SUCCEEDED(odbcApi().SQLFreeStmt(statementHandle, SQL_CLOSE));
 }

@@ -4,6 +4,7 @@
 // only while the connection it was made on lasts: a disconnect frees every
 // statement of the connection with it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,9 +32,22 @@ public:
     const std::u16string& text() const { return sqlText; }
     // The generation of the connection's shelf the statement was made under.
     unsigned generation() const { return shelfGeneration; }
-    // Closes the rows of the last run and drops its bound values, ready to
-    // run again; false when the connection is gone or the driver refuses.
+    // Closes the rows of the last run, ready to run again (the values stay
+    // bound); false when the connection is gone or the driver refuses.
     bool reset();
+
+    // The values bound to the statement's '?', in room of its own that
+    // every run fills again: a value is bound anew only when its kind
+    // changes or its text outgrows the room.
+    struct Parameter {
+        int kind = -1;
+        bool longText = false;
+        std::vector<char> room;
+        double real = 0.0;
+        int64_t whole = 0;
+        long indicator = 0;
+    };
+    std::vector<Parameter> parameters;
 
     // The columns of the rows, described at the first run and kept: a kept
     // statement returns the same columns at every run. The columns of a known

@@ -339,7 +339,11 @@ int qelDatabase::Close() {
 }
 
 int qelDatabase::OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement) {
-    if (!cursor.Open(&native, databaseKind, statement.text, statement.params)) {
+    return OpenCursor(cursor, statement.text, statement.params);
+}
+
+int qelDatabase::OpenCursor(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params) {
+    if (!cursor.Open(&native, databaseKind, sql, params)) {
         lastError = cursor.GetLastError();
         return 0;
     }

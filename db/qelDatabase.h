@@ -183,6 +183,7 @@ public:
     // Opens a cursor on a statement of this database; on failure the
     // cursor's error becomes the last error.
     int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
+    int OpenCursor(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params);
 
     // What a record class reads: the rows of table that a recordset with
     // these filters holds (this location, active rows unless a filter names
@@ -311,9 +312,10 @@ private:
                           bool activeHereOnly);
     // The number a numeric column takes from value: its own, or its text read as one.
     bool numberOf(const qelString& name, const RowCell& value, double& number);
-    // Every value of a run of the plan, in order (the databases without kept statements).
-    bool planParams(const WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
-                    const qelSqlParams& trailing, qelSqlParams& params);
+    // Every value of a run of the plan, in order, into plan.params (the
+    // databases without kept statements).
+    bool planParams(WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
+                    const qelSqlParams& trailing);
     // Runs a plan: leading values, then the given ones at their places, then
     // trailing values; changes receives the rows it changed.
     int runPlan(WritePlan& plan, const qelSqlParams& leading, const RowSource& values, const qelSqlParams& trailing,
@@ -329,8 +331,9 @@ private:
     // found is false only when the update ran and matched no row.
     int updateRow(const qelString& table, const qelString& qeluid, const RowSource& values, bool tableColumnsOnly,
                   bool activeHereOnly, bool& found);
-    // A MariaDB insert that reads the new NativeID in the same statement.
-    int insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid, qelString& nativeId);
+    // A MariaDB insert of the plan's params that reads the new NativeID in
+    // the same statement.
+    int insertReturningId(WritePlan& plan, const qelString& key, qelString& qeluid, qelString& nativeId);
     void markIndexedColumns(const qelString& table, std::vector<ColumnInfo>& columns);
     std::vector<ColumnInfo> listSqliteColumns(const qelString& table);
     std::vector<ColumnInfo> listOdbcColumns(const qelString& table);
@@ -402,6 +405,10 @@ private:
         size_t bound = 0;
         qelString text;
         bool returnsId = false;
+        // The insert handing back the row's number, made at its first run.
+        qelString returning;
+        // The values of the last run, whose room the next run writes in.
+        qelSqlParams params;
         // Only the table's columns are written (else every given name).
         bool tableColumnsOnly = true;
         // No given value is written: nothing is run.

@@ -193,25 +193,29 @@ const qelSqlParams& qelDatabase::stampValues(const qelRowKey::Stamp& stamp, cons
     return values;
 }
 
-bool qelDatabase::planParams(const WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
-                             const qelSqlParams& trailing, qelSqlParams& params) {
-    params = leading;
-    params.resize(plan.bound);
+bool qelDatabase::planParams(WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
+                             const qelSqlParams& trailing) {
+    // Made in the room of the last run's values: a text takes its place's room.
+    qelSqlParams& params = plan.params;
+    params.resize(plan.bound + trailing.size());
+    for (size_t i = 0; i < leading.size(); ++i) params[i] = leading[i];
     RowCell cell;
     for (size_t i = 0; i < values.size(); ++i) {
         const int slot = plan.slot[i];
         if (slot < 0) continue;
         values.cell(i, cell);
         double number = 0.0;
+        qelSqlValue& param = params[static_cast<size_t>(slot)];
         if (!plan.numeric[i]) {
-            params[static_cast<size_t>(slot)] = qelSqlValue(cell.asText());
+            if (cell.isNumber) param.setText(cell.asText().view());
+            else param.setText(cell.text);
         } else if (numberOf(values.name(i), cell, number)) {
-            params[static_cast<size_t>(slot)] = qelSqlValue::real(number);
+            param = qelSqlValue::real(number);
         } else {
             return false;
         }
     }
-    params.insert(params.end(), trailing.begin(), trailing.end());
+    for (size_t i = 0; i < trailing.size(); ++i) params[plan.bound + i] = trailing[i];
     return true;
 }
 
@@ -219,8 +223,7 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const Row
                          const qelSqlParams& trailing, int64_t* changes) {
     if (changes) *changes = 0;
     if (databaseKind != KindSQLite || !connected) {
-        qelSqlParams params;
-        return planParams(plan, leading, values, trailing, params) && runStatement(plan.text, params, changes);
+        return planParams(plan, leading, values, trailing) && runStatement(plan.text, plan.params, changes);
     }
     beforeWrite();
     if (!plan.statement) {
@@ -294,9 +297,8 @@ int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool
     qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
     const qelSqlParams& leading = stampValues(stamp, &key);
     if (plan->returnsId) {
-        qelSqlStatement insert{plan->text, {}};
-        if (!planParams(*plan, leading, values, {}, insert.params)) return 0;
-        return insertReturningId(insert, key, qeluid, nativeId);
+        if (!planParams(*plan, leading, values, {})) return 0;
+        return insertReturningId(*plan, key, qeluid, nativeId);
     }
     if (!runPlan(*plan, leading, values, {}, nullptr)) return 0;
     qeluid = key;
@@ -311,13 +313,14 @@ int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool
     return 1;
 }
 
-int qelDatabase::insertReturningId(qelSqlStatement& insert, const qelString& key, qelString& qeluid,
-                                   qelString& nativeId) {
+int qelDatabase::insertReturningId(WritePlan& plan, const qelString& key, qelString& qeluid, qelString& nativeId) {
     // One round trip: the server hands back the row number it gave.
     settleDeferredCounts();
-    insert.text = insert.text + u" RETURNING " + GetSqlBuilder().getDialect().quoteIdentifier(qelString(u"NativeID"));
+    if (plan.returning.isEmpty())
+        plan.returning =
+            plan.text + u" RETURNING " + GetSqlBuilder().getDialect().quoteIdentifier(qelString(u"NativeID"));
     ReadOnlyCursor cursor;
-    if (!OpenCursor(cursor, insert)) return 0;
+    if (!OpenCursor(cursor, plan.returning, plan.params)) return 0;
     if (cursor.FetchNext()) nativeId = cursor.GetFieldValueAt(0);
     qeluid = key;
     return 1;

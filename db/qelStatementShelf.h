@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "db/qelSqlTextHash.h"
@@ -18,13 +19,13 @@ class qelStatementShelf {
 public:
     // The kept statement of sql, or null when none is kept. Its place stays
     // on the shelf (empty while lent), so that giving it back allocates nothing.
-    std::unique_ptr<Statement> take(const std::u16string& sql) {
+    std::unique_ptr<Statement> take(std::u16string_view sql) {
         auto found = statements.find(sql);
         if (found == statements.end()) return nullptr;
         return std::move(found->second);
     }
     // Keeps a statement, ready for its next use, for the next take of sql.
-    void giveBack(const std::u16string& sql, std::unique_ptr<Statement> statement, unsigned generationOfStatement) {
+    void giveBack(std::u16string_view sql, std::unique_ptr<Statement> statement, unsigned generationOfStatement) {
         if (!statement || generationOfStatement != currentGeneration) return;
         auto found = statements.find(sql);
         if (found != statements.end()) {
@@ -32,7 +33,7 @@ public:
             return;
         }
         if (statements.size() >= kMaxStatements) statements.clear();
-        statements.emplace(sql, std::move(statement));
+        statements.emplace(std::u16string(sql), std::move(statement));
     }
     // Drops every kept statement; those still lent are dropped when they come back.
     void forget() {

@@ -83,10 +83,13 @@ void OrderDetail::takeExactRates() {
 void OrderDetail::afterLoad() { takeExactRates(); }
 
 void OrderDetail::fillExactRates() {
-    Tax1RateExact = qelRecordValues::writeAmount(Tax1Rate, 6);
-    Tax2RateExact = qelRecordValues::writeAmount(Tax2Rate, 6);
-    Tax3RateExact = qelRecordValues::writeAmount(Tax3Rate, 6);
-    CommissionRateExact = qelRecordValues::writeAmount(CommissionRate, 6);
+    // Most lines have no rate: the text of none is written once.
+    static const qelString none = qelRecordValues::writeAmount(0.0, 6);
+    auto exact = [](double rate) { return rate == 0.0 ? none : qelRecordValues::writeAmount(rate, 6); };
+    Tax1RateExact = exact(Tax1Rate);
+    Tax2RateExact = exact(Tax2Rate);
+    Tax3RateExact = exact(Tax3Rate);
+    CommissionRateExact = exact(CommissionRate);
 }
 
 double OrderDetail::grossAmount() const { return (AddOnsPricePerUnit + UnitPrice) * OrderQuantity; }

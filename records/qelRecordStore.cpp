@@ -366,7 +366,7 @@ bool qelRecordStore::execute(const qelString& sql, const qelSqlParams& params, q
 
 bool qelRecordStore::query(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params) {
     qelDatabase* db = sqlDatabase();
-    return connected(db) && db->OpenCursor(cursor, {sql, params});
+    return connected(db) && db->OpenCursor(cursor, sql, params);
 }
 
 qelString qelRecordStore::locationId() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "DbTestSupport.h"
@@ -90,6 +91,26 @@ TEST_P(StatementReuseTest, TextsOfAnySizeAndScriptRunOneAfterAnother) {
     for (int i = 0; i < 5; ++i) {
         ReadOnlyCursor c;
         ASSERT_TRUE(open(c, "SELECT Body FROM Big WHERE Id = ?", {qelSqlValue::integer(i)}));
+        ASSERT_TRUE(c.FetchNext());
+        EXPECT_TRUE(c.GetFieldValueAt(0).view() == texts[i]) << i;
+    }
+}
+
+TEST_P(StatementReuseTest, AKeptInsertTakesLongAndShortTextsInTurn) {
+    // The values of a kept statement stay bound to its own room: a long
+    // text, shorter ones in that room, a longer one again, NULL and back.
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Passage (Id INT NOT NULL, Body TEXT)")));
+    std::u16string longest(10000, u'x');
+    longest[7000] = u'\u00e9';
+    const std::u16string texts[] = {std::u16string(5000, u'y'), u"caf\u00e9", u"\U0001F600!", longest, u"", u"plain"};
+    const int count = static_cast<int>(std::size(texts));
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Passage (Id, Body) VALUES (?, ?)"),
+                                    {qelSqlValue::integer(i), i == 4 ? qelSqlValue() : qelSqlValue(texts[i])}))
+            << i << " " << s.lastError();
+    for (int i = 0; i < count; ++i) {
+        ReadOnlyCursor c;
+        ASSERT_TRUE(open(c, "SELECT Body FROM Passage WHERE Id = ?", {qelSqlValue::integer(i)}));
         ASSERT_TRUE(c.FetchNext());
         EXPECT_TRUE(c.GetFieldValueAt(0).view() == texts[i]) << i;
     }
