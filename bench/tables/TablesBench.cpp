@@ -549,7 +549,7 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     qelIncrementalSearchDialog picker;
     setUpPicker(picker);
     Win32Dispatcher& d = Win32Dispatcher::get();
-    double oursUs = 0, endUs = 0, plainUs = 0, plainEndUs = 0;
+    double oursUs = 0, endUs = 0, plainUs = 0, plainEndUs = 0, oursCpu = 0, plainCpu = 0;
     int n = 0;
     std::string label;
     // The cells of the grid's page, as its first paint laid them out.
@@ -606,6 +606,7 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
             std::u16string plainFirst, plainLast;
             qelString shown;
             auto ours = [&] {
+                const double cpu = threadCpuMicros();
                 auto start = std::chrono::steady_clock::now();
                 const qelButton& all = picker.showAllButton;
                 const int x = all.getX() + all.getWidth() / 2, y = all.getY() + all.getHeight() / 2;
@@ -619,15 +620,18 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
                 const double end = microsSince(start);
                 endUs += end;
                 oursUs += end;
+                oursCpu += threadCpuMicros() - cpu;
                 picker.grid.getSelectedRowCellValue(qelString(u"Name"), shown);
             };
             auto plain = [&] {
+                const double cpu = threadCpuMicros();
                 const auto start = std::chrono::steady_clock::now();
                 const int firstRows = plainPage(*first, plainFirst, false);
                 const auto end = std::chrono::steady_clock::now();
                 const int lastRows = plainPage(*last, plainLast, true);
                 plainEndUs += microsSince(end);
                 plainUs += microsSince(start);
+                plainCpu += threadCpuMicros() - cpu;
                 if (firstRows != 50 || lastRows != 50) state.SkipWithError("the plain side read short pages");
             };
             inTurn(n++, ours, plain);
@@ -646,6 +650,9 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     state.counters["end_ms"] = endUs / n / 1000.0;
     state.counters["plain_end_ms"] = plainEndUs / n / 1000.0;
     state.counters["end_ratio"] = endUs / plainEndUs;
+    // The client's processor time of both sides (the server's work is the
+    // same for both), which the load of other jobs moves less.
+    state.counters["cpu_ratio"] = oursCpu / plainCpu;
     state.counters["target_ratio"] = 1.25;
     state.SetLabel(label);
 }

@@ -29,12 +29,11 @@ int qelGrid::headerLineCount() const {
 
 void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     if (!g || !paintEnabled) return;
-    // A grid drawn fills its area once.
     if (!isShowing() || area.width == 0 || area.height == 0) {
         g->clearRect(area);
         return;
     }
-    g->fillRectWithColor(area, getBackgroundColor());
+    // The ground is the grid's background, filled by paintComponent.
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     cellRegions.clear();
     headerRect = qelRect();
@@ -97,12 +96,13 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
             x += w;
         }
         g->drawLineWithColor(area.x, y, area.getRight(), y, kGrey);
+    }
+    if (P > 0) {
+        // One line down each column, over every row.
         for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
             const int cx = columns[static_cast<size_t>(c)].drawnX;
             g->drawLineWithColor(cx, headerTop, cx, area.getBottom(), kGrey);
         }
-    }
-    if (P > 0) {
         const int bottom = headerTop + H + P * R - 1;
         g->drawLineWithColor(area.x, bottom, area.getRight(), bottom, kGrey);
         g->drawGreyBorder(headerRect);

@@ -94,8 +94,11 @@ void qelButton::mousePressed(MouseEvent* event) {
 void qelButton::mouseReleased(MouseEvent* event) {
     if (!pressed) return;
     pressed = 0;
-    repaint();
-    if (containsPoint(event->x, event->y)) fireAction();
+    // A click's action paints the released face before it runs.
+    if (containsPoint(event->x, event->y) && isEnabled() && isShowing())
+        fireAction();
+    else
+        repaint();
 }
 
 void qelButton::mouseDoubleClicked(MouseEvent* event) {
@@ -107,8 +110,8 @@ void qelButton::mouseMoved(MouseEvent*) { repaint(); }
 
 void qelButton::keyTyped(KeyEvent* event) {
     if (!isEnabled() || !isShowing() || !hasFocus() || event->keyCode != spaceKey) return;
+    // The action paints the pressed face before it runs.
     pressed = 1;
-    repaint();
     fireAction();
 }
 

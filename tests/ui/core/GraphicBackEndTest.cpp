@@ -108,6 +108,23 @@ TEST(GraphicPixels, FocusRectangleMarksEveryOtherPixelOfItsBox) {
                                                       "......."}));
 }
 
+TEST(GraphicPixels, FocusRectangleGivesEachColourItsComplementAndStopsAtTheEdges) {
+    DrawSurface s(10, 10);
+    const qelColor ground(10, 200, 30);
+    s.g.fillRectWithColor(qelRect(0, 0, 11, 11), ground);
+    // Box -2..4 x 6..14: its left column and bottom row lie off the surface.
+    s.g.getPlatformGraphic().drawFocusRect(qelRect(-2, 6, 8, 10));
+    EXPECT_EQ(s.art(qelRect(0, 5, 10, 5), qelColor(245, 55, 225)), (Art{"..........",
+                                                                      "#.#.#.....",
+                                                                      "..........",
+                                                                      "....#.....",
+                                                                      ".........."}));
+    int kept = 0;
+    for (const std::string& row : s.art(qelRect(0, 0, 10, 10), ground))
+        kept += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+    EXPECT_EQ(kept, 100 - 4);
+}
+
 TEST(GraphicGradient, EqualColoursDarkenTowardsTheBottom) {
     DrawSurface s(4, 12);
     s.g.fillGradient(qelRect(0, 0, 4, 10), qelColor(200, 100, 50), qelColor(200, 100, 50), 1);

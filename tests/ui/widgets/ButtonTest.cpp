@@ -104,6 +104,59 @@ TEST_F(ButtonTest, TabShowsWhichButtonHasTheFocus) {
     });
 }
 
+// A button that counts its paints; its action notes how many came before it.
+class CountedButton : public qelButton, public qelActionHandler {
+public:
+    CountedButton() { setActionHandler(this); }
+    void paint(qelDrawable* g, const qelRect& area) override {
+        ++paints;
+        qelButton::paint(g, area);
+    }
+    void actionPerformed(ActionEvent*) override { paintsBeforeAction.push_back(paints); }
+    int paints = 0;
+    std::vector<int> paintsBeforeAction;
+};
+
+TEST_F(ButtonTest, AClickPaintsThePressedAndTheReleasedFaceOnceEachBeforeItsAction) {
+    CountedButton counted;
+    counted.setText(u"Counted");
+    addRow(counted, 40);
+    struct Case {
+        const char* what;
+        bool focusedFirst;
+        bool bySpace;
+        int paints;
+    };
+    const Case cases[] = {
+        {"a click that takes the focus", false, false, 2},
+        {"a click on the focused button", true, false, 2},
+        {"the space bar", true, true, 1},
+    };
+    run([&] {
+        for (const Case& c : cases) {
+            host.setFocus(c.focusedFirst ? static_cast<qelComponent*>(&counted) : &other);
+            counted.paints = 0;
+            counted.paintsBeforeAction.clear();
+            if (c.bySpace) {
+                type(u' ');
+            } else {
+                press(centerX(counted), centerY(counted));
+                release(centerX(counted), centerY(counted));
+            }
+            EXPECT_EQ(counted.paintsBeforeAction, std::vector<int>{c.paints}) << c.what;
+            EXPECT_EQ(counted.paints, c.paints) << c.what;
+        }
+        // A release outside still paints the face up, and fires nothing.
+        counted.paints = 0;
+        counted.paintsBeforeAction.clear();
+        press(centerX(counted), centerY(counted));
+        release(centerX(counted), counted.getY() + counted.getHeight() + 60);
+        EXPECT_FALSE(counted.isPressed());
+        EXPECT_EQ(counted.paints, 2);
+        EXPECT_TRUE(counted.paintsBeforeAction.empty());
+    });
+}
+
 TEST_F(ButtonTest, DisabledButtonNeitherPressesNorFires) {
     ok.setEnabled(0);
     run([&] {

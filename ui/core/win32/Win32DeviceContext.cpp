@@ -103,3 +103,28 @@ bool Win32DeviceContext::movePixels(int x, int y, int w, int h, int dy) const {
     cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
     return true;
 }
+
+bool Win32DeviceContext::invertDottedOutline(int left, int top, int right, int bottom) const {
+    if (!cr || kind != ownImage) return false;
+    cairo_surface_flush(target);
+    unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    // An opaque white difference: each colour's complement, opaque.
+    auto invert = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= imageWidth || y >= imageHeight) return;
+        auto* pixel = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride) + x;
+        *pixel = 0xFF000000u | (~*pixel & 0x00FFFFFFu);
+    };
+    for (int x = left; x <= right; x += 2) {
+        invert(x, top);
+        if (bottom != top) invert(x, bottom);
+    }
+    for (int y = top + 2; y < bottom; y += 2) {
+        invert(left, y);
+        if (right != left) invert(right, y);
+    }
+    const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+    const int x1 = std::min(right + 1, imageWidth), y1 = std::min(bottom + 1, imageHeight);
+    if (x1 > x0 && y1 > y0) cairo_surface_mark_dirty_rectangle(target, x0, y0, x1 - x0, y1 - y0);
+    return true;
+}

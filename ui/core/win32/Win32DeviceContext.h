@@ -53,6 +53,10 @@ public:
     // when negative); the rows it leaves keep what they held. False, with
     // nothing moved, on any other kind of surface.
     bool movePixels(int x, int y, int w, int h, int dy) const;
+    // Inverts every other pixel of the outline of the box from (left, top)
+    // to (right, bottom), both included, clipped to an own image. False,
+    // with nothing drawn, on any other kind of surface.
+    bool invertDottedOutline(int left, int top, int right, int bottom) const;
 
 private:
     Win32DeviceContext(Kind kind, int dpi);

@@ -336,10 +336,11 @@ bool Win32Graphic::drawFocusRect(const qelRect& rect) {
     cairo_t* cr = deviceContext->cairo();
     if (b.empty() || !cr) return false;
     // Every other pixel of the box's outline, inverted.
+    int right = b.right - 1, bottom = b.bottom - 1;
+    if (deviceContext->invertDottedOutline(b.left, b.top, right, bottom)) return false;
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    int right = b.right - 1, bottom = b.bottom - 1;
     for (int x = b.left; x <= right; x += 2) {
         cairo_rectangle(cr, x, b.top, 1, 1);
         if (bottom != b.top) cairo_rectangle(cr, x, bottom, 1, 1);
