@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -57,6 +58,7 @@ bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const q
         if (!onlyBlanksFrom(sql, next)) *tail = static_cast<long>(next);
     }
     boundTexts.assign(static_cast<size_t>(sqlite3_bind_parameter_count(statement)), std::string());
+    held.assign(boundTexts.size(), Held());
     if (!bind(params, 0, paramsUsed)) {
         finalize();
         return false;
@@ -81,9 +83,17 @@ bool qelSqliteStatement::bind(const qelSqlParams& params, size_t first, size_t* 
             case qelSqlValue::Text:
                 if (!bindText(i + 1, v.text())) return false;
                 break;
-            case qelSqlValue::Real: rc = sqlite3_bind_double(statement, i + 1, v.realValue()); break;
-            case qelSqlValue::Integer: rc = sqlite3_bind_int64(statement, i + 1, v.integerValue()); break;
-            default: rc = sqlite3_bind_null(statement, i + 1); break;
+            case qelSqlValue::Real:
+                if (!bindReal(i + 1, v.realValue())) return false;
+                break;
+            case qelSqlValue::Integer:
+                forget(i + 1);
+                rc = sqlite3_bind_int64(statement, i + 1, v.integerValue());
+                break;
+            default:
+                forget(i + 1);
+                rc = sqlite3_bind_null(statement, i + 1);
+                break;
         }
         if (rc != SQLITE_OK) {
             error = messageOf(connection);
@@ -112,23 +122,47 @@ bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
     // SQLite reads it in place instead of taking a copy.
     const bool own = index >= 1 && static_cast<size_t>(index) <= boundTexts.size();
     std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
-    out.resize(text.size());
-    char* narrow = out.data();
+    const size_t n = text.size();
+    const char16_t* wide = text.data();
     char16_t high = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        high |= text[i];
-        narrow[i] = static_cast<char>(text[i]);
+    for (size_t i = 0; i < n; ++i) high |= wide[i];
+    const bool ascii = high < 0x80;
+    // The same text as the placeholder holds stays bound.
+    if (ascii && own && held[static_cast<size_t>(index) - 1].kind == Held::Text && out.size() == n) {
+        const char* kept = out.data();
+        char16_t differs = 0;
+        for (size_t i = 0; i < n; ++i) differs |= static_cast<char16_t>(static_cast<unsigned char>(kept[i]) ^ wide[i]);
+        if (differs == 0) return true;
     }
-    if (high >= 0x80) out = wideToUtf8(text);
+    if (ascii) {
+        out.resize(n);
+        char* narrow = out.data();
+        for (size_t i = 0; i < n; ++i) narrow[i] = static_cast<char>(wide[i]);
+    } else {
+        out = wideToUtf8(text);
+    }
+    forget(index);
     if (sqlite3_bind_text(statement, index, out.data(), static_cast<int>(out.size()),
-                          own ? SQLITE_STATIC : SQLITE_TRANSIENT) == SQLITE_OK)
+                          own ? SQLITE_STATIC : SQLITE_TRANSIENT) == SQLITE_OK) {
+        // A text converted from beyond ASCII is bound again each time.
+        if (own && ascii) held[static_cast<size_t>(index) - 1].kind = Held::Text;
         return true;
+    }
     error = messageOf(connection);
     return false;
 }
 
 bool qelSqliteStatement::bindReal(int index, double value) {
-    if (sqlite3_bind_double(statement, index, value) == SQLITE_OK) return true;
+    const bool own = index >= 1 && static_cast<size_t>(index) <= held.size();
+    if (own) {
+        const Held& h = held[static_cast<size_t>(index) - 1];
+        if (h.kind == Held::Real && std::memcmp(&h.real, &value, sizeof value) == 0) return true;
+    }
+    forget(index);
+    if (sqlite3_bind_double(statement, index, value) == SQLITE_OK) {
+        if (own) held[static_cast<size_t>(index) - 1] = Held{Held::Real, value};
+        return true;
+    }
     error = messageOf(connection);
     return false;
 }
@@ -149,6 +183,7 @@ void qelSqliteStatement::reset() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
+    held.assign(held.size(), Held());
     // A kept statement does not hold on to the room of a large text.
     if (utf8.capacity() > kKeptTextBytes) std::string().swap(utf8);
     for (std::string& text : boundTexts)
@@ -158,6 +193,7 @@ void qelSqliteStatement::reset() {
 void qelSqliteStatement::finalize() {
     if (statement) sqlite3_finalize(statement);
     statement = nullptr;
+    held.assign(held.size(), Held());
 }
 
 int qelSqliteStatement::columnCount() const { return statement ? sqlite3_column_count(statement) : 0; }

@@ -72,6 +72,16 @@ private:
     // them where they stand, so each stays until its placeholder is bound
     // again or the bindings are cleared.
     std::vector<std::string> boundTexts;
+    // What each placeholder holds now, by position from 1: a value bound
+    // again as it stands is left in place (a reset keeps the bindings).
+    struct Held {
+        enum Kind : char { Nothing, Text, Real } kind = Nothing;
+        double real = 0.0;
+    };
+    std::vector<Held> held;
+    void forget(int index) {
+        if (index >= 1 && static_cast<size_t>(index) <= held.size()) held[static_cast<size_t>(index) - 1] = Held();
+    }
     // The text bindText converts for a placeholder beyond them.
     std::string utf8;
 };

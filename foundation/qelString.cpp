@@ -224,12 +224,15 @@ bool qelString::contains(const qelString& text, bool caseSensitive) const {
 }
 
 qelString& qelString::makeUpper() {
-    for (char16_t& c : buffer) c = toUpperChar(c);
+    // ASCII, as most texts are, without the call.
+    for (char16_t& c : buffer)
+        c = c < 128 ? (c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c) : toUpperChar(c);
     return *this;
 }
 
 qelString& qelString::makeLower() {
-    for (char16_t& c : buffer) c = toLowerChar(c);
+    for (char16_t& c : buffer)
+        c = c < 128 ? (c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c) : toLowerChar(c);
     return *this;
 }
 

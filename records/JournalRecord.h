@@ -52,7 +52,10 @@ private:
     // The location and the key columns' values, upper-cased as the
     // lookups compare them.
     static qelString keyText(const RowSource& row) {
-        std::u16string units(qelRecordStore::locationId().view());
+        const qelString location = qelRecordStore::locationId();
+        std::u16string units;
+        units.reserve(location.view().size() + 64);
+        units.append(location.view());
         RowCell cell;
         for (size_t i : keyPositions(row)) {
             units.push_back(u'|');
@@ -67,13 +70,18 @@ private:
 
     // Where the key columns stand in the row: found once, as every save of
     // the class writes the same columns in the same order, and found again
-    // should they not stand there.
+    // should they not stand there. A row of the shape they were last found
+    // in has them where they were.
     static const std::vector<size_t>& keyPositions(const RowSource& row) {
         static std::vector<size_t> at;
         static std::vector<qelString> names;
+        static const void* shapeFound = nullptr;
+        const void* shape = row.shape();
+        if (shape && shape == shapeFound) return at;
         bool kept = !names.empty();
         for (size_t k = 0; kept && k < at.size(); ++k)
             kept = at[k] < row.size() && row.name(at[k]) == names[k];
+        shapeFound = shape;
         if (kept) return at;
         at.clear();
         names.clear();

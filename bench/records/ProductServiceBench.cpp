@@ -562,6 +562,7 @@ void createJournalTables(qelDatabase* db) {
 void BM_JournalImport100kTwice(benchmark::State& state) {
     static int run = 0;
     double first = 0, second = 0, plainFirst = 0, plainSecond = 0;
+    double firstCpu = 0, secondCpu = 0, plainFirstCpu = 0, plainSecondCpu = 0;
     int64_t n = 0;
     for (auto _ : state) {
         Database plainDb("journal-sqlite-" + std::to_string(run) + ".db");
@@ -571,15 +572,17 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
         int added = 0, again = 0, failed = 0, plainAdded = 0, plainAgain = 0;
         PlainJournal plain(plainDb.raw());
         // Each pass of the program and the plain pass beside it, in turn.
-        auto timed = [](double& total, auto&& pass) {
+        auto timed = [](double& total, double& cpu, auto&& pass) {
             auto t = std::chrono::steady_clock::now();
+            const double c = threadCpuMicros();
             pass();
+            cpu += threadCpuMicros() - c;
             total += microsSince(t);
         };
-        inTurn(run, [&] { timed(first, [&] { failed += importWithRecords(added); }); },
-               [&] { timed(plainFirst, [&] { plainAdded = plain.run(0); }); });
-        inTurn(run + 1, [&] { timed(second, [&] { failed += importWithRecords(again); }); },
-               [&] { timed(plainSecond, [&] { plainAgain = plain.run(1); }); });
+        inTurn(run, [&] { timed(first, firstCpu, [&] { failed += importWithRecords(added); }); },
+               [&] { timed(plainFirst, plainFirstCpu, [&] { plainAdded = plain.run(0); }); });
+        inTurn(run + 1, [&] { timed(second, secondCpu, [&] { failed += importWithRecords(again); }); },
+               [&] { timed(plainSecond, plainSecondCpu, [&] { plainAgain = plain.run(1); }); });
         if (plainAdded != kJournalLines || plainAgain != 0) {
             state.SkipWithError("the plain import went wrong");
             return;
@@ -593,6 +596,9 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
     state.counters["sqlite_again_s"] = plainSecond / n / 1e6;
     state.counters["first_ratio"] = first / plainFirst;
     state.counters["again_ratio"] = second / plainSecond;
+    // The same passes in processor time, which the load of other jobs moves less.
+    state.counters["first_cpu_ratio"] = firstCpu / plainFirstCpu;
+    state.counters["again_cpu_ratio"] = secondCpu / plainSecondCpu;
     state.counters["first_ratio_goal"] = 1.25;
     state.counters["again_ratio_goal"] = 1.25;
 }

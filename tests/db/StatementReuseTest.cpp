@@ -77,6 +77,18 @@ TEST_P(StatementReuseTest, EachRunTakesItsOwnValues) {
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(5)}), "five;");
 }
 
+TEST_P(StatementReuseTest, AValueLikeTheLastRunsOneTakesItsPlaceAfterANullANumberOrAKeptRead) {
+    // The same text run after run, between a NULL, a whole number and a
+    // real; the same real twice.
+    const qelSqlValue bodies[] = {qelSqlValue(u"same"), qelSqlValue(u"same"), qelSqlValue(),
+                                  qelSqlValue(u"same"), qelSqlValue::integer(7), qelSqlValue(u"same"),
+                                  qelSqlValue::real(2.5), qelSqlValue::real(2.5), qelSqlValue(u"same")};
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(insert(qelSqlValue::integer(i + 1), bodies[i])) << s.lastError();
+    EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(1)}), "same;same;-;same;7;same;2.5;2.5;same;");
+    // A read given back is cleared: the same value opens it again.
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(rows(kFrom, {qelSqlValue(u"8")}), "2.5;same;") << run;
+}
+
 TEST_P(StatementReuseTest, TextsOfAnySizeAndScriptRunOneAfterAnother) {
     if (GetParam() != Backend::SQLite) GTEST_SKIP() << "the texts are bound by the SQLite statement";
     ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Big (Id INT NOT NULL, Body TEXT)")));
