@@ -77,6 +77,7 @@ void qelDatabase::forgetSchema() {
     keptInserts.clear();
     keptUpdates.clear();
     keptInsertsOnce.clear();
+    insertOnceByName.clear();
     selectLists.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();

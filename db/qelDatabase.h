@@ -426,6 +426,10 @@ private:
     std::unordered_map<std::u16string, UpdatePlans> keptUpdates;
     // The insert-once statement of a table, by its upper-cased name.
     std::unordered_map<std::u16string, WritePlan> keptInsertsOnce;
+    // The plans of keptInsertsOnce last asked for, by the table's name as
+    // given: a run of journal lines finds its plan without making its key.
+    std::vector<std::pair<qelString, WritePlan*>> insertOnceByName;
+    WritePlan& insertOncePlan(const qelString& table);
     // Makes plan the insert-once statement of table for the given fields.
     bool planInsertOnce(const qelString& table, const RowSource& row, WritePlan& plan);
     std::unordered_map<std::u16string, qelString> selectLists;

@@ -34,7 +34,7 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, 
     ++insertCounter;
     const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
     qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
-    WritePlan& plan = keptInsertsOnce[tableKey(table)];
+    WritePlan& plan = insertOncePlan(table);
     if (!plan.fits(row, true) && !planInsertOnce(table, row, plan)) return 0;
     // The kept statement runs with the new values (prepared once on SQLite).
     int64_t changed = 0;
@@ -42,6 +42,16 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, 
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = key;
     return 1;
+}
+
+qelDatabase::WritePlan& qelDatabase::insertOncePlan(const qelString& table) {
+    for (const auto& [name, plan] : insertOnceByName)
+        if (name == table) return *plan;
+    // A few tables at a time; the map keeps every plan.
+    if (insertOnceByName.size() >= 8) insertOnceByName.clear();
+    WritePlan& plan = keptInsertsOnce[tableKey(table)];
+    insertOnceByName.emplace_back(table, &plan);
+    return plan;
 }
 
 bool qelDatabase::planInsertOnce(const qelString& table, const RowSource& row, WritePlan& plan) {

@@ -174,6 +174,7 @@ int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bo
     keptInserts.erase(tableKey(table));
     keptUpdates.erase(tableKey(table));
     keptInsertsOnce.erase(tableKey(table));
+    insertOnceByName.clear();
     selectLists.erase(tableKey(table));
     if (changesColumns) {
         native.forgetReadStatements();

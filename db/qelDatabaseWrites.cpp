@@ -200,7 +200,8 @@ bool qelDatabase::planParams(WritePlan& plan, const qelSqlParams& leading, const
     params.resize(plan.bound + trailing.size());
     for (size_t i = 0; i < leading.size(); ++i) params[i] = leading[i];
     RowCell cell;
-    for (size_t i = 0; i < values.size(); ++i) {
+    const size_t count = values.size();
+    for (size_t i = 0; i < count; ++i) {
         const int slot = plan.slot[i];
         if (slot < 0) continue;
         values.cell(i, cell);
@@ -244,7 +245,8 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const Row
     };
     for (size_t i = 0; ok && i < leading.size(); ++i) ok = bindValue(static_cast<int>(i) + 1, leading[i]);
     RowCell cell;
-    for (size_t i = 0; ok && i < values.size(); ++i) {
+    const size_t count = values.size();
+    for (size_t i = 0; ok && i < count; ++i) {
         const int slot = plan.slot[i];
         if (slot < 0) continue;
         values.cell(i, cell);

@@ -124,16 +124,17 @@ bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
     std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
     const size_t n = text.size();
     const char16_t* wide = text.data();
-    char16_t high = 0;
-    for (size_t i = 0; i < n; ++i) high |= wide[i];
-    const bool ascii = high < 0x80;
     // The same text as the placeholder holds stays bound.
-    if (ascii && own && held[static_cast<size_t>(index) - 1].kind == Held::Text && out.size() == n) {
+    if (own && held[static_cast<size_t>(index) - 1].kind == Held::Text && out.size() == n) {
         const char* kept = out.data();
         char16_t differs = 0;
         for (size_t i = 0; i < n; ++i) differs |= static_cast<char16_t>(static_cast<unsigned char>(kept[i]) ^ wide[i]);
+        // Equal units are ASCII too: the kept text is.
         if (differs == 0) return true;
     }
+    char16_t high = 0;
+    for (size_t i = 0; i < n; ++i) high |= wide[i];
+    const bool ascii = high < 0x80;
     if (ascii) {
         out.resize(n);
         char* narrow = out.data();

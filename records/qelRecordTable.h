@@ -68,7 +68,12 @@ public:
         for (size_t i = 0; i < members.size(); ++i) {
             const Default& d = defaults[i];
             switch (members[i].index()) {
-            case 1: record.*std::get<1>(members[i]) = d.text; break;
+            case 1: {
+                // A new record's empty texts stay as they are.
+                qelString& text = record.*std::get<1>(members[i]);
+                if (!d.text.isEmpty() || !text.isEmpty()) text = d.text;
+                break;
+            }
             case 2: record.*std::get<2>(members[i]) = d.whole; break;
             case 3: record.*std::get<3>(members[i]) = d.amount; break;
             case 4: record.*std::get<4>(members[i]) = d.colour; break;

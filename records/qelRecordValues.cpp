@@ -8,14 +8,16 @@ namespace {
 
 bool allDigits(const qelString& text, int count) {
     if (text.length() != count) return false;
-    for (int i = 0; i < count; ++i)
-        if (text.charAt(i) < u'0' || text.charAt(i) > u'9') return false;
+    for (char16_t c : text.view())
+        if (c < u'0' || c > u'9') return false;
     return true;
 }
 
+// The number the count digits from start make; the caller has checked them.
 int digitsAt(const qelString& text, int start, int count) {
+    const std::u16string_view digits = text.view().substr(static_cast<size_t>(start), static_cast<size_t>(count));
     int v = 0;
-    for (int i = start; i < start + count; ++i) v = v * 10 + (text.charAt(i) - u'0');
+    for (char16_t c : digits) v = v * 10 + (c - u'0');
     return v;
 }
 
