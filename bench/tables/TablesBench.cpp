@@ -606,15 +606,17 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
             std::u16string plainFirst, plainLast;
             qelString shown;
             auto ours = [&] {
-                const double cpu = threadCpuMicros();
+                double cpu = threadCpuMicros();
                 auto start = std::chrono::steady_clock::now();
                 const qelButton& all = picker.showAllButton;
                 const int x = all.getX() + all.getWidth() / 2, y = all.getY() + all.getHeight() / 2;
                 d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y));
                 d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
                 oursUs += microsSince(start);
+                oursCpu += threadCpuMicros() - cpu;
                 // The keys go to the grid, as after a click into it.
                 picker.grid.requestFocus();
+                cpu = threadCpuMicros();
                 start = std::chrono::steady_clock::now();
                 d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
                 const double end = microsSince(start);
