@@ -189,13 +189,39 @@ windowGeometry() {
          END {print x, y, w, h}'
 }
 windowOrigin() { windowGeometry "$1" | cut -d' ' -f1,2; }
-# Where the main window lays things out: it fills the screen (no task bar
-# takes room without a window manager), so its height is the screen's.
+# Where the main window and the full-screen dialogs (the sale screen, the
+# monitors) lay things out: they fill the screen (no task bar takes room
+# without a window manager), so their height is the screen's.
 screenHeight() { xwininfo -root | awk '/Height:/ {print $2}'; }
-# The y that many pixels above the main window's bottom edge: the bars and
-# buttons its cards anchor to the bottom (the Login card's form and bar, the
-# dashboards' order buttons) keep their distance from it.
+# The y that many pixels above the screen's bottom edge: the bars and buttons
+# that the main window's cards and the full-screen dialogs anchor to the
+# bottom (the Login card's form and bar, the dashboards' order buttons, the
+# sale screen's customer buttons) keep their distance from it.
 fromBottom() { echo $(($(screenHeight) - $1)); }
+# The middle of a row of a button grid (rows counted from 0) whose place in
+# its panel stands at TOP and is HEIGHT high with ROWS rows: inside its frame
+# (4 pixels in) and 10 pixels of margin its rows share the height, 5 pixels
+# apart, the pixels left over split above and below them.
+buttonGridY() {
+  local top="$1" height="$2" rows="$3" row="$4" free size
+  free=$((height - 28))
+  size=$(((free - (rows - 1) * 5) / rows))
+  top=$((top + 14 + (free - (rows - 1) * 5 - rows * size) / 2))
+  echo $((top + row * (size + 5) + size / 2))
+}
+# The middle of a button of the sale screen's action column (counted from 0;
+# eleven buttons but in the restaurant): they share the screen's height
+# between the 86 pixels of title bar, top margin and top row and the 206
+# pixels of bottom row, margin and frame.
+saleActionY() { buttonGridY 86 $(($(screenHeight) - 292)) 11 "$1"; }
+# The same of the restaurant's sale screen, whose twelve action buttons stand
+# under its customer buttons: from 201 pixels down to the bottom margin and
+# frame (21 pixels).
+restaurantActionY() { buttonGridY 201 $(($(screenHeight) - 222)) 12 "$1"; }
+# The size of the first of COUNT rows that share HEIGHT pixels (a panel's
+# rows that take what is left): the pixels left over go one each to the
+# first rows.
+fillShare() { echo $((($1 + $2 - 1) / $2)); }
 # A button row of the Settings card (0 the top row): below 80 pixels of title
 # its twelve rows and a margin under them share the height, 5 pixels apart,
 # the pixels left over going one each to the first rows. settingsRowY is the
@@ -215,6 +241,32 @@ clickIn() {
   local ox oy
   read -r ox oy <<<"$(windowOrigin "$1")"
   xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
+  sleep 0.5
+}
+# A double click at x y of the window of that title, from its top left corner.
+doubleClickIn() {
+  local ox oy
+  read -r ox oy <<<"$(windowOrigin "$1")"
+  doubleClick $((ox + $2)) $((oy + $3))
+}
+# A click at x y of the program's newest top-level window of that size
+# (WIDTHxHEIGHT, as xwininfo gives it), from its top left corner: for a
+# window without a title to find it by.
+clickInSized() {
+  local ox oy
+  read -r ox oy <<<"$(xwininfo -root -children | awk -v size="$1" '/"qopos"/ && $0 ~ " " size "\\+" {
+      split($0, a, " " size "\\+"); split(a[2], b, /[+ ]/); x = b[1]; y = b[2]} END {print x, y}')"
+  [ -n "$ox" ] || fail "no window of $1"
+  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
+  sleep 0.5
+}
+# A click at x of the window of that title, that many pixels above its bottom
+# edge: the buttons a dialog anchors to its bottom, which moves with the
+# height the screen leaves it.
+clickFromBottomIn() {
+  local ox oy width height
+  read -r ox oy width height <<<"$(windowGeometry "$1")"
+  xdotool mousemove $((ox + $2)) $((oy + height - $3)) click 1
   sleep 0.5
 }
 # Starts the program of an edition on $work/home and waits until its window
@@ -247,10 +299,9 @@ firstLogin() {
 # to file" is checked while no printer is there), which must then appear.
 printToFile() {
   waitFor '^Print$'
-  xdotool mousemove 640 563 click 1
-  sleep 0.5
+  clickIn '^Print$' 211 275
   xdotool type --delay 20 "$1"
-  xdotool mousemove 677 647 click 1
+  clickIn '^Print$' 248 359
   for _ in $(seq 1 100); do
     [ -s "$1" ] && return 0
     sleep 0.1

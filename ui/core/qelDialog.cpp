@@ -13,8 +13,6 @@
 
 namespace {
 
-// Pixels left for the task bar below a dialog.
-constexpr int taskBarHeight = 35;
 // A maximised dialog is shown maximised on screens up to this width.
 constexpr int smallScreenWidth = 1024;
 // The title bar and the frame a dialog draws itself when nothing else does.
@@ -78,7 +76,7 @@ int qelDialog::createPlatformWindow(qelWindow* owner) {
 
 void qelDialog::placeAndShow() {
     const int sw = Win32Window::getScreenWidth();
-    const int sh = Win32Window::getScreenHeight() - taskBarHeight;
+    const int sh = usableScreenHeight();
     ownFrame = peer->isFramedByPlatform() ? 0 : 1;
     const qelRect placed = withOwnFrame(placeOnScreen(sw, sh), sw, sh);
     peer->moveWindow(placed.x, placed.y, placed.width, placed.height);

@@ -154,9 +154,7 @@ int qelFrame::run() {
   WindowEvent e = windowEventFor(this);
   windowOpening(&e);
   if (!p->isWindow()) return 0;
-  // 35 pixels stay free for a task bar, which only a window manager puts there.
-  const int taskBar = p->isFramedByPlatform() ? 35 : 0;
-  const qelRect place = placeOnScreen(getScreenWidth(), getScreenHeight() - taskBar, kFullHeightCut);
+  const qelRect place = placeOnScreen(getScreenWidth(), usableScreenHeight(), kFullHeightCut);
   p->moveWindow(place.x, place.y, place.width, place.height);
   p->setTitle(getTitle());
   qelRect client;

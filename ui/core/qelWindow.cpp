@@ -126,6 +126,12 @@ void qelWindow::showTooltip(int px, int py, const qelString& text) {
 // The hint window hides itself.
 void qelWindow::hideTooltip() {}
 
+int qelWindow::usableScreenHeight() const {
+    constexpr int taskBarHeight = 35;
+    const int screen = Win32Window::getScreenHeight();
+    return peer->isFramedByPlatform() ? screen - taskBarHeight : screen;
+}
+
 qelRect qelWindow::placeOnScreen(int sw, int sh, int fullHeightCut) const {
     qelRect r(x, y, width, height);
     if (maximized) {

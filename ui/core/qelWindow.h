@@ -140,6 +140,9 @@ public:
     // height already taken off), by the maximised, full and centring flags; a
     // full-height window is fullHeightCut less than sh high.
     qelRect placeOnScreen(int sw, int sh, int fullHeightCut = 0) const;
+    // The screen's height a window may take: all of it, less the room of a
+    // task bar where a window manager runs (only one puts a task bar there).
+    int usableScreenHeight() const;
 
 protected:
     // The focused component when it is enabled (when asked) and showing, else null.

@@ -8,9 +8,10 @@
 # payments of the day to $work/stock-report.pdf, $work/sales-report.pdf and
 # $work/payments-report.pdf. Needs tesseract to read the screen.
 
-# The shift closing window is centred on the 1280x1024 screen: its top left.
-shiftLeft=139
-shiftTop=126
+# The shift closing window's top left, read when it opens (it is centred on
+# the screen).
+shiftLeft=0
+shiftTop=0
 # The summary's figures, in the order the screen shows them.
 shiftFigures=(StartingTotal CreditCardPayments NonCashPayments CashPayments Refunds ChangeGiven Paidouts Tips
   ShouldHave Have ShortOver GiftCertificates NonCashShouldHave NonCashHave NonCashShortOver)
@@ -84,7 +85,7 @@ printReport() {
   click 1112 "${reportDisplayY:-144}"
   sleep 1.5
   shot "day-report-$(basename "$file" .pdf)"
-  click 1123 952
+  clickFromBottomIn '^Reports$' 1123 37
   printToFile "$file"
   pdftotext -layout "$file" - | grep -q "$title" || fail "the printed report is not the $title"
 }
@@ -94,6 +95,7 @@ closeTheDay() {
   click $((${workShiftX:-630} - 17)) 31
   click $((${workShiftX:-630} + 8)) 136
   waitFor '^Shift Closing$'
+  read -r shiftLeft shiftTop <<<"$(windowOrigin '^Shift Closing$')"
   # The cashier's password again opens the counts.
   shiftClick 929 61
   waitFor '^Cashier In'

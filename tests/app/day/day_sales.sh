@@ -18,7 +18,8 @@
 # status, customer and lines), so that a step the screens did not take stops
 # the walk there. $work/day-orders.txt gets "step|order number" for each step.
 #
-# Uses from the walk: waitFor, waitForRow, doubleClick, shot, printToFile
+# Uses from the walk: waitFor, waitForRow, doubleClickIn, fromBottom,
+# saleActionY, shot, printToFile
 # (tests/xvfb-display.sh), fail, $work and either dayQuery (one SQL read, '|'
 # between columns) or the SQLite file $db.
 
@@ -31,11 +32,6 @@ salesQuery() {
 }
 
 salesClick() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
-salesDoubleClickIn() {
-  local ox oy
-  read -r ox oy <<<"$(windowOrigin "$1")"
-  doubleClick $((ox + $2)) $((oy + $3))
-}
 # Typed into the window that holds the keyboard.
 salesType() { xdotool type --delay 40 "$1"; }
 # A key pressed once the window named is there.
@@ -68,14 +64,17 @@ salesDashboardEditOrder() {
   sleep 0.5
 }
 salesSkuField() { salesClick 110 119 0.2; }
-salesWalkInButton() { salesClick 110 877; }
-salesFindCustomerButton() { salesClick 110 840; }
+salesWalkInButton() { salesClick 110 "$(fromBottom 112)"; }
+salesFindCustomerButton() { salesClick 110 "$(fromBottom 149)"; }
 salesGiftCertificateButton() { salesClick 122 336; }
 salesHoldButton() { salesClick 110 460; }
-salesReturnButton() { salesClick 1167 311; }
-salesPayButton() { salesClick 1167 555; }
-salesVoidButton() { salesClick 1167 677; }
-salesExitButton() { salesClick 1167 738; }
+# The action column on the right (its buttons counted from 0).
+salesActionClick() { salesClick 1167 "$(saleActionY "$1")"; }
+salesDiscountItemButton() { salesActionClick 0; }
+salesReturnButton() { salesActionClick 3; }
+salesPayButton() { salesActionClick 7; }
+salesVoidButton() { salesActionClick 9; }
+salesExitButton() { salesActionClick 10; }
 # The "+" of the cart's line (counted from 0), which the cart draws 16 px apart.
 salesPlus() { salesClick 991 $((129 + 16 * $1)) 0.3; }
 
@@ -123,7 +122,7 @@ salesTender() {
     *) fail "step $step: unknown tender $word" ;;
   esac
   row="$(salesMethodRow "$type")"
-  salesDoubleClickIn '^Payments$' 201 $((188 + 48 * row))
+  doubleClickIn '^Payments$' 201 $((188 + 48 * row))
   waitFor '^Payment$'
   sleep 0.5
   salesType "$amount"
@@ -166,7 +165,7 @@ salesRefund() {
   local step="$1"
   waitFor '^Refund$'
   sleep 0.5
-  salesDoubleClickIn '^Refund$' 201 188
+  doubleClickIn '^Refund$' 201 188
   salesKeyIn '^Confirm Refund$' Return
   waitFor '^Confirm Refund$' gone
   shot "day-sales-$step-refund"
@@ -200,7 +199,7 @@ salesSettle() {
 # many percent, confirmed.
 salesDiscountLine() {
   salesClick 500 $((129 + 16 * $1)) 0.3
-  salesClick 1167 128
+  salesDiscountItemButton
   waitFor '^Apply Discount$'
   sleep 0.3
   salesType "$2"

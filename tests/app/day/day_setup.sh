@@ -167,7 +167,7 @@ setupProduct() {
   setupFill "$window" 86 449 "$3"
   [ -n "${4:-}" ] && setupFill "$window" 369 553 "$4"
   shot "${setupShotPrefix:-day-setup}-product-$2"
-  clickIn "$window" 727 951
+  clickFromBottomIn "$window" 727 38
   setupNoCost
   setupAnswer 3 '' "saving the product $2"
 }
@@ -176,7 +176,7 @@ setUpEditorProducts() {
   setupCardButton 1134 "$(settingsRowY 2)" 'Product Setup'
   setupProduct 'Spirit Level 60cm' 2009 24.99
   setupProduct 'Work Gloves & Co' 2010 5.25
-  clickIn 'Product Setup' 1010 951
+  clickFromBottomIn 'Product Setup' 1010 38
   waitFor '^Product Setup$' gone
 }
 

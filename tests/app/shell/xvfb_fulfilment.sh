@@ -61,7 +61,7 @@ for _ in $(seq 1 15); do xdotool key Down; sleep 0.1; done
 click 1112 144
 sleep 1
 shot xvfb-fulfilment-report
-click 1123 952
+clickFromBottomIn '^Reports$' 1123 37
 report="$work/unshipped.pdf"
 printToFile "$report"
 text="$(pdftotext -layout "$report" -)"

@@ -51,17 +51,17 @@ done
 shot xvfb-sale-lines
 
 # The walk-in customer pays 50.00 in cash: 42.49 + 8.25 % tax = 46.00.
-click 110 877
-click 1168 547
+click 110 "$(fromBottom 112)"
+click 1168 "$(saleActionY 7)"
 waitFor '^Payments$'
-doubleClick 590 405
+doubleClickIn '^Payments$' 201 187
 waitFor '^Payment$'
 xdotool type --delay 40 50
-click 692 588
+clickIn '^Payment$' 279 305
 waitFor '^Payment$' gone
-click 717 707
+clickIn '^Payments$' 328 489
 waitFor '^Overpayment Allocation$'
-click 692 535
+clickIn '^Overpayment Allocation$' 278 207
 waitFor '^Amount to refund to customer$'
 sleep 0.3
 xdotool key Return

@@ -2,7 +2,9 @@
 # The main window on X servers of 1024 x 768 and 1280 x 1024 without a window
 # manager: no task bar takes room there, so the window fills the whole screen
 # from its top left corner, on the Login card and on the Main card after the
-# first login. Screenshots of both cards at both sizes go to the folder given.
+# first login; so does the sale screen that the dashboard's "New Order" opens
+# over it (nothing of the main window shows below it). Screenshots of both
+# cards and the sale screen at both sizes go to the folder given.
 # Exits 77 (skipped) when Xvfb, xdotool or ImageMagick's import is missing.
 set -u
 program="$1"
@@ -12,10 +14,11 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 . "$here/../../xvfb-display.sh"
 requireTools Xvfb xdotool import xwininfo sqlite3
 
+# fillsScreen TITLE WIDTH HEIGHT WHAT
 fillsScreen() {
   local geometry
-  geometry="$(windowGeometry '^QoRental')"
-  [ "$geometry" = "0 0 $1 $2" ] || fail "at $1 x $2 the main window stands at $geometry (x y width height) on $3"
+  geometry="$(windowGeometry "$1")"
+  [ "$geometry" = "0 0 $2 $3" ] || fail "at $2 x $3 $4 stands at $geometry (x y width height)"
 }
 
 mkdir -p "$shots"
@@ -26,12 +29,17 @@ for size in 1024x768 1280x1024; do
   xvfbScreen="$size" startXvfb "$work" || fail "no X server of $size"
   startEdition QoRental
   sleep 1
-  fillsScreen "$width" "$height" "the Login card"
+  fillsScreen '^QoRental' "$width" "$height" "the main window on the Login card"
   shot "xvfb-screen-fill-login-$size"
   firstLogin
   sleep 1
-  fillsScreen "$width" "$height" "the Main card"
+  fillsScreen '^QoRental' "$width" "$height" "the main window on the Main card"
   shot "xvfb-screen-fill-main-$size"
+  click 75 "$(fromBottom 69)"
+  waitFor '^New Order$'
+  sleep 1
+  fillsScreen '^New Order$' "$width" "$height" "the sale screen"
+  shot "xvfb-screen-fill-sale-$size"
   stopProgram || fail "no clean end at $size"
   stopXvfb
   rm -f "$work/display"

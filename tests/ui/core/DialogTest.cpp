@@ -304,10 +304,23 @@ TEST_F(DialogTest, CloseBoxIsIgnoredWhileCloseIsDisabled) {
     EXPECT_EQ(log, (Log{"opening", "opened", "closing", "closed"}));
 }
 
-// (The offscreen driver keeps no maximised state, so only the size is checked.)
+// Where a window manager runs, 35 pixels stay free for its task bar; without
+// one the dialog takes the whole screen, its own title bar included. (The
+// offscreen driver keeps no maximised state, so only the size is checked.)
 TEST_F(DialogTest, MaximisedDialogFillsTheUsableScreen) {
-    for (int screenWidth : {1024, 1280}) {
-        Win32Window::setScreenSizeForTests(screenWidth, 768);
+    struct Case {
+        int framed, screenWidth, screenHeight;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {1, 1024, 768, {1024, 733}},
+        {1, 1280, 768, {1280, 733}},
+        {0, 1024, 768, {1024, 768}},
+        {0, 1280, 1024, {1280, 1024}},
+    };
+    for (const Case& c : cases) {
+        Win32Window::setFramedByPlatformForTests(c.framed);
+        Win32Window::setScreenSizeForTests(c.screenWidth, c.screenHeight);
         ScriptDialog d;
         d.setMaximized();
         qelRect bounds;
@@ -315,8 +328,10 @@ TEST_F(DialogTest, MaximisedDialogFillsTheUsableScreen) {
             bounds = d.getBounds();
             d.closeWindow();
         });
-        EXPECT_EQ((std::vector<int>{bounds.width, bounds.height}), (std::vector<int>{screenWidth, 733}));
+        EXPECT_EQ((std::vector<int>{bounds.width, bounds.height}), c.expected)
+            << "framed " << c.framed << " at " << c.screenWidth << "x" << c.screenHeight;
     }
+    Win32Window::setFramedByPlatformForTests(-1);
 }
 
 TEST_F(DialogTest, ADialogCanRunAgainAfterItClosed) {

@@ -63,47 +63,50 @@ closeDashboard() {
 
 # The month's reconciliation of each fuel type: chosen on the fuel type
 # look-up, the month (the current one) taken as offered. The grid shows the
-# month's days up to today, 25 a page, 20 px a row from y 245; its last page
-# ends with today. Today's row and the day's before it are read, and the
-# grid's title with the days it covers.
+# month's days up to today, 25 a page, 20 px a row from y 127 of its window
+# (whose top is reconTop); its last page ends with today. Today's row and the
+# day's before it are read, and the grid's title with the days it covers.
+reconTop=0
 reconRow() {
   local picture="$1" fuel="$2" row="$3" label="$4"
-  readRow "$picture" "recon $label" $((245 + 20 * row)) "=$fuel" Starting:228:161 Sold:393:161 Purchased:558:161 \
-    Ending:723:161 StickReading:888:161 Difference:1053:161
+  readRow "$picture" "recon $label" $((reconTop + 127 + 20 * row)) "=$fuel" Starting:228:161 Sold:393:161 \
+    Purchased:558:161 Ending:723:161 StickReading:888:161 Difference:1053:161
 }
 closeRecon() {
-  local fuel picture day row _
+  local fuel picture day row _ recon='^Fuel Recon Report$' lookUp='^Fuel Type Selection$'
   day=$((10#${today:6:2}))
   row=$((day > 25 ? 24 : day - 1))
   while IFS='|' read -r _ fuel _; do
     click 1108 258
-    waitFor '^Fuel Type Selection$'
+    waitFor "$lookUp"
     sleep 0.5
     # Its filter value, "Find Matches", then "Select" of the one row found.
-    click 260 515
+    clickIn "$lookUp" 121 247
     xdotool type --delay 40 "$fuel"
-    click 261 551
+    clickIn "$lookUp" 122 283
     sleep 1.5
-    click 963 657
-    waitFor '^Fuel Type Selection$' gone
+    clickIn "$lookUp" 824 389
+    waitFor "$lookUp" gone
     waitForCount 2 "the month to choose"
     sleep 0.5
-    click 664 598
-    waitFor '^Fuel Recon Report$'
+    # The month box has no title: it is found by its size.
+    clickInSized 332x307 190 270
+    waitFor "$recon"
     sleep 1
+    read -r _ reconTop <<<"$(windowOrigin "$recon")"
     picture="$work/screen-recon-${fuel// /-}.png"
     # Its last page (">|"), as often as it takes to be there.
-    click 347 763
+    clickIn "$recon" 308 645
     sleep 0.7
-    click 347 763
+    clickIn "$recon" 308 645
     sleep 0.7
     import -window root "$picture"
     cp "$picture" "$shots/gas-recon-${fuel// /-}.png"
     reconRow "$picture" "$fuel" "$row" today
     [ "$day" -gt 1 ] && reconRow "$picture" "$fuel" $((row - 1)) yesterday
-    echo "recon title|$fuel|Title=$(readScreenBox "$picture" 60 168 1160 20)" >>"$work/screens.txt"
-    click 1158 808
-    waitFor '^Fuel Recon Report$' gone
+    echo "recon title|$fuel|Title=$(readScreenBox "$picture" 60 $((reconTop + 50)) 1160 20)" >>"$work/screens.txt"
+    clickIn "$recon" 1119 690
+    waitFor "$recon" gone
   done < <(planLines fueltype)
 }
 

@@ -47,16 +47,21 @@ forecourtTaken() {
 }
 
 # The monitor's four grids of the day's imported lines, 20 px a row from y
-# 126 (gas sales, tenders) and 570 (store sales, taxes): each row read into
-# screens.txt. A click on an empty row first, so that no row is drawn
-# selected.
+# 126 (gas sales, tenders) and 80 px below the top of the lower grids (store
+# sales, taxes): each row read into screens.txt. A click on an empty row
+# first, so that no row is drawn selected. The monitor fills the screen: its
+# two rows of grids share the height below 46 pixels of title bar and margin
+# and above 76 of buttons, gaps, margin and frame; the lower ones start 10
+# pixels below the upper.
+monitorLowerTop() { echo $((46 + $(fillShare $(($(screenHeight) - 122)) 2) + 10)); }
 readMonitor() {
-  local picture="$work/screen-monitor.png" fuels tenders items taxes i y
+  local picture="$work/screen-monitor.png" fuels tenders items taxes i y lower
+  lower="$(monitorLowerTop)"
   fuels="$(dayQuery "SELECT COUNT(*) FROM FuelSale")"
   tenders="$(dayQuery "SELECT COUNT(*) FROM TenderInfo")"
   items="$(dayQuery "SELECT COUNT(*) FROM GasStationStoreSale")"
   taxes="$(dayQuery "SELECT COUNT(*) FROM CollectedTax")"
-  for y in 446 890; do click 300 "$y"; click 1100 "$y"; done
+  for y in 446 $((lower + 400)); do click 300 "$y"; click 1100 "$y"; done
   sleep 0.5
   import -window root "$picture"
   cp "$picture" "$shots/gas-monitor-day.png"
@@ -71,11 +76,11 @@ readMonitor() {
     sed -i '$ s/$/|Code='"$(readScreenBox "$picture" 1035 $((y - 9)) 110 18 ABCDEFGHIJKLMNOPQRSTUVWXYZ)"'/' "$work/screens.txt"
   done
   for i in $(seq 1 "$items"); do
-    y=$((570 + 20 * (i - 1)))
+    y=$((lower + 80 + 20 * (i - 1)))
     readRow "$picture" "monitor store" "$y" "=$i" Time:109:84 Quantity:539:84 Amount:625:84 Adjustment:711:84
   done
   for i in $(seq 1 "$taxes"); do
-    y=$((570 + 20 * (i - 1)))
+    y=$((lower + 80 + 20 * (i - 1)))
     readRow "$picture" "monitor taxes" "$y" "=$i" Level:989:87 Taxable:1078:87 Collected:1167:87
   done
 }
@@ -100,8 +105,8 @@ forecourtMonitor() {
   forecourtDrop "$name" "again-$name"
   forecourtTaken "again-$name"
   readMonitor
-  # Its Close button.
-  click 1197 951
+  # Its Close button, at the bottom of the screen.
+  click 1197 "$(fromBottom 38)"
   waitFor '^Transaction Monitor$' gone
 }
 
@@ -185,31 +190,31 @@ forecourtReadings() {
 }
 
 # The tank deliveries, an invoice each, on the fuel purchases table's "Add":
-# the invoice lists the fuel types by name, 20 px a line from y 356, the
-# cells of a line from x 486 on, 86 px apart.
+# the invoice lists the fuel types by name, 20 px a line from y 223 of its
+# window, the cells of a line from x 447 on, 86 px apart.
 forecourtDeliveries() {
-  local invoice fuel gross net cost federal state other sales row top x value
+  local invoice fuel gross net cost federal state other sales row top x value window='^Fuel Purchase Invoice$'
   top=$((307 + 24 * ($(planLines fueltype | wc -l) + 4)))
   while IFS='|' read -r _ invoice fuel gross net cost federal state other sales; do
     click 542 "$top"
-    waitFor '^Fuel Purchase Invoice$'
+    waitFor "$window"
     sleep 0.5
     row="$(gasFuelTypePlace "$fuel")"
-    x=486
+    x=447
     for value in "$gross" "$net" "$cost" "$federal" "$state" "$other" "$sales"; do
-      click "$x" $((356 + 20 * (row - 1)))
+      clickIn "$window" "$x" $((223 + 20 * (row - 1)))
       xdotool type --delay 30 "$value"
       x=$((x + 86))
     done
     xdotool key Tab
     # The vendor (the only one) from its list, the invoice's number.
-    click 351 699
-    click 247 727
-    click 261 730
+    clickIn "$window" 312 566
+    clickIn "$window" 208 594
+    clickIn "$window" 222 597
     xdotool type --delay 30 "$invoice"
     shot "gas-delivery-$invoice"
-    click 1038 792
-    waitFor '^Fuel Purchase Invoice$' gone
+    clickIn "$window" 999 659
+    waitFor "$window" gone
     waitForRow "SELECT COUNT(*) FROM FuelPurchase WHERE InvoiceNo = '$invoice' AND Volume <> 0" 1 \
       "the delivery $invoice was not stored"
   done < <(planLines delivery)

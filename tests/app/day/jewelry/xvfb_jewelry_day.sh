@@ -102,7 +102,7 @@ setupPiece() {
   setupFewerWindows 3 "the list of karats closed"
   setupFill "$window" 982 449 "$weight"
   shot "jewelry-setup-piece-$sku"
-  clickIn "$window" 727 951
+  clickFromBottomIn "$window" 727 38
   setupAnswer 3 '' "saving the piece $sku"
 }
 
@@ -112,7 +112,7 @@ setUpPieces() {
   while IFS='|' read -r -u 7 _ sku name price _ karat weight cost; do
     setupPiece $sku "$(echo $name)" $price $karat $weight $cost
   done 7< <(shopField product)
-  clickIn 'Product Setup' 1010 951
+  clickFromBottomIn 'Product Setup' 1010 38
   waitFor '^Product Setup$' gone
 }
 

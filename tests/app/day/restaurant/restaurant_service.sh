@@ -59,9 +59,11 @@ tableOrderNumber() {
 # its "Back to Categories".
 saleMenuButton() { click $((111 + 167 * ($1 % 2))) $((120 + 93 * ($1 / 2))); }
 saleBackToCategories() { saleMenuButton 0; }
-saleModifierButton() { click 1178 246; }
-saleSaveButton() { click 1178 618; }
-salePayButton() { click 1178 741; }
+# The action column under the customer buttons (its buttons counted from 0).
+saleActionClick() { click 1178 "$(restaurantActionY "$1")"; }
+saleModifierButton() { saleActionClick 0; }
+saleSaveButton() { saleActionClick 6; }
+salePayButton() { saleActionClick 8; }
 saleWalkInButton() { click 1178 124; }
 # The "+" of the cart's row (counted from 0).
 salePlus() { click 1011 $((130 + 16 * $1)); }
@@ -69,8 +71,8 @@ salePlus() { click 1011 $((130 + 16 * $1)); }
 saleSeat() {
   waitFor '^Seat Selection$'
   sleep 0.3
-  click $((321 + 212 * (($1 - 1) % 4))) $((319 + 163 * (($1 - 1) / 4)))
-  click 916 761
+  clickIn '^Seat Selection$' $((132 + 212 * (($1 - 1) % 4))) $((153 + 163 * (($1 - 1) / 4)))
+  clickIn '^Seat Selection$' 727 595
   waitFor '^Seat Selection$' gone
 }
 

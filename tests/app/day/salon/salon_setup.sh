@@ -57,7 +57,7 @@ setUpSalonProducts() {
     setupProduct "$name" "$sku" "$price" "$commission"
     dayStartStock="$dayStartStock $sku:$stock"
   done < <(salonSetupLines product)
-  clickIn "$window" 1010 951
+  clickFromBottomIn "$window" 1010 38
   waitFor "^$window\$" gone
   setUpStock
 }

@@ -91,20 +91,20 @@ book() {
   waitFor '^New Appointment$'
   sleep 0.5
   # The category, then each service's button: a line each, taken as offered.
-  click 180 245
+  clickIn '^New Appointment$' 91 102
   for button in $5; do
-    click 327 $((405 + 40 * button))
+    clickIn '^New Appointment$' 238 $((262 + 40 * button))
     waitFor '^Appointment Info$'
     sleep 0.5
     clickIn '^Appointment Info$' 127 323
     waitFor '^Appointment Info$' gone
     n=$((n + 1))
   done
-  click 484 373
+  clickIn '^New Appointment$' 395 230
   lookUp "Customer Selection" "$4"
   # The first visit and each visit of several services.
   { [ "$n" -gt 1 ] || [ ! -s "$work/day-appointments.txt" ]; } && shot "salon-day-book-$key"
-  click 1032 783
+  clickIn '^New Appointment$' 943 640
   waitFor '^New Appointment$' gone
   waitForRow "SELECT COUNT(*) FROM Appointment" $((before + n)) "$key was not stored"
   # The visit's appointments in the order of its lines: key, key.2, key.3 ...
@@ -259,7 +259,7 @@ checkout() {
   lines=$((services + $(printf '%s\n' $products | grep -c .)))
   while [ "$line" -lt "$lines" ]; do
     click 300 $((129 + 16 * line))
-    click 1167 494
+    salesActionClick 6
     lookUp "Employee Selection" "$stylist"
     line=$((line + 1))
   done

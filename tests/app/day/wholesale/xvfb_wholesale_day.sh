@@ -46,8 +46,8 @@ dayKept=(screens.txt 'customer-*.png' billing-report.pdf balance-report.pdf)
 openDayDatabase sqlite qelwholesale
 
 # The sale screen's "Pay/Save" and "Settle Order" of the wholesale edition.
-wholesalePaySave() { salesClick 1167 494; }
-wholesaleSettle() { salesClick 1167 555; }
+wholesalePaySave() { salesActionClick 6; }
+wholesaleSettle() { salesActionClick 7; }
 # The dashboard's customer buttons.
 dashboardSelectCustomer() { salesClick 1176 96; }
 dashboardAddPayment() { salesClick 1176 183; }

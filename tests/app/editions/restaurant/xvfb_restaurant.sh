@@ -56,7 +56,7 @@ click 108 90
 shot xvfb-restaurant-order-items
 
 # "Exit" leaves the empty order; table 7 stays seated, without an order.
-click 1178 925
+click 1178 "$(restaurantActionY 11)"
 waitForCount 1 "the sale screen closed"
 shot xvfb-restaurant-floor-plan-seated
 [ "$(q "SELECT Status || ' ' || GuestName || ' ' || GuestCount || ' [' || OrderID || ']' FROM FloorLayoutItem

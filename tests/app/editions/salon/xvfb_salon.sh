@@ -67,7 +67,7 @@ xdotool key --window "$(titled '^New Appointment$')" Escape
 sleep 0.3
 [ -n "$(titled '^New Appointment$')" ] || fail "Escape ended the appointment dialog"
 # Cancel asks whether to discard the visit: Yes.
-click 1134 782
+clickIn '^New Appointment$' 1045 639
 waitFor '^Confirm Cancel$'
 sleep 0.3
 xdotool key Return
