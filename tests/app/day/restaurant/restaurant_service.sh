@@ -290,12 +290,14 @@ kitchenEvent() {
     qty="${part#*x}"
     name="$(setupShopFacts item | awk -F'|' -v sku="$sku" '$1 == sku {print $2}')"
     for _ in $(seq 1 "$qty"); do
-      read -r card line <<<"$(monitorFind "$number" "$name")"
-      [ -n "$card" ] || fail "the kitchen monitor does not show $name of order $order: $(readMonitor | tr '\n' ' ')"
       before="$(storedUnits "$number" fulfilled)"
-      # A click the loaded machine lost is given again; the monitor under
+      # A click the loaded machine lost is given again, the line found on the
+      # screen again (a screenshot taken before the monitor drew the line
+      # done before places the lines under it one too low); the monitor under
       # the question takes no input while it shows.
       for _ in 1 2 3; do
+        read -r card line <<<"$(monitorFind "$number" "$name")"
+        [ -n "$card" ] || fail "the kitchen monitor does not show $name of order $order: $(readMonitor | tr '\n' ' ')"
         click $((monitorLeft + monitorStep * card + monitorCardWidth - 17)) \
           $((monitorTop + monitorFirstLine + monitorLine * line))
         for _ in $(seq 1 150); do
