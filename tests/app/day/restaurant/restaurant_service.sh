@@ -39,12 +39,21 @@ tableCell() {
   echo $((84 + 123 * column)) $((170 + 80 * row))
 }
 # A table right-clicked and its menu's entry (0 the first; a separator
-# stands between two entries).
+# stands between two entries), clicked once the menu stands under the
+# pointer (a loaded machine shows it late, and a click before it lands on
+# the floor plan).
 tableMenu() {
-  local x y
+  local x y main X Y SCREEN WINDOW=""
   read -r x y <<<"$(tableCell "$1")"
+  main="$(titled "^$edition")"
   xdotool mousemove "$x" "$y" click 3
-  sleep 0.6
+  xdotool mousemove $((x + 30)) $((y + 12 + 29 * $2))
+  for _ in $(seq 1 100); do
+    eval "$(xdotool getmouselocation --shell)"
+    [ -n "$WINDOW" ] && [ "$WINDOW" != "$main" ] && break
+    sleep 0.1
+  done
+  sleep 0.3
   click $((x + 30)) $((y + 12 + 29 * $2))
 }
 
