@@ -128,13 +128,14 @@ int IDatabase::RecordsetSetCountLimit(int handle, int64_t limit) {
 int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {
     RecordsetEntry* e = findEntry(handle);
     if (!e || e->open) return 0;
-    std::vector<RecordsetFilter> working = e->filters;
+    // The active rows only, unless the caller names the flag: the term is
+    // the open's own, not kept with the caller's filters.
     bool namesActive = false;
-    for (const RecordsetFilter& f : working)
+    for (const RecordsetFilter& f : e->filters)
         if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
     if (!namesActive) {
-        working.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
-        working.back().comparedAsStored = 1;
+        e->filters.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+        e->filters.back().comparedAsStored = 1;
     }
     e->table = table;
     e->selectStatement = qelString();
@@ -153,7 +154,8 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     qelString clause = e->rawClause;
     clause.trim();
     int ok = clause.length() > 0 ? QueryByClause(handle, table, clause, e->pageStart, PageSize)
-                                 : QueryByFilters(handle, table, working, e->pageStart, PageSize);
+                                 : QueryByFilters(handle, table, e->filters, e->pageStart, PageSize);
+    if (!namesActive) e->filters.pop_back();
     if (!ok) {
         e->open = 0;
         return 0;
@@ -405,7 +407,7 @@ int IDatabase::RecordsetSetFieldValue(int handle, const qelString& column, const
 int IDatabase::RecordsetSetNewValues(int handle, const std::vector<FieldValue>& values) {
     RecordsetEntry* e = writableEntry(handle);
     if (!e || !e->addingNew) return 0;
-    ColumnFinder columns(e->columns);
+    ColumnFinder columns(e->columns.list());
     // Where each column's value stands among the new fields (-1: none yet);
     // a later value of a column replaces an earlier one.
     std::vector<int> placed(e->columns.size(), -1);

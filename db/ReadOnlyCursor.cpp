@@ -87,24 +87,41 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
 void ReadOnlyCursor::readColumns() {
     columns.clear();
     described = false;
-    if (!open) return;
-    if (isOdbcKind()) {
-        for (const ODBCColumn& c : connection->odbc->Columns(*odbcStatement))
-            columns.push_back(makeColumnInfo(c.name, c.typeName, c.size));
-        described = true;
-    }
+    // The driver's columns are bound before the first fetch fills them; the
+    // statement keeps their description from its first run.
+    if (open && isOdbcKind()) connection->odbc->Columns(*odbcStatement);
 }
 
-// SQLite columns are described when first asked for, as they stand before
-// the first row: names only, every one a text without a width.
+// Columns are described when first asked for. SQLite's as they stand before
+// the first row: names only, every one a text without a width; the driver's
+// from the statement's own description.
 void ReadOnlyCursor::describe() const {
     if (described) return;
     described = true;
-    if (!open || isOdbcKind()) return;
+    if (!open) return;
+    if (isOdbcKind()) {
+        const std::vector<ODBCColumn>& driverColumns = connection->odbc->Columns(*odbcStatement);
+        columns.reserve(driverColumns.size());
+        for (const ODBCColumn& c : driverColumns) columns.push_back(makeColumnInfo(c.name, c.typeName, c.size));
+        return;
+    }
     int count = sqliteStatement->columnCount();
     columns.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         columns.push_back(makeColumnInfo(toText(sqliteStatement->columnName(i)), qelString(u"varchar"), 0));
+}
+
+int ReadOnlyCursor::rowWidth() const {
+    if (isOdbcKind()) return static_cast<int>(odbcStatement->bindings.size());
+    return sqliteStatement->columnCount();
+}
+
+// A column the driver reads with SQLGetData gives its value only once: such
+// values are read with the whole row and kept.
+bool ReadOnlyCursor::readsStraight(int index) const {
+    if (!isOdbcKind()) return true;
+    return index >= 0 && static_cast<size_t>(index) < odbcStatement->bindings.size() &&
+           odbcStatement->bindings[static_cast<size_t>(index)].bound;
 }
 
 int ReadOnlyCursor::FetchNext() {
@@ -138,47 +155,38 @@ int ReadOnlyCursor::FetchNext() {
 
 void ReadOnlyCursor::loadValues() {
     describe();
-    for (size_t i = 0; i < columns.size(); ++i) {
-        qelString value;
-        if (isOdbcKind()) {
-            std::u16string_view text;
-            bool isNull = false;
-            if (connection->odbc->ReadText(*odbcStatement, static_cast<int>(i), text, isNull) && !isNull)
-                value = qelString(withoutOuterSpaces(text));
-        } else {
-            value = sqliteValue(static_cast<int>(i));
-        }
-        value.trim();
-        columns[i].value = std::move(value);
-    }
+    for (size_t i = 0; i < columns.size(); ++i) columns[i].value = rowValue(static_cast<int>(i));
     valuesLoaded = 1;
 }
 
-qelString ReadOnlyCursor::sqliteValue(int index) const {
-    return sqliteStatement->columnValue(index);
+qelString ReadOnlyCursor::rowValue(int index) const {
+    if (!isOdbcKind()) return sqliteStatement->columnValue(index);
+    std::u16string_view text;
+    bool isNull = false;
+    if (!connection->odbc->ReadText(*odbcStatement, index, text, isNull) || isNull) return qelString();
+    return qelString(withoutOuterSpaces(text));
 }
 
 void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
     if (!open || !onRow) return;
-    // SQLite values are read straight into place, without the copy kept
-    // here and without describing the columns.
-    if (!isOdbcKind() && !valuesLoaded) {
-        const int count = sqliteStatement->columnCount();
-        for (int i = 0; i < count; ++i) values.push_back(sqliteValue(i));
+    // Values are read straight into place, without the copy kept here and
+    // without describing the columns.
+    const int count = rowWidth();
+    bool straight = !valuesLoaded;
+    for (int i = 0; straight && i < count; ++i) straight = readsStraight(i);
+    if (straight) {
+        for (int i = 0; i < count; ++i) values.push_back(rowValue(i));
         return;
     }
-    describe();
     if (!valuesLoaded) loadValues();
     for (const ColumnInfo& c : columns) values.push_back(c.value);
 }
 
 qelString ReadOnlyCursor::ValueAt(int index) {
     if (!open || !onRow || index < 0) return qelString();
-    if (!isOdbcKind()) {
-        if (index >= sqliteStatement->columnCount()) return qelString();
-        return sqliteValue(index);
-    }
-    return GetFieldValueAt(index);
+    if (valuesLoaded || !readsStraight(index)) return GetFieldValueAt(index);
+    if (index >= rowWidth()) return qelString();
+    return rowValue(index);
 }
 
 qelString ReadOnlyCursor::GetFieldValueAt(int index) {

@@ -52,7 +52,12 @@ private:
     void readColumns();
     void describe() const;
     void loadValues();
-    qelString sqliteValue(int index) const;
+    // The value at index of the current row, as the cursor hands it out.
+    qelString rowValue(int index) const;
+    // How many values a row holds.
+    int rowWidth() const;
+    // Whether the value at index may be read by itself, as often as asked.
+    bool readsStraight(int index) const;
     bool isOdbcKind() const { return kind == 1002 || kind == 1003; }
     qelOdbcStatement odbcHandle() const { return odbcStatement ? odbcStatement->handle() : nullptr; }
 

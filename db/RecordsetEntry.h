@@ -7,6 +7,7 @@
 
 #include "db/ColumnInfo.h"
 #include "db/FieldValue.h"
+#include "db/RecordsetColumns.h"
 #include "db/RecordsetFilter.h"
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlValue.h"
@@ -50,7 +51,7 @@ struct RecordsetEntry {
     qelString rawCountClause;
     qelSqlParams rawCountParams;
     std::vector<RecordsetFilter> filters;
-    std::vector<ColumnInfo> columns;
+    RecordsetColumns columns;
     std::vector<RecordsetRow> rows;
     std::vector<FieldValue> newFields;
     int newRecordDirty = 0;

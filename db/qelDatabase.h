@@ -290,7 +290,7 @@ private:
     struct KeptOpen {
         qelString selectStatement, countStatement, keysetSelect, orderText, reverseOrderText, sortColumn;
         int sortAscending = 1;
-        std::vector<ColumnInfo> columns;
+        RecordsetColumns columns;
         int keyColumn = -1, tieColumn = -1;
         qelString firstPageSql;
         std::shared_ptr<qelStatementSlot> firstPageStatement;

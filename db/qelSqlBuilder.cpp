@@ -24,6 +24,15 @@ bool isPatternOperator(const qelString& op) {
            op.equalsNoCaseCStr(u"endsWith") || op.equalsNoCaseCStr(u"%");
 }
 
+// An operator of comparison signs only (=, <>, <= ...): its value is bound
+// as it stands, without the pattern operators' checks.
+bool comparesPlainly(const qelString& op) {
+    if (op.length() == 0) return false;
+    for (char16_t c : op.view())
+        if (c != u'=' && c != u'<' && c != u'>' && c != u'!' && c != u' ') return false;
+    return true;
+}
+
 // The whole text as a decimal integer, or false.
 bool parseInteger(const qelString& text, int64_t& value) {
     if (text.length() == 0 || text.length() > 18) return false;
@@ -39,6 +48,15 @@ bool parseInteger(const qelString& text, int64_t& value) {
     }
     value = negative ? -v : v;
     return true;
+}
+
+// A filter's value as bound: a number where the row number is compared.
+void plainValue(const RecordsetFilter& filter, qelSqlParams& params) {
+    int64_t number = 0;
+    if (filter.column.equalsNoCaseCStr(u"NativeID") && parseInteger(filter.value, number))
+        params.push_back(qelSqlValue::integer(number));
+    else
+        params.push_back(qelSqlValue(filter.value));
 }
 
 qelString upperOf(const qelString& sql) { return qelString(u"UPPER(") + sql + u")"; }
@@ -81,6 +99,10 @@ bool qelSqlBuilder::isKeyColumn(const qelString& name, const std::vector<ColumnI
 
 void qelSqlBuilder::termValue(const RecordsetFilter& filter, qelSqlParams& params) const {
     if (filter.isExpression) return;
+    if (comparesPlainly(filter.operatorText)) {
+        plainValue(filter, params);
+        return;
+    }
     qelString op = filter.operatorText;
     op.trim();
     if (isPatternOperator(op)) {
@@ -91,11 +113,7 @@ void qelSqlBuilder::termValue(const RecordsetFilter& filter, qelSqlParams& param
         params.push_back(qelSqlValue(pattern));
         return;
     }
-    int64_t number = 0;
-    if (filter.column.equalsNoCaseCStr(u"NativeID") && parseInteger(filter.value, number))
-        params.push_back(qelSqlValue::integer(number));
-    else
-        params.push_back(qelSqlValue(filter.value));
+    plainValue(filter, params);
 }
 
 void qelSqlBuilder::filterValues(const std::vector<RecordsetFilter>& filters, qelSqlParams& params) const {

@@ -191,14 +191,15 @@ Fixture* mariaFixture() {
     return &f;
 }
 
-// Load one record through the recordset API, as the record classes do.
+// Load one record through the recordset API, as the record classes do: the
+// names are the program's own texts, the key comes as the plain side binds it.
 void loadByKey(qelDatabase& db, const std::string& key, qelString& name) {
     int h = 0;
     db.RecordsetCreate(h);
-    db.RecordsetAddFilterColumn(h, text("qeluid"), text("="), text(key), 0, 0);
-    db.RecordsetOpen(h, text("Product"), qelString(), 1);
+    db.RecordsetAddFilterColumn(h, qelString(u"qeluid"), qelString(u"="), text(key), 0, 0);
+    db.RecordsetOpen(h, qelString(u"Product"), qelString(), 1);
     db.RecordsetMoveFirst(h);
-    db.RecordsetGetFieldValue(h, text("Name"), name);
+    db.RecordsetGetFieldValue(h, qelString(u"Name"), name);
     db.RecordsetClose(h);
 }
 
