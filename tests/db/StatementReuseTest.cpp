@@ -144,6 +144,22 @@ TEST_P(StatementReuseTest, TwoCursorsOnOneTextReadTheirOwnRows) {
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(2)}), "n2;n3;n4;");
 }
 
+TEST_P(StatementReuseTest, AKeptQueryFindsEachTextWhateverTheLengthOfTheOneBefore) {
+    // Short, longer than the room the first one got, a long text, and short
+    // again: each run compares its own whole text, nothing of the one before.
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Page (Id INT NOT NULL, Body TEXT)"))) << s.lastError();
+    const std::u16string bodies[] = {u"abc", std::u16string(300, u'b') + u"x", std::u16string(4500, u'c') + u"\u00e9",
+                                     std::u16string(300, u'b'), u"ab", u"abc" + std::u16string(4, u'd')};
+    for (size_t i = 0; i < std::size(bodies); ++i)
+        ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Page (Id, Body) VALUES (?, ?)"),
+                                    {qelSqlValue::integer(int64_t(i)), qelSqlValue(bodies[i])}))
+            << s.lastError();
+    for (size_t i = 0; i < std::size(bodies); ++i)
+        EXPECT_EQ(rows("SELECT Id FROM Page WHERE Body = ?", {qelSqlValue(bodies[i])}), std::to_string(i) + ";")
+            << "text " << i;
+    EXPECT_EQ(rows("SELECT Id FROM Page WHERE Body = ?", {qelSqlValue(u"abcd")}), "");
+}
+
 TEST_P(StatementReuseTest, AReconnectStartsWithNoStatementOfTheOldConnection) {
     ASSERT_TRUE(insert(qelSqlValue::integer(1), qelSqlValue(u"one")));
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(1)}), "one;");
