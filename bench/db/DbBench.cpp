@@ -222,7 +222,7 @@ void BM_LoadByQeluid(benchmark::State& state) {
                       });
             if (std::u16string(name.view()) != rawName) state.SkipWithError("the two sides read different names");
         }
-        sides.report(state, 2);
+        sides.report(state, 1.25);
     }
     sqlite3_close(raw);
 }
@@ -448,7 +448,7 @@ void BM_MariaLoadByQeluid(benchmark::State& state) {
             break;
         }
     }
-    sides.report(state, 1.5);
+    sides.report(state, 1.25);
 }
 
 // The first page of the picker, of the whole table or of one category, or
