@@ -42,6 +42,13 @@ Win32PopupMenu* Win32PopupMenu::getShowing() { return gShowing; }
 
 int Win32PopupMenu::getItemCount() const { return menuHandle ? static_cast<int>(menuHandle->items.size()) : 0; }
 
+int Win32PopupMenu::getMenuHeight() const {
+  int y = 2;
+  if (menuHandle)
+    for (const Item& item : menuHandle->items) y += item.separator ? kSeparatorHeight : kItemHeight;
+  return std::max(y + 2, 8);
+}
+
 qelRect Win32PopupMenu::getItemRect(int index) const {
   if (!menuHandle || index < 0 || index >= getItemCount()) return qelRect();
   return menuHandle->items[static_cast<std::size_t>(index)].rect;
@@ -118,7 +125,7 @@ void Win32PopupMenu::layOut(int screenX, int screenY, int screenWidth, int scree
     y += h;
   }
   menuWidth = width + 4;
-  menuHeight = std::max(y + 2, 8);
+  menuHeight = getMenuHeight();
   for (Item& item : menuHandle->items) item.rect.width = menuWidth - 4;
   // Flipped to stay on the screen.
   int x = screenX, top = screenY;

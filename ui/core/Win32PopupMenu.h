@@ -34,6 +34,8 @@ class Win32PopupMenu {
   int getResult() const { return result; }
   int isOwned() const { return owned; }
   int getItemCount() const;
+  // The height the menu takes on the screen with its items.
+  int getMenuHeight() const;
 
   // While a menu is shown (null otherwise): the menu, its window and its items' places.
   static Win32PopupMenu* getShowing();

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int listMaxHeight = 150;
 constexpr int narrowBox = 200;
 constexpr int wideList = 300;
 
@@ -146,18 +145,14 @@ void qelComboBox::pressListButton() {
 void qelComboBox::openList() {
     qelWindow* window = getWindow();
     if (!window) return;
-    const int roomWidth = window->getClientWidth();
-    const int roomHeight = window->getClientHeight();
-    const int top = y + height;
-    const int listHeight = std::min(listMaxHeight, roomHeight - (y + height - 1) - 10);
     int listWidth = width;
-    const int roomRight = roomWidth - x - 10;
+    const int roomRight = window->getClientWidth() - x - 10;
     if (width < narrowBox && width < roomRight) listWidth = std::min(wideList, roomRight);
     dropdownList.setSelectedIndex(selectedIndex);
     if (selectedIndex < 0) dropdownList.clearSelection();
     listOpen = 1;
     repaint();
-    dropdownList.show(this, x, top, listWidth, listHeight, 1);
+    dropdownList.show(this, qelRect(x, y, width, height), listWidth, 1);
     listOpen = 0;
     repaint();
 }

@@ -177,31 +177,62 @@ int qelDropdownList::selectByLetter(char16_t letter) {
 
 // --- showing ---
 
-void qelDropdownList::show(qelComponent* owner, int x, int y, int width, int height, int plain) {
-    qelWindow* window = owner ? owner->getWindow() : nullptr;
-    if (!window) return;
-    qelPoint p;
-    p.x = x;
-    p.y = y;
-    window->clientToScreen(&p);
-    if (getItemCount() < windowThreshold) {
-        showMenu(owner, p.x, p.y);
-    } else {
-        openWindow(owner, p.x, p.y, width, height, plain);
-    }
+namespace {
+
+// The part of the area that lies on the screen.
+qelRect onScreen(const qelRect& area, const qelRect& screen) {
+    const int left = std::max(area.x, screen.x), top = std::max(area.y, screen.y);
+    const int right = std::min(area.x + area.width, screen.x + screen.width);
+    const int bottom = std::min(area.y + area.height, screen.y + screen.height);
+    return qelRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
-void qelDropdownList::showMenu(qelComponent* owner, int screenX, int screenY) {
+}  // namespace
+
+qelRect qelDropdownList::placeList(const qelRect& field, int width, int need, const qelRect& window,
+                                   const qelRect& screen) {
+    const int x = std::max(screen.x, std::min(field.x, screen.x + screen.width - width));
+    const int fieldBottom = field.y + field.height;
+    for (const qelRect& area : {onScreen(window, screen), screen}) {
+        if (fieldBottom + need <= area.y + area.height) return qelRect(x, fieldBottom, width, need);
+        if (field.y - need >= area.y) return qelRect(x, field.y - need, width, need);
+    }
+    const int below = screen.y + screen.height - fieldBottom;
+    const int above = field.y - screen.y;
+    if (below >= above) return qelRect(x, fieldBottom, width, std::max(1, below));
+    return qelRect(x, screen.y, width, std::max(1, above));
+}
+
+void qelDropdownList::show(qelComponent* owner, const qelRect& field, int width, int plain) {
+    qelWindow* window = owner ? owner->getWindow() : nullptr;
+    if (!window) return;
+    qelPoint corner(field.x, field.y);
+    window->clientToScreen(&corner);
+    qelPoint origin;
+    window->clientToScreen(&origin);
+    const qelRect fieldOnScreen(corner.x, corner.y, field.width, field.height);
+    const qelRect room(origin.x, origin.y, window->getClientWidth(), window->getClientHeight());
+    const qelRect screen(0, 0, Win32Window::getScreenWidth(), Win32Window::getScreenHeight());
+    if (getItemCount() >= windowThreshold) {
+        openWindow(owner, placeList(fieldOnScreen, width, windowMaxHeight, room, screen), plain);
+        return;
+    }
     if (!listener) return;
     qelPopupMenu menu;
     for (int i = 0; i < getItemCount(); ++i) menu.addItem(itemAt(i).text, i + 1, 1);
-    const int command = menu.show(screenX, screenY, owner->getWindow());
+    const qelRect place = placeList(fieldOnScreen, width, menu.getHeight(), room, screen);
+    if (place.height < menu.getHeight()) {
+        // No room for the whole menu on either side: the list scrolls.
+        openWindow(owner, place, plain);
+        return;
+    }
+    const int command = menu.show(fieldOnScreen.x, place.y, window);
     if (command < 1 || command > getItemCount()) return;
     selected = command - 1;
     listener->itemChosen(selected, itemAt(selected).text, itemAt(selected).key);
 }
 
-void qelDropdownList::openWindow(qelComponent* owner, int screenX, int screenY, int width, int height, int plain) {
+void qelDropdownList::openWindow(qelComponent* owner, const qelRect& place, int plain) {
     if (isShowing()) return;
     qelWindow* top = owner->getWindow()->getTopWindow();
     popup = std::make_unique<Win32Window>();
@@ -213,7 +244,7 @@ void qelDropdownList::openWindow(qelComponent* owner, int screenX, int screenY, 
     buffer = std::make_unique<qelBackBuffer>();
     buffer->attachWindow(popup.get());
     popup->setMessageHook([this](const Win32Message& m) { return handleMessage(m); });
-    popup->moveWindow(screenX, screenY, width, height);
+    popup->moveWindow(place.x, place.y, place.width, place.height);
     popup->showWindow(win32::SW_SHOW);
     popup->setFocus();
     paintWindow();

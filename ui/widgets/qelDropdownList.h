@@ -1,7 +1,9 @@
 #pragma once
 // The item list behind a combo box: (text, key) items with a selection, the
 // closed box's keyboard moves, and the list shown for choosing (a pop-up menu
-// below 20 items, a scrolling pop-up window from 20 on).
+// below 20 items, a scrolling pop-up window from 20 on, or when the menu
+// finds no room). The list opens where all of it can be reached: under the
+// field, or over it when there is no room under it.
 
 #include <memory>
 #include <vector>
@@ -24,6 +26,8 @@ public:
     };
     // From this many items on the list opens as a scrolling window.
     static constexpr int windowThreshold = 20;
+    // The scrolling window is at most this high.
+    static constexpr int windowMaxHeight = 150;
     // Repeat timers of the scroll arrows.
     static constexpr int upTimer = 101;
     static constexpr int downTimer = 102;
@@ -57,8 +61,14 @@ public:
     void setListener(qelDropdownListListener* value) { listener = value; }
 
     // --- showing ---
-    // (x, y) in the client coordinates of the owner's window.
-    void show(qelComponent* owner, int x, int y, int width, int height, int plain);
+    // The list of that width by the field (in the client coordinates of the
+    // owner's window).
+    void show(qelComponent* owner, const qelRect& field, int width, int plain);
+    // Where a list `need` pixels high opens by the field (all in screen
+    // coordinates): under the field when it fits there inside the window, else
+    // over it inside the window; else the same on the whole screen; else on
+    // the side of the screen with more room, only as high as that room.
+    static qelRect placeList(const qelRect& field, int width, int need, const qelRect& window, const qelRect& screen);
     int isShowing() const;
     // Closes the scrolling window; tells the listener of the pick or the cancel.
     void close(int cancelled);
@@ -79,8 +89,7 @@ public:
 private:
     int pageSize() const;
     int startsWith(int index, char16_t upperLetter) const;
-    void showMenu(qelComponent* owner, int screenX, int screenY);
-    void openWindow(qelComponent* owner, int screenX, int screenY, int width, int height, int plain);
+    void openWindow(qelComponent* owner, const qelRect& place, int plain);
     long long handleMessage(const Win32Message& m);
     void handleKey(int keyCode);
     void handlePress(int px, int py);

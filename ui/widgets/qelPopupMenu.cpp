@@ -12,6 +12,8 @@ void qelPopupMenu::addItem(const qelString& text, int commandId, int enabled) {
 
 void qelPopupMenu::addSeparator() { platformMenu->addSeparator(); }
 
+int qelPopupMenu::getHeight() const { return platformMenu->getMenuHeight(); }
+
 int qelPopupMenu::show(int screenX, int screenY, qelWindow* owner) {
     return platformMenu->show(screenX, screenY, owner);
 }

@@ -19,6 +19,8 @@ public:
     // The text is translated by the platform side; a disabled item is greyed.
     void addItem(const qelString& text, int commandId, int enabled);
     void addSeparator();
+    // The height the menu takes on the screen with the items added so far.
+    int getHeight() const;
     // Shows the menu at the screen position over the owner (the main window
     // when null) and waits: the chosen command id, 0 when dismissed, -1 when
     // no window can own it. A menu is shown once.

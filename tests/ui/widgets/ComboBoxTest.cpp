@@ -2,7 +2,9 @@
 // clicks that open the pop-up menu or the scrolling list, and its events.
 
 #include "DialogTestSupport.h"
+#include "ui/core/win32/Win32PopupMenu.h"
 #include "ui/widgets/qelComboBox.h"
+#include "ui/widgets/qelLabel.h"
 
 using namespace dialogTests;
 
@@ -241,6 +243,130 @@ TEST_F(ComboBoxTest, ArrowOfTheScrollingListRepeatsWhileHeld) {
         EXPECT_FALSE(list.isShowing());
     });
     EXPECT_EQ(combo.getSelectedIndex(), 17);
+}
+
+// A box at the top and one at the bottom of the host: a list opens where all
+// of it stands inside the window, and its last item can be clicked.
+class ComboBoxRoomTest : public DialogHostTest {
+protected:
+    ComboBoxRoomTest() {
+        addRow(topCombo, 26, 150);
+        addRow(gap, 200, 150);
+        addRow(bottomCombo, 26, 150);
+    }
+    // The window's area on the screen.
+    qelRect hostOnScreen() {
+        qelPoint origin;
+        host.clientToScreen(&origin);
+        return qelRect(origin.x, origin.y, host.getClientWidth(), host.getClientHeight());
+    }
+    static qelRect onScreen(Win32Window* w) {
+        qelRect r;
+        w->getClientRect(r);
+        w->getScreenPosition(&r.x, &r.y);
+        return r;
+    }
+    static bool inside(const qelRect& inner, const qelRect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+    qelComboBox topCombo;
+    qelLabel gap;
+    qelComboBox bottomCombo;
+};
+
+TEST_F(ComboBoxRoomTest, ListOpensInsideTheWindowAndItsLastItemCanBeClicked) {
+    struct Case {
+        const char* what;
+        bool bottom;
+        int items;
+        bool under;  // opens under the field (else over it)
+    } cases[] = {
+        {"a short list under a box with room below", false, 7, true},
+        {"a short list of a box at the window's bottom", true, 7, false},
+        {"a long list of a box at the window's bottom", true, 25, false},
+        {"a long list under a box with room below", false, 25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        qelComboBox& combo = c.bottom ? bottomCombo : topCombo;
+        combo.removeAllItems();
+        for (int i = 0; i < c.items; ++i) combo.addItem(qelString().format(u"Term %02d", i), qelString(), 0);
+        const qelString last = qelString().format(u"Term %02d", c.items - 1);
+        qelRect window, field, list;
+        bool seen = false;
+        run([&] {
+            window = hostOnScreen();
+            qelPoint corner(combo.getX(), combo.getY());
+            host.clientToScreen(&corner);
+            field = qelRect(corner.x, corner.y, combo.getWidth(), combo.getHeight());
+            if (c.items < qelDropdownList::windowThreshold) {
+                Win32Dispatcher::get().postCall([&] {
+                    Win32PopupMenu* menu = Win32PopupMenu::getShowing();
+                    if (!menu) return;
+                    seen = true;
+                    list = onScreen(menu->getPopupWindow());
+                    const qelRect r = menu->getItemRect(menu->getItemCount() - 1);
+                    EXPECT_TRUE(inside(qelRect(list.x + r.x, list.y + r.y, r.width, r.height), window));
+                    Win32Dispatcher::get().deliver(menu->getPopupWindow(), Win32Message::mouse(win32::WM_LBUTTONUP,
+                                                                                               r.x + 4, r.y + r.height / 2));
+                });
+                clickCenter(combo);
+                return;
+            }
+            clickCenter(combo);
+            qelDropdownList& dropped = combo.getDropdownList();
+            ASSERT_TRUE(dropped.isShowing());
+            seen = true;
+            Win32Window* popup = dropped.getPopupWindow();
+            list = onScreen(popup);
+            EXPECT_EQ(list.height, qelDropdownList::windowMaxHeight);
+            Win32Dispatcher::get().deliver(popup, Win32Message::keyDown(win32::VK_END));
+            const qelRect r = dropped.itemAt(dropped.getLastVisible()).rect;
+            EXPECT_TRUE(inside(qelRect(list.x + r.x, list.y + r.y, r.width, r.height), window));
+            Win32Dispatcher::get().deliver(popup, Win32Message::mouse(win32::WM_LBUTTONDOWN, r.x + 3, r.y + r.height / 2));
+        });
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(inside(list, window)) << "the list runs out of the window";
+        EXPECT_EQ(list.y == field.y + field.height, c.under) << "list at " << list.y << ", field " << field.y;
+        if (!c.under) {
+            EXPECT_EQ(list.y + list.height, field.y) << "the list stands right over the field";
+        }
+        EXPECT_EQ(str(combo.getSelectedText()), str(last));
+    }
+}
+
+TEST(DropdownListPlace, UnderOverOrShortenedOnTheScreen) {
+    const qelRect screen(0, 0, 1024, 768);
+    const qelRect window(100, 100, 600, 400);
+    struct Case {
+        const char* what;
+        qelRect field;
+        int need;
+        qelRect window;
+        qelRect expected;
+    } cases[] = {
+        {"room under the field in the window", qelRect(120, 150, 200, 25), 158, window, qelRect(120, 175, 200, 158)},
+        {"no room under it in the window: over it", qelRect(120, 420, 200, 25), 158, window, qelRect(120, 262, 200, 158)},
+        {"room on neither side in the window: under it on the screen", qelRect(120, 300, 200, 25), 300, window,
+         qelRect(120, 325, 200, 300)},
+        {"no room under it on the screen: over it", qelRect(120, 700, 200, 25), 300, qelRect(0, 0, 1024, 768),
+         qelRect(120, 400, 200, 300)},
+        {"room on neither side of the screen: the larger, shortened", qelRect(120, 300, 200, 25), 600,
+         qelRect(0, 0, 1024, 768), qelRect(120, 325, 200, 443)},
+        {"a window partly off the screen counts only on it", qelRect(120, 700, 200, 25), 100, qelRect(0, 600, 800, 400),
+         qelRect(120, 600, 200, 100)},
+        {"kept on the screen's right edge", qelRect(900, 150, 100, 25), 100, qelRect(0, 0, 1024, 768),
+         qelRect(824, 175, 200, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qelRect r = qelDropdownList::placeList(c.field, c.expected.width, c.need, c.window, screen);
+        EXPECT_EQ(r.x, c.expected.x);
+        EXPECT_EQ(r.y, c.expected.y);
+        EXPECT_EQ(r.width, c.expected.width);
+        EXPECT_EQ(r.height, c.expected.height);
+    }
 }
 
 TEST_F(ComboBoxTest, PlusButtonCallsTheListHandlerWithoutOpeningTheList) {
