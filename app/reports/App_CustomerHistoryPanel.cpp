@@ -114,10 +114,7 @@ App_CustomerHistoryPanel::~App_CustomerHistoryPanel() = default;
 
 void App_CustomerHistoryPanel::buildSections() {
     grid.setTitle(titleText());
-    CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
-    grid.setHeaderLines(company.companyName, company.address, company.address2, company.telephone, company.email,
-                        company.webSite);
+    setCompanyHeaderLines(grid);
     const int section = grid.addSection(50);
     for (const TableLayout& layout : layouts()) {
         if (!editionHas(layout.table)) continue;

@@ -7,6 +7,8 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelCipher.h"
 #include "foundation/qelServices.h"
+#include "records/qelRecordStore.h"
+#include "ui/tables/qelMultiGrid.h"
 
 namespace {
 
@@ -54,6 +56,13 @@ void defaultHeader(CompanyHeader& header) {
 }  // namespace
 
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination) { destination = source; }
+
+void setCompanyHeaderLines(qelMultiGrid& grid) {
+    CompanyHeader company;
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
+    grid.setHeaderLines(company.companyName, company.address, company.address2, company.telephone, company.email,
+                        company.webSite);
+}
 
 bool isBuiltInTelephone(const qelString& number) { return number == kDefaultPhone; }
 

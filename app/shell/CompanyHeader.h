@@ -6,6 +6,7 @@
 #include "foundation/qelString.h"
 
 class qelDatabase;
+class qelMultiGrid;
 
 struct CompanyHeader {
     // Longest text of each slot.
@@ -35,6 +36,9 @@ struct CompanyHeader {
 // default one is used and stored, so the next call finds it. Returns 1.
 int loadCompanyHeader(qelDatabase& database, CompanyHeader& header);
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination);
+// The grid's six header lines, which its printout starts with: the stored
+// company's name, both address lines, telephone, e-mail and web site.
+void setCompanyHeaderLines(qelMultiGrid& grid);
 // The telephone and fax of the built-in profile, no number of the shop's.
 bool isBuiltInTelephone(const qelString& number);
 void clearCompanyHeader(CompanyHeader& header);

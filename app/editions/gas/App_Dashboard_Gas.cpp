@@ -15,6 +15,7 @@
 #include "app/payments/App_ExpensesFormDialog.h"
 #include "app/payments/App_TenderInfoDialog.h"
 #include "app/payments/App_TenderInfoFormDialog.h"
+#include "app/shell/CompanyHeader.h"
 #include "app/shell/GridSelection.h"
 #include "app/shell/SearchDialog.h"
 #include "db/ReadOnlyCursor.h"
@@ -146,6 +147,7 @@ void App_Dashboard_Gas::loadFuelGrades() {
 void App_Dashboard_Gas::reloadDay() {
     qelString day = formatDisplayDate(getDay());
     grid.setTitle(day);
+    setCompanyHeaderLines(grid);
     setCursor(4);
     loadFuelSales();
     loadFuelPurchases();

@@ -1,5 +1,6 @@
 #include "app/editions/gas/FuelSalesSummaryDialog.h"
 
+#include "app/shell/CompanyHeader.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelDateTime.h"
 #include "records/FuelSale.h"
@@ -15,6 +16,7 @@ qelString money(double v) { return qelString::fromDouble(v, 2); }
 
 FuelSalesSummaryDialog::FuelSalesSummaryDialog() {
     setUpButton(closeButton, u"Close", u"cancel.gif", this);
+    setCompanyHeaderLines(grid);
     grid.addSection(50);
     grid.addSection(50);
 }

@@ -1,15 +1,19 @@
 // The gas station dashboard with a day imported from the forecourt: the
 // day's tables, the fuel sales of a grade corrected pump by pump, a store
-// sale typed in, the Live Monitor opened from its button.
+// sale typed in, the Live Monitor opened from its button; the day page and
+// its daily summary printed under the company's header.
 
 #include "app/editions/gas/App_Dashboard_Gas.h"
 #include "app/editions/gas/App_FuelSalesDialog.h"
 #include "app/editions/gas/App_FuelSalesFormDialog.h"
 #include "app/editions/gas/App_StoreSalesFormDialog.h"
+#include "app/editions/gas/FuelSalesSummaryDialog.h"
 #include "app/editions/gas/GasStationPollingMonitorDialog.h"
 #include "app/editions/gas/NaxmlImport.h"
+#include "app/shell/CompanyHeader.h"
 #include "records/FuelPump.h"
 #include "tests/app/editions/gas/GasScreenTestSupport.h"
+#include "tests/print/PrintTestSupport.h"
 
 using namespace gastest;
 
@@ -65,6 +69,16 @@ protected:
         ASSERT_TRUE(d.grid.findRow(table, u"RowID", key, row));
         const qelRect& r = d.grid.getSections()[static_cast<size_t>(section)].rows[static_cast<size_t>(row)].rect;
         click(r.x + 30, r.y + r.height / 2);
+    }
+    // The grid's Print pressed in its window; the print dialog prints to the file.
+    void printToFile(qelWindow& window, const qelMultiGrid& grid, const std::string& path) {
+        answer<qelPrintDialog>([path](qelPrintDialog& p) {
+            if (!p.toFile.isChecked()) clickOn(p, p.toFile);
+            retype(p, p.fileName, std::u16string(qelString::fromUtf8(path).view()));
+            clickOn(p, p.okButton);
+        });
+        const qelRect& r = grid.getPrintRect();
+        clickIn(window, r.x + r.width / 2, r.y + r.height / 2);
     }
     const qelMultiGrid::Group& group(App_Dashboard_Gas& d, int section, int table) {
         for (const qelMultiGrid::Group& g : d.grid.getSections()[static_cast<size_t>(section)].groups)
@@ -186,6 +200,49 @@ TEST_P(DashboardTest, NaturalGasIsOneSaleADayWithItsTwoMeterReadings) {
     EXPECT_DOUBLE_EQ(std::stod(one("SELECT NaturalGasStartGallons FROM FuelStickReading")), 10);
     App_FuelSalesDialog again(u"20240305", gas.qeluid);
     EXPECT_EQ(ascii(again.gallonsSoldField.getText()) + " " + ascii(again.stickField.getText()), "120.50 130.50");
+}
+
+TEST_P(DashboardTest, TheDayPageAndItsDailySummaryPrintUnderTheCompanyHeader) {
+    CompanyHeader company;
+    company.companyName = u"Corner Fuel Stop";
+    company.address = u"12 Pump Road";
+    company.address2 = u"Salem, OR 97301";
+    company.telephone = u"(503) 555-0142";
+    company.email = u"office@cornerfuel.example";
+    ASSERT_TRUE(saveCompanyHeader(scratch.db, company));
+    host.setSize(1024, 768);
+    App_Dashboard_Gas dashboard;
+    addRow(dashboard, 728, 1004);
+    dashboard.calendar.setDate(u"20240305");
+    dashboard.reloadDay();
+    const std::string dayPage = folder.path + "/day-page.pdf", summary = folder.path + "/daily-summary.pdf";
+    run([&] {
+        host.repaint();
+        printToFile(host, dashboard.grid, dayPage);
+        answer<App_FuelSalesDailySummaryDialog>([&](App_FuelSalesDailySummaryDialog& d) {
+            d.repaint();
+            printToFile(d, d.grid, summary);
+            clickOn(d, d.closeButton);
+        });
+        const qelTextLine& daily = dashboard.grid.getTitleButtons().front();
+        ASSERT_EQ(ascii(daily.text), "Daily Fuel Sales Summary");
+        clickRect(daily.rect);
+    });
+    const struct {
+        std::string path;
+        const char* title;
+    } printouts[] = {{dayPage, "03/05/2024"}, {summary, "Fuel Sales Daily Summary (03/05/2024)"}};
+    for (const auto& printout : printouts) {
+        SCOPED_TRACE(printout.path);
+        const std::vector<std::string> lines = printTests::linesOf(printTests::pdfPageText(printout.path, 1));
+        std::vector<std::string> head;
+        for (const std::string& line : lines) {
+            const size_t from = line.find_first_not_of(' ');
+            if (from != std::string::npos && head.size() < 6) head.push_back(line.substr(from));
+        }
+        EXPECT_EQ(head, (std::vector<std::string>{"Corner Fuel Stop", "12 Pump Road", "Salem, OR 97301",
+                                                  "(503) 555-0142", "office@cornerfuel.example", printout.title}));
+    }
 }
 
 GAS_SCREEN_BACKENDS(DashboardTest);
