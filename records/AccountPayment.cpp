@@ -5,13 +5,14 @@
 #include "records/OrderHeader.h"
 #include "records/OrderSave.h"
 #include "records/RecordTransaction.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
 namespace {
 
 bool isClosed(const qelString& status) {
-    return status.equalsNoCaseCStr(u"Settled") || status.equalsNoCaseCStr(u"Voided");
+    return hasSaleStatus(status, SaleStatus::Settled) || hasSaleStatus(status, SaleStatus::Voided);
 }
 
 double amountOf(int64_t cents) { return static_cast<double>(cents) / 100.0; }

@@ -6,8 +6,10 @@
 #include "records/CardNumber.h"
 #include "records/OrderSave.h"
 #include "records/PaymentAuthorization.h"
+#include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/TillJournal.h"
 
@@ -25,7 +27,7 @@ bool orderIsVoided(const qelString& orderId) {
     qelString status;
     if (cursor.FetchNext()) status = cursor.GetFieldValueAt(0);
     cursor.Close();
-    return status.equalsNoCaseCStr(u"Voided");
+    return hasSaleStatus(status, SaleStatus::Voided);
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ bool CardGiveBack::given(qelString& message) {
     refund.CustomerID = CustomerID;
     refund.EmployeeID = EmployeeID;
     refund.OrderID = OrderID;
-    refund.PaymentType = u"CreditCard";
+    refund.PaymentType = PaymentMethod::typeCreditCard();
     refund.RefundAmount = PaymentAmount;
     refund.Note = u"Order Voided";
     if (!refund.saveChange(message)) return false;

@@ -6,6 +6,7 @@
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/SaleLookups.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -162,7 +163,7 @@ bool GiftCertificate::isSpendable(bool& spendable) const {
     bool sold = false, settled = false;
     while (cursor.FetchNext()) {
         sold = true;
-        if (cursor.GetFieldValueAt(0).equalsNoCaseCStr(u"Settled")) settled = true;
+        if (hasSaleStatus(cursor.GetFieldValueAt(0), SaleStatus::Settled)) settled = true;
     }
     if (cursor.HasError()) return false;
     spendable = !sold || settled;

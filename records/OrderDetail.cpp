@@ -1,6 +1,7 @@
 #include "records/OrderDetail.h"
 
 #include "db/ReadOnlyCursor.h"
+#include "records/LineKind.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
 #include "records/SalesRecordIo.h"
@@ -16,7 +17,7 @@ const qelRecordTable<OrderDetail>& OrderDetail::table() {
     static const qelRecordTable<OrderDetail> t = [] {
         using D = OrderDetail;
         qelRecordTable<D> d(u"OrderDetail");
-        d.text(u"ItemType", &D::ItemType, 20, u"SALE")
+        d.text(u"ItemType", &D::ItemType, 20, lineKindText(LineKind::Sale))
             .text(u"CustomerID", &D::CustomerID, 40)
             .text(u"EmployeeID", &D::EmployeeID, 40)
             .text(u"OrderID", &D::OrderID, 40)
@@ -131,7 +132,7 @@ void OrderDetail::initFromProduct(const Product& product, double quantity, doubl
 void OrderDetail::initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,
                                   double discountValue, bool discountIsAmount, const TaxRate* ratesInForce) {
     clear();
-    ItemType = u"SALE";
+    ItemType = lineKindText(LineKind::Sale);
     CategoryID = product.CategoryID;
     Sku = product.Sku;
     Name = product.Name;

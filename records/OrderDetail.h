@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "records/LineKind.h"
 #include "records/LineTaxCalculator.h"
 #include "records/OrderDetailAddOn.h"
 #include "records/qelRecord.h"
@@ -63,7 +64,7 @@ public:
     // The rates to six places, from the rates the line holds, as a save writes them.
     void fillExactRates();
 
-    bool isReturn() const { return ItemType.equalsNoCaseCStr(u"RETURN"); }
+    bool isReturn() const { return lineKindOf(ItemType) == LineKind::Return; }
     // The SKU of the line that sells a gift certificate: stored value, taxed
     // only when it is spent, so the line itself is always tax exempt.
     static bool isGiftCertificateSku(const qelString& sku) { return sku.equalsNoCaseCStr(u"giftcard"); }

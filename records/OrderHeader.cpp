@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/qelDateTime.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -22,7 +23,7 @@ const qelRecordTable<OrderHeader>& OrderHeader::table() {
             .text(u"ShipToAddressLine2", &H::ShipToAddressLine2, 60)
             .text(u"ShipToTelephone", &H::ShipToTelephone, 20)
             .text(u"ShippingMethod", &H::ShippingMethod, 40)
-            .text(u"OrderStatus", &H::OrderStatus, 12, u"New", once)
+            .text(u"OrderStatus", &H::OrderStatus, 12, saleStatusText(SaleStatus::New), once)
             .text(u"OrderDeliveryStatus", &H::OrderDeliveryStatus, 30, u"Not Ready", once)
             .text(u"DeliveredByEmployeeID", &H::DeliveredByEmployeeID, 40, u"", once)
             .text(u"DeliveryDateTime", &H::DeliveryDateTime, 20, u"", once)
@@ -78,7 +79,7 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
                          const qelString& dueDate, double vatAmountPerUnit) {
     if (!isValidDiscount(discountValue, discountIsAmount)) return -1;
     OrderDetail line;
-    line.ItemType = itemType.equalsNoCaseCStr(u"RETURN") ? u"RETURN" : u"SALE";
+    line.ItemType = lineKindText(lineKindOf(itemType));
     line.ProductID = productId;
     line.Sku = sku;
     line.SerialNumber = serialNumber;
@@ -184,7 +185,7 @@ bool OrderHeader::computeTotals(double& subtotal, double& tax, double& discount,
 
 OrderTotals OrderHeader::totals() const {
     // A tip stored as a percentage follows the lines, as the cart's does.
-    bool percent = GratuityPercent >= 0.01;
+    const bool percent = tipIsPercent();
     return computeOrderTotals(lines, percent ? GratuityPercent : GratuityAmount, percent, SurchargeAmount);
 }
 

@@ -80,6 +80,9 @@ public:
     // The total a save stores and moves onto the balance: 0 without lines.
     double totalToStore() const;
     OrderTotals totals() const;
+    // The stored tip is a percentage (GratuityPercent, 0.01 or more) rather
+    // than an amount (GratuityAmount).
+    bool tipIsPercent() const { return GratuityPercent >= 0.01; }
 
     // Loading. A failed load leaves the model cleared.
     bool loadByUid(const qelString& key);

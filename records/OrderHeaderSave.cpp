@@ -12,6 +12,7 @@
 #include "records/SaleMoves.h"
 #include "records/RecordTransaction.h"
 #include "records/ReturnRecord.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
@@ -76,7 +77,7 @@ bool OrderHeader::readyToSave(const std::vector<OrderPayment>& paymentList, bool
         return false;
     }
     if (OrderType.isEmpty()) OrderType = u"DineIn";
-    if (OrderStatus.isEmpty()) OrderStatus = u"New";
+    if (OrderStatus.isEmpty()) OrderStatus = saleStatusText(SaleStatus::New);
     // A card authorisation is kept in a committed row of its own first, so
     // that it can be captured or voided whatever becomes of the save.
     if (replacePayments) {
@@ -141,14 +142,14 @@ bool OrderHeader::setStatus(const qelString& keyOrNumber, const qelString& statu
 }
 
 bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status, qelString& message) {
-    if (order.OrderStatus.equalsNoCaseCStr(u"Voided")) return false;
+    if (hasSaleStatus(order.OrderStatus, SaleStatus::Voided)) return false;
     if (order.OrderStatus.equalsNoCase(status)) return true;
-    bool voiding = status.equalsNoCaseCStr(u"Voided");
+    bool voiding = hasSaleStatus(status, SaleStatus::Voided);
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     OrderSave::StoredHeader stored;
     if (!OrderSave::lockHeader(order.qeluid, stored, message)) return false;
-    if (stored.status.equalsNoCaseCStr(u"Voided")) return false;
+    if (hasSaleStatus(stored.status, SaleStatus::Voided)) return false;
     if (voiding) {
         // A void takes back everything the order moved; what was paid on it
         // must have been refunded first.
@@ -179,10 +180,12 @@ bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status
     return true;
 }
 
-bool OrderHeader::voidOrder(const qelString& keyOrNumber) { return setStatus(keyOrNumber, qelString(u"Voided")); }
+bool OrderHeader::voidOrder(const qelString& keyOrNumber) {
+    return setStatus(keyOrNumber, qelString(saleStatusText(SaleStatus::Voided)));
+}
 
 bool OrderHeader::voidOrder(const qelString& keyOrNumber, qelString& message) {
-    return setStatus(keyOrNumber, qelString(u"Voided"), message);
+    return setStatus(keyOrNumber, qelString(saleStatusText(SaleStatus::Voided)), message);
 }
 
 bool OrderHeader::setDeliveryStatus(const qelString& keyOrNumber, const qelString& deliveryStatus,

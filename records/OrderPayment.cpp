@@ -2,12 +2,14 @@
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/CardNumber.h"
 #include "records/KeyedLookupHash.h"
 #include "records/SaleLookups.h"
 #include "records/SaleMoves.h"
 #include "records/RowLock.h"
 #include "records/PaymentAuthorization.h"
+#include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
@@ -19,7 +21,7 @@ namespace {
 
 bool isGiftCard(const qelString& type) { return type.equalsNoCase(SaleLookups::giftCardType()); }
 
-bool isCreditCard(const qelString& type) { return type.equalsNoCaseCStr(u"CreditCard"); }
+bool isCreditCard(const qelString& type) { return type.equalsNoCase(PaymentMethod::typeCreditCard()); }
 
 }  // namespace
 
@@ -78,7 +80,7 @@ void OrderPayment::protectReference() {
     storedReference = PaymentReferenceNo;
 }
 
-bool OrderPayment::isPayableAmount(double amount) { return qelRecordValues::cents(amount) > 1; }
+bool OrderPayment::isPayableAmount(double amount) { return qelMoney::isPayable(amount); }
 
 bool OrderPayment::storedForm(const qelString& type, qelString& reference, qelString& brand, qelString& hash) {
     if (isGiftCard(type)) {

@@ -9,6 +9,7 @@
 #include "records/GiftCertificate.h"
 #include "records/Product.h"
 #include "records/RowLock.h"
+#include "records/SaleStatus.h"
 #include "records/SaveFaults.h"
 
 #include "records/SalesRecordIo.h"
@@ -115,7 +116,7 @@ bool OrderSave::run(qelString& message) {
     std::vector<StoredLine> storedLines;
     if (!inserting) {
         if (!lockHeader(order.qeluid, stored, message)) return false;
-        if (stored.status.equalsNoCaseCStr(u"Voided")) {
+        if (hasSaleStatus(stored.status, SaleStatus::Voided)) {
             message = u"A voided order cannot be saved again";
             return false;
         }
@@ -145,45 +146,40 @@ bool OrderSave::lockRows(const qelString& orderKey, std::vector<qelString> produ
         if (!readStoredLines(orderKey, storedLines, message)) return false;
         for (const StoredLine& line : storedLines) productIds.push_back(line.productId);
     }
-    // The walk-in customer's balance never moves: its row is not locked,
-    // or every walk-in sale would wait for the one before.
-    qelString walkIn;
-    getApplication().getWalkInCustomerId(walkIn);
-    std::erase(customerIds, walkIn);
-    return RowLock::lockAll(Product::tableName(), productIds, message) &&
-           RowLock::lockAll(Customer::tableName(), customerIds, message);
+    SharedMoves moves;
+    for (const qelString& id : productIds) moves.stock.emplace_back(id, 0.0);
+    for (const qelString& id : customerIds) moves.balances.emplace_back(id, 0.0);
+    return moveInLockOrder(std::move(moves), message);
+}
+
+bool OrderSave::moveInLockOrder(SharedMoves moves, qelString& message) {
+    std::erase_if(moves.balances, [](const KeyedMove& move) { return SaleMoves::balanceNeverMoves(move.first); });
+    return moveByKey(Product::tableName(), std::move(moves.stock), SaleMoves::moveStock, message) &&
+           moveByKey(Customer::tableName(), std::move(moves.balances), SaleMoves::moveBalance, message) &&
+           RowLock::lockAll(GiftCertificate::tableName(), moves.certificates, message);
 }
 
 bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message) {
     // The take-back of the stored lines and the moves of the new ones.
-    std::vector<KeyedMove> stock;
-    for (const StoredLine& line : storedLines) stock.emplace_back(line.productId, -line.stockMoved);
-    for (const OrderDetail& line : order.lines) stock.emplace_back(line.ProductID, line.StockMovedQuantity);
-    // The walk-in customer's balance never moves: its row is not locked,
-    // or every walk-in sale would wait for the one before.
-    qelString walkIn;
-    getApplication().getWalkInCustomerId(walkIn);
-    std::vector<KeyedMove> balances;
-    if (!inserting) balances.emplace_back(stored.customerId, -stored.total);
-    balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
-    std::erase_if(balances, [&](const KeyedMove& move) { return move.first == walkIn; });
-    if (!moveByKey(Product::tableName(), std::move(stock), SaleMoves::moveStock, message) ||
-        !moveByKey(Customer::tableName(), std::move(balances), SaleMoves::moveBalance, message))
-        return false;
-    // Then the gift certificates that new payments spend.
-    std::vector<qelString> certificates;
+    SharedMoves moves;
+    for (const StoredLine& line : storedLines) moves.stock.emplace_back(line.productId, -line.stockMoved);
+    for (const OrderDetail& line : order.lines) moves.stock.emplace_back(line.ProductID, line.StockMovedQuantity);
+    if (!inserting) moves.balances.emplace_back(stored.customerId, -stored.total);
+    moves.balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
+    // The gift certificates that new payments spend.
     for (const OrderPayment& p : payments) {
         if (!replacePayments || !p.qeluid.isEmpty() || !spendsCertificate(p)) continue;
         GiftCertificate certificate;
-        if (certificate.loadByCertificateNumber(p.PaymentReferenceNo)) certificates.push_back(certificate.getUid());
+        if (certificate.loadByCertificateNumber(p.PaymentReferenceNo))
+            moves.certificates.push_back(certificate.getUid());
     }
-    return RowLock::lockAll(GiftCertificate::tableName(), certificates, message);
+    return moveInLockOrder(std::move(moves), message);
 }
 
 bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message) {
-    // Each row is locked by its first move, as lockRows would lock it, or by
-    // a lock of its own when nothing moves it.
+    // Each row is locked by its first move, or by a lock of its own when
+    // nothing moves it.
     RowLock::sortByKey(moves);
     for (size_t i = 0; i < moves.size();) {
         const qelString& key = moves[i].first;

@@ -2,10 +2,8 @@
 // The steps of an order save, run inside one transaction: first the order's
 // own rows, the header (its row locked first when it exists), the lines, the
 // add-ons and the new payments that spend no gift certificate; then the rows
-// that other orders move too, in one order: the stock of the stored and the
-// new lines by product, the balances by customer, the gift certificates
-// that new payments spend, the parts, the other payment rows and the
-// payments total.
+// that other orders move too, in the lock order (moveInLockOrder), the parts,
+// the other payment rows and the payments total.
 
 #include <utility>
 #include <vector>
@@ -31,10 +29,9 @@ public:
         double total = 0.0;
     };
     static bool lockHeader(const qelString& key, StoredHeader& stored, qelString& message);
-    // Locks what a save or a void of the order moves, in the one order every
-    // such save keeps after its header: the products (those of the stored
-    // lines of orderKey, when given, and productIds) by key, then the
-    // customers by key.
+    // Locks what a save or a void of the order moves, after its header and in
+    // the lock order: the products of the stored lines of orderKey (when
+    // given) and productIds, and the customers.
     static bool lockRows(const qelString& orderKey, std::vector<qelString> productIds,
                          std::vector<qelString> customerIds, qelString& message);
 
@@ -49,11 +46,22 @@ private:
     // Puts back the parts the stored lines moved, and their stock too.
     static bool moveBack(const std::vector<StoredLine>& storedLines, bool stock, qelString& message);
     static bool dropLines(const qelString& orderKey, bool keepLines, qelString& message);
-    // Moves the stock of the stored and the new lines, then the balances of
+    // Moves the stock of the stored and the new lines and the balances of
     // the orders' totals, and locks the certificates that new payments
-    // spend: the rows lockRows would lock, in its order.
+    // spend, in the lock order.
     bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
     using KeyedMove = RowLock::KeyedMove;
+    // The rows that other tills' sales move too, and by how much (a row
+    // that nothing moves is locked all the same).
+    struct SharedMoves {
+        std::vector<KeyedMove> stock, balances;
+        std::vector<qelString> certificates;
+    };
+    // The one order in which every save and void locks shared rows, so that
+    // two tills never each hold a row the other waits for: products by key,
+    // then customers by key (the walk-in's balance never moves), then the
+    // gift certificates by key.
+    static bool moveInLockOrder(SharedMoves moves, qelString& message);
     // Runs the moves in the order of the rows' keys.
     static bool moveByKey(const qelString& table, std::vector<KeyedMove> moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message);

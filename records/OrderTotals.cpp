@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/qelMoney.h"
 #include "foundation/qelString.h"
 #include "records/OrderDetail.h"
 #include "records/qelRecordValues.h"
@@ -22,7 +23,8 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
         t.tax += sign * lineTax;
         t.discount += sign * a.discount;
     }
-    if (tipValue > 0.01) t.tip = tipIsPercent ? (t.tax + t.subtotal - t.discount) * tipValue / 100.0 : tipValue;
+    if (qelMoney::isTip(tipValue))
+        t.tip = tipIsPercent ? (t.tax + t.subtotal - t.discount) * tipValue / 100.0 : tipValue;
     t.subtotal = roundToDecimals(t.subtotal, 2);
     t.tax = roundToDecimals(t.tax, 2);
     t.discount = roundToDecimals(t.discount, 2);

@@ -7,14 +7,12 @@
 #include "records/CardNumber.h"
 #include "records/OrderHeader.h"
 #include "records/OrderSave.h"
-#include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordValues.h"
 
 namespace {
-
-bool isCard(const OrderPayment& payment) { return payment.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()); }
 
 // Takes up to amount off the payments that pass the test, in order.
 void takeOff(const std::vector<OrderPayment>& payments, std::vector<int64_t>& kept, int64_t& amount,
@@ -37,7 +35,7 @@ std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, c
         int64_t amount = qelRecordValues::cents(r.RefundAmount);
         takeOff(payments, kept, amount,
                 [&r](const OrderPayment& p) { return p.PaymentType.equalsNoCase(r.PaymentType); });
-        takeOff(payments, kept, amount, [](const OrderPayment& p) { return !isCard(p); });
+        takeOff(payments, kept, amount, [](const OrderPayment& p) { return !p.isCard(); });
         takeOff(payments, kept, amount, [](const OrderPayment&) { return true; });
     }
     return kept;
@@ -53,10 +51,6 @@ struct VoidState {
     // there is none).
     std::vector<CardGiveBack> unanswered;
 };
-
-bool goesBackAtGateway(const OrderPayment& payment) {
-    return isCard(payment) && !payment.GatewayTransactionID.isEmpty();
-}
 
 // The order's payments and what each still holds once its refunds and the
 // cards' give-backs are taken off.
@@ -109,7 +103,7 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
             reason = qelString(CardGiveBack::givingBackElsewhere) + u", so it was not sent";
             return false;
         }
-        if (now.kept[j] != state.kept[i] || now.header.status.equalsNoCaseCStr(u"Voided")) {
+        if (now.kept[j] != state.kept[i] || hasSaleStatus(now.header.status, SaleStatus::Voided)) {
             reason = u"another till gave it back, so it was not sent";
             return false;
         }
@@ -132,7 +126,7 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
     for (int whole = 0; whole < 2; ++whole)
         for (size_t i = 0; i < state.payments.size(); ++i) {
             const bool nothingKept = state.kept[i] <= 0 && state.unanswered[i].getUid().isEmpty();
-            if (!goesBackAtGateway(state.payments[i]) || nothingKept) continue;
+            if (!state.payments[i].goesBackAtGateway() || nothingKept) continue;
             const bool all = state.kept[i] >= qelRecordValues::cents(state.payments[i].PaymentAmount);
             if (all == (whole == 1)) order.push_back(i);
         }
@@ -188,7 +182,7 @@ bool refundOthersAndVoid(const qelString& orderId, const qelString& employeeId, 
     std::vector<VoidOutcome::HandBack> handBack;
     for (size_t i = 0; i < state.payments.size(); ++i) {
         if (state.kept[i] <= 0) continue;
-        if (goesBackAtGateway(state.payments[i])) {
+        if (state.payments[i].goesBackAtGateway()) {
             message = u"The payments of this sale changed while it was voided; void it again";
             return false;
         }

@@ -26,4 +26,9 @@ public:
     qelString GatewayAuthorizationType;
     qelString GatewayID;
     double PaymentAmount = 0.0;
+
+    // Paid by a credit card.
+    bool isCard() const;
+    // A card charged through the gateway: its money goes back there.
+    bool goesBackAtGateway() const;
 };

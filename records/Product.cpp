@@ -1,6 +1,7 @@
 #include "records/Product.h"
 
 #include "foundation/App_Software.h"
+#include "records/LineKind.h"
 #include "records/RecordChecks.h"
 
 namespace {
@@ -188,7 +189,7 @@ void Product::getStockStateFromOrders(const qelString& productKey, int& inStock,
     double ordered = 0.0, returned = 0.0;
     while (cursor.FetchNext()) {
         double quantity = cursor.GetFieldValueAt(0).toDouble();
-        if (cursor.GetFieldValueAt(1).equalsNoCaseCStr(u"RETURN")) returned += quantity;
+        if (lineKindOf(cursor.GetFieldValueAt(1)) == LineKind::Return) returned += quantity;
         else ordered += quantity;
     }
     inStock = ordered > returned ? 0 : 1;

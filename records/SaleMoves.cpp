@@ -18,11 +18,15 @@ bool faulted(qelString& message) {
 
 }  // namespace
 
-bool SaleMoves::moveBalance(const qelString& customerId, double amount, qelString& message) {
-    if (customerId.isEmpty() || qelRecordValues::cents(amount) == 0) return true;
+bool SaleMoves::balanceNeverMoves(const qelString& customerId) {
     qelString walkIn;
     getApplication().getWalkInCustomerId(walkIn);
-    if (customerId == walkIn) return true;
+    return customerId == walkIn;
+}
+
+bool SaleMoves::moveBalance(const qelString& customerId, double amount, qelString& message) {
+    if (customerId.isEmpty() || qelRecordValues::cents(amount) == 0) return true;
+    if (balanceNeverMoves(customerId)) return true;
     if (faulted(message)) return false;
     return Customer::addToBalance(customerId, amount, message);
 }

@@ -10,6 +10,9 @@
 
 class SaleMoves {
 public:
+    // The walk-in customer's balance never moves: its row is neither moved
+    // nor locked, or every walk-in sale would wait for the one before.
+    static bool balanceNeverMoves(const qelString& customerId);
     // Adds amount (rounded to cents) to what the customer owes. Nothing for
     // an empty key, the walk-in customer or a zero amount.
     static bool moveBalance(const qelString& customerId, double amount, qelString& message);

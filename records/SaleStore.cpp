@@ -6,9 +6,11 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Appointment.h"
+#include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/SaleLookups.h"
+#include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 
@@ -51,15 +53,15 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
             if (!firstTry) work = order;
             firstTry = false;
             // A new order is stored settled; a stored one changes its status after the save.
-            if (settle && work.qeluid.isEmpty() && !work.OrderStatus.equalsNoCaseCStr(u"Voided"))
-                work.OrderStatus = u"Settled";
+            if (settle && work.qeluid.isEmpty() && !hasSaleStatus(work.OrderStatus, SaleStatus::Voided))
+                work.OrderStatus = saleStatusText(SaleStatus::Settled);
             bool ok = work.saveWorkingCopy(payments, true, text);
-            if (ok && settle && !work.OrderStatus.equalsNoCaseCStr(u"Settled")) {
-                ok = OrderHeader::changeStatus(work, u"Settled", text);
-                if (ok) work.OrderStatus = u"Settled";
+            if (ok && settle && !hasSaleStatus(work.OrderStatus, SaleStatus::Settled)) {
+                ok = OrderHeader::changeStatus(work, saleStatusText(SaleStatus::Settled), text);
+                if (ok) work.OrderStatus = saleStatusText(SaleStatus::Settled);
             }
             if (ok && qelRecordValues::cents(change) > 0)
-                ok = storeRefund(work, u"Cash", change, Refund::changeNote(), text);
+                ok = storeRefund(work, PaymentMethod::typeCash(), change, Refund::changeNote(), text);
             for (const PaymentEntry& given : refunds)
                 if (ok && qelRecordValues::cents(given.PaymentAmount) > 0)
                     ok = storeRefund(work, given.PaymentType, given.PaymentAmount, returnNote(), text);
@@ -69,7 +71,7 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
     if (stored) order = std::move(work);
     // The sale of an appointment checks the visit out, whichever screen
     // settles it; the sale stands even if the book cannot be written.
-    if (stored && order.OrderStatus.equalsNoCaseCStr(u"Settled") &&
+    if (stored && hasSaleStatus(order.OrderStatus, SaleStatus::Settled) &&
         order.ReferenceType.equalsNoCaseCStr(u"APPOINTMENT") && !order.ReferenceID.isEmpty()) {
         qelString bookMessage;
         if (!Appointment::checkOutVisit(order.ReferenceID, bookMessage))

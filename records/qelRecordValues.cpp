@@ -1,6 +1,7 @@
 #include "records/qelRecordValues.h"
 
 #include "db/FieldValue.h"
+#include "foundation/qelMoney.h"
 
 #include <cmath>
 
@@ -53,7 +54,4 @@ bool qelRecordValues::isValidTime(const qelString& text) {
     return allDigits(text, 4) && digitsAt(text, 0, 2) < 24 && digitsAt(text, 2, 2) < 60;
 }
 
-int64_t qelRecordValues::cents(double amount) {
-    if (!std::isfinite(amount)) return 0;
-    return static_cast<int64_t>(std::llround(roundToDecimals(amount, 2) * 100.0));
-}
+int64_t qelRecordValues::cents(double amount) { return qelMoney::cents(amount); }

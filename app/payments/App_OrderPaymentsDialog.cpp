@@ -6,11 +6,11 @@
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/PaymentGatewayBase.h"
 #include "app/shell/GridSelection.h"
+#include "foundation/qelMoney.h"
 #include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
 #include "records/OrderVoid.h"
 #include "records/PaymentAuthorization.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/MouseEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -158,7 +158,7 @@ qelString App_OrderPaymentsDialog::cell(int64_t row, const char16_t* column) {
 
 bool App_OrderPaymentsDialog::rowIsEmpty(int64_t row) {
     const PaymentEntry& tender = tenders[static_cast<size_t>(row)];
-    return qelRecordValues::cents(cell(row, amountColumn).toDouble()) == 0 && !holdsCardTransaction(tender);
+    return qelMoney::cents(tender.PaymentAmount) == 0 && !holdsCardTransaction(tender);
 }
 
 int64_t App_OrderPaymentsDialog::rowForTender(const PaymentEntry& tender) {
@@ -202,15 +202,15 @@ void App_OrderPaymentsDialog::applyEntries() {
 }
 
 void App_OrderPaymentsDialog::recomputeTotals(double& remaining) {
+    // The tenders are the screen's model; the grid shows them.
     int64_t paidCents = 0;
-    for (int64_t row = 0; row < grid.getRowCount(); ++row) paidCents += qelRecordValues::cents(cell(row, amountColumn).toDouble());
-    totalPaid = static_cast<double>(paidCents) / 100.0;
+    for (const PaymentEntry& tender : tenders) paidCents += qelMoney::cents(tender.PaymentAmount);
+    totalPaid = qelMoney::fromCents(paidCents);
     paidValue.setText(qelString::fromDouble(totalPaid, 2));
-    const int64_t remainingCents = qelRecordValues::cents(totalDue) - paidCents;
-    remaining = static_cast<double>(remainingCents) / 100.0;
+    remaining = qelMoney::fromCents(qelMoney::cents(totalDue) - paidCents);
     remainingValue.setText(qelString::fromDouble(remaining, 2));
-    if (remainingCents <= -1) remainingCaption.setForegroundColor(qelColor(0, 128, 0));
-    else if (remainingCents >= 1) remainingCaption.setForegroundColor(qelColor(255, 0, 0));
+    if (qelMoney::isGivenBack(remaining)) remainingCaption.setForegroundColor(qelColor(0, 128, 0));
+    else if (qelMoney::isOwed(remaining)) remainingCaption.setForegroundColor(qelColor(255, 0, 0));
     else remainingCaption.setForegroundColor(qelColor(0, 0, 0));
 }
 
@@ -283,7 +283,7 @@ void App_OrderPaymentsDialog::enterTender(int64_t row) {
     recomputeTotals(balance);
     PaymentEntry taken;
     if (refunding) {
-        if (qelRecordValues::cents(balance) <= 0 ||
+        if (!qelMoney::isOwed(balance) ||
             !takeRefund(type, methodNames[static_cast<size_t>(row)], balance, taken))
             return;
     } else if (!showPaymentDialog(this, balance, taken, type)) {
@@ -343,7 +343,7 @@ void App_OrderPaymentsDialog::clearTender(int64_t row) {
 bool App_OrderPaymentsDialog::save() {
     double remaining = 0.0;
     recomputeTotals(remaining);
-    if (mustPayInFull && qelRecordValues::cents(remaining) >= 1) {
+    if (mustPayInFull && qelMoney::isOwed(remaining)) {
         showErrorMessage(refunding ? u"The refund must be given back in full" : u"Balance must be fully paid",
                          qelString());
         return false;
@@ -351,7 +351,8 @@ bool App_OrderPaymentsDialog::save() {
     payments.clear();
     for (int64_t row = 0; row < grid.getRowCount(); ++row)
         payments.push_back(returnedTender(tenders[static_cast<size_t>(row)], cell(row, typeColumn),
-                                          cell(row, referenceColumn), cell(row, amountColumn).toDouble()));
+                                          cell(row, referenceColumn),
+                                          qelMoney::round(tenders[static_cast<size_t>(row)].PaymentAmount)));
     result = 1;
     closeWindow();
     return true;

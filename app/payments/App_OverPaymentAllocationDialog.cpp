@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/qelMoney.h"
 #include "records/Employee.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/ChangeEvent.h"
 #include "ui/core/qelTablePanel.h"
@@ -12,24 +12,19 @@ namespace {
 
 constexpr int fill = qelTablePanel::fillSize;
 
-qelString fromCents(int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); }
+qelString fromCents(int64_t cents) { return qelString::fromDouble(qelMoney::fromCents(cents), 2); }
 
 }  // namespace
 
 App_OverPaymentAllocationDialog::App_OverPaymentAllocationDialog(double balance, double paid,
                                                                  const qelString& proposedEmployee)
-    : tipEmployeeId(proposedEmployee) {
+    : differenceCents(qelMoney::cents(paid) - qelMoney::cents(balance)), tipEmployeeId(proposedEmployee) {
     balanceField.setText(qelString::fromDouble(balance, 2));
     overPaymentField.setText(qelString::fromDouble(paid, 2));
-    refundField.setText(fromCents(differenceCents()));
+    refundField.setText(fromCents(differenceCents));
 }
 
 App_OverPaymentAllocationDialog::~App_OverPaymentAllocationDialog() = default;
-
-int64_t App_OverPaymentAllocationDialog::differenceCents() const {
-    return qelRecordValues::cents(overPaymentField.getText().toDouble()) -
-           qelRecordValues::cents(balanceField.getText().toDouble());
-}
 
 void App_OverPaymentAllocationDialog::windowOpening(WindowEvent*) {
     setSize(450, 280);
@@ -65,7 +60,7 @@ void App_OverPaymentAllocationDialog::windowOpening(WindowEvent*) {
     pane->add(&cancelButton, 2, 6);
     tipField.setDataChangeHandler(this);
     refundField.setDataChangeHandler(this);
-    if (qelRecordValues::cents(refundField.getText().toDouble()) >= 1) tipField.requestFocus();
+    if (differenceCents >= 1) tipField.requestFocus();
     loadEmployees();
 }
 
@@ -99,15 +94,15 @@ void App_OverPaymentAllocationDialog::dataChanged(ChangeEvent* event) {
     double amount = 0.0;
     qelString refused;
     if (!typed->getAmount(amount, refused)) return;
-    const int64_t rest = differenceCents() - qelRecordValues::cents(amount);
+    const int64_t rest = differenceCents - qelMoney::cents(amount);
     other->setText(fromCents(std::max<int64_t>(rest, 0)));
 }
 
 void App_OverPaymentAllocationDialog::accept() {
     double tip = 0.0, refund = 0.0;
     if (!tipField.takeAmount(tip) || !refundField.takeAmount(refund)) return;
-    const int64_t difference = differenceCents();
-    const int64_t tipCents = qelRecordValues::cents(tip), refundCents = qelRecordValues::cents(refund);
+    const int64_t difference = differenceCents;
+    const int64_t tipCents = qelMoney::cents(tip), refundCents = qelMoney::cents(refund);
     if (tipCents < 0 || refundCents < 0 || tipCents + refundCents > difference) {
         showErrorMessage(u"The tip and the refund together cannot be more than the over-payment of " +
                              fromCents(difference) + u", and neither can be below 0.00",

@@ -40,9 +40,8 @@ public:
 
 private:
     void loadEmployees();
-    // The over-payment in cents, from the two shown amounts.
-    int64_t differenceCents() const;
-
+    // The over-payment in cents: what was paid beyond the balance.
+    int64_t differenceCents;
     int result = 0;
     double tipAmount = 0.0;
     double refundAmount = 0.0;

@@ -6,6 +6,7 @@
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "app/shell/GridSelection.h"
+#include "foundation/qelMoney.h"
 #include "records/CardNumber.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderPayment.h"
@@ -50,7 +51,7 @@ void App_PaymentDialog::windowOpening(WindowEvent*) {
     nameLabel.setText(u"Name on Credit Card:");
     layOutContent();
     loadPaymentMethods();
-    if (qelRecordValues::cents(balance) >= 1) {
+    if (qelMoney::isOwed(balance)) {
         balanceLabel.setText(u"Balance = " + qelString::fromDouble(balance, 2));
         balanceLabel.setVisible(1);
     } else {

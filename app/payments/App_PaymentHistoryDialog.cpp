@@ -10,6 +10,7 @@
 #include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
+#include "records/SaleStatus.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelTablePanel.h"
@@ -135,7 +136,7 @@ void App_PaymentHistoryDialog::deleteSelected() {
     qelString orderId = payment.OrderID;
     orderId.trim();
     OrderHeader order;
-    if (!orderId.isEmpty() && order.loadByUid(orderId) && order.OrderStatus.equalsNoCaseCStr(u"Settled")) {
+    if (!orderId.isEmpty() && order.loadByUid(orderId) && hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) {
         showErrorMessage(u"The payments of a settled order cannot be deleted.", qelString());
         return;
     }

@@ -6,7 +6,7 @@
 #include "app/payments/CashDrawer.h"
 #include "app/payments/PaymentGatewayBase.h"
 #include "app/payments/App_OverPaymentAllocationDialog.h"
-#include "records/PaymentMethod.h"
+#include "foundation/qelMoney.h"
 #include "records/qelRecordValues.h"
 
 namespace {
@@ -18,7 +18,7 @@ bool takeTenders(qelComponent* parent, App_OrderPaymentsDialog& dialog, std::vec
     if (!dialog.getResult()) return false;
     tenders.clear();
     for (const PaymentEntry& tender : dialog.getPayments())
-        if (qelRecordValues::cents(tender.PaymentAmount) > 0) tenders.push_back(tender);
+        if (qelMoney::carriesAmount(tender.PaymentAmount)) tenders.push_back(tender);
     return true;
 }
 
@@ -62,8 +62,7 @@ void App_SalePayments::salePaidInFull(qelComponent*) {
 int App_SalePayments::giveBackPayment(qelComponent* parent, const PaymentEntry& payment,
                                       const CardGiveBack& giveBack, qelString& message) {
     // A card taken without the gateway has nothing there to give back.
-    if (!payment.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) || !holdsCardTransaction(payment))
-        return cardGivenBack;
+    if (!payment.goesBackAtGateway()) return cardGivenBack;
     if (!giveBack.canBeAskedAgain()) return giveBackByGatewayRecords(parent, giveBack, message);
     return giveBackCardAmount(payment, giveBack, message);
 }

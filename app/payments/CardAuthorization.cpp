@@ -3,6 +3,7 @@
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "foundation/qelServices.h"
 #include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
@@ -58,8 +59,8 @@ qelString newInvoiceNumber() { return PaymentAuthorization::newInvoiceNumber(); 
 bool holdsCardTransaction(const PaymentEntry& entry) { return !entry.GatewayTransactionID.isEmpty(); }
 
 bool cardNotChargedHere(const PaymentEntry& entry) {
-    return entry.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) && !holdsCardTransaction(entry) &&
-           qelRecordValues::cents(entry.PaymentAmount) > 0;
+    return entry.isCard() && !holdsCardTransaction(entry) &&
+           qelMoney::carriesAmount(entry.PaymentAmount);
 }
 
 qelString cardApprovalText(const PaymentEntry& entry) {

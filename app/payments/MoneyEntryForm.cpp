@@ -2,6 +2,7 @@
 
 #include "app/shell/GridSelection.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -33,7 +34,7 @@ void MoneyEntryForm::windowOpening(WindowEvent*) {
     fillInputs();
 }
 
-bool MoneyEntryForm::amountIsSet() const { return qelRecordValues::cents(amountField.getText().toDouble()) > 1; }
+bool MoneyEntryForm::amountIsSet() const { return qelMoney::isPayable(amountField.getText().toDouble()); }
 
 void MoneyEntryForm::accept() {
     const qelString refusal = checkInputs();

@@ -9,6 +9,7 @@
 #include "foundation/qelPoint.h"
 #include "records/Category.h"
 #include "records/Karat.h"
+#include "records/LineKind.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
@@ -233,7 +234,7 @@ qelString FilteredReports::lineProfit(int64_t row) {
     const double profit =
         FilteredViews::lineProfit(number(u"OrderQuantity"), number(u"UnitPrice"), number(u"ProductCost"),
                                   number(u"DiscountRate"), amountFlag.equalsNoCaseCStr(u"Y"),
-                                  itemType.equalsNoCaseCStr(u"RETURN"));
+                                  lineKindOf(itemType) == LineKind::Return);
     return qelString::fromDouble(profit, 2);
 }
 

@@ -4,6 +4,7 @@
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/OrderHeader.h"
+#include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/MouseEvent.h"
@@ -83,7 +84,8 @@ void App_OpenOrdersPanel::refresh() {
                           q(u"OrderStatus") + u" = ? AND " + q(u"locationid") + u" = ? AND " + q(u"isactive") +
                           u" <> 'N' ORDER BY " + q(u"updatedatetime") + u" DESC";
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(u"New"), qelSqlValue(qelRecordStore::locationId())})) {
+    if (!qelRecordStore::query(cursor, sql,
+                               {qelSqlValue(saleStatusText(SaleStatus::New)), qelSqlValue(qelRecordStore::locationId())})) {
         grid.setPaintEnabled(1);
         showErrorMessage(databaseError(), qelString());
         return;

@@ -12,6 +12,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/Customer.h"
 #include "records/EmployeePermissions.h"
 #include "records/OrderDetail.h"
@@ -508,7 +509,7 @@ bool App_SaleDialog::giveBackReturn(double amount) {
     if (!returnedFromOrderId.isEmpty() && OrderPayment::loadAllForOrder(returnedFromOrderId, paid) && !paid.empty()) {
         firstType = paid.front().PaymentType;
         for (const OrderPayment& p : paid)
-            if (!charged && p.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) && !p.GatewayTransactionID.isEmpty()) {
+            if (!charged && p.goesBackAtGateway()) {
                 card = p;
                 charged = true;
             }
@@ -533,11 +534,11 @@ void App_SaleDialog::pay() {
     double balance = 0.0;
     getBalanceDue(balance);
     // A return gives money back; a sale paid beyond its total gives change.
-    if (qelRecordValues::cents(total) <= -1 && qelRecordValues::cents(balance) <= -1 && !giveBackReturn(-balance)) {
+    if (qelMoney::isGivenBack(total) && qelMoney::isGivenBack(balance) && !giveBackReturn(-balance)) {
         focusSku();
         return;
     }
-    if (balance >= 0.01) {
+    if (qelMoney::isOwed(balance)) {
         SalePayments* screens = getSalePayments();
         if (!screens) {
             showErrorMessage(u"Payments cannot be taken: the payment screens are not part of this build",
@@ -552,8 +553,8 @@ void App_SaleDialog::pay() {
         }
         payments.clear();
         for (const PaymentEntry& row : rows)
-            if (row.PaymentAmount > 0.0) payments.push_back(row);
-        cart.setPaidAmountText(qelString::fromDouble(sumPayments(), 2));
+            if (qelMoney::carriesAmount(row.PaymentAmount)) payments.push_back(row);
+        cart.setPaidAmount(sumPayments());
         modified = 1;
     }
     updateBalanceDisplay();

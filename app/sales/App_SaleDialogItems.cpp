@@ -14,6 +14,7 @@
 #include "records/EmployeePermissions.h"
 #include "records/GiftCertificate.h"
 #include "records/Karat.h"
+#include "records/LineKind.h"
 #include "records/ProductPart.h"
 #include "records/TaxRate.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -113,7 +114,7 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
 
     // The ticket draws the new line once, complete, with the totals.
     cart.holdPainting();
-    const int i = cart.addLine(u"SALE", quantity, itemName(item), item.Price, 0);
+    const int i = cart.addLine(lineKindText(LineKind::Sale), quantity, itemName(item), item.Price, 0);
     if (i < 0) {
         cart.resumePainting();
         return false;
@@ -205,7 +206,7 @@ bool App_SaleDialog::returnItem(Product& item, int quantity, const OrderDetail* 
                             u"Item does not seem to be out", yesNo) != yes)
         return false;
     cart.holdPainting();
-    const int i = cart.addLine(u"RETURN", quantity, itemName(item), item.Price, 0);
+    const int i = cart.addLine(lineKindText(LineKind::Return), quantity, itemName(item), item.Price, 0);
     if (i < 0) {
         cart.resumePainting();
         return false;

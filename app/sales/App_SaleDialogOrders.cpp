@@ -19,10 +19,12 @@
 #include "records/EmployeePermissions.h"
 #include "records/FloorLayoutItem.h"
 #include "records/GiftCertificate.h"
+#include "records/LineKind.h"
 #include "records/OrderPayment.h"
 #include "records/OrderVoid.h"
 #include "records/QuoteHeader.h"
 #include "records/SaleLookups.h"
+#include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelTextArea.h"
@@ -46,9 +48,9 @@ qelString employeeName(const qelString& id) {
     return employee.FirstName + u" " + employee.LastName;
 }
 
-// A stored tip: a percentage of 0.01 or more, otherwise an amount.
+// A stored tip: a percentage or an amount.
 void setStoredTip(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
-    if (order.GratuityPercent >= 0.01) cart.setTip(order.GratuityPercent, 1, order.GratuityPaidToEmployeeNo);
+    if (order.tipIsPercent()) cart.setTip(order.GratuityPercent, 1, order.GratuityPaidToEmployeeNo);
     else cart.setTip(order.GratuityAmount, 0, order.GratuityPaidToEmployeeNo);
 }
 
@@ -189,8 +191,7 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     orderType = order.OrderType;
     customerId = order.CustomerID;
     selectCustomer(customerId);
-    qelString paid = qelString::fromDouble(sumPayments(), 2);
-    cart.setPaidAmountText(paid);
+    cart.setPaidAmount(sumPayments());
     cart.clearModified();
     cart.setDataChangeHandler(this);
     modified = 0;
@@ -237,14 +238,14 @@ bool App_SaleDialog::prepareNewOrder(const std::vector<qelString>& productIds, c
     cart.setDeliveredBy(qelString());
     cart.setPromisedDateTime(qelString());
     cart.setServer(qelString(), qelString());
-    cart.setOrderStatusText(u"New");
+    cart.setOrderStatusText(saleStatusText(SaleStatus::New));
     cart.setTableInfo(qelString(), qelString(), qelString(), 0);
     // A dine-in order started from a table carries it on its kitchen ticket.
     FloorLayoutItem table;
     if (orderType == u"DineIn" && table.loadByUid(tableKey))
         cart.setTableInfo(table.Name, table.getUid(), customer, table.GuestCount);
     order.OrderType = orderType;
-    order.OrderStatus = u"New";
+    order.OrderStatus = saleStatusText(SaleStatus::New);
     order.CustomerID = customerId;
     referenceId = reference;
     referenceType = referenceKind;
@@ -279,7 +280,7 @@ bool App_SaleDialog::loadQuoteAsOrder(const qelString& quoteKey) {
     for (const QuoteDetail& line : quote.lines) {
         Product item;
         if (!item.loadByUid(line.ProductID)) continue;
-        const int i = cart.addLine(u"SALE", line.QuoteQuantity, line.Name, line.UnitPrice, 0);
+        const int i = cart.addLine(lineKindText(LineKind::Sale), line.QuoteQuantity, line.Name, line.UnitPrice, 0);
         if (i < 0) continue;
         // The line is taxed as the product is taxed today, as a line rung up here would be.
         OrderDetail taxes;
@@ -377,7 +378,7 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
         cashierName = cashier.FirstName + u" " + cashier.LastName;
     }
     qelRestaurantSalesReceipt receipt;
-    receipt.setPaidAmountText(qelString::fromDouble(paid, 2));
+    receipt.setPaidAmount(paid);
     std::vector<OrderPayment> payments;
     OrderPayment::loadAllForOrder(orderKey, payments);
     for (const OrderPayment& p : payments)

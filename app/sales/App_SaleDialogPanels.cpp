@@ -15,11 +15,13 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/Category.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
 #include "records/EmployeePermissions.h"
 #include "records/RepairDeposit.h"
+#include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/qelTheme.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -63,15 +65,15 @@ void App_SaleDialog::refreshControlStates() {
     editable = 1;
     openForPayment = 1;
     if (!order.getUid().isEmpty()) {
-        if (order.OrderStatus.equalsNoCaseCStr(u"Voided")) {
+        if (hasSaleStatus(order.OrderStatus, SaleStatus::Voided)) {
             editable = 0;
             openForPayment = 0;
-        } else if (order.OrderStatus.equalsNoCaseCStr(u"Settled")) {
+        } else if (hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) {
             editable = 0;
             double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
             order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
             const double diff = roundToDecimals(total - sumPayments(), 2);
-            if (diff >= -0.01 && diff <= 0.01) openForPayment = 0;
+            if (qelMoney::isSettled(diff)) openForPayment = 0;
         }
     }
     qelComponent* followers[] = {&cart, &skuField, &nameField, &findProductButton, &findServiceButton,
@@ -247,7 +249,7 @@ void App_SaleDialog::loadHistory(qelGridMemory& grid, bool services) {
         const int64_t row = grid.addRow(0);
         for (int c = 0; c < 6; ++c) {
             qelString value = cursor.GetFieldValueAt(c);
-            if (c == 4) value = value.equalsNoCaseCStr(u"RETURN") ? u"RETURN" : u"SALE";
+            if (c == 4) value = lineKindText(lineKindOf(value));
             grid.setCellValue(row, columns[c], value);
         }
     }

@@ -10,9 +10,11 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/Appointment.h"
 #include "records/Customer.h"
 #include "records/PaymentAuthorization.h"
+#include "records/SaleStatus.h"
 #include "records/SaleStore.h"
 #include "records/qelRecordValues.h"
 
@@ -78,7 +80,7 @@ bool App_SaleDialog::getBalanceDue(double& balance) {
 void App_SaleDialog::updateBalanceDisplay() {
     double balance = 0.0;
     if (!getBalanceDue(balance)) return;
-    balanceLabel.setText(balance > 0.01 ? u"Balance" : u"Refund Amount");
+    balanceLabel.setText(qelMoney::isOwed(balance) ? u"Balance" : u"Refund Amount");
     balanceText.setText(qelString::fromDouble(balance, 2));
 }
 
@@ -91,7 +93,7 @@ bool App_SaleDialog::checkBalancePaid(double& total, double& paid, bool showMess
     }
     // Settled means paid to the cent.
     const double balance = roundToDecimals(total - paid, 2);
-    if (qelRecordValues::cents(balance) <= 0) return true;
+    if (!qelMoney::isOwed(balance)) return true;
     if (showMessage)
         showErrorMessage(qelString(u"You must pay the balance of ") + qelString::fromDouble(balance, 2) +
                              u" before you may settle this order",
@@ -156,7 +158,7 @@ bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vect
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
     // What a return gave back by its own tenders is not over-paid.
-    if (qelRecordValues::cents(roundToDecimals(paid - total - refundsTotal(), 2)) < 1) return true;
+    if (!qelMoney::isGivenBack(total - paid + refundsTotal())) return true;
     SalePayments* screens = getSalePayments();
     double tipAmount = 0.0, refund = 0.0;
     qelString tipEmployee = proposedTipEmployee();
@@ -168,7 +170,7 @@ bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vect
         return false;
     }
     change = refund;
-    if (tipAmount >= 0.01) {
+    if (qelMoney::carriesAmount(tipAmount)) {
         double value = 0.0, current = 0.0;
         int isPercent = 0;
         qelString employee;
@@ -307,10 +309,10 @@ bool App_SaleDialog::saveOrder(bool settle) {
     loadOrder(savedOrderId);
     cart.setPaintEnabled(1);
     setCursor(1);
-    if (qelRecordValues::cents(change) > 0)
+    if (qelMoney::carriesAmount(change))
         showInfoMessage(qelString(u"Change amount = ") + qelString::fromDouble(change, 2),
                         u"Amount to refund to customer");
-    if (qelRecordValues::cents(refunded) > 0)
+    if (qelMoney::carriesAmount(refunded))
         showInfoMessage(qelString(u"Refund amount = ") + qelString::fromDouble(refunded, 2),
                         u"Amount to refund to customer");
     if (orderSaveListener) orderSaveListener->orderSaved(savedOrderId, orderNumber);
@@ -319,7 +321,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
 
 bool App_SaleDialog::saveAndOfferReceipt(bool settle) {
     if (!saveOrder(settle)) return false;
-    if (order.OrderStatus.equalsNoCaseCStr(u"Settled") &&
+    if (hasSaleStatus(order.OrderStatus, SaleStatus::Settled) &&
         askQuestion(u"Print receipt now?", u"Confirm printing", yesNo) == yes)
         printReceipt(this, order.getUid());
     return true;

@@ -2,7 +2,6 @@
 
 #include "app/sales/SalePayments.h"
 #include "foundation/qelApplication.h"
-#include "records/PaymentMethod.h"
 
 namespace {
 
@@ -20,9 +19,7 @@ ReleasedCards::ReleasedCards(const std::vector<OrderPayment>& stored, const std:
                              const qelString& customer)
     : customerId(customer) {
     for (const OrderPayment& p : stored) {
-        if (p.getUid().isEmpty() || p.GatewayTransactionID.isEmpty() ||
-            !p.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()))
-            continue;
+        if (p.getUid().isEmpty() || !p.goesBackAtGateway()) continue;
         // Kept when a row to store carries its transaction, as its own row
         // or as a new one made of it.
         bool kept = false;

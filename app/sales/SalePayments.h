@@ -68,7 +68,7 @@ public:
         return giveBackWithoutScreens(payment, message);
     }
     static int giveBackWithoutScreens(const PaymentEntry& payment, qelString& message) {
-        if (payment.GatewayTransactionID.isEmpty()) return cardGivenBack;
+        if (!payment.goesBackAtGateway()) return cardGivenBack;
         message = u"the card payment cannot be given back on this till";
         return cardRefused;
     }

@@ -136,7 +136,7 @@ void qelRestaurantSalesReceipt::setShowCheckColumn(int flag) {
     invalidateAll();
 }
 
-void qelRestaurantSalesReceipt::setPaidAmountText(const qelString& text) { paidAmountText = text; }
+void qelRestaurantSalesReceipt::setPaidAmount(double amount) { paidAmount = amount; }
 
 void qelRestaurantSalesReceipt::addTender(const qelString& method, double amount) {
     tenders.push_back({method, amount});
@@ -176,6 +176,7 @@ void qelRestaurantSalesReceipt::ensureTotals() {
     tax = t.tax;
     discount = t.discount;
     tipAmount = t.tip;
+    total = t.total;
     totalsStale = false;
 }
 
@@ -187,7 +188,7 @@ void qelRestaurantSalesReceipt::getTotals(double& subtotalOut, double& taxOut, d
     discountOut = discount;
     tipOut = tipAmount;
     surchargeOut = surcharge;
-    totalOut = subtotal + tax + tipAmount + surcharge - discount;
+    totalOut = total;
 }
 
 void qelRestaurantSalesReceipt::setTip(double value, int isPercent, const qelString& employeeId) {

@@ -11,6 +11,7 @@
 #include "foundation/qelProperty.h"
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "records/LineKind.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelComponent.h"
 
@@ -38,7 +39,7 @@ public:
     int noKitchenTicket = 1;
     int reserved = 0;
     qelString orderDetailId;
-    qelString itemType = u"SALE";
+    qelString itemType = lineKindText(LineKind::Sale);
     qelString productId;
     qelString sku;
     qelString serialNumber;
@@ -68,7 +69,7 @@ public:
     // Where the ticket drew the row and its cells.
     qelRect rowRect, checkRect, minusRect, plusRect, quantityRect, deleteRect;
 
-    bool isReturn() const { return itemType.equalsNoCaseCStr(u"RETURN"); }
+    bool isReturn() const { return lineKindOf(itemType) == LineKind::Return; }
     // The line's amount as the ticket and the receipt show it: a return
     // takes its money back, so it stands with a minus.
     qelString amountText() const {
@@ -131,8 +132,8 @@ public:
     qelString getPromisedDateTime() const { return promisedDateTime; }
     // Repaints only when the flag changes.
     void setShowCheckColumn(int flag);
-    // No repaint.
-    void setPaidAmountText(const qelString& text);
+    // What the sale has been paid; no repaint.
+    void setPaidAmount(double amount);
     // A tender the receipt prints on its own line; without any it prints
     // the paid amount as one payment.
     void addTender(const qelString& method, double amount);
@@ -372,8 +373,11 @@ private:
     double subtotal = 0.0;
     double tax = 0.0;
     double discount = 0.0;
+    // The order's one total (computeOrderTotals), as the ticket, the balance
+    // and the receipt show it.
+    double total = 0.0;
     bool totalsStale = false;
-    qelString paidAmountText = u"0.00";
+    double paidAmount = 0.0;
     std::vector<qelReceiptTender> tenders;
     Layout layout;
     Damage damage;

@@ -88,9 +88,9 @@ void qelRestaurantSalesReceipt::removeLine(int index) {
 
 void qelRestaurantSalesReceipt::clearLines() {
     lines.clear();
-    tipValue = tipAmount = surcharge = subtotal = tax = discount = 0.0;
+    tipValue = tipAmount = surcharge = subtotal = tax = discount = total = 0.0;
     tipIsPercent = 0;
-    paidAmountText = u"0.00";
+    paidAmount = 0.0;
     firstVisibleRow = 0;
     lastVisibleRow = -1;
     selectedRow = 0;

@@ -8,6 +8,7 @@
 #include "app/sales/qelRestaurantSalesReceipt.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "foundation/qelServices.h"
 #include "foundation/qelUtilities.h"
 #include "print/ReportRowDrawing.h"
@@ -99,7 +100,7 @@ struct ReceiptContent {
     std::vector<qelReceiptTextLine> headerLines;
     std::vector<qelReceiptTextLine> footerLines;
     std::vector<qelReceiptTender> tenders;
-    double subtotal = 0, tax = 0, discount = 0, tipValue = 0, tipAmount = 0, surcharge = 0, paid = 0;
+    double subtotal = 0, tax = 0, discount = 0, tipValue = 0, tipAmount = 0, surcharge = 0, total = 0, paid = 0;
     int tipIsPercent = 0;
 };
 
@@ -231,21 +232,20 @@ private:
         flow.y += lh;
         // The rule and the rows below it stay together on one page.
         const int tenderRows = content.tenders.empty() ? 1 : static_cast<int>(content.tenders.size());
-        const int rows = 5 + tenderRows + (content.tipValue > 0 ? 1 : 0) + (content.surcharge > 0 ? 1 : 0);
+        const int rows = 5 + tenderRows + (qelMoney::isTip(content.tipValue) ? 1 : 0) + (content.surcharge > 0 ? 1 : 0);
         if (!flow.room((rows + 1) * lh)) return;
         separator();
         totalRow(u"Subtotal:", content.subtotal, content.companyName);
         totalRow(u"Tax:", content.tax, content.companyAddressLine1);
         totalRow(u"Discount:", content.discount, content.companyAddressLine2);
-        if (content.tipValue > 0) {
+        if (qelMoney::isTip(content.tipValue)) {
             qelString label(u"Tip Amount");
             if (content.tipIsPercent)
                 label += qelString(u" (") + qelString::fromInt(static_cast<int>(content.tipValue)) + u"%)";
             totalRow(label + u":", content.tipAmount);
         }
         if (content.surcharge > 0) totalRow(qelString(u"Surcharge") + u":", content.surcharge);
-        const double total =
-            content.tax + content.subtotal + content.surcharge + content.tipAmount - content.discount;
+        const double total = content.total;
         totalRow(u"Total:", total);
         if (content.tenders.empty()) totalRow(u"Payment:", content.paid);
         for (const qelReceiptTender& tender : content.tenders) totalRow(tender.method + u":", tender.amount);
@@ -253,8 +253,8 @@ private:
         // What is given back reads as a positive amount, from one cent on (the
         // change the sale stores).
         // A return's money goes back as a refund, not as change.
-        if (qelRecordValues::cents(balance) >= 0) totalRow(u"Balance:", balance);
-        else totalRow(qelRecordValues::cents(total) < 0 ? u"Refund:" : u"Change:", -balance);
+        if (!qelMoney::isGivenBack(balance)) totalRow(u"Balance:", balance);
+        else totalRow(qelMoney::isGivenBack(total) ? u"Refund:" : u"Change:", -balance);
         flow.y += lh;
         separator();
     }
@@ -432,7 +432,7 @@ void qelRestaurantSalesReceipt::printReceipt() {
     content.companyAddressLine2 = companyAddressLine2;
     content.headerLines = headerTextLines;
     content.footerLines = footerTextLines;
-    content.paid = paidAmountText.toDouble(-1);
+    content.paid = qelMoney::round(paidAmount);
     content.tenders = tenders;
 
     for (int copy = 0; copy < copies; ++copy) {
@@ -444,6 +444,7 @@ void qelRestaurantSalesReceipt::printReceipt() {
         content.tipIsPercent = tipIsPercent;
         content.tipAmount = tipAmount;
         content.surcharge = surcharge;
+        content.total = total;
         ReceiptLayout layout(printer, setup, page, content, lines);
         if (!layout.print()) return;
     }

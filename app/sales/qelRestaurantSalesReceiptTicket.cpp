@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "foundation/qelMoney.h"
 #include "foundation/qelUtilities.h"
 #include "print/ReportRowDrawing.h"
 #include "ui/core/qelDrawable.h"
@@ -142,8 +143,8 @@ int qelRestaurantSalesReceipt::paintFooterTexts(qelDrawable* g, const qelRect& b
 // The totals block from the bottom up: the total first, the separator last.
 std::vector<qelRestaurantSalesReceipt::TotalRow> qelRestaurantSalesReceipt::totalRows() const {
     std::vector<TotalRow> rows;
-    rows.push_back({u"TOTAL:", tax + subtotal + surcharge + tipAmount - discount, false});
-    if (tipValue > 0.0) {
+    rows.push_back({u"TOTAL:", total, false});
+    if (qelMoney::isTip(tipValue)) {
         qelString label(u"TIP AMOUNT:");
         if (tipIsPercent) label = u"TIP AMOUNT (" + qelString::fromInt(static_cast<int>(tipValue)) + u"%):";
         rows.push_back({label, tipAmount, false});

@@ -12,6 +12,7 @@
 #include "foundation/qelServices.h"
 #include "records/Employee.h"
 #include "records/OrderHeader.h"
+#include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "ui/core/MouseEvent.h"
 #include "ui/tables/GridColumn.h"
@@ -72,7 +73,8 @@ void App_Dashboard_Restaurant::refreshOpenOrders() {
     if (!isDinerOnly) {
         ReadOnlyCursor cursor;
         if (qelRecordStore::query(cursor, openOrdersQuery(),
-                                  {qelSqlValue(u"New"), qelSqlValue(qelRecordStore::locationId())})) {
+                                  {qelSqlValue(saleStatusText(SaleStatus::New)),
+                                   qelSqlValue(qelRecordStore::locationId())})) {
             while (cursor.FetchNext()) {
                 const qelString type = cursor.GetFieldValue(u"OrderType");
                 qelGridMemory* list = type.equalsNoCaseCStr(u"Delivery") ? &deliveryOrdersList

@@ -7,6 +7,7 @@
 #include "foundation/qelApplication.h"
 #include "records/Employee.h"
 #include "records/OrderHeader.h"
+#include "records/SaleStatus.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelWindow.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -168,7 +169,7 @@ void App_TableSelectorPanel::orderSaved(const qelString& orderId, const qelStrin
     OrderHeader order;
     if (!order.loadByUid(orderId)) return;
     qelString message;
-    if (!FloorLayoutItem::recordOrder(currentTableKey, orderId, order.OrderStatus.equalsNoCaseCStr(u"Settled"),
+    if (!FloorLayoutItem::recordOrder(currentTableKey, orderId, hasSaleStatus(order.OrderStatus, SaleStatus::Settled),
                                       message)) {
         showErrorMessage(message, qelString());
         return;

@@ -7,6 +7,7 @@
 #include "records/EmployeeService.h"
 #include "records/OrderHeader.h"
 #include "records/RecordTransaction.h"
+#include "records/SaleStatus.h"
 
 namespace salon {
 
@@ -211,7 +212,7 @@ bool chainSaleSettled(const qelString& rootId) {
     qelString key;
     if (!OrderHeader::findOrderUidByReference(rootId, u"APPOINTMENT", key)) return false;
     OrderHeader order;
-    return order.loadByUid(key) && order.OrderStatus.equalsNoCaseCStr(u"Settled");
+    return order.loadByUid(key) && hasSaleStatus(order.OrderStatus, SaleStatus::Settled);
 }
 
 void reopenVoidedCheckouts(const qelString& date) {

@@ -150,7 +150,7 @@ TEST(CartLinesTest, ClearingKeepsTheIdsCountingAndTheHeader) {
     cart.setTip(10, 1, s(u"E1"));
     qelString message;
     cart.setSurcharge(1, message);
-    cart.setPaidAmountText(s(u"5.00"));
+    cart.setPaidAmount(5.00);
     int firstId = cart.getLineId(first);
     cart.clearLines();
     EXPECT_EQ(cart.isModified(), 0);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
@@ -125,7 +126,7 @@ TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOw
     cart.setTip(10.9, 1, q("4"));
     qelString message;
     ASSERT_TRUE(cart.setSurcharge(1.5, message));
-    cart.setPaidAmountText(q("30.00"));
+    cart.setPaidAmount(30.00);
     const std::string pdf = printToFile(cart, "full-page.pdf");
     savePdfPages(pdf, "sales-receipt-full-page");
     ASSERT_EQ(pdfPages(pdf), 1);
@@ -178,7 +179,7 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTh
     qelRestaurantSalesReceipt cart;
     fillCart(cart);
     cart.setCompanyHeader(qelString(), q("12 High St"), qelString(), q("555-0123"), qelString(), qelString());
-    cart.setPaidAmountText(q("22.84"));
+    cart.setPaidAmount(22.84);
     const std::string pdf = printToFile(cart, "receipt-printer.pdf");
     savePdfPages(pdf, "sales-receipt-printer");
     const std::string text = pdfText(pdf);
@@ -222,7 +223,7 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaidAndAReturns
     for (const auto& c : cases) {
         qelRestaurantSalesReceipt cart;
         cart.addLine(q(c.type), 1, q("Lunch"), 10, 0);
-        cart.setPaidAmountText(q(c.paid));
+        cart.setPaidAmount(std::stod(c.paid));
         const std::string text = pdfText(printToFile(cart, std::string("paid-") + c.paid + ".pdf"));
         const std::string label = std::string(c.row).substr(0, std::string(c.row).find(':') + 1);
         EXPECT_EQ(words(lineWith(text, label)), c.row) << "paid " << c.paid;
@@ -376,7 +377,7 @@ TEST_F(ReceiptPrintTest, AReceiptGoesThroughThePrintServerToItsQueue) {
     setPrinter(receiptPrinter, queue.c_str(), 1);
     qelRestaurantSalesReceipt cart;
     fillCart(cart);
-    cart.setPaidAmountText(q("22.84"));
+    cart.setPaidAmount(22.84);
     run([&] {
         answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) {
             retype(d, d.field, u"2");

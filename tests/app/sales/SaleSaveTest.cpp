@@ -72,6 +72,7 @@ TEST_P(SaleSaveTest, PaidInFullIsStoredSettledAndACentUnpaidRefusesTheSettleAndS
             press(d, App_SaleDialog::PayCommand);
             EXPECT_TRUE(isOpen(d));
             EXPECT_EQ(str(d.balanceText.getText()), u"0.01");
+            EXPECT_EQ(str(d.balanceLabel.getText()), u"Balance") << "a cent to pay is a balance, as Pay takes it";
             d.modified = 0;
         },
         customer);

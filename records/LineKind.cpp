@@ -1,0 +1,7 @@
+#include "records/LineKind.h"
+
+const char16_t* lineKindText(LineKind kind) { return kind == LineKind::Return ? u"RETURN" : u"SALE"; }
+
+LineKind lineKindOf(const qelString& stored) {
+    return stored.equalsNoCaseCStr(lineKindText(LineKind::Return)) ? LineKind::Return : LineKind::Sale;
+}
