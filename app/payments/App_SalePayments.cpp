@@ -7,7 +7,6 @@
 #include "app/payments/PaymentGatewayBase.h"
 #include "app/payments/App_OverPaymentAllocationDialog.h"
 #include "foundation/qelMoney.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 

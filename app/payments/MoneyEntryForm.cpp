@@ -3,7 +3,6 @@
 #include "app/shell/GridSelection.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelMoney.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"

@@ -6,11 +6,11 @@
 #include "app/shell/GridSelection.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
+#include "foundation/qelMoney.h"
 #include "records/Customer.h"
 #include "records/Layaway.h"
 #include "records/Product.h"
 #include "records/TaxRate.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/ChangeEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -208,7 +208,7 @@ void App_LayawayPanel::deleteItem() {
     itemsGrid.getCellValue(row, u"qeluid", key);
     // The payment rows decide, not the total the grid shows.
     double paid = 0.0;
-    if (!Layaway::sumPayments(key, paid) || qelRecordValues::cents(paid) > 1) {
+    if (!Layaway::sumPayments(key, paid) || qelMoney::isPayable(paid)) {
         showErrorMessage(u"Payments have already been made on this layway item, you must delete the payments first "
                          u"before you may delete this item",
                          qelString());

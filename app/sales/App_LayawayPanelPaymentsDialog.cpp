@@ -67,8 +67,10 @@ bool App_LayawayPanelPaymentsDialog::loadPayments() {
     paymentsGrid.setPaintEnabled(0);
     paymentsGrid.clearRows();
     std::vector<OrderPayment> payments;
+    double sum = 0.0;
     if (OrderPayment::loadList(payments, {{u"LayawayItemID", u"=", layawayItemId}}, qelString(), 0)) {
         for (const OrderPayment& p : payments) {
+            sum += qelMoney::round(p.PaymentAmount);
             const int64_t row = paymentsGrid.addRow(0);
             paymentsGrid.setCellValue(row, u"PaymentType", p.PaymentMethodName);
             paymentsGrid.setCellValue(row, u"PaymentReference", p.PaymentReferenceNo);
@@ -76,7 +78,7 @@ bool App_LayawayPanelPaymentsDialog::loadPayments() {
             paymentsGrid.setCellValue(row, u"itemid", p.getUid());
         }
     }
-    updatePaymentsTotal();
+    updatePaymentsTotal(sum);
     paymentsGrid.setTitle(qelString(u"[") + layawayItem.Name + u"] Payments / Remaining Balance = [" +
                           qelString::fromDouble(remainingBalance(), 2) + u"]");
     paymentsGrid.setPaintEnabled(1);
@@ -84,22 +86,14 @@ bool App_LayawayPanelPaymentsDialog::loadPayments() {
     return true;
 }
 
-bool App_LayawayPanelPaymentsDialog::updatePaymentsTotal() {
-    if (layawayItemId.isEmpty()) return false;
+void App_LayawayPanelPaymentsDialog::updatePaymentsTotal(double sum) {
     const double before = layawayItem.PaymentsTotal;
-    double sum = 0.0;
-    for (int64_t row = 0; row < paymentsGrid.getRowCount(); ++row) {
-        qelString amount;
-        paymentsGrid.getCellValue(row, u"PaymentAmount", amount);
-        sum += amount.toDouble();
-    }
     layawayItem.PaymentsTotal = sum;
     if (std::abs(qelRecordValues::cents(sum) - qelRecordValues::cents(before)) > 1) {
         qelString message;
         layawayItem.save(message);
         paymentsChanged = 1;
     }
-    return true;
 }
 
 void App_LayawayPanelPaymentsDialog::actionPerformed(ActionEvent* event) {
@@ -115,7 +109,7 @@ void App_LayawayPanelPaymentsDialog::actionPerformed(ActionEvent* event) {
 void App_LayawayPanelPaymentsDialog::addPayment() {
     if (layawayItemId.isEmpty()) return;
     const double remaining = remainingBalance();
-    if (qelRecordValues::cents(remaining) <= 1) {
+    if (!qelMoney::isPayable(remaining)) {
         showErrorMessage(u"This layway item has already been paid in full", u"No balance is due");
         return;
     }

@@ -4,6 +4,7 @@
 // customer's balance. The item's stored payments total follows the sum of
 // its payments; the caller learns whether anything changed.
 
+#include "foundation/qelMoney.h"
 #include "records/Layaway.h"
 #include "ui/core/qelDialog.h"
 #include "ui/tables/qelGridMemory.h"
@@ -21,9 +22,11 @@ public:
 
     void setUpPaymentsGrid();
     bool loadPayments();
-    bool updatePaymentsTotal();
+    // Stores the sum of the item's payments as its payments total when it
+    // moved by more than a cent.
+    void updatePaymentsTotal(double sum);
     // The item's total less its payments, in cents.
-    double remainingBalance() const { return roundToDecimals(layawayItem.ItemTotal - layawayItem.PaymentsTotal, 2); }
+    double remainingBalance() const { return qelMoney::round(layawayItem.ItemTotal - layawayItem.PaymentsTotal); }
 
     int getResult() const { return result; }
     int getPaymentsChanged() const { return paymentsChanged; }

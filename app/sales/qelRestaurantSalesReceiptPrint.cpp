@@ -13,7 +13,6 @@
 #include "foundation/qelUtilities.h"
 #include "print/ReportRowDrawing.h"
 #include "print/qelPrinter.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/qelDialog.h"
 #include "ui/core/qelFrame.h"
 #include "ui/widgets/qelAskFunctions.h"
