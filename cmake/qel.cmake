@@ -32,10 +32,11 @@ function(qel_library target)
 endfunction()
 
 # qel_test(<target> DEPS <libs>... [ENV <NAME=value>...] [PROPERTIES <ctest properties>...]
-#          [LONG <name> <gtest filter> <cost>])
+#          [LONG <name> <gtest filter> <cost> [<name> <gtest filter> <cost>...]])
 # One GoogleTest executable from the *.cpp files of the current test folder.
-# The tests the LONG filter names are one CTest test of that name and cost
-# instead, started early so that they run beside the others.
+# The tests each LONG filter names are one CTest test of that name and cost
+# instead, started early so that they run beside the others (and beside each
+# other).
 # The ENV entries are set by the test executable itself when it starts (a
 # value set from outside wins), since a list does not survive as one CTest
 # property of discovered tests.
@@ -58,14 +59,17 @@ function(qel_test target)
   # Leaks inside system libraries' process-wide caches are not ours.
   set(lsan "LSAN_OPTIONS=set:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
   set(filter "")
-  if(Q_LONG)
-    list(GET Q_LONG 0 long_name)
-    list(GET Q_LONG 1 long_filter)
-    list(GET Q_LONG 2 long_cost)
-    set(filter TEST_FILTER "-${long_filter}")
+  set(long_filters "")
+  while(Q_LONG)
+    list(POP_FRONT Q_LONG long_name long_filter long_cost)
+    list(APPEND long_filters "${long_filter}")
     add_test(NAME ${long_name} COMMAND ${target} "--gtest_filter=${long_filter}")
     set_tests_properties(${long_name} PROPERTIES ENVIRONMENT_MODIFICATION "${lsan}" ${Q_PROPERTIES}
       COST ${long_cost} TIMEOUT 1500)
+  endwhile()
+  if(long_filters)
+    string(REPLACE ";" ":" long_filters "${long_filters}")
+    set(filter TEST_FILTER "-${long_filters}")
   endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST

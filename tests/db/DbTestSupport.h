@@ -6,10 +6,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
@@ -70,6 +72,50 @@ public:
 
 enum class Backend { SQLite, MariaDB };
 
+// The first column of every row of a query.
+inline std::vector<std::string> firstColumnValues(qelDatabase& db, const std::string& sql, const qelSqlParams& params = {}) {
+    std::vector<std::string> values;
+    ReadOnlyCursor c;
+    if (!c.Open(db.GetNativeConnection(), db.GetDatabaseType(), q(sql), params)) return values;
+    while (c.FetchNext()) values.push_back(ascii(c.GetFieldValueAt(0)));
+    return values;
+}
+
+// On a MariaDB connection: every table of the database from made again in
+// the database to (a table that is there already stays as it is), with the
+// rows when asked (to an empty database) and then from's next numbers, so
+// that the copy goes on as the original would.
+inline bool copyMariaTables(qelDatabase& db, const std::string& from, const std::string& to, bool withRows,
+                            std::string& report) {
+    const std::string tables = "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?";
+    auto failed = [&](const std::string& what) {
+        qelString text;
+        db.GetLastError(text);
+        report = what + ": " + ascii(text);
+        return false;
+    };
+    for (const std::string& t : firstColumnValues(db, tables + " ORDER BY TABLE_NAME", {qelSqlValue(q(from))})) {
+        const std::string source = "`" + from + "`.`" + t + "`", target = "`" + to + "`.`" + t + "`";
+        if (!db.ExecuteSql(q("CREATE TABLE IF NOT EXISTS " + target + " LIKE " + source))) return failed("cannot copy " + t);
+        if (withRows && !db.ExecuteSql(q("INSERT INTO " + target + " SELECT * FROM " + source)))
+            return failed("cannot copy the rows of " + t);
+    }
+    if (!withRows) return true;
+    const std::string counters =
+        "SELECT CONCAT(TABLE_NAME, ' ', AUTO_INCREMENT) FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? AND "
+        "AUTO_INCREMENT IS NOT NULL ORDER BY TABLE_NAME";
+    const std::vector<std::string> wanted = firstColumnValues(db, counters, {qelSqlValue(q(from))});
+    const std::vector<std::string> now = firstColumnValues(db, counters, {qelSqlValue(q(to))});
+    for (const std::string& w : wanted) {
+        if (std::find(now.begin(), now.end(), w) != now.end()) continue;
+        const size_t space = w.find(' ');
+        const std::string t = w.substr(0, space);
+        if (!db.ExecuteSql(q("ALTER TABLE `" + to + "`.`" + t + "` AUTO_INCREMENT = " + w.substr(space + 1))))
+            return failed("cannot carry the next number of " + t);
+    }
+    return true;
+}
+
 inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::SQLite ? "SQLite" : "MariaDB";
 }
@@ -86,21 +132,42 @@ public:
     }
     // False with a skip reason when the backend cannot run here.
     bool open(std::string& skipReason) {
-        if (backend == Backend::SQLite) {
-            db.SetDatabaseType(IDatabase::KindSQLite);
-            return db.Connect(q(folder.file("test.db")), qelString(), qelString(), 0, qelString(), qelString(), 0) == 1;
-        }
-        if (!mariadbInstalled()) {
-            skipReason = "mariadbd is not installed; MariaDB tests are skipped";
-            return false;
-        }
-        std::mt19937_64 r(std::random_device{}());
-        name = "qeltest_" + std::to_string(getpid()) + "_" + std::to_string(r() % 1000000000);
-        db.SetDatabaseType(IDatabase::KindMariaDB);
+        if (!ready(skipReason)) return false;
+        if (backend == Backend::SQLite) return connect();
         return db.CreateDatabase(q(name), q("MariaDB Unicode"), q("127.0.0.1"), port, q("qeltest"), q("qeltest"),
                                  0) == 1;
     }
+    // As open, on a copy of a database that is not in use: a SQLite file,
+    // or a database of the same MariaDB server, tables, rows and all. The
+    // copy is opened as the program opens a database it finds.
+    bool openCopyOf(const std::string& source, std::string& skipReason) {
+        if (!ready(skipReason)) return false;
+        if (backend == Backend::SQLite) {
+            std::error_code ec;
+            if (!std::filesystem::copy_file(source, folder.file("test.db"), ec)) {
+                copyProblem = source + ": " + ec.message();
+                return false;
+            }
+            return connect();
+        }
+        qelDatabase copier;
+        copier.SetDatabaseType(IDatabase::KindMariaDB);
+        if (copier.Connect(q(source), q("MariaDB Unicode"), q("127.0.0.1"), port, q("qeltest"), q("qeltest"), 0) != 1 ||
+            !copier.ExecuteSql(q("CREATE DATABASE `" + name + "` CHARACTER SET utf8mb4")) ||
+            !copyMariaTables(copier, source, name, true, copyProblem)) {
+            if (copyProblem.empty()) {
+                qelString text;
+                copier.GetLastError(text);
+                copyProblem = ascii(text);
+            }
+            copier.ExecuteSql(q("DROP DATABASE IF EXISTS `" + name + "`"));
+            return false;
+        }
+        copier.Close();
+        return connect();
+    }
     std::string lastError() {
+        if (!copyProblem.empty()) return copyProblem;
         qelString t;
         db.GetLastError(t);
         return ascii(t);
@@ -112,6 +179,31 @@ public:
     TempFolder folder;
     TestDatabase db;
     std::string name;
+
+private:
+    // The backend set and, on MariaDB, a new database name.
+    bool ready(std::string& skipReason) {
+        if (backend == Backend::SQLite) {
+            db.SetDatabaseType(IDatabase::KindSQLite);
+            return true;
+        }
+        if (!mariadbInstalled()) {
+            skipReason = "mariadbd is not installed; MariaDB tests are skipped";
+            return false;
+        }
+        std::mt19937_64 r(std::random_device{}());
+        name = "qeltest_" + std::to_string(getpid()) + "_" + std::to_string(r() % 1000000000);
+        db.SetDatabaseType(IDatabase::KindMariaDB);
+        return true;
+    }
+    bool connect() {
+        const std::string target = backend == Backend::SQLite ? folder.file("test.db") : name;
+        const qelString driver = backend == Backend::SQLite ? qelString() : q("MariaDB Unicode");
+        const qelString server = backend == Backend::SQLite ? qelString() : q("127.0.0.1");
+        const qelString account = backend == Backend::SQLite ? qelString() : q("qeltest");
+        return db.Connect(q(target), driver, server, port, account, account, 0) == 1;
+    }
+    std::string copyProblem;
 };
 
 // The first column of the first row of a query, or "<none>".

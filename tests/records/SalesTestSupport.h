@@ -36,24 +36,7 @@ public:
     static bool copyInto(dbtest::Scratch& target, std::string& report) {
         if (target.backend == dbtest::Backend::SQLite) return build(target.db, report);
         std::string name = templateName();
-        if (!ensureTemplate(target, name, report)) return false;
-        ReadOnlyCursor c;
-        if (!c.Open(target.db.GetNativeConnection(), target.db.GetDatabaseType(),
-                    q("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
-                    {qelSqlValue(q(name))})) {
-            report = "cannot list the template";
-            return false;
-        }
-        std::vector<std::string> tables;
-        while (c.FetchNext()) tables.push_back(ascii(c.GetFieldValueAt(0)));
-        c.Close();
-        for (const std::string& t : tables) {
-            if (!target.db.ExecuteSql(q("CREATE TABLE IF NOT EXISTS `" + t + "` LIKE `" + name + "`.`" + t + "`"))) {
-                report = "cannot copy " + t + ": " + target.lastError();
-                return false;
-            }
-        }
-        return true;
+        return ensureTemplate(target, name, report) && dbtest::copyMariaTables(target.db, name, target.name, false, report);
     }
 
 private:

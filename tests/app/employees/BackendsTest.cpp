@@ -12,10 +12,12 @@ using namespace shelltest;
 
 namespace {
 
-class EmployeesBackendsTest : public BuiltDatabaseTest {};
+class EmployeesBackendsTest : public BuiltDatabaseTest {
+protected:
+    EmployeesBackendsTest() : BuiltDatabaseTest(true) {}
+};
 
 TEST_P(EmployeesBackendsTest, UserNamesAreTakenInAnyLetterCaseAndOnePeriodIsOpenAtATime) {
-    ASSERT_TRUE(build());
     Employee ann;
     ann.FirstName = q("Ann");
     ann.LastName = q("Lee");

@@ -45,10 +45,8 @@ protected:
     void SetUp() override {
         DialogHostTest::SetUp();
         std::string skip;
-        ASSERT_TRUE(database.open(skip)) << database.lastError();
+        ASSERT_TRUE(database.openBuilt(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << ascii(error);
         getApplication().setCurrentUser(q("0"), q("admin"), qelString());
     }
     void TearDown() override {

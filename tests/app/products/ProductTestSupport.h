@@ -124,13 +124,11 @@ protected:
         DialogHostTest::SetUp();
         qelSecuritySettings::setHashCost(1, 64 * 1024);
         std::string skip;
-        if (!database.open(skip)) {
+        if (!database.openBuilt(skip)) {
             if (!skip.empty()) GTEST_SKIP() << skip;
             FAIL() << database.lastError();
         }
         qelRecordStore::useDatabase(&database.db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << ascii(error);
         getApplication().setCurrentUser(u"7", u"clerk", qelString());
     }
     void TearDown() override {

@@ -110,11 +110,7 @@ inline void runListedReport(const char16_t* name, const ReportFilters& filters, 
 
 class ReportDatabaseTest : public shelltest::BuiltDatabaseTest {
 protected:
-    void SetUp() override {
-        BuiltDatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(build());
-    }
+    ReportDatabaseTest() : BuiltDatabaseTest(true) {}
 
     qelString customer(const char16_t* first) { return makeCustomer(first); }
     qelString product(const char16_t* sku, double price = 10, double cost = 0, bool service = false) {

@@ -87,10 +87,8 @@ protected:
     void SetUp() override {
         PrintingTest::SetUp();
         std::string skip;
-        ASSERT_TRUE(database.open(skip)) << database.lastError();
+        ASSERT_TRUE(database.openBuilt(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << ascii(error);
         getApplication().setCurrentUser(q("7"), q("clerk"), qelString());
     }
     void TearDown() override {

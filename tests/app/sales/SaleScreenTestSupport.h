@@ -128,13 +128,12 @@ protected:
         configureEdition();
         installProgramImages(getApplication().getImagesFolder());
         std::string skip;
-        if (!database.open(skip)) {
+        if (!database.openBuilt(skip)) {
             if (!skip.empty()) GTEST_SKIP() << skip;
             FAIL() << database.lastError();
         }
         qelRecordStore::useDatabase(&database.db());
         qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << ascii(error);
         Category general;
         general.Name = u"General";
         general.CategoryType = u"STOCK";

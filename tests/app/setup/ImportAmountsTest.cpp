@@ -39,6 +39,7 @@ const PriceCase kPrices[] = {
 
 class ImportAmountsTest : public shelltest::BuiltDatabaseTest {
 protected:
+    ImportAmountsTest() : BuiltDatabaseTest(true) {}
     static std::string sku(size_t i) { return "AMT-" + std::to_string(i + 1); }
 
     std::string workbook() {
@@ -100,7 +101,6 @@ protected:
 };
 
 TEST_P(ImportAmountsTest, PricesOfAWorkbookAreStoredWholeOrTheirRowsSkipped) {
-    ASSERT_TRUE(build());
     FileImportReader reader;
     reader.path = q(workbook());
     reader.workbook = true;
@@ -108,7 +108,6 @@ TEST_P(ImportAmountsTest, PricesOfAWorkbookAreStoredWholeOrTheirRowsSkipped) {
 }
 
 TEST_P(ImportAmountsTest, PricesOfATextFileAreStoredWholeOrTheirRowsSkipped) {
-    ASSERT_TRUE(build());
     FileImportReader reader;
     reader.path = q(textFile());
     reader.fieldCount = 3;

@@ -27,6 +27,7 @@ constexpr int kRows = 50000;
 
 class ImportBesideSaleTest : public shelltest::BuiltDatabaseTest {
 protected:
+    ImportBesideSaleTest() : BuiltDatabaseTest(true) {}
     bool connectAgain(qelDatabase& other) {
         dbtest::Scratch& scratch = database.scratch;
         if (GetParam() == dbtest::Backend::SQLite)
@@ -66,7 +67,6 @@ private:
 };
 
 TEST_P(ImportBesideSaleTest, AnotherTillSellsWhileFiftyThousandProductsAreImported) {
-    ASSERT_TRUE(build());
     Product lamp;
     lamp.Sku = q("LAMP");
     lamp.Name = q("Desk lamp");

@@ -39,13 +39,11 @@ protected:
         installRightsServices();
         database = std::make_unique<shelltest::AppDatabase>(backend());
         std::string skip;
-        if (!database->open(skip)) {
+        if (!database->openBuilt(skip)) {
             if (!skip.empty()) GTEST_SKIP() << skip;
             FAIL() << database->lastError();
         }
         qelRecordStore::useDatabase(&database->db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database->db(), error)) << shelltest::ascii(error);
         logIn(u"0", u"ADMIN");
     }
     void TearDown() override {

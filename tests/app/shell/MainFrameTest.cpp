@@ -45,14 +45,12 @@ protected:
         configureEdition();
         installProgramImages(getApplication().getImagesFolder());
         std::string skip;
-        if (!database.open(skip)) {
+        if (!(withSchema ? database.openBuilt(skip) : database.open(skip))) {
             if (!skip.empty()) GTEST_SKIP() << skip;
             FAIL() << database.lastError();
         }
         qelRecordStore::useDatabase(&database.db());
         if (!withSchema) return;
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
         ASSERT_TRUE(writeDatabaseVersion(database.db(), kProgramVersion));
     }
     void TearDown() override {

@@ -33,10 +33,9 @@ protected:
         DialogHostTest::SetUp();
         qelSecuritySettings::setHashCost(1, 64 * 1024);
         std::string skip;
-        ASSERT_TRUE(database.open(skip)) << database.lastError();
+        ASSERT_TRUE(database.openBuilt(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
         qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
         Category general;
         general.Name = u"General";
         general.CategoryType = u"STOCK";

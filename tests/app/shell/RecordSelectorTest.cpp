@@ -19,10 +19,8 @@ protected:
     void SetUp() override {
         DialogHostTest::SetUp();
         std::string skip;
-        ASSERT_TRUE(database.open(skip)) << database.lastError();
+        ASSERT_TRUE(database.openBuilt(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
-        qelString error;
-        ASSERT_TRUE(buildSchema(database.db(), error)) << shelltest::ascii(error);
     }
     void TearDown() override {
         qelRecordStore::useDatabase(nullptr);

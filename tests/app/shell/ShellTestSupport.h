@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/shell/DatabaseKey.h"
 #include "app/shell/SchemaBuild.h"
+#include "tests/app/shell/BuiltSchema.h"
 #include "foundation/qelApplication.h"
 #include "records/KeyedLookupHash.h"
 #include "records/qelRecordStore.h"
@@ -64,11 +66,41 @@ public:
         installed = true;
         return true;
     }
-    std::string lastError() { return scratch.lastError(); }
+    // As open, on a database of the program's schema: a copy of the test
+    // run's built one (in builtFolder), opened as the program opens a
+    // database it finds, or where the run has none, built here.
+    bool openBuilt(std::string& skipReason, const std::string& builtFolder = builtSchemaFolder()) {
+        std::string keyFile;
+        const std::string source = builtSchemaSource(builtFolder, scratch.backend, keyFile);
+        // A build without an application folder keeps the built-in key.
+        if (source.empty() || getApplication().getDataFolder().isEmpty()) {
+            if (!open(skipReason)) return false;
+            qelString error;
+            const bool built = buildSchema(scratch.db, error);
+            problem = ascii(error);
+            return built;
+        }
+        const std::string key = ascii(getApplication().getCipherKeyPath());
+        std::error_code ec;
+        if (!std::filesystem::copy_file(keyFile, key, ec)) {
+            problem = keyFile + ": " + ec.message();
+            return false;
+        }
+        if (!scratch.openCopyOf(source, skipReason)) return false;
+        getApplication().useDatabase(&scratch.db);
+        installed = true;
+        qelString text;
+        const bool fits = loadCipherKey(q(key)) == 1 && checkDatabaseKey(scratch.db, text);
+        problem = fits ? std::string() : key + ": " + ascii(text);
+        return fits;
+    }
+    std::string lastError() { return problem.empty() ? scratch.lastError() : problem; }
     dbtest::TestDatabase& db() { return scratch.db; }
 
     dbtest::Scratch scratch;
     bool installed = false;
+    // Why the schema could not be built or copied.
+    std::string problem;
 };
 
 // A database of the parameter's kind in private application folders, made
@@ -76,10 +108,13 @@ public:
 // build on it.
 class BuiltDatabaseTest : public ::testing::TestWithParam<dbtest::Backend> {
 protected:
+    // With startsBuilt, each test starts on its own database of the
+    // program's schema (AppDatabase::openBuilt).
+    explicit BuiltDatabaseTest(bool startsBuilt = false) : startsBuilt(startsBuilt) {}
     void SetUp() override {
         qelSecuritySettings::setHashCost(1, 64 * 1024);
         std::string skip;
-        if (!database.open(skip)) {
+        if (!(startsBuilt ? database.openBuilt(skip) : database.open(skip))) {
             if (!skip.empty()) GTEST_SKIP() << skip;
             FAIL() << database.lastError();
         }
@@ -98,6 +133,7 @@ protected:
     }
     std::string raw(const std::string& sql) { return dbtest::scalar(database.db(), sql); }
 
+    const bool startsBuilt;
     AppFolders folders;
     AppDatabase database{GetParam()};
 };
