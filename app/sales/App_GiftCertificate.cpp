@@ -346,11 +346,16 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
     } else if (!getGiftCertificateBalance(nativeId, amount)) {
         amount = certificate.Value;
     }
-    qelGiftCertificate printed;
-    printed.setDetails(logoPath(u"logoicon.gif"), company, number, certificate.IssuedToName, customer,
-                       issuerNameOf(certificate.IssuedByEmployeeID),
-                       formatDisplayDate(certificate.ExpirationDate), formatDisplayDate(certificate.IssuedDate),
-                       qelString::fromDouble(amount, 2));
+    GiftCertificateDocument printed;
+    printed.logoPath = logoPath(u"logoicon.gif");
+    printed.businessName = company;
+    printed.certificateNumber = number;
+    printed.issuedToName = certificate.IssuedToName;
+    printed.customerName = customer;
+    printed.issuedByName = issuerNameOf(certificate.IssuedByEmployeeID);
+    printed.expirationDate = formatDisplayDate(certificate.ExpirationDate);
+    printed.issuedDate = formatDisplayDate(certificate.IssuedDate);
+    printed.amount = amount;
     printed.print();
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/sales/SalePayments.h"
+#include "app/sales/SaleReceipt.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
 #include "db/qelDatabase.h"
@@ -27,7 +28,6 @@
 #include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "ui/widgets/qelAskFunctions.h"
-#include "ui/widgets/qelTextArea.h"
 
 namespace {
 
@@ -365,60 +365,23 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
                                  u"Unable to load specified sale number");
         return;
     }
-    double paid = 0.0;
-    OrderHeader::sumPayments(orderKey, paid);
     if (stored.getLineCount() == 0) {
         parent->showErrorMessage(u"Selected sale does not contain any items", u"Cannot print empty carts");
         return;
     }
-    qelString cashierNumber(u"0"), cashierName(u"Administrator");
+    ReceiptParties parties;
+    parties.cashierName = u"Administrator";
     Employee cashier;
-    if (!stored.EmployeeID.isEmpty() && cashier.loadByUid(stored.EmployeeID)) {
-        cashierNumber = cashier.getNativeId();
-        cashierName = cashier.FirstName + u" " + cashier.LastName;
-    }
-    qelRestaurantSalesReceipt receipt;
-    receipt.setPaidAmount(paid);
-    std::vector<OrderPayment> payments;
-    OrderPayment::loadAllForOrder(orderKey, payments);
-    for (const OrderPayment& p : payments)
-        receipt.addTender(p.PaymentMethodName.isEmpty() ? p.PaymentType : p.PaymentMethodName, p.PaymentAmount);
-    receipt.setCashier(cashierNumber, cashierName);
-    loadCartFrom(receipt, stored);
-
-    CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
-    // The name and address lines of the stored profile as they were set, as
-    // every other document prints them.
-    receipt.setCompanyHeader(company.companyName, company.address, company.address2, company.telephone,
-                             company.email, company.webSite);
-
-    // The promised time with its hour; none is printed while none was set.
-    if (!stored.DeliveryDateTime.isEmpty()) {
-        const qelString promised = formatDisplayDateTime(stored.DeliveryDateTime);
-        if (stored.OrderType.equalsNoCaseCStr(u"PICKUP"))
-            receipt.addHeaderTextLine(qelString(u"[Pickup Date/Time: ") + promised + u"]", 4);
-        else if (stored.OrderType.equalsNoCaseCStr(u"DELIVERY"))
-            receipt.addHeaderTextLine(qelString(u"[Delivery Date/Time: ") + promised + u"]", 4);
-    }
+    if (!stored.EmployeeID.isEmpty() && cashier.loadByUid(stored.EmployeeID))
+        parties.cashierName = cashier.FirstName + u" " + cashier.LastName;
+    // A line rung up for no one (stored as "0") names no employee.
+    for (const OrderDetail& line : stored.lines)
+        if (isEmployeeKey(line.EmployeeID) && !parties.lineEmployees.count(line.EmployeeID))
+            parties.lineEmployees[line.EmployeeID] = employeeName(line.EmployeeID);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, parties.company);
     BusinessSettings settings;
-    if (settings.load() && !settings.InvoiceNote.isEmpty()) {
-        std::vector<qelString> noteLines;
-        splitTextLines(settings.InvoiceNote, noteLines);
-        // The footer prints from its last entry to its first.
-        receipt.addFooterTextLine(u" ", 4);
-        for (auto it = noteLines.rbegin(); it != noteLines.rend(); ++it) receipt.addFooterTextLine(*it, 4);
-    }
+    if (settings.load()) parties.invoiceNote = settings.InvoiceNote;
     Customer customer;
-    const qelString none;
-    if (customer.loadByUid(stored.CustomerID)) {
-        receipt.setCustomer(customer.getUid(), customer.Name, customer.FirstName, customer.LastName,
-                            customer.Telephone, customer.AddressLine1, customer.AddressLine2, none, none,
-                            customer.Email);
-    } else {
-        qelString walkIn;
-        getApplication().getWalkInCustomerId(walkIn);
-        receipt.setCustomer(walkIn, u"Walk-in Customer", u"Walk-in", u"Customer", none, none, none, none, none, none);
-    }
-    receipt.printReceipt();
+    parties.customerName = customer.loadByUid(stored.CustomerID) ? customer.Name : qelString(u"Walk-in Customer");
+    saleReceiptOf(stored, parties).print();
 }

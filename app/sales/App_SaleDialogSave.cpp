@@ -4,6 +4,7 @@
 
 #include "app/sales/App_SaleDialog.h"
 
+#include "app/sales/KitchenTicket.h"
 #include "app/sales/ReleasedCards.h"
 #include "app/sales/SalePayments.h"
 #include "app/shell/RecordSelector.h"
@@ -213,7 +214,10 @@ bool App_SaleDialog::rentalForWalkIn() const {
 // count as sent only when the ticket printed.
 void App_SaleDialog::sendToKitchen() {
     cart.setOrderNumber(order.getNativeId());
-    if (!cart.printKitchenTicket()) {
+    qelString table, tableId, tableCustomer;
+    int guests = 0;
+    cart.getTableInfo(table, tableId, tableCustomer, guests);
+    if (!printKitchenTicket(order, table, kitchenCustomerName(order.CustomerID))) {
         showErrorMessage(u"The kitchen ticket could not be printed; no item of this order is marked as sent to the "
                          u"kitchen",
                          u"Kitchen ticket not printed");

@@ -75,24 +75,6 @@ void qelRestaurantSalesReceipt::setCustomer(const qelString& id, const qelString
     invalidateAll();
 }
 
-void qelRestaurantSalesReceipt::setCashier(const qelString& id, const qelString& name) {
-    cashierId = id;
-    cashierName = name;
-    invalidateAll();
-}
-
-void qelRestaurantSalesReceipt::setCompanyHeader(const qelString& name, const qelString& addressLine1,
-                                                 const qelString& addressLine2, const qelString& telephone,
-                                                 const qelString& email, const qelString& webSite) {
-    companyName = name;
-    companyAddressLine1 = addressLine1;
-    companyAddressLine2 = addressLine2;
-    companyTelephone = telephone;
-    companyEmail = email;
-    companyWebSite = webSite;
-    invalidateAll();
-}
-
 void qelRestaurantSalesReceipt::setTableInfo(const qelString& number, const qelString& id,
                                              const qelString& customer, int guests) {
     tableNumber = number;
@@ -137,10 +119,6 @@ void qelRestaurantSalesReceipt::setShowCheckColumn(int flag) {
 }
 
 void qelRestaurantSalesReceipt::setPaidAmount(double amount) { paidAmount = amount; }
-
-void qelRestaurantSalesReceipt::addTender(const qelString& method, double amount) {
-    tenders.push_back({method, amount});
-}
 
 void qelRestaurantSalesReceipt::addHeaderTextLine(const qelString& text, int alignment) {
     headerTextLines.emplace_back(text, alignment);

@@ -2,7 +2,8 @@
 // The cart of the sale screen: the order being rung up, its lines with their
 // add-on lines, tip and surcharge. Its totals are those of the order model
 // built from its lines (one total everywhere); it draws itself as the
-// on-screen ticket and prints the kitchen ticket and the customer receipt.
+// on-screen ticket. The kitchen ticket and the receipt are made from the
+// order (KitchenTicket, SaleReceipt).
 
 #include <map>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "foundation/qelProperty.h"
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "print/ReceiptDocument.h"
 #include "records/LineKind.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelComponent.h"
@@ -70,24 +72,13 @@ public:
     qelRect rowRect, checkRect, minusRect, plusRect, quantityRect, deleteRect;
 
     bool isReturn() const { return lineKindOf(itemType) == LineKind::Return; }
-    // The line's amount as the ticket and the receipt show it: a return
-    // takes its money back, so it stands with a minus.
-    qelString amountText() const {
-        const qelString amount = qelString::fromDouble(quantity * unitPrice, 2);
-        // A return of nothing is 0.00, never "-0.00".
-        return isReturn() && qelRecordValues::cents(quantity * unitPrice) != 0 ? u"-" + amount : amount;
-    }
+    // The line's amount as the ticket and the receipt show it.
+    qelString amountText() const { return lineAmountText(quantity * unitPrice, isReturn()); }
 };
 
 // A row's amount as the ticket and the receipt show it. An add-on is priced
 // a unit of its item, so its row shows that price for every unit.
 qelString rowAmountText(const std::vector<qelReceiptLine>& lines, size_t index);
-
-// One tender of a stored order as its receipt prints it.
-struct qelReceiptTender {
-    qelString method;
-    double amount = 0.0;
-};
 
 class qelRestaurantSalesReceipt : public qelComponent {
 public:
@@ -118,9 +109,6 @@ public:
                      const qelString& lastName, const qelString& telephone, const qelString& addressLine1,
                      const qelString& addressLine2, const qelString& extra1, const qelString& extra2,
                      const qelString& email);
-    void setCashier(const qelString& id, const qelString& name);
-    void setCompanyHeader(const qelString& name, const qelString& addressLine1, const qelString& addressLine2,
-                          const qelString& telephone, const qelString& email, const qelString& webSite);
     void setTableInfo(const qelString& number, const qelString& id, const qelString& customerId, int guests);
     void getTableInfo(qelString& number, qelString& id, qelString& customerId, int& guests) const;
     // No repaint.
@@ -134,9 +122,6 @@ public:
     void setShowCheckColumn(int flag);
     // What the sale has been paid; no repaint.
     void setPaidAmount(double amount);
-    // A tender the receipt prints on its own line; without any it prints
-    // the paid amount as one payment.
-    void addTender(const qelString& method, double amount);
     void addHeaderTextLine(const qelString& text, int alignment);
     void addFooterTextLine(const qelString& text, int alignment);
     int isModified() const { return modified; }
@@ -170,13 +155,6 @@ public:
     // units the kitchen made of it (made: by the stored line's key).
     void copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm,
                           const std::map<qelString, double>& made = {}) const;
-
-    // --- printing (qelRestaurantSalesReceiptPrint.cpp) ---
-    // The units not yet sent to the kitchen, then every line marked as sent.
-    // False, marking nothing, when they could not be printed; true when
-    // they were, or when nothing was waiting.
-    bool printKitchenTicket();
-    void printReceipt();
 
     // --- lines: adding and removing ---
     int addLine(const qelString& itemType, double quantity, const qelString& name, double unitPrice,
@@ -344,11 +322,8 @@ private:
     std::vector<qelReceiptLine> lines;
     std::vector<qelReceiptTextLine> footerTextLines;
     int modified = 0;
-    qelString cashierId, cashierName;
     qelString customerId, customerDisplayName, customerFirstName, customerLastName, customerTelephone,
         customerAddressLine1, customerAddressLine2, customerExtra1, customerExtra2, customerEmail;
-    qelString companyName, companyAddressLine1, companyAddressLine2, companyTelephone, companyEmail,
-        companyWebSite;
     qelString orderNumber;
     qelString orderType;
     qelString orderStatus;
@@ -378,7 +353,6 @@ private:
     double total = 0.0;
     bool totalsStale = false;
     double paidAmount = 0.0;
-    std::vector<qelReceiptTender> tenders;
     Layout layout;
     Damage damage;
     int paintHolds = 0;

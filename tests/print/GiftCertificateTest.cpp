@@ -1,7 +1,8 @@
-// The gift certificate on screen (gallery picture, panel geometry) and on the
-// report printer (the top third of the page, its texts).
+// The gift certificate on screen (gallery picture, panel geometry) and its
+// document on the report printer (the top third of the page, its texts).
 
 #include "PrintTestSupport.h"
+#include "print/GiftCertificateDocument.h"
 #include "print/qelGiftCertificate.h"
 
 using namespace printTests;
@@ -16,6 +17,19 @@ protected:
         certificate.setDetails(qelString::fromUtf8(logo), qelString(u"Corner Shop & Café"), qelString(u"GC-000123"),
                                qelString(issuedTo), qelString(u"John Doe"), qelString(u"Mary Major"),
                                qelString(u"20271231"), qelString(u"20261226"), qelString(amount));
+    }
+    // The document as a stored certificate makes it.
+    static GiftCertificateDocument document(double amount) {
+        GiftCertificateDocument d;
+        d.logoPath = qelString::fromUtf8(logo);
+        d.businessName = qelString(u"Corner Shop & Café");
+        d.certificateNumber = qelString(u"GC-000123");
+        d.customerName = qelString(u"John Doe");
+        d.issuedByName = qelString(u"Mary Major");
+        d.expirationDate = qelString(u"20271231");
+        d.issuedDate = qelString(u"20261226");
+        d.amount = amount;
+        return d;
     }
     qelGiftCertificate certificate;
 };
@@ -52,9 +66,8 @@ TEST_F(GiftCertificateTest, AmountUsesTheCurrencySymbol) {
 TEST_F(GiftCertificateTest, PrintFillsTheTopThirdOfThePage) {
     const std::string path = outputPath("certificate.pdf");
     run([&] {
-        fill(u"25", u"");
         answerPrintToFile(path);
-        certificate.print();
+        document(25).print();
     });
     EXPECT_EQ(pdfPages(path), 1);
     const std::string text = pdfText(path);
@@ -76,9 +89,8 @@ TEST_F(GiftCertificateTest, PrintFillsTheTopThirdOfThePage) {
 
 TEST_F(GiftCertificateTest, CancelledPrintDoesNothing) {
     run([&] {
-        fill(u"10");
         answerPrintCancel();
-        certificate.print();
+        document(10).print();
     });
     EXPECT_EQ(dialogsShown, 1);
     EXPECT_EQ(scratchFilesStartingWith("print-"), 0);

@@ -1,8 +1,8 @@
-// The kitchen ticket: the units the kitchen has not had yet, with their
-// add-ons, read back from the PDF; the lines marked as sent afterwards, and
-// nothing marked when the ticket could not be printed.
+// The kitchen ticket of an order: the units the kitchen has not had yet,
+// with their add-ons, read back from the PDF; the order's lines marked as
+// sent afterwards, and nothing marked when the ticket could not be printed.
 
-#include "app/sales/qelRestaurantSalesReceipt.h"
+#include "app/sales/KitchenTicket.h"
 #include "tests/app/sales/OrderScreensTestSupport.h"
 
 using namespace ordertest;
@@ -11,10 +11,15 @@ namespace {
 
 constexpr int kitchenPrinter = 12;
 
-std::vector<int> printedCounts(const qelRestaurantSalesReceipt& cart) {
+std::vector<int> printedCounts(const OrderHeader& order) {
     std::vector<int> counts;
-    for (const qelReceiptLine& line : cart.getLines()) counts.push_back(line.quantityPrintedToKitchen);
+    for (const OrderDetail& line : order.lines) counts.push_back(line.OrderQuantityPrintedToKitchen);
     return counts;
+}
+
+int addLine(OrderHeader& order, double quantity, const std::string& name) {
+    return order.addLine(qelString(), qelString(), qelString(), qelString(), q(name), quantity, 4, qelString(), 0, 0,
+                         0, 0, false, q("1"), false, false, qelString(), q("SALE"), qelString());
 }
 
 // The lines of a one-page text, blanks folded, empty lines kept between
@@ -47,34 +52,30 @@ protected:
         PrintingTest::SetUp();
         setPrinter(kitchenPrinter, "", 0);
     }
-    // Prints the cart's kitchen ticket through the print dialog into a PDF;
+    // Prints the order's kitchen ticket through the print dialog into a PDF;
     // printed gets the result.
-    std::string printTicket(qelRestaurantSalesReceipt& cart, const std::string& name, bool& printed) {
+    std::string printTicket(OrderHeader& order, const std::string& name, bool& printed) {
         const std::string path = outputPath(name);
         run([&] {
             answerPrintToFile(path);
-            printed = cart.printKitchenTicket();
+            printed = printKitchenTicket(order, q("12"), q("Pat O'Brien"));
         });
         return path;
     }
 };
 
 TEST_F(KitchenTicketTest, PrintsTheUnitsNotYetSentWithTheirAddOnsAndThenMarksEveryLine) {
-    qelRestaurantSalesReceipt cart;
-    cart.setTableInfo(q("12"), q("20240315093000123456"), q("C1"), 4);
-    cart.setOrderNumber(q("1042"));
-    cart.setCustomer(q("C1"), q("Pat O'Brien"), qelString(), qelString(), qelString(), qelString(), qelString(),
-                     qelString(), qelString(), qelString());
-    const int soup = cart.addLine(q("SALE"), 3, q("Soup"), 4, 0);
-    cart.setLineQuantityPrintedToKitchen(soup, 1);
-    cart.addLine(q("SALE"), 1, q("Gift card"), 25, 1);
-    const int burger = cart.addLine(q("SALE"), 1, q("Burger"), 10, 0);
-    cart.addAddOnLine(q("Cheese"), q("1.00"), cart.getLineId(burger));
-    cart.addAddOnLine(q("Bacon"), q("1.50"), cart.getLineId(burger));
-    cart.addLine(q("SALE"), 2, q("Fries"), 3, 0);
+    OrderHeader order;
+    order.NativeID = q("1042");
+    const int soup = addLine(order, 3, "Soup");
+    order.setLineKitchenPrintedQuantity(soup, 1);
+    const int burger = addLine(order, 1, "Burger");
+    order.addAddOn(burger, q("Cheese"), 1.00);
+    order.addAddOn(burger, q("Bacon"), 1.50);
+    addLine(order, 2, "Fries");
 
     bool printed = false;
-    const std::string pdf = printTicket(cart, "kitchen.pdf", printed);
+    const std::string pdf = printTicket(order, "kitchen.pdf", printed);
     savePdfPages(pdf, "sales-kitchen-ticket");
     EXPECT_TRUE(printed);
     const std::vector<std::string> lines = bodyLines(pdfText(pdf));
@@ -88,42 +89,26 @@ TEST_F(KitchenTicketTest, PrintsTheUnitsNotYetSentWithTheirAddOnsAndThenMarksEve
         << lines[3];
     // The burger's add-ons follow it; their own turns leave two empty lines.
     EXPECT_EQ(itemLines(lines), (std::vector<std::string>{"2 Soup", "1 Burger", "> Cheese", "> Bacon", "", "",
-                                                          "2 Fries"}))
-        << "the gift card is not for the kitchen";
-    EXPECT_EQ(printedCounts(cart), (std::vector<int>{3, 1, 1, 1, 1, 2})) << "every line, sent or not";
+                                                          "2 Fries"}));
+    EXPECT_EQ(printedCounts(order), (std::vector<int>{3, 1, 2})) << "every line";
 
     // Nothing new: nothing printed and no printer asked for.
     const int dialogsBefore = dialogsShown;
-    EXPECT_TRUE(cart.printKitchenTicket());
+    EXPECT_TRUE(printKitchenTicket(order, q("12"), q("Pat O'Brien")));
     EXPECT_EQ(dialogsShown, dialogsBefore);
 
     // One more burger: only that unit, with all its add-ons again.
-    cart.selectLine(burger);
-    ASSERT_TRUE(cart.incrementSelectedQuantity());
-    const std::vector<std::string> again = bodyLines(pdfText(printTicket(cart, "again.pdf", printed)));
+    order.lines[static_cast<size_t>(burger)].OrderQuantity = 2;
+    const std::vector<std::string> again = bodyLines(pdfText(printTicket(order, "again.pdf", printed)));
     EXPECT_TRUE(printed);
     EXPECT_EQ(itemLines(again), (std::vector<std::string>{"1 Burger", "> Cheese", "> Bacon"}));
 }
 
-TEST_F(KitchenTicketTest, HeaderTextLinesTakeThePlaceOfTheHeading) {
-    qelRestaurantSalesReceipt cart;
-    cart.setTableInfo(q("12"), q("T-KEY"), qelString(), 2);
-    cart.addHeaderTextLine(q("PICKUP 15:00"), 4);
-    cart.addLine(q("SALE"), 1, q("Soup"), 4, 0);
-    bool printed = false;
-    const std::string text = pdfText(printTicket(cart, "header.pdf", printed));
-    EXPECT_TRUE(printed);
-    EXPECT_NE(text.find("PICKUP 15:00"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Table:"), std::string::npos) << text;
-    EXPECT_EQ(text.find("Order Number:"), std::string::npos) << text;
-}
-
 TEST_F(KitchenTicketTest, ALongTicketGoesOnToNewPagesUnderItsHeadingAgain) {
-    qelRestaurantSalesReceipt cart;
-    cart.setTableInfo(q("12"), q("T-KEY"), qelString(), 2);
-    for (int i = 1; i <= 80; ++i) cart.addLine(q("SALE"), 1, q("Dish" + std::to_string(i)), 4, 0);
+    OrderHeader order;
+    for (int i = 1; i <= 80; ++i) addLine(order, 1, "Dish" + std::to_string(i));
     bool printed = false;
-    const std::string pdf = printTicket(cart, "long-kitchen.pdf", printed);
+    const std::string pdf = printTicket(order, "long-kitchen.pdf", printed);
     EXPECT_TRUE(printed);
     const int pages = pdfPages(pdf);
     ASSERT_GE(pages, 2);
@@ -142,23 +127,24 @@ TEST_F(KitchenTicketTest, ALongTicketGoesOnToNewPagesUnderItsHeadingAgain) {
 }
 
 TEST_F(KitchenTicketTest, ATicketThatCannotBePrintedMarksNothing) {
-    qelRestaurantSalesReceipt cart;
-    const int soup = cart.addLine(q("SALE"), 3, q("Soup"), 4, 0);
-    cart.setLineQuantityPrintedToKitchen(soup, 1);
-    cart.addLine(q("SALE"), 1, q("Tea"), 2, 1);
+    OrderHeader order;
+    const int soup = addLine(order, 3, "Soup");
+    order.setLineKitchenPrintedQuantity(soup, 1);
+    addLine(order, 1, "Tea");
     bool printed = true;
     run([&] {
         answerPrintCancel();
-        printed = cart.printKitchenTicket();
+        printed = printKitchenTicket(order, q("12"), q("Pat O'Brien"));
     });
     EXPECT_FALSE(printed);
-    EXPECT_EQ(printedCounts(cart), (std::vector<int>{1, 0}));
+    EXPECT_EQ(printedCounts(order), (std::vector<int>{1, 0}));
 
     // The units are still waiting and go out with the next ticket.
-    const std::string text = pdfText(printTicket(cart, "later.pdf", printed));
+    const std::string text = pdfText(printTicket(order, "later.pdf", printed));
     EXPECT_TRUE(printed);
     EXPECT_NE(text.find("2 Soup"), std::string::npos) << text;
-    EXPECT_EQ(printedCounts(cart), (std::vector<int>{3, 1}));
+    EXPECT_NE(text.find("1 Tea"), std::string::npos) << text;
+    EXPECT_EQ(printedCounts(order), (std::vector<int>{3, 1}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The customer receipt as printed: its text and layout read back from the
-// PDF with pdftotext (the full-page and the receipt-printer layout, the
-// balance or change, a receipt that runs over its page), the copies asked
-// for a named printer, and a real job through the test's CUPS server.
+// The customer receipt of an order as printed: its text and layout read
+// back from the PDF with pdftotext (the full-page and the receipt-printer
+// layout, the balance or change, a receipt that runs over its page), the
+// copies asked for a named printer, and a real job through the test's CUPS
+// server.
 
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "app/sales/qelRestaurantSalesReceipt.h"
+#include "app/sales/SaleReceipt.h"
 #include "print/win32/Win32Printer.h"
 #include "tests/app/sales/OrderScreensTestSupport.h"
 #include "ui/widgets/qelGetNumberDialog.h"
@@ -20,25 +21,54 @@ namespace {
 
 constexpr int receiptPrinter = 11;
 
-// A cart as the sale screen fills it from a stored order.
-void fillCart(qelRestaurantSalesReceipt& cart, int extraLines = 0) {
-    cart.setCompanyHeader(q("Corner Deli"), q("12 High St"), q("Springfield, IL 62701"), q("555-0123"),
-                          q("orders@corner.example"), q("corner.example"));
-    cart.setCustomer(q("C1"), q("Pat O'Brien"), q("Pat"), q("O'Brien"), qelString(), qelString(), qelString(),
-                     qelString(), qelString(), qelString());
-    cart.setCashier(q("3"), q("Sam Lee"));
-    cart.setOrderNumber(q("1042"));
-    cart.setOrderTime(q("20240315143000"));
+// A stored order as the receipt reads it, with the people it names.
+struct Sale {
+    OrderHeader order;
+    ReceiptParties parties;
+
+    int addLine(const char* kind, double quantity, const std::string& name, double price, double taxRate = 0,
+                const char* employee = "", double discountPercent = 0) {
+        return order.addLine(qelString(), qelString(), qelString(), qelString(), q(name), quantity, price,
+                             q(employee), taxRate, 0, 0, discountPercent, false, q("1"), false, false, qelString(),
+                             q(kind), qelString());
+    }
+    void pay(double amount) {
+        OrderPayment payment;
+        payment.PaymentType = q("Cash");
+        payment.PaymentAmount = amount;
+        order.payments.push_back(payment);
+    }
+    void print() const { saleReceiptOf(order, parties).print(); }
+};
+
+void setCompany(Sale& sale, const char* name, const char* address, const char* address2, const char* telephone,
+                const char* email, const char* webSite) {
+    CompanyHeader& company = sale.parties.company;
+    company.companyName = q(name);
+    company.address = q(address);
+    company.address2 = q(address2);
+    company.telephone = q(telephone);
+    company.email = q(email);
+    company.webSite = q(webSite);
+}
+
+// An order for pickup as the sale screen stores it.
+void fillSale(Sale& sale, int extraLines = 0) {
+    setCompany(sale, "Corner Deli", "12 High St", "Springfield, IL 62701", "555-0123", "orders@corner.example",
+               "corner.example");
+    sale.parties.customerName = q("Pat O'Brien");
+    sale.parties.cashierName = q("Sam Lee");
+    sale.order.NativeID = q("1042");
+    sale.order.OrderDateTime = q("20240315143000");
+    sale.order.OrderType = q("Pickup");
+    sale.order.DeliveryDateTime = q("20240315150000");
     // 2 x 10.00 at 8 % with cheese at 1.50 each: 23.00 and tax 1.84.
-    const int burger = cart.addLine(q("SALE"), 2, q("Burger"), 10, 0);
-    cart.setLineTaxInfo(burger, 0, 0, 0, 8, 0, 0);
-    cart.setLineEmployee(burger, q("4"), q("Kim"));
-    cart.addAddOnLine(q("Cheese"), q("1.50"), cart.getLineId(burger));
-    cart.addLine(q("RETURN"), 1, q("Soda"), 2, 0);
-    for (int i = 1; i <= extraLines; ++i) cart.addLine(q("SALE"), 1, q("Item" + std::to_string(i)), 1, 0);
-    cart.addHeaderTextLine(q("[Pickup Date/Time: 03/15/2024-15:00:00]"), 4);
-    cart.addFooterTextLine(q("Thank you for your visit"), 4);
-    cart.addFooterTextLine(qelString(), 4);
+    const int burger = sale.addLine("SALE", 2, "Burger", 10, 8, "14");
+    sale.parties.lineEmployees[q("14")] = q("Kim");
+    sale.order.addAddOn(burger, q("Cheese"), 1.50);
+    sale.addLine("RETURN", 1, "Soda", 2);
+    for (int i = 1; i <= extraLines; ++i) sale.addLine("SALE", 1, "Item" + std::to_string(i), 1);
+    sale.parties.invoiceNote = q("Thank you for your visit");
 }
 
 double pageHeight(const std::string& pdf) {
@@ -108,12 +138,12 @@ protected:
     }
     std::vector<std::string> queues;
 
-    // Prints the cart through the print dialog into a PDF.
-    std::string printToFile(qelRestaurantSalesReceipt& cart, const std::string& name) {
+    // Prints the receipt through the print dialog into a PDF.
+    std::string printToFile(const Sale& sale, const std::string& name) {
         const std::string path = outputPath(name);
         run([&] {
             answerPrintToFile(path);
-            cart.printReceipt();
+            sale.print();
         });
         return path;
     }
@@ -121,13 +151,12 @@ protected:
 
 TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOwnTime) {
     setPrinter(receiptPrinter, "", 0);
-    qelRestaurantSalesReceipt cart;
-    fillCart(cart);
-    cart.setTip(10.9, 1, q("4"));
-    qelString message;
-    ASSERT_TRUE(cart.setSurcharge(1.5, message));
-    cart.setPaidAmount(30.00);
-    const std::string pdf = printToFile(cart, "full-page.pdf");
+    Sale sale;
+    fillSale(sale);
+    sale.order.GratuityPercent = 10.9;
+    sale.order.SurchargeAmount = 1.5;
+    sale.pay(30.00);
+    const std::string pdf = printToFile(sale, "full-page.pdf");
     savePdfPages(pdf, "sales-receipt-full-page");
     ASSERT_EQ(pdfPages(pdf), 1);
     const std::string text = pdfText(pdf);
@@ -156,7 +185,7 @@ TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOw
     EXPECT_EQ(words(lineWith(text, "Tip Amount")), "Tip Amount (10%): 2.49");
     EXPECT_EQ(words(lineWith(text, "Surcharge")), "Surcharge: 1.50");
     EXPECT_EQ(words(lineWith(text, "Total:")), "Total: 26.83");
-    EXPECT_EQ(words(lineWith(text, "Payment:")), "Payment: 30.00");
+    EXPECT_EQ(words(lineWith(text, "Cash:")), "Cash: 30.00");
     EXPECT_EQ(words(lineWith(text, "Change:")), "Change: 3.17");
     EXPECT_EQ(words(lineWith(text, "Thank")), "Thank you for your visit");
     EXPECT_EQ(countOf(text, "Corner Deli"), 2) << "no company block at the bottom of a full page";
@@ -176,11 +205,11 @@ TEST_F(ReceiptPrintTest, AFullPagePrinterPrintsTheBlocksSideBySideAndTheOrdersOw
 
 TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTheBottom) {
     setPrinter(receiptPrinter, "", 1);
-    qelRestaurantSalesReceipt cart;
-    fillCart(cart);
-    cart.setCompanyHeader(qelString(), q("12 High St"), qelString(), q("555-0123"), qelString(), qelString());
-    cart.setPaidAmount(22.84);
-    const std::string pdf = printToFile(cart, "receipt-printer.pdf");
+    Sale sale;
+    fillSale(sale);
+    setCompany(sale, "", "12 High St", "", "555-0123", "", "");
+    sale.pay(22.84);
+    const std::string pdf = printToFile(sale, "receipt-printer.pdf");
     savePdfPages(pdf, "sales-receipt-printer");
     const std::string text = pdfText(pdf);
     const std::vector<std::string> lines = linesOf(text);
@@ -221,10 +250,10 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaidAndAReturns
                  {"SALE", "4.00", "Balance: 6.00"},
                  {"RETURN", "0.00", "Refund: 10.00"}};
     for (const auto& c : cases) {
-        qelRestaurantSalesReceipt cart;
-        cart.addLine(q(c.type), 1, q("Lunch"), 10, 0);
-        cart.setPaidAmount(std::stod(c.paid));
-        const std::string text = pdfText(printToFile(cart, std::string("paid-") + c.paid + ".pdf"));
+        Sale sale;
+        sale.addLine(c.type, 1, "Lunch", 10);
+        if (std::stod(c.paid) > 0) sale.pay(std::stod(c.paid));
+        const std::string text = pdfText(printToFile(sale, std::string("paid-") + c.paid + ".pdf"));
         const std::string label = std::string(c.row).substr(0, std::string(c.row).find(':') + 1);
         EXPECT_EQ(words(lineWith(text, label)), c.row) << "paid " << c.paid;
     }
@@ -234,14 +263,11 @@ TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaidAndAReturns
 // discount off what the other rows add up to.
 TEST_F(ReceiptPrintTest, TheTotalOfADiscountedOrderIsItsRowsLessTheDiscount) {
     setPrinter(receiptPrinter, "", 1);
-    qelRestaurantSalesReceipt cart;
-    const int lunch = cart.addLine(q("SALE"), 1, q("Lunch"), 40, 0);
-    cart.setLineTaxInfo(lunch, 0, 0, 0, 8, 0, 0);
-    qelString message;
-    ASSERT_TRUE(cart.setLineDiscount(lunch, 10, 0, message)) << ascii(message);
-    cart.setTip(5, 0, qelString());
-    ASSERT_TRUE(cart.setSurcharge(2.5, message)) << ascii(message);
-    const std::string text = pdfText(printToFile(cart, "discounted.pdf"));
+    Sale sale;
+    ASSERT_GE(sale.addLine("SALE", 1, "Lunch", 40, 8, "", 10), 0);
+    sale.order.GratuityAmount = 5;
+    sale.order.SurchargeAmount = 2.5;
+    const std::string text = pdfText(printToFile(sale, "discounted.pdf"));
     std::vector<std::string> rows;
     for (const char* label : {"Subtotal:", "Tax:", "Discount:", "Tip Amount:", "Surcharge:", "Total:"})
         rows.push_back(words(lineWith(text, label)));
@@ -252,17 +278,17 @@ TEST_F(ReceiptPrintTest, TheTotalOfADiscountedOrderIsItsRowsLessTheDiscount) {
 
 TEST_F(ReceiptPrintTest, AnAmpersandInANamePrintsAsItself) {
     setPrinter(receiptPrinter, "", 1);
-    qelRestaurantSalesReceipt cart;
-    cart.addLine(q("SALE"), 1, q("Nuts & Bolts"), 10, 0);
-    const std::string text = pdfText(printToFile(cart, "ampersand.pdf"));
+    Sale sale;
+    sale.addLine("SALE", 1, "Nuts & Bolts", 10);
+    const std::string text = pdfText(printToFile(sale, "ampersand.pdf"));
     EXPECT_EQ(words(lineWith(text, "Nuts")), "Nuts & Bolts 1 10.00");
 }
 
 TEST_F(ReceiptPrintTest, ALongReceiptGoesOnToNewPagesUnderTheHeaderAgain) {
     setPrinter(receiptPrinter, "", 0);
-    qelRestaurantSalesReceipt cart;
-    fillCart(cart, 90);
-    const std::string pdf = printToFile(cart, "long.pdf");
+    Sale sale;
+    fillSale(sale, 90);
+    const std::string pdf = printToFile(sale, "long.pdf");
     savePdfPages(pdf, "sales-receipt-long");
     const int pages = pdfPages(pdf);
     ASSERT_GE(pages, 2);
@@ -297,8 +323,8 @@ TEST_F(ReceiptPrintTest, ALongReceiptGoesOnToNewPagesUnderTheHeaderAgain) {
 TEST_F(ReceiptPrintTest, ANamedPrinterAsksForCopiesAndCancelPrintsNothing) {
     // Not a destination of the print server: the dialog chooses the file.
     setPrinter(receiptPrinter, "Front Counter", 1);
-    qelRestaurantSalesReceipt cart;
-    fillCart(cart);
+    Sale sale;
+    fillSale(sale);
     const std::string copies = outputPath("copies.pdf");
     const std::string cancelled = outputPath("cancelled.pdf");
     std::u16string prompt;
@@ -309,10 +335,10 @@ TEST_F(ReceiptPrintTest, ANamedPrinterAsksForCopiesAndCancelPrintsNothing) {
             retype(d, d.field, u"3");
             clickOn(d, d.okButton);
         });
-        cart.printReceipt();
+        sale.print();
         answerPrintToFile(cancelled);
         answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) { clickOn(d, d.cancelButton); });
-        cart.printReceipt();
+        sale.print();
     });
     EXPECT_EQ(prompt, u"Number of Copies|Copies to Print|1");
     ASSERT_EQ(pdfPages(copies), 3);
@@ -324,14 +350,14 @@ TEST_F(ReceiptPrintTest, ANamedPrinterAsksForCopiesAndCancelPrintsNothing) {
 
 TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMillimetreRoll) {
     setPrinter(receiptPrinter, "", 1);
-    qelRestaurantSalesReceipt toFile;
-    fillCart(toFile);
+    Sale toFile;
+    fillSale(toFile);
     EXPECT_NEAR(pageWidth(printToFile(toFile, "roll.pdf")), kRollWidth, 0.5) << "a file is a roll's page";
 
     printers.clear();
     setPrinter(receiptPrinter, "", 0);
-    qelRestaurantSalesReceipt fullPage;
-    fillCart(fullPage);
+    Sale fullPage;
+    fillSale(fullPage);
     EXPECT_NEAR(pageWidth(printToFile(fullPage, "sheet.pdf")), 612, 0.5) << "a full-page printer keeps its sheet";
 
     if (!printServerRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
@@ -345,11 +371,11 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMill
 
     printers.clear();
     setPrinter(receiptPrinter, a6.c_str(), 1);
-    qelRestaurantSalesReceipt cart;
-    fillCart(cart);
+    Sale sale;
+    fillSale(sale);
     run([&] {
         answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) { clickOn(d, d.okButton); });
-        cart.printReceipt();
+        sale.print();
     });
     for (int i = 0; i < 300 && pdfPages(job) < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_NEAR(pageWidth(job), 297, 1) << "the queue's own paper; no job in " << job;
@@ -375,15 +401,15 @@ TEST_F(ReceiptPrintTest, AReceiptGoesThroughThePrintServerToItsQueue) {
     addPdfQueue(queue);
 
     setPrinter(receiptPrinter, queue.c_str(), 1);
-    qelRestaurantSalesReceipt cart;
-    fillCart(cart);
-    cart.setPaidAmount(22.84);
+    Sale sale;
+    fillSale(sale);
+    sale.pay(22.84);
     run([&] {
         answer<qelGetNumberDialog>([&](qelGetNumberDialog& d) {
             retype(d, d.field, u"2");
             clickOn(d, d.okButton);
         });
-        cart.printReceipt();
+        sale.print();
     });
     EXPECT_EQ(dialogsShown, 0) << "a known printer needs no print dialog";
     // The server writes the job once its filter has run.
