@@ -2,7 +2,8 @@
 // category and a custom one are added under the selected line and priced
 // into the one total the order stores; a custom modifier's price must be a
 // number of 0 or more; without the discount right a stored modifier keeps
-// its price.
+// its price. The kitchen ticket names the customer the sale shows and
+// carries the modifiers under their item.
 
 #include "records/Category.h"
 #include "records/Modifier.h"
@@ -78,6 +79,10 @@ TEST_F(ModifiersTest, AStoredAndACustomModifierArePricedIntoTheOneTotal) {
         << "the stored total is the ticket's";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetailAddOn WHERE OrderID = ?", key), "2");
     EXPECT_EQ(scalar("SELECT Description FROM OrderDetailAddOn WHERE OrderID = ? ORDER BY Price DESC", key), "Cheese");
+    const std::string ticket = pdfText(outputPath("takeout-kitchen.pdf"));
+    EXPECT_NE(ticket.find("Customer: Walk-in Customer"), std::string::npos) << ticket;
+    EXPECT_NE(ticket.find("> Cheese"), std::string::npos) << ticket;
+    EXPECT_NE(ticket.find("> No onions"), std::string::npos) << ticket;
 }
 
 }  // namespace
