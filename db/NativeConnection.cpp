@@ -37,6 +37,10 @@ void NativeConnection::giveBackReadStatement(qelStatementSlot& slot, std::unique
     slot.generation = generationOfStatement;
 }
 
+size_t NativeConnection::keptStatementBytes() const {
+    return readStatements.heldBytes() + (odbc ? odbc->keptStatementBytes() : 0);
+}
+
 void NativeConnection::forgetReadStatements() {
     readStatements.forget();
 }

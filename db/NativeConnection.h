@@ -45,6 +45,8 @@ public:
     void giveBackReadStatement(qelStatementSlot& slot, std::unique_ptr<qelSqliteStatement> statement,
                                unsigned handleGeneration);
     unsigned generation() const { return readStatements.generation(); }
+    // The room the kept statements of both kinds hold between their runs.
+    size_t keptStatementBytes() const;
 
 private:
     qelStatementShelf<qelSqliteStatement> readStatements;

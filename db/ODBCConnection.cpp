@@ -370,6 +370,7 @@ int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, in
     if (!statement || !runKept(*statement, params, true, rowCount)) return 0;
     const unsigned generation = statement->generation();
     ODBCStatement& kept = *statement;
+    kept.giveBackLargeRooms();
     writes.giveBack(kept.text(), std::move(statement), generation);
     return 1;
 }
@@ -396,8 +397,11 @@ void ODBCConnection::CloseQuery(std::unique_ptr<ODBCStatement> statement) {
     if (!statement || !statement->reset()) return;
     const unsigned generation = statement->generation();
     ODBCStatement& kept = *statement;
+    kept.giveBackLargeRooms();
     queries.giveBack(kept.text(), std::move(statement), generation);
 }
+
+size_t ODBCConnection::keptStatementBytes() const { return queries.heldBytes() + writes.heldBytes(); }
 
 void ODBCConnection::ForgetStatements() {
     queries.forget();

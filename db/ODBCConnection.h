@@ -63,6 +63,8 @@ public:
     void CloseQuery(std::unique_ptr<ODBCStatement> statement);
     // Drops the kept statements; called when the schema changes.
     void ForgetStatements();
+    // The room the kept statements hold between their runs.
+    size_t keptStatementBytes() const;
     int FetchFirst(qelOdbcStatement statement);
     int FetchNext(qelOdbcStatement statement);
     // Set when the last fetch failed rather than reached the end of the rows.

@@ -35,6 +35,12 @@ public:
     // Closes the rows of the last run, ready to run again (the values stay
     // bound); false when the connection is gone or the driver refuses.
     bool reset();
+    // Gives back the room of a large value (qelKeptRoom.h) before the
+    // statement is kept for its next run; a value whose room goes is bound
+    // again at that run.
+    void giveBackLargeRooms();
+    // The room the statement keeps for its values and the texts it read.
+    size_t heldBytes() const;
 
     // The values bound to the statement's '?', in room of its own that
     // every run fills again: a value is bound anew only when its kind

@@ -8,11 +8,10 @@
 #include <iterator>
 #include <string_view>
 
+#include "db/qelKeptRoom.h"
 #include "foundation/qelString.h"
 
 namespace {
-
-constexpr size_t kKeptTextBytes = 64u << 10;
 
 bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
     for (size_t i = from; i < sql.size(); ++i) {
@@ -185,10 +184,16 @@ void qelSqliteStatement::reset() {
         sqlite3_clear_bindings(statement);
     }
     held.assign(held.size(), Held());
-    // A kept statement does not hold on to the room of a large text.
-    if (utf8.capacity() > kKeptTextBytes) std::string().swap(utf8);
-    for (std::string& text : boundTexts)
-        if (text.capacity() > kKeptTextBytes) std::string().swap(text);
+    // A kept statement does not hold on to the room of a large text (the
+    // bindings are cleared, so SQLite no longer reads it).
+    giveBackLargeRoom(utf8);
+    for (std::string& text : boundTexts) giveBackLargeRoom(text);
+}
+
+size_t qelSqliteStatement::heldBytes() const {
+    size_t bytes = roomBytes(utf8);
+    for (const std::string& text : boundTexts) bytes += roomBytes(text);
+    return bytes;
 }
 
 void qelSqliteStatement::finalize() {

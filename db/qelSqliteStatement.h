@@ -40,6 +40,8 @@ public:
     void reset();
     void finalize();
     bool isPrepared() const { return statement != nullptr; }
+    // The room the statement keeps for the texts bound to it.
+    size_t heldBytes() const;
 
     int columnCount() const;
     std::u16string columnName(int index) const;

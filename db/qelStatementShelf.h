@@ -41,6 +41,13 @@ public:
         ++currentGeneration;
     }
     unsigned generation() const { return currentGeneration; }
+    // The room every kept statement holds (Statement::heldBytes).
+    size_t heldBytes() const {
+        size_t bytes = 0;
+        for (const auto& kept : statements)
+            if (kept.second) bytes += kept.second->heldBytes();
+        return bytes;
+    }
 
 private:
     // More distinct statements than this in one session are rare.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DbTestSupport.h"
+#include "db/NativeConnection.h"
 
 using dbtest::ascii;
 using dbtest::Backend;
@@ -125,6 +126,33 @@ TEST_P(StatementReuseTest, AKeptInsertTakesLongAndShortTextsInTurn) {
         ASSERT_TRUE(open(c, "SELECT Body FROM Passage WHERE Id = ?", {qelSqlValue::integer(i)}));
         ASSERT_TRUE(c.FetchNext());
         EXPECT_TRUE(c.GetFieldValueAt(0).view() == texts[i]) << i;
+    }
+}
+
+TEST_P(StatementReuseTest, AKeptStatementGivesBackTheRoomOfALargeText) {
+    // A text of 300,000 characters written, looked for and read through
+    // kept statements: what they keep between runs stays small, and each
+    // runs again with short and large texts.
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Passage (Id INT NOT NULL, Body LONGTEXT)")));
+    const std::u16string large(300000, u'x');
+    const char* insertPassage = "INSERT INTO Passage (Id, Body) VALUES (?, ?)";
+    const char* byBody = "SELECT Id FROM Passage WHERE Body = ?";
+    const char* body = "SELECT Body FROM Passage WHERE Id = ?";
+    auto read = [&](int id) {
+        ReadOnlyCursor c;
+        if (!open(c, body, {qelSqlValue::integer(id)}) || !c.FetchNext()) return std::u16string(u"<none>");
+        return std::u16string(c.GetFieldValueAt(0).view());
+    };
+    for (int round = 0; round < 2; ++round) {
+        const int id = 2 * round + 1;
+        ASSERT_TRUE(s.db.ExecuteSql(q(insertPassage), {qelSqlValue::integer(id), qelSqlValue(large)})) << s.lastError();
+        EXPECT_EQ(rows(byBody, {qelSqlValue(large)}), round ? "1;3;" : "1;");
+        EXPECT_TRUE(read(id) == large) << round;
+        EXPECT_LT(s.db.GetNativeConnection()->keptStatementBytes(), large.size()) << round;
+        ASSERT_TRUE(s.db.ExecuteSql(q(insertPassage), {qelSqlValue::integer(id + 1), qelSqlValue(u"short")}))
+            << s.lastError();
+        EXPECT_EQ(rows(byBody, {qelSqlValue(u"short")}), round ? "2;4;" : "2;");
+        EXPECT_TRUE(read(id + 1) == u"short") << round;
     }
 }
 
