@@ -2,6 +2,8 @@
 // The pair of screen drawables a window owns: front on the window, back an
 // off-screen bitmap of the window's size that every component paints into.
 
+#include <cstdint>
+
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 #include "ui/core/qelGraphics.h"
@@ -40,6 +42,14 @@ struct qelBackBuffer {
     // Copies a rectangle of back to the same place of front (the screen).
     void present(int x, int y, int w, int h);
     void present(const qelRect& rect) { present(rect.x, rect.y, rect.width, rect.height); }
+
+    // Every present and every new bitmap is logged by its back drawable:
+    // a component that keeps a part of what it drew in back (and does not
+    // draw it again) asks whether anything else was shown over it since.
+    static uint64_t presentStamp();
+    // True when a present of back since stamp met rect, or the log no
+    // longer reaches back that far.
+    static bool shownOverSince(const qelDrawable* back, const qelRect& rect, uint64_t stamp);
 
     // The back buffer's pixels: ARGB32, stride in bytes; null before back exists.
     const unsigned char* getPixels() const;

@@ -272,7 +272,9 @@ void qelComponent::paintComponent(qelDrawable* g) {
     if (outermost) windowInPaint = window;
     g->paintHook();
     const qelRect bounds(x, y, width, height);
-    g->fillRectWithColor(bounds, getBackgroundColor());
+    const bool alone = outermost && window && isScrollable() != 1;
+    const qelRect part = alone ? repaintedPart(g, bounds) : bounds;
+    g->fillRectWithColor(part, getBackgroundColor());
     qelRect content = bounds;
     scrollBar.reset(bounds);
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
@@ -284,10 +286,15 @@ void qelComponent::paintComponent(qelDrawable* g) {
     if (captionShown) g->drawGreyBorder(bounds);
     if (outermost) {
         windowInPaint = enclosing;
-        if (window) window->present(x, y, width, height);
+        if (window) window->present(part.x, part.y, part.width, part.height);
     }
+    if (alone) repaintShown(g);
     g->paintHook();
 }
+
+qelRect qelComponent::repaintedPart(qelDrawable*, const qelRect& bounds) { return bounds; }
+
+void qelComponent::repaintShown(qelDrawable*) {}
 
 // --- handlers ---
 

@@ -269,6 +269,12 @@ protected:
     // The window above this component, found without virtual calls on this
     // component and without caching (usable while destroying).
     qelWindow* findWindowWithoutCaching() const;
+    // The part of its bounds a repaint of this component alone (not one of
+    // its window) fills, draws and shows: all of them, unless the component
+    // keeps a part it drew in g that has not changed and was not covered.
+    virtual qelRect repaintedPart(qelDrawable* g, const qelRect& bounds);
+    // Told when such a repaint has reached the screen.
+    virtual void repaintShown(qelDrawable* g);
 
 public:
     // Whether repaint would paint: painting on, a size, visible and displayed.

@@ -195,6 +195,10 @@ public:
     static const int WorkbookRows = 5001;
 
 protected:
+    // A repaint of the grid alone leaves its title band and headings as they
+    // stand when nothing they are drawn from changed and nothing covered them.
+    qelRect repaintedPart(qelDrawable* g, const qelRect& bounds) override;
+    void repaintShown(qelDrawable* g) override;
     void notifySelectionChanged();
     void notifyCellChanged(int64_t row, int column, const qelString& oldText, const qelString& newText);
     // A source that opens starts again without selection at the top.
@@ -240,8 +244,21 @@ protected:
     int keyTabWalk(bool backwards);
 
     // --- painting helpers (qelGridPaint.cpp) ---
+    // What the title band and the headings are drawn from, and their height.
+    struct Band {
+        const qelDrawable* target = nullptr;
+        int height = 0;
+        std::vector<int> numbers;
+        std::vector<qelString> texts;
+        bool operator==(const Band& other) const {
+            return target == other.target && height == other.height && numbers == other.numbers &&
+                   texts == other.texts;
+        }
+    };
+    Band bandOf(qelDrawable* g, const qelRect& area);
     void paintTitle(qelDrawable* g, const qelRect& area, int titleHeight);
-    void paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight);
+    // Places the title's buttons, and draws them unless the band is kept.
+    void paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight, bool draw);
     void layoutColumns(const qelRect& area, int margin);
     void paintHeaderCell(qelDrawable* g, GridColumn& column, int x, int w, int headerTop, int headerHeight,
                          int lineHeight);
@@ -298,4 +315,12 @@ protected:
     // The footer's page texts of the last paint.
     int shownPage = 0;
     int shownPageCount = 0;
+    // The band of the last paint that drew it, and of the one on the screen
+    // (since the present log's bandShownAt); whether this paint keeps it.
+    Band drawnBand;
+    bool bandDrawn = false;
+    Band shownBand;
+    bool bandOnScreen = false;
+    uint64_t bandShownAt = 0;
+    bool bandKept = false;
 };

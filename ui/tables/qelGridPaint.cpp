@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/qelDateTime.h"
+#include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/tables/qelCellPainter.h"
@@ -17,6 +18,8 @@ namespace {
 const qelColor kGrey(128, 128, 128);
 const int kRowNumberMargin = 80;
 
+int packed(qelColor c) { return c.red << 16 | c.green << 8 | c.blue; }
+
 }  // namespace
 
 int qelGrid::headerLineCount() const {
@@ -27,7 +30,65 @@ int qelGrid::headerLineCount() const {
     return n;
 }
 
+qelGrid::Band qelGrid::bandOf(qelDrawable* g, const qelRect& area) {
+    Band band;
+    band.target = g;
+    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    const int L = g->getLineHeight(qelString(u"M"));
+    const int T = title.isEmpty() ? 0 : std::max(L, 25);
+    const int M = showRowNumbers ? kRowNumberMargin : 0;
+    const int H = headerLineCount() * L + L / 2 + 5;
+    band.height = T + H;
+    layoutColumns(area, M);
+    band.numbers = {area.x, area.y, area.width, area.height, L, M, defaultFontSize(), sortAscending, showAddButton,
+                    showEditButton, showDeleteButton, qelDrawable::isFlatTheme() ? 1 : 0, packed(getBackgroundColor()),
+                    packed(defaultTitleBackgroundColor()), packed(defaultTitleForegroundColor()),
+                    packed(defaultHeaderBackgroundColor()), packed(defaultHeaderForegroundColor()),
+                    packed(defaultButtonBackgroundColor()), packed(defaultButtonForegroundColor()),
+                    packed(defaultBorderColor()), packed(defaultBlackColor())};
+    band.texts = {title, defaultFontName(), sortColumn};
+    int x = area.x + M;
+    for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
+        const GridColumn& col = columns[static_cast<size_t>(c)];
+        const int w = c == lastVisibleColumn ? area.getRight() - x : col.drawnWidth;
+        band.numbers.insert(band.numbers.end(), {x, w, col.type});
+        band.texts.push_back(col.caption);
+        band.texts.push_back(col.name);
+        x += w;
+    }
+    return band;
+}
+
+qelRect qelGrid::repaintedPart(qelDrawable* g, const qelRect& bounds) {
+    bandKept = false;
+    if (!bandOnScreen || !g || !paintEnabled || !isShowing() || columns.empty() || bounds.width == 0 ||
+        bounds.height == 0)
+        return bounds;
+    const Band now = bandOf(g, bounds);
+    const qelRect band(bounds.x, bounds.y, bounds.width, now.height);
+    if (!(now == shownBand) || now.height >= bounds.height ||
+        qelBackBuffer::shownOverSince(g, band, bandShownAt))
+        return bounds;
+    bandKept = true;
+    return qelRect(bounds.x, bounds.y + now.height, bounds.width, bounds.height - now.height);
+}
+
+void qelGrid::repaintShown(qelDrawable* g) {
+    if (bandDrawn && drawnBand.target == g) {
+        shownBand = drawnBand;
+        bandOnScreen = true;
+    } else if (!bandKept) {
+        bandOnScreen = false;
+    }
+    // The grid's own present left the band as it was shown.
+    bandShownAt = qelBackBuffer::presentStamp();
+    bandKept = false;
+}
+
 void qelGrid::paint(qelDrawable* g, const qelRect& area) {
+    // Set for this paint alone by repaintedPart.
+    const bool keep = bandKept;
+    bandDrawn = false;
     if (!g || !paintEnabled) return;
     if (!isShowing() || area.width == 0 || area.height == 0) {
         g->clearRect(area);
@@ -44,12 +105,12 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     if (rowHeight > R) R = rowHeight;
     R = std::min(R, 100);
     const int T = title.isEmpty() ? 0 : std::max(L, 25);
-    paintTitle(g, area, T);
+    if (!keep) paintTitle(g, area, T);
     if (columns.empty()) {
         g->drawGreyBorder(area);
         return;
     }
-    paintTitleButtons(g, area, T);
+    paintTitleButtons(g, area, T, !keep);
     const int M = showRowNumbers ? kRowNumberMargin : 0;
     const int F = showFooter ? std::max(L, 25) : 0;
     const int N = headerLineCount();
@@ -90,7 +151,7 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
             cellRegions.push_back(GridCellRegion{qelRect(x, y, w, R), static_cast<int32_t>(row), c});
             if (r == 0) {
                 col.drawnX = x;
-                paintHeaderCell(g, col, x, w, headerTop, H, L);
+                if (!keep) paintHeaderCell(g, col, x, w, headerTop, H, L);
             }
             if (row < count && c < count0) paintCell(g, row, c, qelRect(x, y, w, R));
             x += w;
@@ -98,17 +159,21 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
         g->drawLineWithColor(area.x, y, area.getRight(), y, kGrey);
     }
     if (P > 0) {
-        // One line down each column, over every row.
+        // One line down each column, over every row (and the headings).
         for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
             const int cx = columns[static_cast<size_t>(c)].drawnX;
-            g->drawLineWithColor(cx, headerTop, cx, area.getBottom(), kGrey);
+            g->drawLineWithColor(cx, keep ? headerTop + H : headerTop, cx, area.getBottom(), kGrey);
         }
         const int bottom = headerTop + H + P * R - 1;
         g->drawLineWithColor(area.x, bottom, area.getRight(), bottom, kGrey);
-        g->drawGreyBorder(headerRect);
+        if (!keep) g->drawGreyBorder(headerRect);
     }
     paintFooter(g, P);
     g->drawGreyBorder(area);
+    if (!keep) {
+        drawnBand = bandOf(g, area);
+        bandDrawn = true;
+    }
 }
 
 void qelGrid::paintTitle(qelDrawable* g, const qelRect& area, int titleHeight) {
@@ -121,7 +186,7 @@ void qelGrid::paintTitle(qelDrawable* g, const qelRect& area, int titleHeight) {
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
 }
 
-void qelGrid::paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight) {
+void qelGrid::paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight, bool draw) {
     addButtonRect = editButtonRect = deleteButtonRect = qelRect();
     if (titleHeight <= 0) return;
     const int s = std::min(titleHeight, 16);
@@ -138,7 +203,7 @@ void qelGrid::paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHe
     for (const Button& b : buttons) {
         if (!b.shown) continue;
         *b.rect = qelRect(x, y, s, s);
-        qelCellPainter::drawButton(*g, *b.rect, qelString(b.caption));
+        if (draw) qelCellPainter::drawButton(*g, *b.rect, qelString(b.caption));
         x = x - s - 2;
     }
 }

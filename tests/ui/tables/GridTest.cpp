@@ -479,3 +479,62 @@ TEST_F(GridTest, DoubleClickOnACellReportsToTheMouseHandler) {
     EXPECT_EQ(mice.events[0].button, 2);
     EXPECT_EQ(g.getSelectedRow(), 3);
 }
+
+TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsOnlyWhileNothingTheyShowChangedOrCoveredThem) {
+    // A mark that no present showed put in the title band and headings,
+    // then each act and the grid's own repaint: whether they kept the band
+    // (the mark stays), and that what they left in the window is what a
+    // paint of the whole window draws.
+    qelGridMemory g;
+    fillGrid(g, 60);
+    g.setTitle(u16("Records"));
+    addRow(g, 400, 860);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool keeps;
+    };
+    const std::vector<Case> cases = {
+        {"End moves the rows", [&] { keyWith(win32::VK_END, 1, 0); }, true},
+        {"a page up", [&] { key(win32::VK_PRIOR); }, true},
+        {"a new title", [&] { g.setTitle(u16("Other records")); }, false},
+        {"a new column", [&] { g.addColumn(u16("Extra"), u16("Extra"), 10, 0, 0, qelGridText); }, false},
+        {"a present over the band", [&] { host.present(g.getX(), g.getY() + 2, 20, 5); }, false},
+        {"the window painted whole", [&] { host.repaint(); }, false},
+        {"Home", [&] { keyWith(win32::VK_HOME, 1, 0); }, true},
+    };
+    std::vector<std::string> failures;
+    run([&] {
+        qelDrawable& back = host.getModalState()->backBuffer.back;
+        const qelColor markColour(1, 2, 3);
+        auto snapshot = [&](const qelRect& mark) {
+            std::vector<int> pixels;
+            for (int y = g.getY(); y < g.getY() + g.getHeight(); ++y)
+                for (int x = g.getX(); x < g.getX() + g.getWidth(); ++x) {
+                    const bool inMark = x >= mark.x && x < mark.x + mark.width && y >= mark.y && y < mark.y + mark.height;
+                    const qelColor p = back.getPixel(x, y);
+                    pixels.push_back(inMark ? -1 : p.red << 16 | p.green << 8 | p.blue);
+                }
+            return pixels;
+        };
+        g.setSelectedRow(0);
+        g.repaint();
+        clickCell(g, 0, 0);
+        for (const Case& c : cases) {
+            // The grid shown by a paint of its own: its band on the screen.
+            host.repaint();
+            g.repaint();
+            const qelRect mark(g.getX() + 2, g.getHeaderRect().getBottom() - 4, 3, 3);
+            back.fillRectWithColor(mark, markColour);
+            c.act();
+            g.repaint();
+            const qelColor at = back.getPixel(mark.x + 1, mark.y + 1);
+            const bool kept = at.red == 1 && at.green == 2 && at.blue == 3;
+            const std::vector<int> own = snapshot(mark);
+            host.repaint();
+            if (kept != c.keeps) failures.push_back(std::string(c.what) + (kept ? ": kept" : ": drawn again"));
+            if (own != snapshot(mark)) failures.push_back(std::string(c.what) + ": not what a whole paint draws");
+        }
+    });
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
