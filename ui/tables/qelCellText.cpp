@@ -28,10 +28,47 @@ qelString qelCellText::printForm(int type, const qelString& text) {
     }
 }
 
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A plain decimal (a sign, digits without a leading zero, a point and no
+// more decimals than shown) whose figure to those decimals has at most 15
+// digits, which a double holds to the last one: what the double prints is
+// the text itself with zeros added. False for any other text.
+bool padDecimals(const qelString& text, int decimals, qelString& out) {
+    const std::u16string_view t = text.view();
+    size_t i = t.empty() || t[0] != u'-' ? 0 : 1;
+    const size_t whole = i;
+    bool nonZero = false;
+    for (; i < t.size() && isDigit(t[i]); ++i) nonZero = nonZero || t[i] != u'0';
+    const size_t wholeDigits = i - whole;
+    if (wholeDigits == 0 || (wholeDigits > 1 && t[whole] == u'0')) return false;
+    size_t fraction = 0;
+    if (i < t.size()) {
+        if (t[i++] != u'.') return false;
+        const size_t first = i;
+        for (; i < t.size() && isDigit(t[i]); ++i) nonZero = nonZero || t[i] != u'0';
+        fraction = i - first;
+        if (fraction == 0 || i != t.size()) return false;
+    }
+    if (decimals < 0 || decimals > 6 || fraction > static_cast<size_t>(decimals) || wholeDigits + static_cast<size_t>(decimals) > 15 ||
+        (whole == 1 && !nonZero))
+        return false;
+    out = text;
+    if (fraction == 0 && decimals > 0) out += u'.';
+    for (size_t n = fraction; n < static_cast<size_t>(decimals); ++n) out += u'0';
+    return true;
+}
+
+}  // namespace
+
 qelString qelCellText::number(const qelString& text, int decimals) {
     qelString trimmed = text;
     trimmed.trim();
     if (trimmed.isEmpty()) return trimmed;
+    qelString padded;
+    if (padDecimals(trimmed, decimals, padded)) return padded;
     return qelString::fromDouble(trimmed.toDouble(-1), decimals);
 }
 

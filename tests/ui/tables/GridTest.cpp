@@ -3,6 +3,7 @@
 
 #include "TableTestSupport.h"
 #include "foundation/qelUtilities.h"
+#include "ui/tables/qelCellText.h"
 #include "ui/tables/qelGridMemory.h"
 
 using namespace tableTests;
@@ -537,4 +538,22 @@ TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsOnlyWhileNothingTheyShowChange
         }
     });
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
+TEST(CellTextTest, AnAmountShowsWhatItsValueAsADoublePrintsToTheColumnsDecimals) {
+    // Texts padded as they stand and texts that go through a double, at
+    // each number of decimals: the same figure either way.
+    const char* texts[] = {"9.5", "0.5", "-0.5", "12", "0", "-0", "-0.00", "0.0", "007.5", "1.005", "12.345",
+                           "123456789012345", "1234567890123456", "99999999999999.9", "+3", "3.", ".5", "1e3",
+                           "9.50", " 9.5 ", "-12.3", "1,5", "abc", "5.x", "--1", "-"};
+    for (const char* text : texts)
+        for (int decimals = 0; decimals <= 3; ++decimals) {
+            qelString trimmed = u16(text);
+            trimmed.trim();
+            const qelString viaDouble = qelString::fromDouble(trimmed.toDouble(-1), decimals);
+            EXPECT_EQ(ascii(qelCellText::number(u16(text), decimals)), ascii(viaDouble)) << text << " " << decimals;
+        }
+    EXPECT_EQ(ascii(qelCellText::number(u16("9.5"), 2)), "9.50");
+    EXPECT_EQ(ascii(qelCellText::number(u16("12"), 2)), "12.00");
+    EXPECT_EQ(ascii(qelCellText::number(u16("  "), 2)), "");
 }
