@@ -60,6 +60,20 @@ const qelRecordTable<CardGiveBack>& CardGiveBack::table() {
 
 bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelString& customerId,
                          CardGiveBack& row, qelString& message) {
+    RecordTransaction transaction;
+    // Under the order's lock, so that two tills never both find the payment free.
+    OrderSave::StoredHeader header;
+    std::vector<CardGiveBack> stored;
+    if (!transaction.begun(message) || !OrderSave::lockHeader(payment.OrderID, header, message)) return false;
+    if (!loadForOrder(payment.OrderID, stored)) {
+        message = u"the card's give-backs could not be read";
+        return false;
+    }
+    return beginLocked(payment, amount, customerId, stored, row, message) && transaction.commit(message);
+}
+
+bool CardGiveBack::beginLocked(const OrderPayment& payment, double amount, const qelString& customerId,
+                               const std::vector<CardGiveBack>& stored, CardGiveBack& row, qelString& message) {
     row = CardGiveBack();
     row.OrderID = payment.OrderID;
     row.OrderPaymentID = payment.getUid();
@@ -74,21 +88,12 @@ bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelSt
     getNowStamp(row.GivenDateTime);
     row.Status = statusGivingBack;
     row.InvoiceNumber = PaymentAuthorization::newInvoiceNumber();
-    RecordTransaction transaction;
-    // Under the order's lock, so that two tills never both find the payment free.
-    OrderSave::StoredHeader header;
-    std::vector<CardGiveBack> rows;
-    if (!transaction.begun(message) || !OrderSave::lockHeader(payment.OrderID, header, message)) return false;
-    if (!loadForOrder(payment.OrderID, rows)) {
-        message = u"the card's give-backs could not be read";
-        return false;
-    }
-    for (const CardGiveBack& g : rows)
-        if (g.OrderPaymentID == row.OrderPaymentID && g.Status == statusGivingBack) {
+    for (const CardGiveBack& g : stored)
+        if (g.OrderPaymentID == payment.getUid() && g.Status == statusGivingBack) {
             message = givingBackElsewhere;
             return false;
         }
-    return row.write(message) && transaction.commit(message);
+    return row.write(message);
 }
 
 bool CardGiveBack::given(qelString& message) {

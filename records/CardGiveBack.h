@@ -57,6 +57,10 @@ public:
     // holds the lock already, it is a step of that one.
     static bool begin(const OrderPayment& payment, double amount, const qelString& customerId,
                       CardGiveBack& row, qelString& message);
+    // begin's steps inside a caller's transaction that locked the order and
+    // then read its give-backs as stored.
+    static bool beginLocked(const OrderPayment& payment, double amount, const qelString& customerId,
+                            const std::vector<CardGiveBack>& stored, CardGiveBack& row, qelString& message);
     // Sends the give-back whose row begin wrote (or one of unknown outcome
     // again) through giveBack and records the answer: given, refused, or
     // marked unanswered; the till's journal holds it while it is sent, and

@@ -113,6 +113,16 @@ public:
     static bool changeStatus(const OrderHeader& order, const qelString& status, qelString& message);
     static bool voidOrder(const qelString& keyOrNumber);
     static bool voidOrder(const qelString& keyOrNumber, qelString& message);
+    // The steps of a void inside the caller's transaction, once the order's
+    // header and then its products and customer are locked, paid is what
+    // its payments hold and refunded what went back of them: refused while
+    // anything paid is not refunded; otherwise the balance and the lines
+    // take back what the order moved and it is voided.
+    static bool voidLocked(const qelString& orderKey, const qelString& customerId, double total, double paid,
+                           double refunded, qelString& message);
+    // Once a void is committed: the gift certificates the order sold that
+    // nothing spent go.
+    static void dropUnusedCertificates(const OrderHeader& order);
     static bool setDeliveryStatus(const qelString& keyOrNumber, const qelString& deliveryStatus,
                                   const qelString& deliveredBy, const qelString& deliveryDateTime);
 

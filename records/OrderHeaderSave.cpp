@@ -43,6 +43,12 @@ bool updateHeader(const qelString& assignments, qelSqlParams params, const qelSt
                                    params, message);
 }
 
+bool refundedInFull(double paid, double refunded, qelString& message) {
+    if (qelRecordValues::cents(paid) - qelRecordValues::cents(refunded) <= 0) return true;
+    message = u"Refund the payments of this order before voiding it";
+    return false;
+}
+
 }  // namespace
 
 bool OrderHeader::save(const std::vector<PaymentEntry>& paymentList, bool replacePayments, qelString& message) {
@@ -157,27 +163,31 @@ bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status
         if (!sumPayments(order.qeluid, paid) ||
             !sumOf(Refund::tableName(), u"RefundAmount", u"OrderID", order.qeluid, refunded))
             return false;
-        if (qelRecordValues::cents(paid) - qelRecordValues::cents(refunded) > 0) {
-            message = u"Refund the payments of this order before voiding it";
-            return false;
-        }
-        if (!OrderSave::lockRows(order.qeluid, {}, {stored.customerId}, message) ||
-            !SaleMoves::moveBalance(stored.customerId, -stored.total, message) ||
-            !OrderSave::takeBackLines(order.qeluid, true, message) ||
-            !updateHeader(q(u"OrderStatus") + u" = ?, " + q(u"ReferenceID") + u" = '', " + q(u"ReferenceType") +
-                              u" = ''",
-                          {qelSqlValue(status)}, order.qeluid, message))
+        if (!refundedInFull(paid, refunded, message) ||
+            !OrderSave::lockRows(order.qeluid, {}, {stored.customerId}, message) ||
+            !voidLocked(order.qeluid, stored.customerId, stored.total, paid, refunded, message))
             return false;
     } else if (!updateHeader(q(u"OrderStatus") + u" = ?", {qelSqlValue(status)}, order.qeluid, message)) {
         return false;
     }
     if (!transaction.commit(message)) return false;
-    if (voiding) {
-        for (const OrderDetail& line : order.lines)
-            if (line.Sku.equalsNoCaseCStr(u"giftcard") && !line.GiftCertificateID.isEmpty())
-                GiftCertificate::removeIfUnused(line.GiftCertificateID);
-    }
+    if (voiding) dropUnusedCertificates(order);
     return true;
+}
+
+bool OrderHeader::voidLocked(const qelString& orderKey, const qelString& customerId, double total, double paid,
+                             double refunded, qelString& message) {
+    return refundedInFull(paid, refunded, message) && SaleMoves::moveBalance(customerId, -total, message) &&
+           OrderSave::takeBackLines(orderKey, true, message) &&
+           updateHeader(q(u"OrderStatus") + u" = ?, " + q(u"ReferenceID") + u" = '', " + q(u"ReferenceType") +
+                            u" = ''",
+                        {qelSqlValue(qelString(saleStatusText(SaleStatus::Voided)))}, orderKey, message);
+}
+
+void OrderHeader::dropUnusedCertificates(const OrderHeader& order) {
+    for (const OrderDetail& line : order.lines)
+        if (line.Sku.equalsNoCaseCStr(u"giftcard") && !line.GiftCertificateID.isEmpty())
+            GiftCertificate::removeIfUnused(line.GiftCertificateID);
 }
 
 bool OrderHeader::voidOrder(const qelString& keyOrNumber) {

@@ -46,32 +46,41 @@ namespace {
 struct VoidState {
     OrderSave::StoredHeader header;
     std::vector<OrderPayment> payments;
+    std::vector<Refund> refunds;
+    std::vector<CardGiveBack> giveBacks;
     std::vector<int64_t> kept;
     // A give-back of the payment whose outcome is not known (no key when
     // there is none).
     std::vector<CardGiveBack> unanswered;
+    // What the payments hold and what went back of them, in all.
+    double paid() const;
+    double refunded() const;
 };
 
-// The order's payments and what each still holds once its refunds and the
-// cards' give-backs are taken off.
-bool readState(const qelString& orderId, VoidState& state, qelString& message) {
-    std::vector<Refund> refunds;
-    std::vector<CardGiveBack> giveBacks;
-    if (!OrderPayment::loadAllForOrder(orderId, state.payments) ||
-        !Refund::loadList(refunds, {SalesRecordIo::equals(u"OrderID", orderId)}) ||
-        !CardGiveBack::loadForOrder(orderId, giveBacks)) {
-        message = u"The payments of this order could not be read";
-        return false;
-    }
+double VoidState::paid() const {
+    double sum = 0.0;
+    for (const OrderPayment& p : payments) sum += p.PaymentAmount;
+    return sum;
+}
+
+double VoidState::refunded() const {
+    double sum = 0.0;
+    for (const Refund& r : refunds) sum += r.RefundAmount;
+    return sum;
+}
+
+// What each payment still holds once its refunds and the cards' give-backs
+// are taken off.
+void workOutKept(VoidState& state) {
     // The refund of a card given back belongs to that card alone.
     std::vector<Refund> others;
-    for (const Refund& r : refunds)
-        if (std::none_of(giveBacks.begin(), giveBacks.end(),
+    for (const Refund& r : state.refunds)
+        if (std::none_of(state.giveBacks.begin(), state.giveBacks.end(),
                          [&r](const CardGiveBack& g) { return g.RefundID == r.getUid(); }))
             others.push_back(r);
     state.kept = keptOfPayments(state.payments, others);
     state.unanswered.assign(state.payments.size(), CardGiveBack());
-    for (const CardGiveBack& g : giveBacks) {
+    for (const CardGiveBack& g : state.giveBacks) {
         if (g.Status == CardGiveBack::statusFailed) continue;
         for (size_t i = 0; i < state.payments.size(); ++i) {
             if (state.payments[i].getUid() != g.OrderPaymentID) continue;
@@ -79,6 +88,18 @@ bool readState(const qelString& orderId, VoidState& state, qelString& message) {
             else state.kept[i] = std::max<int64_t>(state.kept[i] - qelRecordValues::cents(g.PaymentAmount), 0);
         }
     }
+}
+
+// The order's refunds and give-backs, and its payments unless they were
+// read with the order, then what each payment still holds.
+bool readState(const qelString& orderId, VoidState& state, bool paymentsRead, qelString& message) {
+    if ((!paymentsRead && !OrderPayment::loadAllForOrder(orderId, state.payments)) ||
+        !Refund::loadList(state.refunds, {SalesRecordIo::equals(u"OrderID", orderId)}) ||
+        !CardGiveBack::loadForOrder(orderId, state.giveBacks)) {
+        message = u"The payments of this order could not be read";
+        return false;
+    }
+    workOutKept(state);
     return true;
 }
 
@@ -93,7 +114,7 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
     VoidState now;
     qelString written;
     if (!transaction.begun(written) || !OrderSave::lockHeader(payment.OrderID, now.header, written) ||
-        !readState(payment.OrderID, now, written)) {
+        !readState(payment.OrderID, now, false, written)) {
         reason = u"it could not be recorded (" + written + u"), so it was not sent";
         return false;
     }
@@ -108,8 +129,8 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
             return false;
         }
     }
-    if (CardGiveBack::begin(payment, static_cast<double>(state.kept[i]) / 100.0, state.header.customerId, row,
-                            written) &&
+    if (CardGiveBack::beginLocked(payment, static_cast<double>(state.kept[i]) / 100.0, state.header.customerId,
+                                  now.giveBacks, row, written) &&
         transaction.commit(written))
         return true;
     reason = written == CardGiveBack::givingBackElsewhere
@@ -167,17 +188,23 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
     return true;
 }
 
-// The other tenders' refunds and the void, in one short transaction.
-bool refundOthersAndVoid(const qelString& orderId, const qelString& employeeId, VoidOutcome& outcome,
+// The other tenders' refunds and the void of order, in one short transaction.
+bool refundOthersAndVoid(const OrderHeader& order, const qelString& employeeId, VoidOutcome& outcome,
                          qelString& message) {
+    const qelString& orderId = order.getUid();
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     // The header's lock first: no other till changes the order meanwhile.
     VoidState state;
     if (!OrderSave::lockHeader(orderId, state.header, message)) return false;
+    if (hasSaleStatus(state.header.status, SaleStatus::Voided)) {
+        message = u"The sale could not be voided";
+        return false;
+    }
     // Then its products and its customer, before a refund moves the balance:
     // the order in which a sale locks them too.
-    if (!OrderSave::lockRows(orderId, {}, {state.header.customerId}, message) || !readState(orderId, state, message))
+    if (!OrderSave::lockRows(orderId, {}, {state.header.customerId}, message) ||
+        !readState(orderId, state, false, message))
         return false;
     std::vector<VoidOutcome::HandBack> handBack;
     for (size_t i = 0; i < state.payments.size(); ++i) {
@@ -194,15 +221,16 @@ bool refundOthersAndVoid(const qelString& orderId, const qelString& employeeId, 
         refund.RefundAmount = static_cast<double>(state.kept[i]) / 100.0;
         refund.Note = u"Order Voided";
         if (!refund.save(message)) return false;
+        state.refunds.push_back(refund);
         const qelString name = state.payments[i].PaymentMethodName.isEmpty() ? state.payments[i].PaymentType
                                                                              : state.payments[i].PaymentMethodName;
         handBack.push_back(VoidOutcome::HandBack{name, refund.RefundAmount});
     }
-    if (!OrderHeader::voidOrder(orderId, message)) {
-        if (message.isEmpty()) message = u"The sale could not be voided";
+    if (!OrderHeader::voidLocked(orderId, state.header.customerId, state.header.total, state.paid(),
+                                 state.refunded(), message) ||
+        !transaction.commit(message))
         return false;
-    }
-    if (!transaction.commit(message)) return false;
+    OrderHeader::dropUnusedCertificates(order);
     outcome.handBack = handBack;
     return true;
 }
@@ -229,13 +257,15 @@ bool voidOrderRefundingPayments(const qelString& orderKey, const qelString& empl
     }
     // What this till knows of give-backs and could not write yet comes first.
     CardGiveBack::writeKept(false);
+    // The payments as read with the order.
     VoidState state;
     state.header.customerId = order.CustomerID;
-    if (!readState(order.getUid(), state, message)) return false;
+    state.payments = order.payments;
+    if (!readState(order.getUid(), state, true, message)) return false;
     if (!giveBackCards(state, giveBack, outcome)) {
         message = u"The sale was not voided: not every card could be given back";
         return false;
     }
-    outcome.voided = refundOthersAndVoid(order.getUid(), employeeId, outcome, message);
+    outcome.voided = refundOthersAndVoid(order, employeeId, outcome, message);
     return outcome.voided;
 }
