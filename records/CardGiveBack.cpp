@@ -81,7 +81,7 @@ bool CardGiveBack::beginLocked(const OrderPayment& payment, double amount, const
     row.EmployeeID = getApplication().getUserId();
     row.GatewayID = payment.GatewayID;
     row.GatewayTransactionID = payment.GatewayTransactionID;
-    row.CardBrand = payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
+    row.CardBrand = payment.cardBrand();
     row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
     row.ChargedAmount = payment.PaymentAmount;
     row.PaymentAmount = amount;
@@ -125,6 +125,37 @@ bool CardGiveBack::given(qelString& message) {
     return true;
 }
 
+bool CardGiveBack::givenToReturn(qelString& message) {
+    CardGiveBack stored;
+    if (!stored.loadByUid(getUid())) {
+        message = u"the card's give-back could not be read";
+        return false;
+    }
+    if (stored.Status != statusGivingBack) {
+        *this = stored;
+        return true;
+    }
+    CardGiveBack row(*this);
+    row.Status = statusGivenBack;
+    return row.writeAs(*this, message);
+}
+
+bool CardGiveBack::returned(const qelString& key, const qelString& refundId, qelString& message) {
+    CardGiveBack row;
+    if (!row.loadByUid(key)) {
+        message = u"the card's give-back could not be read";
+        return false;
+    }
+    row.Status = statusReleased;
+    row.RefundID = refundId;
+    return row.write(message);
+}
+
+qelString CardGiveBack::notSentBecause(const qelString& message) {
+    return message == givingBackElsewhere ? message + u", so it was not sent"
+                                          : u"it could not be recorded (" + message + u"), so it was not sent";
+}
+
 bool CardGiveBack::refused(const qelString& reason, qelString& message) {
     CardGiveBack row(*this);
     row.Status = statusFailed;
@@ -161,18 +192,19 @@ qelString amountText(const CardGiveBack& row) { return qelString::fromDouble(row
 
 // The gateway gave it back and the database could not take it: the till's
 // journal keeps it, before the cashier is told, until it is written.
-void keepGivenBack(const CardGiveBack& row, const qelString& why) {
+void keepGivenBack(const CardGiveBack& row, bool forReturn, const qelString& why) {
     qelString kept;
     const qelString what = u"Card gateway: " + row.cardText() + u", " + amountText(row) + u", transaction " +
                            row.GatewayTransactionID + u" was given back, but that could not be recorded (" + why +
                            u")";
-    if (row.keepGiven(kept)) getApplication().appendLog(what + u"; the till keeps it and records it later");
+    if (row.keepGiven(forReturn, kept)) getApplication().appendLog(what + u"; the till keeps it and records it later");
     else getApplication().appendLog(what + u" nor kept by the till: " + kept);
 }
 
 }  // namespace
 
-bool CardGiveBack::ask(const OrderPayment& payment, const PaymentGiveBack& giveBack, qelString& reason) {
+bool CardGiveBack::ask(const OrderPayment& payment, const PaymentGiveBack& giveBack, qelString& reason,
+                       bool forReturn) {
     CardGiveBack& row = *this;
     qelString written;
     // A till that dies during the call says at its next start that it did.
@@ -180,7 +212,8 @@ bool CardGiveBack::ask(const OrderPayment& payment, const PaymentGiveBack& giveB
         getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
                                    u" is not in the till's journal: " + written);
     const int answer = giveBack(payment, row, reason);
-    if (answer == cardGivenBack && !row.given(written)) keepGivenBack(row, written);
+    if (answer == cardGivenBack && !(forReturn ? row.givenToReturn(written) : row.given(written)))
+        keepGivenBack(row, forReturn, written);
     else row.doneSending();
     // Without an answer the row stays "GivingBack", listed until it is asked again.
     if (answer == cardUnanswered && !row.unanswered(written))
@@ -204,20 +237,26 @@ void CardGiveBack::doneSending() const {
                                    message);
 }
 
-bool CardGiveBack::keepGiven(qelString& message) const {
-    if (!TillJournal::put(TillJournalEntry{qelString(journalGiven), {getUid()}}, message)) return false;
+bool CardGiveBack::keepGiven(bool forReturn, qelString& message) const {
+    if (!TillJournal::put(TillJournalEntry{qelString(forReturn ? journalReturned : journalGiven), {getUid()}},
+                          message))
+        return false;
     doneSending();
     return true;
 }
 
 void CardGiveBack::writeKept(bool atStart) {
     qelString message;
-    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalGiven))) {
-        CardGiveBack row;
-        if (!row.loadByUid(e.fields.front()) || !row.given(message)) return;
-        getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " +
-                                   qelString::fromDouble(row.PaymentAmount, 2) + u" given back is recorded now");
-        TillJournal::take(qelString(journalGiven), e.fields.front(), message);
+    for (const bool forReturn : {false, true}) {
+        const qelString kind(forReturn ? journalReturned : journalGiven);
+        for (const TillJournalEntry& e : TillJournal::entries(kind)) {
+            CardGiveBack row;
+            if (!row.loadByUid(e.fields.front()) || !(forReturn ? row.givenToReturn(message) : row.given(message)))
+                return;
+            getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " +
+                                       qelString::fromDouble(row.PaymentAmount, 2) + u" given back is recorded now");
+            TillJournal::take(kind, e.fields.front(), message);
+        }
     }
     if (!atStart) return;
     for (const TillJournalEntry& e : TillJournal::entries(qelString(journalSending))) {

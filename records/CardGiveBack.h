@@ -1,11 +1,13 @@
 #pragma once
-// Money a void gives back to a card at its gateway. The row is written and
-// committed before the call ("GivingBack") and again after it ("GivenBack",
-// together with the card's refund, or "GiveBackFailed"), so that the
-// database says what the gateway did whatever becomes of the void. A row
-// left "GivingBack" is a call whose outcome is not known; one "GivenBack"
-// of an order that is not voided is money gone back from a sale still
-// standing: both are listed for the manager at the next start.
+// Money a void or a return gives back to a card at its gateway. The row is
+// written and committed before the call ("GivingBack") and again after it
+// ("GivenBack", together with the card's refund of a void, or
+// "GiveBackFailed"), so that the database says what the gateway did
+// whatever becomes of the void or the return. A row left "GivingBack" is a
+// call whose outcome is not known; one "GivenBack" of an order that is not
+// voided is money gone back from a sale still standing (a return not yet
+// saved): both are listed for the manager at the next start. A return's
+// save stores its refund and marks the row "Released".
 
 #include <functional>
 #include <vector>
@@ -66,11 +68,21 @@ public:
     // marked unanswered; the till's journal holds it while it is sent, and
     // keeps the gateway's grant when the database cannot take it. True when
     // the card got the money back; reason says why not.
-    bool ask(const OrderPayment& payment, const PaymentGiveBack& giveBack, qelString& reason);
+    // A return's give-back (forReturn) records no refund: the return's save
+    // stores it (returned).
+    bool ask(const OrderPayment& payment, const PaymentGiveBack& giveBack, qelString& reason,
+             bool forReturn = false);
     // The gateway gave it back: the card's refund to the order's customer
     // and the row's new state, committed together, under the order's lock;
     // a row another till recorded given back already gets no second refund.
     bool given(qelString& message);
+    // A return's give-back went through: committed, its refund left to the
+    // return's save; nothing changes once that save has marked it.
+    bool givenToReturn(qelString& message);
+    // Inside the return's save: the give-back whose refund it stores.
+    static bool returned(const qelString& key, const qelString& refundId, qelString& message);
+    // Why a give-back was not sent when begin refused it for message.
+    static qelString notSentBecause(const qelString& message);
     // Sent, and no answer came: committed, so that the list says so.
     bool unanswered(qelString& message);
     // Whether the gateway can still be asked what became of it: the same
@@ -98,7 +110,7 @@ public:
     // answer is recorded), or was given back and waits to be recorded.
     bool keepSending(qelString& message) const;
     void doneSending() const;
-    bool keepGiven(qelString& message) const;
+    bool keepGiven(bool forReturn, qelString& message) const;
     // Records what the journal keeps of give-backs: those given back, and,
     // at the till's start, those it was sending when it stopped.
     static void writeKept(bool atStart);
@@ -119,6 +131,7 @@ public:
     static constexpr const char16_t* tillStopped = u"its till stopped before it knew";
     static constexpr const char16_t* journalSending = u"giving back";
     static constexpr const char16_t* journalGiven = u"given back";
+    static constexpr const char16_t* journalReturned = u"given back to a return";
     // Seconds after its request in which a give-back is asked again: the
     // gateway's duplicate window of eight hours, an hour short for clocks.
     static constexpr int64_t askAgainSeconds = 7 * 3600;

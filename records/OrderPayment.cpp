@@ -188,3 +188,19 @@ bool OrderPayment::remove(const qelString& key, qelString& message) {
 bool OrderPayment::loadAllForOrder(const qelString& orderKey, std::vector<OrderPayment>& list) {
     return loadList(list, {SalesRecordIo::equals(u"OrderID", orderKey)}, qelString(u"NativeID"), 1);
 }
+
+qelString OrderPayment::cardBrand() const {
+    return CardBrand.isEmpty() ? CardNumber::brandOf(PaymentReferenceNo) : CardBrand;
+}
+
+bool OrderPayment::loadCharge(const PaymentEntry& card, OrderPayment& stored) {
+    std::vector<OrderPayment> list;
+    if (card.OrderID.isEmpty() || card.GatewayTransactionID.isEmpty() || !loadAllForOrder(card.OrderID, list))
+        return false;
+    for (const OrderPayment& p : list)
+        if (p.GatewayTransactionID == card.GatewayTransactionID && p.GatewayID == card.GatewayID) {
+            stored = p;
+            return true;
+        }
+    return false;
+}

@@ -41,6 +41,10 @@ public:
     // Every payment of the order, oldest first; false when they cannot be
     // read (the list is then empty).
     static bool loadAllForOrder(const qelString& orderKey, std::vector<OrderPayment>& list);
+    // The card's brand: as stored, else read from the reference.
+    qelString cardBrand() const;
+    // The stored payment of its order that holds the card's gateway charge.
+    static bool loadCharge(const PaymentEntry& card, OrderPayment& stored);
 
     // The reference as it goes into the row: masked or reduced as the
     // payment type requires. Also fills CardBrand and ReferenceHash.

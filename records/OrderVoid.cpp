@@ -115,7 +115,7 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
     qelString written;
     if (!transaction.begun(written) || !OrderSave::lockHeader(payment.OrderID, now.header, written) ||
         !readState(payment.OrderID, now, false, written)) {
-        reason = u"it could not be recorded (" + written + u"), so it was not sent";
+        reason = CardGiveBack::notSentBecause(written);
         return false;
     }
     for (size_t j = 0; j < now.payments.size(); ++j) {
@@ -133,9 +133,7 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
                                   now.giveBacks, row, written) &&
         transaction.commit(written))
         return true;
-    reason = written == CardGiveBack::givingBackElsewhere
-                 ? written + u", so it was not sent"
-                 : u"it could not be recorded (" + written + u"), so it was not sent";
+    reason = CardGiveBack::notSentBecause(written);
     return false;
 }
 
@@ -156,8 +154,7 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
         CardGiveBack row;
         qelString reason;
         bool back = false;
-        row.CardBrand =
-            payment.CardBrand.isEmpty() ? CardNumber::brandOf(payment.PaymentReferenceNo) : payment.CardBrand;
+        row.CardBrand = payment.cardBrand();
         row.CardLastFour = CardNumber::lastFour(payment.PaymentReferenceNo);
         const CardGiveBack& earlier = state.unanswered[order[n]];
         bool started = false;

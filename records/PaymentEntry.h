@@ -26,6 +26,9 @@ public:
     qelString GatewayAuthorizationType;
     qelString GatewayID;
     double PaymentAmount = 0.0;
+    // A return's money given back to a card at the gateway: the key of its
+    // give-back row, whose refund the return's save stores (in memory only).
+    qelString GiveBackID;
 
     // Paid by a credit card.
     bool isCard() const;

@@ -6,6 +6,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Appointment.h"
+#include "records/CardGiveBack.h"
 #include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
@@ -16,10 +17,9 @@
 
 namespace {
 
-// Money the order hands back, as a refund of it.
+// Money the order hands back, as the refund of it written to refund.
 bool storeRefund(const OrderHeader& order, const qelString& type, double amount, const qelString& note,
-                 qelString& text) {
-    Refund refund;
+                 Refund& refund, qelString& text) {
     refund.CustomerID = order.CustomerID;
     refund.EmployeeID = order.EmployeeID;
     refund.OrderID = order.getUid();
@@ -60,11 +60,17 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
                 ok = OrderHeader::changeStatus(work, saleStatusText(SaleStatus::Settled), text);
                 if (ok) work.OrderStatus = saleStatusText(SaleStatus::Settled);
             }
+            Refund changeRefund;
             if (ok && qelRecordValues::cents(change) > 0)
-                ok = storeRefund(work, PaymentMethod::typeCash(), change, Refund::changeNote(), text);
+                ok = storeRefund(work, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);
             for (const PaymentEntry& given : refunds)
-                if (ok && qelRecordValues::cents(given.PaymentAmount) > 0)
-                    ok = storeRefund(work, given.PaymentType, given.PaymentAmount, returnNote(), text);
+                if (ok && qelRecordValues::cents(given.PaymentAmount) > 0) {
+                    // Money given back to a card: its give-back row takes the refund.
+                    Refund refund;
+                    ok = storeRefund(work, given.PaymentType, given.PaymentAmount, returnNote(), refund, text) &&
+                         (given.GiveBackID.isEmpty() ||
+                          CardGiveBack::returned(given.GiveBackID, refund.getUid(), text));
+                }
             return ok;
         },
         message);

@@ -48,6 +48,7 @@ PaymentEntry returnedTender(const PaymentEntry& tender, const qelString& type, c
     e.GatewayErrorText = tender.GatewayErrorText;
     e.GatewayAuthorizationType = tender.GatewayAuthorizationType;
     e.GatewayID = tender.GatewayID;
+    e.GiveBackID = tender.GiveBackID;
     return e;
 }
 
@@ -255,24 +256,33 @@ bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString&
         taken.PaymentAmount = remaining;
         return true;
     }
-    const qelString card = CardNumber::brandOf(chargedCard.PaymentReferenceNo) + u" ending " +
-                           CardNumber::lastFour(chargedCard.PaymentReferenceNo);
+    // The sale's stored payment that the card's charge is in.
+    OrderPayment charge;
+    if (!OrderPayment::loadCharge(chargedCard, charge)) {
+        showErrorMessage(u"The card was not given back: the sale's card payment could not be read, so it was not "
+                         u"sent",
+                         u"Refund to the card");
+        return false;
+    }
+    const qelString card = charge.cardBrand() + u" ending " + CardNumber::lastFour(charge.PaymentReferenceNo);
     if (askQuestion(u"Give " + qelString::fromDouble(remaining, 2) + u" back to the card it was paid by (" + card +
                         u") through the card gateway?",
                     u"Refund to the card", 5) != 1)
         return false;
-    // Under an invoice number of its own, so that the same request sent
+    // Recorded in a committed row of its own before the call and after it,
+    // under an invoice number of its own, so that the same request sent
     // again is refused by the gateway as a duplicate.
     CardGiveBack giveBack;
-    giveBack.PaymentAmount = remaining;
-    giveBack.InvoiceNumber = PaymentAuthorization::newInvoiceNumber();
     qelString reason;
-    if (giveBackCardAmount(chargedCard, giveBack, reason) != ::cardGivenBack) {
+    const bool begun = CardGiveBack::begin(charge, remaining, charge.CustomerID, giveBack, reason);
+    if (!begun) reason = CardGiveBack::notSentBecause(reason);
+    if (!begun || !giveBack.ask(charge, giveBackCardAmount, reason, true)) {
         showErrorMessage(u"The card was not given back: " + reason, u"Refund to the card");
         return false;
     }
     taken = chargedCard;
     taken.PaymentAmount = remaining;
+    taken.GiveBackID = giveBack.getUid();
     cardRefunded = true;
     return true;
 }

@@ -2,13 +2,21 @@
 // dialog's "Authorize and Save", a swiped card, and a sale split over two
 // cards and cash.
 
+#include <atomic>
+
 #include "app/payments/App_CreditCardScannerReaderDialog.h"
 #include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/PaymentGatewayLogin.h"
+#include "records/CardGiveBack.h"
+#include "records/Customer.h"
+#include "records/OrderHeader.h"
 #include "records/PaymentAuthorization.h"
+#include "records/Refund.h"
+#include "records/SaleStore.h"
+#include "records/SalesRecordIo.h"
 #include "tests/app/payments/GatewayTestSupport.h"
 
 using namespace paymentstest;
@@ -20,6 +28,10 @@ protected:
     void SetUp() override {
         PaymentsWithGatewayTest::SetUp();
         addStoreMethods();
+    }
+    void TearDown() override {
+        servers().production.beforeGiveBack = nullptr;
+        PaymentsWithGatewayTest::TearDown();
     }
     std::vector<std::string> sentTypes() {
         std::vector<std::string> types;
@@ -124,7 +136,8 @@ TEST_F(CardPaymentTest, EnterChargesTheCardAndTheApprovalIsShown) {
 
 // A return's refund screen: the tender of the sale first, a card given
 // back at the gateway as its charge, no certificate; a card that went
-// back cannot be cancelled away.
+// back cannot be cancelled away. The money that leaves is in a committed
+// row before the call and after it, and the return's save takes its refund.
 TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
     // The rows' names read, then the first row double-clicked and its
     // question answered Yes.
@@ -142,7 +155,27 @@ TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
         sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
         sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
     };
-    const PaymentEntry paid = chargedCard(13.50);
+    // The card paid a stored sale; the return offers that sale's payment.
+    Customer buyer;
+    buyer.FirstName = q("Rita");
+    buyer.LastName = q("Return");
+    qelString message;
+    ASSERT_TRUE(buyer.save(message)) << ascii(message);
+    OrderHeader sale;
+    sale.CustomerID = buyer.getUid();
+    ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{chargedCard(13.50)}, true, message)) << ascii(message);
+    std::vector<OrderPayment> stored;
+    ASSERT_TRUE(OrderPayment::loadAllForOrder(sale.getUid(), stored));
+    ASSERT_EQ(stored.size(), 1u);
+    const PaymentEntry paid = stored[0];
+    // Another process reads what is committed while the gateway is asked.
+    const std::string file = database.scratch.folder.file("test.db");
+    std::atomic<int> recordedDuringCall{-1};
+    servers().production.beforeGiveBack = [&recordedDuringCall, file] {
+        recordedDuringCall = runQuietly({"sqlite3", "-cmd", ".timeout 500", file,
+                                         "SELECT CASE WHEN COUNT(*) = 1 THEN 1 ELSE json('none') END FROM "
+                                         "CardGiveBack WHERE Status = 'GivingBack' AND CAST(PaymentAmount AS REAL) = 13.5"});
+    };
     std::vector<std::string> names;
     std::vector<PaymentEntry> refunds;
     bool given = false;
@@ -170,6 +203,25 @@ TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, u"Refund to the card");
     EXPECT_EQ(boxes[0].text, u"Give 13.50 back to the card it was paid by (Visa ending 1111) through the card gateway?");
+    servers().production.beforeGiveBack = nullptr;
+    EXPECT_EQ(recordedDuringCall.load(), 1) << "the give-back was committed before the call";
+    std::vector<CardGiveBack> rows;
+    ASSERT_TRUE(CardGiveBack::loadForOrder(sale.getUid(), rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(ascii(rows[0].Status), "GivenBack") << "committed after the call, before the return is saved";
+    EXPECT_EQ(ascii(refunds[0].GiveBackID), ascii(rows[0].getUid()));
+    EXPECT_NE(ascii(unsettledGiveBacksText()).find("Visa ending 1111, 13.50 of 13.50"), std::string::npos)
+        << "a till that stops now leaves the money listed";
+    // The return's save stores its refund, which its give-back row names.
+    OrderHeader returned;
+    returned.CustomerID = buyer.getUid();
+    ASSERT_TRUE(SaleStore::store(returned, {}, true, 0.0, message, refunds)) << ascii(message);
+    std::vector<Refund> refundRows;
+    ASSERT_TRUE(Refund::loadList(refundRows, {SalesRecordIo::equals(u"OrderID", returned.getUid())}));
+    ASSERT_EQ(refundRows.size(), 1u);
+    ASSERT_TRUE(CardGiveBack::loadForOrder(sale.getUid(), rows));
+    EXPECT_EQ(ascii(rows[0].Status) + " " + ascii(rows[0].RefundID), "Released " + ascii(refundRows[0].getUid()));
+    EXPECT_EQ(ascii(unsettledGiveBacksText()), "");
 
     // Paid in cash: no card is offered, and the cash gives the whole refund back.
     names.clear();
