@@ -135,10 +135,12 @@ bool GiftCertificate::getAmountUsed(double& amount) const {
     const qelString notVoided = qelString(u" AND NOT EXISTS (SELECT 1 FROM ") +
                                 qelRecordStore::quoted(OrderHeader::tableName()) + u" o WHERE o." + q(u"qeluid") +
                                 u" = " + qelRecordStore::quoted(OrderPayment::tableName()) + u"." + q(u"OrderID") +
-                                u" AND UPPER(o." + q(u"OrderStatus") + u") = 'VOIDED')";
+                                u" AND UPPER(o." + q(u"OrderStatus") + u") = UPPER(?))";
+    qelSqlParams params = giftCardParams(CertificateNumberHash);
+    params.emplace_back(qelString(saleStatusText(SaleStatus::Voided)));
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, giftCardPayments(qelString(u"SUM(") + q(u"PaymentAmount") + u")") + notVoided,
-                               giftCardParams(CertificateNumberHash)))
+                               params))
         return false;
     if (!cursor.FetchNext()) return !cursor.HasError();
     amount = cursor.GetFieldValueAt(0).toDouble();

@@ -187,11 +187,12 @@ bool PaymentAuthorization::markVoided(const PaymentEntry& entry, bool voided, qe
     qelString hash = hashOf(entry);
     if (hash.isEmpty()) return true;
     // A refused void matters only for a charge that no saved order holds.
+    qelSqlParams params{qelSqlValue(qelString(voided ? statusVoided : statusVoidFailed)), qelSqlValue(hash)};
+    if (!voided) params.emplace_back(qelString(statusPending));
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
                                        q(u"Status") + u" = ? WHERE " + SalesRecordIo::matches(u"TransactionHash") +
-                                       (voided ? qelString() : qelString(u" AND ") + q(u"Status") + u" = 'Pending'"),
-                                   {qelSqlValue(qelString(voided ? statusVoided : statusVoidFailed)), qelSqlValue(hash)},
-                                   message);
+                                       (voided ? qelString() : qelString(u" AND ") + q(u"Status") + u" = ?"),
+                                   params, message);
 }
 
 bool PaymentAuthorization::markRecorded(const PaymentEntry& entry, const qelString& orderId,
@@ -199,10 +200,12 @@ bool PaymentAuthorization::markRecorded(const PaymentEntry& entry, const qelStri
     qelString hash = hashOf(entry);
     if (hash.isEmpty()) return true;
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(tableName()) + u" SET " +
-                                       q(u"Status") + u" = 'Recorded', " + q(u"OrderID") + u" = ?, " +
+                                       q(u"Status") + u" = ?, " + q(u"OrderID") + u" = ?, " +
                                        q(u"OrderPaymentID") + u" = ? WHERE " +
                                        SalesRecordIo::matches(u"TransactionHash"),
-                                   {qelSqlValue(orderId), qelSqlValue(paymentId), qelSqlValue(hash)}, message);
+                                   {qelSqlValue(qelString(statusRecorded)), qelSqlValue(orderId),
+                                    qelSqlValue(paymentId), qelSqlValue(hash)},
+                                   message);
 }
 
 bool PaymentAuthorization::isPending(const PaymentEntry& entry) {

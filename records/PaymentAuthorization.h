@@ -72,6 +72,7 @@ public:
     static qelString newInvoiceNumber();
 
     static constexpr const char16_t* statusPending = u"Pending";
+    static constexpr const char16_t* statusRecorded = u"Recorded";
     static constexpr const char16_t* statusUnknown = u"Unknown";
     static constexpr const char16_t* statusVoided = u"Voided";
     static constexpr const char16_t* statusVoidFailed = u"VoidFailed";

@@ -1,5 +1,7 @@
 #include "records/SaleStatus.h"
 
+#include "db/qelSqlDialect.h"
+
 const char16_t* saleStatusText(SaleStatus status) {
     switch (status) {
         case SaleStatus::Settled: return u"Settled";
@@ -12,3 +14,5 @@ const char16_t* saleStatusText(SaleStatus status) {
 bool hasSaleStatus(const qelString& stored, SaleStatus status) {
     return stored.equalsNoCaseCStr(saleStatusText(status));
 }
+
+qelString saleStatusLiteral(SaleStatus status) { return qelSqlDialect().quoteLiteral(qelString(saleStatusText(status))); }

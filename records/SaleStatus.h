@@ -10,3 +10,6 @@ enum class SaleStatus { New, Settled, Voided };
 const char16_t* saleStatusText(SaleStatus status);
 // Whether a stored status text names the status (in either case).
 bool hasSaleStatus(const qelString& stored, SaleStatus status);
+// The stored text as an SQL literal, for the few fixed conditions that are
+// finished SQL texts; a query that takes values binds the text instead.
+qelString saleStatusLiteral(SaleStatus status);

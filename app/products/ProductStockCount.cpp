@@ -5,6 +5,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "records/RecordTransaction.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 
@@ -23,8 +24,9 @@ Movement orderLines(const char16_t* alias, const char16_t* itemTypeTest, const q
     m.text = qelString(
                  u"(SELECT d.ProductID, SUM(COALESCE(d.OrderQuantity, 0)) q FROM OrderDetail d"
                  u" JOIN OrderHeader h ON h.qeluid = d.OrderID"
-                 u" WHERE h.OrderStatus = 'Settled' AND d.locationid = ? AND ") +
+                 u" WHERE h.OrderStatus = ? AND d.locationid = ? AND ") +
              itemTypeTest;
+    m.params.emplace_back(qelString(saleStatusText(SaleStatus::Settled)));
     m.params.emplace_back(qelRecordStore::locationId());
     if (!productId.isEmpty()) {
         m.text += qelString(u" AND ") + SalesRecordIo::matches(u"ProductID");

@@ -59,7 +59,7 @@ qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qel
     s.text += u") customers";
     lineSums(s, customerId, from, to);
     moneySums(s, u"OrderHeader", u"COALESCE(OrderHeader.GratuityAmount,0)+COALESCE(OrderHeader.SurchargeAmount,0)",
-              owed, u"lastupdatedate", customerId, from, to);
+              owed.cStr(), u"lastupdatedate", customerId, from, to);
     moneySums(s, u"OrderPayment", u"COALESCE(OrderPayment.PaymentAmount,0)",
               u" and COALESCE(OrderPayment.LayawayItemID,'')=''", u"PaymentDate", customerId, from, to);
     moneySums(s, u"Refund", u"COALESCE(Refund.RefundAmount,0)", u"", u"RefundDate", customerId, from, to);

@@ -1,5 +1,7 @@
 #include "app/reports/ReportSql.h"
 
+#include "records/SaleStatus.h"
+
 namespace ReportSql {
 
 const char16_t* const isReturn = u"OrderDetail.ItemType='RETURN'";
@@ -58,8 +60,8 @@ const char16_t* const discount =
     u"COALESCE(OrderDetail.DiscountRate,0)/100.0) END)";
 const char16_t* const linesOfOrders =
     u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.qeluid";
-const char16_t* const settled = u" and OrderHeader.OrderStatus='Settled'";
-const char16_t* const owed = u" and OrderHeader.OrderStatus<>'Voided'";
+const qelString settled = u" and OrderHeader.OrderStatus=" + saleStatusLiteral(SaleStatus::Settled);
+const qelString owed = u" and OrderHeader.OrderStatus<>" + saleStatusLiteral(SaleStatus::Voided);
 const char16_t* const saleLine = u" and COALESCE(OrderDetail.ItemType,'')<>'RETURN'";
 const char16_t* const returnLine = u" and OrderDetail.ItemType='RETURN'";
 

@@ -21,10 +21,10 @@ extern const char16_t* const discount;
 extern const char16_t* const linesOfOrders;
 // Settled orders, and their lines that are sales or returns; a line without
 // an item type is a sale.
-extern const char16_t* const settled;
+extern const qelString settled;
 // Orders the customer owes for: settled ones and those saved on account and
 // not yet settled ("New"); a voided order is owed for no more.
-extern const char16_t* const owed;
+extern const qelString owed;
 extern const char16_t* const saleLine;
 extern const char16_t* const returnLine;
 // The test that a line is a return.

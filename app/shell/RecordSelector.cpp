@@ -14,6 +14,7 @@
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
 #include "records/Promotion.h"
+#include "records/SaleStatus.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -235,9 +236,13 @@ int RecordSelector::selectSale(qelComponent* parent, qelString& id, qelString& s
                  {u"OrderStatus", u"Order<br>Status", 100, text, centre}};
     s.fields = {{u"NativeID", u"Order Number"}, {u"CustomerID", u"Customer ID"}, {u"ShipToName", u"Name"},
                 {u"ShipToTelephone", u"Telephone"}, {u"OrderStatus", u"Order Status"}};
-    if (anyStatus && openOnly) s.filter += u" AND OrderStatus<>'Settled'";
-    if (!anyStatus && openOnly) s.filter += u" AND OrderStatus='New'";
-    if (!anyStatus && !openOnly) s.filter += u" AND OrderStatus<>'Voided'";
+    const auto status = [&s](const char16_t* test, SaleStatus value) {
+        s.filter += test;
+        s.values.emplace_back(qelString(saleStatusText(value)));
+    };
+    if (anyStatus && openOnly) status(u" AND OrderStatus<>?", SaleStatus::Settled);
+    if (!anyStatus && openOnly) status(u" AND OrderStatus=?", SaleStatus::New);
+    if (!anyStatus && !openOnly) status(u" AND OrderStatus<>?", SaleStatus::Voided);
     s.textColumn = u"qeluid";
     return run(parent, s, id, shown);
 }

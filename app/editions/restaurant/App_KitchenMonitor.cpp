@@ -4,6 +4,7 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetailAddOn.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
 
@@ -25,8 +26,8 @@ qelString openLinesQuery() {
            q(u"OrderID") + u" WHERE d." + q(u"ItemType") + u" <> 'RETURN' AND (d." + q(u"FullfilledQuantity") +
            u" IS NULL OR d." + q(u"FullfilledQuantity") + u" < d." + q(u"OrderQuantity") + u") AND d." +
            q(u"locationid") + u" = ? AND d." + q(u"isactive") + u" <> 'N' AND h." + q(u"isactive") +
-           u" <> 'N' AND h." + q(u"OrderStatus") + u" <> 'Voided' AND (h." + q(u"OrderStatus") +
-           u" <> 'Settled' OR h." + q(u"OrderDate") + u" >= ?) ORDER BY d." + q(u"updatedatetime");
+           u" <> 'N' AND h." + q(u"OrderStatus") + u" <> ? AND (h." + q(u"OrderStatus") + u" <> ? OR h." +
+           q(u"OrderDate") + u" >= ?) ORDER BY d." + q(u"updatedatetime");
 }
 
 long field(ReadOnlyCursor& cursor, const char16_t* column) { return cursor.GetFieldValue(column).toLong(); }
@@ -60,7 +61,9 @@ void App_KitchenMonitor::reload() {
     getTodayDate(today);
     ReadOnlyCursor cursor;
     if (qelRecordStore::query(cursor, openLinesQuery(),
-                              {qelSqlValue(qelRecordStore::locationId()), qelSqlValue(today)})) {
+                              {qelSqlValue(qelRecordStore::locationId()),
+                               qelSqlValue(qelString(saleStatusText(SaleStatus::Voided))),
+                               qelSqlValue(qelString(saleStatusText(SaleStatus::Settled))), qelSqlValue(today)})) {
         while (cursor.FetchNext()) {
             const long ordered = field(cursor, u"OrderQuantity"), done = field(cursor, u"FullfilledQuantity");
             if (ordered <= done) continue;
