@@ -149,14 +149,15 @@ void App_CloseCashierShiftDialog::loadShiftTotals() {
     CashierShift shift;
     takings = ShiftTakings();
     if (shift.loadOpenShift()) computeShiftTakings(shift, takings);
-    setFigure(CreditCardPayments, takings.cardPayments);
-    setFigure(NonCashPayments, takings.nonCashPayments());
-    setFigure(CashPayments, takings.cashPayments);
-    setFigure(Refunds, takings.cashRefunds);
-    setFigure(ChangeGiven, takings.changeGiven);
-    setFigure(Paidouts, takings.cashPaidouts);
-    setFigure(GiftCertificates, takings.certificatePayments);
-    setFigure(Tips, 0.0);
+    const ShiftClose shown = shiftClose();
+    setFigure(CreditCardPayments, shown.cardPayments);
+    setFigure(NonCashPayments, shown.nonCashPayments);
+    setFigure(CashPayments, shown.cashPayments);
+    setFigure(Refunds, shown.cashRefunds);
+    setFigure(ChangeGiven, shown.changeGiven);
+    setFigure(Paidouts, shown.cashPaidouts);
+    setFigure(GiftCertificates, shown.certificatePayments);
+    setFigure(Tips, shown.tips);
     recalculate();
 }
 
@@ -170,27 +171,27 @@ void App_CloseCashierShiftDialog::showDifference(Figure which, const char16_t* p
     captions[which].setText(qelString(prefix) + word);
 }
 
-void App_CloseCashierShiftDialog::recalculate() {
-    const double startingTotal = starting.recalculate();
-    const double cashCounted = ending.recalculate();
+ShiftClose App_CloseCashierShiftDialog::shiftClose() {
     const double nonCashCounted =
         cardsTotal.getText().toDouble() + checksTotal.getText().toDouble() + otherNonCashTotal.getText().toDouble();
-    setFigure(StartingTotal, startingTotal);
-    const double shouldHave = figure(CashPayments) + startingTotal - figure(Refunds) - figure(ChangeGiven) -
-                              figure(Paidouts) - figure(Tips);
-    setFigure(ShouldHave, shouldHave);
-    setFigure(Have, cashCounted);
-    showDifference(ShortOver, u"", cashCounted - shouldHave);
-    // A certificate taken in payment is no money in the drawer.
-    const double nonCashShouldHave = figure(NonCashPayments) - figure(GiftCertificates);
-    setFigure(NonCashShouldHave, nonCashShouldHave);
-    setFigure(NonCashHave, nonCashCounted);
-    showDifference(NonCashShortOver, u"Non-Cash ", nonCashCounted - nonCashShouldHave);
+    return ShiftClose(takings, starting.recalculate(), ending.recalculate(), nonCashCounted);
+}
+
+void App_CloseCashierShiftDialog::recalculate() {
+    const ShiftClose shown = shiftClose();
+    setFigure(StartingTotal, shown.startingTotal);
+    setFigure(ShouldHave, shown.cashToHold());
+    setFigure(Have, shown.cashCounted);
+    showDifference(ShortOver, u"", shown.cashOver());
+    setFigure(NonCashShouldHave, shown.nonCashToHold());
+    setFigure(NonCashHave, shown.nonCashCounted);
+    showDifference(NonCashShortOver, u"Non-Cash ", shown.nonCashOver());
 }
 
 bool App_CloseCashierShiftDialog::saveShift() {
     if (!hasValidDate()) return false;
     recalculate();
+    const ShiftClose closed = shiftClose();
     CashierShift shift;
     if (!shift.loadOpenShift()) return false;
     getNowStampMillis(shift.OutDateTime);
@@ -201,13 +202,13 @@ bool App_CloseCashierShiftDialog::saveShift() {
     shift.OutAmountCreditCards = cardsTotal.getText().toDouble();
     shift.OutAmountChecks = checksTotal.getText().toDouble();
     shift.OutAmountNonCash = otherNonCashTotal.getText().toDouble();
-    shift.OutCreditCardPayments = figure(CreditCardPayments);
-    shift.OutOtherNonCashPayments = figure(NonCashPayments);
-    shift.OutCashPayments = figure(CashPayments);
+    shift.OutCreditCardPayments = closed.cardPayments;
+    shift.OutOtherNonCashPayments = closed.nonCashPayments;
+    shift.OutCashPayments = closed.cashPayments;
     // All the cash paid back out: the refunds and the change.
-    shift.OutCashRefunds = figure(Refunds) + figure(ChangeGiven);
-    shift.OutCashPaidouts = figure(Paidouts);
-    shift.OutTips = figure(Tips);
+    shift.OutCashRefunds = closed.cashRefunds + closed.changeGiven;
+    shift.OutCashPaidouts = closed.cashPaidouts;
+    shift.OutTips = closed.tips;
     shift.OutNote = note.getText();
     qelString message;
     if (!shift.save(message)) {

@@ -67,7 +67,8 @@ protected:
 private:
     void layOutContent();
     void setFigure(Figure figure, double value);
-    double figure(Figure figure) const { return values[figure].getText().toDouble(); }
+    // The close as the screen stands: the takings and the counts.
+    ShiftClose shiftClose();
     // "Over:", "Short:" or "Over/Short:" by the difference's sign.
     void showDifference(Figure figure, const char16_t* prefix, double difference);
 

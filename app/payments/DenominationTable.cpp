@@ -85,12 +85,12 @@ void DenominationTable::place(qelTablePanel& pane, int firstColumn, int firstRow
 void DenominationTable::showCurrentDenominations() {
     CurrencyDenominations setup;
     setup.load();
-    for (int i = 0; i < lines; ++i) denominations[i].setText(shown(setup.denomination(i + 1)));
+    for (int i = 0; i < lines; ++i) showDenomination(i, setup.denomination(i + 1));
 }
 
 void DenominationTable::showShift(const CashierShift& shift, bool ending) {
     for (int i = 0; i < lines; ++i) {
-        denominations[i].setText(shown(shiftDenomination(shift, ending, i + 1)));
+        showDenomination(i, shiftDenomination(shift, ending, i + 1));
         counts[i].setText(shiftCount(shift, ending, i + 1));
     }
     other.setText(qelString::fromDouble(ending ? shift.OutAmountOther : shift.InAdditionalAmount, 2));
@@ -121,7 +121,12 @@ bool DenominationTable::owns(int64_t id) const {
     return false;
 }
 
-qelString DenominationTable::denomination(int line) const { return trimmed(denominations[line].getText()); }
+void DenominationTable::showDenomination(int line, const qelString& denomination) {
+    shownDenominations[line] = shown(denomination);
+    denominations[line].setText(shownDenominations[line]);
+}
+
+qelString DenominationTable::denomination(int line) const { return trimmed(shownDenominations[line]); }
 
 double DenominationTable::lineAmount(int line) const {
     return denomination(line).toDouble() * counts[line].getText().toDouble();

@@ -44,6 +44,11 @@ public:
     qelLabel amounts[lines];
     qelLabel otherCaption;
     qelMaskedField other;
+
+private:
+    void showDenomination(int line, const qelString& denomination);
+    // The denominations as the labels show them.
+    qelString shownDenominations[lines];
 };
 
 // The denomination and count texts of a shift, line 1 to 12, in or out.

@@ -2,6 +2,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/Expense.h"
 #include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
@@ -97,4 +98,20 @@ bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings) {
     const bool paidouts = sumCash(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
                                   shift.EmployeeID, shift.InDateTime, end, takings.cashPaidouts);
     return payments && refunds && paidouts;
+}
+
+ShiftClose::ShiftClose(const ShiftTakings& takings, double starting, double cash, double nonCash)
+    : startingTotal(starting),
+      cardPayments(qelMoney::round(takings.cardPayments)),
+      nonCashPayments(qelMoney::round(takings.nonCashPayments())),
+      cashPayments(qelMoney::round(takings.cashPayments)),
+      certificatePayments(qelMoney::round(takings.certificatePayments)),
+      cashRefunds(qelMoney::round(takings.cashRefunds)),
+      changeGiven(qelMoney::round(takings.changeGiven)),
+      cashPaidouts(qelMoney::round(takings.cashPaidouts)),
+      cashCounted(cash),
+      nonCashCounted(nonCash) {}
+
+double ShiftClose::cashToHold() const {
+    return cashPayments + startingTotal - cashRefunds - changeGiven - cashPaidouts - tips;
 }

@@ -28,3 +28,21 @@ struct ShiftTakings {
 
 // False when a total could not be read (what was read is kept).
 bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings);
+
+// The close of a shift: its takings, each to the cent as the close shows
+// and stores it, against what the cashier counted.
+struct ShiftClose {
+    double startingTotal = 0.0;
+    double cardPayments = 0.0, nonCashPayments = 0.0, cashPayments = 0.0, certificatePayments = 0.0;
+    double cashRefunds = 0.0, changeGiven = 0.0, cashPaidouts = 0.0, tips = 0.0;
+    double cashCounted = 0.0, nonCashCounted = 0.0;
+
+    ShiftClose(const ShiftTakings& takings, double startingTotal, double cashCounted, double nonCashCounted);
+    // The cash the drawer should hold: what it started with and took in,
+    // less what left it.
+    double cashToHold() const;
+    // The non-cash money to hand in: a certificate taken is no money.
+    double nonCashToHold() const { return nonCashPayments - certificatePayments; }
+    double cashOver() const { return cashCounted - cashToHold(); }
+    double nonCashOver() const { return nonCashCounted - nonCashToHold(); }
+};
