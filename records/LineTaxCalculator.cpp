@@ -30,6 +30,10 @@ LineAmounts calculateLineAmounts(double quantity, double unitPrice, double addOn
     return a;
 }
 
+double lineGrossAmount(double quantity, double unitPrice, double addOnsPerUnit) {
+    return (addOnsPerUnit + unitPrice) * quantity;
+}
+
 double lineTotalOf(double gross, bool vatIncluded, const LineAmounts& a) {
     if (!(gross > 0.0)) return 0.0;
     double added = vatIncluded ? 0.0 : a.tax1 + a.tax2 + a.tax3;

@@ -25,6 +25,10 @@ LineAmounts calculateLineAmounts(double quantity, double unitPrice, double addOn
                                  bool vatIncluded, double vatPerUnit, double rate1, double rate2, double rate3,
                                  double discountValue, bool discountIsAmount);
 
+// The gross amount of a line: (unit price + add-ons per unit) × the full
+// quantity.
+double lineGrossAmount(double quantity, double unitPrice, double addOnsPerUnit);
+
 // The total of a line from its gross amount and its amounts: gross plus the
 // added taxes minus the discount; 0 for a gross of 0 or less.
 double lineTotalOf(double gross, bool vatIncluded, const LineAmounts& amounts);

@@ -26,7 +26,7 @@ const qelRecordTable<QuoteDetail>& QuoteDetail::table() {
     return t;
 }
 
-double QuoteDetail::grossAmount() const { return QuoteQuantity * AddOnsPricePerUnit + QuoteQuantity * UnitPrice; }
+double QuoteDetail::grossAmount() const { return lineGrossAmount(QuoteQuantity, UnitPrice, AddOnsPricePerUnit); }
 
 bool QuoteDetail::clear() {
     qelRecord::clear();
@@ -49,7 +49,7 @@ bool QuoteDetail::computeLineAmounts(double rate, bool, double& tax1, double& ta
 }
 
 double QuoteDetail::getLineTotal(double rate) const {
-    double gross = grossAmount();
-    if (!(gross > 0.0)) return 0.0;
-    return gross - computeDiscount(rate);
+    LineAmounts amounts;
+    amounts.discount = computeDiscount(rate);
+    return lineTotalOf(grossAmount(), false, amounts);
 }

@@ -34,7 +34,13 @@ public:
     double getLineTotal(int index) const;
     double getDiscountPercent() const { return DiscountPercent; }
     int setDiscountPercent(double rate);
-    // False for a quote without lines (only the surcharge is set).
+    // The one total of a quote, which the screen, the document and the save
+    // read; false for a quote without lines (only the surcharge is set). It
+    // differs from an order's (computeOrderTotals), so that every stored
+    // quote keeps its total: a line priced zero or below adds nothing, and
+    // nothing is rounded on the way (the save rounds the discount and the
+    // total once, the screen and the document as they show them); a quote
+    // carries no taxes and no tip. Its lines' amounts are an order line's.
     bool computeTotals(double& subtotal, double& discount, double& surcharge, double& total) const;
 
     bool save(qelString& message);
