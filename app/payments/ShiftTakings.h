@@ -22,8 +22,6 @@ struct ShiftTakings {
     double cashPaidouts = 0.0;
 
     double nonCashPayments() const { return cardPayments + otherNonCashPayments; }
-    // The non-cash money the cashier hands in at the close.
-    double nonCashToHold() const { return nonCashPayments() - certificatePayments; }
 };
 
 // False when a total could not be read (what was read is kept).
