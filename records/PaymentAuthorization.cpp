@@ -80,24 +80,35 @@ bool PaymentAuthorization::recordOnce(const PaymentAuthorization& row, qelString
     // Kept already (the payment screen keeps it when the gateway approves):
     // nothing to write, and nothing to roll back in a save around this one.
     if (known) return transaction.commit(message);
-    PaymentAuthorization written = row;
+    PaymentAuthorization written = row, call;
+    // The row written before the call, when there is one, takes the answer.
+    if (written.qeluid.isEmpty() || !call.loadByUid(written.qeluid)) {
+        written.qeluid = qelString();
+    } else {
+        written.NativeID = call.NativeID;
+        written.InvoiceNumber = call.InvoiceNumber;
+    }
     return written.write(message) && transaction.commit(message);
 }
 
 namespace {
 
-// The columns of a charge the till's journal keeps, in its order.
+// The columns of a charge the till's journal keeps, in its order, and last
+// the key of the row written before the call when there is one.
 constexpr const char16_t* journalCharge = u"card charge";
 
 std::vector<qelString> journalFields(const PaymentAuthorization& a) {
-    return {a.TransactionHash,   a.GatewayID,     a.GatewayTransactionID, a.GatewayAuthorizationCode,
-            a.GatewayCancelAuthorizationCode, a.GatewayAuthorizationType, a.GatewayStatusCode, a.CardBrand,
-            a.CardLastFour,      qelString::fromDouble(a.PaymentAmount, 2), a.EmployeeID, a.AuthorizedDateTime,
-            a.Status,            a.CustomerID};
+    std::vector<qelString> fields{
+        a.TransactionHash,   a.GatewayID,     a.GatewayTransactionID, a.GatewayAuthorizationCode,
+        a.GatewayCancelAuthorizationCode, a.GatewayAuthorizationType, a.GatewayStatusCode, a.CardBrand,
+        a.CardLastFour,      qelString::fromDouble(a.PaymentAmount, 2), a.EmployeeID, a.AuthorizedDateTime,
+        a.Status,            a.CustomerID};
+    if (!a.getUid().isEmpty()) fields.push_back(a.getUid());
+    return fields;
 }
 
 bool fromJournal(const TillJournalEntry& e, PaymentAuthorization& a) {
-    if (e.fields.size() != 14) return false;
+    if (e.fields.size() != 14 && e.fields.size() != 15) return false;
     const std::vector<qelString>& f = e.fields;
     a.TransactionHash = f[0];
     a.GatewayID = f[1];
@@ -113,14 +124,17 @@ bool fromJournal(const TillJournalEntry& e, PaymentAuthorization& a) {
     a.AuthorizedDateTime = f[11];
     a.Status = f[12];
     a.CustomerID = f[13];
+    a.qeluid = f.size() > 14 ? f[14] : qelString();
     return true;
 }
 
 }  // namespace
 
-bool PaymentAuthorization::keepPending(const PaymentEntry& entry, const qelString& status, qelString& message) {
+bool PaymentAuthorization::keepPending(const PaymentEntry& entry, const qelString& status, qelString& message,
+                                       const qelString& callRow) {
     PaymentAuthorization row = describing(entry, status);
     row.TransactionHash = hashOf(entry);
+    row.qeluid = callRow;
     if (row.TransactionHash.isEmpty()) return true;
     return TillJournal::put(TillJournalEntry{qelString(journalCharge), journalFields(row)}, message);
 }
@@ -175,12 +189,30 @@ PaymentAuthorization PaymentAuthorization::describing(const PaymentEntry& entry,
 }
 
 bool PaymentAuthorization::recordUnknown(const PaymentEntry& entry, const qelString& invoiceNumber,
-                                         qelString& message) {
+                                         qelString& message, PaymentAuthorization* written) {
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     PaymentAuthorization row = describing(entry, statusUnknown);
     row.InvoiceNumber = invoiceNumber;
-    return row.write(message) && transaction.commit(message);
+    if (!row.write(message) || !transaction.commit(message)) return false;
+    if (written) *written = row;
+    return true;
+}
+
+bool PaymentAuthorization::approved(const PaymentEntry& entry, qelString& message) {
+    PaymentAuthorization row = describing(entry, statusPending);
+    row.TransactionHash = hashOf(entry);
+    row.qeluid = qeluid;
+    row.NativeID = NativeID;
+    row.InvoiceNumber = InvoiceNumber;
+    RecordTransaction transaction;
+    if (!transaction.begun(message) || !row.write(message) || !transaction.commit(message)) return false;
+    *this = row;
+    return true;
+}
+
+bool PaymentAuthorization::refused(qelString& message) {
+    return SalesRecordIo::deleteRow(tableName(), qeluid, message);
 }
 
 bool PaymentAuthorization::markVoided(const PaymentEntry& entry, bool voided, qelString& message) {

@@ -1,11 +1,13 @@
 #pragma once
-// A card authorisation that the payment gateway granted. It is written and
-// committed as soon as the gateway approved it, and stays "Pending" until
-// the order that it pays for is saved ("Recorded"); so every authorisation
-// can be found again to be captured or voided, whatever became of the sale.
-// A charge whose answer was lost is kept as "Unknown", a void the gateway
-// refused for a sale that was not saved as "VoidFailed": these and the
-// pending ones are listed for the manager at the next start.
+// A card charge at the payment gateway. It is written and committed before
+// the gateway is asked ("Unknown": whether the card is charged is not
+// known), and again once it answers: approved, it stays "Pending" until the
+// order that it pays for is saved ("Recorded"); refused, it goes; without
+// an answer it stays "Unknown". So every charge can be found again to be
+// captured or voided, whatever became of the sale or the till. A void the
+// gateway refused for a sale that was not saved is kept as "VoidFailed":
+// these, the unknown and the pending ones are listed for the manager at the
+// next start.
 
 #include <vector>
 
@@ -44,9 +46,16 @@ public:
     // order's payment row.
     static bool markRecorded(const PaymentEntry& entry, const qelString& orderId, const qelString& paymentId,
                              qelString& message);
-    // A charge sent with the invoice number whose answer was lost: whether
-    // the card was charged is not known. Written and committed on its own.
-    static bool recordUnknown(const PaymentEntry& entry, const qelString& invoiceNumber, qelString& message);
+    // A charge of the entry's card and amount about to be sent with the
+    // invoice number, or one sent whose answer was lost: whether the card is
+    // charged is not known. Written and committed on its own as row.
+    static bool recordUnknown(const PaymentEntry& entry, const qelString& invoiceNumber, qelString& message,
+                              PaymentAuthorization* row = nullptr);
+    // The gateway answered the charge recorded as this row: approved (the
+    // entry carries its answer) it becomes the entry's pending
+    // authorisation, refused it goes. Committed.
+    bool approved(const PaymentEntry& entry, qelString& message);
+    bool refused(qelString& message);
     // After the gateway voided the entry's transaction ("Voided"), or refused
     // to void a pending one ("VoidFailed").
     static bool markVoided(const PaymentEntry& entry, bool voided, qelString& message);
@@ -63,7 +72,10 @@ public:
     // the till's journal with its state (flushed before the caller goes on),
     // its state changed there when it is voided meanwhile, and written by
     // writeKept as soon as the database takes it.
-    static bool keepPending(const PaymentEntry& entry, const qelString& status, qelString& message);
+    // A charge whose row was written before the call (callRow) is written
+    // onto that row.
+    static bool keepPending(const PaymentEntry& entry, const qelString& status, qelString& message,
+                            const qelString& callRow = qelString());
     static bool isKept(const PaymentEntry& entry);
     static bool keptVoided(const PaymentEntry& entry, bool voided, qelString& message);
     static void writeKept();

@@ -70,9 +70,51 @@ qelString cardApprovalText(const PaymentEntry& entry) {
            qelString::fromDouble(entry.PaymentAmount, 2) + u"\nApproval code " + entry.GatewayAuthorizationCode;
 }
 
+namespace {
+
+// The charge of amount to the entry's card, as it is about to be sent: a
+// committed row whose outcome is not known, so that a till that stops
+// during the call leaves it on the books. Without the database the call
+// goes ahead, and what it answers is recorded (or kept) as it comes.
+bool recordBeforeCall(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, double amount,
+                      const qelString& invoiceNumber, PaymentAuthorization& row) {
+    PaymentEntry sent = entry;
+    clearGatewayAnswer(sent);
+    sent.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
+    gateway.getGatewayName(sent.GatewayID);
+    sent.PaymentAmount = amount;
+    qelString message;
+    if (PaymentAuthorization::recordUnknown(sent, invoiceNumber, message, &row)) return true;
+    getApplication().appendLog(u"Card gateway: the charge about to be sent (" + describeCharge(sent) +
+                               u") could not be recorded: " + message);
+    return false;
+}
+
+// The approved charge: the row of the call, else a row of its own, else the
+// till's journal before the payment screen goes on.
+void recordApproval(const PaymentEntry& charged, bool recordedBefore, PaymentAuthorization& row) {
+    qelString message;
+    const bool written = recordedBefore ? row.approved(charged, message)
+                                        : PaymentAuthorization::recordPending(charged, qelString(), message);
+    if (written) {
+        writeKeptCardRecords(false);
+        return;
+    }
+    qelString kept;
+    const bool journaled =
+        PaymentAuthorization::keepPending(charged, PaymentAuthorization::statusPending, kept, row.getUid());
+    keepRecord(false, u"an approved charge", charged,
+               message + (journaled ? qelString(u"; the till keeps it and writes it later")
+                                    : u"; nor could the till keep it: " + kept));
+}
+
+}  // namespace
+
 bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const qelString& invoiceNumber) {
     qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
     qelString authorization, transaction, message;
+    PaymentAuthorization row;
+    const bool recordedBefore = recordBeforeCall(gateway, entry, amount, invoiceNumber, row);
     gateway.setInvoiceNumber(invoiceNumber);
     const bool answered =
         gateway.authorizeAndCapture(authorization, transaction, qelString::fromDouble(amount, 2),
@@ -80,14 +122,19 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
                                     qelString(), qelString(), qelString(), qelString());
     gateway.setInvoiceNumber(qelString());
     clearGatewayAnswer(entry);
+    const bool lost = !answered && gateway.isOutcomeUnknown();
+    // Refused: nothing was charged.
+    if (recordedBefore && !lost && !(answered && gateway.isApproved()))
+        keepRecord(row.refused(message), u"a refused charge", entry, message);
     if (!answered) {
-        if (gateway.isOutcomeUnknown()) {
+        // Without an answer the row of the call stays, its outcome unknown.
+        if (lost && !recordedBefore) {
             entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
             gateway.getGatewayName(entry.GatewayID);
-            PaymentEntry lost = entry;
-            lost.PaymentAmount = amount;
-            keepRecord(PaymentAuthorization::recordUnknown(lost, invoiceNumber, message),
-                       u"a charge without answer, invoice " + invoiceNumber, lost, message);
+            PaymentEntry unknown = entry;
+            unknown.PaymentAmount = amount;
+            keepRecord(PaymentAuthorization::recordUnknown(unknown, invoiceNumber, message),
+                       u"a charge without answer, invoice " + invoiceNumber, unknown, message);
             clearGatewayAnswer(entry);
         }
         return false;
@@ -104,17 +151,7 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
     PaymentEntry charged = entry;
     charged.PaymentAmount = amount;
-    if (!PaymentAuthorization::recordPending(charged, qelString(), message)) {
-        // Kept in the till's journal before the payment screen goes on,
-        // written as soon as the database answers.
-        qelString kept;
-        const bool journaled = PaymentAuthorization::keepPending(charged, PaymentAuthorization::statusPending, kept);
-        keepRecord(false, u"an approved charge", charged,
-                   message + (journaled ? qelString(u"; the till keeps it and writes it later")
-                                        : u"; nor could the till keep it: " + kept));
-    } else {
-        writeKeptCardRecords(false);
-    }
+    recordApproval(charged, recordedBefore, row);
     return true;
 }
 

@@ -31,6 +31,7 @@ protected:
     }
     void TearDown() override {
         servers().production.beforeGiveBack = nullptr;
+        servers().production.beforeCharge = nullptr;
         PaymentsWithGatewayTest::TearDown();
     }
     std::vector<std::string> sentTypes() {
@@ -109,6 +110,7 @@ TEST_F(CardPaymentTest, AnApprovedCardIsChargedAndADeclinedOneLeavesNoGatewayAns
     EXPECT_TRUE(refused.GatewayTransactionID.isEmpty()) << "a declined card carries no transaction";
     EXPECT_TRUE(refused.GatewayAuthorizationCode.isEmpty());
     EXPECT_TRUE(refused.GatewayStatusCode.isEmpty());
+    EXPECT_EQ(states(), (std::vector<std::string>{"25.00 Pending"})) << "the declined charge left no row";
 }
 
 // With a gateway set up, Enter in the card's fields charges the card and
@@ -406,7 +408,18 @@ TEST_F(CardPaymentTest, AChargedCardIsVoidedWhenClearedOrWhenTheDialogIsCancelle
 // the gateway refuses is kept for the manager, and what no saved sale holds
 // is listed at the next start.
 TEST_F(CardPaymentTest, AChargeIsRecordedAtOnceAndADiscardedSaleVoidsItsUnsavedCards) {
+    // Another process reads what is committed while the gateway is asked.
+    const std::string file = database.scratch.folder.file("test.db");
+    std::atomic<int> recordedDuringCall{-1};
+    servers().production.beforeCharge = [&recordedDuringCall, file] {
+        recordedDuringCall = runQuietly({"sqlite3", "-cmd", ".timeout 500", file,
+                                         "SELECT CASE WHEN COUNT(*) = 1 THEN 1 ELSE json('none') END FROM "
+                                         "PaymentAuthorization WHERE Status = 'Unknown' AND "
+                                         "CAST(PaymentAmount AS REAL) = 15"});
+    };
     const PaymentEntry discarded = chargedCard(15);
+    servers().production.beforeCharge = nullptr;
+    EXPECT_EQ(recordedDuringCall.load(), 1) << "the charge was committed before the call";
     EXPECT_EQ(states(), (std::vector<std::string>{"15.00 Pending"})) << "recorded as soon as it was approved";
     const PaymentEntry saved = chargedCard(16);
     qelString message;

@@ -174,6 +174,7 @@ void GatewayTestServer::reset() {
     transactions.clear();
     beforeGiveBack = nullptr;
     giveBackMilliseconds = 0;
+    beforeCharge = nullptr;
 }
 
 std::string GatewayTestServer::approve(const std::string& authorization, const std::string& id) {
@@ -191,6 +192,11 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
     if (value("x_login") != gatewayLogin || value("x_password") != gatewayKey) return refusedLogin;
     const std::string type = value("x_type"), card = value("x_card_num"), amount = value("x_amount");
     const std::string id = value("x_trans_id");
+    if ((type == "AUTH_ONLY" || type == "AUTH_CAPTURE") && beforeCharge) {
+        guard.unlock();
+        beforeCharge();
+        guard.lock();
+    }
     if (type == "AUTH_ONLY" || type == "AUTH_CAPTURE") {
         const std::string invoice = value("x_invoice_num");
         if (!invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0)

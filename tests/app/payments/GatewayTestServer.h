@@ -81,6 +81,9 @@ public:
     // is held back giveBackMilliseconds.
     std::function<void()> beforeGiveBack;
     int giveBackMilliseconds = 0;
+    // Runs on the server's thread, outside its lock, before a charge or an
+    // authorisation is answered.
+    std::function<void()> beforeCharge;
 
 private:
     struct Transaction {
