@@ -1,6 +1,9 @@
 #include "records/OrderDetail.h"
 
+#include <algorithm>
+
 #include "db/ReadOnlyCursor.h"
+#include "foundation/qelDateTime.h"
 #include "records/LineKind.h"
 #include "records/Product.h"
 #include "records/qelRecordStore.h"
@@ -71,6 +74,99 @@ const qelRecordTable<OrderDetail>& OrderDetail::table() {
 bool OrderDetail::clear() {
     qelRecord::clear();
     addOns.clear();
+    unstored = Unstored();
+    return true;
+}
+
+namespace {
+
+// The marks that are columns of the line.
+qelString* columnMark(OrderDetail& line, const qelString& name) {
+    if (name.equalsNoCaseCStr(u"GiftCertificateID")) return &line.GiftCertificateID;
+    if (name.equalsNoCaseCStr(u"PromotionID")) return &line.PromotionID;
+    if (name.equalsNoCaseCStr(u"RentalStartDateTime")) return &line.RentalStartDateTime;
+    return nullptr;
+}
+
+}  // namespace
+
+void OrderDetail::setProperty(const qelString& name, const qelString& value) {
+    if (qelString* column = columnMark(*this, name)) {
+        *column = value;
+        return;
+    }
+    for (qelProperty& p : unstored.properties)
+        if (p.name.equalsNoCase(name)) {
+            p.value = value;
+            return;
+        }
+    unstored.properties.emplace_back(name, value);
+}
+
+bool OrderDetail::getProperty(const qelString& name, qelString& value) const {
+    value = qelString();
+    if (const qelString* column = columnMark(const_cast<OrderDetail&>(*this), name)) {
+        value = *column;
+        return !value.isEmpty();
+    }
+    for (const qelProperty& p : unstored.properties)
+        if (p.name.equalsNoCase(name)) {
+            value = p.value;
+            return true;
+        }
+    return false;
+}
+
+void OrderDetail::sumAddOnPrices() {
+    AddOnsPricePerUnit = 0.0;
+    for (const OrderDetailAddOn& addOn : addOns) AddOnsPricePerUnit += addOn.Price;
+}
+
+bool OrderDetail::asNewLine(const qelString& termDue, const qelString& orderKey, OrderDetail& out) const {
+    if (!isValidDiscount(DiscountRate, DiscountRateIsAmount != 0)) return false;
+    OrderDetail line;
+    line.ItemType = lineKindText(lineKindOf(ItemType));
+    line.ProductID = ProductID;
+    line.Sku = Sku;
+    line.SerialNumber = SerialNumber;
+    line.CategoryID = CategoryID;
+    line.Name = Name;
+    line.OrderQuantity = OrderQuantity;
+    line.UnitPrice = UnitPrice;
+    line.EmployeeID = EmployeeID;
+    line.Tax1Rate = Tax1Rate;
+    line.Tax2Rate = Tax2Rate;
+    line.Tax3Rate = Tax3Rate;
+    line.DiscountRate = DiscountRate;
+    line.DiscountRateIsAmount = DiscountRateIsAmount != 0 ? 1 : 0;
+    line.SeatOrCheckNo = SeatOrCheckNo;
+    line.IsTaxExempt = IsTaxExempt != 0 ? 1 : 0;
+    line.exemptGiftCertificate();
+    line.VATIncluded = VATIncluded != 0 ? 1 : 0;
+    line.VATAmountPerUnit = VATAmountPerUnit;
+    line.RentalStartDateTime = RentalStartDateTime;
+    if (DueDate.length() == 8) line.DueDate = DueDate;
+    else if (termDue.length() == 8) line.DueDate = termDue;
+    else getTodayDate(line.DueDate);
+    line.fillTaxAmounts();
+    line.GiftCertificateID = GiftCertificateID;
+    line.PromotionID = PromotionID;
+    line.OrderQuantityPrintedToKitchen = std::min(OrderQuantityPrintedToKitchen, OrderQuantity);
+    // A stored line keeps the units the kitchen made of it.
+    if (!qeluid.isEmpty()) line.FullfilledQuantity = std::min(FullfilledQuantity, OrderQuantity);
+    for (const OrderDetailAddOn& addOn : addOns) {
+        OrderDetailAddOn fresh;
+        fresh.OrderID = orderKey;
+        fresh.Description = addOn.Description;
+        fresh.Price = addOn.Price;
+        fresh.printedToKitchen = addOn.printedToKitchen;
+        fresh.noKitchenTicket = addOn.noKitchenTicket;
+        fresh.reserved = addOn.reserved;
+        line.addOns.push_back(fresh);
+        line.AddOnsPricePerUnit += addOn.Price;
+    }
+    line.unstored = unstored;
+    out = std::move(line);
     return true;
 }
 
@@ -139,7 +235,8 @@ void OrderDetail::initFromProduct(const Product& product, double quantity, doubl
     ProductID = product.qeluid;
     OrderQuantity = ShippedQuantity = quantity;
     UnitPrice = product.Price;
-    IsTaxExempt = product.IsTaxExempt || isGiftCertificateSku(Sku) ? 1 : 0;
+    IsTaxExempt = product.IsTaxExempt ? 1 : 0;
+    exemptGiftCertificate();
     VATIncluded = product.VATIncluded;
     AddOnsPricePerUnit = addOnsPricePerUnit;
     DiscountRate = discountValue;

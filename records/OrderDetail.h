@@ -2,10 +2,13 @@
 // One line of an order: a product sold or returned, its quantities, prices,
 // taxes and discount, and its add-ons. A stored line also remembers what
 // its save moved (the stock count and the serial part), so that a later
-// save or a void takes back exactly that.
+// save or a void takes back exactly that. The sale screen's cart shows and
+// changes these lines themselves; what it knows of a line that no column
+// keeps stands in `unstored`.
 
 #include <vector>
 
+#include "foundation/qelProperty.h"
 #include "records/LineKind.h"
 #include "records/LineTaxCalculator.h"
 #include "records/OrderDetailAddOn.h"
@@ -56,11 +59,45 @@ public:
     double StockMovedQuantity = 0.0;
     int PartStockMoved = 0;
 
+    // What the sale knows of the line that no column keeps: never written,
+    // never read back (a loaded line gets them from whoever loads it for the
+    // screen), cleared with the line.
+    struct Unstored {
+        // The employee as the ticket and the receipt name them.
+        qelString employeeName;
+        // The category as it was picked (a stored line: its key).
+        qelString categoryText;
+        int isServiceProduct = 0;
+        // 1: the line never goes to the kitchen.
+        int noKitchenTicket = 1;
+        // When the line was rung up (a stored line: its order's date and time).
+        qelString date;
+        qelString time;
+        // Other marks by name (names ignore case), such as ISNEW for a gift
+        // certificate made with this sale and IsRentalProduct ("Y"/"N").
+        std::vector<qelProperty> properties;
+    };
+    Unstored unstored;
+
     OrderDetail() { clear(); }
     static const qelRecordTable<OrderDetail>& table();
 
     bool clear();
     void afterLoad();
+    // A mark of the line by name (ignoring case). GiftCertificateID,
+    // PromotionID and RentalStartDateTime are its columns (a column that is
+    // empty is no mark); any other name is one of unstored.properties.
+    void setProperty(const qelString& name, const qelString& value);
+    bool getProperty(const qelString& name, qelString& value) const;
+    // The sum of the add-ons' prices, as AddOnsPricePerUnit holds it.
+    void sumAddOnPrices();
+    // The line as a new save writes it: what was rung up or loaded, without
+    // what a stored row of it remembers (key, cost, commission, shipped
+    // quantity, stock marks); the item kind by its name, a gift certificate
+    // tax exempt, the due date termDue where the line has none, the units
+    // sent to the kitchen and those made no more than the quantity. False,
+    // with out untouched, for a discount outside what a line may take.
+    bool asNewLine(const qelString& termDue, const qelString& orderKey, OrderDetail& out) const;
     // The rates to six places, from the rates the line holds, as a save writes them.
     void fillExactRates();
 
@@ -68,6 +105,9 @@ public:
     // The SKU of the line that sells a gift certificate: stored value, taxed
     // only when it is spent, so the line itself is always tax exempt.
     static bool isGiftCertificateSku(const qelString& sku) { return sku.equalsNoCaseCStr(u"giftcard"); }
+    void exemptGiftCertificate() {
+        if (isGiftCertificateSku(Sku)) IsTaxExempt = 1;
+    }
     // (Unit price + add-ons per unit) × quantity.
     double grossAmount() const;
     // Makes the line a new sale of the product, with the tax rates in force.

@@ -77,35 +77,58 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
                          double discountValue, bool discountIsAmount, const qelString& seatOrCheckNo,
                          bool taxExempt, bool vatIncluded, const qelString& rentalStart, const qelString& itemType,
                          const qelString& dueDate, double vatAmountPerUnit) {
-    if (!isValidDiscount(discountValue, discountIsAmount)) return -1;
+    OrderDetail rungUp;
+    rungUp.ItemType = itemType;
+    rungUp.ProductID = productId;
+    rungUp.Sku = sku;
+    rungUp.SerialNumber = serialNumber;
+    rungUp.CategoryID = categoryId;
+    rungUp.Name = name;
+    rungUp.OrderQuantity = quantity;
+    rungUp.UnitPrice = unitPrice;
+    rungUp.EmployeeID = employeeId;
+    rungUp.Tax1Rate = tax1Rate;
+    rungUp.Tax2Rate = tax2Rate;
+    rungUp.Tax3Rate = tax3Rate;
+    rungUp.DiscountRate = discountValue;
+    rungUp.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
+    rungUp.SeatOrCheckNo = seatOrCheckNo;
+    rungUp.IsTaxExempt = taxExempt ? 1 : 0;
+    rungUp.VATIncluded = vatIncluded ? 1 : 0;
+    rungUp.VATAmountPerUnit = vatAmountPerUnit;
+    rungUp.RentalStartDateTime = rentalStart;
+    rungUp.DueDate = dueDate;
     OrderDetail line;
-    line.ItemType = lineKindText(lineKindOf(itemType));
-    line.ProductID = productId;
-    line.Sku = sku;
-    line.SerialNumber = serialNumber;
-    line.CategoryID = categoryId;
-    line.Name = name;
-    line.OrderQuantity = quantity;
-    line.UnitPrice = unitPrice;
-    line.EmployeeID = employeeId;
-    line.Tax1Rate = tax1Rate;
-    line.Tax2Rate = tax2Rate;
-    line.Tax3Rate = tax3Rate;
-    line.DiscountRate = discountValue;
-    line.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
-    line.SeatOrCheckNo = seatOrCheckNo;
-    line.IsTaxExempt = taxExempt || OrderDetail::isGiftCertificateSku(sku) ? 1 : 0;
-    line.VATIncluded = vatIncluded ? 1 : 0;
-    line.VATAmountPerUnit = vatAmountPerUnit;
-    line.RentalStartDateTime = rentalStart;
-    if (dueDate.length() == 8) line.DueDate = dueDate;
-    else getTodayDate(line.DueDate);
-    line.fillTaxAmounts();
+    if (!rungUp.asNewLine(qelString(), qeluid, line)) return -1;
     // A line is a large record: room for a few at once spares moving the
     // lines rung up so far at every other line.
     if (lines.size() == lines.capacity()) lines.reserve(std::max<size_t>(8, 2 * lines.size()));
     lines.push_back(std::move(line));
     return getLineCount() - 1;
+}
+
+namespace {
+
+// The days of a payment term ("NET-30" is 30), 0 for any other text.
+int termDays(const qelString& term) {
+    for (int days : {15, 30, 45, 60, 75, 90})
+        if (term.equalsNoCase(qelString(u"NET-") + qelString::fromInt(days))) return days;
+    return 0;
+}
+
+}  // namespace
+
+void OrderHeader::renewLines(const qelString& paymentTerm) {
+    qelString termDue;
+    getTodayDate(termDue);
+    addDaysToDate(termDue, termDays(paymentTerm));
+    std::vector<OrderDetail> renewed;
+    renewed.reserve(lines.size());
+    for (const OrderDetail& line : lines) {
+        OrderDetail fresh;
+        if (line.asNewLine(termDue, qeluid, fresh)) renewed.push_back(std::move(fresh));
+    }
+    lines = std::move(renewed);
 }
 
 bool OrderHeader::addAddOn(int index, const qelString& description, double price) {
@@ -139,7 +162,10 @@ bool OrderHeader::setLineKitchenPrintedQuantity(int index, double quantity) {
 }
 
 bool OrderHeader::markAllLinesPrintedToKitchen() {
-    for (OrderDetail& line : lines) line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
+    for (OrderDetail& line : lines) {
+        line.OrderQuantityPrintedToKitchen = line.OrderQuantity;
+        for (OrderDetailAddOn& addOn : line.addOns) addOn.printedToKitchen = 1.0;
+    }
     return true;
 }
 

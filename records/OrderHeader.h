@@ -65,6 +65,11 @@ public:
                 const qelString& rentalStart, const qelString& itemType, const qelString& dueDate,
                 double vatAmountPerUnit = 0.0);
     bool addAddOn(int index, const qelString& description, double price);
+    // Every line as a new save writes it (OrderDetail::asNewLine); a line
+    // without a due date is due by the payment term ("NET-15" ... "NET-90",
+    // else today). A line whose discount no line may take is left out with
+    // its add-ons.
+    void renewLines(const qelString& paymentTerm);
     bool setLineShippedQuantity(int index, double quantity, qelString& message);
     bool setLineKitchenPrintedQuantity(int index, double quantity);
     bool markAllLinesPrintedToKitchen();

@@ -55,6 +55,8 @@ App_SaleDialog::App_SaleDialog(const qelString& customer) {
     customerId = customer;
     noCustomerGiven = customer.isEmpty() ? 1 : 0;
     order.clear();
+    // The cart shows the sale's own order: its rows are the order's lines.
+    cart.showOrder(order);
     refreshControlStates();
     Category system;
     if (system.loadByNameAndCategoryType(u"System", u"STOCK")) systemCategoryId = system.getUid();

@@ -104,7 +104,9 @@ public:
     double sumPayments() const;
     // What the return's tenders give back.
     double refundsTotal() const;
-    void copyCartToOrder(const qelString& paymentTerm);
+    // The cart's tip and surcharge and the customer into the order; its
+    // lines are the cart's own already.
+    void takeTipAndSurcharge();
 
     // --- the order's lifecycle ---
     bool loadOrder(const qelString& orderKey);
@@ -235,9 +237,6 @@ private:
     void loadCartHeader();
     void loadRestaurantHeader(const qelString& orderKey);
     void loadCartLines();
-    // The units the kitchen made of each line of the loaded order, by its
-    // key: a save writes the lines anew and they keep them.
-    std::map<qelString, double> kitchenMade;
     void discardNewGiftCertificates();
     bool isWalkIn(const qelString& id) const;
 
@@ -251,9 +250,12 @@ private:
     // Saving.
     bool resolveCustomer();
     qelString paymentTermOfCustomer() const;
-    bool allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows, double& change);
+    bool allocateOverPayment(std::vector<PaymentEntry>& rows, double& change);
     qelString proposedTipEmployee();
     bool rentalForWalkIn() const;
     void sendToKitchen();
-    bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change);
+    // The order's lines are written anew, due by the payment term where a
+    // line has no due date of its own.
+    bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change,
+                    const qelString& paymentTerm);
 };

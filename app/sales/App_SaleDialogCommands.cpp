@@ -527,7 +527,7 @@ void App_SaleDialog::pay() {
         return;
     }
     const bool settle = settlesOnPayment();
-    copyCartToOrder(qelString());
+    takeTipAndSurcharge();
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
     updateBalanceDisplay();
@@ -554,7 +554,6 @@ void App_SaleDialog::pay() {
         payments.clear();
         for (const PaymentEntry& row : rows)
             if (qelMoney::carriesAmount(row.PaymentAmount)) payments.push_back(row);
-        cart.setPaidAmount(sumPayments());
         modified = 1;
     }
     updateBalanceDisplay();

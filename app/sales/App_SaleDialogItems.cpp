@@ -30,8 +30,6 @@ bool isGiftCard(const qelString& sku) { return OrderDetail::isGiftCertificateSku
 
 std::vector<qelString> App_SaleDialog::serialsInSale() const {
     std::vector<qelString> serials;
-    for (const qelReceiptLine& line : cart.getLines())
-        if (!line.serialNumber.isEmpty()) serials.push_back(line.serialNumber);
     for (const OrderDetail& line : order.lines)
         if (!line.SerialNumber.isEmpty()) serials.push_back(line.SerialNumber);
     return serials;

@@ -27,6 +27,7 @@
 #include "records/SaleLookups.h"
 #include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
+#include "records/qelRecordValues.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 namespace {
@@ -54,53 +55,49 @@ void setStoredTip(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
     else cart.setTip(order.GratuityAmount, 0, order.GratuityPaidToEmployeeNo);
 }
 
-// The order's lines as cart lines, each with its add-on lines, in order. The
-// lines keep the order's date and time and whether their product is a rental.
-void addStoredLines(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
+// What no column keeps of the stored order's lines, as the cart shows a
+// stored line: the order's date and time, the employee's name, whether its
+// product is a rental; no line is kept from the kitchen and none is a
+// service here. A line's discount stands as the cashier could have given it
+// to the line alone (a return's as it was).
+void fillStoredLines(OrderHeader& order) {
     const qelString date = order.OrderDate;
     const qelString time = order.OrderDateTime.length() >= 14 ? order.OrderDateTime.mid(8, 6) : qelString();
-    const bool quantityButtons = App_Software::getInstance().isOptionEnabled() != 0;
     std::vector<qelString> productIds;
     for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
     std::map<qelString, SaleLookups::ProductFacts> facts;
     SaleLookups::productFacts(productIds, facts);
-    for (const OrderDetail& line : order.lines) {
-        const int i = cart.addLine(line.ItemType, line.OrderQuantity, line.Name, line.UnitPrice, 0);
-        if (i < 0) continue;
-        cart.setLineOrderDetailId(i, line.getUid());
-        cart.setLineSku(i, line.Sku);
-        cart.setLineSerialNumber(i, line.SerialNumber);
+    for (OrderDetail& line : order.lines) {
+        OrderDetail::Unstored& u = line.unstored;
+        u.noKitchenTicket = 0;
         // A line rung up for no one (stored as "0") names no employee.
-        if (isEmployeeKey(line.EmployeeID)) cart.setLineEmployee(i, line.EmployeeID, employeeName(line.EmployeeID));
-        cart.setLineServiceFlag(i, 0);
-        cart.setLineQuantityPrintedToKitchen(i, line.OrderQuantityPrintedToKitchen);
-        cart.setLineTaxInfo(i, line.IsTaxExempt, line.VATIncluded, line.VATAmountPerUnit, line.Tax1Rate,
-                            line.Tax2Rate, line.Tax3Rate);
-        qelString refused;
-        if (line.isReturn()) cart.setReturnedLineDiscount(i, line.DiscountRate, line.DiscountRateIsAmount);
-        else cart.setLineDiscount(i, line.DiscountRate, line.DiscountRateIsAmount, refused);
-        cart.setLineProductId(i, line.ProductID);
-        cart.setLineDate(i, date);
-        cart.setLineTime(i, time);
-        cart.setLineDueDate(i, line.DueDate);
-        cart.setLineSeat(i, line.SeatOrCheckNo);
-        cart.setLineCategory(i, line.CategoryID, line.CategoryID);
-        cart.setLineProperty(i, u"RentalStartDateTime", line.RentalStartDateTime);
-        cart.setLineProperty(i, u"IsRentalProduct", facts[line.ProductID].rental ? u"Y" : u"N");
-        if (!line.GiftCertificateID.isEmpty()) cart.setLineProperty(i, u"GiftCertificateID", line.GiftCertificateID);
-        if (!line.PromotionID.isEmpty()) cart.setLineProperty(i, u"PromotionID", line.PromotionID);
-        if (!quantityButtons) cart.setLineQuantityAdjustable(i, 0);
-        const int parent = cart.getLineId(i);
-        for (const OrderDetailAddOn& addOn : line.addOns) {
-            const int a = cart.addAddOnLine(addOn.Description, qelString::fromDouble(addOn.Price, 2), parent, 0, 0);
-            // A stored modifier went to the kitchen with its item.
-            if (a >= 0 && line.OrderQuantityPrintedToKitchen >= 1) cart.setLineQuantityPrintedToKitchen(a, 1);
+        if (isEmployeeKey(line.EmployeeID)) {
+            const qelString name = employeeName(line.EmployeeID);
+            u.employeeName = name.isEmpty() ? line.EmployeeID : name;
         }
+        u.isServiceProduct = 0;
+        u.date = date;
+        u.time = time;
+        u.categoryText = line.CategoryID;
+        line.setProperty(u"IsRentalProduct", facts[line.ProductID].rental ? u"Y" : u"N");
+        const bool fits = isValidDiscount(line.DiscountRate, line.DiscountRateIsAmount != 0) &&
+                          (!line.DiscountRateIsAmount ||
+                           qelRecordValues::cents(line.DiscountRate) <=
+                               qelRecordValues::cents(line.UnitPrice * line.OrderQuantity));
+        if (!line.isReturn() && !fits) {
+            line.DiscountRate = 0.0;
+            line.DiscountRateIsAmount = 0;
+        }
+        // A stored modifier went to the kitchen with its item.
+        for (OrderDetailAddOn& addOn : line.addOns)
+            addOn.printedToKitchen = line.OrderQuantityPrintedToKitchen >= 1 ? 1.0 : 0.0;
+        line.sumAddOnPrices();
     }
 }
 
-// The stored order into a cart: tip, surcharge, header texts and lines.
-void loadCartFrom(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
+// The stored order into the cart that shows it: tip, surcharge, header
+// texts and lines.
+void loadCartFrom(qelRestaurantSalesReceipt& cart, OrderHeader& order) {
     cart.setOrderStatusText(order.OrderStatus);
     setStoredTip(cart, order);
     qelString refused;
@@ -108,7 +105,13 @@ void loadCartFrom(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
     cart.setOrderNumber(order.NativeID);
     cart.setOrderType(order.OrderType);
     cart.setOrderTime(order.OrderDateTime);
-    addStoredLines(cart, order);
+    fillStoredLines(order);
+    cart.showOrder(order);
+    int count = 0;
+    cart.getLineCount(count);
+    if (App_Software::getInstance().isOptionEnabled() == 0)
+        for (int i = 0; i < count; ++i)
+            if (!cart.isAddOnLine(i)) cart.setLineQuantityAdjustable(i, 0);
 }
 
 }  // namespace
@@ -179,8 +182,6 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     // The balance is shown once, when the whole order stands in the cart.
     cart.setDataChangeHandler(nullptr);
     loadCartFrom(cart, order);
-    kitchenMade.clear();
-    for (const OrderDetail& line : order.lines) kitchenMade[line.getUid()] = line.FullfilledQuantity;
     if (App_Software::getInstance().isRestaurant()) loadRestaurantHeader(order.getUid());
     cart.selectLine(0);
     payments.assign(order.payments.begin(), order.payments.end());
@@ -191,7 +192,6 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     orderType = order.OrderType;
     customerId = order.CustomerID;
     selectCustomer(customerId);
-    cart.setPaidAmount(sumPayments());
     cart.clearModified();
     cart.setDataChangeHandler(this);
     modified = 0;

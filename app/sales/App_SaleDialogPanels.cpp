@@ -325,9 +325,8 @@ double App_SaleDialog::sumPayments() const {
     return sum;
 }
 
-void App_SaleDialog::copyCartToOrder(const qelString& paymentTerm) {
+void App_SaleDialog::takeTipAndSurcharge() {
     order.CustomerID = customerId;
-    order.removeAllLines();
     double tipValue = 0, tipAmount = 0;
     int tipIsPercent = 0;
     qelString tipEmployee;
@@ -336,5 +335,4 @@ void App_SaleDialog::copyCartToOrder(const qelString& paymentTerm) {
     order.GratuityPaidToEmployeeNo = tipEmployee;
     order.GratuityPercent = tipIsPercent ? tipValue : 0.0;
     cart.getSurcharge(order.SurchargeAmount);
-    cart.copyLinesToOrder(order, paymentTerm, kitchenMade);
 }

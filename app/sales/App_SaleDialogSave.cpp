@@ -151,8 +151,7 @@ qelString App_SaleDialog::paymentTermOfCustomer() const {
 // The payment rows to store, and the excess of the payments over the total
 // given out as a tip and change (never in the wholesale edition); false when
 // it cannot be given out (nothing is saved then).
-bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vector<PaymentEntry>& rows,
-                                         double& change) {
+bool App_SaleDialog::allocateOverPayment(std::vector<PaymentEntry>& rows, double& change) {
     change = 0.0;
     const double paid = getPaymentsTotal(rows);
     if (isWholesale()) return true;
@@ -177,7 +176,7 @@ bool App_SaleDialog::allocateOverPayment(const qelString& paymentTerm, std::vect
         qelString employee;
         cart.getTip(value, isPercent, current, employee);
         cart.setTip(current + tipAmount, 0, tipEmployee);
-        copyCartToOrder(paymentTerm);
+        takeTipAndSurcharge();
         getPaymentsTotal(rows);
     }
     return true;
@@ -230,9 +229,14 @@ void App_SaleDialog::sendToKitchen() {
 
 // The order with its payments, its settled status and the change handed
 // back, in one transaction: all of it is stored or none.
-bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change) {
+bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change,
+                                const qelString& paymentTerm) {
     qelString message;
     const std::vector<OrderPayment> toStore = rowsToStore(rows, order.payments);
+    // The save writes the order's lines anew; the cart goes on showing the
+    // order's lines as they were rung up until the save is done.
+    OrderHeader renewed(order);
+    renewed.renewLines(paymentTerm);
     // A card authorisation is committed on its own first, so that it can be
     // found again whatever becomes of the save.
     bool stored = true;
@@ -241,7 +245,9 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     // Stored cards cleared from the sale go back as the change is saved.
     ReleasedCards released(order.payments, toStore, customerId);
     if (stored && released.giveBack(this, message)) {
-        if (SaleStore::store(order, toStore, settle, change, message, refunds)) {
+        if (SaleStore::store(renewed, toStore, settle, change, message, refunds)) {
+            order = std::move(renewed);
+            cart.showOrderLines();
             released.saved();
             return true;
         }
@@ -265,7 +271,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
     }
     if (!resolveCustomer()) return false;
     const qelString paymentTerm = paymentTermOfCustomer();
-    copyCartToOrder(paymentTerm);
+    takeTipAndSurcharge();
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     if (!order.computeTotals(subtotal, tax, discount, tip, surcharge, total)) {
         showErrorMessage(u"Error calculating this cart total", qelString());
@@ -273,7 +279,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
     }
     std::vector<PaymentEntry> rows;
     double change = 0.0;
-    if (!allocateOverPayment(paymentTerm, rows, change)) return false;
+    if (!allocateOverPayment(rows, change)) return false;
     if (rentalForWalkIn()) {
         showErrorMessage(u"This sale cannot be saved because you have added rental product(s) which requires a "
                          u"non-walkin customer in order to rent them",
@@ -297,7 +303,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
         // The cashier who rang the sale up, as the receipt names them.
         if (order.EmployeeID.isEmpty()) order.EmployeeID = getApplication().getUserId();
     }
-    if (!storeOrder(rows, settle, change)) {
+    if (!storeOrder(rows, settle, change, paymentTerm)) {
         setCursor(1);
         return false;
     }

@@ -1,12 +1,10 @@
-// The cart's header data, its totals and its conversion into the order model.
+// The cart's header data and its totals, those of the order it shows.
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
 
 #include <algorithm>
 
-#include "foundation/qelDateTime.h"
 #include "records/LineTaxCalculator.h"
-#include "records/OrderHeader.h"
 #include "records/qelRecordValues.h"
 
 namespace {
@@ -14,21 +12,14 @@ namespace {
 const char16_t* const negativeSurchargeMessage = u"The surcharge cannot be negative";
 const char16_t* const negativeDiscountMessage = u"The discount amount cannot be negative";
 
-// The days of a payment term ("NET-30" is 30), 0 for any other text.
-int termDays(const qelString& term) {
-    for (int days : {15, 30, 45, 60, 75, 90})
-        if (term.equalsNoCase(qelString(u"NET-") + qelString::fromInt(days))) return days;
-    return 0;
-}
-
 }  // namespace
 
-qelString rowAmountText(const std::vector<qelReceiptLine>& lines, size_t index) {
-    const qelReceiptLine& line = lines[index];
-    if (!line.isAddOn) return line.amountText();
-    size_t item = index;
-    while (item > 0 && lines[item].isAddOn) --item;
-    return qelString::fromDouble(line.unitPrice * lines[item].quantity, 2);
+qelString qelCartRow::amountText() const { return lineAmountText(quantity() * unitPrice(), isReturn()); }
+
+qelString rowAmountText(const std::vector<qelCartRow>& rows, size_t index) {
+    const qelCartRow& row = rows[index];
+    if (!row.isAddOn) return row.amountText();
+    return qelString::fromDouble(row.unitPrice() * row.line().OrderQuantity, 2);
 }
 
 qelRestaurantSalesReceipt::qelRestaurantSalesReceipt() { className = u"qelRestaurantSalesReceipt"; }
@@ -118,7 +109,6 @@ void qelRestaurantSalesReceipt::setShowCheckColumn(int flag) {
     invalidateAll();
 }
 
-void qelRestaurantSalesReceipt::setPaidAmount(double amount) { paidAmount = amount; }
 
 void qelRestaurantSalesReceipt::addHeaderTextLine(const qelString& text, int alignment) {
     headerTextLines.emplace_back(text, alignment);
@@ -147,9 +137,7 @@ void qelRestaurantSalesReceipt::totalsChanged() {
 // so stale totals are the only ones computed again.
 void qelRestaurantSalesReceipt::ensureTotals() {
     if (!totalsStale) return;
-    OrderHeader order;
-    copyLinesToOrder(order, qelString());
-    const OrderTotals t = computeOrderTotals(order.lines, tipValue, tipIsPercent != 0, surcharge);
+    const OrderTotals t = computeOrderTotals(sale->lines, tipValue, tipIsPercent != 0, surcharge);
     subtotal = t.subtotal;
     tax = t.tax;
     discount = t.discount;
@@ -200,12 +188,11 @@ void qelRestaurantSalesReceipt::getSurcharge(double& amount) {
 }
 
 double qelRestaurantSalesReceipt::discountableAmount(int index) const {
-    const qelReceiptLine& line = lines[static_cast<size_t>(index)];
-    double perUnit = line.unitPrice;
-    if (!line.isAddOn)
-        for (size_t i = static_cast<size_t>(index) + 1; i < lines.size() && lines[i].isAddOn; ++i)
-            if (lines[i].parentLineId == line.lineId) perUnit += lines[i].unitPrice;
-    return perUnit * line.quantity;
+    const qelCartRow& row = lines[static_cast<size_t>(index)];
+    if (row.isAddOn) return row.unitPrice();
+    double perUnit = row.unitPrice();
+    for (const OrderDetailAddOn& addOn : row.line().addOns) perUnit += addOn.Price;
+    return perUnit * row.quantity();
 }
 
 bool qelRestaurantSalesReceipt::checkDiscount(int index, double value, int isAmount, qelString& message) const {
@@ -220,59 +207,18 @@ bool qelRestaurantSalesReceipt::checkDiscount(int index, double value, int isAmo
     double limit = discountableAmount(item);
     if (qelRecordValues::cents(value) <= qelRecordValues::cents(limit)) return true;
     message.format(u"The discount cannot be more than the amount of \"%s\" (%.2f)",
-                   lines[static_cast<size_t>(item)].name, limit);
+                   lines[static_cast<size_t>(item)].name(), limit);
     return false;
 }
 
 bool qelRestaurantSalesReceipt::setDiscountForAll(double value, int isAmount, qelString& message) {
     for (int i = 0; i < static_cast<int>(lines.size()); ++i)
         if (!lines[static_cast<size_t>(i)].isReturn() && !checkDiscount(i, value, isAmount, message)) return false;
-    for (qelReceiptLine& line : lines) {
+    for (OrderDetail& line : sale->lines) {
         if (line.isReturn()) continue;
-        line.discountValue = value;
-        line.discountIsAmount = isAmount;
+        line.DiscountRate = value;
+        line.DiscountRateIsAmount = isAmount;
     }
     recompute();
     return true;
-}
-
-// --- the order model ---
-
-void qelRestaurantSalesReceipt::copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm,
-                                                 const std::map<qelString, double>& made) const {
-    qelString today;
-    getTodayDate(today);
-    qelString termDue = today;
-    addDaysToDate(termDue, termDays(paymentTerm));
-    int lastIndex = -1;
-    int lastLineId = -1;
-    for (const qelReceiptLine& line : lines) {
-        if (line.isAddOn) {
-            // Only under the order line of its own item.
-            if (lastIndex >= 0 && line.parentLineId == lastLineId)
-                order.addAddOn(lastIndex, line.name, line.unitPrice);
-            continue;
-        }
-        qelString rentalStart, giftCertificate, promotion;
-        for (const qelProperty& p : line.properties) {
-            if (p.name.equalsNoCaseCStr(u"RentalStartDateTime")) rentalStart = p.value;
-            else if (p.name.equalsNoCaseCStr(u"GiftCertificateID")) giftCertificate = p.value;
-            else if (p.name.equalsNoCaseCStr(u"PromotionID")) promotion = p.value;
-        }
-        const qelString& due = line.dueDate.length() == 8 ? line.dueDate : termDue;
-        int index = order.addLine(line.productId, line.sku, line.serialNumber, line.categoryId, line.name,
-                                  line.quantity, line.unitPrice, line.employeeId, line.tax1Rate, line.tax2Rate,
-                                  line.tax3Rate, line.discountValue, line.discountIsAmount != 0, line.seatOrCheckNo,
-                                  line.isTaxExempt != 0, line.vatIncluded != 0, rentalStart, line.itemType, due,
-                                  line.vatPerUnit);
-        lastIndex = index;
-        lastLineId = line.lineId;
-        if (index < 0) continue;
-        if (!giftCertificate.isEmpty()) order.setLineGiftCertificateId(index, giftCertificate);
-        if (!promotion.isEmpty()) order.setLinePromotionId(index, promotion);
-        order.setLineKitchenPrintedQuantity(index, line.quantityPrintedToKitchen);
-        const auto done = made.find(line.orderDetailId);
-        if (done != made.end())
-            order.lines[static_cast<size_t>(index)].FullfilledQuantity = std::min(done->second, double(line.quantity));
-    }
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The cart of the sale screen: the order being rung up, its lines with their
-// add-on lines, tip and surcharge. Its totals are those of the order model
-// built from its lines (one total everywhere); it draws itself as the
-// on-screen ticket. The kitchen ticket and the receipt are made from the
-// order (KitchenTicket, SaleReceipt).
+// The cart of every edition's sale screen (the restaurant's as well as the
+// shop's, the salon's and the others): it shows an order (records/OrderHeader)
+// and hands it the cashier's acts. Its rows are the order's lines and their
+// add-ons themselves; the widget keeps only what the screen needs of a row.
+// Its totals are the order's one total; it draws itself as the on-screen
+// ticket. The kitchen ticket and the receipt are made from the order
+// (KitchenTicket, SaleReceipt).
 
 #include <map>
 #include <vector>
@@ -14,10 +16,10 @@
 #include "foundation/qelString.h"
 #include "print/ReceiptDocument.h"
 #include "records/LineKind.h"
+#include "records/OrderHeader.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelComponent.h"
 
-class OrderHeader;
 class qelDrawable;
 
 // One extra text line above or below the items.
@@ -31,54 +33,47 @@ public:
     qelReceiptTextLine(const qelString& t, int align) : text(t), alignment(align) {}
 };
 
-// One cart line: an item line, or an add-on line under its item.
-class qelReceiptLine : public qelObject {
+// One row of the cart: an order line, or one of its add-ons under it. The
+// row holds only what the screen needs (its id for selection and for its
+// add-ons, whether + and - may change it, where it was drawn); every field
+// of the line is the order line's own, read through the row.
+class qelCartRow {
 public:
     int lineId = -1;
     int parentLineId = -1;
     int isAddOn = 0;
     int quantityAdjustable = 1;
-    int noKitchenTicket = 1;
-    int reserved = 0;
-    qelString orderDetailId;
-    qelString itemType = lineKindText(LineKind::Sale);
-    qelString productId;
-    qelString sku;
-    qelString serialNumber;
-    qelString name;
-    qelString employeeId;
-    qelString employeeName;
-    qelString categoryId;
-    qelString categoryText;
-    int isServiceProduct = 0;
-    // Whole units from the + and - buttons; a stored line may hold a fraction.
-    double quantity = 0.0;
-    double quantityPrintedToKitchen = 0.0;
-    double unitPrice = 0.0;
-    int isTaxExempt = 0;
-    int vatIncluded = 0;
-    double vatPerUnit = 0.0;
-    double tax1Rate = 0.0;
-    double tax2Rate = 0.0;
-    double tax3Rate = 0.0;
-    double discountValue = 0.0;
-    int discountIsAmount = 0;
-    qelString date;
-    qelString time;
-    qelString dueDate;
-    qelString seatOrCheckNo = u"1";
-    std::vector<qelProperty> properties;
     // Where the ticket drew the row and its cells.
     qelRect rowRect, checkRect, minusRect, plusRect, quantityRect, deleteRect;
 
-    bool isReturn() const { return lineKindOf(itemType) == LineKind::Return; }
-    // The line's amount as the ticket and the receipt show it.
-    qelString amountText() const { return lineAmountText(quantity * unitPrice, isReturn()); }
+    // The order line of the row (an add-on row: its item's line), and its add-on.
+    const OrderDetail& line() const { return (*lines)[static_cast<size_t>(lineIndex)]; }
+    const OrderDetailAddOn* addOn() const {
+        return isAddOn ? &line().addOns[static_cast<size_t>(addOnIndex)] : nullptr;
+    }
+    // An add-on is one unit of its item, priced by its own price.
+    const qelString& name() const { return isAddOn ? addOn()->Description : line().Name; }
+    double quantity() const { return isAddOn ? 1.0 : line().OrderQuantity; }
+    double unitPrice() const { return isAddOn ? addOn()->Price : line().UnitPrice; }
+    double quantityPrintedToKitchen() const {
+        return isAddOn ? addOn()->printedToKitchen : line().OrderQuantityPrintedToKitchen;
+    }
+    int noKitchenTicket() const { return isAddOn ? addOn()->noKitchenTicket : line().unstored.noKitchenTicket; }
+    bool isReturn() const { return !isAddOn && line().isReturn(); }
+    // The line's amount as the ticket and the receipt show it: a return
+    // takes its money back, so it stands with a minus.
+    qelString amountText() const;
+
+private:
+    friend class qelRestaurantSalesReceipt;
+    const std::vector<OrderDetail>* lines = nullptr;
+    int lineIndex = -1;
+    int addOnIndex = -1;
 };
 
 // A row's amount as the ticket and the receipt show it. An add-on is priced
 // a unit of its item, so its row shows that price for every unit.
-qelString rowAmountText(const std::vector<qelReceiptLine>& lines, size_t index);
+qelString rowAmountText(const std::vector<qelCartRow>& rows, size_t index);
 
 class qelRestaurantSalesReceipt : public qelComponent {
 public:
@@ -120,8 +115,6 @@ public:
     qelString getPromisedDateTime() const { return promisedDateTime; }
     // Repaints only when the flag changes.
     void setShowCheckColumn(int flag);
-    // What the sale has been paid; no repaint.
-    void setPaidAmount(double amount);
     void addHeaderTextLine(const qelString& text, int alignment);
     void addFooterTextLine(const qelString& text, int alignment);
     int isModified() const { return modified; }
@@ -148,13 +141,15 @@ public:
     // (nothing changes).
     bool setDiscountForAll(double value, int isAmount, qelString& message);
 
-    // The cart's lines as lines of the order model: add-on lines become
-    // add-ons of their item's order line; due dates follow the payment term
-    // ("NET-15" ... "NET-90", else today) where a line has none.
-    // The lines into the order; a line loaded from a stored one keeps the
-    // units the kitchen made of it (made: by the stored line's key).
-    void copyLinesToOrder(OrderHeader& order, const qelString& paymentTerm,
-                          const std::map<qelString, double>& made = {}) const;
+    // --- the order shown ---
+    // The cart shows the order given (it must outlive the cart, or be shown
+    // another first) instead of its own; its rows are made again from the
+    // order's lines. A cart shown no order shows one of its own.
+    void showOrder(OrderHeader& order);
+    // The order's lines changed behind the cart (a load): its rows are made
+    // again, every row adjustable.
+    void showOrderLines();
+    const OrderHeader& getOrder() const { return *sale; }
 
     // --- lines: adding and removing ---
     int addLine(const qelString& itemType, double quantity, const qelString& name, double unitPrice,
@@ -224,7 +219,7 @@ public:
     bool getLineProperty(int index, const qelString& name, qelString& value) const;
 
     // --- what the last paint laid out ---
-    const std::vector<qelReceiptLine>& getLines() const { return lines; }
+    const std::vector<qelCartRow>& getLines() const { return lines; }
     int getFirstVisibleRow() const { return firstVisibleRow; }
     int getLastVisibleRow() const { return lastVisibleRow; }
     int getPageRows() const { return pageRows; }
@@ -232,9 +227,17 @@ public:
     qelRect getScrollDownRect() const { return scrollDownRect; }
 
 private:
-    bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(lines.size()); }
-    // The line at index, or a line of defaults outside the lines.
-    const qelReceiptLine& lineOrDefault(int index) const;
+    // A row at index whose line (and add-on) the order still has.
+    bool validIndex(int index) const;
+    // The order line of the row at index (an add-on row: its item's), or a
+    // line of defaults outside the rows.
+    const OrderDetail& lineOrDefault(int index) const;
+    // The same to change: null outside the rows, and for an add-on row
+    // unless its item's line is wanted.
+    OrderDetail* itemLine(int index, bool ofAddOn = false);
+    OrderDetailAddOn* addOnAt(int index);
+    // The rows' places in the order's lines, after rows came or went.
+    void numberRows();
     // The line amount a discount of the line may reach: the line with its
     // add-ons, as the order model counts it.
     double discountableAmount(int index) const;
@@ -313,13 +316,16 @@ private:
     void paintRows(qelDrawable* g, const qelRect& body, const Columns& c, int rowY, int limit, int lh);
     qelRect visibleRowRect(int index) const;
     // Where a row and its cells stand, for the mouse.
-    void placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const;
+    void placeRow(qelCartRow& line, const Columns& c, const qelRect& row) const;
     void paintRow(qelDrawable* g, int index, const Columns& c, const qelRect& row, int selected);
     void paintScrollArrows(qelDrawable* g, const qelRect& body, int top, int gap);
 
     int nextLineId = 1;
     std::vector<qelReceiptTextLine> headerTextLines;
-    std::vector<qelReceiptLine> lines;
+    // The order shown, and the one the cart shows when given none.
+    OrderHeader ownOrder;
+    OrderHeader* sale = &ownOrder;
+    std::vector<qelCartRow> lines;
     std::vector<qelReceiptTextLine> footerTextLines;
     int modified = 0;
     qelString customerId, customerDisplayName, customerFirstName, customerLastName, customerTelephone,
@@ -352,7 +358,6 @@ private:
     // and the receipt show it.
     double total = 0.0;
     bool totalsStale = false;
-    double paidAmount = 0.0;
     Layout layout;
     Damage damage;
     int paintHolds = 0;

@@ -1,5 +1,6 @@
-// The cart's line operations: adding, removing, stepping quantities, and
-// the per-line fields and properties.
+// The cart's line operations: adding and removing lines and add-ons of the
+// order shown, stepping quantities, and the per-line fields and marks, each
+// read from and written to the order's line itself.
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
 
@@ -9,8 +10,13 @@
 
 namespace {
 
-const qelReceiptLine& defaultLine() {
-    static const qelReceiptLine line;
+// What a row outside the rows, or an add-on row, shows of a line's fields.
+const OrderDetail& defaultLine() {
+    static const OrderDetail line = [] {
+        OrderDetail d;
+        d.SeatOrCheckNo = u"1";
+        return d;
+    }();
     return line;
 }
 
@@ -26,18 +32,94 @@ void qelRestaurantSalesReceipt::changed(int index) {
     flushChanges();
 }
 
+// --- the order shown ---
+
+void qelRestaurantSalesReceipt::numberRows() {
+    int line = -1, addOn = -1;
+    for (qelCartRow& row : lines) {
+        row.lines = &sale->lines;
+        if (row.isAddOn) {
+            row.lineIndex = line;
+            row.addOnIndex = ++addOn;
+        } else {
+            row.lineIndex = ++line;
+            row.addOnIndex = addOn = -1;
+        }
+    }
+}
+
+void qelRestaurantSalesReceipt::showOrder(OrderHeader& order) {
+    sale = &order;
+    showOrderLines();
+}
+
+void qelRestaurantSalesReceipt::showOrderLines() {
+    lines.clear();
+    for (const OrderDetail& line : sale->lines) {
+        qelCartRow item;
+        item.lineId = nextLineId++;
+        lines.push_back(item);
+        for (size_t a = 0; a < line.addOns.size(); ++a) {
+            qelCartRow addOn;
+            addOn.lineId = nextLineId++;
+            addOn.parentLineId = item.lineId;
+            addOn.isAddOn = 1;
+            lines.push_back(addOn);
+        }
+    }
+    numberRows();
+    const int count = static_cast<int>(lines.size());
+    selectedRow = std::min(selectedRow, std::max(0, count - 1));
+    if (lastVisibleRow > count - 1) lastVisibleRow = count - 1;
+    if (firstVisibleRow > std::max(0, count - 1)) firstVisibleRow = std::max(0, count - 1);
+    // The ticket stands as if each line had been rung up in turn: on the last item.
+    for (int index = 0; pageRows > 0 && index < count; ++index) {
+        if (lines[static_cast<size_t>(index)].isAddOn) continue;
+        setSelectedRow(index);
+        lastVisibleRow = index;
+        firstVisibleRow = std::max(0, index - pageRows + 1);
+    }
+    if (count > 0) modified = 1;
+    totalsChanged();
+    invalidateAll();
+}
+
+bool qelRestaurantSalesReceipt::validIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(lines.size())) return false;
+    const qelCartRow& row = lines[static_cast<size_t>(index)];
+    if (row.lineIndex < 0 || row.lineIndex >= static_cast<int>(sale->lines.size())) return false;
+    return !row.isAddOn || row.addOnIndex < static_cast<int>(row.line().addOns.size());
+}
+
+OrderDetail* qelRestaurantSalesReceipt::itemLine(int index, bool ofAddOn) {
+    if (!validIndex(index)) return nullptr;
+    const qelCartRow& row = lines[static_cast<size_t>(index)];
+    if (row.isAddOn && !ofAddOn) return nullptr;
+    return &sale->lines[static_cast<size_t>(row.lineIndex)];
+}
+
+OrderDetailAddOn* qelRestaurantSalesReceipt::addOnAt(int index) {
+    if (!validIndex(index) || !lines[static_cast<size_t>(index)].isAddOn) return nullptr;
+    const qelCartRow& row = lines[static_cast<size_t>(index)];
+    return &sale->lines[static_cast<size_t>(row.lineIndex)].addOns[static_cast<size_t>(row.addOnIndex)];
+}
+
 // --- adding and removing ---
 
 int qelRestaurantSalesReceipt::addLine(const qelString& itemType, double quantity, const qelString& name,
                                        double unitPrice, int noKitchenTicket) {
-    qelReceiptLine line;
-    line.lineId = nextLineId++;
-    line.itemType = itemType;
-    line.quantity = quantity;
-    line.name = name;
-    line.unitPrice = unitPrice;
-    line.noKitchenTicket = noKitchenTicket;
-    lines.push_back(std::move(line));
+    OrderDetail line;
+    line.ItemType = itemType;
+    line.OrderQuantity = quantity;
+    line.Name = name;
+    line.UnitPrice = unitPrice;
+    line.SeatOrCheckNo = u"1";
+    line.unstored.noKitchenTicket = noKitchenTicket;
+    sale->lines.push_back(std::move(line));
+    qelCartRow row;
+    row.lineId = nextLineId++;
+    lines.push_back(row);
+    numberRows();
     int index = static_cast<int>(lines.size()) - 1;
     if (pageRows > 0) {
         setSelectedRow(index);
@@ -51,23 +133,28 @@ int qelRestaurantSalesReceipt::addLine(const qelString& itemType, double quantit
 int qelRestaurantSalesReceipt::addAddOnLine(const qelString& name, const qelString& priceText, int parentLineId,
                                             int noKitchenTicket, int reservedValue) {
     int id = nextLineId++;
-    auto parent = std::find_if(lines.begin(), lines.end(),
-                               [&](const qelReceiptLine& l) { return l.lineId == parentLineId; });
+    auto parent =
+        std::find_if(lines.begin(), lines.end(), [&](const qelCartRow& l) { return l.lineId == parentLineId; });
     // Add-ons hang under item lines only.
     if (parent == lines.end() || parent->isAddOn) return -1;
+    OrderDetail* item = itemLine(static_cast<int>(parent - lines.begin()));
+    if (!item) return -1;
     auto at = parent + 1;
     while (at != lines.end() && at->isAddOn && at->parentLineId == parentLineId) ++at;
-    qelReceiptLine line;
-    line.lineId = id;
-    line.parentLineId = parentLineId;
-    line.isAddOn = 1;
-    line.quantity = 1;
-    line.unitPrice = priceText.toDouble();
-    line.name = name;
-    line.noKitchenTicket = noKitchenTicket;
-    line.reserved = reservedValue;
+    OrderDetailAddOn addOn;
+    addOn.Description = name;
+    addOn.Price = priceText.toDouble();
+    addOn.noKitchenTicket = noKitchenTicket;
+    addOn.reserved = reservedValue;
+    item->addOns.push_back(addOn);
+    item->sumAddOnPrices();
+    qelCartRow row;
+    row.lineId = id;
+    row.parentLineId = parentLineId;
+    row.isAddOn = 1;
     int index = static_cast<int>(at - lines.begin());
-    lines.insert(at, std::move(line));
+    lines.insert(at, row);
+    numberRows();
     invalidateLinesFrom(index);
     recompute();
     return index;
@@ -75,9 +162,17 @@ int qelRestaurantSalesReceipt::addAddOnLine(const qelString& name, const qelStri
 
 void qelRestaurantSalesReceipt::removeLine(int index) {
     if (!validIndex(index)) return;
-    int removedId = lines[static_cast<size_t>(index)].lineId;
+    const qelCartRow row = lines[static_cast<size_t>(index)];
+    OrderDetail& line = sale->lines[static_cast<size_t>(row.lineIndex)];
+    if (row.isAddOn) {
+        line.addOns.erase(line.addOns.begin() + row.addOnIndex);
+        line.sumAddOnPrices();
+    } else {
+        sale->lines.erase(sale->lines.begin() + row.lineIndex);
+    }
     lines.erase(lines.begin() + index);
-    std::erase_if(lines, [&](const qelReceiptLine& l) { return l.parentLineId == removedId; });
+    std::erase_if(lines, [&](const qelCartRow& l) { return l.parentLineId == row.lineId; });
+    numberRows();
     int count = static_cast<int>(lines.size());
     selectedRow = std::min(selectedRow, count - 1);
     if (lastVisibleRow > count - 1) lastVisibleRow = count - 1;
@@ -88,9 +183,9 @@ void qelRestaurantSalesReceipt::removeLine(int index) {
 
 void qelRestaurantSalesReceipt::clearLines() {
     lines.clear();
+    sale->lines.clear();
     tipValue = tipAmount = surcharge = subtotal = tax = discount = total = 0.0;
     tipIsPercent = 0;
-    paidAmount = 0.0;
     firstVisibleRow = 0;
     lastVisibleRow = -1;
     selectedRow = 0;
@@ -100,17 +195,17 @@ void qelRestaurantSalesReceipt::clearLines() {
 }
 
 bool qelRestaurantSalesReceipt::incrementSelectedQuantity() {
-    if (!validIndex(selectedRow) || lines[static_cast<size_t>(selectedRow)].isAddOn) return false;
-    ++lines[static_cast<size_t>(selectedRow)].quantity;
+    OrderDetail* line = itemLine(selectedRow);
+    if (!line) return false;
+    ++line->OrderQuantity;
     changed(selectedRow);
     return true;
 }
 
 bool qelRestaurantSalesReceipt::decrementSelectedQuantity() {
-    if (!validIndex(selectedRow)) return false;
-    qelReceiptLine& line = lines[static_cast<size_t>(selectedRow)];
-    if (line.isAddOn || line.quantity < 2) return false;
-    --line.quantity;
+    OrderDetail* line = itemLine(selectedRow);
+    if (!line || line->OrderQuantity < 2) return false;
+    --line->OrderQuantity;
     changed(selectedRow);
     return true;
 }
@@ -142,11 +237,12 @@ int qelRestaurantSalesReceipt::isAddOnLine(int index) const {
     return validIndex(index) ? lines[static_cast<size_t>(index)].isAddOn : 0;
 }
 
-// --- per-line setters ---
+// --- per-line setters: an add-on row has its name, price and kitchen mark
+// of its own; the other fields are its item's, and stay as they are ---
 
 void qelRestaurantSalesReceipt::setLineOrderDetailId(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].orderDetailId = text;
+    if (OrderDetail* line = itemLine(index)) line->qeluid = text;
     modified = 1;
 }
 
@@ -161,218 +257,226 @@ void qelRestaurantSalesReceipt::setLineQuantityAdjustable(int index, int flag) {
 
 void qelRestaurantSalesReceipt::setLineProductId(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].productId = text;
+    if (OrderDetail* line = itemLine(index)) line->ProductID = text;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineSku(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].sku = text;
+    if (OrderDetail* line = itemLine(index)) {
+        line->Sku = text;
+        line->exemptGiftCertificate();
+    }
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineSerialNumber(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].serialNumber = text;
+    if (OrderDetail* line = itemLine(index)) line->SerialNumber = text;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineName(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].name = text;
+    if (OrderDetailAddOn* addOn = addOnAt(index)) addOn->Description = text;
+    else itemLine(index)->Name = text;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineEmployee(int index, const qelString& id, const qelString& name) {
     if (!validIndex(index)) return;
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
-    line.employeeId = id;
-    line.employeeName = name.isEmpty() ? id : name;
+    if (OrderDetail* line = itemLine(index)) {
+        line->EmployeeID = id;
+        line->unstored.employeeName = name.isEmpty() ? id : name;
+    }
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineCategory(int index, const qelString& id, const qelString& text) {
     if (!validIndex(index)) return;
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
-    line.categoryId = id;
-    line.categoryText = text;
+    if (OrderDetail* line = itemLine(index)) {
+        line->CategoryID = id;
+        line->unstored.categoryText = text;
+    }
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineServiceFlag(int index, int flag) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].isServiceProduct = flag;
+    if (OrderDetail* line = itemLine(index)) line->unstored.isServiceProduct = flag;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineQuantityPrintedToKitchen(int index, double count) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].quantityPrintedToKitchen = count;
+    if (OrderDetailAddOn* addOn = addOnAt(index)) addOn->printedToKitchen = count;
+    else itemLine(index)->OrderQuantityPrintedToKitchen = count;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineUnitPrice(int index, double price) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].unitPrice = price;
+    if (OrderDetailAddOn* addOn = addOnAt(index)) {
+        addOn->Price = price;
+        itemLine(index, true)->sumAddOnPrices();
+    } else {
+        itemLine(index)->UnitPrice = price;
+    }
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineTaxInfo(int index, int taxExempt, int vatIncluded, double vatPerUnit,
                                                double rate1, double rate2, double rate3) {
     if (!validIndex(index)) return;
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
-    line.isTaxExempt = taxExempt;
-    line.vatIncluded = vatIncluded;
-    line.vatPerUnit = vatPerUnit;
-    line.tax1Rate = rate1;
-    line.tax2Rate = rate2;
-    line.tax3Rate = rate3;
+    if (OrderDetail* line = itemLine(index)) {
+        line->IsTaxExempt = taxExempt;
+        line->VATIncluded = vatIncluded;
+        line->VATAmountPerUnit = vatPerUnit;
+        line->Tax1Rate = rate1;
+        line->Tax2Rate = rate2;
+        line->Tax3Rate = rate3;
+        line->exemptGiftCertificate();
+    }
     changed(index);
 }
 
 bool qelRestaurantSalesReceipt::setLineDiscount(int index, double value, int isAmount, qelString& message) {
     if (!validIndex(index)) return true;
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
-    if (line.isReturn()) return true;
+    OrderDetail* line = itemLine(index);
+    if (line && line->isReturn()) return true;
     if (!checkDiscount(index, value, isAmount, message)) return false;
-    line.discountValue = value;
-    line.discountIsAmount = isAmount;
+    if (line) {
+        line->DiscountRate = value;
+        line->DiscountRateIsAmount = isAmount;
+    }
     changed(index);
     return true;
 }
 
 void qelRestaurantSalesReceipt::setReturnedLineDiscount(int index, double value, int isAmount) {
-    if (!validIndex(index)) return;
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
-    if (!line.isReturn()) return;
-    line.discountValue = value;
-    line.discountIsAmount = isAmount;
+    OrderDetail* line = itemLine(index);
+    if (!line || !line->isReturn()) return;
+    line->DiscountRate = value;
+    line->DiscountRateIsAmount = isAmount;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineDate(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].date = text;
+    if (OrderDetail* line = itemLine(index)) line->unstored.date = text;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineTime(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].time = text;
+    if (OrderDetail* line = itemLine(index)) line->unstored.time = text;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineDueDate(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].dueDate = text;
+    if (OrderDetail* line = itemLine(index)) line->DueDate = text;
     changed(index);
 }
 
 void qelRestaurantSalesReceipt::setLineSeat(int index, const qelString& text) {
     if (!validIndex(index)) return;
-    lines[static_cast<size_t>(index)].seatOrCheckNo = text;
+    if (OrderDetail* line = itemLine(index)) line->SeatOrCheckNo = text;
     changed(index);
 }
 
 // --- per-line getters ---
 
-const qelReceiptLine& qelRestaurantSalesReceipt::lineOrDefault(int index) const {
-    return validIndex(index) ? lines[static_cast<size_t>(index)] : defaultLine();
+const OrderDetail& qelRestaurantSalesReceipt::lineOrDefault(int index) const {
+    if (!validIndex(index) || lines[static_cast<size_t>(index)].isAddOn) return defaultLine();
+    return lines[static_cast<size_t>(index)].line();
 }
 
 void qelRestaurantSalesReceipt::getLineOrderDetailId(int index, qelString& out) const {
-    out = lineOrDefault(index).orderDetailId;
+    out = lineOrDefault(index).getUid();
 }
 
 void qelRestaurantSalesReceipt::getLineProductId(int index, qelString& out) const {
-    out = lineOrDefault(index).productId;
+    out = lineOrDefault(index).ProductID;
 }
 
-void qelRestaurantSalesReceipt::getLineSku(int index, qelString& out) const { out = lineOrDefault(index).sku; }
+void qelRestaurantSalesReceipt::getLineSku(int index, qelString& out) const { out = lineOrDefault(index).Sku; }
 
 void qelRestaurantSalesReceipt::getLineSerialNumber(int index, qelString& out) const {
-    out = lineOrDefault(index).serialNumber;
+    out = lineOrDefault(index).SerialNumber;
 }
 
-void qelRestaurantSalesReceipt::getLineName(int index, qelString& out) const { out = lineOrDefault(index).name; }
+void qelRestaurantSalesReceipt::getLineName(int index, qelString& out) const {
+    out = validIndex(index) ? lines[static_cast<size_t>(index)].name() : qelString();
+}
 
 void qelRestaurantSalesReceipt::getLineItemType(int index, qelString& out) const {
-    out = lineOrDefault(index).itemType;
+    out = lineOrDefault(index).ItemType;
 }
 
 void qelRestaurantSalesReceipt::getLineEmployee(int index, qelString& id, qelString& name) const {
-    const qelReceiptLine& line = lineOrDefault(index);
-    id = line.employeeId;
-    name = line.employeeName;
+    const OrderDetail& line = lineOrDefault(index);
+    id = line.EmployeeID;
+    name = line.unstored.employeeName;
 }
 
 void qelRestaurantSalesReceipt::getLineCategory(int index, qelString& id, qelString& text) const {
-    const qelReceiptLine& line = lineOrDefault(index);
-    id = line.categoryId;
-    text = line.categoryText;
+    const OrderDetail& line = lineOrDefault(index);
+    id = line.CategoryID;
+    text = line.unstored.categoryText;
 }
 
 void qelRestaurantSalesReceipt::getLineQuantity(int index, double& out) const {
-    out = lineOrDefault(index).quantity;
+    out = validIndex(index) ? lines[static_cast<size_t>(index)].quantity() : 0.0;
 }
 
 void qelRestaurantSalesReceipt::getLineQuantityPrintedToKitchen(int index, double& out) const {
-    out = lineOrDefault(index).quantityPrintedToKitchen;
+    out = validIndex(index) ? lines[static_cast<size_t>(index)].quantityPrintedToKitchen() : 0.0;
 }
 
 void qelRestaurantSalesReceipt::getLineUnitPrice(int index, double& out) const {
-    out = lineOrDefault(index).unitPrice;
+    out = validIndex(index) ? lines[static_cast<size_t>(index)].unitPrice() : 0.0;
 }
 
 void qelRestaurantSalesReceipt::getLineTaxInfo(int index, int& taxExempt, int& vatIncluded, double& vatPerUnit,
                                                double& rate1, double& rate2, double& rate3, double& lineTax) const {
-    const qelReceiptLine& line = lineOrDefault(index);
-    taxExempt = line.isTaxExempt;
-    vatIncluded = line.vatIncluded;
-    vatPerUnit = line.vatPerUnit;
-    rate1 = line.tax1Rate;
-    rate2 = line.tax2Rate;
-    rate3 = line.tax3Rate;
-    LineAmounts a = calculateLineAmounts(line.quantity, line.unitPrice, 0.0, line.isTaxExempt != 0,
-                                         line.vatIncluded != 0, line.vatPerUnit, line.tax1Rate, line.tax2Rate,
-                                         line.tax3Rate, line.discountValue, line.discountIsAmount != 0);
+    const OrderDetail& line = lineOrDefault(index);
+    taxExempt = line.IsTaxExempt;
+    vatIncluded = line.VATIncluded;
+    vatPerUnit = line.VATAmountPerUnit;
+    rate1 = line.Tax1Rate;
+    rate2 = line.Tax2Rate;
+    rate3 = line.Tax3Rate;
+    // The tax of the line's own price, without its add-ons.
+    LineAmounts a = calculateLineAmounts(line.OrderQuantity, line.UnitPrice, 0.0, line.IsTaxExempt != 0,
+                                         line.VATIncluded != 0, line.VATAmountPerUnit, line.Tax1Rate, line.Tax2Rate,
+                                         line.Tax3Rate, line.DiscountRate, line.DiscountRateIsAmount != 0);
     lineTax = a.tax1 + a.tax2 + a.tax3;
 }
 
 void qelRestaurantSalesReceipt::getLineDiscount(int index, double& value, int& isAmount) const {
-    const qelReceiptLine& line = lineOrDefault(index);
-    value = line.discountValue;
-    isAmount = line.discountIsAmount;
+    const OrderDetail& line = lineOrDefault(index);
+    value = line.DiscountRate;
+    isAmount = line.DiscountRateIsAmount;
 }
 
 void qelRestaurantSalesReceipt::getLineDueDate(int index, qelString& out) const {
-    out = lineOrDefault(index).dueDate;
+    out = lineOrDefault(index).DueDate;
 }
 
 void qelRestaurantSalesReceipt::getLineSeat(int index, qelString& out) const {
-    out = lineOrDefault(index).seatOrCheckNo;
+    out = lineOrDefault(index).SeatOrCheckNo;
 }
 
-// --- properties ---
+// --- marks ---
 
 void qelRestaurantSalesReceipt::setLineProperty(int index, const qelString& name, const qelString& value) {
-    if (!validIndex(index)) return;
-    std::vector<qelProperty>& properties = lines[static_cast<size_t>(index)].properties;
-    for (qelProperty& p : properties)
-        if (p.name.equalsNoCase(name)) {
-            p.value = value;
-            return;
-        }
-    properties.emplace_back(name, value);
+    if (OrderDetail* line = itemLine(index)) line->setProperty(name, value);
 }
 
 bool qelRestaurantSalesReceipt::getLineProperty(int index, const qelString& name, qelString& value) const {
     value = qelString();
-    if (!validIndex(index)) return false;
-    for (const qelProperty& p : lines[static_cast<size_t>(index)].properties)
-        if (p.name.equalsNoCase(name)) {
-            value = p.value;
-            return true;
-        }
-    return false;
+    if (!validIndex(index) || lines[static_cast<size_t>(index)].isAddOn) return false;
+    return lines[static_cast<size_t>(index)].line().getProperty(name, value);
 }
+

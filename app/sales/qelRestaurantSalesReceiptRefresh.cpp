@@ -118,7 +118,7 @@ bool qelRestaurantSalesReceipt::paintChanges(qelDrawable* g) {
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     for (int i = first; i <= last; ++i) {
         const qelRect row = visibleRowRect(i);
-        qelReceiptLine& line = lines[static_cast<size_t>(i)];
+        qelCartRow& line = lines[static_cast<size_t>(i)];
         if (!dirty[static_cast<size_t>(i - first)]) {
             placeRow(line, layout.columns, row);
             continue;

@@ -193,7 +193,7 @@ void qelRestaurantSalesReceipt::paintRows(qelDrawable* g, const qelRect& body, c
     paintScrollArrows(g, body, limit - gap, gap);
 }
 
-void qelRestaurantSalesReceipt::placeRow(qelReceiptLine& line, const Columns& c, const qelRect& row) const {
+void qelRestaurantSalesReceipt::placeRow(qelCartRow& line, const Columns& c, const qelRect& row) const {
     line.rowRect = row;
     line.checkRect = qelRect(c.checkX, row.y, c.checkWidth, row.height);
     line.minusRect = qelRect(c.minusX, row.y, c.buttonWidth, row.height);
@@ -202,14 +202,14 @@ void qelRestaurantSalesReceipt::placeRow(qelReceiptLine& line, const Columns& c,
     line.deleteRect = qelRect(c.deleteX, row.y, c.buttonWidth, row.height);
     // Only the buttons drawn can be pressed: none for the quantity of a
     // serialized line, none but delete on an add-on line.
-    if (!line.serialNumber.isEmpty() || line.isAddOn)
+    if (line.isAddOn || !line.line().SerialNumber.isEmpty())
         line.minusRect = line.plusRect = qelRect(-1, row.y, -1, row.height);
     if (line.isAddOn) line.checkRect = qelRect(-1, row.y, -1, row.height);
 }
 
 void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, int index, const Columns& c, const qelRect& row,
                                          int selected) {
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
+    qelCartRow& line = lines[static_cast<size_t>(index)];
     placeRow(line, c, row);
     if (selected) {
         g->fillSelectionRect(row);
@@ -222,30 +222,32 @@ void qelRestaurantSalesReceipt::paintRow(qelDrawable* g, int index, const Column
     const qelRect amount(c.amountX, row.y, 45, row.height);
     if (line.isAddOn) {
         const qelRect text(c.textX + 30, row.y, c.textWidth - 30, row.height);
-        drawText(g, u"> " + line.name, text, qelAlignLeft);
-        drawText(g, money(line.unitPrice) + u" ", text, qelAlignRight);
+        drawText(g, u"> " + line.name(), text, qelAlignLeft);
+        drawText(g, money(line.unitPrice()) + u" ", text, qelAlignRight);
         drawText(g, rowAmountText(lines, static_cast<size_t>(index)), amount, qelAlignRight);
         if (on) drawButtonBox(g, line.deleteRect, qelString(u"X"), white, black);
         return;
     }
-    qelString description = u" " + line.name;
-    if (!line.serialNumber.isEmpty()) description += u" (SN: " + line.serialNumber + u")";
-    description += u" (" + line.itemType + u") ";
+    const OrderDetail& item = line.line();
+    qelString description = u" " + item.Name;
+    if (!item.SerialNumber.isEmpty()) description += u" (SN: " + item.SerialNumber + u")";
+    description += u" (" + item.ItemType + u") ";
     // The id stands in the name when no employee was found: that names no one.
-    if (!line.employeeName.isEmpty() && line.employeeName != line.employeeId)
-        description += u" [Employee: " + line.employeeName + u"]";
+    const qelString& employeeName = item.unstored.employeeName;
+    if (!employeeName.isEmpty() && employeeName != item.EmployeeID)
+        description += u" [Employee: " + employeeName + u"]";
     const qelRect text(c.textX, row.y, c.textWidth, row.height);
     drawText(g, description, text, qelAlignLeft);
-    drawText(g, money(line.unitPrice) + u" ", text, qelAlignRight);
+    drawText(g, money(item.UnitPrice) + u" ", text, qelAlignRight);
     if (showCheckColumn)
-        drawButtonBox(g, line.checkRect, line.seatOrCheckNo, defaultButtonBackgroundColor(),
+        drawButtonBox(g, line.checkRect, item.SeatOrCheckNo, defaultButtonBackgroundColor(),
                       defaultButtonForegroundColor());
-    const bool stepping = on && line.quantityAdjustable && line.serialNumber.isEmpty();
+    const bool stepping = on && line.quantityAdjustable && item.SerialNumber.isEmpty();
     if (stepping) drawButtonBox(g, line.minusRect, qelString(u"-"), white, black);
     const qelColor ink = g->getTextColor();
     g->fillRectWithColor(line.quantityRect, white);
     g->setTextColor(black);
-    drawText(g, formatQuantityText(line.quantity), line.quantityRect, qelAlignCenter);
+    drawText(g, formatQuantityText(item.OrderQuantity), line.quantityRect, qelAlignCenter);
     g->drawRectWithColor(line.quantityRect, quantityOutline);
     g->setTextColor(ink);
     if (on) {
@@ -307,12 +309,13 @@ void qelRestaurantSalesReceipt::mousePressed(MouseEvent* event) {
 void qelRestaurantSalesReceipt::mouseDoubleClicked(MouseEvent* event) { mousePressed(event); }
 
 void qelRestaurantSalesReceipt::clickLine(int index, MouseEvent* event) {
-    qelReceiptLine& line = lines[static_cast<size_t>(index)];
+    qelCartRow& line = lines[static_cast<size_t>(index)];
     const int px = event->x, py = event->y;
     if (line.checkRect.contains(px, py)) {
-        if (!showCheckColumn) return;
-        const long n = line.seatOrCheckNo.toLong();
-        line.seatOrCheckNo = n < 9 ? qelString::fromLong(n + 1) : qelString(u"1");
+        OrderDetail* item = itemLine(index);
+        if (!showCheckColumn || !item) return;
+        const long n = item->SeatOrCheckNo.toLong();
+        item->SeatOrCheckNo = n < 9 ? qelString::fromLong(n + 1) : qelString(u"1");
     } else if (line.minusRect.contains(px, py)) {
         if (!line.quantityAdjustable) return;
         decrementSelectedQuantity();
@@ -322,7 +325,7 @@ void qelRestaurantSalesReceipt::clickLine(int index, MouseEvent* event) {
         incrementSelectedQuantity();
         notifyChange();
     } else if (line.deleteRect.contains(px, py)) {
-        const qelString question = u"Are you sure you want to delete the item \"" + line.name + u"\"?";
+        const qelString question = u"Are you sure you want to delete the item \"" + line.name() + u"\"?";
         if (askQuestion(question, qelString(u"Confirm Deletion"), 5) != 1) return;
         removeLine(selectedRow);
         notifyChange();

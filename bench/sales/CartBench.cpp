@@ -52,14 +52,14 @@ void fillCart(qelRestaurantSalesReceipt& cart) {
 }
 
 // The plainest drawing of one row.
-void paintRowPlainly(qelDrawable* g, const qelRect& row, const qelReceiptLine& line) {
+void paintRowPlainly(qelDrawable* g, const qelRect& row, const qelCartRow& line) {
     g->fillRectWithColor(row, qelColor(255, 255, 255));
-    g->drawTextInRect(line.name, row, 0, 1, 1);
-    g->drawTextInRect(qelString::fromDouble(line.unitPrice, 2), qelRect(row.x, row.y, row.width - 140, row.height), 2,
-                      1, 1);
-    g->drawTextInRect(qelString::fromInt(line.quantity), qelRect(row.getRight() - 110, row.y, 40, row.height), 4, 1,
-                      1);
-    g->drawTextInRect(qelString::fromDouble(line.quantity * line.unitPrice, 2),
+    g->drawTextInRect(line.name(), row, 0, 1, 1);
+    g->drawTextInRect(qelString::fromDouble(line.unitPrice(), 2), qelRect(row.x, row.y, row.width - 140, row.height),
+                      2, 1, 1);
+    g->drawTextInRect(qelString::fromInt(static_cast<int>(line.quantity())),
+                      qelRect(row.getRight() - 110, row.y, 40, row.height), 4, 1, 1);
+    g->drawTextInRect(qelString::fromDouble(line.quantity() * line.unitPrice(), 2),
                       qelRect(row.getRight() - 50, row.y, 45, row.height), 2, 1, 1);
 }
 
@@ -74,7 +74,7 @@ void paintRowsPlainly(qelDrawable* g, const qelRect& area, const qelRestaurantSa
     plainFont(g);
     const int h = g->getLineHeight(qelString(u"M"));
     int y = area.y;
-    for (const qelReceiptLine& line : cart.getLines()) {
+    for (const qelCartRow& line : cart.getLines()) {
         paintRowPlainly(g, qelRect(area.x, y, area.width, h), line);
         y += h;
     }
@@ -86,7 +86,7 @@ void paintAddedLinePlainly(qelDrawable* g, const qelRect& area, qelRestaurantSal
     plainFont(g);
     const int h = g->getLineHeight(qelString(u"M"));
     for (int i : {index - 1, index}) {
-        const qelReceiptLine& line = cart.getLines()[static_cast<size_t>(i)];
+        const qelCartRow& line = cart.getLines()[static_cast<size_t>(i)];
         paintRowPlainly(g, line.rowRect, line);
     }
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;

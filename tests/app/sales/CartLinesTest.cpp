@@ -15,7 +15,7 @@ namespace {
 
 std::string names(const qelRestaurantSalesReceipt& cart) {
     std::string out;
-    for (const qelReceiptLine& l : cart.getLines()) out += (out.empty() ? "" : ",") + l.name.toUtf8();
+    for (const qelCartRow& l : cart.getLines()) out += (out.empty() ? "" : ",") + l.name().toUtf8();
     return out;
 }
 
@@ -35,10 +35,10 @@ TEST(CartLinesTest, AddOnLinesFollowTheirItemInOrder) {
     cart.addLine(s(u"SALE"), 1, s(u"Fries"), 3, 0);
     EXPECT_EQ(cart.addAddOnLine(s(u"Onions"), s(u"not a number"), id), 3);
     EXPECT_EQ(names(cart), "Burger,Cheese,Bacon,Onions,Fries");
-    EXPECT_EQ(cart.getLines()[3].unitPrice, 0);
+    EXPECT_EQ(cart.getLines()[3].unitPrice(), 0);
     EXPECT_EQ(cart.getLineParentId(3), id);
     EXPECT_EQ(cart.isAddOnLine(3), 1);
-    EXPECT_EQ(cart.getLines()[3].quantity, 1);
+    EXPECT_EQ(cart.getLines()[3].quantity(), 1);
     // An add-on after the last item is appended.
     EXPECT_EQ(cart.addAddOnLine(s(u"Salt"), s(u"0.10"), cart.getLineId(4)), 5);
     // An unknown parent adds nothing but uses up its id.
@@ -133,8 +133,8 @@ TEST(CartLinesTest, PropertiesMatchTheirNameIgnoringCaseAndKeepTheFirstSpelling)
     qelString value;
     EXPECT_TRUE(cart.getLineProperty(0, s(u"IsNew"), value));
     EXPECT_EQ(value, s(u"FALSE"));
-    ASSERT_EQ(cart.getLines()[0].properties.size(), 1u);
-    EXPECT_EQ(cart.getLines()[0].properties[0].name, s(u"ISNEW"));
+    ASSERT_EQ(cart.getLines()[0].line().unstored.properties.size(), 1u);
+    EXPECT_EQ(cart.getLines()[0].line().unstored.properties[0].name, s(u"ISNEW"));
     EXPECT_FALSE(cart.getLineProperty(0, s(u"GiftCertificateID"), value));
     EXPECT_TRUE(value.isEmpty());
     cart.setLineEmployee(0, s(u"17"), qelString());
@@ -150,7 +150,6 @@ TEST(CartLinesTest, ClearingKeepsTheIdsCountingAndTheHeader) {
     cart.setTip(10, 1, s(u"E1"));
     qelString message;
     cart.setSurcharge(1, message);
-    cart.setPaidAmount(5.00);
     int firstId = cart.getLineId(first);
     cart.clearLines();
     EXPECT_EQ(cart.isModified(), 0);
@@ -189,8 +188,8 @@ TEST(CartLinesTest, CopyingLinesIntoTheOrderModel) {
     int back = cart.addLine(s(u"return"), 1, s(u"Chain"), 20, 0);
     cart.setLineDueDate(back, s(u"2025"));
 
-    OrderHeader order;
-    cart.copyLinesToOrder(order, s(u"net-30"));
+    OrderHeader order = cart.getOrder();
+    order.renewLines(s(u"net-30"));
     ASSERT_EQ(order.getLineCount(), 2);
     const OrderDetail& a = order.lines[0];
     EXPECT_EQ(a.ProductID, s(u"P-1"));
@@ -222,8 +221,8 @@ TEST(CartLinesTest, CopyingLinesIntoTheOrderModel) {
     EXPECT_EQ(b.DueDate, due) << "a due date that is not 8 characters follows the term";
     EXPECT_TRUE(b.GiftCertificateID.isEmpty());
 
-    OrderHeader other;
-    cart.copyLinesToOrder(other, s(u"NET-31"));
+    OrderHeader other = cart.getOrder();
+    other.renewLines(s(u"NET-31"));
     getTodayDate(due);
     EXPECT_EQ(other.lines[1].DueDate, due) << "a term not in the list means today";
 }

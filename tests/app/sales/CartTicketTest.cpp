@@ -28,8 +28,8 @@ protected:
     int add(const char16_t* name, int quantity, double price, const char16_t* type = u"SALE") {
         return cart.addLine(qelString(type), quantity, qelString(name), price, 0);
     }
-    const qelReceiptLine& line(int i) const { return cart.getLines()[static_cast<size_t>(i)]; }
-    int quantity(int i) const { return line(i).quantity; }
+    const qelCartRow& line(int i) const { return cart.getLines()[static_cast<size_t>(i)]; }
+    int quantity(int i) const { return line(i).quantity(); }
     void clickIn(const qelRect& r) { clickInRect(r); }
     void wheel(int delta) {
         qelPoint p(centerX(cart), centerY(cart));
@@ -210,7 +210,7 @@ TEST_F(CartTicketTest, PlusMinusAndDeleteStepAndRemoveAndTellTheScreen) {
         answerBox(0);
         clickIn(line(tea).deleteRect);
         ASSERT_EQ(cart.getLines().size(), 1u) << "the tea goes with its milk";
-        EXPECT_EQ(line(0).name, qelString(u"Gift card"));
+        EXPECT_EQ(line(0).name(), qelString(u"Gift card"));
         EXPECT_EQ(changes.events.size(), 6u);
     });
     ASSERT_EQ(boxes.size(), 2u);
@@ -225,7 +225,7 @@ TEST_F(CartTicketTest, TheCheckCellCyclesAndADoubleClickAsksForAPrice) {
         std::vector<std::u16string> seats;
         for (int i = 0; i < 3; ++i) {
             clickIn(line(soup).checkRect);
-            seats.push_back(line(soup).seatOrCheckNo.cStr());
+            seats.push_back(line(soup).line().SeatOrCheckNo.cStr());
         }
         EXPECT_EQ(seats, (std::vector<std::u16string>{u"9", u"1", u"2"}));
         EXPECT_TRUE(changes.events.empty());

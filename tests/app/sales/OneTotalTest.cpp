@@ -34,8 +34,7 @@ void copyCart(qelRestaurantSalesReceipt& cart, const qelString& customerId, Orde
     order.GratuityPercent = isPercent ? value : 0.0;
     order.GratuityPaidToEmployeeNo = employee;
     cart.getSurcharge(order.SurchargeAmount);
-    order.removeAllLines();
-    cart.copyLinesToOrder(order, qelString());
+    order.lines = cart.getOrder().lines;
 }
 
 OrderTotals modelTotals(const OrderHeader& order) {
@@ -133,7 +132,7 @@ TEST_P(OneTotalTest, LinesPricedZeroOrBelowCountOnTheTicketTheOrderAndTheReceipt
 
     const OrderTotals ticket = ticketTotals(cart);
     double rows = 0;
-    for (const qelReceiptLine& line : cart.getLines()) rows += line.quantity * line.unitPrice;
+    for (const qelCartRow& line : cart.getLines()) rows += line.quantity() * line.unitPrice();
     EXPECT_EQ(ticket.subtotal, rows) << "the ticket's rows add up to its subtotal";
     EXPECT_EQ(ticket.subtotal, 9.50);
     EXPECT_EQ(ticket.tax, 0.96) << "no tax on the lines priced zero or below";

@@ -151,8 +151,8 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
     App_SaleDialog screen{qelString()};
     runOrder(screen, key, [&](App_SaleDialog& d) {
         ASSERT_EQ(lineCount(d), 1);
-        EXPECT_EQ(str(d.cart.getLines()[0].date), u"20240105") << "the stored order's date, not today";
-        EXPECT_EQ(str(d.cart.getLines()[0].time), u"093000");
+        EXPECT_EQ(str(d.cart.getLines()[0].line().unstored.date), u"20240105") << "the stored order's date, not today";
+        EXPECT_EQ(str(d.cart.getLines()[0].line().unstored.time), u"093000");
         qelString rentalFlag;
         EXPECT_TRUE(d.cart.getLineProperty(0, u"IsRentalProduct", rentalFlag));
         EXPECT_EQ(str(rentalFlag), u"Y");
@@ -206,9 +206,9 @@ TEST_F(SaleOrdersTest, AReopenedLineNamesItsEmployeeOnlyWhenItHasOne) {
     App_SaleDialog screen{qelString()};
     runOrder(screen, order.getUid(), [&](App_SaleDialog& d) {
         ASSERT_EQ(lineCount(d), 2);
-        EXPECT_EQ(str(d.cart.getLines()[0].employeeName), u"") << "no \"[Employee: 0]\" on the ticket";
-        EXPECT_EQ(str(d.cart.getLines()[1].employeeName), u"Rosa Marin");
-        EXPECT_EQ(str(d.cart.getLines()[1].employeeId), str(server.getUid()));
+        EXPECT_EQ(str(d.cart.getLines()[0].line().unstored.employeeName), u"") << "no \"[Employee: 0]\" on the ticket";
+        EXPECT_EQ(str(d.cart.getLines()[1].line().unstored.employeeName), u"Rosa Marin");
+        EXPECT_EQ(str(d.cart.getLines()[1].line().EmployeeID), str(server.getUid()));
     });
 }
 
@@ -233,8 +233,8 @@ TEST_F(SaleOrdersTest, AnOrderSavedAgainKeepsWhatTheKitchenHadAndMade) {
     App_SaleDialog screen{qelString()};
     runOrder(screen, order.getUid(), [&](App_SaleDialog& d) {
         ASSERT_EQ(lineCount(d), 2);
-        for (const qelReceiptLine& line : d.cart.getLines())
-            EXPECT_EQ(line.quantityPrintedToKitchen, line.quantity) << ascii(line.name) << " counts as sent";
+        for (const qelCartRow& line : d.cart.getLines())
+            EXPECT_EQ(line.quantityPrintedToKitchen(), line.quantity()) << ascii(line.name()) << " counts as sent";
         press(d, App_SaleDialog::SaveCommand);
     });
     OrderHeader saved;
@@ -324,8 +324,8 @@ TEST_F(SaleOrdersTest, AQuoteBecomesAnOrderOfItsQuantitiesWhoseLinesAreTaxedAsSo
     for (const auto& c : cases)
         runQuoteAsOrder(c.product, c.quantity, [&](App_SaleDialog& d) {
             ASSERT_EQ(lineCount(d), 1);
-            EXPECT_DOUBLE_EQ(d.cart.getLines()[0].quantity, c.quantity);
-            EXPECT_DOUBLE_EQ(d.cart.getLines()[0].tax1Rate, 8.0);
+            EXPECT_DOUBLE_EQ(d.cart.getLines()[0].quantity(), c.quantity);
+            EXPECT_DOUBLE_EQ(d.cart.getLines()[0].line().Tax1Rate, 8.0);
             EXPECT_NEAR(cartTotal(d), c.total, 1e-9);
             EXPECT_EQ(ascii(d.customerId), ascii(customer));
         });
