@@ -41,8 +41,12 @@ const qelRecordTable<Layaway>& Layaway::table() {
 }
 
 double Layaway::computeItemTotal() const {
-    double price = UnitPrice * OrderQuantity;
-    return price + Tax1Amount + Tax2Amount + Tax3Amount - price * DiscountRate / 100.0;
+    LineAmounts amounts = calculateLineAmounts(OrderQuantity, UnitPrice, 0.0, true, false, 0.0, 0.0, 0.0, 0.0,
+                                               DiscountRate, false);
+    amounts.tax1 = Tax1Amount;
+    amounts.tax2 = Tax2Amount;
+    amounts.tax3 = Tax3Amount;
+    return lineTotalOf(UnitPrice * OrderQuantity, false, amounts);
 }
 
 bool Layaway::save(qelString& message) {

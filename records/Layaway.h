@@ -1,5 +1,6 @@
 #pragma once
-// One product that a customer reserves and pays off over time.
+// One product that a customer reserves and pays off over time; how it
+// differs from an order line is said in records/LineTaxCalculator.h.
 
 #include "records/qelRecord.h"
 
@@ -30,7 +31,8 @@ public:
     static const qelRecordTable<Layaway>& table();
 
     bool save(qelString& message);
-    // Price × quantity plus the tax amounts, less the discount on the price.
+    // Price × quantity plus the tax amounts, less the discount on the price
+    // (an order line's total of the same fields); 0 for a price of 0 or less.
     double computeItemTotal() const;
     // The sum of the item's payment rows, at every location; false when
     // they cannot be read.

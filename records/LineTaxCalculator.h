@@ -1,6 +1,20 @@
 #pragma once
 // The price calculator of one order line, shared by the cart and the order
 // and quote records, so that both reach the same taxes and discount.
+//
+// Three records hold a priced line, and this calculator prices all three:
+// - OrderDetail, the line of a sale: quantity, price, add-ons per unit,
+//   taxes at its rates (or the VAT its price includes), a discount by
+//   percentage or amount. The cart shows these lines themselves.
+// - QuoteDetail, the line of a quote: the same product, quantity, price and
+//   add-ons, but no taxes and no VAT, and only a percentage discount; it
+//   becomes an OrderDetail, taxed as the product is today, when the quote is
+//   rung up.
+// - Layaway, one product laid away: no add-ons, a percentage discount on
+//   the price, and the tax amounts it stores added as they stand (a
+//   VAT-included item adds them too); its payments are kept against it
+//   until it is paid off.
+// A line's total is lineTotalOf for each of them.
 
 // The four amounts of one line; nothing is rounded.
 struct LineAmounts {

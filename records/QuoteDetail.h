@@ -1,6 +1,7 @@
 #pragma once
 // One line of a quote: a product, a quantity, a price, the add-ons' price
-// per unit and a discount percentage. Quotes carry no taxes.
+// per unit and a discount percentage. Quotes carry no taxes; how a quote
+// line differs from an order line is said in records/LineTaxCalculator.h.
 
 #include <vector>
 
