@@ -167,6 +167,59 @@ TEST(CartLinesTest, ClearingKeepsTheIdsCountingAndTheHeader) {
 
 // The lines as the order model takes them: every field, the add-ons under
 // their own item, the due date by the payment term.
+// The cart's rows are the lines of the order it shows: an act through the
+// cart is a change of the order's line or add-on, and an order loaded
+// behind it is shown as it stands.
+TEST(CartLinesTest, TheRowsAreTheLinesOfTheOrderShown) {
+    OrderHeader order;
+    qelRestaurantSalesReceipt cart;
+    cart.showOrder(order);
+    int tea = cart.addLine(s(u"SALE"), 2, s(u"Tea"), 2, 0);
+    cart.addAddOnLine(s(u"Milk"), s(u"0.50"), cart.getLineId(tea));
+    cart.addAddOnLine(s(u"Honey"), s(u"0.25"), cart.getLineId(tea));
+    cart.addLine(s(u"SALE"), 1, s(u"Cake"), 4, 0);
+    ASSERT_EQ(order.getLineCount(), 2);
+    ASSERT_EQ(order.lines[0].addOns.size(), 2u);
+    EXPECT_EQ(order.lines[0].AddOnsPricePerUnit, 0.75);
+    cart.setLineUnitPrice(1, 1.00);
+    EXPECT_EQ(order.lines[0].addOns[0].Price, 1.00) << "an add-on row's price is its add-on's";
+    EXPECT_EQ(order.lines[0].AddOnsPricePerUnit, 1.25);
+    cart.setLineName(2, s(u"Sugar"));
+    EXPECT_EQ(order.lines[0].addOns[1].Description, s(u"Sugar"));
+    cart.setLineSku(1, s(u"not for an add-on"));
+    EXPECT_TRUE(order.lines[0].Sku.isEmpty()) << "an add-on row has no fields of its item's";
+    cart.setLineProperty(0, s(u"PromotionID"), s(u"PR-2"));
+    cart.setLineProperty(0, s(u"ISNEW"), s(u"TRUE"));
+    EXPECT_EQ(order.lines[0].PromotionID, s(u"PR-2")) << "a mark that is a column is the column";
+    ASSERT_EQ(order.lines[0].unstored.properties.size(), 1u);
+    cart.selectLine(3);
+    ASSERT_TRUE(cart.incrementSelectedQuantity());
+    EXPECT_EQ(order.lines[1].OrderQuantity, 2);
+    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+    cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
+    EXPECT_EQ(subtotal, computeOrderTotals(order.lines, 0.0, false, 0.0).subtotal);
+    EXPECT_DOUBLE_EQ(subtotal, 2 * 3.25 + 8);
+    cart.removeLine(1);
+    EXPECT_EQ(order.lines[0].addOns.size(), 1u);
+    EXPECT_EQ(order.lines[0].AddOnsPricePerUnit, 0.25);
+    cart.removeLine(0);
+    ASSERT_EQ(order.getLineCount(), 1);
+    EXPECT_EQ(order.lines[0].Name, s(u"Cake"));
+    EXPECT_EQ(names(cart), "Cake");
+
+    // A line and its add-on put into the order behind the cart's back.
+    order.lines[0].addOns.emplace_back();
+    order.lines[0].addOns[0].Description = s(u"Cream");
+    const qelString none;
+    order.addLine(s(u"P-9"), s(u"S9"), none, none, s(u"Pie"), 1, 5, none, 0, 0, 0, 0, false, s(u"1"), false, false,
+                  none, s(u"SALE"), none);
+    cart.showOrderLines();
+    EXPECT_EQ(names(cart), "Cake,Cream,Pie");
+    EXPECT_EQ(cart.getLineParentId(1), cart.getLineId(0));
+    cart.clearLines();
+    EXPECT_EQ(order.getLineCount(), 0) << "emptying the cart empties the order's lines";
+}
+
 TEST(CartLinesTest, CopyingLinesIntoTheOrderModel) {
     qelRestaurantSalesReceipt cart;
     int ring = cart.addLine(s(u"SALE"), 2, s(u"Ring"), 50, 0);
