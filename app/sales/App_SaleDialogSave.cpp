@@ -246,8 +246,11 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     ReleasedCards released(order.payments, toStore, customerId);
     if (stored && released.giveBack(this, message)) {
         if (SaleStore::store(renewed, toStore, settle, change, message, refunds)) {
+            // The rows stand for the stored lines as they stood for the
+            // rung-up ones, unless the save left a line out.
+            const bool sameLines = renewed.getLineCount() == order.getLineCount();
             order = std::move(renewed);
-            cart.showOrderLines();
+            if (!sameLines) cart.showOrderLines();
             released.saved();
             return true;
         }
