@@ -33,6 +33,7 @@ done
 . "$here/day_sales.sh"
 . "$here/day_close.sh"
 . "$here/day-common.sh"
+. "$here/day-selfcheck.sh"
 
 edition="QoRental"
 home="$work/home"

@@ -31,6 +31,8 @@ checker="$here/check_gas_day.py"
 . "$here/../day_close.sh"
 . "$here/gas_close.sh"
 . "$here/../day-common.sh"
+. "$here/../day-selfcheck.sh"
+. "$here/gas_faults.sh"
 
 edition="QoGasStation"
 home="$work/home"
@@ -66,26 +68,8 @@ closeTheStation
 checkFaulty() { python3 "$checker" check "$plan" "$today" "$1" "$2"; }
 checkTheDay
 
-# The checker finds a fault in each kind of evidence: one figure changed in
-# a copy of the database, of the screens' figures and of a printed report,
-# and exactly the differences it makes are reported.
-if [ "$backend" = sqlite ]; then
-  sqlFault "UPDATE FuelSale SET Gallons=Gallons+0.001 WHERE NativeID=(SELECT MIN(NativeID) FROM FuelSale)" \
-    "the fuel sales stored (fuel type, position, day, time, gallons, amount)"
-  sqlFault "UPDATE TenderInfo SET Amount=Amount+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM TenderInfo)" \
-    "the tenders stored (transaction, day, tender, amount)"
-  sqlFault "UPDATE FuelStickReading SET Gallons=Gallons+1 WHERE FuelTypeID=(SELECT qeluid FROM FuelType WHERE Name='Diesel')" \
-    "the stick readings of Diesel"
-fi
-# The screens' figures, the forecourt's folders and the printed reports, on
-# either backend.
-faultCase "sed -i '/^dashboard fuel|Diesel|/s/Amount=/Amount=1/' screens.txt" \
-  "the dashboard fuel row Diesel (Volume, Amount)"
-faultCase "sed -i '/^recon today|Diesel|/s/Sold=/Sold=1/' screens.txt" \
-  "the recon today row Diesel (Starting, Sold, Purchased, Ending, StickReading, Difference)"
-faultCase "sed -i '/^monitor tenders|1|/s/Amount=/Amount=1/' screens.txt" "the monitor's tenders (time, code, amount)"
-faultCase "echo 'input|late.xml' >>forecourt-files.txt" "the files left in the input folder"
-faultCase "sed -i -E 's/^(CASH +)([0-9])/\\19\\2/' tender-report.txt" "the tender report's CASH"
+dayFaultCases
 echo "the checker reported each figure changed in a copy of the day's evidence"
+keepDayFiles
 echo "the gas station's day on $backend: set up, run, closed and checked"
 exit 0

@@ -34,6 +34,8 @@ checker="$here/check_jewelry_day.py"
 # readScreenBox: a box of a screenshot read by tesseract.
 . "$here/../gas/gas_forecourt.sh"
 . "$here/../day-common.sh"
+. "$here/../day-selfcheck.sh"
+. "$here/jewelry_faults.sh"
 
 edition="QoJewelry"
 home="$work/home"
@@ -202,30 +204,7 @@ printKaratSalesReport
 checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
 checkTheDay
 
-# The checker finds a fault in each kind of evidence: one figure changed in
-# a copy of the database, of a report's text or of the screens' figures, and
-# exactly the difference it makes is reported.
-sqlFault "UPDATE Karat SET SortOrder=SortOrder+1 WHERE Name='22K'" "the karats stored (name, sort order)"
-sqlFault "UPDATE Product SET Weight='4.3g' WHERE Sku='3001'" \
-  "the piece 3001 (name, price, cost, karat, weight, category)"
-sqlFault "UPDATE Customer SET RingSize='7'" "the ring size of Mara Lindqvist"
-sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=4" "step 4 (order 4, sale) total"
-sqlFault "UPDATE OrderDetail SET DiscountRate=15 WHERE DiscountRate>0 AND ItemType='SALE'" \
-  "step 4 (order 4) lines (SKU, name, cost, discount %)"
-sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3003'" "stock of 3003"
-sqlFault "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" "the shift's cash refunds"
-textFault stock-report.pdf '/ 3003 /s/ N / Y /' "the stock report's 3003 (name, karat, weight, in stock, value)"
-textFault sales-report.pdf 's/195\.26/195.27/' "the sales report's 3004 (name, weight, sales, qty, returns, qty, cost, profit)"
-textFault sales-report-karat.pdf '/^ *822\.02 /s/822\.02/822.03/' "the 18K sales report's totals (sales, returns, cost, profit)"
-textFault payments-report.pdf '/Check/s/383\.89/383.90/' \
-  "the payments report by order and tender
-the payments report by tender"
-textFault receipts/04.pdf 's/\(Total: *\)383\.89/\1383.90/' "receipt 04.pdf Total"
-textFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (name, qty, amount)"
-faultCase "sed -i 's/^ShouldHave=.*/ShouldHave=2133.97/' shift-screen.txt" "the shift screen's ShouldHave"
-faultCase "sed -i 's/Balance=0.00/Balance=0.01/' screens.txt" \
-  "the customer screen of Mara Lindqvist ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
-faultCase "sed -i 's/ 4:/ 4:1/' screens.txt" "the order history of Mara Lindqvist (order, total)"
+dayFaultCases
 echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the jewelry day: set up, sold by karat and weight, closed and checked"

@@ -1,0 +1,27 @@
+# Sourced by the salon's day: its checker's self-check (see day-selfcheck.sh),
+# one case a kind of evidence its checker reads.
+
+# The checker finds a fault: one figure changed in a copy of the database,
+# and exactly the differences it makes are reported.
+dayFaultCases() {
+  local first="(SELECT MIN(NativeID) FROM OrderHeader)"
+  sqlFault "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "checkout A1 total"
+  sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \
+    "$(printf "checkout A1 payments\nthe day's takings by tender")"
+  sqlFault "UPDATE Appointment SET AppointmentStatus = 'ACTIVE', IsCheckedOut = 'N' WHERE qeluid = '$(appointmentId A2)'" \
+    "appointment A2 state"
+  sqlFault "UPDATE OrderDetail SET EmployeeID = (SELECT qeluid FROM Employee WHERE LastName = 'Cedar') WHERE Sku = '3002' AND OrderID = (SELECT OrderID FROM OrderDetail WHERE Sku = '3002' ORDER BY NativeID LIMIT 1)" \
+    "$(printf "checkout A2 line 3002 stylist\ncommission of Bea Birch\ncommission of Cal Cedar")"
+  sqlFault "UPDATE Product SET CurrentInventory = CurrentInventory + 1 WHERE Sku = '4002'" "stock of 4002"
+  sqlFault "UPDATE Product SET CommissionRate = 13 WHERE Sku = '4002'" "the set-up of 4002 (price, commission, service, minutes)"
+  sqlFault "UPDATE EmployeeSchedule SET EndTime = '1700' WHERE DayName = '$(date -d "$today" +%A)' AND EmployeeID = (SELECT qeluid FROM Employee WHERE LastName = 'Birch')" \
+    "the $(date -d "$today" +%A) hours of Bea Birch"
+  sqlFault "INSERT INTO AppointmentRequest(qeluid, CustomerName) VALUES ('left-1', 'Finn Fox')" "requests left on the waiting list"
+  # A printed report changed: its text in place of the PDF, one figure or word other.
+  reportFault() { textFault "$1.pdf" "$2" "$3" "sed -i -E"; }
+  reportFault commissions-report '/^ *Bea /s/([0-9]+\.[0-9]{2})/1\1/' "the commissions report's Bea Birch (earned, paid, balance)"
+  reportFault commissions-report '/^ *[0-9.]+ +[0-9.]+ +[0-9.]+ *$/s/^( *)([0-9])/\11\2/' "the commissions report's totals"
+  reportFault day-book-1 's/CANCELLED/ACTIVE/' "the day's book of Bea Birch"
+  reportFault sales-report '/^ *Cut /s/(\.[0-9]{2} +)([0-9]+) /\11\2 /' "the sales report's 3001 (name, sales, qty, returns, qty, cost, profit)"
+  reportFault payments-report '0,/ Check /s/([0-9]+\.[0-9]{2}) *$/1\1/' "the payments report by order and method"
+}
