@@ -13,13 +13,6 @@
       and the shift screen's figures read into FOLDER/shift-screen.txt.
       A document's text may stand in FOLDER in place of its PDF, as NAME.txt.
       Prints each difference; exits 1 when there is one.
-  check_day.py selfcheck PLAN SHOP DATABASE FOLDER
-      Shows that the check can fail: the day's evidence must check without a
-      difference; then one figure at a time is changed in a copy of it (the
-      database, a report's text, a receipt's text, the shift screen's
-      figures, a receipt left out) and the check must report exactly the
-      differences that figure makes. Prints the table of the cases; exits 1
-      when a case reports other differences than it should.
 
 Money is decimal, rounded half up to the cent.
 """
@@ -27,16 +20,12 @@ Money is decimal, rounded half up to the cent.
 import collections
 import os
 import re
-import shutil
-import sqlite3
-import subprocess
 import sys
-import tempfile
-from decimal import ROUND_HALF_UP, Decimal
-from urllib.parse import unquote, urlparse, urlunparse
+from decimal import Decimal
 
-CENT = Decimal("0.01")
-ZERO = Decimal("0.00")
+from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields, money, pdf_text,
+                      run_commands, totals_line)
+
 CASH, CHECK, CARD, GIFT = "Cash", "Check", "CreditCard", "GiftCard"
 # The plan's tender words and the payment types the program stores.
 TENDERS = {"cash": CASH, "check": CHECK, "card": CARD, "gift": GIFT}
@@ -45,29 +34,6 @@ WALK_IN = "walkin"
 WALK_IN_KEY = "99999999"
 # The product the program sells gift certificates as.
 CERTIFICATE_SKU = "giftcard"
-
-
-def cents(value):
-    return Decimal(value).quantize(CENT, rounding=ROUND_HALF_UP)
-
-
-def money(text):
-    """A stored or printed amount as cents; None stays None."""
-    if text is None or text == "":
-        return None
-    return cents(Decimal(str(text).replace(",", "")))
-
-
-def fields(line):
-    return [f.strip() for f in line.split("|")]
-
-
-def content_lines(path):
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.strip()
-            if line and not line.startswith("#"):
-                yield line
 
 
 # --- the shop and the plan -------------------------------------------------
@@ -234,59 +200,7 @@ def print_counts(day):
     return 0
 
 
-# --- the database ----------------------------------------------------------
-
-class Database:
-    def __init__(self, where):
-        self.where = where
-        if where.startswith("mariadb://"):
-            u = urlparse(where)
-            self.client = ["mariadb", "--no-defaults", "--batch", "--skip-column-names", "-h", u.hostname,
-                           "-P", str(u.port), "-u", unquote(u.username), "-p" + unquote(u.password),
-                           u.path.lstrip("/")]
-            self.sqlite = None
-        else:
-            self.sqlite = sqlite3.connect("file:%s?mode=ro" % where, uri=True)
-
-    def rows(self, sql, *params):
-        """Every row as a tuple of texts (None for NULL)."""
-        if self.sqlite:
-            result = self.sqlite.execute(sql, params).fetchall()
-            return [tuple(None if v is None else str(v) for v in row) for row in result]
-        for p in params:
-            sql = sql.replace("?", "'%s'" % str(p).replace("'", "''"), 1)
-        out = subprocess.run(self.client + ["-e", sql], check=True, capture_output=True, text=True).stdout
-        return [tuple(None if v == "NULL" else v for v in line.split("\t")) for line in out.splitlines()]
-
-
 # --- the comparisons -------------------------------------------------------
-
-def shown(value):
-    """A value as the difference's text: amounts and counts as written."""
-    if isinstance(value, Decimal):
-        if value.as_tuple().exponent == -2:
-            return str(value)
-        return str(int(value)) if value == value.to_integral() else str(value)
-    if isinstance(value, (tuple, list)):
-        return "(" + ", ".join(shown(v) for v in value) + ")"
-    if isinstance(value, dict):
-        return "{" + ", ".join("%s: %s" % (shown(k), shown(v)) for k, v in sorted(value.items())) + "}"
-    return str(value)
-
-
-class Checker:
-    def __init__(self):
-        self.differences = []
-        self.compared = 0
-
-    def same(self, what, found, expected):
-        self.compared += 1
-        if found != expected:
-            self.differences.append("%s: %s, expected %s" % (what, shown(found), shown(expected)))
-
-    def note(self, text):
-        self.differences.append(text)
-
 
 def allocate_line_taxes(nets, rate):
     """The taxes of an order's lines: each rounded to the cent, the cents the
@@ -496,27 +410,6 @@ def check_shift(c, db, day, shop, screen_file):
            difference_caption("Non-Cash ", expected["NonCashShortOver"]))
 
 
-def text_stand_in(path):
-    """The file of a document's text that stands in place of its PDF."""
-    return re.sub(r"\.pdf$", ".txt", path)
-
-
-def document_there(path):
-    return os.path.exists(path) or os.path.exists(text_stand_in(path))
-
-
-def pdf_text(path):
-    """A printed document's text as laid out on its page; the text in place
-    of the PDF where that stands there instead."""
-    if not os.path.exists(path) and os.path.exists(text_stand_in(path)):
-        with open(text_stand_in(path), encoding="utf-8") as f:
-            return f.read()
-    return subprocess.run(["pdftotext", "-layout", path, "-"], check=True, capture_output=True, text=True).stdout
-
-
-NUMBER = r"-?[\d,]*\d\.\d+|-?\d+"
-
-
 def product_rows(text, shop, columns):
     """The report's lines of the shop's products and of the gift certificate:
     SKU -> the numbers after it. The columns stand two spaces apart or more."""
@@ -535,15 +428,6 @@ def product_rows(text, shop, columns):
         if cells[1] in shop.products and cells[0] != shop.products[cells[1]]["name"]:
             rows.setdefault("names", []).append((cells[1], cells[0]))
     return rows
-
-
-def totals_line(text):
-    """The numbers of the report's last line that has only numbers."""
-    last = None
-    for line in text.splitlines():
-        if line.strip() and re.fullmatch(r"(\s*(%s))+\s*" % NUMBER, line):
-            last = [Decimal(n.replace(",", "")) for n in re.findall(NUMBER, line)]
-    return last
 
 
 def check_names(c, report, rows):
@@ -674,230 +558,15 @@ def check_evidence(plan, shop_path, database, folder):
         else:
             c.note("the report %s was not printed" % name)
     receipts = check_receipts(c, db, os.path.join(folder, "receipts"), steps, shop)
-    c.summary = "%d steps, %d receipts, %d comparisons, %d differences; the drawer should hold %s" % (
-        len(steps), receipts, c.compared, len(c.differences), day.cash_should_have)
+    c.before = "%d steps, %d receipts" % (len(steps), receipts)
+    c.after = "; the drawer should hold %s" % day.cash_should_have
     return c
 
 
 def check(plan, shop_path, database, folder):
     c = check_evidence(plan, shop_path, database, folder)
-    for d in c.differences:
-        print(d)
-    print(c.summary)
-    return 1 if c.differences else 0
-
-
-# --- the self-check ----------------------------------------------------------
-
-def bumped(text, pattern, delta, which=-1):
-    """The text with one number changed by delta: the number of the given
-    index (from the end when negative) on the first line that matches the
-    pattern, written with its decimals as before."""
-    lines = text.split("\n")
-    for i, line in enumerate(lines):
-        if not re.search(pattern, line):
-            continue
-        spans = [m.span() for m in re.finditer(NUMBER, line)]
-        start, end = spans[which]
-        old = line[start:end]
-        value = Decimal(old.replace(",", "")) + Decimal(delta)
-        places = len(old.split(".")[1]) if "." in old else 0
-        new = str(value.quantize(Decimal(1).scaleb(-places)))
-        lines[i] = line[:start] + new.rjust(len(old)) + line[end:]
-        return "\n".join(lines)
-    raise ValueError("no line matches %s" % pattern)
-
-
-def replaced(text, old, new):
-    if old not in text:
-        raise ValueError("the text does not hold %r" % old)
-    return text.replace(old, new, 1)
-
-
-def found_differences(c):
-    """What each difference is about, without its figures or order numbers."""
-    return [re.sub(r"\(order [0-9]+, ", "(", d.split(": ")[0]) for d in c.differences]
-
-
-# The files of the day that the check reads.
-EVIDENCE_FILES = ("stock-report.pdf", "sales-report.pdf", "payments-report.pdf", "shift-screen.txt", "day-orders.txt")
-
-
-class Evidence:
-    """A copy of the day's evidence to change one figure in: the folder's
-    documents and, for a change in it, the database (a SQLite file, or a new
-    database on the MariaDB server)."""
-
-    def __init__(self, database, folder, scratch, copy_database):
-        self.folder = os.path.join(scratch, "folder")
-        os.makedirs(self.folder)
-        for name in EVIDENCE_FILES:
-            if os.path.exists(os.path.join(folder, name)):
-                shutil.copy(os.path.join(folder, name), self.folder)
-        if os.path.isdir(os.path.join(folder, "receipts")):
-            shutil.copytree(os.path.join(folder, "receipts"), os.path.join(self.folder, "receipts"))
-        self.source = database
-        self.database = database
-        self.copied = copy_database
-        if not copy_database:
-            return
-        if database.startswith("mariadb://"):
-            u = urlparse(database)
-            self.name = "%s_fault" % u.path.lstrip("/")
-            self.login = ["--no-defaults", "-h", u.hostname, "-P", str(u.port), "-u", unquote(u.username),
-                          "-p" + unquote(u.password)]
-            self.run(["mariadb"], "DROP DATABASE IF EXISTS %s; CREATE DATABASE %s" % (self.name, self.name))
-            dump = subprocess.run(["mariadb-dump"] + self.login + [u.path.lstrip("/")], check=True,
-                                  capture_output=True, text=True).stdout
-            subprocess.run(["mariadb"] + self.login + [self.name], input=dump, check=True, capture_output=True,
-                           text=True)
-            self.database = urlunparse(u._replace(path="/" + self.name))
-        else:
-            self.database = os.path.join(scratch, "faulty.db")
-            source = sqlite3.connect("file:%s?mode=ro" % database, uri=True)
-            copy = sqlite3.connect(self.database)
-            source.backup(copy)
-            source.close()
-            copy.close()
-
-    def run(self, client, sql, name=None):
-        subprocess.run(client + self.login + ([name] if name else []) + ["-e", sql], check=True,
-                       capture_output=True, text=True)
-
-    def execute(self, sql):
-        assert self.copied, "a change of the database needs a copy of it"
-        if self.source.startswith("mariadb://"):
-            self.run(["mariadb"], sql, self.name)
-        else:
-            db = sqlite3.connect(self.database)
-            db.executescript(sql)
-            db.commit()
-            db.close()
-
-    def change_text(self, name, change):
-        """The document's text, changed, in place of its PDF."""
-        path = os.path.join(self.folder, name)
-        if name.endswith(".pdf"):
-            text = pdf_text(path)
-            os.remove(path)
-            path = text_stand_in(path)
-        else:
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(change(text))
-
-    def remove(self, name):
-        os.remove(os.path.join(self.folder, name))
-
-    def close(self):
-        if self.copied and self.source.startswith("mariadb://"):
-            self.run(["mariadb"], "DROP DATABASE IF EXISTS %s" % self.name)
-
-
-def self_check_cases(steps, shop, orders):
-    """The cases of the self-check: (the kind of evidence, the figure changed,
-    how, the differences it must make). orders: step number -> the number of
-    the order it made."""
-    # A subquery of the table changed, as MariaDB allows it in an UPDATE.
-    first = "(SELECT n FROM (SELECT MIN(NativeID) AS n FROM %s) AS first)"
-    walk_in = next(s for s in steps if s.customer == WALK_IN and s.kind == "sale")
-    with_change = next(s for s in steps if s.number in shop.receipts and s.change)
-    two_tenders = next(s for s in steps if s.number in shop.receipts and len(s.tenders) > 1)
-    receipt = "receipts/%02d.pdf"
-    return [
-        ("database", "the first order's total +0.01",
-         lambda e: e.execute("UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=%s"
-                             % (first % "OrderHeader")),
-         ["step 1 (sale) total"]),
-        ("database", "a product's stock -1",
-         lambda e: e.execute("UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='2004'"),
-         ["stock of 2004"]),
-        ("database", "the shift's cash refunds +0.01",
-         lambda e: e.execute("UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01"),
-         ["the shift's cash refunds"]),
-        ("database", "the first payment +1",
-         lambda e: e.execute("UPDATE OrderPayment SET PaymentAmount=PaymentAmount+1 WHERE NativeID=%s"
-                             % (first % "OrderPayment")),
-         ["step 1 (sale) payments", "the day's payments by tender"]),
-        ("database", "step %d's customer: another key than the walk-in's" % walk_in.number,
-         lambda e: e.execute("UPDATE OrderHeader SET CustomerID='12345' WHERE NativeID=%s"
-                             % orders[walk_in.number]),
-         ["step %d (sale) customer" % walk_in.number]),
-        ("stock report", "the current stock of 2004 +1",
-         lambda e: e.change_text("stock-report.pdf", lambda t: bumped(t, r"\s2004\s", 1)),
-         ["the stock report's 2004 sold, returned, received and adjusted, current"]),
-        ("sales report", "the sales of 2002 +0.01",
-         lambda e: e.change_text("sales-report.pdf", lambda t: bumped(t, r"\s2002\s", "0.01", -6)),
-         ["the sales report's 2002 sales, qty, returns, qty"]),
-        ("payments report", "the amount of its first payment +0.01",
-         lambda e: e.change_text("payments-report.pdf", lambda t: bumped(t, r"^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$", "0.01")),
-         ["the payments report by order and tender", "the payments report by tender"]),
-        ("receipt", "the \"Total:\" of step 1 +0.01",
-         lambda e: e.change_text(receipt % 1, lambda t: bumped(t, r"Total:", "0.01")),
-         ["receipt 01.pdf Total"]),
-        ("receipt", "the \"Change:\" of step %d +0.01" % with_change.number,
-         lambda e: e.change_text(receipt % with_change.number, lambda t: bumped(t, r"Change:", "0.01")),
-         ["receipt %02d.pdf Change" % with_change.number]),
-        ("receipt", "the first tender line of step %d +0.01" % two_tenders.number,
-         lambda e: e.change_text(receipt % two_tenders.number,
-                                 lambda t: bumped(t, r"^\s*[A-Z][A-Za-z ]*:\s+%s\s*$"
-                                                  % re.escape(str(two_tenders.tenders[0][1])), "0.01")),
-         ["receipt %02d.pdf tenders" % two_tenders.number]),
-        ("receipt", "the receipt of step %d left out" % shop.receipts[-1],
-         lambda e: e.remove(receipt % shop.receipts[-1]),
-         ["receipt %02d.pdf was not printed" % shop.receipts[-1]]),
-        ("shift screen", "the should-have +0.01",
-         lambda e: e.change_text("shift-screen.txt", lambda t: bumped(t, r"^ShouldHave=", "0.01")),
-         ["the shift screen's ShouldHave"]),
-        ("shift screen", "the short/over +0.01",
-         lambda e: e.change_text("shift-screen.txt", lambda t: bumped(t, r"^ShortOver=", "0.01")),
-         ["the shift screen's ShortOver"]),
-        ("shift screen", "the short/over caption the other way",
-         lambda e: e.change_text("shift-screen.txt", lambda t: re.sub(
-             r"(?m)^ShortOverCaption=(Short|Over):",
-             lambda m: "ShortOverCaption=%s:" % ("Over" if m.group(1) == "Short" else "Short"), t, count=1)),
-         ["the shift screen's short/over caption"]),
-    ]
-
-
-def self_check(plan, shop_path, database, folder):
-    shop = Shop(shop_path)
-    steps = read_plan(plan, shop)
-    clean = check_evidence(plan, shop_path, database, folder)
-    failed = bool(clean.differences)
-    orders_file = os.path.join(folder, "day-orders.txt")
-    orders = {int(f[0]): f[1] for f in map(fields, content_lines(orders_file))} if os.path.exists(orders_file) \
-        else {s.number: str(s.number) for s in steps}
-    print("the day's own evidence: %s" % (clean.summary if not failed else "; ".join(clean.differences)))
-    print("| evidence | figure changed | differences required | differences seen | |")
-    print("|---|---|---|---|---|")
-    for kind, figure, change, required in self_check_cases(steps, shop, orders):
-        with tempfile.TemporaryDirectory() as scratch:
-            evidence = Evidence(database, folder, scratch, kind == "database")
-            try:
-                change(evidence)
-                seen = found_differences(check_evidence(plan, shop_path, evidence.database, evidence.folder))
-            finally:
-                evidence.close()
-        good = seen == required
-        failed = failed or not good
-        print("| %s | %s | %s | %s | %s |" % (kind, figure, "; ".join(required), "; ".join(seen) or "none",
-                                            "ok" if good else "WRONG"))
-    return 1 if failed else 0
-
-
-def run_commands(argv, commands, doc):
-    """Runs the command that argv[1] names; commands maps each name to the
-    number of its arguments and its function. Anything else prints doc."""
-    if len(argv) > 1 and argv[1] in commands:
-        arguments, command = commands[argv[1]]
-        if len(argv) == arguments + 2:
-            return command(*argv[2:])
-    print(doc)
-    return 2
-
+    return c.report(c.before, c.after)
 
 
 if __name__ == "__main__":
-    sys.exit(run_commands(sys.argv, {"count": (2, count), "check": (4, check), "selfcheck": (4, self_check)}, __doc__))
+    sys.exit(run_commands(sys.argv, {"count": (2, count), "check": (4, check)}, __doc__))

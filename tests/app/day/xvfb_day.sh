@@ -34,6 +34,7 @@ done
 . "$here/day_close.sh"
 . "$here/day-common.sh"
 . "$here/day-selfcheck.sh"
+. "$here/day_faults.sh"
 
 edition="QoRental"
 home="$work/home"
@@ -73,21 +74,11 @@ counts="$(python3 "$here/check_day.py" count "$plan" "$shop")" || fail "the plan
 eval "$counts"
 closeTheDay
 
-step="stopping the program"
-stopProgram || fail "no clean end"
-stopStandin
+checkFaulty() { python3 "$here/check_day.py" check "$plan" "$shop" "$1" "$2"; }
+checkTheDay
 
-step="checking the day"
-python3 "$here/check_day.py" check "$plan" "$shop" "$database" "$work" || fail "the day differs from its plan"
-
-# The checker finds a fault: one figure changed at a time in a copy of the
-# day's evidence (the database, a report, a receipt, the shift screen's
-# figures), and exactly the differences it makes are reported.
-step="checking the checker"
-python3 "$here/check_day.py" selfcheck "$plan" "$shop" "$database" "$work" >"$shots/day-self-check.txt" 2>&1
-checked=$?
-cat "$shots/day-self-check.txt"
-[ "$checked" -eq 0 ] || fail "the checker did not report exactly the differences of the figures changed"
+dayFaultCases
+echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the day on $backend: set up, sold, closed and checked"
 exit 0

@@ -14,6 +14,12 @@ dayFaultCases() {
     "step 2 airtime payment carrier's confirmation"
   sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
     "step 7 (order 1, sale) total"
+  sqlFault "UPDATE OrderHeader SET OrderStatus='Voided' WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
+    "step 7 (order 1, sale) status"
+  sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount+0.01 WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=1)" \
+    "$(printf "step 7 (order 1, sale) payments\nthe day's payments by tender")"
+  sqlFault "UPDATE Refund SET RefundAmount=RefundAmount+0.01 WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=1)" \
+    "$(printf "step 7 (order 1, sale) refunds\nthe day's refunds by tender")"
   sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3004'" "stock of 3004"
   sqlFault "UPDATE CashierShift SET OutCashPayments=OutCashPayments+0.01" "the shift's cash payments"
   textFault repair-1.pdf '/Deposit Amount/s/20\.00/20.01/' "the receipt repair-1.pdf (estimate, deposit)"

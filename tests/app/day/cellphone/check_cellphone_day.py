@@ -35,11 +35,11 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (NUMBER, ZERO, Checker, Database, Day, Shop, Step,  # noqa: E402
-                       cents, check_day_tenders, check_orders, check_payments_report, check_receipts,
-                       check_sales_report, check_shift, check_stock, check_stock_report, content_lines,
-                       customer_names, document_there, fields, money, pdf_text, print_counts, run_commands,
-                       totals_line)
+from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
+                      money, pdf_text, run_commands, totals_line)
+from check_day import (Day, Shop, Step, check_day_tenders, check_orders, check_payments_report,  # noqa: E402
+                       check_receipts, check_sales_report, check_shift, check_stock, check_stock_report,
+                       customer_names, print_counts)
 
 STATUSES = ("Not Started", "In Progress", "Repaired", "Cannot Repair", "Returned To Owner")
 # The dashboard's lists and which records each shows.
@@ -361,10 +361,7 @@ def check(plan_path, shop_path, database, folder):
             c.note("the report %s was not printed" % name)
     check_dashboard(c, folder, plan)
     check_histories(c, folder, plan)
-    for d in c.differences:
-        print(d)
-    print("%d comparisons, %d differences" % (c.compared, len(c.differences)))
-    return 1 if c.differences else 0
+    return c.report()
 
 
 def status_index(status):

@@ -9,7 +9,8 @@
       database (a SQLite file, or mariadb://user:password@host:port/name),
       the screens' figures read into FOLDER/screens.txt ("screen|row|figure=
       value|figure=value..." a line) and the printed reports' texts in FOLDER
-      (pdftotext -layout of fuel-sales-report.pdf and the others, as .txt).
+      (fuel-sales-report.pdf and the others; a report's text may stand in
+      place of its PDF, as NAME.txt).
       Prints each difference; exits 1 when there is one.
 
 Money is decimal, rounded half up to the cent; volumes as the forecourt
@@ -24,9 +25,9 @@ from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
 
 # The shop's day checker reads the database and the plan's lines the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import Database, cents, content_lines, fields, money, run_commands  # noqa: E402
+from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
+                      money, pdf_text, run_commands)
 
-ZERO = Decimal("0.00")
 THOUSANDTH = Decimal("0.001")
 
 
@@ -55,12 +56,6 @@ def pumped(value):
 def in_report(value):
     """A report's number: two decimals, the rest cut off (not rounded)."""
     return Decimal(value).quantize(Decimal("0.01"), rounding=ROUND_DOWN)
-
-
-def number(text):
-    if text is None or str(text).strip() == "":
-        return None
-    return Decimal(str(text).replace(",", "").strip())
 
 
 # --- the plan ----------------------------------------------------------------
@@ -258,30 +253,6 @@ def write_journal(plan_path, day, path, name):
 
 
 # --- the comparisons ---------------------------------------------------------
-
-def shown(value):
-    if isinstance(value, Decimal):
-        return str(value)
-    if isinstance(value, (tuple, list)):
-        return "(" + ", ".join(shown(v) for v in value) + ")"
-    if isinstance(value, dict):
-        return "{" + ", ".join("%s: %s" % (shown(k), shown(v)) for k, v in sorted(value.items(), key=lambda kv: str(kv[0]))) + "}"
-    return str(value)
-
-
-class Checker:
-    def __init__(self):
-        self.differences = []
-        self.compared = 0
-
-    def same(self, what, found, expected):
-        self.compared += 1
-        if found != expected:
-            self.differences.append("%s: %s, expected %s" % (what, shown(found), shown(expected)))
-
-    def note(self, text):
-        self.differences.append(text)
-
 
 ACTIVE = "COALESCE(isactive,'Y')<>'N'"
 
@@ -491,14 +462,6 @@ def check_screens(c, folder, plan, day_figures, day):
                                     for e in events for level, taxable, collected in e.taxes)))
 
 
-def report_text(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
-
-
-NUMBER = r"-?[\d,]*\d\.\d+|-?\d+"
-
-
 def report_rows(text, names):
     """The lines of the report that begin (after a date) with one of the names:
     name -> the numbers that follow it."""
@@ -514,9 +477,9 @@ def report_rows(text, names):
 
 def check_reports(c, folder, plan, d):
     def each(name, check):
-        path = os.path.join(folder, name.replace(".pdf", ".txt"))
-        if os.path.exists(path):
-            check(report_text(path))
+        path = os.path.join(folder, name)
+        if document_there(path):
+            check(pdf_text(path))
         else:
             c.note("the report %s was not printed" % name)
 
@@ -573,11 +536,8 @@ def check(plan_path, day, database, folder):
     check_files(c, folder, plan)
     check_screens(c, folder, plan, d, day)
     check_reports(c, folder, plan, d)
-    for difference in c.differences:
-        print(difference)
-    print("%d sale events in %d journal files, %d store sales by hand, %d comparisons, %d differences"
-          % (len(plan.events()), len(plan.files), len(plan.store_sales), c.compared, len(c.differences)))
-    return 1 if c.differences else 0
+    return c.report("%d sale events in %d journal files, %d store sales by hand"
+                    % (len(plan.events()), len(plan.files), len(plan.store_sales)))
 
 
 if __name__ == "__main__":

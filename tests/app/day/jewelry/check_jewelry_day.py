@@ -35,10 +35,10 @@ from decimal import Decimal
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(here, ".."), os.path.join(here, "..", "wholesale")]
 import check_day  # noqa: E402
-from check_day import (CASH, TENDERS, ZERO, Checker, Database, Day, NUMBER, allocate_line_taxes,  # noqa: E402
-                       cents, check_day_tenders, check_orders, check_payments_report, check_receipts,
-                       check_shift, check_stock, content_lines, customer_names, document_there, fields, money,
-                       pdf_text, run_commands, totals_line)
+from daycheck import (ZERO, Checker, Database, NUMBER, cents, content_lines, document_there, fields,  # noqa: E402
+                      money, pdf_text, run_commands, totals_line)
+from check_day import (CASH, TENDERS, Day, allocate_line_taxes, check_day_tenders, check_orders,  # noqa: E402
+                       check_payments_report, check_receipts, check_shift, check_stock, customer_names)
 from check_wholesale_day import SUMMARY, read_screens, screen_money, shown_orders  # noqa: E402
 
 
@@ -327,11 +327,8 @@ def check(plan, shop_path, database, folder):
     receipts = check_receipts(c, db, os.path.join(folder, "receipts"), steps, shop)
     check_receipt_pieces(c, folder, steps, shop)
     check_customer_screen(c, folder, steps, shop, by_step)
-    for d in c.differences:
-        print(d)
-    print("%d steps, %d receipts, %d comparisons, %d differences; the drawer should hold %s" % (
-        len(steps), receipts, c.compared, len(c.differences), day.cash_should_have))
-    return 1 if c.differences else 0
+    return c.report("%d steps, %d receipts" % (len(steps), receipts),
+                    "; the drawer should hold %s" % day.cash_should_have)
 
 
 def main():

@@ -10,6 +10,11 @@ dayFaultCases() {
     "the piece 3001 (name, price, cost, karat, weight, category)"
   sqlFault "UPDATE Customer SET RingSize='7'" "the ring size of Mara Lindqvist"
   sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=4" "step 4 (order 4, sale) total"
+  sqlFault "UPDATE OrderHeader SET OrderStatus='Voided' WHERE NativeID=6" "step 6 (order 6, sale) status"
+  sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount+0.01 WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=4)" \
+    "$(printf "step 4 (order 4, sale) payments\nthe day's payments by tender")"
+  sqlFault "UPDATE Refund SET RefundAmount=RefundAmount+0.01 WHERE OrderID=(SELECT qeluid FROM OrderHeader WHERE NativeID=5)" \
+    "$(printf "step 5 (order 5, return) refunds\nthe day's refunds by tender")"
   sqlFault "UPDATE OrderDetail SET DiscountRate=15 WHERE DiscountRate>0 AND ItemType='SALE'" \
     "step 4 (order 4) lines (SKU, name, cost, discount %)"
   sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='3003'" "stock of 3003"
@@ -19,7 +24,7 @@ dayFaultCases() {
   textFault sales-report-karat.pdf '/^ *822\.02 /s/822\.02/822.03/' "the 18K sales report's totals (sales, returns, cost, profit)"
   textFault payments-report.pdf '/Check/s/383\.89/383.90/' \
     "the payments report by order and tender
-  the payments report by tender"
+the payments report by tender"
   textFault receipts/04.pdf 's/\(Total: *\)383\.89/\1383.90/' "receipt 04.pdf Total"
   textFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (name, qty, amount)"
   faultCase "sed -i 's/^ShouldHave=.*/ShouldHave=2133.97/' shift-screen.txt" "the shift screen's ShouldHave"

@@ -26,8 +26,9 @@ import sys
 from decimal import Decimal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (CARD, CASH, NUMBER, ZERO, Checker, Database, cents, content_lines,  # noqa: E402
-                       difference_caption, fields, money, pdf_text, run_commands, totals_line)
+from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
+                      money, pdf_text, run_commands, totals_line)
+from check_day import CARD, CASH, difference_caption  # noqa: E402
 
 TENDERS = {"cash": CASH, "card": CARD}
 FREE = "Available"
@@ -314,11 +315,13 @@ def ticket_lines(text):
 
 def check_tickets(c, day, folder, stored, numbers):
     kitchen = os.path.join(folder, "kitchen")
-    printed = sorted(n for n in os.listdir(kitchen) if n.endswith(".pdf")) if os.path.isdir(kitchen) else []
+    # A ticket's text may stand in place of its PDF.
+    printed = sorted(re.sub(r"\.txt$", ".pdf", n) for n in os.listdir(kitchen) if re.search(r"\.(pdf|txt)$", n)) \
+        if os.path.isdir(kitchen) else []
     c.same("kitchen tickets printed", printed, ["%02d.pdf" % n for n, _, _ in day.tickets])
     for number, order, lines in day.tickets:
         path = os.path.join(kitchen, "%02d.pdf" % number)
-        if not os.path.exists(path):
+        if not document_there(path):
             continue
         text = pdf_text(path)
         what = "kitchen ticket %02d (order %s)" % (number, order.key)
@@ -338,7 +341,7 @@ def check_receipts(c, day, folder):
         path = os.path.join(folder, "receipts", "%s.pdf" % order.key)
         if not order.paid:
             continue
-        if not os.path.exists(path):
+        if not document_there(path):
             c.note("receipt of order %s was not printed" % order.key)
             continue
         text = pdf_text(path)
@@ -437,15 +440,12 @@ def check(day_path, shop_path, database, folder):
     for name, run in (("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop)),
                       ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, numbers))):
         path = os.path.join(folder, name)
-        if os.path.exists(path):
+        if document_there(path):
             run(path)
         else:
             c.note("the report %s was not printed" % name)
-    for d in c.differences:
-        print(d)
-    print("%d orders, %d kitchen tickets, %d comparisons, %d differences; the drawer should hold %s"
-          % (len(day.orders), len(day.tickets), c.compared, len(c.differences), day.cash_should_have))
-    return 1 if c.differences else 0
+    return c.report("%d orders, %d kitchen tickets" % (len(day.orders), len(day.tickets)),
+                    "; the drawer should hold %s" % day.cash_should_have)
 
 
 if __name__ == "__main__":

@@ -1,17 +1,29 @@
-# Sourced by the restaurant's day: its checker's self-check (see day-selfcheck.sh),
-# one case a kind of evidence its checker reads.
+# Sourced by the restaurant's day: its checker's self-check (see
+# day-selfcheck.sh), one case a kind of evidence its checker reads.
 
 # The checker finds a fault of each kind: one figure changed in a copy of the
-# day's database (or of a printout's text), and exactly the differences it
-# makes are reported.
+# day's database (on either backend), of a printout's text, of the shift
+# screen's figures or of the orders the walk wrote down, and exactly the
+# differences it makes are reported.
 dayFaultCases() {
-  local a b
-  [ "$backend" = sqlite ] || return 0
+  local a b c line
   a="$(orderNumberOf A)"
   b="$(orderNumberOf B)"
-  # The database: an order's total, a modifier, the kitchen's count, a table,
-  # a table's place, a payment, the shift.
+  c="$(orderNumberOf C)"
+  # The database: an order's type, status, total and tip, the tip's
+  # employee, a line's modifiers, tax and kitchen counts, a modifier, a
+  # table, a table's place, a payment, the change, the shift.
+  sqlFault "UPDATE OrderHeader SET OrderType = 'DineIn' WHERE NativeID = $c" "order C type"
+  sqlFault "UPDATE OrderHeader SET OrderStatus = 'New' WHERE NativeID = $b" "order B status"
   sqlFault "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $a" "order A total"
+  sqlFault "UPDATE OrderHeader SET GratuityAmount = GratuityAmount + 0.01 WHERE NativeID = $a" "order A tip"
+  sqlFault "UPDATE Employee SET LastName = 'Marino' WHERE LastName = 'Marin'" "order A tip's employee"
+  line="OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $a) AND Sku = 'M1'"
+  sqlFault "UPDATE OrderDetail SET AddOnsPricePerUnit = AddOnsPricePerUnit + 0.01 WHERE $line" \
+    "order A modifiers a unit"
+  sqlFault "UPDATE OrderDetail SET Tax1Amount = Tax1Amount + 0.01 WHERE $line" "order A tax"
+  sqlFault "UPDATE OrderDetail SET OrderQuantityPrintedToKitchen = OrderQuantityPrintedToKitchen - 1 WHERE $line" \
+    "order A units sent to the kitchen"
   sqlFault "UPDATE OrderDetailAddOn SET Price = Price + 0.25 WHERE Description = 'Bacon'" \
     "order A lines (SKU, quantity, price, seat, modifiers)"
   sqlFault "UPDATE OrderDetail SET FullfilledQuantity = FullfilledQuantity - 1 WHERE Sku = 'D2' AND
@@ -23,16 +35,21 @@ dayFaultCases() {
   sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE PaymentType = 'CreditCard' AND
     OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $b)" \
     "$(printf "order B payments\nthe day's payments by tender")"
+  sqlFault "UPDATE Refund SET RefundAmount = RefundAmount + 0.01 WHERE
+    OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $a)" \
+    "$(printf "order A change\nthe day's change by tender")"
   sqlFault "UPDATE CashierShift SET OutCashRefunds = OutCashRefunds + 0.01" "the shift's cash refunds"
-  # The printouts and the shift screen: a kitchen ticket, a receipt, each
-  # report and the screen's counted cash.
-  faultCase "cp kitchen/04.pdf kitchen/02.pdf" "$(printf "kitchen ticket 02 (order A) order number
-kitchen ticket 02 (order A) table\nkitchen ticket 02 (order A) lines")"
-  faultCase "cp receipts/B.pdf receipts/A.pdf" \
-    "$(printf "receipt A Subtotal\nreceipt A Tax\nreceipt A Total\nreceipt A Change\nreceipt A Tip Amount")"
-  faultCase "cp payments-report.pdf sales-report.pdf" \
-    "$(printf "the sales report's quantities\nthe sales report's total sales")"
-  faultCase "cp sales-report.pdf payments-report.pdf" \
-    "$(printf "the payments report by order and tender\nthe payments report's total")"
+  sqlFault "UPDATE CashierShift SET OutCreditCardPayments = OutCreditCardPayments + 0.01" "the shift's card payments"
+  # The printouts: a kitchen ticket's quantity and table, a receipt's total
+  # and tip, a quantity and the total of the sales report, a payment of the
+  # payments report; the shift screen's counted cash; an order's number.
+  textFault kitchen/02.pdf 's/^\( *\)1\( \+Classic Burger\)/\12\2/' "kitchen ticket 02 (order A) lines"
+  textFault kitchen/04.pdf 's/\(Table: *\)4/\15/' "kitchen ticket 04 (order B) table"
+  bumpFault receipts/A.pdf 'Total:' 0.01 "receipt A Total"
+  bumpFault receipts/A.pdf 'Tip Amount:' 0.01 "receipt A Tip Amount"
+  bumpFault sales-report.pdf '\sM1\s' 1 "the sales report's quantities" -5
+  bumpFault payments-report.pdf '^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$' 0.01 "the payments report by order and tender"
   faultCase "sed -i 's/^Have=.*/Have=0.00/' shift-screen.txt" "the shift screen's Have"
+  faultCase "sed -i 's/^C|.*/C|999/' day-orders.txt" \
+    "$(printf 'order C\nkitchen ticket 11 (order C) order number\nthe payments report by order and tender')"
 }

@@ -81,7 +81,7 @@ checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
 checkTheDay
 
 dayFaultCases
-[ "$backend" = sqlite ] && echo "the checker reported each figure changed"
+echo "the checker reported each figure changed in a copy of the day's evidence"
 keepDayFiles
 echo "the restaurant's day on $backend: set up, served, closed and checked"
 exit 0

@@ -42,9 +42,9 @@ import sys
 from decimal import Decimal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (NUMBER, ZERO, Checker, Database, allocate_line_taxes, cents, content_lines,  # noqa: E402
-                       customer_names, document_there, fields, money, payment_methods, pdf_text, run_commands, sums_by_type,
-                       totals_line)
+from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
+                      money, pdf_text, run_commands, totals_line)
+from check_day import allocate_line_taxes, customer_names, payment_methods, sums_by_type  # noqa: E402
 
 TENDERS = {"cash": "Cash", "check": "Check"}
 
@@ -458,10 +458,7 @@ def check(plan, where, folder, date):
     check_commissions_report(c, s, folder)
     check_sales_report(c, s, folder)
     check_payments_report(c, s, folder, notes(folder, "day-orders.txt"))
-    for d in c.differences:
-        print(d)
-    print("%d comparisons, %d differences" % (c.compared, len(c.differences)))
-    return 1 if c.differences else 0
+    return c.report()
 
 
 if __name__ == "__main__":

@@ -1,11 +1,21 @@
 # Sourced by the salon's day: its checker's self-check (see day-selfcheck.sh),
 # one case a kind of evidence its checker reads.
 
-# The checker finds a fault: one figure changed in a copy of the database,
-# and exactly the differences it makes are reported.
+# The checker finds a fault in each kind of evidence: one figure changed in a
+# copy of the database or of a printed report, and exactly the differences it
+# makes are reported.
 dayFaultCases() {
   local first="(SELECT MIN(NativeID) FROM OrderHeader)"
   sqlFault "UPDATE OrderHeader SET OrderTotal = OrderTotal + 0.01 WHERE NativeID = $first" "checkout A1 total"
+  sqlFault "UPDATE OrderHeader SET OrderStatus = 'Voided' WHERE NativeID = $first" "checkout A1 status"
+  sqlFault "UPDATE OrderHeader SET CustomerID = 'nobody' WHERE NativeID = $first" "checkout A1 customer"
+  sqlFault "UPDATE OrderDetail SET UnitPrice = UnitPrice + 1 WHERE Sku = '3001' AND OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $first)" \
+    "$(printf "checkout A1 line 3001 price\ncommission of Ann Ash")"
+  sqlFault "UPDATE OrderDetail SET Tax1Amount = Tax1Amount + 0.01 WHERE Sku = '4001' AND OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $first)" \
+    "checkout A1 line taxes"
+  sqlFault "UPDATE Refund SET RefundAmount = RefundAmount + 0.01 WHERE OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $first)" \
+    "$(printf "checkout A1 refunds\nthe day's takings by tender")"
+  sqlFault "UPDATE TaxRate SET Tax1Rate = Tax1Rate + 1" "the tax rates"
   sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \
     "$(printf "checkout A1 payments\nthe day's takings by tender")"
   sqlFault "UPDATE Appointment SET AppointmentStatus = 'ACTIVE', IsCheckedOut = 'N' WHERE qeluid = '$(appointmentId A2)'" \

@@ -25,7 +25,6 @@ not settled that still ask for money), the oldest first, each up to what it
 still asks; the rest stays on account.
 """
 
-import collections
 import os
 import re
 import sys
@@ -34,9 +33,9 @@ from decimal import Decimal
 # The shop's day checker reads the shop, the database and the plan's lines
 # the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from check_day import (CASH, NUMBER, ZERO, Checker, Database, Shop, allocate_line_taxes, cents,  # noqa: E402
-                       content_lines, customer_names, document_there, fields, money, pdf_text, run_commands,
-                       totals_line)
+from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
+                      money, pdf_text, run_commands, totals_line)
+from check_day import CASH, Shop, allocate_line_taxes, customer_names  # noqa: E402
 
 ACTIVE = "COALESCE(isactive,'Y')<>'N'"
 # The customer screen's summary rows, as the walk reads them.
@@ -274,12 +273,9 @@ def check(plan, shop_path, database, folder):
     check_stored_balances(c, db, steps, keys)
     check_screens(c, folder, steps, shop)
     check_reports(c, folder, steps, shop)
-    for d in c.differences:
-        print(d)
     for customer in shop.customers:
         print("%s owes %s" % (customer, Figures(steps, customer).balance), file=sys.stderr)
-    print("%d comparisons, %d differences" % (c.compared, len(c.differences)))
-    return 1 if c.differences else 0
+    return c.report()
 
 
 def step_of(steps, number):

@@ -7,6 +7,10 @@
 dayFaultCases() {
   sqlFault "UPDATE OrderHeader SET OrderTotal=OrderTotal+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
     "step 1 (order 1) total"
+  sqlFault "UPDATE OrderHeader SET OrderStatus='Settled' WHERE NativeID=(SELECT MIN(NativeID) FROM OrderHeader)" \
+    "step 1 (order 1) status"
+  sqlFault "UPDATE OrderDetail SET UnitPrice=UnitPrice+0.01 WHERE NativeID=(SELECT MIN(NativeID) FROM OrderDetail)" \
+    "step 1 (order 1) line prices"
   sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderDetail)" \
     "step 11 (order 6) line taxes"
   sqlFault "UPDATE OrderPayment SET PaymentAmount=PaymentAmount-0.01 WHERE NativeID=(SELECT MAX(NativeID) FROM OrderPayment)" \
