@@ -151,6 +151,24 @@ def copy_command(where, folder):
     return 0
 
 
+# --- the screens -------------------------------------------------------------
+
+def read_screens(folder, name="screens.txt"):
+    """The figures the walk read off the screens into FOLDER/NAME, a line
+    "screen|row|figure=value|figure=value...": (screen, row) -> {figure: value}."""
+    screens = {}
+    path = os.path.join(folder, name)
+    if os.path.exists(path):
+        for line in content_lines(path):
+            f = line.split("|")
+            figures = screens.setdefault((f[0], f[1]), {})
+            for cell in f[2:]:
+                figure, equals, value = cell.partition("=")
+                if equals:
+                    figures[figure] = value.strip()
+    return screens
+
+
 # --- the printouts -----------------------------------------------------------
 
 def text_stand_in(path):

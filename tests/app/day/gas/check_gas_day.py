@@ -26,7 +26,7 @@ from decimal import ROUND_DOWN, ROUND_HALF_UP, Decimal
 # The shop's day checker reads the database and the plan's lines the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
-                      money, pdf_text, run_commands)
+                      money, pdf_text, read_screens, run_commands)
 
 THOUSANDTH = Decimal("0.001")
 
@@ -372,19 +372,6 @@ def check_files(c, folder, plan):
     c.same("the files in the success folder", sorted(found["success"]),
            sorted(list(plan.files) + ["again-" + n for n in list(plan.files)[:1]]))
     c.same("the files in the error folder", sorted(found["error"]), [])
-
-
-def read_screens(folder):
-    """The screens' figures the walk read off the screen: (screen, row) -> {figure: value}."""
-    path = os.path.join(folder, "screens.txt")
-    screens = collections.defaultdict(dict)
-    if os.path.exists(path):
-        for line in content_lines(path):
-            f = line.split("|")
-            for cell in f[2:]:
-                figure, _, value = cell.partition("=")
-                screens[(f[0], f[1])][figure] = value.strip()
-    return screens
 
 
 def screen_number(text):

@@ -39,6 +39,11 @@ dayFaultCases() {
     "the dashboard taxes row 1 (Taxable, Collected)"
   faultCase "sed -i '/^recon today|Diesel|/s/Sold=/Sold=1/' screens.txt" \
     "the recon today row Diesel (Starting, Sold, Purchased, Ending, StickReading, Difference)"
+  # The day before today's row, where the month has one.
+  if grep -q '^recon yesterday|Diesel|' "$work/screens.txt"; then
+    faultCase "sed -i '/^recon yesterday|Diesel|/s/Ending=/Ending=1/' screens.txt" \
+      "the recon yesterday row Diesel (Starting, Sold, Purchased, Ending, StickReading, Difference)"
+  fi
   faultCase "sed -i '/^recon title|Diesel|/s#/01/#/02/#' screens.txt" "the recon title of Diesel (first day, last day)"
   faultCase "sed -i '0,/^monitor fuel|/s/Amount=/Amount=1/' screens.txt" \
     "the monitor's gas sales (time, position, grade, volume, amount)"

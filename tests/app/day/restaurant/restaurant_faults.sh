@@ -40,15 +40,19 @@ dayFaultCases() {
     "$(printf "order A change\nthe day's change by tender")"
   sqlFault "UPDATE CashierShift SET OutCashRefunds = OutCashRefunds + 0.01" "the shift's cash refunds"
   sqlFault "UPDATE CashierShift SET OutCreditCardPayments = OutCreditCardPayments + 0.01" "the shift's card payments"
-  # The printouts: a kitchen ticket's quantity and table, a receipt's total
-  # and tip, a quantity and the total of the sales report, a payment of the
-  # payments report; the shift screen's counted cash; an order's number.
+  # The printouts: a kitchen ticket's quantity and table, a receipt's total,
+  # tip and change, a quantity and the total of the sales report, a payment
+  # and the total of the payments report; the shift screen's counted cash; an
+  # order's number.
   textFault kitchen/02.pdf 's/^\( *\)1\( \+Classic Burger\)/\12\2/' "kitchen ticket 02 (order A) lines"
   textFault kitchen/04.pdf 's/\(Table: *\)4/\15/' "kitchen ticket 04 (order B) table"
   bumpFault receipts/A.pdf 'Total:' 0.01 "receipt A Total"
   bumpFault receipts/A.pdf 'Tip Amount:' 0.01 "receipt A Tip Amount"
+  bumpFault receipts/A.pdf 'Change:' 0.01 "receipt A Change"
   bumpFault sales-report.pdf '\sM1\s' 1 "the sales report's quantities" -5
+  bumpFault sales-report.pdf '^\s*\d+\.\d\d(\s+\d+\.\d\d)+\s*$' 0.01 "the sales report's total sales" 0
   bumpFault payments-report.pdf '^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$' 0.01 "the payments report by order and tender"
+  bumpFault payments-report.pdf '^\s*\d+\.\d\d\s*$' 0.01 "the payments report's total"
   faultCase "sed -i 's/^Have=.*/Have=0.00/' shift-screen.txt" "the shift screen's Have"
   faultCase "sed -i 's/^C|.*/C|999/' day-orders.txt" \
     "$(printf 'order C\nkitchen ticket 11 (order C) order number\nthe payments report by order and tender')"

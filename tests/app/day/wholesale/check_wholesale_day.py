@@ -34,7 +34,7 @@ from decimal import Decimal
 # the same way.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
-                      money, pdf_text, run_commands, totals_line)
+                      money, pdf_text, read_screens as screen_figures, run_commands, totals_line)
 from check_day import CASH, Shop, allocate_line_taxes, customer_names  # noqa: E402
 
 ACTIVE = "COALESCE(isactive,'Y')<>'N'"
@@ -179,13 +179,8 @@ def check_stored_balances(c, db, steps, keys):
 
 
 def read_screens(folder):
-    shown = {}
-    path = os.path.join(folder, "screens.txt")
-    if os.path.exists(path):
-        for line in content_lines(path):
-            f = line.split("|")
-            shown[f[1]] = dict(part.split("=", 1) for part in f[2:] if "=" in part)
-    return shown
+    """The customer screens' figures: customer -> {figure: value}."""
+    return {row: figures for (_, row), figures in screen_figures(folder).items()}
 
 
 def screen_money(text):
