@@ -23,7 +23,7 @@ import re
 import sys
 from decimal import Decimal
 
-from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields, money, pdf_text,
+from daycheck import (NUMBER, ZERO, Checker, Database, Till, cents, content_lines, document_there, fields, money, pdf_text,
                       run_commands, totals_line)
 
 CASH, CHECK, CARD, GIFT = "Cash", "Check", "CreditCard", "GiftCard"
@@ -38,26 +38,21 @@ CERTIFICATE_SKU = "giftcard"
 
 # --- the shop and the plan -------------------------------------------------
 
-class Shop:
+class Shop(Till):
     def __init__(self, path):
         self.products = collections.OrderedDict()
         self.customers = []
         # The steps whose receipt is printed.
         self.receipts = []
-        for line in content_lines(path):
-            f = fields(line)
-            if f[0] == "tax":
-                self.rate = Decimal(f[1])
-            elif f[0] == "float":
-                self.float = money(f[1])
-            elif f[0] == "short":
-                self.short = money(f[1])
-            elif f[0] == "product":
-                self.products[f[1]] = {"name": f[2], "price": money(f[3]), "start": int(f[4])}
-            elif f[0] == "customer":
-                self.customers.append(f[1])
-            elif f[0] == "receipts":
-                self.receipts = [int(n) for n in f[1].split()]
+        super().__init__(path)
+
+    def line(self, f):
+        if f[0] == "product":
+            self.products[f[1]] = {"name": f[2], "price": money(f[3]), "start": int(f[4])}
+        elif f[0] == "customer":
+            self.customers.append(f[1])
+        elif f[0] == "receipts":
+            self.receipts = [int(n) for n in f[1].split()]
 
     def price(self, sku):
         return self.products[sku]["price"]
@@ -390,10 +385,17 @@ def check_shift(c, db, day, shop, screen_file):
         c.same("the shift's tips", money(row[10]), expected["Tips"])
     # The should-have and the short/over are the program's own arithmetic,
     # which only the screen shows: they are compared there, with the plan's.
-    screen = {}
+    check_shift_screen(c, screen_file, expected)
+
+
+def check_shift_screen(c, screen_file, expected, non_cash_caption=True):
+    """The shift screen's figures as the walk read them ("Name=value" a line)
+    against the expected ones, and its short/over caption (and the non-cash
+    one, where asked)."""
     if not os.path.exists(screen_file):
         c.note("the shift screen's figures were not read (%s)" % screen_file)
         return
+    screen = {}
     for line in content_lines(screen_file):
         name, _, value = line.partition("=")
         screen[name] = value.strip()
@@ -406,8 +408,9 @@ def check_shift(c, db, day, shop, screen_file):
         c.same("the shift screen's %s" % name, shown, value)
     c.same("the shift screen's short/over caption", screen.get("ShortOverCaption"),
            difference_caption("", expected["ShortOver"]))
-    c.same("the shift screen's non-cash short/over caption", screen.get("NonCashShortOverCaption"),
-           difference_caption("Non-Cash ", expected["NonCashShortOver"]))
+    if non_cash_caption:
+        c.same("the shift screen's non-cash short/over caption", screen.get("NonCashShortOverCaption"),
+               difference_caption("Non-Cash ", expected["NonCashShortOver"]))
 
 
 def product_rows(text, shop, columns):

@@ -59,6 +59,28 @@ def content_lines(path):
                 yield line
 
 
+class Till:
+    """A shop's plan of its till: the tax rate, the float in the drawer at the
+    start and how much the drawer is short at the close ("tax|...",
+    "float|...", "short|..." lines). Each other line goes to line(fields),
+    which passes over what the shop does not know."""
+
+    def __init__(self, path):
+        for line in content_lines(path):
+            f = fields(line)
+            if f[0] == "tax":
+                self.rate = Decimal(f[1])
+            elif f[0] == "float":
+                self.float = money(f[1])
+            elif f[0] == "short":
+                self.short = money(f[1])
+            else:
+                self.line(f)
+
+    def line(self, f):
+        pass
+
+
 # --- the database ------------------------------------------------------------
 
 def is_mariadb(where):

@@ -26,35 +26,30 @@ import sys
 from decimal import Decimal
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
+from daycheck import (NUMBER, ZERO, Checker, Database, Till, cents, content_lines, document_there, fields,  # noqa: E402
                       money, pdf_text, run_commands, totals_line)
-from check_day import CARD, CASH, difference_caption  # noqa: E402
+from check_day import CARD, CASH, check_shift_screen  # noqa: E402
 
 TENDERS = {"cash": CASH, "card": CARD}
 FREE = "Available"
 
 
-class Shop:
+class Shop(Till):
     def __init__(self, path):
         self.tables = collections.OrderedDict()
         self.items = collections.OrderedDict()
         self.modifiers = collections.OrderedDict()
-        for line in content_lines(path):
-            f = fields(line)
-            if f[0] == "tax":
-                self.rate = Decimal(f[1])
-            elif f[0] == "float":
-                self.float = money(f[1])
-            elif f[0] == "short":
-                self.short = money(f[1])
-            elif f[0] == "table":
-                self.tables[f[1]] = (int(f[2]), int(f[3]), int(f[4]))
-            elif f[0] == "item":
-                self.items[f[1]] = {"name": f[2], "category": f[3], "price": money(f[4])}
-            elif f[0] == "employee":
-                self.employee = f[1]
-            elif f[0] == "modifier":
-                self.modifiers[f[2]] = {"category": f[1], "price": money(f[3])}
+        super().__init__(path)
+
+    def line(self, f):
+        if f[0] == "table":
+            self.tables[f[1]] = (int(f[2]), int(f[3]), int(f[4]))
+        elif f[0] == "item":
+            self.items[f[1]] = {"name": f[2], "category": f[3], "price": money(f[4])}
+        elif f[0] == "employee":
+            self.employee = f[1]
+        elif f[0] == "modifier":
+            self.modifiers[f[2]] = {"category": f[1], "price": money(f[3])}
 
 
 class Line:
@@ -367,19 +362,7 @@ def check_shift(c, db, day, shop, screen_file):
         c.same("the shift's card payments", money(cards), expected["CreditCardPayments"])
         c.same("the shift's cash payments", money(cash), expected["CashPayments"])
         c.same("the shift's cash refunds", money(refunds), expected["Refunds"] + expected["ChangeGiven"])
-    if not os.path.exists(screen_file):
-        c.note("the shift screen's figures were not read (%s)" % screen_file)
-        return
-    screen = dict(line.partition("=")[::2] for line in content_lines(screen_file))
-    for name, value in expected.items():
-        shown = screen.get(name, "").strip()
-        try:
-            shown = money(shown)
-        except ArithmeticError:
-            pass
-        c.same("the shift screen's %s" % name, shown, value)
-    c.same("the shift screen's short/over caption", screen.get("ShortOverCaption"),
-           difference_caption("", expected["ShortOver"]))
+    check_shift_screen(c, screen_file, expected, non_cash_caption=False)
 
 
 def check_sales_report(c, path, day, shop):
