@@ -1,5 +1,5 @@
-# Sourced by the day tests after tests/xvfb-display.sh, with $home, $edition,
-# $shots and $step set.
+# Sourced by the day's driver (run_day.sh) after tests/xvfb-display.sh, with
+# $home, $edition, $shots and $step set.
 #
 # What the day left, for a look after a failure (and kept after a good day,
 # for the checker's self-check): the files in $work that the patterns of the
@@ -36,6 +36,14 @@ checkTheDay() {
   step="checking the day"
   checkFaulty "$database" "$work" || fail "the day differs from its plan"
   step="checking the checker"
+}
+
+# The count at the close, from the plan (the checker's "count"): the
+# settings of the drawer count that closeTheDay enters.
+countTheDrawer() {
+  local counts
+  counts="$(python3 "$checker" count "$plan" "$shop")" || fail "the plan could not be read: $counts"
+  eval "$counts"
 }
 
 # openDayDatabase BACKEND PREFIX opens the database of the day:

@@ -1,5 +1,5 @@
 # Sourced by the day's walk: setUpShop sets the shop up on the real program,
-# from the first login to the sale dashboard, by keys and clicks only (the
+# after the first login up to the sale dashboard, by keys and clicks only (the
 # salon's day takes some of its steps, with its own figures). It
 # uses the shared helpers of tests/xvfb-display.sh and, from the script that
 # sources it: fail, $shots, $work (the program's home in $work/home) and the
@@ -251,7 +251,6 @@ setUpShift() {
 }
 
 setUpShop() {
-  firstLogin
   setupCard
   shot day-setup-card
   setUpTaxRate

@@ -1,5 +1,5 @@
 # Sourced by the gas station's walk: setUpStation sets the station up on the
-# real program, from the first login to the gas dashboard, by keys and clicks
+# real program, after the first login up to the gas dashboard, by keys and clicks
 # only: the fuel types, tanks and pumps of gas-day.txt on their setup screens,
 # the forecourt's folders on the gas station settings and the vendor of the
 # deliveries on the supplier screen. Uses the shared
@@ -130,7 +130,6 @@ setUpSuppliers() {
 }
 
 setUpStation() {
-  firstLogin
   # "Settings": the administration card.
   click 75 31
   sleep 1

@@ -1,5 +1,5 @@
 # Sourced by the restaurant's day: setUpRestaurant sets the restaurant up on
-# the real program, from the first login to the restaurant dashboard, by keys
+# the real program, after the first login up to the restaurant dashboard, by keys
 # and clicks only. From the retail day (day_setup.sh) it takes the tax rate,
 # the payment methods, the gateway's account, the import and the shift; its
 # own are the menu's modifiers and the floor plan.
@@ -137,7 +137,6 @@ setUpEmployee() {
 }
 
 setUpRestaurant() {
-  firstLogin
   setupCard
   shot day-setup-card
   setUpTaxRate

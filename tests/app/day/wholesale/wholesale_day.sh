@@ -1,51 +1,30 @@
-#!/usr/bin/env bash
-# A wholesale shop's short day on the real program, on a private X server
-# without a window manager, by keys and clicks only: the tax rate, the
+# A wholesale shop's short day (run by run_day.sh): the tax rate, the
 # payment methods, the products (imported) and the two customers of the
 # shop's day set up from the screens; the steps of wholesale-day.txt: orders
 # saved on account by "Pay/Save" with nothing paid, one paid in cash and
 # settled by "Settle Order", orders paid in cash installments by "Pay/Save"
 # again and again (one paid in full and settled), and the customers'
 # payments on account taken by the customer screen's "Add Payment", which
-# reach their open invoices; each customer's summary read off the
-# customer screen; at the close the report screen prints the billing
-# statements and the customer balance sheet to PDF. Then check_wholesale_day.py recomputes the day from its
-# plan and compares it with the database and the screen's figures, and shows
-# that one figure changed in each kind of evidence is reported.
-#
-#   xvfb_wholesale_day.sh <qopos> <screenshots folder>
-#
-# The database is the edition's SQLite file. Every step leaves screenshots in
-# the folder; a failure names its step and prints the program's log. Exits 77
-# (skipped) when a tool is missing.
-set -u
-program="$1"
-shots="$2"
-
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-. "$here/../../../xvfb-display.sh"
-requireTools Xvfb xdotool import convert xwininfo sqlite3 python3 tesseract
+# reach their open invoices; each customer's summary read off the customer
+# screen; at the close the report screen prints the billing statements and
+# the customer balance sheet to PDF. Then check_wholesale_day.py recomputes
+# the day from its plan and compares it with the database and the screen's
+# figures. It runs on the edition's SQLite file.
+edition=QoWholesale
+dayName="wholesale day"
+dayDone="set up, sold on account, paid in parts and checked"
+dayTools=(tesseract)
 plan="$here/wholesale-day.txt"
 shop="$here/../day-shop.txt"
 checker="$here/check_wholesale_day.py"
+dayKept=(screens.txt 'customer-*.png' billing-report.pdf balance-report.pdf)
 . "$here/../day_setup.sh"
 . "$here/../day_sales.sh"
 # readScreenBox: a box of a screenshot read by tesseract.
 . "$here/../gas/gas_forecourt.sh"
-. "$here/../day-common.sh"
-. "$here/../day-selfcheck.sh"
-. "$here/wholesale_faults.sh"
 # printReport: a report of the report screen printed to a file.
 . "$here/../day_close.sh"
-
-edition="QoWholesale"
-home="$work/home"
-mkdir -p "$home" "$shots"
-rm -f "$shots"/*.png
-step="the start"
-dayName="wholesale day"
-dayKept=(screens.txt 'customer-*.png' billing-report.pdf balance-report.pdf)
-openDayDatabase sqlite qelwholesale
+. "$here/wholesale_faults.sh"
 
 # The sale screen's "Pay/Save" and "Settle Order" of the wholesale edition.
 wholesalePaySave() { salesActionClick 6; }
@@ -191,35 +170,21 @@ printCustomerReports() {
   printReport 1 "$work/balance-report.pdf" "CUSTOMER SUMMARY REPORT"
 }
 
-startDisplay
-step="starting the program"
-startEdition "$edition" "${tillClock[@]}"
-shot wholesale-start
-adminPassword='Own-Secret-1'
+daySteps() {
+  step="setting the shop up"
+  setupCard
+  setUpTaxRate
+  setUpPaymentMethods
+  setUpImport
+  setUpCustomers
+  # "Exit Administration": the customer dashboard.
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
+  sleep 1
+  shot wholesale-dashboard
 
-step="setting the shop up"
-firstLogin
-setupCard
-setUpTaxRate
-setUpPaymentMethods
-setUpImport
-setUpCustomers
-# "Exit Administration": the customer dashboard.
-xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-sleep 1
-shot wholesale-dashboard
-
-runTheDay
-step="reading the customer screens"
-readCustomerScreens
-step="printing the customer reports"
-printCustomerReports
-
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
-checkTheDay
-
-dayFaultCases
-echo "the checker reported each figure changed in a copy of the day's evidence"
-keepDayFiles
-echo "the wholesale day: set up, sold on account, paid in parts and checked"
-exit 0
+  runTheDay
+  step="reading the customer screens"
+  readCustomerScreens
+  step="printing the customer reports"
+  printCustomerReports
+}

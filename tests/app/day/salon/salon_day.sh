@@ -1,46 +1,30 @@
-#!/usr/bin/env bash
-# A salon's day on the real program, on a private X server without a window
-# manager. The salon of day-salon.txt (its stylists, services, products,
-# customers, tax rate and opening hours) is stored in the new database; then
-# by keys and clicks only: every appointment is booked in the day's book (a
-# double click on the stylist's cell, the service's button, the customer
-# looked up, OK), one is dragged to another stylist and time, one is
-# cancelled from its menu, and every other is checked out from its menu into
-# the sale screen, where the products sold with it are added, each line is
-# credited to the stylist and the tenders are paid. check_salon.py then
-# recomputes the day from the plan and compares it with the database, and is
-# shown to find one changed figure of each kind.
-#
-#   xvfb_salon_day.sh <qopos> <screenshots folder>
-#
-# Exits 77 (skipped) when Xvfb, xdotool, ImageMagick, sqlite3 or python3 is missing.
-set -u
-program="$1"
-shots="$2"
-
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-. "$here/../../../xvfb-display.sh"
-requireTools Xvfb xdotool import xwininfo sqlite3 python3
+# A salon's day (run by run_day.sh). The salon of day-salon.txt (its
+# stylists, services, products, customers, tax rate and opening hours) is
+# stored in the new database; then by keys and clicks only: every
+# appointment is booked in the day's book (a double click on the stylist's
+# cell, the service's button, the customer looked up, OK), one is dragged to
+# another stylist and time, one is cancelled from its menu, and every other
+# is checked out from its menu into the sale screen, where the products sold
+# with it are added, each line is credited to the stylist and the tenders
+# are paid. check_salon.py then recomputes the day from the plan and
+# compares it with the database and the printed book and reports. It runs on
+# the edition's SQLite file; the program's day starts at 08:00 (tillClock):
+# the waiting list offers only the slots still to come, and the plan's
+# requests stand in the afternoon.
+edition=QoSalon
+dayName="salon's day"
+dayDone="booked, moved, cancelled, checked out and checked"
 plan="$here/day-salon.txt"
 checker="$here/check_salon.py"
+dayKept=('day-*.txt' '*.pdf')
 # The sale screen's payment steps are those of the shop's day.
 . "$here/../day_sales.sh"
-. "$here/../day-common.sh"
-. "$here/../day-selfcheck.sh"
-. "$here/salon_faults.sh"
 . "$here/../day_setup.sh"
 . "$here/salon_setup.sh"
 . "$here/../day_close.sh"
+. "$here/salon_faults.sh"
 salesReceiptSteps=" "
 
-edition=QoSalon
-home="$work/home"
-mkdir -p "$home" "$shots"
-rm -rf "$shots"/salon-day-*.png "$shots/day-files" "$shots/day-failed.png"
-step="the start"
-dayName="salon's day"
-dayKept=('day-*.txt' '*.pdf')
-openDayDatabase sqlite qelsalon
 q() { dayQuery "$1"; }
 today="$(date -d "$dayDate" +%Y%m%d)"
 
@@ -317,54 +301,44 @@ printReports() {
   printReport 3 "$work/payments-report.pdf" "RECEIVED PAYMENTS REPORT"
 }
 
-step="starting the X server"
-startXvfb "$work" || fail "no X server"
-step="starting the program"
-# The program's day starts at 08:00 (tillClock): the waiting list offers
-# only the slots still to come, and the plan's requests stand in the afternoon.
-startEdition "$edition" "${tillClock[@]}"
-[ "$(q "SELECT COUNT(*) FROM DatabaseVersion")" = "1" ] || fail "the database was not built"
-step="storing the opening hours"
-python3 "$checker" seed "$plan" >"$work/seed.sql" || fail "the plan could not be read"
-q ".read $work/seed.sql" || fail "the opening hours could not be stored"
-step="the first login"
-firstLogin
-step="setting the salon up"
-python3 "$checker" setup "$plan" >"$work/setup.txt" || fail "the plan could not be read"
-setUpSalon "$work/setup.txt"
-shot salon-day-start
-
-: >"$work/day-appointments.txt"
-: >"$work/day-orders.txt"
-python3 "$checker" walk "$plan" >"$work/walk.txt" || fail "the plan could not be read"
-checkouts=0
-while IFS='|' read -r -u 7 kind key a b c d e f; do
-  step="$kind $key"
-  case "$kind" in
-    book) book "$key" "$a" "$b" "$c" "$d" ;;
-    request | walkin) "$kind" "$key" "$a" "$b" "$c" "$d" "$e" ;;
-    move) move "$key" "$a" "$b" "$c" "$d" ;;
-    cancel) cancel "$key" "$a" "$b" ;;
-    checkout)
-      checkouts=$((checkouts + 1))
-      checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$checkouts"
-      ;;
-  esac
-  case "$kind" in book | checkout) ;; *) shot "salon-day-$kind-$key-done" ;; esac
-done 7<"$work/walk.txt"
-shot salon-day-end
-step="printing the day's book"
-for column in $(seq 0 $(($(q "SELECT COUNT(*) FROM Employee WHERE IsServiceStaff = 'Y'") - 1))); do
-  printBook "$column"
-done
-step="printing the reports"
-printReports
-
 checkFaulty() { python3 "$checker" check "$plan" "$1" "$2" "$today"; }
-checkTheDay
 
-dayFaultCases
-echo "the checker reported each figure changed in a copy of the database or of a printed report"
-keepDayFiles
-echo "the salon's day: booked, moved, cancelled, checked out and checked"
-exit 0
+# The opening hours stored before the first login.
+dayAtStart() {
+  step="storing the opening hours"
+  python3 "$checker" seed "$plan" >"$work/seed.sql" || fail "the plan could not be read"
+  q ".read $work/seed.sql" || fail "the opening hours could not be stored"
+}
+
+daySteps() {
+  local kind key a b c d e f checkouts=0 column
+  step="setting the salon up"
+  python3 "$checker" setup "$plan" >"$work/setup.txt" || fail "the plan could not be read"
+  setUpSalon "$work/setup.txt"
+  shot salon-day-start
+
+  : >"$work/day-appointments.txt"
+  : >"$work/day-orders.txt"
+  python3 "$checker" walk "$plan" >"$work/walk.txt" || fail "the plan could not be read"
+  while IFS='|' read -r -u 7 kind key a b c d e f; do
+    step="$kind $key"
+    case "$kind" in
+      book) book "$key" "$a" "$b" "$c" "$d" ;;
+      request | walkin) "$kind" "$key" "$a" "$b" "$c" "$d" "$e" ;;
+      move) move "$key" "$a" "$b" "$c" "$d" ;;
+      cancel) cancel "$key" "$a" "$b" ;;
+      checkout)
+        checkouts=$((checkouts + 1))
+        checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$checkouts"
+        ;;
+    esac
+    case "$kind" in book | checkout) ;; *) shot "salon-day-$kind-$key-done" ;; esac
+  done 7<"$work/walk.txt"
+  shot salon-day-end
+  step="printing the day's book"
+  for column in $(seq 0 $(($(q "SELECT COUNT(*) FROM Employee WHERE IsServiceStaff = 'Y'") - 1))); do
+    printBook "$column"
+  done
+  step="printing the reports"
+  printReports
+}

@@ -1,6 +1,4 @@
-#!/usr/bin/env bash
-# A cellphone shop's short day on the real program, on a private X server
-# without a window manager, by keys and clicks only: the tax rate, the
+# A cellphone shop's short day (run by run_day.sh): the tax rate, the
 # payment methods, the carriers, the products (the phone by its IMEI as its
 # code), the customers and the start stock set up from the screens and the
 # shift started; then the steps of cellphone-day.txt on the cellphone
@@ -12,41 +10,21 @@
 # and the stock, sales, received payments, airtime payments and repairs
 # reports are printed. Then check_cellphone_day.py recomputes the day from
 # its plan and compares it with the database, the printouts and the screens'
-# figures, and shows that one figure changed in each kind of evidence is
-# reported.
-#
-#   xvfb_cellphone_day.sh <qopos> <screenshots folder>
-#
-# The database is the edition's SQLite file. Every step leaves screenshots in
-# the folder; a failure names its step and prints the program's log. Exits 77
-# (skipped) when a tool is missing.
-set -u
-program="$1"
-shots="$2"
-
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-. "$here/../../../xvfb-display.sh"
-requireTools Xvfb xdotool import convert xwininfo sqlite3 pdftotext python3 tesseract
+# figures. It runs on the edition's SQLite file.
+edition=QoCellular
+dayName="cellphone day"
+dayDone="set up, repaired, paid, sold, closed and checked"
+dayTools=(tesseract)
 plan="$here/cellphone-day.txt"
 shop="$here/cellphone-shop.txt"
 checker="$here/check_cellphone_day.py"
+dayKept=('*.pdf' receipts shift-screen.txt shift-screen.png day-orders.txt day-records.txt dashboard.txt)
 . "$here/../day_setup.sh"
 . "$here/../day_sales.sh"
 . "$here/../day_close.sh"
 # readScreenBox: a box of a screenshot read by tesseract.
 . "$here/../gas/gas_forecourt.sh"
-. "$here/../day-common.sh"
-. "$here/../day-selfcheck.sh"
 . "$here/cellphone_faults.sh"
-
-edition="QoCellular"
-home="$work/home"
-mkdir -p "$home" "$shots"
-rm -f "$shots"/*.png
-step="the start"
-dayName="cellphone day"
-dayKept=('*.pdf' receipts shift-screen.txt shift-screen.png day-orders.txt day-records.txt dashboard.txt)
-openDayDatabase sqlite qelcellphone
 
 dayProducts="$here/cellphone-products.csv"
 dayStartStock="$(sed -n 's/^product *| *\([^ |]*\) *|.*| *\([0-9]*\) *$/\1:\2/p' "$shop" | tr '\n' ' ')"
@@ -286,44 +264,29 @@ runTheDay() {
   done 7<"$plan"
 }
 
-startDisplay
-step="starting the program"
-startEdition "$edition" "${tillClock[@]}"
-shot cellphone-start
-adminPassword='Own-Secret-1'
+daySteps() {
+  step="setting the shop up"
+  setupCard
+  setUpTaxRate
+  setUpPaymentMethods
+  setUpCarriers
+  setUpImport
+  setUpCustomers
+  setUpStock
+  # "Exit Administration": the cellphone dashboard.
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
+  sleep 1
+  setUpShift
+  shot cellphone-dashboard
 
-step="setting the shop up"
-firstLogin
-setupCard
-setUpTaxRate
-setUpPaymentMethods
-setUpCarriers
-setUpImport
-setUpCustomers
-setUpStock
-# "Exit Administration": the cellphone dashboard.
-xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-sleep 1
-setUpShift
-shot cellphone-dashboard
+  runTheDay
+  shot cellphone-day-done
 
-runTheDay
-shot cellphone-day-done
-
-step="closing the day"
-counts="$(python3 "$checker" count "$plan" "$shop")" || fail "the plan could not be read: $counts"
-eval "$counts"
-closeTheDay
-printReport 1 "$work/airtime-report.pdf" "AIRTIME PAYMENTS REPORT"
-printReport 1 "$work/repairs-report.pdf" "REPAIRS REPORT"
-# Four lines up: the revenue report.
-printReport -4 "$work/revenue-report.pdf" "REVENUE REPORT"
-
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
-checkTheDay
-
-dayFaultCases
-echo "the checker reported each figure changed in a copy of the day's evidence"
-keepDayFiles
-echo "the cellphone day: set up, repaired, paid, sold, closed and checked"
-exit 0
+  step="closing the day"
+  countTheDrawer
+  closeTheDay
+  printReport 1 "$work/airtime-report.pdf" "AIRTIME PAYMENTS REPORT"
+  printReport 1 "$work/repairs-report.pdf" "REPAIRS REPORT"
+  # Four lines up: the revenue report.
+  printReport -4 "$work/revenue-report.pdf" "REVENUE REPORT"
+}

@@ -1,6 +1,4 @@
-#!/usr/bin/env bash
-# A jeweller's short day on the real program, on a private X server without
-# a window manager, by keys and clicks only: the tax rate and the payment
+# A jeweller's short day (run by run_day.sh): the tax rate and the payment
 # methods, the karats on "Karat Setup", the category, the pieces typed into
 # the product editor with their karat, weight and cost, the customer with
 # her ring size, the start stock and the cashier's float; then the sales of
@@ -10,41 +8,21 @@
 # dashboard; the shift closed with the drawer counted; the stock, sales and
 # payments reports printed, and the sales report once more narrowed to one
 # karat. Then check_jewelry_day.py recomputes the day from its plan and
-# compares, and shows that one figure changed in each kind of evidence is
-# reported.
-#
-#   xvfb_jewelry_day.sh <qopos> <screenshots folder>
-#
-# The database is the edition's SQLite file. Every step leaves screenshots in
-# the folder; a failure names its step and prints the program's log. Exits 77
-# (skipped) when a tool is missing.
-set -u
-program="$1"
-shots="$2"
-
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-. "$here/../../../xvfb-display.sh"
-requireTools Xvfb xdotool import convert xwininfo sqlite3 pdftotext python3 tesseract
+# compares. It runs on the edition's SQLite file.
+edition=QoJewelry
+dayName="jewelry day"
+dayDone="set up, sold by karat and weight, closed and checked"
+dayTools=(tesseract)
 plan="$here/jewelry-day.txt"
 shop="$here/jewelry-shop.txt"
 checker="$here/check_jewelry_day.py"
+dayKept=('*.pdf' shift-screen.txt day-orders.txt receipts screens.txt)
 . "$here/../day_setup.sh"
 . "$here/../day_sales.sh"
 . "$here/../day_close.sh"
 # readScreenBox: a box of a screenshot read by tesseract.
 . "$here/../gas/gas_forecourt.sh"
-. "$here/../day-common.sh"
-. "$here/../day-selfcheck.sh"
 . "$here/jewelry_faults.sh"
-
-edition="QoJewelry"
-home="$work/home"
-mkdir -p "$home" "$shots"
-rm -f "$shots"/*.png
-step="the start"
-dayName="jewelry day"
-dayKept=('*.pdf' shift-screen.txt day-orders.txt receipts screens.txt)
-openDayDatabase sqlite qeljewelry
 
 # The day's sales are the plan's steps; its receipts those the shop names.
 salesPlan="$plan"
@@ -168,44 +146,29 @@ printKaratSalesReport() {
   printReport 0 "$work/sales-report-karat.pdf" "DETAILED SALES REPORT"
 }
 
-startDisplay
-step="starting the program"
-startEdition "$edition" "${tillClock[@]}"
-shot jewelry-start
-adminPassword='Own-Secret-1'
+daySteps() {
+  step="setting the shop up"
+  setupCard
+  setUpTaxRate
+  setUpPaymentMethods
+  setUpKarats
+  setUpCategory
+  setUpPieces
+  setUpRingSizeCustomer
+  setUpStock
+  # "Exit Administration": the sale dashboard.
+  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
+  sleep 1
+  setUpShift
+  shot jewelry-dashboard
 
-step="setting the shop up"
-firstLogin
-setupCard
-setUpTaxRate
-setUpPaymentMethods
-setUpKarats
-setUpCategory
-setUpPieces
-setUpRingSizeCustomer
-setUpStock
-# "Exit Administration": the sale dashboard.
-xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-sleep 1
-setUpShift
-shot jewelry-dashboard
+  step="selling the day"
+  sellTheDay
+  step="reading the customer screen"
+  readCustomerScreen
 
-step="selling the day"
-sellTheDay
-step="reading the customer screen"
-readCustomerScreen
-
-step="closing the day"
-counts="$(python3 "$checker" count "$plan" "$shop")" || fail "the plan could not be read: $counts"
-eval "$counts"
-closeTheDay
-printKaratSalesReport
-
-checkFaulty() { python3 "$checker" check "$plan" "$shop" "$1" "$2"; }
-checkTheDay
-
-dayFaultCases
-echo "the checker reported each figure changed in a copy of the day's evidence"
-keepDayFiles
-echo "the jewelry day: set up, sold by karat and weight, closed and checked"
-exit 0
+  step="closing the day"
+  countTheDrawer
+  closeTheDay
+  printKaratSalesReport
+}
