@@ -1,4 +1,4 @@
-# Sourced by xvfb_day.sh: the end of the shop's day, from the sale dashboard.
+# Sourced by the days (retail_day.sh and others): the end of the shop's day, from the sale dashboard.
 # closeTheDay closes the administrator's shift with the drawer counted in
 # notes and coins ($drawerCount) and the checks, card slips and gift
 # certificates counted as the plan took them ($countedChecks, $countedCards,
