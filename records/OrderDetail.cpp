@@ -6,6 +6,7 @@
 #include "foundation/qelDateTime.h"
 #include "records/LineKind.h"
 #include "records/Product.h"
+#include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
 #include "records/SalesRecordIo.h"
 #include "records/TaxRate.h"
@@ -258,11 +259,13 @@ bool OrderDetail::loadLastSold(const qelString& customerId, const qelString& pro
     const qelString sql = u"SELECT " + d + u"." + q(u"qeluid") + u" FROM " + d + u" JOIN " + h + u" ON " + h + u"." +
                           q(u"qeluid") + u" = " + d + u"." + q(u"OrderID") + u" WHERE " + d + u"." + q(u"CustomerID") +
                           u" = ? AND " + d + u"." + q(u"ProductID") + u" = ? AND " + d + u"." + q(u"ItemType") +
-                          u" = 'SALE' AND COALESCE(" + d + u"." + q(u"isactive") + u", 'Y') <> 'N' AND COALESCE(" + h +
-                          u"." + q(u"OrderStatus") + u", '') <> 'Voided' ORDER BY " + d + u"." +
+                          u" = ? AND COALESCE(" + d + u"." + q(u"isactive") + u", 'Y') <> 'N' AND COALESCE(" + h +
+                          u"." + q(u"OrderStatus") + u", '') <> ? ORDER BY " + d + u"." +
                           q(u"updatedatetime") + u" DESC";
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(customerId), qelSqlValue(productId)})) return false;
+    const qelSqlValue sale(qelString(lineKindText(LineKind::Sale))), voided(qelString(saleStatusText(SaleStatus::Voided)));
+    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(customerId), qelSqlValue(productId), sale, voided}))
+        return false;
     qelString key;
     if (cursor.FetchNext()) key = cursor.GetFieldValueAt(0);
     cursor.Close();
