@@ -324,7 +324,7 @@ private:
     // key given) the key, date, time, stamp, location, active flag and
     // entry date; for an update the date, time and stamp. They stand until
     // the next write of the same kind.
-    const qelSqlParams& stampValues(const qelRowKey::Stamp& stamp, const qelString* key);
+    const qelSqlParams& stampValues(const qelRowKey::Stamp& stamp, const std::u16string_view* key);
     qelSqlParams insertStamp, updateStamp;
     int insertRow(const qelString& table, const RowSource& values, bool tableColumnsOnly, qelString& qeluid,
                   qelString& nativeId);

@@ -33,14 +33,16 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, 
     if (!connected) return 0;
     ++insertCounter;
     const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
-    qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
+    // The key stands in units of its own: a line stored before needs no text of it.
+    const qelRowKey::Key key = qelRowKey::makeKey(stamp.date(), stamp.time(), insertCounter);
+    const std::u16string_view keyText = key.view();
     WritePlan& plan = insertOncePlan(table);
     if (!plan.fits(row, true) && !planInsertOnce(table, row, plan)) return 0;
     // The kept statement runs with the new values (prepared once on SQLite).
     int64_t changed = 0;
-    if (!runPlan(plan, stampValues(stamp, &key), row, {}, &changed)) return 0;
+    if (!runPlan(plan, stampValues(stamp, &keyText), row, {}, &changed)) return 0;
     inserted = changed > 0 ? 1 : 0;
-    if (inserted) qeluid = key;
+    if (inserted) qeluid = qelString(keyText);
     return 1;
 }
 

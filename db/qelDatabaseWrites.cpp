@@ -176,12 +176,12 @@ void keepText(qelSqlValue& value, std::u16string_view text) {
 
 }  // namespace
 
-const qelSqlParams& qelDatabase::stampValues(const qelRowKey::Stamp& stamp, const qelString* key) {
+const qelSqlParams& qelDatabase::stampValues(const qelRowKey::Stamp& stamp, const std::u16string_view* key) {
     // Made in the room of the last row's, as they are made for every row.
     qelSqlParams& values = key ? insertStamp : updateStamp;
     values.resize(key ? 7 : 3);
     qelSqlValue* next = values.data();
-    if (key) (next++)->setText(key->view());
+    if (key) (next++)->setText(*key);
     keepText(*next++, stamp.date());
     keepText(*next++, stamp.time());
     keepText(*next++, stamp.dateAndTime());
@@ -297,7 +297,8 @@ int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool
     ++insertCounter;
     const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
     qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
-    const qelSqlParams& leading = stampValues(stamp, &key);
+    const std::u16string_view keyText = key.view();
+    const qelSqlParams& leading = stampValues(stamp, &keyText);
     if (plan->returnsId) {
         if (!planParams(*plan, leading, values, {})) return 0;
         return insertReturningId(*plan, key, qeluid, nativeId);

@@ -72,17 +72,17 @@ const qelRowKey::Stamp& qelRowKey::stampNow() {
     return stamp;
 }
 
-qelString qelRowKey::make(std::u16string_view date, std::u16string_view time, int64_t counter) {
+qelRowKey::Key qelRowKey::makeKey(std::u16string_view date, std::u16string_view time, int64_t counter) {
     std::uniform_int_distribution<int64_t> pick(0, 999999999999LL);
     int32_t low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(counter) & 0xffffffffu));
-    char16_t tail[24];
-    char16_t* end = putDigits(tail, static_cast<uint64_t>(pick(generator())), 12);
+    Key key;
+    const size_t stamp = std::min(date.size() + time.size(), size_t{17});
+    const size_t dateUnits = std::min(date.size(), stamp);
+    std::copy_n(date.data(), dateUnits, key.units);
+    std::copy_n(time.data(), stamp - dateUnits, key.units + dateUnits);
+    char16_t* end = putDigits(key.units + stamp, static_cast<uint64_t>(pick(generator())), 12);
     if (low < 0) *end++ = u'-';
     end = putDigits(end, low < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(low)) : static_cast<uint64_t>(low), 1);
-    // Put together in one room, as every row stored gets a key.
-    const std::u16string_view parts[] = {date, time, std::u16string_view(tail, static_cast<size_t>(end - tail))};
-    std::u16string text;
-    text.reserve(parts[0].size() + parts[1].size() + parts[2].size());
-    for (std::u16string_view part : parts) text.append(part);
-    return qelString(std::move(text));
+    key.size = static_cast<size_t>(end - key.units);
+    return key;
 }

@@ -21,9 +21,19 @@ public:
         std::u16string_view dateAndTime() const { return {units, 17}; }
     };
     static const Stamp& stampNow();
-    // date + time + 12 random digits + the counter's low 32 bits as a signed
-    // number: at most 40 characters.
-    static qelString make(std::u16string_view date, std::u16string_view time, int64_t counter);
+    // date + time (a stamp's 17 units at most) + 12 random digits + the
+    // counter's low 32 bits as a signed number: at most 40 characters.
+    struct Key {
+        char16_t units[40] = {};
+        size_t size = 0;
+        std::u16string_view view() const { return {units, size}; }
+    };
+    // The same key in units of its own, for a write that needs the text
+    // only when it stores the row.
+    static Key makeKey(std::u16string_view date, std::u16string_view time, int64_t counter);
+    static qelString make(std::u16string_view date, std::u16string_view time, int64_t counter) {
+        return qelString(makeKey(date, time, counter).view());
+    }
     static qelString make(const qelString& date, const qelString& time, int64_t counter) {
         return make(date.view(), time.view(), counter);
     }
