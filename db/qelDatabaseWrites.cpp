@@ -237,8 +237,8 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const Row
         }
         plan.statement = std::move(fresh);
     }
+    // Every run leaves the statement reset, done or failed.
     qelSqliteStatement& s = *plan.statement;
-    s.rewind();
     bool ok = true;
     auto bindValue = [&s](int index, const qelSqlValue& v) {
         return v.kind() == qelSqlValue::Real ? s.bindReal(index, v.realValue()) : s.bindText(index, v.text());

@@ -61,6 +61,11 @@ public:
         return *this;
     }
     qelString& appendCStr(const char16_t* text);
+    // The units as they are, after the text's own.
+    qelString& appendView(std::u16string_view text) {
+        buffer.append(text);
+        return *this;
+    }
     qelString& appendChar(char16_t c) {
         if (c != 0) buffer.push_back(c);
         return *this;

@@ -50,20 +50,17 @@ private:
     T& self() { return static_cast<T&>(*this); }
 
     // The location and the key columns' values, upper-cased as the
-    // lookups compare them.
-    static qelString keyText(const RowSource& row) {
-        const qelString location = qelRecordStore::locationId();
-        std::u16string units;
-        units.reserve(location.view().size() + 64);
-        units.append(location.view());
+    // lookups compare them; made in the room of the thread's last key.
+    static const qelString& keyText(const RowSource& row) {
+        static thread_local qelString text;
+        text.assignView(qelRecordStore::locationId().view());
         RowCell cell;
         for (size_t i : keyPositions(row)) {
-            units.push_back(u'|');
+            text.appendChar(u'|');
             row.cell(i, cell);
-            if (cell.isNumber) units.append(cell.asText().view());
-            else units.append(cell.text);
+            if (cell.isNumber) text.append(cell.asText());
+            else text.appendView(cell.text);
         }
-        qelString text(std::move(units));
         text.makeUpper();
         return text;
     }
@@ -122,7 +119,7 @@ private:
         // numbers as numbers, bound as they stand.
         const auto declared = T::table().row(self(), true);
         if (!declared.checkWidths(message)) return false;
-        const qelString key = keyText(declared);
+        const qelString& key = keyText(declared);
         static const qelColumnSpec* const keyColumn = T::schema().find(qelString(u"JournalKey"));
         if (keyColumn && !qelTableSchema::fitsWidth(*keyColumn, key.view(), message)) return false;
         qelDatabase* db = qelRecordStore::sqlDatabase();
@@ -131,7 +128,7 @@ private:
             return false;
         }
         int inserted = 0;
-        if (!db->InsertRecordOnce(T::tableName(), KeyedRow(declared, key), this->qeluid, inserted)) {
+        if (!db->InsertRecordOnce(T::schema().name(), KeyedRow(declared, key), this->qeluid, inserted)) {
             db->GetLastError(message);
             return false;
         }
