@@ -210,9 +210,8 @@ bool OrderHeader::computeTotals(double& subtotal, double& tax, double& discount,
 }
 
 OrderTotals OrderHeader::totals() const {
-    // A tip stored as a percentage follows the lines, as the cart's does.
-    const bool percent = tipIsPercent();
-    return computeOrderTotals(lines, percent ? GratuityPercent : GratuityAmount, percent, SurchargeAmount);
+    // A tip stored as a percentage follows the lines.
+    return computeOrderTotals(lines, tipValue(), tipIsPercent(), SurchargeAmount);
 }
 
 double OrderHeader::totalToStore() const {

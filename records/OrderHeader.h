@@ -88,6 +88,8 @@ public:
     // The stored tip is a percentage (GratuityPercent, 0.01 or more) rather
     // than an amount (GratuityAmount).
     bool tipIsPercent() const { return GratuityPercent >= 0.01; }
+    // The tip as it was given: the percentage, or the amount.
+    double tipValue() const { return tipIsPercent() ? GratuityPercent : GratuityAmount; }
 
     // Loading. A failed load leaves the model cleared.
     bool loadByUid(const qelString& key);

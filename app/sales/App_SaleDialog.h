@@ -104,9 +104,9 @@ public:
     double sumPayments() const;
     // What the return's tenders give back.
     double refundsTotal() const;
-    // The cart's tip and surcharge and the customer into the order; its
-    // lines are the cart's own already.
-    void takeTipAndSurcharge();
+    // The customer into the order, its tip amount as its lines now make it;
+    // its lines, tip and surcharge are the cart's own already.
+    void takeCustomer();
 
     // --- the order's lifecycle ---
     bool loadOrder(const qelString& orderKey);
@@ -150,6 +150,11 @@ public:
     qelString referenceId, referenceType;
     qelString customerName, customerAddress1, customerAddress2, customerTelephone, customerNote;
     OrderHeader order;
+    // The tenders the cashier is working on, stored and new: the tender
+    // screens fill this list (a new card holds its number and code only in
+    // memory, PaymentEntry), while order.payments stays the tenders as the
+    // store holds them, against which the save finds the stored cards the
+    // cashier took off (they go back at the gateway) and the rows to keep.
     std::vector<PaymentEntry> payments;
     // What a return gives back, by tender; stored as the order's refunds.
     std::vector<PaymentEntry> refunds;

@@ -527,7 +527,7 @@ void App_SaleDialog::pay() {
         return;
     }
     const bool settle = settlesOnPayment();
-    takeTipAndSurcharge();
+    takeCustomer();
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
     updateBalanceDisplay();

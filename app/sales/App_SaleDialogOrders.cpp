@@ -49,12 +49,6 @@ qelString employeeName(const qelString& id) {
     return employee.FirstName + u" " + employee.LastName;
 }
 
-// A stored tip: a percentage or an amount.
-void setStoredTip(qelRestaurantSalesReceipt& cart, const OrderHeader& order) {
-    if (order.tipIsPercent()) cart.setTip(order.GratuityPercent, 1, order.GratuityPaidToEmployeeNo);
-    else cart.setTip(order.GratuityAmount, 0, order.GratuityPaidToEmployeeNo);
-}
-
 // What no column keeps of the stored order's lines, as the cart shows a
 // stored line: the order's date and time, the employee's name, whether its
 // product is a rental; no line is kept from the kitchen and none is a
@@ -95,13 +89,10 @@ void fillStoredLines(OrderHeader& order) {
     }
 }
 
-// The stored order into the cart that shows it: tip, surcharge, header
-// texts and lines.
+// The stored order into the cart that shows it (its tip and surcharge are
+// the order's own): header texts and lines.
 void loadCartFrom(qelRestaurantSalesReceipt& cart, OrderHeader& order) {
     cart.setOrderStatusText(order.OrderStatus);
-    setStoredTip(cart, order);
-    qelString refused;
-    cart.setSurcharge(order.SurchargeAmount, refused);
     cart.setOrderNumber(order.NativeID);
     cart.setOrderType(order.OrderType);
     cart.setOrderTime(order.OrderDateTime);

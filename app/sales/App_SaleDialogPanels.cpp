@@ -325,14 +325,7 @@ double App_SaleDialog::sumPayments() const {
     return sum;
 }
 
-void App_SaleDialog::takeTipAndSurcharge() {
+void App_SaleDialog::takeCustomer() {
     order.CustomerID = customerId;
-    double tipValue = 0, tipAmount = 0;
-    int tipIsPercent = 0;
-    qelString tipEmployee;
-    cart.getTip(tipValue, tipIsPercent, tipAmount, tipEmployee);
-    order.GratuityAmount = tipAmount;
-    order.GratuityPaidToEmployeeNo = tipEmployee;
-    order.GratuityPercent = tipIsPercent ? tipValue : 0.0;
-    cart.getSurcharge(order.SurchargeAmount);
+    cart.ensureTotals();
 }

@@ -176,7 +176,6 @@ bool App_SaleDialog::allocateOverPayment(std::vector<PaymentEntry>& rows, double
         qelString employee;
         cart.getTip(value, isPercent, current, employee);
         cart.setTip(current + tipAmount, 0, tipEmployee);
-        takeTipAndSurcharge();
         getPaymentsTotal(rows);
     }
     return true;
@@ -274,7 +273,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
     }
     if (!resolveCustomer()) return false;
     const qelString paymentTerm = paymentTermOfCustomer();
-    takeTipAndSurcharge();
+    takeCustomer();
     double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
     if (!order.computeTotals(subtotal, tax, discount, tip, surcharge, total)) {
         showErrorMessage(u"Error calculating this cart total", qelString());

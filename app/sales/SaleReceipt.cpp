@@ -83,7 +83,7 @@ void addTotals(ReceiptDocument& doc, const OrderHeader& order) {
     doc.surcharge = t.surcharge;
     doc.total = t.total;
     doc.tipIsPercent = order.tipIsPercent();
-    doc.tipValue = doc.tipIsPercent ? order.GratuityPercent : order.GratuityAmount;
+    doc.tipValue = order.tipValue();
     int64_t paid = 0;
     for (const OrderPayment& p : order.payments) {
         paid += qelMoney::cents(p.PaymentAmount);

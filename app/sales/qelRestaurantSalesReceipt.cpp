@@ -134,42 +134,40 @@ void qelRestaurantSalesReceipt::totalsChanged() {
 }
 
 // Every change of the lines, tip or surcharge goes through totalsChanged,
-// so stale totals are the only ones computed again.
+// so stale totals are the only ones computed again. The order's tip amount
+// follows its lines (a percentage) or is the amount given, 0 when it is no tip.
 void qelRestaurantSalesReceipt::ensureTotals() {
     if (!totalsStale) return;
-    const OrderTotals t = computeOrderTotals(sale->lines, tipValue, tipIsPercent != 0, surcharge);
-    subtotal = t.subtotal;
-    tax = t.tax;
-    discount = t.discount;
-    tipAmount = t.tip;
-    total = t.total;
+    shown = sale->totals();
+    sale->GratuityAmount = shown.tip;
     totalsStale = false;
 }
 
 void qelRestaurantSalesReceipt::getTotals(double& subtotalOut, double& taxOut, double& discountOut, double& tipOut,
                                           double& surchargeOut, double& totalOut) {
     ensureTotals();
-    subtotalOut = subtotal;
-    taxOut = tax;
-    discountOut = discount;
-    tipOut = tipAmount;
-    surchargeOut = surcharge;
-    totalOut = total;
+    subtotalOut = shown.subtotal;
+    taxOut = shown.tax;
+    discountOut = shown.discount;
+    tipOut = shown.tip;
+    surchargeOut = shown.surcharge;
+    totalOut = shown.total;
 }
 
+// A percentage keeps no amount of its own: the lines make it.
 void qelRestaurantSalesReceipt::setTip(double value, int isPercent, const qelString& employeeId) {
-    tipValue = value;
-    tipIsPercent = isPercent;
-    tipEmployeeId = employeeId;
+    sale->GratuityPercent = isPercent ? value : 0.0;
+    sale->GratuityAmount = isPercent ? 0.0 : value;
+    sale->GratuityPaidToEmployeeNo = employeeId;
     recompute();
 }
 
 void qelRestaurantSalesReceipt::getTip(double& value, int& isPercent, double& amount, qelString& employeeId) {
     ensureTotals();
-    value = tipValue;
-    isPercent = tipIsPercent;
-    amount = tipAmount;
-    employeeId = tipEmployeeId;
+    isPercent = sale->tipIsPercent() ? 1 : 0;
+    value = sale->tipValue();
+    amount = sale->GratuityAmount;
+    employeeId = sale->GratuityPaidToEmployeeNo;
 }
 
 bool qelRestaurantSalesReceipt::setSurcharge(double amount, qelString& message) {
@@ -177,15 +175,12 @@ bool qelRestaurantSalesReceipt::setSurcharge(double amount, qelString& message) 
         message = negativeSurchargeMessage;
         return false;
     }
-    surcharge = amount;
+    sale->SurchargeAmount = amount;
     recompute();
     return true;
 }
 
-void qelRestaurantSalesReceipt::getSurcharge(double& amount) {
-    ensureTotals();
-    amount = surcharge;
-}
+void qelRestaurantSalesReceipt::getSurcharge(double& amount) { amount = sale->SurchargeAmount; }
 
 double qelRestaurantSalesReceipt::discountableAmount(int index) const {
     const qelCartRow& row = lines[static_cast<size_t>(index)];

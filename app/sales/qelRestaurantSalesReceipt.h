@@ -128,6 +128,8 @@ public:
     // --- totals, all from the order model built from the lines ---
     // Computes the totals now; the ticket shows them when they changed.
     void recompute();
+    // Computes the totals when a change left them stale, without a paint.
+    void ensureTotals();
     void getTotals(double& subtotalOut, double& taxOut, double& discountOut, double& tipOut, double& surchargeOut,
                    double& totalOut);
     void setTip(double value, int isPercent, const qelString& employeeId);
@@ -295,7 +297,6 @@ private:
     };
 
     // Totals brought up to date when a change left them stale.
-    void ensureTotals();
     void totalsChanged();
     std::vector<TotalRow> totalRows() const;
     // Marking what to draw again, and drawing it (at once unless painting is off).
@@ -346,17 +347,9 @@ private:
     int pageRows = 0;
     int wheelRemainder = 0;
     qelRect scrollUpRect, scrollDownRect;
-    double tipValue = 0.0;
-    int tipIsPercent = 0;
-    qelString tipEmployeeId;
-    double surcharge = 0.0;
-    double tipAmount = 0.0;
-    double subtotal = 0.0;
-    double tax = 0.0;
-    double discount = 0.0;
-    // The order's one total (computeOrderTotals), as the ticket, the balance
-    // and the receipt show it.
-    double total = 0.0;
+    // The shown order's one total (OrderHeader::totals), as the ticket, the
+    // balance and the receipt show it; its tip and surcharge are the order's.
+    OrderTotals shown;
     bool totalsStale = false;
     Layout layout;
     Damage damage;

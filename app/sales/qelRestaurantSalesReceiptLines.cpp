@@ -184,8 +184,9 @@ void qelRestaurantSalesReceipt::removeLine(int index) {
 void qelRestaurantSalesReceipt::clearLines() {
     lines.clear();
     sale->lines.clear();
-    tipValue = tipAmount = surcharge = subtotal = tax = discount = total = 0.0;
-    tipIsPercent = 0;
+    // The tip's employee stays: the next tip goes to the same one.
+    sale->GratuityAmount = sale->GratuityPercent = sale->SurchargeAmount = 0.0;
+    shown = OrderTotals();
     firstVisibleRow = 0;
     lastVisibleRow = -1;
     selectedRow = 0;

@@ -143,16 +143,17 @@ int qelRestaurantSalesReceipt::paintFooterTexts(qelDrawable* g, const qelRect& b
 // The totals block from the bottom up: the total first, the separator last.
 std::vector<qelRestaurantSalesReceipt::TotalRow> qelRestaurantSalesReceipt::totalRows() const {
     std::vector<TotalRow> rows;
-    rows.push_back({u"TOTAL:", total, false});
+    rows.push_back({u"TOTAL:", shown.total, false});
+    const double tipValue = sale->tipValue();
     if (qelMoney::isTip(tipValue)) {
         qelString label(u"TIP AMOUNT:");
-        if (tipIsPercent) label = u"TIP AMOUNT (" + qelString::fromInt(static_cast<int>(tipValue)) + u"%):";
-        rows.push_back({label, tipAmount, false});
+        if (sale->tipIsPercent()) label = u"TIP AMOUNT (" + qelString::fromInt(static_cast<int>(tipValue)) + u"%):";
+        rows.push_back({label, shown.tip, false});
     }
-    if (surcharge > 0.0) rows.push_back({u"SURCHARGE:", surcharge, false});
-    rows.push_back({u"TAX:", tax, false});
-    rows.push_back({u"DISCOUNT:", discount, false});
-    rows.push_back({u"SUBTOTAL:", subtotal, false});
+    if (shown.surcharge > 0.0) rows.push_back({u"SURCHARGE:", shown.surcharge, false});
+    rows.push_back({u"TAX:", shown.tax, false});
+    rows.push_back({u"DISCOUNT:", shown.discount, false});
+    rows.push_back({u"SUBTOTAL:", shown.subtotal, false});
     rows.push_back({qelString(), 0.0, true});
     return rows;
 }

@@ -165,6 +165,44 @@ TEST(CartLinesTest, ClearingKeepsTheIdsCountingAndTheHeader) {
     EXPECT_EQ(cart.getLineId(again), firstId + 1);
 }
 
+// The cart's tip and surcharge are the shown order's header: what the sale
+// stores is what the ticket shows, a percentage's amount following the lines.
+TEST(CartLinesTest, TheTipAndSurchargeAreTheHeaderOfTheOrderShown) {
+    struct Case {
+        const char* what;
+        double value;
+        int isPercent;
+        double percentStored, amountStored;
+        double amountAfterAnotherLine;
+    };
+    const Case cases[] = {
+        {"10 % of 20.00, then of 30.00", 10, 1, 10, 2, 3},
+        {"an amount of 4.00", 4, 0, 0, 4, 4},
+        {"an amount of 0.01 is no tip", 0.01, 0, 0, 0, 0},
+        {"a percentage below 0.01 is no tip", 0.005, 1, 0.005, 0, 0},
+    };
+    for (const Case& c : cases) {
+        OrderHeader order;
+        qelRestaurantSalesReceipt cart;
+        cart.showOrder(order);
+        cart.addLine(s(u"SALE"), 2, s(u"Tea"), 10, 0);
+        cart.setTip(c.value, c.isPercent, s(u"E7"));
+        qelString message;
+        ASSERT_TRUE(cart.setSurcharge(1.5, message));
+        EXPECT_EQ(order.GratuityPercent, c.percentStored) << c.what;
+        EXPECT_NEAR(order.GratuityAmount, c.amountStored, 1e-9) << c.what;
+        EXPECT_EQ(order.GratuityPaidToEmployeeNo, s(u"E7")) << c.what;
+        EXPECT_EQ(order.SurchargeAmount, 1.5) << c.what;
+        cart.addLine(s(u"SALE"), 1, s(u"Cake"), 10, 0);
+        double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
+        cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
+        EXPECT_NEAR(order.GratuityAmount, c.amountAfterAnotherLine, 1e-9) << c.what;
+        EXPECT_NEAR(tip, c.amountAfterAnotherLine, 1e-9) << c.what;
+        EXPECT_NEAR(total, order.totals().total, 1e-9) << c.what;
+        EXPECT_NEAR(total, 30 + 1.5 + c.amountAfterAnotherLine, 1e-9) << c.what;
+    }
+}
+
 // The lines as the order model takes them: every field, the add-ons under
 // their own item, the due date by the payment term.
 // The cart's rows are the lines of the order it shows: an act through the
