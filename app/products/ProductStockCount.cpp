@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "db/ReadOnlyCursor.h"
+#include "records/LineKind.h"
 #include "records/RecordTransaction.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
@@ -28,6 +29,7 @@ Movement orderLines(const char16_t* alias, const char16_t* itemTypeTest, const q
              itemTypeTest;
     m.params.emplace_back(qelString(saleStatusText(SaleStatus::Settled)));
     m.params.emplace_back(qelRecordStore::locationId());
+    m.params.emplace_back(qelString(lineKindText(LineKind::Return)));
     if (!productId.isEmpty()) {
         m.text += qelString(u" AND ") + SalesRecordIo::matches(u"ProductID");
         m.params.emplace_back(productId);
@@ -53,8 +55,8 @@ Movement tableSum(const char16_t* alias, const char16_t* table, const char16_t* 
 
 qelSqlStatement buildProductInventoryQuery(const qelString& productId, const qelString& categoryId) {
     const std::pair<const char16_t*, Movement> joins[] = {
-        {u"s", orderLines(u"s", u"UPPER(d.ItemType) <> 'RETURN'", productId)},
-        {u"r", orderLines(u"r", u"UPPER(d.ItemType) = 'RETURN'", productId)},
+        {u"s", orderLines(u"s", u"UPPER(d.ItemType) <> ?", productId)},
+        {u"r", orderLines(u"r", u"UPPER(d.ItemType) = ?", productId)},
         {u"a", tableSum(u"a", u"InventoryAdjustment", u"AdjustmentQuantity", productId)},
         {u"i", tableSum(u"i", u"ProductInventory", u"Quantity", productId)}};
     qelSqlStatement s;

@@ -1,10 +1,11 @@
 #include "app/reports/ReportSql.h"
 
+#include "records/LineKind.h"
 #include "records/SaleStatus.h"
 
 namespace ReportSql {
 
-const char16_t* const isReturn = u"OrderDetail.ItemType='RETURN'";
+const qelString isReturn = u"OrderDetail.ItemType=" + lineKindLiteral(LineKind::Return);
 
 namespace {
 
@@ -62,8 +63,8 @@ const char16_t* const linesOfOrders =
     u" FROM OrderDetail LEFT OUTER JOIN OrderHeader ON OrderDetail.OrderID=OrderHeader.qeluid";
 const qelString settled = u" and OrderHeader.OrderStatus=" + saleStatusLiteral(SaleStatus::Settled);
 const qelString owed = u" and OrderHeader.OrderStatus<>" + saleStatusLiteral(SaleStatus::Voided);
-const char16_t* const saleLine = u" and COALESCE(OrderDetail.ItemType,'')<>'RETURN'";
-const char16_t* const returnLine = u" and OrderDetail.ItemType='RETURN'";
+const qelString saleLine = u" and COALESCE(OrderDetail.ItemType,'')<>" + lineKindLiteral(LineKind::Return);
+const qelString returnLine = u" and " + isReturn;
 
 void bind(qelSqlStatement& s, const char16_t* condition, const qelString& value) {
     s.text += condition;

@@ -25,10 +25,10 @@ extern const qelString settled;
 // Orders the customer owes for: settled ones and those saved on account and
 // not yet settled ("New"); a voided order is owed for no more.
 extern const qelString owed;
-extern const char16_t* const saleLine;
-extern const char16_t* const returnLine;
+extern const qelString saleLine;
+extern const qelString returnLine;
 // The test that a line is a return.
-extern const char16_t* const isReturn;
+extern const qelString isReturn;
 
 // Appends the condition, a placeholder and the value it is bound to.
 void bind(qelSqlStatement& s, const char16_t* condition, const qelString& value);

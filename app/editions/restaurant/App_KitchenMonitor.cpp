@@ -3,6 +3,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
+#include "records/LineKind.h"
 #include "records/OrderDetailAddOn.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
@@ -23,7 +24,7 @@ qelString openLinesQuery() {
     const qelString d = u"d.", h = u"h.";
     return qelString(u"SELECT d.*, h.") + q(u"NativeID") + u" AS " + q(u"OrderNumber") + u" FROM " +
            q(u"OrderDetail") + u" d JOIN " + q(u"OrderHeader") + u" h ON h." + q(u"qeluid") + u" = d." +
-           q(u"OrderID") + u" WHERE d." + q(u"ItemType") + u" <> 'RETURN' AND (d." + q(u"FullfilledQuantity") +
+           q(u"OrderID") + u" WHERE d." + q(u"ItemType") + u" <> ? AND (d." + q(u"FullfilledQuantity") +
            u" IS NULL OR d." + q(u"FullfilledQuantity") + u" < d." + q(u"OrderQuantity") + u") AND d." +
            q(u"locationid") + u" = ? AND d." + q(u"isactive") + u" <> 'N' AND h." + q(u"isactive") +
            u" <> 'N' AND h." + q(u"OrderStatus") + u" <> ? AND (h." + q(u"OrderStatus") + u" <> ? OR h." +
@@ -61,7 +62,8 @@ void App_KitchenMonitor::reload() {
     getTodayDate(today);
     ReadOnlyCursor cursor;
     if (qelRecordStore::query(cursor, openLinesQuery(),
-                              {qelSqlValue(qelRecordStore::locationId()),
+                              {qelSqlValue(qelString(lineKindText(LineKind::Return))),
+                               qelSqlValue(qelRecordStore::locationId()),
                                qelSqlValue(qelString(saleStatusText(SaleStatus::Voided))),
                                qelSqlValue(qelString(saleStatusText(SaleStatus::Settled))), qelSqlValue(today)})) {
         while (cursor.FetchNext()) {
