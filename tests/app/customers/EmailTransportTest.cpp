@@ -184,7 +184,11 @@ TEST_F(EmailTransportTest, TheSettingsFileKeepsItsLayoutWithTheSealedPassword) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(bytes.substr(512, 4), std::string(" \0s\0", 4));
     EXPECT_EQ(bytes.substr(2760, 4), std::string("N\0Y\0", 4));
-    EXPECT_EQ(bytes.find(std::string("p\0a\0", 4)), std::string::npos) << "the password is in the clear";
+    // The whole password, as the slot's UTF-16 or as UTF-8: two letters alone
+    // turn up in the Base64 of the sealed form about once in eighty saves.
+    const std::string utf16("p\0a\0\xdf\0w\0o\0r\0d\0 \0" "1\0", 18);
+    EXPECT_EQ(bytes.find(utf16), std::string::npos) << "the password is in the clear";
+    EXPECT_EQ(bytes.find("word 1"), std::string::npos) << "the password is in the clear";
     EmailSettingsRecord loaded;
     ASSERT_TRUE(loadEmailSettings(loaded, message)) << ascii(message);
     EXPECT_EQ(loaded.password.toUtf8(), "pa\xc3\x9fword 1");
