@@ -75,8 +75,11 @@ controller.start()
 with open(os.path.join(folder, "port.new"), "w") as f:
     f.write(str(port))
 os.rename(os.path.join(folder, "port.new"), os.path.join(folder, "port"))
+# The test process stops the server; should it die first (a crash), the
+# server goes too rather than outlive it.
+parent = os.getppid()
 try:
-    while True:
-        time.sleep(3600)
+    while os.getppid() == parent:
+        time.sleep(1)
 finally:
     controller.stop()
