@@ -57,6 +57,9 @@ public:
     // null when not known.
     virtual const void* shape() const { return nullptr; }
     virtual void cell(size_t i, RowCell& out) const = 0;
+    // Every cell where the row keeps them read, in order (null: each is
+    // read when asked for).
+    virtual const RowCell* readCells() const { return nullptr; }
 
     // The row as names with values (for a database that takes only those).
     std::vector<FieldValue> values() const {

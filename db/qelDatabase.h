@@ -316,16 +316,22 @@ private:
     // databases without kept statements).
     bool planParams(WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
                     const qelSqlParams& trailing);
-    // Runs a plan: leading values, then the given ones at their places, then
-    // trailing values; changes receives the rows it changed.
-    int runPlan(WritePlan& plan, const qelSqlParams& leading, const RowSource& values, const qelSqlParams& trailing,
-                int64_t* changes);
+    // Runs a plan: the values of the stamp (and key) that stampValues
+    // gives, then the given ones at their places, then trailing values;
+    // changes receives the rows it changed.
+    int runPlan(WritePlan& plan, const qelRowKey::Stamp& stamp, const std::u16string_view* key,
+                const RowSource& values, const qelSqlParams& trailing, int64_t* changes);
     // The values a row's write binds ahead of its own: for an insert (a
     // key given) the key, date, time, stamp, location, active flag and
     // entry date; for an update the date, time and stamp. They stand until
     // the next write of the same kind.
     const qelSqlParams& stampValues(const qelRowKey::Stamp& stamp, const std::u16string_view* key);
     qelSqlParams insertStamp, updateStamp;
+    // The same bound to a kept SQLite statement, from placeholder 1.
+    bool bindStamp(qelSqliteStatement& s, const qelRowKey::Stamp& stamp, const std::u16string_view* key);
+    // The location the tag of the bound location names.
+    qelString taggedLocation;
+    uint64_t locationTag = 0;
     int insertRow(const qelString& table, const RowSource& values, bool tableColumnsOnly, qelString& qeluid,
                   qelString& nativeId);
     // found is false only when the update ran and matched no row.

@@ -40,7 +40,7 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, 
     if (!plan.fits(row, true) && !planInsertOnce(table, row, plan)) return 0;
     // The kept statement runs with the new values (prepared once on SQLite).
     int64_t changed = 0;
-    if (!runPlan(plan, stampValues(stamp, &keyText), row, {}, &changed)) return 0;
+    if (!runPlan(plan, stamp, &keyText, row, {}, &changed)) return 0;
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = qelString(keyText);
     return 1;

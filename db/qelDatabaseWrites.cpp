@@ -7,6 +7,7 @@
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
 #include "db/qelSqliteStatement.h"
+#include "db/qelValueTag.h"
 
 namespace {
 
@@ -193,6 +194,24 @@ const qelSqlParams& qelDatabase::stampValues(const qelRowKey::Stamp& stamp, cons
     return values;
 }
 
+bool qelDatabase::bindStamp(qelSqliteStatement& s, const qelRowKey::Stamp& stamp, const std::u16string_view* key) {
+    // The values stampValues gives, in its order. Those the statement holds
+    // already (a stamp stands for the rows of its millisecond, the location
+    // and the active flag for every row) stay bound unread.
+    static const uint64_t activeTag = newValueTag();
+    if (!(locationId.view() == taggedLocation.view())) {
+        taggedLocation = locationId;
+        locationTag = newValueTag();
+    }
+    int at = 1;
+    if (key && !s.bindText(at++, *key)) return false;
+    if (!s.bindText(at++, stamp.date(), stamp.tag) || !s.bindText(at++, stamp.time(), stamp.tag) ||
+        !s.bindText(at++, stamp.dateAndTime(), stamp.tag))
+        return false;
+    return !key || (s.bindText(at++, locationId.view(), locationTag) && s.bindText(at++, u"Y", activeTag) &&
+                    s.bindText(at, stamp.date(), stamp.tag));
+}
+
 bool qelDatabase::planParams(WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
                              const qelSqlParams& trailing) {
     // Made in the room of the last run's values: a text takes its place's room.
@@ -220,11 +239,12 @@ bool qelDatabase::planParams(WritePlan& plan, const qelSqlParams& leading, const
     return true;
 }
 
-int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const RowSource& values,
-                         const qelSqlParams& trailing, int64_t* changes) {
+int qelDatabase::runPlan(WritePlan& plan, const qelRowKey::Stamp& stamp, const std::u16string_view* key,
+                         const RowSource& values, const qelSqlParams& trailing, int64_t* changes) {
     if (changes) *changes = 0;
     if (databaseKind != KindSQLite || !connected) {
-        return planParams(plan, leading, values, trailing) && runStatement(plan.text, plan.params, changes);
+        return planParams(plan, stampValues(stamp, key), values, trailing) &&
+               runStatement(plan.text, plan.params, changes);
     }
     beforeWrite();
     if (!plan.statement) {
@@ -239,17 +259,18 @@ int qelDatabase::runPlan(WritePlan& plan, const qelSqlParams& leading, const Row
     }
     // Every run leaves the statement reset, done or failed.
     qelSqliteStatement& s = *plan.statement;
-    bool ok = true;
+    bool ok = bindStamp(s, stamp, key);
     auto bindValue = [&s](int index, const qelSqlValue& v) {
         return v.kind() == qelSqlValue::Real ? s.bindReal(index, v.realValue()) : s.bindText(index, v.text());
     };
-    for (size_t i = 0; ok && i < leading.size(); ++i) ok = bindValue(static_cast<int>(i) + 1, leading[i]);
-    RowCell cell;
+    RowCell read;
+    const RowCell* kept = values.readCells();
     const size_t count = values.size();
     for (size_t i = 0; ok && i < count; ++i) {
         const int slot = plan.slot[i];
         if (slot < 0) continue;
-        values.cell(i, cell);
+        if (!kept) values.cell(i, read);
+        const RowCell& cell = kept ? kept[i] : read;
         double number = 0.0;
         if (!plan.numeric[i]) {
             ok = cell.isNumber ? s.bindText(slot + 1, cell.asText().view()) : s.bindText(slot + 1, cell.text);
@@ -298,12 +319,11 @@ int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool
     const qelRowKey::Stamp& stamp = qelRowKey::stampNow();
     qelString key = qelRowKey::make(stamp.date(), stamp.time(), insertCounter);
     const std::u16string_view keyText = key.view();
-    const qelSqlParams& leading = stampValues(stamp, &keyText);
     if (plan->returnsId) {
-        if (!planParams(*plan, leading, values, {})) return 0;
+        if (!planParams(*plan, stampValues(stamp, &keyText), values, {})) return 0;
         return insertReturningId(*plan, key, qeluid, nativeId);
     }
-    if (!runPlan(*plan, leading, values, {}, nullptr)) return 0;
+    if (!runPlan(*plan, stamp, &keyText, values, {}, nullptr)) return 0;
     qeluid = key;
     if (databaseKind == KindSQLite) {
         nativeId = qelString::fromInt64(sqlite3_last_insert_rowid(native.sqliteHandle));
@@ -351,11 +371,10 @@ int qelDatabase::updateRow(const qelString& table, const qelString& qeluid, cons
     found = true;
     WritePlan* plan = updatePlan(table, values, tableColumnsOnly, activeHereOnly);
     if (!plan || plan->writesNothing) return 0;
-    const qelSqlParams& leading = stampValues(qelRowKey::stampNow(), nullptr);
     qelSqlParams trailing{qelSqlValue(qeluid)};
     if (activeHereOnly) GetSqlBuilder().filterValues(activeHereTerms(locationId), trailing);
     int64_t changed = 0;
-    if (!runPlan(*plan, leading, values, trailing, &changed)) return 0;
+    if (!runPlan(*plan, qelRowKey::stampNow(), nullptr, values, trailing, &changed)) return 0;
     if (changed < 1) {
         found = false;
         lastError = qelString(u"The record was not found; it may have been deleted");

@@ -1,5 +1,7 @@
 #include "db/qelRowKey.h"
 
+#include "db/qelValueTag.h"
+
 #include <pthread.h>
 #include <time.h>
 
@@ -54,9 +56,14 @@ const qelRowKey::Stamp& qelRowKey::stampNow() {
     // The date and the time to the second are worked out once for every
     // row written in that second.
     static thread_local time_t second = -1;
+    static thread_local long millisecond = -1;
     static thread_local Stamp stamp;
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
+    const long ms = ts.tv_nsec / 1000000;
+    if (ts.tv_sec == second && ms == millisecond) return stamp;
+    stamp.tag = newValueTag();
+    millisecond = ms;
     if (ts.tv_sec != second) {
         struct tm local;
         localtime_r(&ts.tv_sec, &local);
@@ -68,7 +75,7 @@ const qelRowKey::Stamp& qelRowKey::stampNow() {
         putDigits(d, static_cast<uint64_t>(local.tm_sec), 2);
         second = ts.tv_sec;
     }
-    putDigits(stamp.units + 14, static_cast<uint64_t>(ts.tv_nsec / 1000000), 3);
+    putDigits(stamp.units + 14, static_cast<uint64_t>(ms), 3);
     return stamp;
 }
 

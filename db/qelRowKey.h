@@ -16,6 +16,8 @@ public:
     // the thread's next call.
     struct Stamp {
         char16_t units[17] = {};
+        // Names the stamp's values until they change (qelValueTag.h).
+        uint64_t tag = 0;
         std::u16string_view date() const { return {units, 8}; }
         std::u16string_view time() const { return {units + 8, 9}; }
         std::u16string_view dateAndTime() const { return {units, 17}; }

@@ -114,38 +114,54 @@ void qelSqliteStatement::rewind() {
     if (statement) sqlite3_reset(statement);
 }
 
-bool qelSqliteStatement::bindText(int index, std::u16string_view text) {
+bool qelSqliteStatement::bindText(int index, std::u16string_view text) { return bindText(index, text, 0); }
+
+bool qelSqliteStatement::bindText(int index, std::u16string_view text, uint64_t tag) {
     // Bound as the UTF-8 the file stores: converting here costs less than
     // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
     // A placeholder's own room stays as it is until it is bound again, so
     // SQLite reads it in place instead of taking a copy.
     const bool own = index >= 1 && static_cast<size_t>(index) <= boundTexts.size();
+    Held* h = own ? &held[static_cast<size_t>(index) - 1] : nullptr;
+    const bool holdsText = h && h->kind == Held::Text;
+    if (tag != 0 && holdsText && h->tag == tag) return true;
     std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
     const size_t n = text.size();
     const char16_t* wide = text.data();
-    // The same text as the placeholder holds stays bound.
-    if (own && held[static_cast<size_t>(index) - 1].kind == Held::Text && out.size() == n) {
-        const char* kept = out.data();
-        char16_t differs = 0;
-        for (size_t i = 0; i < n; ++i) differs |= static_cast<char16_t>(static_cast<unsigned char>(kept[i]) ^ wide[i]);
-        // Equal units are ASCII too: the kept text is.
-        if (differs == 0) return true;
-    }
     char16_t high = 0;
-    for (size_t i = 0; i < n; ++i) high |= wide[i];
-    const bool ascii = high < 0x80;
-    if (ascii) {
+    if (holdsText && out.size() == n) {
+        // The same text as the placeholder holds stays bound. The units go
+        // into its room as they are compared: where they are the same
+        // nothing changes, else the room is bound again below.
+        char* kept = out.data();
+        char16_t differs = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const char16_t c = wide[i];
+            high |= c;
+            differs |= static_cast<char16_t>(static_cast<unsigned char>(kept[i]) ^ c);
+            kept[i] = static_cast<char>(c);
+        }
+        // Equal units are ASCII too: the kept text is.
+        if (differs == 0) {
+            h->tag = tag;
+            return true;
+        }
+    } else {
         out.resize(n);
         char* narrow = out.data();
-        for (size_t i = 0; i < n; ++i) narrow[i] = static_cast<char>(wide[i]);
-    } else {
-        out = wideToUtf8(text);
+        for (size_t i = 0; i < n; ++i) {
+            const char16_t c = wide[i];
+            high |= c;
+            narrow[i] = static_cast<char>(c);
+        }
     }
+    const bool ascii = high < 0x80;
+    if (!ascii) out = wideToUtf8(text);
     forget(index);
     if (sqlite3_bind_text(statement, index, out.data(), static_cast<int>(out.size()),
                           own ? SQLITE_STATIC : SQLITE_TRANSIENT) == SQLITE_OK) {
         // A text converted from beyond ASCII is bound again each time.
-        if (own && ascii) held[static_cast<size_t>(index) - 1].kind = Held::Text;
+        if (own && ascii) *h = Held{Held::Text, 0.0, tag};
         return true;
     }
     error = messageOf(connection);

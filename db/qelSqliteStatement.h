@@ -1,6 +1,7 @@
 #pragma once
 // A prepared SQLite statement with bound values, read as UTF-16 text.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     // anew: ready for the next values, by position from 1.
     void rewind();
     bool bindText(int index, std::u16string_view text);
+    // The same for a value named by tag (qelValueTag.h): a placeholder that
+    // holds the value of the tag already keeps it, its text unread.
+    bool bindText(int index, std::u16string_view text, uint64_t tag);
     bool bindReal(int index, double value);
     int parameterCount() const;
     StepResult step();
@@ -79,6 +83,8 @@ private:
     struct Held {
         enum Kind : char { Nothing, Text, Real } kind = Nothing;
         double real = 0.0;
+        // The tag of a text bound by one (0: none).
+        uint64_t tag = 0;
     };
     std::vector<Held> held;
     void forget(int index) {

@@ -36,7 +36,7 @@ public:
     // An imported line's journal key goes with its insert.
     void extraValues(std::vector<FieldValue>& values, bool inserting) {
         if (inserting && self().LineSequence.length() > 0)
-            values.emplace_back(qelString(u"JournalKey"), keyText(FieldValueRow(values)));
+            values.emplace_back(qelString(u"JournalKey"), keyText(FieldValueRow(values), qelRecordStore::locationId()));
     }
 
     // Each journal table declares .unbound(u"JournalKey", journalKeyWidth)
@@ -51,9 +51,9 @@ private:
 
     // The location and the key columns' values, upper-cased as the
     // lookups compare them; made in the room of the thread's last key.
-    static const qelString& keyText(const RowSource& row) {
+    static const qelString& keyText(const RowSource& row, const qelString& location) {
         static thread_local qelString text;
-        text.assignView(qelRecordStore::locationId().view());
+        text.assignView(location.view());
         RowCell cell;
         for (size_t i : keyPositions(row)) {
             text.appendChar(u'|');
@@ -91,44 +91,61 @@ private:
         return at;
     }
 
-    // The columns an insert writes, read from the record where they stand,
-    // and the journal key after them.
-    class KeyedRow : public RowSource {
+    // The columns an insert writes, read from the record once for the
+    // checks, the key and the insert, and the journal key after them.
+    class KeyedRow final : public RowSource {
     public:
-        KeyedRow(const RowSource& declared, const qelString& key) : declared(declared), key(key) {}
-        size_t size() const override { return declared.size() + 1; }
-        const qelString& name(size_t i) const override { return i < declared.size() ? declared.name(i) : keyName(); }
+        using Declared = typename qelRecordTable<T>::Row;
+        explicit KeyedRow(const Declared& declared) : declared(declared), cells(room()) {
+            declared.cellsInto(cells);
+            cells.emplace_back();
+        }
+        bool checkWidths(qelString& message) const { return declared.checkWidths(cells, message); }
+        // The journal key, which stands after the declared columns.
+        void setKey(const qelString& text) { cells.back().setText(text.view()); }
+        size_t size() const override { return cells.size(); }
+        const qelString& name(size_t i) const override { return i + 1 < cells.size() ? declared.name(i) : keyName(); }
         // Every line of the class writes the same columns.
         const void* shape() const override { return &keyName(); }
         void cell(size_t i, RowCell& out) const override {
-            if (i < declared.size()) declared.cell(i, out);
-            else out.setText(key.view());
+            const RowCell& c = cells[i];
+            if (c.isNumber) out.setNumber(c.number, c.decimals);
+            else out.setText(c.text);
         }
+        const RowCell* readCells() const override { return cells.data(); }
 
     private:
         static const qelString& keyName() {
             static const qelString name(u"JournalKey");
             return name;
         }
-        const RowSource& declared;
-        const qelString& key;
+        // The cells of the thread's last line, whose room the next one takes
+        // (a line's insert saves no other line).
+        static std::vector<RowCell>& room() {
+            static thread_local std::vector<RowCell> kept;
+            return kept;
+        }
+        const Declared& declared;
+        std::vector<RowCell>& cells;
     };
 
     bool insertOnce(qelString& message, int& existing) {
         // The values go from the record to the statement; amounts and whole
         // numbers as numbers, bound as they stand.
         const auto declared = T::table().row(self(), true);
-        if (!declared.checkWidths(message)) return false;
-        const qelString& key = keyText(declared);
+        KeyedRow row(declared);
+        if (!row.checkWidths(message)) return false;
+        qelDatabase* db = qelRecordStore::sqlDatabase();
+        const qelString& key = keyText(row, db ? db->GetLocationId() : qelString());
         static const qelColumnSpec* const keyColumn = T::schema().find(qelString(u"JournalKey"));
         if (keyColumn && !qelTableSchema::fitsWidth(*keyColumn, key.view(), message)) return false;
-        qelDatabase* db = qelRecordStore::sqlDatabase();
+        row.setKey(key);
         if (!db) {
             message = qelRecordStore::noDatabase;
             return false;
         }
         int inserted = 0;
-        if (!db->InsertRecordOnce(T::schema().name(), KeyedRow(declared, key), this->qeluid, inserted)) {
+        if (!db->InsertRecordOnce(T::schema().name(), row, this->qeluid, inserted)) {
             db->GetLastError(message);
             return false;
         }

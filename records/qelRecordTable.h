@@ -121,7 +121,7 @@ public:
         for (size_t k = 0; k < w.at.size(); ++k) {
             FieldValue& f = out[k];
             if (!(f.name == w.names[k])) f.name = w.names[k];
-            cellAt(record, w.at[k], numbers, cell);
+            writtenCell(w, record, k, numbers, cell);
             cell.moveInto(f);
         }
     }
@@ -135,20 +135,39 @@ public:
         size_t size() const override { return columns.at.size(); }
         const qelString& name(size_t i) const override { return columns.names[i]; }
         const void* shape() const override { return &columns; }
-        void cell(size_t i, RowCell& out) const override { table.cellAt(record, columns.at[i], true, out); }
+        void cell(size_t i, RowCell& out) const override { table.writtenCell(columns, record, i, true, out); }
         // False, with the message, when a text is longer than its column.
         bool checkWidths(qelString& message) const {
             RowCell c;
+            return widthsFit(
+                [&](size_t i) -> const RowCell& {
+                    cell(i, c);
+                    return c;
+                },
+                message);
+        }
+        // The same of the row's cells read into cells.
+        bool checkWidths(const std::vector<RowCell>& cells, qelString& message) const {
+            return widthsFit([&](size_t i) -> const RowCell& { return cells[i]; }, message);
+        }
+        // Every cell of the row into cells, whose room the next row takes.
+        void cellsInto(std::vector<RowCell>& cells) const {
+            cells.resize(columns.at.size());
+            for (size_t i = 0; i < cells.size(); ++i) table.writtenCell(columns, record, i, true, cells[i]);
+        }
+
+    private:
+        template <class CellOf>
+        bool widthsFit(const CellOf& cellOf, qelString& message) const {
             for (size_t i = 0; i < columns.at.size(); ++i) {
                 const qelColumnSpec& spec = table.tableSchema.columns()[columns.at[i]];
                 if (spec.isDecimal()) continue;
-                cell(i, c);
+                const RowCell& c = cellOf(i);
                 if (!c.isNumber && !qelTableSchema::fitsWidth(spec, c.text, message)) return false;
             }
             return true;
         }
 
-    private:
         const qelRecordTable& table;
         const T& record;
         const typename qelRecordTable::Written& columns;
@@ -165,16 +184,25 @@ public:
 private:
     using Member = std::variant<std::monostate, qelString T::*, int T::*, double T::*, qelColor T::*>;
 
-    // The declared columns that save writes, in order, with their names.
+    // The declared columns that save writes, in order, with their names
+    // and, for a text written as the member holds it, the member.
     struct Written {
         std::vector<size_t> at;
         std::vector<qelString> names;
-        void add(size_t i, const qelString& name) {
+        std::vector<qelString T::*> texts;
+        void add(size_t i, const qelString& name, qelString T::*text) {
             at.push_back(i);
             names.push_back(name);
+            texts.push_back(text);
         }
     };
     const Written& written(bool inserting) const { return inserting ? onInsert : onUpdate; }
+
+    // The value that save writes of the k-th column of w.
+    void writtenCell(const Written& w, const T& record, size_t k, bool numbers, RowCell& out) const {
+        if (qelString T::*text = w.texts[k]) out.setText((record.*text).view());
+        else cellAt(record, w.at[k], numbers, out);
+    }
 
     // The value that save writes of declared column i; with numbers, an
     // amount or whole number as a number.
@@ -209,8 +237,11 @@ private:
         tableSchema.addColumn(column);
         members.push_back(Member(member));
         if (!column.has(qelColumnSpec::Detached) && !column.has(qelColumnSpec::ReadOnly)) {
-            onInsert.add(members.size() - 1, column.name);
-            if (!column.has(qelColumnSpec::InsertOnly)) onUpdate.add(members.size() - 1, column.name);
+            qelString T::*text = nullptr;
+            if constexpr (std::is_same_v<M, qelString>)
+                if (!column.has(qelColumnSpec::Protected)) text = member;
+            onInsert.add(members.size() - 1, column.name, text);
+            if (!column.has(qelColumnSpec::InsertOnly)) onUpdate.add(members.size() - 1, column.name, text);
         }
         Default d;
         const qelString& text = column.defaultText;

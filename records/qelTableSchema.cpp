@@ -202,11 +202,8 @@ bool qelTableSchema::checkWidths(const std::vector<FieldValue>& values, qelStrin
     return true;
 }
 
-bool qelTableSchema::fitsWidth(const qelColumnSpec& column, std::u16string_view text, qelString& message) {
-    // A text no longer than the width in units is no longer in characters.
-    if (column.isDecimal() || static_cast<int64_t>(text.size()) <= column.width ||
-        characterCount(text) <= column.width)
-        return true;
+bool qelTableSchema::fitsInCharacters(const qelColumnSpec& column, std::u16string_view text, qelString& message) {
+    if (characterCount(text) <= column.width) return true;
     message = qelString();
     message.format(u"%s is too long: at most %d characters", column.name, column.width);
     return false;

@@ -3,6 +3,7 @@
 // and its indexes. The one declaration builds and upgrades the table and
 // checks the texts a save writes against the column widths.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +38,14 @@ public:
     // column holds.
     bool checkWidths(const std::vector<FieldValue>& values, qelString& message) const;
     // The same for one text of column.
-    static bool fitsWidth(const qelColumnSpec& column, std::u16string_view text, qelString& message);
+    static bool fitsWidth(const qelColumnSpec& column, std::u16string_view text, qelString& message) {
+        // A text no longer than the width in units is no longer in characters.
+        return column.isDecimal() || static_cast<int64_t>(text.size()) <= column.width ||
+               fitsInCharacters(column, text, message);
+    }
 
 private:
+    static bool fitsInCharacters(const qelColumnSpec& column, std::u16string_view text, qelString& message);
     bool addMissingColumns(IDatabase* db, bool fresh, qelString& report) const;
     bool createWithColumns(IDatabase* db) const;
     bool addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const;
