@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <cstdint>
 #include <charconv>
 #include <cstring>
 #include <iterator>
@@ -19,6 +24,38 @@ bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
         if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u';') return false;
     }
     return true;
+}
+
+// The units narrowed into out (room for n bytes); unlike tells whether they
+// differ from the bytes out held. Returns the units' bits together: below
+// 0x80 when they are all ASCII, and only then is the narrowed text theirs.
+char16_t narrowInto(const char16_t* wide, size_t n, char* out, bool& unlike) {
+    char16_t high = 0;
+    uint64_t differs = 0;
+    size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Eight units at a time.
+    __m128i highs = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide + i));
+        highs = _mm_or_si128(highs, units);
+        const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(units, units)));
+        uint64_t was = 0;
+        std::memcpy(&was, out + i, sizeof was);
+        differs |= was ^ bytes;
+        std::memcpy(out + i, &bytes, sizeof bytes);
+    }
+    const __m128i beyond = _mm_and_si128(highs, _mm_set1_epi16(static_cast<short>(0xff80)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) != 0xffff) high = 0x80;
+#endif
+    for (; i < n; ++i) {
+        const char16_t c = wide[i];
+        high |= c;
+        differs |= static_cast<uint64_t>(static_cast<unsigned char>(out[i]) ^ c);
+        out[i] = static_cast<char>(c);
+    }
+    unlike = differs != 0;
+    return high;
 }
 
 }  // namespace
@@ -127,33 +164,15 @@ bool qelSqliteStatement::bindText(int index, std::u16string_view text, uint64_t 
     if (tag != 0 && holdsText && h->tag == tag) return true;
     std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
     const size_t n = text.size();
-    const char16_t* wide = text.data();
-    char16_t high = 0;
-    if (holdsText && out.size() == n) {
-        // The same text as the placeholder holds stays bound. The units go
-        // into its room as they are compared: where they are the same
-        // nothing changes, else the room is bound again below.
-        char* kept = out.data();
-        char16_t differs = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const char16_t c = wide[i];
-            high |= c;
-            differs |= static_cast<char16_t>(static_cast<unsigned char>(kept[i]) ^ c);
-            kept[i] = static_cast<char>(c);
-        }
-        // Equal units are ASCII too: the kept text is.
-        if (differs == 0) {
-            h->tag = tag;
-            return true;
-        }
-    } else {
-        out.resize(n);
-        char* narrow = out.data();
-        for (size_t i = 0; i < n; ++i) {
-            const char16_t c = wide[i];
-            high |= c;
-            narrow[i] = static_cast<char>(c);
-        }
+    // The units go into the placeholder's room as they are compared with
+    // what it holds: the same text stays bound as it is.
+    const bool compared = holdsText && out.size() == n;
+    if (!compared) out.resize(n);
+    bool unlike = true;
+    const char16_t high = narrowInto(text.data(), n, out.data(), unlike);
+    if (compared && !unlike && high < 0x80) {
+        h->tag = tag;
+        return true;
     }
     const bool ascii = high < 0x80;
     if (!ascii) out = wideToUtf8(text);
