@@ -10,6 +10,7 @@
 
 #include "db/ODBCConnection.h"
 #include "db/ReadOnlyCursor.h"
+#include "db/qelSqliteLibrary.h"
 #include "db/qelSqliteStatement.h"
 
 namespace {
@@ -108,6 +109,7 @@ int qelDatabase::openSqlite(const qelString& path) {
     path.toUtf8(utf8);
     makeFilesPrivate(utf8, {""});
     sqlite3* handle = nullptr;
+    qelSqliteLibrary::prepare();
     int rc = sqlite3_open_v2(utf8.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
@@ -145,6 +147,7 @@ int qelDatabase::openSqliteReadOnly(const qelString& path) {
     closeConnection();
     databasePath = path;
     sqlite3* handle = nullptr;
+    qelSqliteLibrary::prepare();
     int rc = sqlite3_open_v2(path.toUtf8().c_str(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     std::u16string error;
     if (rc == SQLITE_OK) {

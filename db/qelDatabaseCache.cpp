@@ -5,6 +5,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqliteCatalog.h"
+#include "db/qelSqliteLibrary.h"
 #include "db/qelSqliteStatement.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelGlobals.h"
@@ -123,6 +124,7 @@ int qelDatabaseCache::Open() {
         std::string path;
         (temporaryFolder + FileName).toUtf8(path);
         sqlite3* handle = nullptr;
+        qelSqliteLibrary::prepare();
         int rc = sqlite3_open_v2(path.c_str(), &handle,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                                  nullptr);

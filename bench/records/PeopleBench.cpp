@@ -31,10 +31,6 @@ namespace {
 
 constexpr int kRows = 100000;
 
-double elapsedMicros(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The plain side: statements prepared once on the layer's own connection.
 class PlainQuery {
 public:
@@ -126,20 +122,24 @@ const char* const kActive = " AND locationid = '1' AND (isactive <> 'N' OR isact
 template <class RecordSide, class PlainSide>
 void byKey(benchmark::State& state, const char* prefix, RecordSide recordSide, PlainSide plainSide) {
     std::vector<int> sample = keys();
-    double record = 0, plain = 0;
+    double record = 0, plain = 0, recordCpu = 0, plainCpu = 0;
     int64_t n = 0;
     for (auto _ : state) {
         std::string key = prefix + std::to_string(sample[static_cast<size_t>(n) % sample.size()]);
         bool found = false, plainFound = false;
         auto recordRun = [&] {
+            const double cpu = threadCpuMicros();
             auto t = std::chrono::steady_clock::now();
             found = recordSide(qelString::fromUtf8(key));
-            record += elapsedMicros(t);
+            record += microsSince(t);
+            recordCpu += threadCpuMicros() - cpu;
         };
         auto plainRun = [&] {
+            const double cpu = threadCpuMicros();
             auto t = std::chrono::steady_clock::now();
             plainFound = plainSide(key);
-            plain += elapsedMicros(t);
+            plain += microsSince(t);
+            plainCpu += threadCpuMicros() - cpu;
         };
         inTurn(n, recordRun, plainRun);
         if (!found || !plainFound) state.SkipWithError("a row was not found");
@@ -148,7 +148,10 @@ void byKey(benchmark::State& state, const char* prefix, RecordSide recordSide, P
     state.counters["record_us"] = record / n;
     state.counters["sqlite_us"] = plain / n;
     state.counters["ratio"] = record / plain;
-    state.counters["goal_ratio"] = 1.5;
+    state.counters["record_cpu_us"] = recordCpu / n;
+    state.counters["sqlite_cpu_us"] = plainCpu / n;
+    state.counters["cpu_ratio"] = recordCpu / plainCpu;
+    state.counters["goal_ratio"] = 1.25;
 }
 
 void BM_EmployeeWithPermissionsByKey(benchmark::State& state) {
@@ -211,10 +214,10 @@ void verifyBenchmark(benchmark::State& state, const qelString& userName, const c
     for (auto _ : state) {
         auto t = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(Employee::verifyPassword(userName, qelString::fromUtf8(typed)));
-        record += elapsedMicros(t);
+        record += microsSince(t);
         t = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(crypto_pwhash_str_verify(hash, folded.data(), folded.size()));
-        plain += elapsedMicros(t);
+        plain += microsSince(t);
         ++n;
     }
     state.counters["record_ms"] = record / n / 1000;

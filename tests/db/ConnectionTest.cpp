@@ -318,6 +318,31 @@ TEST(SqliteConnection, ConnectMakesTheCompanyTablesInOneCommit) {
     EXPECT_EQ(commitsInLog(path + "-wal"), 1);
 }
 
+// A read that sorts for its first row (a lookup's newest row) holds only
+// the pages its sort fills, not a first block of page room that it takes
+// and gives back at every run.
+TEST(SqliteConnection, AReadThatSortsHoldsOnlyThePagesItFills) {
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, folder.file("shop.db")));
+    ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE t (k TEXT, d TEXT)")));
+    ASSERT_TRUE(db.ExecuteSql(q("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 200) "
+                                "INSERT INTO t SELECT 'k' || (x % 20), printf('%09d', x) FROM c")));
+    const qelString sql = q("SELECT k, d FROM t WHERE k = ? ORDER BY d DESC LIMIT 1");
+    for (int run = 0; run < 2; ++run) {
+        ReadOnlyCursor cursor;
+        ASSERT_TRUE(cursor.Open(db.GetNativeConnection(), db.GetDatabaseType(), sql, {qelSqlValue(q("k7"))}));
+        const sqlite3_int64 before = sqlite3_memory_used();
+        ASSERT_TRUE(cursor.FetchNext());
+        EXPECT_EQ(ascii(cursor.ValueAt(1)), "000000187");
+        // The second run's statement is prepared already: what it holds
+        // more is the sort's own room.
+        if (run == 1) {
+            EXPECT_LT(sqlite3_memory_used() - before, 40 * 1024);
+        }
+    }
+}
+
 // SQLite's log is copied back into the database as it grows, so that it
 // does not grow with every sale.
 TEST(SqliteConnection, TheLogIsCopiedBackAsItGrows) {
