@@ -274,7 +274,7 @@ void qelComponent::paintComponent(qelDrawable* g) {
     const qelRect bounds(x, y, width, height);
     const bool alone = outermost && window && isScrollable() != 1;
     const qelRect part = alone ? repaintedPart(g, bounds) : bounds;
-    g->fillRectWithColor(part, getBackgroundColor());
+    g->fillRectWithColor(alone ? filledPart(part) : part, getBackgroundColor());
     qelRect content = bounds;
     scrollBar.reset(bounds);
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
@@ -293,6 +293,8 @@ void qelComponent::paintComponent(qelDrawable* g) {
 }
 
 qelRect qelComponent::repaintedPart(qelDrawable*, const qelRect& bounds) { return bounds; }
+
+qelRect qelComponent::filledPart(const qelRect& part) { return part; }
 
 void qelComponent::repaintShown(qelDrawable*) {}
 

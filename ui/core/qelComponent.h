@@ -273,6 +273,9 @@ protected:
     // its window) fills, draws and shows: all of them, unless the component
     // keeps a part it drew in g that has not changed and was not covered.
     virtual qelRect repaintedPart(qelDrawable* g, const qelRect& bounds);
+    // The part of that part such a repaint fills with the background before
+    // paint: all of it, unless paint fills the rest itself.
+    virtual qelRect filledPart(const qelRect& part);
     // Told when such a repaint has reached the screen.
     virtual void repaintShown(qelDrawable* g);
 

@@ -25,20 +25,26 @@ int64_t qelCellPainter::pageOf(int64_t firstVisible, int64_t perPage) {
     return firstVisible / perPage + 1 + (firstVisible % perPage ? 1 : 0);
 }
 
-void qelCellPainter::drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
-                               const PagerButton (&buttons)[4], qelColor textColor) {
+namespace {
+
+// One part of the pager strip.
+struct PagerPart {
+    qelString text;
+    int gap;
+    int width;
+    int kind;  // 0 label, 1 number box, 2 button
+    qelRect* stored;
+};
+
+// Lays the parts out from the band's left; each part's place goes to place.
+template <typename Place>
+void layOutPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
+                 const qelCellPainter::PagerButton (&buttons)[4], const Place& place) {
     // 0 stands for a figure not known yet.
     const qelString pageText = page > 0 ? qelString::fromInt64(page) : qelString(u"?");
     const qelString countText = pages > 0 ? qelString::fromInt64(pages) : qelString(u"?");
     const int numberWidth = g.getTextWidth(countText) + 20;
-    struct Part {
-        qelString text;
-        int gap;
-        int width;
-        int kind;  // 0 label, 1 number box, 2 button
-        qelRect* stored;
-    };
-    const Part parts[] = {
+    const PagerPart parts[] = {
         {qelString(u"Page"), 10, g.getTextWidth(qelString(u"Page")) + 20, 0, nullptr},
         {pageText, 5, numberWidth, 1, nullptr},
         {qelString(u"of"), 5, g.getTextWidth(qelString(u"of")) + 20, 0, nullptr},
@@ -49,19 +55,33 @@ void qelCellPainter::drawPager(qelDrawable& g, const qelRect& band, int64_t page
         {buttons[3].caption, 5, buttons[3].width, 2, buttons[3].stored},
     };
     int right = band.x;
-    for (const Part& p : parts) {
+    for (const PagerPart& p : parts) {
         const qelRect r(right + p.gap, band.y + 1, p.width, band.height - 2);
         right = r.getRight();
         if (p.stored) *p.stored = r;
-        if (r.getRight() > band.getRight()) continue;
+        place(p, r);
+    }
+}
+
+}  // namespace
+
+void qelCellPainter::drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
+                               const PagerButton (&buttons)[4], qelColor textColor, bool buttonsDrawn) {
+    layOutPager(g, band, page, pages, buttons, [&](const PagerPart& p, const qelRect& r) {
+        if (!fitsPager(band, r)) return;
         if (p.kind == 2) {
-            drawButton(g, r, p.text);
-            continue;
+            if (!buttonsDrawn) drawButton(g, r, p.text);
+            return;
         }
         g.setTextColor(textColor);
         g.drawTextInRect(p.text, r, 4, 1, 1);
         if (p.kind == 1) g.drawRectWithColor(r, qelColor(158, 158, 158));
-    }
+    });
+}
+
+void qelCellPainter::placePager(qelDrawable& g, const qelRect& band, int64_t pages, const PagerButton (&buttons)[4]) {
+    // The page shown moves nothing: only the count's width places the buttons.
+    layOutPager(g, band, 0, pages, buttons, [](const PagerPart&, const qelRect&) {});
 }
 
 void qelCellPainter::drawCaptionLines(qelDrawable& g, const qelRect& rect, const qelString& caption, int maxLines,

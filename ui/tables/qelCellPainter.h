@@ -33,8 +33,14 @@ public:
     // boxes), then the four buttons. Whatever would pass the band's right
     // edge are placed but not drawn. A page or count of 0 (not known yet)
     // shows as "?".
+    // With buttonsDrawn the buttons are only placed: they stand in the
+    // drawable as an earlier paint drew them at the same places.
     static void drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
-                          const PagerButton (&buttons)[4], qelColor textColor);
+                          const PagerButton (&buttons)[4], qelColor textColor, bool buttonsDrawn = false);
+    // Places the four buttons as drawPager does, without drawing anything.
+    static void placePager(qelDrawable& g, const qelRect& band, int64_t pages, const PagerButton (&buttons)[4]);
+    // Whether drawPager draws a part placed at rect in band.
+    static bool fitsPager(const qelRect& band, const qelRect& rect) { return rect.getRight() <= band.getRight(); }
     // The caption's lines ("<br>" separated, at most maxLines) centred one
     // per line of lineHeight, the block centred vertically in rect.
     static void drawCaptionLines(qelDrawable& g, const qelRect& rect, const qelString& caption, int maxLines,

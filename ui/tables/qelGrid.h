@@ -198,6 +198,8 @@ protected:
     // A repaint of the grid alone leaves its title band and headings as they
     // stand when nothing they are drawn from changed and nothing covered them.
     qelRect repaintedPart(qelDrawable* g, const qelRect& bounds) override;
+    // The footer, when it may keep its page buttons, is filled by paint.
+    qelRect filledPart(const qelRect& part) override;
     void repaintShown(qelDrawable* g) override;
     void notifySelectionChanged();
     void notifyCellChanged(int64_t row, int column, const qelString& oldText, const qelString& newText);
@@ -256,6 +258,19 @@ protected:
         }
     };
     Band bandOf(qelDrawable* g, const qelRect& area);
+    // What the footer's page buttons are drawn from: the footer, their
+    // places (none when no pager is shown) and the theme and font they take.
+    struct Pager {
+        const qelDrawable* target = nullptr;
+        std::vector<int> numbers;
+        qelString font;
+        bool operator==(const Pager& other) const {
+            return target == other.target && numbers == other.numbers && font == other.font;
+        }
+    };
+    Pager pagerOf(const qelDrawable* g, bool paged) const;
+    // The footer's height in g's default font (0 without a footer).
+    int footerHeight(qelDrawable* g) const;
     void paintTitle(qelDrawable* g, const qelRect& area, int titleHeight);
     // Places the title's buttons, and draws them unless the band is kept.
     void paintTitleButtons(qelDrawable* g, const qelRect& area, int titleHeight, bool draw);
@@ -265,7 +280,11 @@ protected:
     void paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell);
     void paintEditor(qelDrawable* g, const qelString& text, const qelRect& cell);
     qelString editView(qelDrawable* g, const GridColumn& column, const qelString& text, int cellWidth);
-    void paintFooter(qelDrawable* g, int pageRows);
+    // With keepable the footer was not filled: it fills what it does not
+    // keep, and keeps the page buttons where they stand as shown.
+    void paintFooter(qelDrawable* g, int pageRows, bool keepable);
+    // Fills the footer but the page buttons.
+    void fillAroundPagerButtons(qelDrawable* g);
     int headerLineCount() const;
 
     // --- fields, in the order of the model ---
@@ -323,4 +342,11 @@ protected:
     bool bandOnScreen = false;
     uint64_t bandShownAt = 0;
     bool bandKept = false;
+    // The pager of the last paint, and of the one on the screen (since
+    // bandShownAt); whether this paint leaves the footer unfilled for it.
+    Pager drawnPager;
+    bool pagerDrawn = false;
+    Pager shownPager;
+    bool pagerOnScreen = false;
+    bool footerKeepable = false;
 };

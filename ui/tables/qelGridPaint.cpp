@@ -59,11 +59,38 @@ qelGrid::Band qelGrid::bandOf(qelDrawable* g, const qelRect& area) {
     return band;
 }
 
+int qelGrid::footerHeight(qelDrawable* g) const {
+    if (!showFooter) return 0;
+    g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
+    return std::max(g->getLineHeight(qelString(u"M")), 25);
+}
+
+qelGrid::Pager qelGrid::pagerOf(const qelDrawable* g, bool paged) const {
+    Pager pager;
+    pager.target = g;
+    pager.numbers = {footerRect.x, footerRect.y, footerRect.width, footerRect.height, paged ? 1 : 0,
+                     defaultFontSize(), qelDrawable::isFlatTheme() ? 1 : 0, packed(defaultWindowBackgroundColor()),
+                     packed(defaultButtonBackgroundColor()), packed(defaultButtonForegroundColor())};
+    if (paged)
+        for (const qelRect* r : {&firstPageRect, &pageUpRect, &pageDownRect, &lastPageRect})
+            pager.numbers.insert(pager.numbers.end(), {r->x, r->y, r->width, r->height});
+    pager.font = defaultFontName();
+    return pager;
+}
+
 qelRect qelGrid::repaintedPart(qelDrawable* g, const qelRect& bounds) {
     bandKept = false;
-    if (!bandOnScreen || !g || !paintEnabled || !isShowing() || columns.empty() || bounds.width == 0 ||
-        bounds.height == 0)
+    footerKeepable = false;
+    if (!g || !paintEnabled || !isShowing() || columns.empty() || bounds.width == 0 || bounds.height == 0)
         return bounds;
+    // The footer as the screen shows it, unless something was shown over it.
+    const int F = footerHeight(g);
+    const qelRect footer(bounds.x, bounds.getBottom() + 1 - F, bounds.width, F);
+    const int place[] = {footer.x, footer.y, footer.width, footer.height};
+    footerKeepable = pagerOnScreen && shownPager.target == g && F > 0 && F < bounds.height &&
+                     std::equal(place, place + 4, shownPager.numbers.begin()) &&
+                     !qelBackBuffer::shownOverSince(g, footer, bandShownAt);
+    if (!bandOnScreen) return bounds;
     const Band now = bandOf(g, bounds);
     const qelRect band(bounds.x, bounds.y, bounds.width, now.height);
     if (!(now == shownBand) || now.height >= bounds.height ||
@@ -73,6 +100,16 @@ qelRect qelGrid::repaintedPart(qelDrawable* g, const qelRect& bounds) {
     return qelRect(bounds.x, bounds.y + now.height, bounds.width, bounds.height - now.height);
 }
 
+qelRect qelGrid::filledPart(const qelRect& part) {
+    if (!footerKeepable) return part;
+    const int footerTop = shownPager.numbers[1];
+    if (footerTop <= part.y) {
+        footerKeepable = false;
+        return part;
+    }
+    return qelRect(part.x, part.y, part.width, footerTop - part.y);
+}
+
 void qelGrid::repaintShown(qelDrawable* g) {
     if (bandDrawn && drawnBand.target == g) {
         shownBand = drawnBand;
@@ -80,6 +117,9 @@ void qelGrid::repaintShown(qelDrawable* g) {
     } else if (!bandKept) {
         bandOnScreen = false;
     }
+    pagerOnScreen = pagerDrawn && drawnPager.target == g;
+    if (pagerOnScreen) shownPager = drawnPager;
+    footerKeepable = false;
     // The grid's own present left the band as it was shown.
     bandShownAt = qelBackBuffer::presentStamp();
     bandKept = false;
@@ -88,7 +128,9 @@ void qelGrid::repaintShown(qelDrawable* g) {
 void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     // Set for this paint alone by repaintedPart.
     const bool keep = bandKept;
+    const bool keepFooter = footerKeepable;
     bandDrawn = false;
+    pagerDrawn = false;
     if (!g || !paintEnabled) return;
     if (!isShowing() || area.width == 0 || area.height == 0) {
         g->clearRect(area);
@@ -159,16 +201,18 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
         g->drawLineWithColor(area.x, y, area.getRight(), y, kGrey);
     }
     if (P > 0) {
-        // One line down each column, over every row (and the headings).
+        // One line down each column, over every row (and the headings), to
+        // the footer, which covers whatever would pass it.
+        const int linesEnd = F > 0 ? footerRect.y - 1 : area.getBottom();
         for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
             const int cx = columns[static_cast<size_t>(c)].drawnX;
-            g->drawLineWithColor(cx, keep ? headerTop + H : headerTop, cx, area.getBottom(), kGrey);
+            g->drawLineWithColor(cx, keep ? headerTop + H : headerTop, cx, linesEnd, kGrey);
         }
         const int bottom = headerTop + H + P * R - 1;
         g->drawLineWithColor(area.x, bottom, area.getRight(), bottom, kGrey);
         if (!keep) g->drawGreyBorder(headerRect);
     }
-    paintFooter(g, P);
+    paintFooter(g, P, keepFooter);
     g->drawGreyBorder(area);
     if (!keep) {
         drawnBand = bandOf(g, area);
@@ -368,27 +412,57 @@ void qelGrid::paintEditor(qelDrawable* g, const qelString& text, const qelRect& 
     g->drawLineWithColor(caretX, box.y, caretX, box.getBottom(), defaultFieldForegroundColor(1));
 }
 
-void qelGrid::paintFooter(qelDrawable* g, int pageRows) {
+void qelGrid::paintFooter(qelDrawable* g, int pageRows, bool keepable) {
     rowUpRect = rowDownRect = firstPageRect = pageUpRect = pageDownRect = lastPageRect = qelRect();
     if (!showFooter) return;
     const qelRect& f = footerRect;
     const int F = f.height;
-    if (F > 0) g->fillRectWithColor(f, defaultFooterBackgroundColor());
     int exact = 0;
     const int64_t count = getKnownRowCount(exact);
-    if (pageRows > 0 && count > pageRows) {
+    const bool paged = pageRows > 0 && count > pageRows;
+    int64_t page = 0, pages = 0;
+    const int buttonWidth = paged ? g->getTextWidth(qelString(u"|<")) + 20 : 0;
+    const qelCellPainter::PagerButton buttons[] = {{qelString(u"|<"), buttonWidth, &firstPageRect},
+                                                   {qelString(u"<"), buttonWidth, &pageUpRect},
+                                                   {qelString(u">"), buttonWidth, &pageDownRect},
+                                                   {qelString(u">|"), buttonWidth, &lastPageRect}};
+    if (paged) {
         // Uncounted rows show no figure they do not know: the page count, and
         // the page itself when the rows are shown from the end.
-        const int64_t pages = exact ? qelCellPainter::pageCount(count, pageRows) : 0;
-        const int64_t page = exact || !showsLastRows() ? qelCellPainter::pageOf(firstVisibleRow, pageRows) : 0;
+        pages = exact ? qelCellPainter::pageCount(count, pageRows) : 0;
+        page = exact || !showsLastRows() ? qelCellPainter::pageOf(firstVisibleRow, pageRows) : 0;
         shownPage = static_cast<int>(page);
         shownPageCount = static_cast<int>(pages);
-        const int buttonWidth = g->getTextWidth(qelString(u"|<")) + 20;
-        const qelCellPainter::PagerButton buttons[] = {{qelString(u"|<"), buttonWidth, &firstPageRect},
-                                                       {qelString(u"<"), buttonWidth, &pageUpRect},
-                                                       {qelString(u">"), buttonWidth, &pageDownRect},
-                                                       {qelString(u">|"), buttonWidth, &lastPageRect}};
-        qelCellPainter::drawPager(*g, f, page, pages, buttons, defaultFooterForegroundColor());
+        qelCellPainter::placePager(*g, f, pages, buttons);
     }
+    drawnPager = pagerOf(g, paged);
+    pagerDrawn = true;
+    // Buttons where the screen shows them, drawn alike, stay as they stand.
+    const bool keepButtons = keepable && paged && F > 0 && drawnPager == shownPager;
+    if (keepButtons)
+        fillAroundPagerButtons(g);
+    else if (F > 0)
+        g->fillRectWithColor(f, defaultFooterBackgroundColor());
+    if (paged) qelCellPainter::drawPager(*g, f, page, pages, buttons, defaultFooterForegroundColor(), keepButtons);
     if (F > 0) g->drawGreyBorder(f);
+}
+
+void qelGrid::fillAroundPagerButtons(qelDrawable* g) {
+    const qelRect& f = footerRect;
+    const qelColor ground = defaultFooterBackgroundColor();
+    auto fill = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) g->fillRectWithColor(qelRect(x, y, w, h), ground);
+    };
+    // The buttons share one row: the strips above and below it, then the
+    // gaps along it.
+    const int top = firstPageRect.y, height = firstPageRect.height;
+    fill(f.x, f.y, f.width, top - f.y);
+    fill(f.x, top + height, f.width, f.y + f.height - top - height);
+    int x = f.x;
+    for (const qelRect* r : {&firstPageRect, &pageUpRect, &pageDownRect, &lastPageRect}) {
+        if (!qelCellPainter::fitsPager(f, *r)) break;
+        fill(x, top, r->x - x, height);
+        x = r->x + r->width;
+    }
+    fill(x, top, f.x + f.width - x, height);
 }

@@ -481,11 +481,11 @@ TEST_F(GridTest, DoubleClickOnACellReportsToTheMouseHandler) {
     EXPECT_EQ(g.getSelectedRow(), 3);
 }
 
-TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsOnlyWhileNothingTheyShowChangedOrCoveredThem) {
-    // A mark that no present showed put in the title band and headings,
+TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsAndPageButtonsOnlyWhileNothingTheyShowChangedOrCoveredThem) {
+    // Marks that no present showed put in the headings and in a page button,
     // then each act and the grid's own repaint: whether they kept the band
-    // (the mark stays), and that what they left in the window is what a
-    // paint of the whole window draws.
+    // and the buttons (the marks stay), and that what they left in the
+    // window is what a paint of the whole window draws.
     qelGridMemory g;
     fillGrid(g, 60);
     g.setTitle(u16("Records"));
@@ -493,48 +493,72 @@ TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsOnlyWhileNothingTheyShowChange
     struct Case {
         const char* what;
         std::function<void()> act;
-        bool keeps;
+        bool keepsBand;
+        bool keepsButtons;
     };
     const std::vector<Case> cases = {
-        {"End moves the rows", [&] { keyWith(win32::VK_END, 1, 0); }, true},
-        {"a page up", [&] { key(win32::VK_PRIOR); }, true},
-        {"a new title", [&] { g.setTitle(u16("Other records")); }, false},
-        {"a new column", [&] { g.addColumn(u16("Extra"), u16("Extra"), 10, 0, 0, qelGridText); }, false},
-        {"a present over the band", [&] { host.present(g.getX(), g.getY() + 2, 20, 5); }, false},
-        {"the window painted whole", [&] { host.repaint(); }, false},
-        {"Home", [&] { keyWith(win32::VK_HOME, 1, 0); }, true},
+        {"End moves the rows", [&] { keyWith(win32::VK_END, 1, 0); }, true, true},
+        {"a page up", [&] { key(win32::VK_PRIOR); }, true, true},
+        {"a new title", [&] { g.setTitle(u16("Other records")); }, false, true},
+        {"a new column", [&] { g.addColumn(u16("Extra"), u16("Extra"), 10, 0, 0, qelGridText); }, false, true},
+        {"a present over the band", [&] { host.present(g.getX(), g.getY() + 2, 20, 5); }, false, true},
+        {"a present over a button", [&] { host.present(g.getFirstPageRect().x, g.getFirstPageRect().y, 4, 4); },
+         true, false},
+        {"the window painted whole", [&] { host.repaint(); }, false, false},
+        {"Home", [&] { keyWith(win32::VK_HOME, 1, 0); }, true, true},
+        {"rows for ten pages and more (a wider count)",
+         [&] {
+             g.setPaintEnabled(0);
+             for (int i = 0; i < 300; ++i) g.addRow(1);
+             g.setPaintEnabled(1);
+         },
+         true, false},
+        {"the last page of them", [&] { keyWith(win32::VK_END, 1, 0); }, true, true},
     };
     std::vector<std::string> failures;
     run([&] {
         qelDrawable& back = host.getModalState()->backBuffer.back;
         const qelColor markColour(1, 2, 3);
-        auto snapshot = [&](const qelRect& mark) {
+        auto snapshot = [&](const std::vector<qelRect>& marks) {
             std::vector<int> pixels;
             for (int y = g.getY(); y < g.getY() + g.getHeight(); ++y)
                 for (int x = g.getX(); x < g.getX() + g.getWidth(); ++x) {
-                    const bool inMark = x >= mark.x && x < mark.x + mark.width && y >= mark.y && y < mark.y + mark.height;
+                    bool inMark = false;
+                    for (const qelRect& m : marks)
+                        inMark = inMark || (x >= m.x && x < m.x + m.width && y >= m.y && y < m.y + m.height);
                     const qelColor p = back.getPixel(x, y);
                     pixels.push_back(inMark ? -1 : p.red << 16 | p.green << 8 | p.blue);
                 }
             return pixels;
         };
+        auto marked = [&](const qelRect& mark) {
+            const qelColor at = back.getPixel(mark.x + 1, mark.y + 1);
+            return at.red == 1 && at.green == 2 && at.blue == 3;
+        };
         g.setSelectedRow(0);
         g.repaint();
         clickCell(g, 0, 0);
         for (const Case& c : cases) {
-            // The grid shown by a paint of its own: its band on the screen.
+            // The grid shown by a paint of its own: its band and footer on the screen.
             host.repaint();
             g.repaint();
-            const qelRect mark(g.getX() + 2, g.getHeaderRect().getBottom() - 4, 3, 3);
-            back.fillRectWithColor(mark, markColour);
+            const qelRect bandMark(g.getX() + 2, g.getHeaderRect().getBottom() - 4, 3, 3);
+            const qelRect button = g.getFirstPageRect();
+            const qelRect buttonMark(button.x + 2, button.y + 2, 3, 3);
+            if (button.width < 8) failures.push_back(std::string(c.what) + ": no page buttons");
+            back.fillRectWithColor(bandMark, markColour);
+            back.fillRectWithColor(buttonMark, markColour);
             c.act();
             g.repaint();
-            const qelColor at = back.getPixel(mark.x + 1, mark.y + 1);
-            const bool kept = at.red == 1 && at.green == 2 && at.blue == 3;
-            const std::vector<int> own = snapshot(mark);
+            const bool keptBand = marked(bandMark), keptButtons = marked(buttonMark);
+            const std::vector<int> own = snapshot({bandMark, buttonMark});
             host.repaint();
-            if (kept != c.keeps) failures.push_back(std::string(c.what) + (kept ? ": kept" : ": drawn again"));
-            if (own != snapshot(mark)) failures.push_back(std::string(c.what) + ": not what a whole paint draws");
+            if (keptBand != c.keepsBand)
+                failures.push_back(std::string(c.what) + (keptBand ? ": band kept" : ": band drawn again"));
+            if (keptButtons != c.keepsButtons)
+                failures.push_back(std::string(c.what) + (keptButtons ? ": buttons kept" : ": buttons drawn again"));
+            if (own != snapshot({bandMark, buttonMark}))
+                failures.push_back(std::string(c.what) + ": not what a whole paint draws");
         }
     });
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
