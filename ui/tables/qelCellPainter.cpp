@@ -25,26 +25,25 @@ int64_t qelCellPainter::pageOf(int64_t firstVisible, int64_t perPage) {
     return firstVisible / perPage + 1 + (firstVisible % perPage ? 1 : 0);
 }
 
-namespace {
+bool qelCellPainter::PagerPart::sameAs(const PagerPart& other) const {
+    return kind == other.kind && rect.x == other.rect.x && rect.y == other.rect.y &&
+           rect.width == other.rect.width && rect.height == other.rect.height && text == other.text;
+}
 
-// One part of the pager strip.
-struct PagerPart {
-    qelString text;
-    int gap;
-    int width;
-    int kind;  // 0 label, 1 number box, 2 button
-    qelRect* stored;
-};
-
-// Lays the parts out from the band's left; each part's place goes to place.
-template <typename Place>
-void layOutPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
-                 const qelCellPainter::PagerButton (&buttons)[4], const Place& place) {
+std::vector<qelCellPainter::PagerPart> qelCellPainter::placePager(qelDrawable& g, const qelRect& band, int64_t page,
+                                                                  int64_t pages, const PagerButton (&buttons)[4]) {
     // 0 stands for a figure not known yet.
     const qelString pageText = page > 0 ? qelString::fromInt64(page) : qelString(u"?");
     const qelString countText = pages > 0 ? qelString::fromInt64(pages) : qelString(u"?");
     const int numberWidth = g.getTextWidth(countText) + 20;
-    const PagerPart parts[] = {
+    struct Step {
+        qelString text;
+        int gap;
+        int width;
+        int kind;
+        qelRect* stored;
+    };
+    const Step steps[] = {
         {qelString(u"Page"), 10, g.getTextWidth(qelString(u"Page")) + 20, 0, nullptr},
         {pageText, 5, numberWidth, 1, nullptr},
         {qelString(u"of"), 5, g.getTextWidth(qelString(u"of")) + 20, 0, nullptr},
@@ -54,34 +53,36 @@ void layOutPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t page
         {buttons[2].caption, 5, buttons[2].width, 2, buttons[2].stored},
         {buttons[3].caption, 5, buttons[3].width, 2, buttons[3].stored},
     };
+    std::vector<PagerPart> parts;
+    parts.reserve(8);
     int right = band.x;
-    for (const PagerPart& p : parts) {
+    for (const Step& p : steps) {
         const qelRect r(right + p.gap, band.y + 1, p.width, band.height - 2);
         right = r.getRight();
         if (p.stored) *p.stored = r;
-        place(p, r);
+        parts.push_back({p.text, r, p.kind});
+    }
+    return parts;
+}
+
+void qelCellPainter::drawPagerParts(qelDrawable& g, const qelRect& band, const std::vector<PagerPart>& parts,
+                                    qelColor textColor, const std::vector<bool>& kept) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const PagerPart& p = parts[i];
+        if (!fitsPager(band, p.rect) || (i < kept.size() && kept[i])) continue;
+        if (p.kind == 2) {
+            drawButton(g, p.rect, p.text);
+            continue;
+        }
+        g.setTextColor(textColor);
+        g.drawTextInRect(p.text, p.rect, 4, 1, 1);
+        if (p.kind == 1) g.drawRectWithColor(p.rect, qelColor(158, 158, 158));
     }
 }
 
-}  // namespace
-
 void qelCellPainter::drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
-                               const PagerButton (&buttons)[4], qelColor textColor, bool buttonsDrawn) {
-    layOutPager(g, band, page, pages, buttons, [&](const PagerPart& p, const qelRect& r) {
-        if (!fitsPager(band, r)) return;
-        if (p.kind == 2) {
-            if (!buttonsDrawn) drawButton(g, r, p.text);
-            return;
-        }
-        g.setTextColor(textColor);
-        g.drawTextInRect(p.text, r, 4, 1, 1);
-        if (p.kind == 1) g.drawRectWithColor(r, qelColor(158, 158, 158));
-    });
-}
-
-void qelCellPainter::placePager(qelDrawable& g, const qelRect& band, int64_t pages, const PagerButton (&buttons)[4]) {
-    // The page shown moves nothing: only the count's width places the buttons.
-    layOutPager(g, band, 0, pages, buttons, [](const PagerPart&, const qelRect&) {});
+                               const PagerButton (&buttons)[4], qelColor textColor) {
+    drawPagerParts(g, band, placePager(g, band, page, pages, buttons), textColor);
 }
 
 void qelCellPainter::drawCaptionLines(qelDrawable& g, const qelRect& rect, const qelString& caption, int maxLines,

@@ -3,6 +3,7 @@
 // theme's colours, centred header captions and the sort mark.
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/qelColor.h"
 #include "foundation/qelRect.h"
@@ -28,17 +29,27 @@ public:
     // first visible line (a position between page starts counts as the next).
     static int64_t pageCount(int64_t count, int64_t perPage);
     static int64_t pageOf(int64_t firstVisible, int64_t perPage);
+    // A part of the page navigation as placed in its strip.
+    struct PagerPart {
+        qelString text;
+        qelRect rect;
+        int kind;  // 0 label, 1 number box, 2 button
+        bool sameAs(const PagerPart& other) const;
+    };
     // The page navigation in one strip inside the band, from its left:
     // "Page", the page number, "of", the page count (numbers in framed
     // boxes), then the four buttons. Whatever would pass the band's right
     // edge are placed but not drawn. A page or count of 0 (not known yet)
     // shows as "?".
-    // With buttonsDrawn the buttons are only placed: they stand in the
-    // drawable as an earlier paint drew them at the same places.
     static void drawPager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
-                          const PagerButton (&buttons)[4], qelColor textColor, bool buttonsDrawn = false);
-    // Places the four buttons as drawPager does, without drawing anything.
-    static void placePager(qelDrawable& g, const qelRect& band, int64_t pages, const PagerButton (&buttons)[4]);
+                          const PagerButton (&buttons)[4], qelColor textColor);
+    // The parts as drawPager places them (the buttons' places stored too),
+    // and their drawing, but for those marked kept: they stand in the
+    // drawable as an earlier paint drew them.
+    static std::vector<PagerPart> placePager(qelDrawable& g, const qelRect& band, int64_t page, int64_t pages,
+                                             const PagerButton (&buttons)[4]);
+    static void drawPagerParts(qelDrawable& g, const qelRect& band, const std::vector<PagerPart>& parts,
+                               qelColor textColor, const std::vector<bool>& kept = {});
     // Whether drawPager draws a part placed at rect in band.
     static bool fitsPager(const qelRect& band, const qelRect& rect) { return rect.getRight() <= band.getRight(); }
     // The caption's lines ("<br>" separated, at most maxLines) centred one

@@ -13,6 +13,7 @@
 #include "ui/core/qelComponent.h"
 #include "ui/tables/GridCellRegion.h"
 #include "ui/tables/GridColumn.h"
+#include "ui/tables/qelCellPainter.h"
 #include "ui/tables/qelGridComputedColumnListener.h"
 #include "ui/tables/qelGridFilter.h"
 
@@ -258,17 +259,18 @@ protected:
         }
     };
     Band bandOf(qelDrawable* g, const qelRect& area);
-    // What the footer's page buttons are drawn from: the footer, their
-    // places (none when no pager is shown) and the theme and font they take.
+    // What the footer's page navigation is drawn from: the footer, the
+    // theme and font it takes, and its parts (none when it shows no pages).
     struct Pager {
         const qelDrawable* target = nullptr;
         std::vector<int> numbers;
         qelString font;
-        bool operator==(const Pager& other) const {
+        std::vector<qelCellPainter::PagerPart> parts;
+        bool looksAlike(const Pager& other) const {
             return target == other.target && numbers == other.numbers && font == other.font;
         }
     };
-    Pager pagerOf(const qelDrawable* g, bool paged) const;
+    Pager pagerOf(const qelDrawable* g) const;
     // The footer's height in g's default font (0 without a footer).
     int footerHeight(qelDrawable* g) const;
     void paintTitle(qelDrawable* g, const qelRect& area, int titleHeight);
@@ -281,10 +283,11 @@ protected:
     void paintEditor(qelDrawable* g, const qelString& text, const qelRect& cell);
     qelString editView(qelDrawable* g, const GridColumn& column, const qelString& text, int cellWidth);
     // With keepable the footer was not filled: it fills what it does not
-    // keep, and keeps the page buttons where they stand as shown.
+    // keep, and keeps the parts of the page navigation that stand as shown.
     void paintFooter(qelDrawable* g, int pageRows, bool keepable);
-    // Fills the footer but the page buttons.
-    void fillAroundPagerButtons(qelDrawable* g);
+    // Fills the footer but the parts kept.
+    void fillAroundPagerParts(qelDrawable* g, const std::vector<qelCellPainter::PagerPart>& parts,
+                              const std::vector<bool>& kept);
     int headerLineCount() const;
 
     // --- fields, in the order of the model ---

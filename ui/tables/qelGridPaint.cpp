@@ -65,15 +65,19 @@ int qelGrid::footerHeight(qelDrawable* g) const {
     return std::max(g->getLineHeight(qelString(u"M")), 25);
 }
 
-qelGrid::Pager qelGrid::pagerOf(const qelDrawable* g, bool paged) const {
+qelGrid::Pager qelGrid::pagerOf(const qelDrawable* g) const {
     Pager pager;
     pager.target = g;
-    pager.numbers = {footerRect.x, footerRect.y, footerRect.width, footerRect.height, paged ? 1 : 0,
-                     defaultFontSize(), qelDrawable::isFlatTheme() ? 1 : 0, packed(defaultWindowBackgroundColor()),
-                     packed(defaultButtonBackgroundColor()), packed(defaultButtonForegroundColor())};
-    if (paged)
-        for (const qelRect* r : {&firstPageRect, &pageUpRect, &pageDownRect, &lastPageRect})
-            pager.numbers.insert(pager.numbers.end(), {r->x, r->y, r->width, r->height});
+    pager.numbers = {footerRect.x,
+                     footerRect.y,
+                     footerRect.width,
+                     footerRect.height,
+                     defaultFontSize(),
+                     qelDrawable::isFlatTheme() ? 1 : 0,
+                     packed(defaultWindowBackgroundColor()),
+                     packed(defaultButtonBackgroundColor()),
+                     packed(defaultButtonForegroundColor()),
+                     packed(defaultFooterForegroundColor())};
     pager.font = defaultFontName();
     return pager;
 }
@@ -419,50 +423,60 @@ void qelGrid::paintFooter(qelDrawable* g, int pageRows, bool keepable) {
     const int F = f.height;
     int exact = 0;
     const int64_t count = getKnownRowCount(exact);
-    const bool paged = pageRows > 0 && count > pageRows;
-    int64_t page = 0, pages = 0;
-    const int buttonWidth = paged ? g->getTextWidth(qelString(u"|<")) + 20 : 0;
-    const qelCellPainter::PagerButton buttons[] = {{qelString(u"|<"), buttonWidth, &firstPageRect},
-                                                   {qelString(u"<"), buttonWidth, &pageUpRect},
-                                                   {qelString(u">"), buttonWidth, &pageDownRect},
-                                                   {qelString(u">|"), buttonWidth, &lastPageRect}};
-    if (paged) {
+    drawnPager = pagerOf(g);
+    pagerDrawn = true;
+    if (pageRows > 0 && count > pageRows) {
         // Uncounted rows show no figure they do not know: the page count, and
         // the page itself when the rows are shown from the end.
-        pages = exact ? qelCellPainter::pageCount(count, pageRows) : 0;
-        page = exact || !showsLastRows() ? qelCellPainter::pageOf(firstVisibleRow, pageRows) : 0;
+        const int64_t pages = exact ? qelCellPainter::pageCount(count, pageRows) : 0;
+        const int64_t page = exact || !showsLastRows() ? qelCellPainter::pageOf(firstVisibleRow, pageRows) : 0;
         shownPage = static_cast<int>(page);
         shownPageCount = static_cast<int>(pages);
-        qelCellPainter::placePager(*g, f, pages, buttons);
+        const int buttonWidth = g->getTextWidth(qelString(u"|<")) + 20;
+        const qelCellPainter::PagerButton buttons[] = {{qelString(u"|<"), buttonWidth, &firstPageRect},
+                                                       {qelString(u"<"), buttonWidth, &pageUpRect},
+                                                       {qelString(u">"), buttonWidth, &pageDownRect},
+                                                       {qelString(u">|"), buttonWidth, &lastPageRect}};
+        drawnPager.parts = qelCellPainter::placePager(*g, f, page, pages, buttons);
     }
-    drawnPager = pagerOf(g, paged);
-    pagerDrawn = true;
-    // Buttons where the screen shows them, drawn alike, stay as they stand.
-    const bool keepButtons = keepable && paged && F > 0 && drawnPager == shownPager;
-    if (keepButtons)
-        fillAroundPagerButtons(g);
+    // Parts that the screen shows at the same places, drawn alike, stay as
+    // they stand.
+    const std::vector<qelCellPainter::PagerPart>& parts = drawnPager.parts;
+    std::vector<bool> kept(parts.size(), false);
+    bool keeps = false;
+    if (keepable && F > 0 && drawnPager.looksAlike(shownPager))
+        for (size_t i = 0; i < parts.size() && i < shownPager.parts.size(); ++i) {
+            kept[i] = qelCellPainter::fitsPager(f, parts[i].rect) && parts[i].sameAs(shownPager.parts[i]);
+            keeps = keeps || kept[i];
+        }
+    if (keeps)
+        fillAroundPagerParts(g, parts, kept);
     else if (F > 0)
         g->fillRectWithColor(f, defaultFooterBackgroundColor());
-    if (paged) qelCellPainter::drawPager(*g, f, page, pages, buttons, defaultFooterForegroundColor(), keepButtons);
+    qelCellPainter::drawPagerParts(*g, f, parts, defaultFooterForegroundColor(), kept);
     if (F > 0) g->drawGreyBorder(f);
 }
 
-void qelGrid::fillAroundPagerButtons(qelDrawable* g) {
+void qelGrid::fillAroundPagerParts(qelDrawable* g, const std::vector<qelCellPainter::PagerPart>& parts,
+                                   const std::vector<bool>& kept) {
     const qelRect& f = footerRect;
     const qelColor ground = defaultFooterBackgroundColor();
-    auto fill = [&](int x, int y, int w, int h) {
-        if (w > 0 && h > 0) g->fillRectWithColor(qelRect(x, y, w, h), ground);
+    // A fill leaves out its rectangle's last column and row: the pixels a
+    // fill of the footer covers, from x0, y0 to x1, y1 inclusive.
+    auto fill = [&](int x0, int y0, int x1, int y1) {
+        if (x1 >= x0 && y1 >= y0) g->fillRectWithColor(qelRect(x0, y0, x1 - x0 + 2, y1 - y0 + 2), ground);
     };
-    // The buttons share one row: the strips above and below it, then the
-    // gaps along it.
-    const int top = firstPageRect.y, height = firstPageRect.height;
-    fill(f.x, f.y, f.width, top - f.y);
-    fill(f.x, top + height, f.width, f.y + f.height - top - height);
+    const int right = f.x + f.width - 2, bottom = f.y + f.height - 2;
+    // The parts share one row, left to right: the strips above and below
+    // it, then what lies beside the parts kept.
+    const int top = parts.front().rect.y, last = std::min(bottom, top + parts.front().rect.height - 1);
+    fill(f.x, f.y, right, top - 1);
+    fill(f.x, last + 1, right, bottom);
     int x = f.x;
-    for (const qelRect* r : {&firstPageRect, &pageUpRect, &pageDownRect, &lastPageRect}) {
-        if (!qelCellPainter::fitsPager(f, *r)) break;
-        fill(x, top, r->x - x, height);
-        x = r->x + r->width;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (!kept[i]) continue;
+        fill(x, top, std::min(right, parts[i].rect.x - 1), last);
+        x = parts[i].rect.x + parts[i].rect.width;
     }
-    fill(x, top, f.x + f.width - x, height);
+    fill(x, top, right, last);
 }

@@ -481,7 +481,7 @@ TEST_F(GridTest, DoubleClickOnACellReportsToTheMouseHandler) {
     EXPECT_EQ(g.getSelectedRow(), 3);
 }
 
-TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsAndPageButtonsOnlyWhileNothingTheyShowChangedOrCoveredThem) {
+TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsAndThePagerOnlyWhileNothingTheyShowChangedOrCoveredThem) {
     // Marks that no present showed put in the headings and in a page button,
     // then each act and the grid's own repaint: whether they kept the band
     // and the buttons (the marks stay), and that what they left in the
