@@ -285,9 +285,9 @@ protected:
     // With keepable the footer was not filled: it fills what it does not
     // keep, and keeps the parts of the page navigation that stand as shown.
     void paintFooter(qelDrawable* g, int pageRows, bool keepable);
-    // Fills the footer but the parts kept.
-    void fillAroundPagerParts(qelDrawable* g, const std::vector<qelCellPainter::PagerPart>& parts,
-                              const std::vector<bool>& kept);
+    // Fills the footer where parts not kept stand now or stood as shown.
+    void fillChangedPagerParts(qelDrawable* g, const std::vector<qelCellPainter::PagerPart>& parts,
+                               const std::vector<bool>& kept);
     int headerLineCount() const;
 
     // --- fields, in the order of the model ---

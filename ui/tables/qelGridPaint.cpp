@@ -443,40 +443,34 @@ void qelGrid::paintFooter(qelDrawable* g, int pageRows, bool keepable) {
     // they stand.
     const std::vector<qelCellPainter::PagerPart>& parts = drawnPager.parts;
     std::vector<bool> kept(parts.size(), false);
-    bool keeps = false;
-    if (keepable && F > 0 && drawnPager.looksAlike(shownPager))
-        for (size_t i = 0; i < parts.size() && i < shownPager.parts.size(); ++i) {
+    const bool alike = keepable && F > 0 && drawnPager.looksAlike(shownPager);
+    if (alike)
+        for (size_t i = 0; i < parts.size() && i < shownPager.parts.size(); ++i)
             kept[i] = qelCellPainter::fitsPager(f, parts[i].rect) && parts[i].sameAs(shownPager.parts[i]);
-            keeps = keeps || kept[i];
-        }
-    if (keeps)
-        fillAroundPagerParts(g, parts, kept);
+    if (alike)
+        fillChangedPagerParts(g, parts, kept);
     else if (F > 0)
         g->fillRectWithColor(f, defaultFooterBackgroundColor());
     qelCellPainter::drawPagerParts(*g, f, parts, defaultFooterForegroundColor(), kept);
     if (F > 0) g->drawGreyBorder(f);
 }
 
-void qelGrid::fillAroundPagerParts(qelDrawable* g, const std::vector<qelCellPainter::PagerPart>& parts,
-                                   const std::vector<bool>& kept) {
+void qelGrid::fillChangedPagerParts(qelDrawable* g, const std::vector<qelCellPainter::PagerPart>& parts,
+                                    const std::vector<bool>& kept) {
     const qelRect& f = footerRect;
     const qelColor ground = defaultFooterBackgroundColor();
-    // A fill leaves out its rectangle's last column and row: the pixels a
-    // fill of the footer covers, from x0, y0 to x1, y1 inclusive.
-    auto fill = [&](int x0, int y0, int x1, int y1) {
+    // A fill leaves out its rectangle's last column and row; a fill of the
+    // footer reaches right and bottom.
+    const int right = f.x + f.width - 2, bottom = f.y + f.height - 2;
+    auto fill = [&](const qelRect& r) {
+        const int x0 = std::max(f.x, r.x), y0 = std::max(f.y, r.y);
+        const int x1 = std::min(right, r.x + r.width - 1), y1 = std::min(bottom, r.y + r.height - 1);
         if (x1 >= x0 && y1 >= y0) g->fillRectWithColor(qelRect(x0, y0, x1 - x0 + 2, y1 - y0 + 2), ground);
     };
-    const int right = f.x + f.width - 2, bottom = f.y + f.height - 2;
-    // The parts share one row, left to right: the strips above and below
-    // it, then what lies beside the parts kept.
-    const int top = parts.front().rect.y, last = std::min(bottom, top + parts.front().rect.height - 1);
-    fill(f.x, f.y, right, top - 1);
-    fill(f.x, last + 1, right, bottom);
-    int x = f.x;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (!kept[i]) continue;
-        fill(x, top, std::min(right, parts[i].rect.x - 1), last);
-        x = parts[i].rect.x + parts[i].rect.width;
-    }
-    fill(x, top, right, last);
+    // Around the parts the footer shows its ground: only where a part is
+    // drawn again, or stood before, does it change.
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (!kept[i]) fill(parts[i].rect);
+    for (size_t i = 0; i < shownPager.parts.size(); ++i)
+        if (i >= kept.size() || !kept[i]) fill(shownPager.parts[i].rect);
 }

@@ -54,8 +54,11 @@ bool qelButton::showsPictureOnly() const { return displayStyle == 2 && caption.i
 
 void qelButton::paint(qelDrawable* g, const qelRect& area) {
     if (!g) return;
-    g->clearRect(area);
-    if (!isShowing()) return;
+    // The face clears its own rectangle first.
+    if (!isShowing()) {
+        g->clearRect(area);
+        return;
+    }
     g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
     const qelColor background = customBackground ? backgroundColor : themeButtonBackgroundColor();
     const qelColor foreground = customForeground ? foregroundColor : themeButtonForegroundColor();
