@@ -279,7 +279,8 @@ protected:
     void layoutColumns(const qelRect& area, int margin);
     void paintHeaderCell(qelDrawable* g, GridColumn& column, int x, int w, int headerTop, int headerHeight,
                          int lineHeight);
-    void paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell);
+    // Draws one cell in ink, unless the row is selected.
+    void paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell, qelColor ink);
     void paintEditor(qelDrawable* g, const qelString& text, const qelRect& cell);
     qelString editView(qelDrawable* g, const GridColumn& column, const qelString& text, int cellWidth);
     // With keepable the footer was not filled: it fills what it does not

@@ -176,6 +176,8 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     lastVisibleRow = firstVisibleRow - 1;
 
     const int count0 = getVisibleColumnCount();
+    // The cells' ink, the same for every cell of the paint.
+    const qelColor ink = getForegroundColor();
     for (int r = 0; r < P; ++r) {
         const int64_t row = firstVisibleRow + r;
         const int y = headerTop + H + r * R;
@@ -199,7 +201,7 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
                 col.drawnX = x;
                 if (!keep) paintHeaderCell(g, col, x, w, headerTop, H, L);
             }
-            if (row < count && c < count0) paintCell(g, row, c, qelRect(x, y, w, R));
+            if (row < count && c < count0) paintCell(g, row, c, qelRect(x, y, w, R), ink);
             x += w;
         }
         g->drawLineWithColor(area.x, y, area.getRight(), y, kGrey);
@@ -298,13 +300,12 @@ void qelGrid::paintHeaderCell(qelDrawable* g, GridColumn& column, int x, int w, 
                                  defaultBlackColor());
 }
 
-void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell) {
+void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell, qelColor ink) {
     GridColumn& c = columns[static_cast<size_t>(columnIndex)];
     const bool current = row == selectedRow && columnIndex == selectedColumn && hasFocus();
     const bool editableHere = c.editable && canEditCells() && !readOnly;
     const bool editMode = current && editableHere && c.type != qelGridLookup && c.type != qelGridDate &&
                           c.type != qelGridDateTime && c.type != qelGridTime;
-    qelColor ink = getForegroundColor();
     if (row == selectedRow) {
         g->fillRectWithColor(cell, defaultSelectionBackgroundColor());
         ink = defaultSelectionForegroundColor();
