@@ -602,40 +602,46 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
         cells = picker.grid.getCellRegions();
         gridArea = qelRect(picker.grid.getX(), picker.grid.getY(), picker.grid.getWidth(), picker.grid.getHeight());
         header = picker.grid.getHeaderRect();
+        std::u16string plainFirst, plainLast;
+        qelString shown;
+        auto ours = [&] {
+            double cpu = threadCpuMicros();
+            auto start = std::chrono::steady_clock::now();
+            const qelButton& all = picker.showAllButton;
+            const int x = all.getX() + all.getWidth() / 2, y = all.getY() + all.getHeight() / 2;
+            d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y));
+            d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+            oursUs += microsSince(start);
+            oursCpu += threadCpuMicros() - cpu;
+            // The keys go to the grid, as after a click into it.
+            picker.grid.requestFocus();
+            cpu = threadCpuMicros();
+            start = std::chrono::steady_clock::now();
+            d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
+            const double end = microsSince(start);
+            endUs += end;
+            oursUs += end;
+            oursCpu += threadCpuMicros() - cpu;
+            picker.grid.getSelectedRowCellValue(qelString(u"Name"), shown);
+        };
+        auto plain = [&] {
+            const double cpu = threadCpuMicros();
+            const auto start = std::chrono::steady_clock::now();
+            const int firstRows = plainPage(*first, plainFirst, false);
+            const auto end = std::chrono::steady_clock::now();
+            const int lastRows = plainPage(*last, plainLast, true);
+            plainEndUs += microsSince(end);
+            plainUs += microsSince(start);
+            plainCpu += threadCpuMicros() - cpu;
+            if (firstRows != 50 || lastRows != 50) state.SkipWithError("the plain side read short pages");
+        };
+        // One turn of each side before the timing: the program prepares its
+        // statement from the end at its first End, where the plain side has
+        // both of its statements prepared above.
+        ours();
+        plain();
+        oursUs = endUs = plainUs = plainEndUs = oursCpu = plainCpu = 0;
         for (auto _ : state) {
-            std::u16string plainFirst, plainLast;
-            qelString shown;
-            auto ours = [&] {
-                double cpu = threadCpuMicros();
-                auto start = std::chrono::steady_clock::now();
-                const qelButton& all = picker.showAllButton;
-                const int x = all.getX() + all.getWidth() / 2, y = all.getY() + all.getHeight() / 2;
-                d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONDOWN, x, y));
-                d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-                oursUs += microsSince(start);
-                oursCpu += threadCpuMicros() - cpu;
-                // The keys go to the grid, as after a click into it.
-                picker.grid.requestFocus();
-                cpu = threadCpuMicros();
-                start = std::chrono::steady_clock::now();
-                d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
-                const double end = microsSince(start);
-                endUs += end;
-                oursUs += end;
-                oursCpu += threadCpuMicros() - cpu;
-                picker.grid.getSelectedRowCellValue(qelString(u"Name"), shown);
-            };
-            auto plain = [&] {
-                const double cpu = threadCpuMicros();
-                const auto start = std::chrono::steady_clock::now();
-                const int firstRows = plainPage(*first, plainFirst, false);
-                const auto end = std::chrono::steady_clock::now();
-                const int lastRows = plainPage(*last, plainLast, true);
-                plainEndUs += microsSince(end);
-                plainUs += microsSince(start);
-                plainCpu += threadCpuMicros() - cpu;
-                if (firstRows != 50 || lastRows != 50) state.SkipWithError("the plain side read short pages");
-            };
             inTurn(n++, ours, plain);
             if (std::u16string(shown.view()) != plainLast) {
                 state.SkipWithError("the two sides end on different products");
