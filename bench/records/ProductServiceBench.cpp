@@ -241,7 +241,12 @@ void BM_MariaProductByKey(benchmark::State& state) { mariaLookupBenchmark(state,
 void BM_MariaProductBySkuAnyCase(benchmark::State& state) { mariaLookupBenchmark(state, true); }
 
 // A stock move on its own commits at once; inside the caller's transaction
-// (an order, a receipt) it shares that commit.
+// (an order, a receipt) it shares that commit. Both sides move the same
+// products' counts by the same statement, taking turns to go first, so that
+// neither always finds the row's page the other has just read and written.
+// Outside a transaction the log is written back into the file between the
+// turns, untimed: SQLite's own write-back after every thousand commits would
+// else fall on the same side's turn each time.
 void adjustBenchmark(benchmark::State& state, bool inTransaction) {
     Database& d = catalogue();
     sqlite3* connection = d.raw();
@@ -250,27 +255,43 @@ void adjustBenchmark(benchmark::State& state, bool inTransaction) {
                "UPDATE Product SET CurrentInventory = ROUND(COALESCE(CurrentInventory, 0) + ?, 2) WHERE qeluid = ?");
     std::vector<int> numbers = sample(4096, 0);
     size_t i = 0;
-    double record = 0, plain = 0;
+    double record = 0, plain = 0, recordCpu = 0, plainCpu = 0;
     int64_t n = 0;
     for (auto _ : state) {
         std::string key = std::string("P").append(std::to_string(numbers[i++ % numbers.size()]));
-        qelString message;
-        auto t = std::chrono::steady_clock::now();
-        bool ok = Product::adjustStock(qelString::fromUtf8(key), qelString(), -1.5, message);
-        record += microsSince(t);
-        t = std::chrono::steady_clock::now();
-        sqlite3_stmt* s = update();
-        sqlite3_bind_double(s, 1, 1.5);
-        sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
-        bool rawOk = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(connection) == 1;
-        plain += microsSince(t);
+        bool ok = false, rawOk = false;
+        auto recordRun = [&] {
+            const double cpu = threadCpuMicros();
+            auto t = std::chrono::steady_clock::now();
+            qelString message;
+            ok = Product::adjustStock(qelString::fromUtf8(key), qelString(), -1.5, message);
+            record += microsSince(t);
+            recordCpu += threadCpuMicros() - cpu;
+        };
+        auto plainRun = [&] {
+            const double cpu = threadCpuMicros();
+            auto t = std::chrono::steady_clock::now();
+            sqlite3_stmt* s = update();
+            sqlite3_bind_double(s, 1, 1.5);
+            sqlite3_bind_text(s, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+            rawOk = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(connection) == 1;
+            plain += microsSince(t);
+            plainCpu += threadCpuMicros() - cpu;
+        };
+        inTurn(n, recordRun, plainRun);
         if (!ok || !rawOk) state.SkipWithError("a stock move failed");
         ++n;
+        if (!inTransaction && n % 64 == 0)
+            sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     if (inTransaction) d.db->CommitTransaction();
     state.counters["record_us"] = record / n;
     state.counters["sqlite_us"] = plain / n;
     state.counters["ratio"] = record / plain;
+    state.counters["record_cpu_us"] = recordCpu / n;
+    state.counters["sqlite_cpu_us"] = plainCpu / n;
+    state.counters["cpu_ratio"] = recordCpu / plainCpu;
+    state.counters["goal_ratio"] = 1.25;
 }
 
 void BM_AdjustStock(benchmark::State& state) { adjustBenchmark(state, false); }
