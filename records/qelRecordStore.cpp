@@ -289,7 +289,10 @@ const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& ta
     // total moves for every line of a sale.
     static std::unordered_map<std::u16string, qelString> kept;
     const qelSqlDialect dialect = db->GetSqlBuilder().getDialect();
-    std::u16string shape(table.view());
+    // The lookup's key is made in a room of this thread's own, so that a
+    // kept text is found without taking memory.
+    thread_local std::u16string shape;
+    shape.assign(table.view());
     shape.append(1, u'\x1').append(column.view()).append(1, u'\x1');
     shape.append(1, static_cast<char16_t>(u'0' + decimals)).append(1, static_cast<char16_t>(u'0' + dialect.kind()));
     auto found = kept.find(shape);
