@@ -2,7 +2,9 @@
 // certificate spent by both at once, and a save tried again while another
 // connection keeps its rows locked; the same for a stock receipt.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +88,27 @@ protected:
         FAIL() << "the other till never waited";
     }
 
+    // The server counts the deadlocks it broke for all its connections, so
+    // the tests that read the count take turns, across the processes the
+    // tests run in, while they read it and make or avoid deadlocks.
+    class DeadlockCountTurn {
+    public:
+        DeadlockCountTurn() {
+            const char* port = std::getenv("QEL_MARIADB_PORT");
+            const std::string path = "/tmp/qel-deadlock-count-" + std::string(port ? port : "none") + ".lock";
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd >= 0) ::flock(fd, LOCK_EX);
+        }
+        ~DeadlockCountTurn() {
+            if (fd >= 0) ::close(fd);
+        }
+        DeadlockCountTurn(const DeadlockCountTurn&) = delete;
+        DeadlockCountTurn& operator=(const DeadlockCountTurn&) = delete;
+
+    private:
+        int fd = -1;
+    };
+
     // How many deadlocks the server has broken since it started ("" on
     // SQLite).
     std::string deadlocks() {
@@ -166,6 +189,7 @@ TEST_P(TillContentionTest, AVoidAndASaleToItsCustomerOfTheSameProductAtOnceDoNot
     cash.PaymentAmount = paid.totalToStore();
     qelString message;
     ASSERT_TRUE(paid.save(std::vector<OrderPayment>{cash}, true, message)) << ascii(message);
+    const DeadlockCountTurn turn;
     const std::string deadlocksBefore = deadlocks();
     Till voiding = tillSaving([&](qelString& text) {
         VoidOutcome outcome;
@@ -406,6 +430,7 @@ TEST_P(TillContentionTest, ADeadlockMetWhileTheLockWaitIsSteppedTriesTheWholeSal
     const qelString alice = customer("Alice"), widget = product("W", "100");
     qelSqlParams held{qelSqlValue(widget)};
     for (int i = 0; i < 20; ++i) held.emplace_back(product("B" + std::to_string(i), "5"));
+    const DeadlockCountTurn turn;
     const std::string deadlocksBefore = deadlocks();
     Till selling = tillSelling(alice, widget);
     qelDatabase holder;
