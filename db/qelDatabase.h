@@ -165,6 +165,10 @@ public:
     static constexpr int64_t mapSize = 268435456;
     static constexpr const char16_t* mapSizeText = u"268435456";
     static constexpr int unmappedAfterOthersMs = 10000;
+    // Whether this connection reads through the memory map while other
+    // tills write too (by default it reads through the file then): the till
+    // benchmark sets it to measure what the map costs a till among others.
+    void KeepReadMapWhileOthersWrite(bool keep) { keepMapWhileOthersWrite = keep; }
     // The open transaction on SQLite writes for long, all of it or nothing
     // (an import): the other tills wait for it past writerWaitMs, until it
     // ends, rather than fail their saves. Nothing on the other kinds, where
@@ -367,6 +371,7 @@ private:
     // Whether reads go through the memory map, and when another writer was
     // last seen at the gate.
     bool mapped = true;
+    bool keepMapWhileOthersWrite = false;
     std::chrono::steady_clock::time_point othersWroteAt;
     // Every commit of another till makes SQLite drop the whole map at the
     // next transaction and fault it in again page by page: while other

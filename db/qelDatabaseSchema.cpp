@@ -245,7 +245,8 @@ void qelDatabase::followOtherWriters() {
     const auto now = std::chrono::steady_clock::now();
     const bool others = writerGate.othersLeftSinceMe();
     if (others) othersWroteAt = now;
-    const bool wanted = !others && now - othersWroteAt >= std::chrono::milliseconds(unmappedAfterOthersMs);
+    const bool wanted = keepMapWhileOthersWrite ||
+                        (!others && now - othersWroteAt >= std::chrono::milliseconds(unmappedAfterOthersMs));
     if (wanted == mapped) return;
     // Outside every transaction nothing of the map is in use, and SQLite
     // takes the new limit at once; the limit read back says whether it did.

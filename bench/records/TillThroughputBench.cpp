@@ -8,14 +8,18 @@
 // statements and rows: on SQLite through the sqlite3 API alone, queued on a
 // file lock (bench/records/PlainTill.h); on MariaDB through ODBC calls alone
 // on the same driver, each statement prepared once
-// (bench/records/PlainMariaTill.h). Each round runs both sides with the same
-// number of tills, in turn; the counters give both rates, the ratio
-// (program / plain) over all rounds with its lowest, median and highest
-// round, and each side's eight tills against its one. On SQLite with more
-// than one till the round also runs the plain tills served in turn (each
-// sale follows another till's commit, as the program's tills are served):
-// the ratio to them, and for every side the spread of its tills (the most
-// sales one till stored in a round over the fewest).
+// (bench/records/PlainMariaTill.h). The tills of every side stay open for
+// the whole benchmark; a round gives each side six slices of half a second,
+// the sides taking turns slice by slice, so that the two sides of a round
+// meet the same load of a shared machine and disk. The counters give both
+// rates, the ratio (program / plain) over all rounds with its lowest, median
+// and highest round, the processor time a sale of each side, and each
+// side's eight tills against its one. On SQLite with more than one till the
+// round also runs the plain tills served in turn (each sale follows another
+// till's commit, as the program's tills are served) and the program's tills
+// keeping their memory map while the others write: the ratios to them, and
+// for every side the spread of its tills (the most sales one till stored in
+// a round over the fewest).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -34,6 +38,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "db/qelDatabase.h"
@@ -42,7 +47,6 @@
 #include "records/SaleStore.h"
 #include "records/SalesSchema.h"
 #include "records/qelRecordStore.h"
-#include "bench/BenchTiming.h"
 #include "bench/RawOdbc.h"
 #include "bench/records/PlainMariaTill.h"
 #include "bench/records/PlainTill.h"
@@ -53,7 +57,6 @@ namespace {
 qelString text(const std::string& s) { return qelString::fromUtf8(s); }
 
 constexpr int productCount = 50;
-constexpr double secondsPerRun = 3.0;
 
 struct Shop {
     bool sqlite = true;
@@ -149,8 +152,16 @@ Shop* shopOf(bool sqlite) {
     return &shop;
 }
 
-// What one till's run sends back: the sales stored and refused; over the
-// tills of a round, the most and fewest one of them stored.
+// What one till stored in one slice of a round: the sales stored and
+// refused, and the processor time they took.
+struct Slice {
+    int till = 0;
+    long stored = 0, refused = 0;
+    double cpuMs = 0;
+};
+
+// What a side's tills stored in a round; the most and fewest one of them
+// stored.
 struct Counts {
     long stored = 0, refused = 0;
     double cpuMs = 0;
@@ -159,71 +170,119 @@ struct Counts {
     double lockWaits = 0, lockWaitMs = 0;
 };
 
-// One till of the program: sales through the sale screen's save path until
-// the time is up.
-Counts programTill(const Shop& shop, int till) {
-    Counts counts;
-    qelDatabase db;
-    if (!connect(db, shop)) return counts;
-    qelRecordStore::useDatabase(&db);
-    getApplication().setCurrentUser(text("7"), text("clerk"), qelString());
-    std::mt19937 random(static_cast<unsigned>(till) + 11u);
-    std::vector<OrderPayment> payments(1);
-    payments[0].PaymentType = text("Cash");
-    payments[0].PaymentAmount = 50;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsPerRun);
-    while (std::chrono::steady_clock::now() < until) {
-        OrderHeader order = saleOf(shop, random);
-        qelString message;
-        if (SaleStore::store(order, payments, true, 0, message)) ++counts.stored;
-        else ++counts.refused;
-    }
-    qelRecordStore::useDatabase(nullptr);
-    return counts;
+// The processor time this process has taken, in milliseconds.
+double ownCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// The sales of a plain till until the time is up: the same customers and
-// products drawn as the program's till of the same number.
+// A till of the program: sales through the sale screen's save path.
+class ProgramSeller {
+public:
+    ProgramSeller(const Shop& shop, int till, bool keepMap) : shop(shop), random(static_cast<unsigned>(till) + 11u) {
+        if (!connect(db, shop)) return;
+        db.KeepReadMapWhileOthersWrite(keepMap);
+        qelRecordStore::useDatabase(&db);
+        getApplication().setCurrentUser(text("7"), text("clerk"), qelString());
+        payments[0].PaymentType = text("Cash");
+        payments[0].PaymentAmount = 50;
+        opened = true;
+    }
+    ~ProgramSeller() { qelRecordStore::useDatabase(nullptr); }
+    ProgramSeller(const ProgramSeller&) = delete;
+    ProgramSeller& operator=(const ProgramSeller&) = delete;
+    bool ready() const { return opened; }
+    bool sell() {
+        OrderHeader order = saleOf(shop, random);
+        qelString message;
+        return SaleStore::store(order, payments, true, 0, message);
+    }
+
+private:
+    const Shop& shop;
+    qelDatabase db;
+    std::mt19937 random;
+    std::vector<OrderPayment> payments = std::vector<OrderPayment>(1);
+    bool opened = false;
+};
+
+// A plain till: the same customers and products drawn as the program's
+// till of the same number.
 template <class Plain>
-Counts plainSales(const Shop& shop, int till, Plain& plain) {
-    Counts counts;
-    std::vector<std::string> customers, products;
-    for (const qelString& k : shop.customers) customers.push_back(k.toUtf8());
-    for (const qelString& k : shop.products) products.push_back(k.toUtf8());
-    std::mt19937 random(static_cast<unsigned>(till) + 11u);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(secondsPerRun);
-    while (std::chrono::steady_clock::now() < until) {
+class PlainSeller {
+public:
+    template <class... Args>
+    PlainSeller(const Shop& shop, int till, Args&&... args) : random(static_cast<unsigned>(till) + 11u) {
+        for (const qelString& k : shop.customers) customers.push_back(k.toUtf8());
+        for (const qelString& k : shop.products) products.push_back(k.toUtf8());
+        opened = plain.open(std::forward<Args>(args)...);
+    }
+    bool ready() const { return opened; }
+    bool sell() {
         const std::string& customer = customers[random() % customers.size()];
         PlainSale::Products lines;
         for (std::string& line : lines) line = products[random() % products.size()];
-        if (plain.sell(customer, lines)) ++counts.stored;
-        else ++counts.refused;
+        return plain.sell(customer, lines);
     }
-    return counts;
-}
 
-Counts plainTillServed(const Shop& shop, int till, bool inTurn) {
-    PlainTill plain;
-    if (!plain.open(shop.path, inTurn)) return Counts();
-    return plainSales(shop, till, plain);
-}
+private:
+    Plain plain;
+    std::vector<std::string> customers, products;
+    std::mt19937 random;
+    bool opened = false;
+};
 
-Counts plainTill(const Shop& shop, int till) {
-    if (!shop.sqlite) {
-        PlainMariaTill plain;
-        if (!plain.open(shop.port, shop.path)) return Counts();
-        return plainSales(shop, till, plain);
+// The sides of a round: the program's tills (on SQLite among other tills
+// also keeping their memory map), the plain tills, and on SQLite with more
+// than one till the plain tills served in turn.
+enum class Kind { Program, ProgramKeepingMap, Plain, PlainInTurn };
+
+// The till of a side in its own process: sells for as long as each slice
+// the benchmark sends asks (in seconds; none or 0 ends it), and sends back
+// what it stored.
+template <class Seller>
+void serveSlices(Seller& seller, int till, int commands, int replies) {
+    Slice opened;
+    opened.till = seller.ready() ? till : -1;
+    if (write(replies, &opened, sizeof opened) != static_cast<ssize_t>(sizeof opened) || opened.till < 0) return;
+    double seconds = 0;
+    while (read(commands, &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds) && seconds > 0) {
+        Slice slice;
+        slice.till = till;
+        const double cpuBefore = ownCpuMs();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            if (seller.sell()) ++slice.stored;
+            else ++slice.refused;
+        }
+        slice.cpuMs = ownCpuMs() - cpuBefore;
+        if (write(replies, &slice, sizeof slice) != static_cast<ssize_t>(sizeof slice)) return;
     }
-    return plainTillServed(shop, till, false);
 }
-Counts plainTillInTurn(const Shop& shop, int till) { return plainTillServed(shop, till, true); }
 
-// The processor time of the children waited for so far, in milliseconds.
-double childrenCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
+void serveTill(const Shop& shop, Kind kind, int till, int commands, int replies) {
+    switch (kind) {
+        case Kind::Program:
+        case Kind::ProgramKeepingMap: {
+            ProgramSeller seller(shop, till, kind == Kind::ProgramKeepingMap);
+            serveSlices(seller, till, commands, replies);
+            return;
+        }
+        case Kind::Plain:
+            if (!shop.sqlite) {
+                PlainSeller<PlainMariaTill> seller(shop, till, shop.port, shop.path);
+                serveSlices(seller, till, commands, replies);
+                return;
+            }
+            [[fallthrough]];
+        case Kind::PlainInTurn: {
+            PlainSeller<PlainTill> seller(shop, till, shop.path, kind == Kind::PlainInTurn);
+            serveSlices(seller, till, commands, replies);
+            return;
+        }
+    }
 }
 
 // The row lock waits on the MariaDB server so far, and their milliseconds.
@@ -246,50 +305,112 @@ std::pair<double, double> serverLockWaits(const Shop& shop) {
     return waits;
 }
 
-// Runs tills processes of till at once, each for the same time (the start
-// of the processes is not counted); what they stored in all, and the
-// processor time they took.
-template <class Till>
-bool runTills(const Shop& shop, int tills, Till till, Counts& total) {
-    const double cpuBefore = childrenCpuMs();
-    const auto waitsBefore = serverLockWaits(shop);
-    int ends[2];
-    if (pipe(ends) != 0) return false;
-    std::vector<pid_t> pids;
-    for (int n = 0; n < tills; ++n) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(ends[0]);
-            const Counts counts = till(shop, n);
-            const long sent[2] = {counts.stored, counts.refused};
-            _exit(write(ends[1], sent, sizeof sent) == static_cast<ssize_t>(sizeof sent) ? 0 : 3);
-        }
-        pids.push_back(pid);
-    }
-    close(ends[1]);
-    for (pid_t pid : pids) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    long counts[2];
-    long most = 0, fewest = -1;
-    while (read(ends[0], counts, sizeof counts) == static_cast<ssize_t>(sizeof counts)) {
-        total.stored += counts[0];
-        total.refused += counts[1];
-        most = std::max(most, counts[0]);
-        fewest = fewest < 0 ? counts[0] : std::min(fewest, counts[0]);
-    }
-    total.mostByOne = most;
-    total.fewestByOne = std::max(fewest, 0L);
-    close(ends[0]);
-    total.cpuMs += childrenCpuMs() - cpuBefore;
-    const auto waitsAfter = serverLockWaits(shop);
-    total.lockWaits += waitsAfter.first - waitsBefore.first;
-    total.lockWaitMs += waitsAfter.second - waitsBefore.second;
-    return true;
+// The ends of the pipes the benchmark holds to its crews, which the
+// process of a till closes.
+std::vector<int>& heldEnds() {
+    static std::vector<int> ends;
+    return ends;
 }
 
-double perSecond(const Counts& c) { return static_cast<double>(c.stored) / secondsPerRun; }
+// The tills of one side, each a process of its own that stays for the
+// whole benchmark (its connection made before the first slice), selling
+// while a slice runs.
+class Crew {
+public:
+    Crew(const Shop& shop, Kind kind, int tills) : shop(shop), tills(tills) {
+        int back[2];
+        if (pipe(back) != 0) return;
+        replies = back[0];
+        heldEnds().push_back(replies);
+        for (int n = 0; n < tills; ++n) {
+            int ends[2];
+            if (pipe(ends) != 0) break;
+            const pid_t pid = fork();
+            if (pid == 0) {
+                for (int held : heldEnds()) close(held);
+                close(ends[1]);
+                serveTill(shop, kind, n, ends[0], back[1]);
+                _exit(0);
+            }
+            close(ends[0]);
+            commands.push_back(ends[1]);
+            heldEnds().push_back(ends[1]);
+            pids.push_back(pid);
+        }
+        close(back[1]);
+        int opened = 0;
+        Slice slice;
+        for (size_t n = 0; n < pids.size(); ++n)
+            if (read(replies, &slice, sizeof slice) == static_cast<ssize_t>(sizeof slice) && slice.till >= 0) ++opened;
+        ok = opened == tills;
+        // A short slice first, not counted: every till prepares its
+        // statements and fills its cache.
+        Counts ignored;
+        beginRound();
+        if (ok) run(0.25, ignored);
+    }
+    ~Crew() {
+        for (int end : commands) close(end);
+        for (pid_t pid : pids) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+        if (replies >= 0) close(replies);
+        std::erase_if(heldEnds(), [&](int end) {
+            return end == replies || std::find(commands.begin(), commands.end(), end) != commands.end();
+        });
+    }
+    Crew(const Crew&) = delete;
+    Crew& operator=(const Crew&) = delete;
+    bool ready() const { return ok; }
+    // Every till sells for seconds at once; what they stored is added to
+    // round, and to byTill.
+    void run(double seconds, Counts& round) {
+        const auto waitsBefore = serverLockWaits(shop);
+        for (int end : commands)
+            if (write(end, &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds)) ok = false;
+        Slice slice;
+        for (size_t n = 0; n < commands.size(); ++n) {
+            if (read(replies, &slice, sizeof slice) != static_cast<ssize_t>(sizeof slice)) {
+                ok = false;
+                break;
+            }
+            round.stored += slice.stored;
+            round.refused += slice.refused;
+            round.cpuMs += slice.cpuMs;
+            if (slice.till >= 0 && static_cast<size_t>(slice.till) < byTill.size()) byTill[static_cast<size_t>(slice.till)] += slice.stored;
+        }
+        const auto waitsAfter = serverLockWaits(shop);
+        round.lockWaits += waitsAfter.first - waitsBefore.first;
+        round.lockWaitMs += waitsAfter.second - waitsBefore.second;
+    }
+    // The round begins: no till has stored anything in it.
+    void beginRound() { byTill.assign(static_cast<size_t>(tills), 0); }
+    // The round ends: the most and fewest one till stored in it.
+    void endRound(Counts& round) const {
+        if (byTill.empty()) return;
+        round.mostByOne = *std::max_element(byTill.begin(), byTill.end());
+        round.fewestByOne = *std::min_element(byTill.begin(), byTill.end());
+    }
+
+private:
+    const Shop& shop;
+    int tills;
+    int replies = -1;
+    std::vector<int> commands;
+    std::vector<pid_t> pids;
+    std::vector<long> byTill;
+    bool ok = false;
+};
+
+// A round is slicesPerRound slices of each side, the sides taking turns
+// slice by slice (the first of them changing every slice), so that each
+// round's sides meet the same load of the machine and its disk.
+constexpr int slicesPerRound = 6;
+constexpr double secondsPerSlice = 0.5;
+constexpr double secondsPerRound = slicesPerRound * secondsPerSlice;
+
+double perSecond(const Counts& c) { return static_cast<double>(c.stored) / secondsPerRound; }
 
 // What a side stored over the rounds, and the widest spread of its tills.
 struct Side {
@@ -326,33 +447,55 @@ struct Ratio {
     }
 };
 
-// Every round runs the program's tills and the plain tills in turn (the
-// first of them swapping each round), and on SQLite with more than one till
-// the plain tills served in turn last; the counters give the rates, the
-// ratios over all rounds with their lowest, median and highest round, and
-// the spread of each side's tills.
+// Every round runs the program's tills and the plain tills slice by slice
+// in turn, and on SQLite with more than one till also the plain tills served
+// in turn and the program's tills keeping their memory map; the counters
+// give the rates, the ratios over all rounds with their lowest, median and
+// highest round, and the spread of each side's tills.
 void sideBySide(benchmark::State& state, Shop& shop, int tills) {
     // The rates of one till, by database.
     static std::map<bool, std::pair<double, double>> oneTill;
-    const bool served = shop.sqlite && tills > 1;
-    Side program, plain, servedSide;
-    Ratio toPlain, toInTurn;
-    int round = 0;
-    for (auto _ : state) {
-        Counts ours, theirs, inTurnCounts;
-        auto oursSide = [&] { runTills(shop, tills, programTill, ours); };
-        auto plainSide = [&] { runTills(shop, tills, plainTill, theirs); };
-        inTurn(round++, oursSide, plainSide);
-        if (served) runTills(shop, tills, plainTillInTurn, inTurnCounts);
-        toPlain.add(ours, theirs);
-        program.add(ours);
-        plain.add(theirs);
-        if (served) {
-            toInTurn.add(ours, inTurnCounts);
-            servedSide.add(inTurnCounts);
+    const bool many = shop.sqlite && tills > 1;
+    std::vector<Kind> kinds{Kind::Program, Kind::Plain};
+    if (many) kinds.insert(kinds.end(), {Kind::PlainInTurn, Kind::ProgramKeepingMap});
+    std::vector<std::unique_ptr<Crew>> crews;
+    for (Kind kind : kinds) {
+        crews.push_back(std::make_unique<Crew>(shop, kind, tills));
+        if (!crews.back()->ready()) {
+            state.SkipWithError("a till could not be opened");
+            return;
         }
-        state.SetIterationTime((served ? 3 : 2) * secondsPerRun);
     }
+    const size_t sides = kinds.size();
+    std::vector<Side> totals(sides);
+    Ratio toPlain, toInTurn, toMapKept;
+    long slice = 0;
+    for (auto _ : state) {
+        std::vector<Counts> round(sides);
+        for (auto& crew : crews) crew->beginRound();
+        for (int s = 0; s < slicesPerRound; ++s, ++slice) {
+            // Two sides swap each slice; more take turns at going first.
+            const size_t first = static_cast<size_t>(slice) % sides;
+            for (size_t i = 0; i < sides; ++i) {
+                const size_t side = sides == 2 && slice % 2 ? 1 - i : (first + i) % sides;
+                crews[side]->run(secondsPerSlice, round[side]);
+            }
+        }
+        for (size_t side = 0; side < sides; ++side) {
+            crews[side]->endRound(round[side]);
+            totals[side].add(round[side]);
+        }
+        toPlain.add(round[0], round[1]);
+        if (many) {
+            toInTurn.add(round[0], round[2]);
+            toMapKept.add(round[0], round[3]);
+        }
+        state.SetIterationTime(static_cast<double>(sides) * secondsPerRound);
+    }
+    for (auto& crew : crews)
+        if (!crew->ready()) state.SkipWithError("a till stopped answering");
+    const Side& program = totals[0];
+    const Side& plain = totals[1];
     const double rounds = static_cast<double>(state.iterations());
     const double rate = perSecond(program.all) / rounds;
     const double plainRate = perSecond(plain.all) / rounds;
@@ -377,12 +520,19 @@ void sideBySide(benchmark::State& state, Shop& shop, int tills) {
     if (tills == 1) one = {rate, plainRate};
     if (tills > 1 && one.first > 0) state.counters["ratio_to_one_till"] = rate / one.first;
     if (tills > 1 && one.second > 0) state.counters["plain_ratio_to_one_till"] = plainRate / one.second;
-    if (served) {
+    if (many) {
+        const Side& servedSide = totals[2];
+        const Side& mapKept = totals[3];
         state.counters["in_turn_plain_orders_per_s"] = perSecond(servedSide.all) / rounds;
         toInTurn.report(state, "ratio_to_in_turn", program, servedSide);
         state.counters["till_spread"] = program.spread;
         state.counters["plain_till_spread"] = plain.spread;
         state.counters["in_turn_plain_till_spread"] = servedSide.spread;
+        // The program's tills as they are (reading through the file while
+        // the others write) over the same tills keeping their memory map.
+        state.counters["map_kept_orders_per_s"] = perSecond(mapKept.all) / rounds;
+        if (mapKept.all.stored > 0) state.counters["map_kept_cpu_ms_per_sale"] = mapKept.all.cpuMs / mapKept.all.stored;
+        toMapKept.report(state, "ratio_to_map_kept", program, mapKept);
     }
 }
 
