@@ -110,7 +110,7 @@ bool qelWriterGate::tryLockFile(short type, off_t byte) {
 }
 
 void qelWriterGate::holdLong() {
-    if (shared && inside) tryLockFile(F_WRLCK, 1);
+    if (shared && inside && tryLockFile(F_WRLCK, 1)) holdingLong = true;
 }
 
 bool qelWriterGate::heldLong() {
@@ -152,7 +152,8 @@ bool qelWriterGate::enter(int timeoutMs) {
 void qelWriterGate::leave() {
     if (!shared || !inside) return;
     inside = false;
-    tryLockFile(F_UNLCK, 1);
+    if (holdingLong) tryLockFile(F_UNLCK, 1);
+    holdingLong = false;
     tryLockFile(F_UNLCK);
     turnAfterMine = shared->turns.fetch_add(1) + 1;
     // One waiter is woken, the next in the system's queue: only one can go

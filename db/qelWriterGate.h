@@ -50,6 +50,8 @@ private:
     Shared* shared = nullptr;
     int lockFile = -1;
     bool inside = false;
+    // Whether this writer took the gate's second byte (holdLong).
+    bool holdingLong = false;
     // The gate's count of writers that left, as this one last left it.
     uint32_t turnAfterMine = 0;
 };

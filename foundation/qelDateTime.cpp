@@ -196,42 +196,45 @@ void getCurrentTime(int* hour, int* minute, int* second) {
     setIf(second, now.second);
 }
 
-void getTodayDate(qelString& out) {
+namespace {
+
+// One read of the clock as out: its date (YYYYMMDD) when withDate, then
+// timeDigits of its time (none, HHMMSS, or HHMMSS and the milliseconds).
+void putNow(qelString& out, bool withDate, size_t timeDigits) {
     const LocalNow now = readClock();
-    if (now.year < 0 || now.year > 9999) {
-        out = padded(now.year, 4) + padded(now.month, 2) + padded(now.day, 2);
+    char16_t digits[17];
+    char16_t* time = withDate ? digits + 8 : digits;
+    if (timeDigits >= 6) {
+        putDigits(time, now.hour, 2);
+        putDigits(time + 2, now.minute, 2);
+        putDigits(time + 4, now.second, 2);
+    }
+    if (timeDigits >= 9) putDigits(time + 6, now.millis, 3);
+    if (withDate && (now.year < 0 || now.year > 9999)) {
+        // A year of other than four digits takes as many as it has.
+        out = padded(now.year, 4) + padded(now.month, 2) + padded(now.day, 2) +
+              qelString(std::u16string_view(time, timeDigits));
         return;
     }
-    char16_t digits[8];
-    putDigits(digits, now.year, 4);
-    putDigits(digits + 4, now.month, 2);
-    putDigits(digits + 6, now.day, 2);
-    out.assignView(std::u16string_view(digits, 8));
+    if (withDate) {
+        putDigits(digits, now.year, 4);
+        putDigits(digits + 4, now.month, 2);
+        putDigits(digits + 6, now.day, 2);
+    }
+    out.assignView(std::u16string_view(digits, (withDate ? 8 : 0) + timeDigits));
 }
 
-void getNowTime(qelString& out) {
-    const LocalNow now = readClock();
-    out = padded(now.hour, 2) + padded(now.minute, 2) + padded(now.second, 2);
-}
+}  // namespace
 
-void getNowTimeMillis(qelString& out) {
-    const LocalNow now = readClock();
-    out = padded(now.hour, 2) + padded(now.minute, 2) + padded(now.second, 2) + padded(now.millis, 3);
-}
+void getTodayDate(qelString& out) { putNow(out, true, 0); }
 
-void getNowStamp(qelString& out) {
-    qelString date, time;
-    getTodayDate(date);
-    getNowTime(time);
-    out = date + time;
-}
+void getNowTime(qelString& out) { putNow(out, false, 6); }
 
-void getNowStampMillis(qelString& out) {
-    qelString date, time;
-    getTodayDate(date);
-    getNowTimeMillis(time);
-    out = date + time;
-}
+void getNowTimeMillis(qelString& out) { putNow(out, false, 9); }
+
+void getNowStamp(qelString& out) { putNow(out, true, 6); }
+
+void getNowStampMillis(qelString& out) { putNow(out, true, 9); }
 
 qelString joinDateInOrder(int year, int month, int day, const qelString order[3]) {
     qelString text;

@@ -98,12 +98,15 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
     rungUp.VATAmountPerUnit = vatAmountPerUnit;
     rungUp.RentalStartDateTime = rentalStart;
     rungUp.DueDate = dueDate;
-    OrderDetail line;
-    if (!rungUp.asNewLine(qelString(), qeluid, line)) return -1;
     // A line is a large record: room for a few at once spares moving the
-    // lines rung up so far at every other line.
+    // lines rung up so far at every other line; the new line is made in its
+    // place.
     if (lines.size() == lines.capacity()) lines.reserve(std::max<size_t>(8, 2 * lines.size()));
-    lines.push_back(std::move(line));
+    lines.emplace_back();
+    if (!rungUp.asNewLine(qelString(), qeluid, lines.back())) {
+        lines.pop_back();
+        return -1;
+    }
     return getLineCount() - 1;
 }
 

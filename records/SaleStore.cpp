@@ -60,9 +60,10 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
                 ok = OrderHeader::changeStatus(work, saleStatusText(SaleStatus::Settled), text);
                 if (ok) work.OrderStatus = saleStatusText(SaleStatus::Settled);
             }
-            Refund changeRefund;
-            if (ok && qelRecordValues::cents(change) > 0)
+            if (ok && qelRecordValues::cents(change) > 0) {
+                Refund changeRefund;
                 ok = storeRefund(work, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);
+            }
             for (const PaymentEntry& given : refunds)
                 if (ok && qelRecordValues::cents(given.PaymentAmount) > 0) {
                     // Money given back to a card: its give-back row takes the refund.

@@ -91,14 +91,15 @@ qelString insert(const char* table, const std::vector<std::pair<const char*, std
 }
 
 OrderHeader saleOf(const Shop& shop, std::mt19937& random) {
+    // The line's texts, as the till holds them from the product's record.
+    static const qelString sku = text("SKU"), name = text("Product"), kind = text("SALE");
     OrderHeader order;
     order.CustomerID = shop.customers[random() % shop.customers.size()];
     getTodayDate(order.OrderDate);
     getNowStamp(order.OrderDateTime);
     for (int i = 0; i < 5; ++i)
-        order.addLine(shop.products[random() % shop.products.size()], text("SKU"), qelString(), qelString(),
-                      text("Product"), 1, 10, qelString(), 0, 0, 0, 0, false, qelString(), false, false,
-                      qelString(), text("SALE"), qelString());
+        order.addLine(shop.products[random() % shop.products.size()], sku, qelString(), qelString(), name, 1, 10,
+                      qelString(), 0, 0, 0, 0, false, qelString(), false, false, qelString(), kind, qelString());
     return order;
 }
 

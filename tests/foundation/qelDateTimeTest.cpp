@@ -227,6 +227,16 @@ TEST(qelDateTimeTest, ClockTextsHaveTheirShape) {
     EXPECT_EQ(stamp.length(), 14);
     EXPECT_EQ(stampMillis.length(), 17);
     EXPECT_EQ(display.length(), 19);
+    // Digits only, and a stamp begins with the day's date (read again
+    // after, in case midnight passed between).
+    for (const qelString* text : {&date, &time, &millis, &stamp, &stampMillis})
+        for (int i = 0; i < text->length(); ++i) EXPECT_TRUE(text->charAt(i) >= u'0' && text->charAt(i) <= u'9');
+    qelString after;
+    getTodayDate(after);
+    if (after == date) {
+        EXPECT_EQ(utf8(stamp).substr(0, 8), utf8(date));
+        EXPECT_EQ(utf8(stampMillis).substr(0, 8), utf8(date));
+    }
     int y = 0, m = 0, d = 0;
     getCurrentDate(&y, &m, &d);
     EXPECT_TRUE(isValidDate(y, m, d));
