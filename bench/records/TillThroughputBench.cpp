@@ -9,9 +9,10 @@
 // file lock (bench/records/PlainTill.h); on MariaDB through ODBC calls alone
 // on the same driver, each statement prepared once
 // (bench/records/PlainMariaTill.h). The tills of every side stay open for
-// the whole benchmark; a round gives each side six slices of half a second,
-// the sides taking turns slice by slice, so that the two sides of a round
-// meet the same load of a shared machine and disk. The counters give both
+// the whole benchmark; each of nine rounds gives each side twelve slices of
+// a quarter of a second, the sides taking turns slice by slice, so that the
+// two sides of a round meet the same load of a shared machine and disk, and
+// the median is a round's own. The counters give both
 // rates, the ratio (program / plain) over all rounds with its lowest, median
 // and highest round, the processor time a sale of each side, and each
 // side's eight tills against its one. On SQLite with more than one till the
@@ -407,8 +408,8 @@ private:
 // A round is slicesPerRound slices of each side, the sides taking turns
 // slice by slice (the first of them changing every slice), so that each
 // round's sides meet the same load of the machine and its disk.
-constexpr int slicesPerRound = 6;
-constexpr double secondsPerSlice = 0.5;
+constexpr int slicesPerRound = 12;
+constexpr double secondsPerSlice = 0.25;
 constexpr double secondsPerRound = slicesPerRound * secondsPerSlice;
 
 double perSecond(const Counts& c) { return static_cast<double>(c.stored) / secondsPerRound; }
@@ -557,7 +558,7 @@ BENCHMARK(BM_OrdersPerSecond)
     ->Args({0, 8})
     ->Args({1, 1})
     ->Args({1, 8})
-    ->Iterations(6)
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
