@@ -125,7 +125,8 @@ void OrderDetail::sumAddOnPrices() {
 
 bool OrderDetail::asNewLine(const qelString& termDue, const qelString& orderKey, OrderDetail& out) const {
     if (!isValidDiscount(DiscountRate, DiscountRateIsAmount != 0)) return false;
-    OrderDetail line;
+    // Made in out itself, which is as new.
+    OrderDetail& line = out;
     line.ItemType = lineKindText(lineKindOf(ItemType));
     line.ProductID = ProductID;
     line.Sku = Sku;
@@ -167,7 +168,6 @@ bool OrderDetail::asNewLine(const qelString& termDue, const qelString& orderKey,
         line.AddOnsPricePerUnit += addOn.Price;
     }
     line.unstored = unstored;
-    out = std::move(line);
     return true;
 }
 

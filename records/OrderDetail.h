@@ -96,7 +96,9 @@ public:
     // quantity, stock marks); the item kind by its name, a gift certificate
     // tax exempt, the due date termDue where the line has none, the units
     // sent to the kitchen and those made no more than the quantity. False,
-    // with out untouched, for a discount outside what a line may take.
+    // with out untouched, for a discount outside what a line may take. The
+    // line is made in out, which must be a line as its constructor leaves it
+    // (and not this one).
     bool asNewLine(const qelString& termDue, const qelString& orderKey, OrderDetail& out) const;
     // The rates to six places, from the rates the line holds, as a save writes them.
     void fillExactRates();
