@@ -145,7 +145,7 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     e->endAnchored = 0;
     e->currentRow = 0;
     e->columns.clear();
-    e->rows.clear();
+    letGoOfRows(*e);
     e->addingNew = 0;
     e->newRecordDirty = 0;
     e->newFields.clear();
@@ -210,7 +210,7 @@ int IDatabase::numberFromStart(RecordsetEntry& e) {
     }
     // Fewer rows than the page held: the page no longer tells where it stands.
     if (e.pageStart < 0) {
-        e.rows.clear();
+        letGoOfRows(e);
         e.pageStart = 0;
         e.currentRow = std::max<int64_t>(0, e.recordCount - 1);
     }
@@ -280,7 +280,7 @@ int IDatabase::RecordsetMoveFirst(int handle) {
         // Back to the start needs no count: the first page is read anew.
         if (!RecordsetFlush(*e)) return 0;
         e->endAnchored = 0;
-        e->rows.clear();
+        letGoOfRows(*e);
         e->pageStart = 0;
         e->firstPagePending = 1;
     }
@@ -337,7 +337,7 @@ int IDatabase::RecordsetLoadPage(RecordsetEntry& e, int64_t row) {
     if (!e.rows.empty() && row < e.pageStart && row >= e.pageStart - PageSize) start = e.pageStart - PageSize;
     if (row + PageSize > e.recordCount) start = e.recordCount - PageSize;
     if (start < 0) start = 0;
-    e.rows.clear();
+    letGoOfRows(e);
     endAdd(e);
     e.pageStart = start;
     if (!FetchPage(e.handle, start, PageSize)) return 0;
@@ -493,7 +493,7 @@ int IDatabase::RecordsetDelete(int handle) {
     if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
     qelString key = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)].qeluid;
     if (!DeleteRecord(e->table, key)) return 0;
-    e->rows.clear();
+    letGoOfRows(*e);
     RecordsetRequery(handle);
     return 1;
 }
@@ -503,7 +503,7 @@ int IDatabase::RecordsetDeleteAll(int handle) {
     if (!e || !ensureRecordCount(*e)) return 0;
     if (!DeleteRecordRange(handle, 0, e->recordCount)) return 0;
     endAdd(*e);
-    e->rows.clear();
+    letGoOfRows(*e);
     e->currentRow = 0;
     e->pageStart = 0;
     RecordsetRequery(handle);
@@ -527,7 +527,7 @@ int IDatabase::RecordsetRequery(int handle) {
     e->currentRow = 0;
     e->pageStart = 0;
     e->columns.clear();
-    e->rows.clear();
+    letGoOfRows(*e);
     endAdd(*e);
     // The count is taken again when first needed.
     e->recordCount = 0;
@@ -578,6 +578,7 @@ int IDatabase::RecordsetClose(int handle) {
     for (size_t i = 0; i < recordsets.size(); ++i) {
         if (recordsets[i]->handle != handle) continue;
         int flushed = RecordsetFlush(*recordsets[i]);
+        letGoOfRows(*recordsets[i]);
         recordsets.erase(recordsets.begin() + static_cast<long>(i));
         return flushed;
     }
@@ -599,13 +600,9 @@ int IDatabase::RecordsetAddColumn(int handle, const qelString& name, int width, 
     return 1;
 }
 
-int IDatabase::RecordsetAppendRow(int handle, const qelString& qeluid, std::vector<qelString> cells) {
-    RecordsetEntry* e = findEntry(handle);
-    if (!e || !e->open) return 0;
-    RecordsetRow r;
-    r.qeluid = qeluid;
-    r.cells = std::move(cells);
-    r.changedCells.assign(r.cells.size(), 0);
-    e->rows.push_back(std::move(r));
-    return 1;
+void IDatabase::appendReadRow(RecordsetEntry& e, const qelString& qeluid, RecordsetRow&& row) {
+    row.changed = 0;
+    row.qeluid.assign(qeluid);
+    row.changedCells.assign(row.cells.size(), 0);
+    e.rows.push_back(std::move(row));
 }

@@ -10,6 +10,7 @@
 #include "db/FieldValue.h"
 #include "db/RecordsetEntry.h"
 #include "db/RecordsetFilter.h"
+#include "db/RecordsetRowStock.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
 
@@ -144,7 +145,6 @@ public:
 
     // Filled by the query operations while they read a page.
     int RecordsetAddColumn(int handle, const qelString& name, int width, int numeric);
-    int RecordsetAppendRow(int handle, const qelString& qeluid, std::vector<qelString> cells);
 
     const qelString& GetTemporaryFolder() const { return temporaryFolder; }
 
@@ -175,6 +175,11 @@ protected:
     // before it closes its connection.
     void closeAllRecordsets();
     void setError(const qelString& text) { lastError = text; }
+    // Lets go of the entry's page, its rows kept for the next page read.
+    void letGoOfRows(RecordsetEntry& entry) { rowStock.keepAll(entry.rows); }
+    // Adds row to the entry's page as the database holds it (nothing
+    // changed), under the key qeluid.
+    static void appendReadRow(RecordsetEntry& entry, const qelString& qeluid, RecordsetRow&& row);
     // The entry of a handle that is not open yet; on an open one the misuse
     // is shown in an error box and null comes back.
     RecordsetEntry* unopenedEntry(int handle, const char16_t* title, const char16_t* text);
@@ -188,4 +193,6 @@ protected:
     int64_t insertCounter = 0;
     // In creation order; entries keep their address while they live.
     std::vector<std::unique_ptr<RecordsetEntry>> recordsets;
+    // Rows of the pages let go, read into again by the next pages.
+    RecordsetRowStock rowStock;
 };

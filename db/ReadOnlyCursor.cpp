@@ -160,26 +160,40 @@ void ReadOnlyCursor::loadValues() {
 }
 
 qelString ReadOnlyCursor::rowValue(int index) const {
-    if (!isOdbcKind()) return sqliteStatement->columnValue(index);
+    qelString value;
+    readValue(index, value);
+    return value;
+}
+
+void ReadOnlyCursor::readValue(int index, qelString& value) const {
+    if (!isOdbcKind()) {
+        value = sqliteStatement->columnValue(index);
+        return;
+    }
     std::u16string_view text;
     bool isNull = false;
-    if (!connection->odbc->ReadText(*odbcStatement, index, text, isNull) || isNull) return qelString();
-    return qelString(withoutOuterSpaces(text));
+    if (!connection->odbc->ReadText(*odbcStatement, index, text, isNull) || isNull) text = {};
+    value.assignView(withoutOuterSpaces(text));
 }
 
 void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
-    if (!open || !onRow) return;
+    if (!open || !onRow) {
+        values.clear();
+        return;
+    }
     // Values are read straight into place, without the copy kept here and
     // without describing the columns.
     const int count = rowWidth();
     bool straight = !valuesLoaded;
     for (int i = 0; straight && i < count; ++i) straight = readsStraight(i);
     if (straight) {
-        for (int i = 0; i < count; ++i) values.push_back(rowValue(i));
+        values.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) readValue(i, values[static_cast<size_t>(i)]);
         return;
     }
     if (!valuesLoaded) loadValues();
-    for (const ColumnInfo& c : columns) values.push_back(c.value);
+    values.resize(columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) values[i].assign(columns[i].value);
 }
 
 qelString ReadOnlyCursor::ValueAt(int index) {

@@ -36,7 +36,8 @@ public:
     // The value at the position, as ReadRow gives it, without describing the
     // columns first.
     qelString ValueAt(int index);
-    // Appends every value of the current row, as GetFieldValueAt gives it.
+    // Sets values to every value of the current row, as GetFieldValueAt
+    // gives it, each written into the room its text already has.
     void ReadRow(std::vector<qelString>& values);
     int GetColumnCount();
     int Close();
@@ -54,6 +55,8 @@ private:
     void loadValues();
     // The value at index of the current row, as the cursor hands it out.
     qelString rowValue(int index) const;
+    // The same, written into value's own room.
+    void readValue(int index, qelString& value) const;
     // How many values a row holds.
     int rowWidth() const;
     // Whether the value at index may be read by itself, as often as asked.

@@ -281,12 +281,12 @@ private:
     bool keysetUsable(RecordsetEntry& entry);
     // The rows a read must give when the rows are unchanged; -1: unknown.
     static int64_t expectedRows(const RecordsetEntry& entry, int64_t pageStart, int pageSize, const PagePlan& plan);
-    static void notePageEdges(RecordsetEntry& entry, int64_t pageStart, const std::vector<std::vector<qelString>>& rows,
+    static void notePageEdges(RecordsetEntry& entry, int64_t pageStart, const std::vector<RecordsetRow>& rows,
                               int tieIndex);
     static void forgetPageEdges(RecordsetEntry& entry);
-    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<std::vector<qelString>>& rows);
+    int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<RecordsetRow>& rows);
     // Makes rows the cached page starting at pageStart, with its edges.
-    void keepPage(RecordsetEntry& entry, int64_t pageStart, std::vector<std::vector<qelString>>& rows);
+    void keepPage(RecordsetEntry& entry, int64_t pageStart, std::vector<RecordsetRow>& rows);
     // Sets the order texts of the entry's sort column unless they are set.
     void settleOrder(RecordsetEntry& entry, int& ok);
     // What an open by filters depends on besides the values: the kept open

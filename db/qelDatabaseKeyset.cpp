@@ -93,16 +93,16 @@ int64_t qelDatabase::expectedRows(const RecordsetEntry& e, int64_t pageStart, in
     return plan.reversed ? pageSize : -1;
 }
 
-void qelDatabase::notePageEdges(RecordsetEntry& e, int64_t pageStart, const std::vector<std::vector<qelString>>& rows,
+void qelDatabase::notePageEdges(RecordsetEntry& e, int64_t pageStart, const std::vector<RecordsetRow>& rows,
                                 int tieIndex) {
     forgetPageEdges(e);
     if (rows.empty() || tieIndex < 0) return;
     const size_t tie = static_cast<size_t>(tieIndex);
-    if (rows.front().size() <= tie || rows.back().size() <= tie) return;
+    if (rows.front().cells.size() <= tie || rows.back().cells.size() <= tie) return;
     e.firstEdgeRow = pageStart;
-    e.firstEdgeKey = rows.front()[tie];
+    e.firstEdgeKey = rows.front().cells[tie];
     e.lastEdgeRow = pageStart + static_cast<int64_t>(rows.size()) - 1;
-    e.lastEdgeKey = rows.back()[tie];
+    e.lastEdgeKey = rows.back().cells[tie];
 }
 
 void qelDatabase::forgetPageEdges(RecordsetEntry& e) {

@@ -132,7 +132,7 @@ void qelDatabase::openAsKept(RecordsetEntry& e, const KeptOpen& kept, qelSqlPara
     e.tieColumn = kept.tieColumn;
     e.firstPageSql = kept.firstPageSql;
     e.firstPageStatement = kept.firstPageStatement;
-    e.rows.clear();
+    letGoOfRows(e);
     forgetPageEdges(e);
     e.open = 1;
     e.firstPagePending = 1;
@@ -254,7 +254,7 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     if (!ordered) return 0;
     PagePlan plan = offsetPlan(*e, pageStart, pageSize);
     keysetPlan(*e, pageStart, pageSize, plan);
-    std::vector<std::vector<qelString>> rows;
+    std::vector<RecordsetRow> rows;
     if (!readPage(*e, plan, rows)) return 0;
     // Rows changed since the edge was read: the page is read by offset.
     if (plan.keyset && static_cast<int64_t>(rows.size()) < expectedRows(*e, pageStart, pageSize, plan)) {
@@ -271,19 +271,24 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
     if (plan.fromEnd) {
         // The reverse read can hold rows before pageStart when the page ends early.
         int64_t wanted = std::max<int64_t>(0, std::min<int64_t>(pageSize, e->recordCount - pageStart));
-        if (static_cast<int64_t>(rows.size()) > wanted)
-            rows.erase(rows.begin(), rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted));
+        if (static_cast<int64_t>(rows.size()) > wanted) {
+            const auto before = rows.begin() + static_cast<long>(static_cast<int64_t>(rows.size()) - wanted);
+            for (auto r = rows.begin(); r != before; ++r) rowStock.keep(std::move(*r));
+            rows.erase(rows.begin(), before);
+        }
     }
     keepPage(*e, pageStart, rows);
     return 1;
 }
 
-void qelDatabase::keepPage(RecordsetEntry& e, int64_t pageStart, std::vector<std::vector<qelString>>& rows) {
+void qelDatabase::keepPage(RecordsetEntry& e, int64_t pageStart, std::vector<RecordsetRow>& rows) {
     notePageEdges(e, pageStart, rows, e.tieColumn);
-    for (std::vector<qelString>& cells : rows) {
-        qelString key = e.keyColumn >= 0 ? cells[static_cast<size_t>(e.keyColumn)] : qelString();
-        RecordsetAppendRow(e.handle, key, std::move(cells));
+    const qelString noKey;
+    for (RecordsetRow& row : rows) {
+        const auto key = static_cast<size_t>(e.keyColumn);
+        appendReadRow(e, e.keyColumn >= 0 && key < row.cells.size() ? row.cells[key] : noKey, std::move(row));
     }
+    rows.clear();
 }
 
 int qelDatabase::FetchLastPage(int handle) {
@@ -299,11 +304,11 @@ int qelDatabase::FetchLastPage(int handle) {
     plan.params = e->selectParams;
     plan.count = PageSize;
     plan.reversed = true;
-    std::vector<std::vector<qelString>> rows;
+    std::vector<RecordsetRow> rows;
     if (!readPage(*e, plan, rows)) return 0;
     std::reverse(rows.begin(), rows.end());
     e->firstPagePending = 0;
-    e->rows.clear();
+    letGoOfRows(*e);
     const auto read = static_cast<int64_t>(rows.size());
     if (read < PageSize) {
         // A short page holds every row: that is the count.
@@ -318,8 +323,8 @@ int qelDatabase::FetchLastPage(int handle) {
     return 1;
 }
 
-int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<std::vector<qelString>>& rows) {
-    rows.clear();
+int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<RecordsetRow>& rows) {
+    rowStock.keepAll(rows);
     ReadOnlyCursor cursor;
     if (!cursor.Open(&native, databaseKind, plan.sql, plan.params, plan.statement)) {
         lastError = cursor.GetLastError();
@@ -341,9 +346,8 @@ int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<s
     }
     if (plan.count > 0) rows.reserve(static_cast<size_t>(std::min<int64_t>(plan.count, PageSize)));
     while (cursor.FetchNext()) {
-        rows.emplace_back();
-        rows.back().reserve(e.columns.size());
-        cursor.ReadRow(rows.back());
+        rows.push_back(rowStock.take());
+        cursor.ReadRow(rows.back().cells);
     }
     if (cursor.HasError()) {
         lastError = cursor.GetLastError();

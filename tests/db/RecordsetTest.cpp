@@ -784,5 +784,56 @@ TEST_P(RecordsetTest, OpensOfOneShapeReadTheirOwnRowsAndTheColumnsOfNow) {
     EXPECT_EQ(scalar(s.db, "SELECT Phone FROM Customer WHERE City = '1001'"), "555");
 }
 
+TEST_P(RecordsetTest, EveryPageHoldsItsOwnValuesWhateverThePageBeforeItHeld) {
+    // Texts long and short and missing from row to row, so that a page read
+    // where another one stood must show each value as stored and nothing of
+    // the values before it.
+    const int rows = 160;
+    auto name = [](int i) { return std::to_string(1000 + i); };
+    auto notes = [](int i) {
+        return i % 3 == 0 ? std::string() : std::string(static_cast<size_t>(i * 37 % 300 + 1), char('a' + i % 26));
+    };
+    auto city = [](int i) { return i % 4 == 0 ? std::string() : std::string(static_cast<size_t>(i % 9 + 1), 'c'); };
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (int i = 0; i < rows; ++i) {
+        std::vector<std::pair<const char*, qelString>> values = {{"LastName", q(name(i))}};
+        if (!notes(i).empty()) values.emplace_back("Notes", q(notes(i)));
+        if (!city(i).empty()) values.emplace_back("City", q(city(i)));
+        add(values);
+    }
+    ASSERT_TRUE(s.db.CommitTransaction());
+    auto expectRow = [&](int h, int i, const char* how) {
+        EXPECT_EQ(field(h, "LastName"), name(i)) << how;
+        EXPECT_EQ(field(h, "Notes"), notes(i)) << how << " " << i;
+        EXPECT_EQ(field(h, "City"), city(i)) << how << " " << i;
+    };
+    int h = openWith({}, "LastName", 1);
+    int walked = 0;
+    for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) expectRow(h, walked++, "forward");
+    EXPECT_EQ(walked, rows);
+    s.db.RecordsetClose(h);
+    // From the end, on a recordset opened anew, the first page read backwards.
+    h = openWith({}, "LastName", 1);
+    for (int back = 0; back < rows; back += 7) {
+        ASSERT_TRUE(s.db.RecordsetMoveFromEnd(h, back)) << back;
+        expectRow(h, rows - 1 - back, "from the end");
+    }
+    s.db.RecordsetClose(h);
+    // The other order, with one row changed on the way: only that value is written.
+    h = openWith({}, "LastName", 0);
+    walked = 0;
+    for (bool ok = s.db.RecordsetMoveFirst(h); ok; ok = s.db.RecordsetMoveNext(h)) {
+        const int i = rows - 1 - walked++;
+        expectRow(h, i, "backward");
+        if (i == 100) {
+            ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("edited")));
+        }
+    }
+    EXPECT_EQ(walked, rows);
+    s.db.RecordsetClose(h);
+    EXPECT_EQ(scalar(s.db, "SELECT COUNT(*) FROM Customer WHERE City = 'edited'"), "1");
+    EXPECT_EQ(scalar(s.db, "SELECT Notes FROM Customer WHERE City = 'edited'"), notes(100));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
                          dbtest::backendName);
