@@ -111,7 +111,9 @@ qelRect qelGrid::filledPart(const qelRect& part) {
         footerKeepable = false;
         return part;
     }
-    return qelRect(part.x, part.y, part.width, footerTop - part.y);
+    // A fill leaves out its rectangle's last row: one row more reaches the
+    // footer's top and stops there.
+    return qelRect(part.x, part.y, part.width, footerTop - part.y + 1);
 }
 
 void qelGrid::repaintShown(qelDrawable* g) {
@@ -209,7 +211,7 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     if (P > 0) {
         // One line down each column, over every row (and the headings), to
         // the footer, which covers whatever would pass it.
-        const int linesEnd = F > 0 ? footerRect.y - 1 : area.getBottom();
+        const int linesEnd = F > 0 ? footerRect.y : area.getBottom();
         for (int c = firstVisibleColumn; c <= lastVisibleColumn; ++c) {
             const int cx = columns[static_cast<size_t>(c)].drawnX;
             g->drawLineWithColor(cx, keep ? headerTop + H : headerTop, cx, linesEnd, kGrey);

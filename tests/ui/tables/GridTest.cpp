@@ -564,6 +564,47 @@ TEST_F(GridTest, ARepaintOfTheRowsKeepsTheHeadingsAndThePagerOnlyWhileNothingThe
     EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
 }
 
+TEST_F(GridTest, EachColumnLineRunsOnToTheFooterBelowRowsThatDoNotFillThePage) {
+    // Below the last row the lines down the columns reach the footer with no
+    // pixel of the rows' ground between, on a paint of the whole window and
+    // on the grid's own repaint alike.
+    qelGridMemory g;
+    fillGrid(g, 3);
+    addRow(g, 400, 860);
+    std::vector<std::string> failures;
+    run([&] {
+        qelDrawable& back = host.getModalState()->backBuffer.back;
+        const qelColor grey(128, 128, 128);
+        auto isGrey = [&](int x, int y) {
+            const qelColor p = back.getPixel(x, y);
+            return p.red == grey.red && p.green == grey.green && p.blue == grey.blue;
+        };
+        for (const char* paint : {"whole window", "grid alone"}) {
+            if (paint[0] == 'w') host.repaint();
+            else g.repaint();
+            const qelRect footer = g.getFooterRect();
+            const std::vector<GridCellRegion>& cells = g.getCellRegions();
+            ASSERT_FALSE(cells.empty());
+            const int below = cells.back().rect.getBottom() + 5;
+            ASSERT_LT(below, footer.y);
+            int lines = 0;
+            for (int x = g.getX() + 1; x < g.getX() + g.getWidth() - 1; ++x) {
+                if (!isGrey(x, below)) continue;
+                ++lines;
+                for (int y = below; y < footer.y; ++y)
+                    if (!isGrey(x, y)) {
+                        failures.push_back(std::string(paint) + ": the line at x " + std::to_string(x) +
+                                           " stops at y " + std::to_string(y) + ", the footer starts at " +
+                                           std::to_string(footer.y));
+                        break;
+                    }
+            }
+            if (lines < 3) failures.push_back(std::string(paint) + ": no lines down the columns below the rows");
+        }
+    });
+    EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
+}
+
 TEST(CellTextTest, AnAmountShowsWhatItsValueAsADoublePrintsToTheColumnsDecimals) {
     // Texts padded as they stand and texts that go through a double, at
     // each number of decimals: the same figure either way.
