@@ -60,11 +60,23 @@ start)
     echo "mariadb-test-server: already running on port $port"
     exit 0
   fi
-  if [ ! -d "$data/mysql" ]; then
-    rm -rf "$data"
-    "$install_bin" --no-defaults "${user_args[@]}" --datadir="$data" \
-      --auth-root-authentication-method=normal --skip-test-db \
-      >"$dir/install.log" 2>&1 || { cat "$dir/install.log" >&2; exit 1; }
+  # The system tables are made with the server's own temporary folder (the
+  # shared /tmp can lose a bootstrap's temporary table to another's clean-up),
+  # and made again, once, when a try fails: a data folder is taken only once
+  # an install finished in it.
+  if [ ! -f "$dir/installed" ] || [ ! -d "$data/mysql" ]; then
+    installed=0
+    for _ in 1 2; do
+      rm -rf "$data" "$dir/installed"
+      if "$install_bin" --no-defaults "${user_args[@]}" --datadir="$data" \
+        --auth-root-authentication-method=normal --skip-test-db --tmpdir="$dir" \
+        >"$dir/install.log" 2>&1; then
+        installed=1
+        break
+      fi
+    done
+    if [ "$installed" -ne 1 ]; then cat "$dir/install.log" >&2; exit 1; fi
+    touch "$dir/installed"
   fi
   rm -f "$socket" "$pidfile"
   setsid "$mariadbd_bin" --no-defaults "${user_args[@]}" \
