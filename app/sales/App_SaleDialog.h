@@ -6,9 +6,9 @@
 // runs one entry operation and reads the result flag: 1 after a hold, save
 // or payment that closed the screen.
 //
-// The order lives in two forms: the cart, which the cashier edits and which
-// totals and prints, and the order model, rebuilt from the cart before every
-// payment and save and the source of the cart when a stored order opens.
+// The screen's order (records/OrderHeader) is the one model of the sale: the
+// cart shows it and changes its lines, the totals are its own, and a save
+// stores a fresh copy of it. The receipt is made from the stored order.
 
 #include <map>
 #include <vector>

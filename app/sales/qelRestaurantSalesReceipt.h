@@ -125,7 +125,7 @@ public:
     void holdPainting() { ++paintHolds; }
     void resumePainting();
 
-    // --- totals, all from the order model built from the lines ---
+    // --- totals: the shown order's own ---
     // Computes the totals now; the ticket shows them when they changed.
     void recompute();
     // Computes the totals when a change left them stale, without a paint.
