@@ -266,13 +266,16 @@ int qelDatabase::runPlan(WritePlan& plan, const qelRowKey::Stamp& stamp, const s
     RowCell read;
     const RowCell* kept = values.readCells();
     const size_t count = values.size();
+    // The plan's places, read where they stand: the binds leave them be.
+    const int* slots = plan.slot.data();
+    const char* numeric = plan.numeric.data();
     for (size_t i = 0; ok && i < count; ++i) {
-        const int slot = plan.slot[i];
+        const int slot = slots[i];
         if (slot < 0) continue;
         if (!kept) values.cell(i, read);
         const RowCell& cell = kept ? kept[i] : read;
         double number = 0.0;
-        if (!plan.numeric[i]) {
+        if (!numeric[i]) {
             ok = cell.isNumber ? s.bindText(slot + 1, cell.asText().view()) : s.bindText(slot + 1, cell.text);
         } else if (numberOf(values.name(i), cell, number)) {
             ok = s.bindReal(slot + 1, number);

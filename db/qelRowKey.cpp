@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <string>
 #include <string_view>
@@ -13,17 +14,33 @@
 
 namespace {
 
-// value as at least width decimal digits, zero-padded, written at out.
+// The digits of 0 to 99, two by two.
+constexpr std::array<char16_t, 200> digitPairs = [] {
+    std::array<char16_t, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<size_t>(2 * i)] = static_cast<char16_t>(u'0' + i / 10);
+        pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char16_t>(u'0' + i % 10);
+    }
+    return pairs;
+}();
+
+// value as at least width decimal digits, zero-padded, written at out; the
+// digits are found two at a time, from the last.
 char16_t* putDigits(char16_t* out, uint64_t value, int width) {
-    char16_t reversed[20];
-    int n = 0;
-    do {
-        reversed[n++] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    for (int i = n; i < width; ++i) *out++ = u'0';
-    while (n > 0) *out++ = reversed[--n];
-    return out;
+    char16_t digits[20];
+    char16_t* first = digits + 20;
+    for (; value >= 100; value /= 100) {
+        first -= 2;
+        std::copy_n(digitPairs.data() + 2 * (value % 100), 2, first);
+    }
+    if (value >= 10) {
+        first -= 2;
+        std::copy_n(digitPairs.data() + 2 * value, 2, first);
+    } else {
+        *--first = static_cast<char16_t>(u'0' + value);
+    }
+    for (long n = digits + 20 - first; n < width; ++n) *out++ = u'0';
+    return std::copy(first, digits + 20, out);
 }
 
 void seedFresh(std::mt19937_64& engine) {

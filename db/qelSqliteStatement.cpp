@@ -93,8 +93,7 @@ bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const q
         size_t next = static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.c_str());
         if (!onlyBlanksFrom(sql, next)) *tail = static_cast<long>(next);
     }
-    boundTexts.assign(static_cast<size_t>(sqlite3_bind_parameter_count(statement)), std::string());
-    held.assign(boundTexts.size(), Held());
+    slots.assign(static_cast<size_t>(sqlite3_bind_parameter_count(statement)), Slot());
     if (!bind(params, 0, paramsUsed)) {
         finalize();
         return false;
@@ -156,46 +155,58 @@ bool qelSqliteStatement::bindText(int index, std::u16string_view text) { return 
 bool qelSqliteStatement::bindText(int index, std::u16string_view text, uint64_t tag) {
     // Bound as the UTF-8 the file stores: converting here costs less than
     // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
-    // A placeholder's own room stays as it is until it is bound again, so
-    // SQLite reads it in place instead of taking a copy.
-    const bool own = index >= 1 && static_cast<size_t>(index) <= boundTexts.size();
-    Held* h = own ? &held[static_cast<size_t>(index) - 1] : nullptr;
-    const bool holdsText = h && h->kind == Held::Text;
-    if (tag != 0 && holdsText && h->tag == tag) return true;
-    std::string& out = own ? boundTexts[static_cast<size_t>(index) - 1] : utf8;
     const size_t n = text.size();
+    if (index < 1 || static_cast<size_t>(index) > slots.size()) {
+        // Beyond the placeholders: SQLite says why, from a copy.
+        utf8 = wideToUtf8(text);
+        if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+            SQLITE_OK)
+            return true;
+        error = messageOf(connection);
+        return false;
+    }
+    Slot& slot = slots[static_cast<size_t>(index) - 1];
+    const bool holdsText = slot.kind == Slot::Text;
+    if (tag != 0 && holdsText && slot.tag == tag) return true;
     // The units go into the placeholder's room as they are compared with
     // what it holds: the same text stays bound as it is.
-    const bool compared = holdsText && out.size() == n;
-    if (!compared) out.resize(n);
+    const bool compared = holdsText && slot.text.size() == n;
+    if (!compared) slot.text.resize(n);
     bool unlike = true;
-    const char16_t high = narrowInto(text.data(), n, out.data(), unlike);
-    if (compared && !unlike && high < 0x80) {
-        h->tag = tag;
+    const bool ascii = narrowInto(text.data(), n, slot.text.data(), unlike) < 0x80;
+    if (compared && ascii && !unlike) {
+        slot.tag = tag;
         return true;
     }
-    const bool ascii = high < 0x80;
-    if (!ascii) out = wideToUtf8(text);
-    forget(index);
-    if (sqlite3_bind_text(statement, index, out.data(), static_cast<int>(out.size()),
-                          own ? SQLITE_STATIC : SQLITE_TRANSIENT) == SQLITE_OK) {
-        // A text converted from beyond ASCII is bound again each time.
-        if (own && ascii) *h = Held{Held::Text, 0.0, tag};
-        return true;
+    if (!ascii) slot.text = wideToUtf8(text);
+    slot.forget();
+    if (sqlite3_bind_text(statement, index, slot.text.data(), static_cast<int>(slot.text.size()), SQLITE_STATIC) !=
+        SQLITE_OK) {
+        error = messageOf(connection);
+        return false;
     }
-    error = messageOf(connection);
-    return false;
+    // A text converted from beyond ASCII is bound again each time: its room
+    // does not hold its units to compare.
+    if (ascii) {
+        slot.kind = Slot::Text;
+        slot.tag = tag;
+    }
+    return true;
 }
 
 bool qelSqliteStatement::bindReal(int index, double value) {
-    const bool own = index >= 1 && static_cast<size_t>(index) <= held.size();
+    const bool own = index >= 1 && static_cast<size_t>(index) <= slots.size();
     if (own) {
-        const Held& h = held[static_cast<size_t>(index) - 1];
-        if (h.kind == Held::Real && std::memcmp(&h.real, &value, sizeof value) == 0) return true;
+        const Slot& slot = slots[static_cast<size_t>(index) - 1];
+        if (slot.kind == Slot::Real && std::memcmp(&slot.real, &value, sizeof value) == 0) return true;
     }
     forget(index);
     if (sqlite3_bind_double(statement, index, value) == SQLITE_OK) {
-        if (own) held[static_cast<size_t>(index) - 1] = Held{Held::Real, value};
+        if (own) {
+            Slot& slot = slots[static_cast<size_t>(index) - 1];
+            slot.kind = Slot::Real;
+            slot.real = value;
+        }
         return true;
     }
     error = messageOf(connection);
@@ -218,23 +229,23 @@ void qelSqliteStatement::reset() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
-    held.assign(held.size(), Held());
+    forgetAll();
     // A kept statement does not hold on to the room of a large text (the
     // bindings are cleared, so SQLite no longer reads it).
     giveBackLargeRoom(utf8);
-    for (std::string& text : boundTexts) giveBackLargeRoom(text);
+    for (Slot& slot : slots) giveBackLargeRoom(slot.text);
 }
 
 size_t qelSqliteStatement::heldBytes() const {
     size_t bytes = roomBytes(utf8);
-    for (const std::string& text : boundTexts) bytes += roomBytes(text);
+    for (const Slot& slot : slots) bytes += roomBytes(slot.text);
     return bytes;
 }
 
 void qelSqliteStatement::finalize() {
     if (statement) sqlite3_finalize(statement);
     statement = nullptr;
-    held.assign(held.size(), Held());
+    forgetAll();
 }
 
 int qelSqliteStatement::columnCount() const { return statement ? sqlite3_column_count(statement) : 0; }

@@ -74,21 +74,27 @@ private:
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
     std::u16string error;
-    // The texts bound to the placeholders, by position from 1: SQLite reads
-    // them where they stand, so each stays until its placeholder is bound
-    // again or the bindings are cleared.
-    std::vector<std::string> boundTexts;
-    // What each placeholder holds now, by position from 1: a value bound
-    // again as it stands is left in place (a reset keeps the bindings).
-    struct Held {
+    // What each placeholder holds, by position from 1: a value bound again
+    // as it stands is left in place (a reset keeps the bindings). SQLite
+    // reads a text where it stands, so it stays until its placeholder is
+    // bound again or the bindings are cleared.
+    struct Slot {
+        std::string text;
         enum Kind : char { Nothing, Text, Real } kind = Nothing;
         double real = 0.0;
         // The tag of a text bound by one (0: none).
         uint64_t tag = 0;
+        void forget() {
+            kind = Nothing;
+            tag = 0;
+        }
     };
-    std::vector<Held> held;
+    std::vector<Slot> slots;
     void forget(int index) {
-        if (index >= 1 && static_cast<size_t>(index) <= held.size()) held[static_cast<size_t>(index) - 1] = Held();
+        if (index >= 1 && static_cast<size_t>(index) <= slots.size()) slots[static_cast<size_t>(index) - 1].forget();
+    }
+    void forgetAll() {
+        for (Slot& slot : slots) slot.forget();
     }
     // The text bindText converts for a placeholder beyond them.
     std::string utf8;

@@ -9,6 +9,7 @@
 // stored.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,8 @@ public:
     // An imported line's journal key goes with its insert.
     void extraValues(std::vector<FieldValue>& values, bool inserting) {
         if (inserting && self().LineSequence.length() > 0)
-            values.emplace_back(qelString(u"JournalKey"), keyText(FieldValueRow(values), qelRecordStore::locationId()));
+            values.emplace_back(qelString(u"JournalKey"),
+                                qelString(keyText(FieldValueRow(values), qelRecordStore::locationId())));
     }
 
     // Each journal table declares .unbound(u"JournalKey", journalKeyWidth)
@@ -51,17 +53,28 @@ private:
 
     // The location and the key columns' values, upper-cased as the
     // lookups compare them; made in the room of the thread's last key.
-    static const qelString& keyText(const RowSource& row, const qelString& location) {
-        static thread_local qelString text;
-        text.assignView(location.view());
-        RowCell cell;
+    static std::u16string_view keyText(const RowSource& row, const qelString& location) {
+        static thread_local std::u16string text;
+        text.assign(location.view());
+        const RowCell* kept = row.readCells();
+        RowCell read;
         for (size_t i : keyPositions(row)) {
-            text.appendChar(u'|');
-            row.cell(i, cell);
-            if (cell.isNumber) text.append(cell.asText());
-            else text.appendView(cell.text);
+            if (!kept) row.cell(i, read);
+            const RowCell& cell = kept ? kept[i] : read;
+            text.push_back(u'|');
+            if (cell.isNumber) text.append(cell.asText().view());
+            else text.append(cell.text);
         }
-        text.makeUpper();
+        // In capitals as qelString::makeUpper makes them: ASCII in one pass
+        // over the whole key, the rest (if any) unit by unit.
+        char16_t high = 0;
+        for (char16_t& c : text) {
+            high |= c;
+            c = static_cast<char16_t>(c - (static_cast<char16_t>(c - u'a') < 26 ? 32 : 0));
+        }
+        if (high >= 0x80)
+            for (char16_t& c : text)
+                if (c >= 0x80) c = toUpperChar(c);
         return text;
     }
 
@@ -102,7 +115,7 @@ private:
         }
         bool checkWidths(qelString& message) const { return declared.checkWidths(cells, message); }
         // The journal key, which stands after the declared columns.
-        void setKey(const qelString& text) { cells.back().setText(text.view()); }
+        void setKey(std::u16string_view text) { cells.back().setText(text); }
         size_t size() const override { return cells.size(); }
         const qelString& name(size_t i) const override { return i + 1 < cells.size() ? declared.name(i) : keyName(); }
         // Every line of the class writes the same columns.
@@ -136,9 +149,9 @@ private:
         KeyedRow row(declared);
         if (!row.checkWidths(message)) return false;
         qelDatabase* db = qelRecordStore::sqlDatabase();
-        const qelString& key = keyText(row, db ? db->GetLocationId() : qelString());
+        const std::u16string_view key = keyText(row, db ? db->GetLocationId() : qelString());
         static const qelColumnSpec* const keyColumn = T::schema().find(qelString(u"JournalKey"));
-        if (keyColumn && !qelTableSchema::fitsWidth(*keyColumn, key.view(), message)) return false;
+        if (keyColumn && !qelTableSchema::fitsWidth(*keyColumn, key, message)) return false;
         row.setKey(key);
         if (!db) {
             message = qelRecordStore::noDatabase;
