@@ -96,6 +96,39 @@ TEST_P(JournalTest, AFileReadTwiceStoresEveryLineOnce) {
     EXPECT_EQ(counts(), "4444");
 }
 
+TEST_P(JournalTest, ALineIsKnownByItsKeyInAnyLetterCase) {
+    // A line read again with its event's texts in other letters, ASCII or
+    // beyond, is the line stored already; other texts make a new line.
+    struct Case {
+        const char16_t *first, *again;
+        bool added;
+    } cases[] = {
+        {u"ab-éz", u"AB-ÉZ", false},
+        {u"Txü", u"tXÜ", false},
+        {u"9", u"9", false},
+        {u"ab", u"ac", true},
+    };
+    int event = 0;
+    for (const Case& c : cases) {
+        const qelString cashier = qelString::fromInt(++event);
+        int existing = 0;
+        for (const char16_t* transaction : {c.first, c.again}) {
+            TenderInfo line;
+            line.EntryDate = u"20240610";
+            line.EventDate = u"20240610";
+            line.EventTime = u"101500";
+            line.CashierID = cashier;
+            line.TransactionID = transaction;
+            line.LineSequence = u"1";
+            line.TenderName = u"cash";
+            qelString message;
+            ASSERT_TRUE(line.save(message, existing)) << ascii(message);
+        }
+        EXPECT_EQ(existing, c.added ? 0 : 1) << ascii(qelString(c.first));
+    }
+    EXPECT_EQ(one("SELECT COUNT(*) FROM TenderInfo"), "5");
+}
+
 TEST_P(JournalTest, RowsTypedInByHandAreAlwaysStored) {
     for (int i = 0; i < 2; ++i) {
         TenderInfo tender;
