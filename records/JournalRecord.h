@@ -8,6 +8,7 @@
 // A row typed in by hand has no sequence and no journal key, and is always
 // stored.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,15 +56,31 @@ private:
     // lookups compare them; made in the room of the thread's last key.
     static std::u16string_view keyText(const RowSource& row, const qelString& location) {
         static thread_local std::u16string text;
-        text.assign(location.view());
+        const std::vector<size_t>& at = keyPositions(row);
         const RowCell* kept = row.readCells();
         RowCell read;
-        for (size_t i : keyPositions(row)) {
-            if (!kept) row.cell(i, read);
-            const RowCell& cell = kept ? kept[i] : read;
-            text.push_back(u'|');
-            if (cell.isNumber) text.append(cell.asText().view());
-            else text.append(cell.text);
+        auto cell = [&](size_t i) -> const RowCell& {
+            if (kept) return kept[i];
+            row.cell(i, read);
+            return read;
+        };
+        // Sized once, then each part written at its place.
+        size_t size = location.view().size();
+        for (size_t i : at) {
+            const RowCell& c = cell(i);
+            size += 1 + (c.isNumber ? c.asText().view().size() : c.text.size());
+        }
+        text.resize(size);
+        char16_t* out = std::copy(location.view().begin(), location.view().end(), text.data());
+        for (size_t i : at) {
+            *out++ = u'|';
+            const RowCell& c = cell(i);
+            if (c.isNumber) {
+                const qelString number = c.asText();
+                out = std::copy(number.view().begin(), number.view().end(), out);
+            } else {
+                out = std::copy(c.text.begin(), c.text.end(), out);
+            }
         }
         // In capitals as qelString::makeUpper makes them: ASCII in one pass
         // over the whole key, the rest (if any) unit by unit.
