@@ -150,9 +150,7 @@ void qelSqliteStatement::rewind() {
     if (statement) sqlite3_reset(statement);
 }
 
-bool qelSqliteStatement::bindText(int index, std::u16string_view text) { return bindText(index, text, 0); }
-
-bool qelSqliteStatement::bindText(int index, std::u16string_view text, uint64_t tag) {
+bool qelSqliteStatement::bindTextAnew(int index, std::u16string_view text, uint64_t tag) {
     // Bound as the UTF-8 the file stores: converting here costs less than
     // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
     const size_t n = text.size();
@@ -167,7 +165,6 @@ bool qelSqliteStatement::bindText(int index, std::u16string_view text, uint64_t 
     }
     Slot& slot = slots[static_cast<size_t>(index) - 1];
     const bool holdsText = slot.kind == Slot::Text;
-    if (tag != 0 && holdsText && slot.tag == tag) return true;
     // The units go into the placeholder's room as they are compared with
     // what it holds: the same text stays bound as it is.
     const bool compared = holdsText && slot.text.size() == n;

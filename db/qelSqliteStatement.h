@@ -34,10 +34,16 @@ public:
     // For a statement run again and again with every placeholder bound
     // anew: ready for the next values, by position from 1.
     void rewind();
-    bool bindText(int index, std::u16string_view text);
+    bool bindText(int index, std::u16string_view text) { return bindTextAnew(index, text, 0); }
     // The same for a value named by tag (qelValueTag.h): a placeholder that
     // holds the value of the tag already keeps it, its text unread.
-    bool bindText(int index, std::u16string_view text, uint64_t tag);
+    bool bindText(int index, std::u16string_view text, uint64_t tag) {
+        if (tag != 0 && index >= 1 && static_cast<size_t>(index) <= slots.size()) {
+            const Slot& slot = slots[static_cast<size_t>(index) - 1];
+            if (slot.kind == Slot::Text && slot.tag == tag) return true;
+        }
+        return bindTextAnew(index, text, tag);
+    }
     bool bindReal(int index, double value);
     int parameterCount() const;
     StepResult step();
@@ -96,6 +102,8 @@ private:
     void forgetAll() {
         for (Slot& slot : slots) slot.forget();
     }
+    // bindText for a value the placeholder may not hold.
+    bool bindTextAnew(int index, std::u16string_view text, uint64_t tag);
     // The text bindText converts for a placeholder beyond them.
     std::string utf8;
 };
