@@ -500,6 +500,22 @@ const std::vector<ODBCColumn>& ODBCConnection::Columns(ODBCStatement& statement)
     return statement.columns;
 }
 
+bool ODBCConnection::ReadBytes(const ODBCStatement& statement, int index, std::string_view& bytes, bool& isNull) const {
+    bytes = {};
+    isNull = false;
+    if (index < 0 || static_cast<size_t>(index) >= statement.bindings.size()) return false;
+    const ODBCStatement::Binding& b = statement.bindings[static_cast<size_t>(index)];
+    if (!b.bound || b.narrow.empty()) return false;
+    if (b.indicator == SQL_NULL_DATA) {
+        isNull = true;
+        return true;
+    }
+    // Longer than its width promised: ReadText reads it whole.
+    if (b.indicator < 0 || b.indicator > static_cast<SQLLEN>(b.narrow.size() - 1)) return false;
+    bytes = std::string_view(b.narrow.data(), static_cast<size_t>(b.indicator));
+    return true;
+}
+
 int ODBCConnection::ReadText(ODBCStatement& statement, int index, std::u16string_view& text, bool& isNull) {
     text = {};
     isNull = false;
@@ -509,9 +525,9 @@ int ODBCConnection::ReadText(ODBCStatement& statement, int index, std::u16string
         isNull = true;
         return 1;
     }
-    if (b.bound && !b.narrow.empty() && b.indicator >= 0 &&
-        b.indicator <= static_cast<SQLLEN>(b.narrow.size() - 1)) {
-        utf8ToWide(std::string_view(b.narrow.data(), static_cast<size_t>(b.indicator)), b.text);
+    std::string_view bytes;
+    if (ReadBytes(statement, index, bytes, isNull)) {
+        utf8ToWide(bytes, b.text);
         text = b.text;
         return 1;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/ODBCStatement.h"
@@ -80,6 +81,9 @@ public:
     // A value of the current row of the statement (after Columns): text
     // lasts until the next fetch or read. False when the read fails.
     int ReadText(ODBCStatement& statement, int index, std::u16string_view& text, bool& isNull);
+    // The UTF-8 bytes of a value bound as UTF-8, as the driver wrote them
+    // (they last until the next fetch); false when the value is not read so.
+    bool ReadBytes(const ODBCStatement& statement, int index, std::string_view& bytes, bool& isNull) const;
     int GetData(qelOdbcStatement statement, int index, void* buffer, int bufferBytes, int& length, int cType);
     // The whole text of a column of the current row, however long; isNull
     // tells a NULL value. False when the read fails.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include "db/NativeConnection.h"
 #include "db/qelSqliteStatement.h"
 
@@ -9,11 +11,14 @@ namespace {
 
 qelString toText(const std::u16string& s) { return qelString(std::u16string_view(s)); }
 
-// Values are handed out without the spaces at either end.
-std::u16string_view withoutOuterSpaces(std::u16string_view s) {
-    size_t first = s.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(u' ') - first + 1);
+// Values are handed out without the spaces at either end. A blank is one
+// byte in UTF-8 and no part of another character's bytes: the bytes lose the
+// same blanks as their text would.
+template <typename Char>
+std::basic_string_view<Char> withoutOuterSpaces(std::basic_string_view<Char> s) {
+    const size_t first = s.find_first_not_of(Char(' '));
+    if (first == std::basic_string_view<Char>::npos) return {};
+    return s.substr(first, s.find_last_not_of(Char(' ')) - first + 1);
 }
 
 }  // namespace
@@ -170,8 +175,14 @@ void ReadOnlyCursor::readValue(int index, qelString& value) const {
         value = sqliteStatement->columnValue(index);
         return;
     }
-    std::u16string_view text;
     bool isNull = false;
+    // Bytes the driver wrote as UTF-8 are made the value's text in its own room.
+    std::string_view bytes;
+    if (connection->odbc->ReadBytes(*odbcStatement, index, bytes, isNull)) {
+        value.assignUtf8(withoutOuterSpaces(bytes));
+        return;
+    }
+    std::u16string_view text;
     if (!connection->odbc->ReadText(*odbcStatement, index, text, isNull) || isNull) text = {};
     value.assignView(withoutOuterSpaces(text));
 }

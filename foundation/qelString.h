@@ -151,7 +151,8 @@ public:
     static qelString fromChar(char16_t c);
 
     // UTF-8
-    qelString& assignUtf8(const std::string& narrow);
+    // Converted into the text's own room.
+    qelString& assignUtf8(std::string_view narrow);
     qelString& assignUtf8(const char* narrow);
     void toUtf8(std::string& out) const;
     std::string toUtf8() const;

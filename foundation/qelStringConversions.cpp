@@ -324,8 +324,8 @@ qelString utf8ToString(const char* narrow) { return qelString::fromUtf8(narrow);
 
 qelString utf8ToString(const std::string& narrow) { return qelString::fromUtf8(narrow); }
 
-qelString& qelString::assignUtf8(const std::string& narrow) {
-    buffer = utf8ToWide(narrow);
+qelString& qelString::assignUtf8(std::string_view narrow) {
+    utf8ToWide(narrow, buffer);
     return *this;
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "DbTestSupport.h"
 
@@ -67,6 +69,36 @@ TEST_P(CursorTest, ReadRowGivesEveryValueAsReadOneByOne) {
         bodies.emplace_back(row[1].view());
     }
     EXPECT_EQ(bodies, (std::vector<std::u16string>{u"padded", u"", u"", u"M\u00fcller \u20ac"}));
+}
+
+// Texts of a column narrow enough to be bound lose the blanks at either end
+// and nothing else, whatever characters stand next to the blanks, read whole
+// or one by one.
+TEST_P(CursorTest, ShortTextsLoseOnlyTheirOuterBlanks) {
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Code (Id INT, Code VARCHAR(12))")));
+    const struct {
+        qelSqlValue stored;
+        std::u16string read;
+    } cases[] = {{qelSqlValue(u"  padded  "), u"padded"},
+                 {qelSqlValue(u"   "), u""},
+                 {qelSqlValue(), u""},
+                 {qelSqlValue(u" \u00e9 a \u20ac "), u"\u00e9 a \u20ac"},
+                 {qelSqlValue(u"\U0001F600  "), u"\U0001F600"},
+                 {qelSqlValue(u"x"), u"x"}};
+    for (size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Code (Id, Code) VALUES (?, ?)"),
+                                    {qelSqlValue::integer(static_cast<int64_t>(i)), cases[i].stored}));
+    ReadOnlyCursor c;
+    ASSERT_TRUE(open(c, "SELECT Id, Code FROM Code ORDER BY Id")) << ascii(c.GetLastError());
+    for (const auto& expected : cases) {
+        ASSERT_TRUE(c.FetchNext());
+        std::vector<qelString> row;
+        c.ReadRow(row);
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(std::u16string(row[1].view()), expected.read);
+        EXPECT_EQ(std::u16string(c.ValueAt(1).view()), expected.read);
+    }
+    EXPECT_FALSE(c.FetchNext());
 }
 
 // Each kind of value the file holds, read one by one as the records read it.

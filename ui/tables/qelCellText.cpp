@@ -79,7 +79,12 @@ qelString qelCellText::hidden(const qelString& text) {
 }
 
 qelString qelCellText::padAligned(const qelString& text, int alignment) {
-    if (alignment == 0) return qelString(u" ") + text;
-    if (alignment == 2) return text + u" ";
-    return text;
+    qelString padded = text;
+    pad(padded, alignment);
+    return padded;
+}
+
+void qelCellText::pad(qelString& text, int alignment) {
+    if (alignment == 0) text.insertCharAt(0, u' ');
+    if (alignment == 2) text.appendChar(u' ');
 }

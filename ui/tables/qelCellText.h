@@ -19,6 +19,8 @@ public:
     // One blank on the aligned side: before a left-aligned (0) text, after
     // a right-aligned (2) one; other codes leave it as it is.
     static qelString padAligned(const qelString& text, int alignment);
+    // The same blank put into the text itself.
+    static void pad(qelString& text, int alignment);
     // One "*" per character.
     static qelString hidden(const qelString& text);
 };

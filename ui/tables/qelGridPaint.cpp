@@ -320,7 +320,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
     qelString text;
     if (!getCellValue(row, c.name, text)) return;
     if (c.type == qelGridLookup) getLookupText(c.name, text, text);
-    if (!current) text = qelCellText::padAligned(text, c.alignment);
+    if (!current) qelCellText::pad(text, c.alignment);
     switch (c.type) {
         case qelGridPicture: {
             qelString path = text;
@@ -371,7 +371,8 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
         paintEditor(g, text, cell);
     } else {
         g->setTextColor(ink);
-        qelTextRun::drawLiteral(g, qelCellText::padAligned(text, c.alignment), cell, c.alignment);
+        qelCellText::pad(text, c.alignment);
+        qelTextRun::drawLiteral(g, text, cell, c.alignment);
     }
     if (editMode && enabled) g->draw3DFrame(cell, 1, qelString(), 0);
 }

@@ -104,6 +104,11 @@ int qelTextRun::isAmountText(const qelString& text) { return isNumberText(text) 
 
 void qelTextRun::drawLiteral(qelDrawable* g, const qelString& text, const qelRect& rect, int align) {
     if (!g || text.isEmpty()) return;
+    // Only a text with a '&' needs a copy that doubles it.
+    if (!text.contains(u"&")) {
+        g->drawTextInRect(text, rect, align, 1, 1);
+        return;
+    }
     g->drawTextInRect(literalText(text), rect, align, 1, 1);
 }
 
