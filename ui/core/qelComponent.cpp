@@ -286,7 +286,10 @@ void qelComponent::paintComponent(qelDrawable* g) {
     if (captionShown) g->drawGreyBorder(bounds);
     if (outermost) {
         windowInPaint = enclosing;
-        if (window) window->present(part.x, part.y, part.width, part.height);
+        if (window && alone)
+            presentRepainted(g, *window, part);
+        else if (window)
+            window->present(part.x, part.y, part.width, part.height);
     }
     if (alone) repaintShown(g);
     g->paintHook();
@@ -295,6 +298,10 @@ void qelComponent::paintComponent(qelDrawable* g) {
 qelRect qelComponent::repaintedPart(qelDrawable*, const qelRect& bounds) { return bounds; }
 
 qelRect qelComponent::filledPart(const qelRect& part) { return part; }
+
+void qelComponent::presentRepainted(qelDrawable*, qelWindow& window, const qelRect& part) {
+    window.present(part.x, part.y, part.width, part.height);
+}
 
 void qelComponent::repaintShown(qelDrawable*) {}
 

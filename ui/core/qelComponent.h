@@ -276,6 +276,10 @@ protected:
     // The part of that part such a repaint fills with the background before
     // paint: all of it, unless paint fills the rest itself.
     virtual qelRect filledPart(const qelRect& part);
+    // Puts such a repaint's part of g on the window's screen: all of it,
+    // unless the component knows the only places in it that may differ from
+    // what the screen shows.
+    virtual void presentRepainted(qelDrawable* g, qelWindow& window, const qelRect& part);
     // Told when such a repaint has reached the screen.
     virtual void repaintShown(qelDrawable* g);
 

@@ -5,6 +5,7 @@
 // Every member except the colour and font setters leaves the background and
 // text colours as it found them.
 
+#include <utility>
 #include <vector>
 
 #include "foundation/qelColor.h"
@@ -47,6 +48,9 @@ public:
     // From the top of a line of the current font to its baseline.
     int getFontAscent();
     bool drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine, int vcenter);
+    // Where the last single line drawn stands across: its left, and its left
+    // plus its width (equal when nothing was drawn).
+    std::pair<int, int> getLastLineSpan() const { return platformGraphic.lastLineSpan(); }
     void drawTextAligned(const qelString& text, const qelRect& rect, int align);
     bool drawVerticalText(const qelString& text, const qelRect& rect, int align);
     void splitTextIntoLines(const qelString& text, std::vector<qelString>& lines, const qelRect& rect);

@@ -16,6 +16,7 @@
 #include "ui/tables/qelCellPainter.h"
 #include "ui/tables/qelGridComputedColumnListener.h"
 #include "ui/tables/qelGridFilter.h"
+#include "ui/tables/qelRowsInk.h"
 
 class qelGrid : public qelComponent {
 public:
@@ -201,6 +202,9 @@ protected:
     qelRect repaintedPart(qelDrawable* g, const qelRect& bounds) override;
     // The footer, when it may keep its page buttons, is filled by paint.
     qelRect filledPart(const qelRect& part) override;
+    // Such a repaint that kept the band shows only where its rows may
+    // differ from the rows on the screen, and the footer.
+    void presentRepainted(qelDrawable* g, qelWindow& window, const qelRect& part) override;
     void repaintShown(qelDrawable* g) override;
     void notifySelectionChanged();
     void notifyCellChanged(int64_t row, int column, const qelString& oldText, const qelString& newText);
@@ -353,4 +357,10 @@ protected:
     Pager shownPager;
     bool pagerOnScreen = false;
     bool footerKeepable = false;
+    // The rows of the last paint and of the one on the screen (since
+    // bandShownAt), and where the last paint drew them.
+    qelRowsInk drawnInk;
+    qelRowsInk shownInk;
+    bool inkOnScreen = false;
+    qelRect rowsRect;
 };

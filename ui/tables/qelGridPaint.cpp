@@ -8,6 +8,7 @@
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
+#include "ui/core/qelWindow.h"
 #include "ui/tables/qelCellPainter.h"
 #include "ui/tables/qelCellText.h"
 #include "ui/tables/qelGrid.h"
@@ -116,7 +117,20 @@ qelRect qelGrid::filledPart(const qelRect& part) {
     return qelRect(part.x, part.y, part.width, footerTop - part.y + 1);
 }
 
+void qelGrid::presentRepainted(qelDrawable* g, qelWindow& window, const qelRect& part) {
+    std::vector<qelRect> parts;
+    if (!bandKept || !inkOnScreen || qelBackBuffer::shownOverSince(g, rowsRect, bandShownAt) ||
+        !drawnInk.changedParts(shownInk, rowsRect, parts)) {
+        qelComponent::presentRepainted(g, window, part);
+        return;
+    }
+    if (footerRect.height > 0) parts.push_back(footerRect);
+    for (const qelRect& r : parts) window.present(r.x, r.y, r.width, r.height);
+}
+
 void qelGrid::repaintShown(qelDrawable* g) {
+    shownInk = drawnInk;
+    inkOnScreen = true;
     if (bandDrawn && drawnBand.target == g) {
         shownBand = drawnBand;
         bandOnScreen = true;
@@ -180,9 +194,19 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     const int count0 = getVisibleColumnCount();
     // The cells' ink, the same for every cell of the paint.
     const qelColor ink = getForegroundColor();
+    // The focus and the current cell show in the selected row alone.
+    rowsRect = qelRect(area.x, headerTop + H, area.width, std::max(0, P) * R);
+    drawnInk.begin(g,
+                   {rowsRect.y, P, R, M, F, packed(ink), packed(defaultSelectionBackgroundColor()),
+                    packed(defaultSelectionForegroundColor()), packed(defaultHeaderForegroundColor()), enabled,
+                    readOnly, canEditCells() ? 1 : 0},
+                   static_cast<int>(columns.size()));
+    // The numbers in the margin change with the rows.
+    if (showRowNumbers) drawnInk.addText(firstVisibleColumn, {area.x, area.x + M});
     for (int r = 0; r < P; ++r) {
         const int64_t row = firstVisibleRow + r;
         const int y = headerTop + H + r * R;
+        if (row == selectedRow) drawnInk.setSelected(qelRect(area.x, y, area.width, R));
         if (row < count) {
             ++lastVisibleRow;
             if (showRowNumbers) {
@@ -313,6 +337,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
         ink = defaultSelectionForegroundColor();
         if (current && editableHere) g->draw3DFrame(cell, 1, qelString(), 0);
     }
+    if (row != selectedRow && (c.type == qelGridButton || c.type == qelGridPicture)) drawnInk.spoil();
     if (c.type == qelGridButton) {
         if (isRowEditable(row)) qelCellPainter::drawButton(*g, cell, c.caption);
         return;
@@ -357,6 +382,9 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
             break;
     }
     if (current) text = editView(g, c, text, cell.width);
+    const bool drawnAsText = !(enabled && c.editable && (c.type == qelGridTime || c.type == qelGridLookup)) &&
+                             !(enabled && (c.type == qelGridCheck || editMode));
+    if (!drawnAsText && row != selectedRow) drawnInk.spoil();
     if (enabled && c.editable && c.type == qelGridTime) {
         qelCellPainter::drawButton(*g, cell, text);
     } else if (enabled && c.editable && c.type == qelGridLookup) {
@@ -373,6 +401,7 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
         g->setTextColor(ink);
         qelCellText::pad(text, c.alignment);
         qelTextRun::drawLiteral(g, text, cell, c.alignment);
+        if (!text.isEmpty()) drawnInk.addText(columnIndex, g->getLastLineSpan());
     }
     if (editMode && enabled) g->draw3DFrame(cell, 1, qelString(), 0);
 }

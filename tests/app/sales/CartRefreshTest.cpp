@@ -3,49 +3,20 @@
 // pixel, while the ticket fills, scrolls, takes an add-on under a line
 // above and steps a quantity.
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "records/ProductPart.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
+#include "tests/ui/core/ScreenPixels.h"
 
 namespace {
 
 using namespace saletest;
 
-// The window's screen image, 0xRRGGBB per pixel.
-std::vector<std::uint32_t> screenPixels(qelWindow& w) {
-    std::vector<std::uint32_t> out;
-    SDL_Surface* s = w.getPeer() ? SDL_GetWindowSurface(static_cast<SDL_Window*>(w.getPeer()->getNativeHandle()))
-                                 : nullptr;
-    if (!s || s->format->BytesPerPixel != 4) return out;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r = 0, g = 0, b = 0;
-            SDL_GetRGB(row[x], s->format, &r, &g, &b);
-            out.push_back((static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b);
-        }
-    }
-    return out;
-}
-
-// The pixels of a rectangle of the back buffer, 0xRRGGBB.
-std::vector<std::uint32_t> bufferPixels(App_SaleDialog& d, const qelRect& r) {
-    std::vector<std::uint32_t> out;
-    qelGraphics& back = d.getModalState()->backBuffer.back;
-    for (int y = r.y; y <= r.getBottom(); ++y)
-        for (int x = r.x; x <= r.getRight(); ++x) {
-            const qelColor c = back.getPixel(x, y);
-            out.push_back((static_cast<std::uint32_t>(c.red) << 16) | (static_cast<std::uint32_t>(c.green) << 8) |
-                          c.blue);
-        }
-    return out;
-}
+using screenTests::backPixels;
+using screenTests::screenPixels;
 
 int differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
     if (a.size() != b.size()) return -1;
@@ -76,19 +47,19 @@ protected:
     void expectAsAWholePaint(App_SaleDialog& d, const std::string& when) {
         const std::vector<std::uint32_t> screen = screenPixels(d);
         ASSERT_FALSE(screen.empty()) << "the window shows a surface";
-        const std::vector<std::uint32_t> changed = bufferPixels(d, cartRect(d));
+        const std::vector<std::uint32_t> changed = backPixels(d, cartRect(d));
         const std::vector<int> rows = rowTops(d);
         d.cart.repaint();
-        EXPECT_EQ(differences(bufferPixels(d, cartRect(d)), changed), 0) << when;
+        EXPECT_EQ(differences(backPixels(d, cartRect(d)), changed), 0) << when;
         EXPECT_EQ(rowTops(d), rows) << when << ": the mouse finds the rows where they stand";
         EXPECT_EQ(differences(screenPixels(d), screen), 0) << when << ": the screen showed every change";
     }
     // An entry field as it stands against the field painted whole.
     static void expectAsAWholePaint(App_SaleDialog& d, qelTextField& field, const std::string& when) {
         const qelRect r(field.getX(), field.getY(), field.getWidth(), field.getHeight());
-        const std::vector<std::uint32_t> shown = bufferPixels(d, r);
+        const std::vector<std::uint32_t> shown = backPixels(d, r);
         field.repaint();
-        EXPECT_EQ(differences(bufferPixels(d, r), shown), 0)
+        EXPECT_EQ(differences(backPixels(d, r), shown), 0)
             << when << ": the field holding \"" << ascii(field.getText()) << "\"";
     }
     static void expectFieldsAsAWholePaint(App_SaleDialog& d, const std::string& when) {

@@ -113,16 +113,19 @@ const Win32Font* currentFont(Win32DeviceContext* dc) {
 
 // One text line in a box, clipped to it. hAlign: 0 left, 1 centred, 2 right;
 // vAlign: 0 top, 1 centred, 2 bottom.
-void drawLineInBox(Win32DeviceContext* dc, std::u16string_view raw, const Box& box, int hAlign, int vAlign) {
+// Answers where the line stands across: from its left to its left plus its
+// width (nothing when it was not drawn).
+std::pair<int, int> drawLineInBox(Win32DeviceContext* dc, std::u16string_view raw, const Box& box, int hAlign,
+                                  int vAlign) {
     cairo_t* cr = dc->cairo();
-    if (!cr || box.empty() || raw.empty()) return;
+    if (!cr || box.empty() || raw.empty()) return {0, 0};
     const Win32Font* font = currentFont(dc);
-    if (!font) return;
+    if (!font) return {0, 0};
     int underlineAt = -1;
     std::u16string shown = prefixedText(raw, true, underlineAt);
     int width = 0;
     PangoLayout* layout = Win32TextEngine::get().layout(font, shown, underlineAt, width);
-    if (!layout) return;
+    if (!layout) return {0, 0};
     int x = box.left;
     if (hAlign == 1) x = box.left + (box.right - box.left - width) / 2;
     if (hAlign == 2) x = box.right - width;
@@ -145,6 +148,7 @@ void drawLineInBox(Win32DeviceContext* dc, std::u16string_view raw, const Box& b
     dc->setSource(dc->textColor);
     Win32TextEngine::show(cr, layout, x, y + font->ascent);
     cairo_restore(cr);
+    return {x, x + width};
 }
 
 // Runs of characters between blanks.
@@ -384,6 +388,7 @@ bool Win32Graphic::setPixel(int x, int y, const qelColor& color) {
 // --- text ---
 
 bool Win32Graphic::drawText(const qelString& text, const qelRect& rect, int align, int singleLine, int vcenter) {
+    lastLine = {0, 0};
     if (!ready() || rect.width == 0 || rect.height == 0) return false;
     int savedMode = deviceContext->backgroundMode;
     deviceContext->backgroundMode = transparentMode;
@@ -401,7 +406,7 @@ bool Win32Graphic::drawText(const qelString& text, const qelRect& rect, int alig
             vAlign = 1;
         }
         int hAlign = (align == 1 || align == 3 || align == 4) ? 1 : (align == 2 ? 2 : 0);
-        drawLineInBox(deviceContext, text.view(), box, hAlign, vAlign);
+        lastLine = drawLineInBox(deviceContext, text.view(), box, hAlign, vAlign);
     }
     deviceContext->backgroundMode = savedMode;
     return true;

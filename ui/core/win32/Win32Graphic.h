@@ -4,6 +4,7 @@
 // drawing calls. No library header is included here.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "foundation/qelColor.h"
@@ -76,6 +77,9 @@ public:
 
     // --- text ---
     bool drawText(const qelString& text, const qelRect& rect, int align, int singleLine, int vcenter);
+    // Where the last single line drawText drew stands across: its left and
+    // its left plus its width (equal when nothing was drawn).
+    std::pair<int, int> lastLineSpan() const { return lastLine; }
     void drawMultilineText(const qelString& text, const qelRect& rect, int align);
     void splitTextIntoLines(const qelString& text, std::vector<qelString>& lines, const qelRect& rect);
     bool drawVerticalText(const qelString& text, const qelRect& rect, int align);
@@ -114,4 +118,5 @@ private:
     std::uint32_t backgroundColor = 0xFFFFFF;
     std::uint32_t textColor = 0;
     int lastTextWidth = 0;
+    std::pair<int, int> lastLine{0, 0};
 };
