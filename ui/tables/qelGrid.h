@@ -187,6 +187,8 @@ public:
     // The page texts of the footer ("" when it shows no page controls).
     int getShownPage() const { return shownPage; }
     int getShownPageCount() const { return shownPageCount; }
+    // The footer was last drawn with its page count not known yet ("?").
+    bool pagerAwaitsCount() const { return pagerCountUnknown; }
 
     // --- export and printing ---
     void exportToExcel();
@@ -342,6 +344,7 @@ protected:
     // The footer's page texts of the last paint.
     int shownPage = 0;
     int shownPageCount = 0;
+    bool pagerCountUnknown = false;
     // The band of the last paint that drew it, and of the one on the screen
     // (since the present log's bandShownAt); whether this paint keeps it.
     Band drawnBand;

@@ -162,6 +162,7 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     headerRect = qelRect();
     footerRect = qelRect();
     shownPage = shownPageCount = 0;
+    pagerCountUnknown = false;
     const int L = g->getLineHeight(qelString(u"M"));
     int R = std::max(L, 20);
     if (rowHeight > R) R = rowHeight;
@@ -465,6 +466,7 @@ void qelGrid::paintFooter(qelDrawable* g, int pageRows, bool keepable) {
         const int64_t page = exact || !showsLastRows() ? qelCellPainter::pageOf(firstVisibleRow, pageRows) : 0;
         shownPage = static_cast<int>(page);
         shownPageCount = static_cast<int>(pages);
+        pagerCountUnknown = pages == 0;
         const int buttonWidth = g->getTextWidth(qelString(u"|<")) + 20;
         const qelCellPainter::PagerButton buttons[] = {{qelString(u"|<"), buttonWidth, &firstPageRect},
                                                        {qelString(u"<"), buttonWidth, &pageUpRect},

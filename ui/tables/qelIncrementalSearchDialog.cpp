@@ -242,6 +242,11 @@ void qelIncrementalSearchDialog::showCount() {
         text = qelString::fromInt64(count) + (count == 1 ? u" record" : u" records");
     // Each move in the grid asks again: the label is drawn only when it changes.
     if (text != countLabel.getText()) countLabel.setText(text);
+    // A count taken after the grid was drawn tells its footer the pages it
+    // showed as not known.
+    int counted = 0;
+    grid.getKnownRowCount(counted);
+    if (counted && grid.pagerAwaitsCount()) grid.repaint();
 }
 
 void qelIncrementalSearchDialog::runSearch() {

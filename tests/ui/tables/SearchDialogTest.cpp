@@ -242,9 +242,10 @@ TEST_P(SearchDialogTest, AllRowsAreShownAndEndReachedWithoutCountingThem) {
     EXPECT_EQ(seen[4].label, "126 records");
 }
 
-// Each move through the rows, and Show All after a search, paints the grid
-// alone, and the screen shows all of what it painted: pixel for pixel the
-// grid as a whole paint of it draws.
+// Each move through the rows, a search typed and Show All after it paint the
+// grid, and the screen shows all of what it painted: pixel for pixel the
+// grid as a whole paint of it draws (after a search, with the page count its
+// rows' count tells).
 TEST_P(SearchDialogTest, TheScreenShowsEveryPageTheGridPaints) {
     std::vector<std::vector<std::string>> more;
     for (int i = 0; i < 120; ++i) more.push_back({i % 3 ? "F" : "Fitzgerald-Smythe", "z" + std::to_string(1000 + i), "Y"});
@@ -282,6 +283,7 @@ TEST_P(SearchDialogTest, TheScreenShowsEveryPageTheGridPaints) {
             }
             clickOn(dialog, dialog.searchText);
             typeIn(dialog, u"z10");
+            check("a search typed");
             clickOn(dialog, dialog.showAllButton);
             check("Show All");
             clickIn(dialog, r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2);
