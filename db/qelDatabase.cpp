@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 
@@ -88,6 +89,10 @@ void qelDatabase::forgetSchema() {
 void qelDatabase::closeConnection() {
     flushLogIfDue();
     statementCache.clear();
+    othersCommitsRead.reset();
+    // Whatever this object opens next is a database of its own to the marks.
+    static std::atomic<uint64_t> openings{0};
+    opening = ++openings;
     forgetSchema();
     if (native.sqliteHandle) {
         sqlite3_close_v2(native.sqliteHandle);

@@ -181,6 +181,20 @@ public:
     // transaction, where the reads cost least); always on the other kinds,
     // where a shorter transaction holds its row locks for less.
     bool OthersWriting() const;
+    // Where this connection stands against changes it did not make: it
+    // moves when another connection (another till, another program) commits
+    // a change, when this object opens a database anew and when it rolls a
+    // transaction back (which takes back its own writes). A value read from
+    // the database and kept with the mark stands as long as the mark does
+    // and the program wrote nothing of it itself (qelRecordStore's table
+    // stamps). False on the kinds that cannot tell (every one but SQLite):
+    // nothing read there may be kept.
+    struct ChangeMark {
+        uint64_t opening = 0, rollbacks = 0;
+        int64_t othersCommits = -1;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    bool ReadChangeMark(ChangeMark& mark);
     // The SQL spelling of the current kind.
     qelSqlBuilder GetSqlBuilder() const;
 
@@ -371,6 +385,11 @@ private:
     // Whether reads go through the memory map, and when another writer was
     // last seen at the gate.
     bool mapped = true;
+    // What ReadChangeMark reads: this object's opening (numbered across
+    // every object), its rollbacks, and the statement that asks SQLite how
+    // often other connections committed.
+    uint64_t opening = 0, rollbacks = 0;
+    std::unique_ptr<qelSqliteStatement> othersCommitsRead;
     bool keepMapWhileOthersWrite = false;
     std::chrono::steady_clock::time_point othersWroteAt;
     // Every commit of another till makes SQLite drop the whole map at the

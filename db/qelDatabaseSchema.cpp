@@ -289,6 +289,23 @@ bool qelDatabase::OthersWriting() const {
     return !writerGate.isOpen() || writerGate.othersLeftSinceMe() || writerGate.othersWaiting();
 }
 
+bool qelDatabase::ReadChangeMark(ChangeMark& mark) {
+    if (!connected || databaseKind != KindSQLite || !native.sqliteHandle) return false;
+    // SQLite's data version moves with every commit of another connection,
+    // never with this one's own.
+    if (!othersCommitsRead) {
+        auto read = std::make_unique<qelSqliteStatement>();
+        if (!read->prepare(native.sqliteHandle, u"PRAGMA data_version", {})) return false;
+        othersCommitsRead = std::move(read);
+    }
+    const bool read = othersCommitsRead->step() == qelSqliteStatement::Row;
+    const int64_t commits = read ? othersCommitsRead->columnInt64(0) : -1;
+    othersCommitsRead->rewind();
+    if (!read) return false;
+    mark = {opening, rollbacks, commits};
+    return true;
+}
+
 bool qelDatabase::MetContention() const {
     // A wait the closing till ended is not one to try again.
     return (busyGaveUp || (native.odbc && native.odbc->MetContention())) && !qelDatabaseWait::endedByListener();
@@ -355,8 +372,12 @@ int qelDatabase::endTransaction(bool commit) {
         lastError = qelString(u"No transaction is open");
         return 0;
     }
-    // A rollback changes what the open recordsets would count.
-    if (!commit) settleDeferredCounts();
+    // A rollback changes what the open recordsets would count, and takes
+    // back writes that kept values may have been read after.
+    if (!commit) {
+        settleDeferredCounts();
+        ++rollbacks;
+    }
     if (transactionDepth > wholeDepth && wholeDepth > 0) {
         // A part of a whole transaction: its rollback waits for the whole one.
         --transactionDepth;
@@ -385,6 +406,7 @@ int qelDatabase::endTransaction(bool commit) {
         if (!ok) lastError = native.odbc->GetLastError();
     }
     // A failed end leaves the transaction open unless the database ended it.
+    if (!ok) ++rollbacks;
     if (ok)
         --transactionDepth;
     else if (transactionDepth == 1 && (databaseKind != KindSQLite || sqlite3_get_autocommit(native.sqliteHandle)))
@@ -403,6 +425,7 @@ int qelDatabase::endTransaction(bool commit) {
 void qelDatabase::abandonTransaction() {
     abandonReason = qelString(u"The transaction was rolled back: ") + lastError;
     settleDeferredCounts();
+    ++rollbacks;
     if (databaseKind == KindSQLite) {
         if (!sqlite3_get_autocommit(native.sqliteHandle)) {
             std::u16string ignored;

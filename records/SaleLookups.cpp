@@ -1,6 +1,7 @@
 #include "records/SaleLookups.h"
 
 #include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
 #include "records/Customer.h"
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
@@ -157,7 +158,37 @@ qelString SaleLookups::paymentMethodName(const qelString& type) {
         auto it = ahead->methodNames.find(type);
         if (it != ahead->methodNames.end()) return it->second;
     }
-    return PaymentMethod::nameForType(type);
+    return keptMethodName(type);
+}
+
+qelString SaleLookups::keptMethodName(const qelString& type) {
+    // Every payment saved names its method: the names read are kept while
+    // no other connection committed anything, this program wrote no method
+    // and the location stands.
+    struct Kept {
+        qelDatabase::ChangeMark mark;
+        qelRecordStore::TableStamp ownWrites;
+        qelString location;
+        std::vector<std::pair<qelString, qelString>> byType;
+    };
+    static thread_local Kept kept;
+    qelDatabase* db = qelRecordStore::sqlDatabase();
+    qelDatabase::ChangeMark mark;
+    if (!db || !db->ReadChangeMark(mark)) return PaymentMethod::nameForType(type);
+    const bool ownUnchanged = qelRecordStore::unchangedSince(PaymentMethod::tableName(), kept.ownWrites);
+    const qelString location = db->GetLocationId();
+    if (!ownUnchanged || !(mark == kept.mark) || !(location == kept.location)) {
+        kept.byType.clear();
+        kept.mark = mark;
+        kept.location = location;
+    }
+    for (const auto& [keptType, name] : kept.byType)
+        if (keptType == type) return name;
+    qelString name = PaymentMethod::nameForType(type);
+    // A method is saved with a name: none is a type without one, or a read
+    // that failed, and both are read again.
+    if (!name.isEmpty() && kept.byType.size() < 16) kept.byType.emplace_back(type, name);
+    return name;
 }
 
 qelString SaleLookups::giftCardType() { return PaymentMethod::typeGiftCard(); }

@@ -53,6 +53,9 @@ public:
     };
 
 private:
+    // The name of the type's method, kept from an earlier read while nothing
+    // may have changed it.
+    static qelString keptMethodName(const qelString& type);
     static bool readProductFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts);
     static bool readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
                                     qelString& telephone);

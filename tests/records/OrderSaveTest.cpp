@@ -13,9 +13,12 @@
 #include "records/OrderFullfilment.h"
 #include "records/OrderHeader.h"
 #include "records/PaymentAuthorization.h"
+#include "records/PaymentMethod.h"
 #include "records/Product.h"
+#include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/RepairDeposit.h"
+#include "records/SaleLookups.h"
 #include "records/SaleStore.h"
 #include "tests/records/SalesTestSupport.h"
 
@@ -536,6 +539,43 @@ TEST_P(OrderSaveTest, ALoneTillLooksUpWhatItNeedsInsideItsTransaction) {
     if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "traces the SQLite statements";
     EXPECT_EQ(lookupsInsideTheSave(sale(), db()), 3);
     expectTheSaleStored();
+}
+
+// A till keeps the method names it read between its sales; each payment
+// still takes the name as the methods stand: renamed by another till, by
+// this one, or by this one in a transaction taken back.
+TEST_P(OrderSaveTest, APaymentNamesItsMethodAsTheMethodsStandAfterEveryChange) {
+    auto nameStored = [&] {
+        OrderHeader order;
+        order.CustomerID = alice;
+        order.addLine(widget, q("W1"), qelString(), qelString(), q("Widget"), 1, 10, qelString(), 0, 0, 0, 0, false,
+                      qelString(), false, false, qelString(), q("SALE"), qelString());
+        qelString message;
+        if (!SaleStore::store(order, {tender("Cash", 10)}, true, 0.0, message)) return "not stored: " + ascii(message);
+        return one("SELECT PaymentMethodName FROM OrderPayment WHERE OrderID = ?", {qelSqlValue(order.qeluid)});
+    };
+    auto rename = [](const char* name, qelString& message) {
+        PaymentMethod cash;
+        if (!cash.loadByPaymentType(q("Cash"))) return false;
+        cash.Name = q(name);
+        return cash.save(message);
+    };
+    ASSERT_EQ(nameStored(), "Cash");
+    ASSERT_EQ(nameStored(), "Cash");
+    qelDatabase other;
+    ASSERT_TRUE(connectAgain(other));
+    ASSERT_TRUE(other.ExecuteSql(q("UPDATE PaymentMethod SET Name = 'Till Cash' WHERE PaymentType = 'Cash'")));
+    EXPECT_EQ(nameStored(), "Till Cash");
+    qelString message;
+    ASSERT_TRUE(rename("Drawer", message)) << ascii(message);
+    EXPECT_EQ(nameStored(), "Drawer");
+    {
+        RecordTransaction takenBack;
+        ASSERT_TRUE(takenBack.begun(message)) << ascii(message);
+        ASSERT_TRUE(rename("Float", message)) << ascii(message);
+        EXPECT_EQ(ascii(SaleLookups::paymentMethodName(q("Cash"))), "Float");
+    }
+    EXPECT_EQ(nameStored(), "Drawer");
 }
 
 TEST_P(OrderSaveTest, FulfilmentRecordsShipmentsAndTheOrderMovesTheStock) {
