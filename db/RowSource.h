@@ -38,6 +38,11 @@ struct RowCell {
         decimals = digits;
         isNumber = true;
     }
+    // The value of c, viewed where c holds it.
+    void viewOf(const RowCell& c) {
+        if (c.isNumber) setNumber(c.number, c.decimals);
+        else setText(c.text);
+    }
     // The value as text, a number written with its decimals.
     qelString asText() const { return isNumber ? FieldValue::fixedText(number, decimals) : qelString(text); }
     // The value into f (a made text moves there).

@@ -137,11 +137,7 @@ private:
         const qelString& name(size_t i) const override { return i + 1 < cells.size() ? declared.name(i) : keyName(); }
         // Every line of the class writes the same columns.
         const void* shape() const override { return &keyName(); }
-        void cell(size_t i, RowCell& out) const override {
-            const RowCell& c = cells[i];
-            if (c.isNumber) out.setNumber(c.number, c.decimals);
-            else out.setText(c.text);
-        }
+        void cell(size_t i, RowCell& out) const override { out.viewOf(cells[i]); }
         const RowCell* readCells() const override { return cells.data(); }
 
     private:

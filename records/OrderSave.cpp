@@ -272,6 +272,7 @@ bool OrderSave::dropLines(const qelString& orderKey, bool keepLines, qelString& 
 
 bool OrderSave::writeLines(qelString& message) {
     std::vector<qelString> ids;
+    ids.reserve(order.lines.size());
     for (const OrderDetail& line : order.lines) ids.push_back(line.ProductID);
     std::map<qelString, SaleLookups::ProductFacts> facts;
     if (!SaleLookups::productFacts(ids, facts)) {

@@ -171,7 +171,8 @@ bool Product::adjustStock(const qelString& productKey, const qelString& serialNu
             return false;
         }
     }
-    return adjust(productKey, u"CurrentInventory", change, message);
+    static const qelString stockCount(u"CurrentInventory");
+    return adjust(productKey, stockCount, change, message);
 }
 
 void Product::getStockStateFromOrders(const qelString& productKey, int& inStock, int& out, qelString& message) {

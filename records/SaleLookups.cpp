@@ -102,12 +102,11 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::ma
 bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds,
                                    std::map<qelString, ProductFacts>& facts) {
     facts.clear();
-    qelSqlParams params{qelSqlValue(qelRecordStore::locationId())};
-    for (const qelString& id : productIds) {
-        if (id.isEmpty() || facts.count(id)) continue;
-        facts[id] = ProductFacts();
-        params.push_back(qelSqlValue(id));
-    }
+    qelSqlParams params;
+    params.reserve(productIds.size() + 1);
+    params.emplace_back(qelRecordStore::locationId());
+    for (const qelString& id : productIds)
+        if (!id.isEmpty() && facts.try_emplace(id).second) params.emplace_back(id);
     if (facts.empty()) return true;
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, factsSql(facts.size()), params)) return false;

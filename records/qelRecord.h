@@ -115,7 +115,11 @@ public:
 
     // Moves a running total of the row with the key by delta.
     static bool adjust(const qelString& key, const qelString& column, double delta, qelString& message) {
-        const qelColumnSpec* c = schema().find(column);
+        // The column moved last is known without a search: a sale moves
+        // the same one for every line.
+        static thread_local const qelColumnSpec* last = nullptr;
+        const qelColumnSpec* c = last && last->name == column ? last : schema().find(column);
+        last = c;
         if (!c || !c->isDecimal()) {
             message = qelString(u"Column ") + column + u" of table " + tableName() + u" is not a total";
             return false;

@@ -312,10 +312,14 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
         message = noDatabase;
         return false;
     }
-    // One statement: a row that is no longer there changes nothing.
+    // One statement: a row that is no longer there changes nothing. Its
+    // values go into a room of this thread's own, as a sale moves a total
+    // for every line.
+    thread_local qelSqlParams values(2);
+    values[0] = qelSqlValue::real(roundToDecimals(delta, decimals));
+    values[1].setText(key.view());
     int64_t changes = 0;
-    if (!db->ExecuteCounted(adjustText(db, table, column, decimals),
-                            {qelSqlValue::real(roundToDecimals(delta, decimals)), qelSqlValue(key)}, changes)) {
+    if (!db->ExecuteCounted(adjustText(db, table, column, decimals), values, changes)) {
         message = lastError();
         return false;
     }

@@ -174,10 +174,33 @@ public:
     };
     Row row(const T& record, bool inserting) const { return Row(*this, record, inserting); }
 
+    // The same row with every cell read from the record once, into the
+    // thread's room for the class's rows (the next row read takes it), for
+    // the width checks and the write alike.
+    class ReadRow final : public RowSource {
+    public:
+        explicit ReadRow(const Row& row) : row(row), cells(room()) { row.cellsInto(cells); }
+        bool checkWidths(qelString& message) const { return row.checkWidths(cells, message); }
+        size_t size() const override { return cells.size(); }
+        const qelString& name(size_t i) const override { return row.name(i); }
+        const void* shape() const override { return row.shape(); }
+        void cell(size_t i, RowCell& out) const override { out.viewOf(cells[i]); }
+        const RowCell* readCells() const override { return cells.data(); }
+
+    private:
+        static std::vector<RowCell>& room() {
+            static thread_local std::vector<RowCell> kept;
+            return kept;
+        }
+        const Row& row;
+        std::vector<RowCell>& cells;
+    };
+
     // A new row of record, its texts checked against their widths first;
     // key and number receive the row's.
     bool insert(const T& record, qelString& key, qelString& number, qelString& message) const {
-        const Row r(*this, record, true);
+        const Row declared(*this, record, true);
+        const ReadRow r(declared);
         return r.checkWidths(message) && qelRecordStore::insert(tableSchema.name(), r, key, number, message);
     }
 
