@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -53,7 +54,6 @@ public:
     qelRecordTable& unbound(const char16_t* name, int width) {
         tableSchema.addColumn({name, qelColumnSpec::Text, width, qelString(), qelColumnSpec::Detached});
         members.push_back(Member());
-        defaults.emplace_back();
         return *this;
     }
     qelRecordTable& index(const char16_t* columns, int unique = 0) {
@@ -63,23 +63,16 @@ public:
 
     const qelTableSchema& schema() const { return tableSchema; }
 
-    // Every declared member to its default.
+    // Every declared member to its default, kind by kind.
     void clear(T& record) const {
-        for (size_t i = 0; i < members.size(); ++i) {
-            const Default& d = defaults[i];
-            switch (members[i].index()) {
-            case 1: {
-                // A new record's empty texts stay as they are.
-                qelString& text = record.*std::get<1>(members[i]);
-                if (!d.text.isEmpty() || !text.isEmpty()) text = d.text;
-                break;
-            }
-            case 2: record.*std::get<2>(members[i]) = d.whole; break;
-            case 3: record.*std::get<3>(members[i]) = d.amount; break;
-            case 4: record.*std::get<4>(members[i]) = d.colour; break;
-            default: break;
-            }
+        for (const auto& [member, text] : defaults.texts) {
+            // A new record's empty texts stay as they are.
+            qelString& held = record.*member;
+            if (!text.isEmpty() || !held.isEmpty()) held = text;
         }
+        for (const auto& [member, value] : defaults.wholes) record.*member = value;
+        for (const auto& [member, value] : defaults.amounts) record.*member = value;
+        for (const auto& [member, value] : defaults.colours) record.*member = value;
     }
 
     // The declared members from the current row; a column the row lacks
@@ -247,12 +240,13 @@ private:
         else out.setMade(stored(record, i));
     }
 
-    // A column's default as its member takes it, read once from its text.
-    struct Default {
-        qelString text;
-        int whole = 0;
-        double amount = 0.0;
-        qelColor colour;
+    // The members of each kind with their defaults as they take them, read
+    // once from the columns' texts.
+    struct Defaults {
+        std::vector<std::pair<qelString T::*, qelString>> texts;
+        std::vector<std::pair<int T::*, int>> wholes;
+        std::vector<std::pair<double T::*, double>> amounts;
+        std::vector<std::pair<qelColor T::*, qelColor>> colours;
     };
 
     template <class M>
@@ -266,15 +260,17 @@ private:
             onInsert.add(members.size() - 1, column.name, text);
             if (!column.has(qelColumnSpec::InsertOnly)) onUpdate.add(members.size() - 1, column.name, text);
         }
-        Default d;
         const qelString& text = column.defaultText;
-        if constexpr (std::is_same_v<M, qelString>) d.text = text;
+        if constexpr (std::is_same_v<M, qelString>) defaults.texts.emplace_back(member, text);
         if constexpr (std::is_same_v<M, int>)
-            d.whole = column.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text) : qelRecordValues::readWhole(text);
-        if constexpr (std::is_same_v<M, double>) d.amount = qelRecordValues::readAmount(text);
-        if constexpr (std::is_same_v<M, qelColor>)
-            if (!parseColor(text, d.colour)) d.colour = qelColor();
-        defaults.push_back(std::move(d));
+            defaults.wholes.emplace_back(member, column.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
+                                                                                   : qelRecordValues::readWhole(text));
+        if constexpr (std::is_same_v<M, double>) defaults.amounts.emplace_back(member, qelRecordValues::readAmount(text));
+        if constexpr (std::is_same_v<M, qelColor>) {
+            qelColor colour;
+            if (!parseColor(text, colour)) colour = qelColor();
+            defaults.colours.emplace_back(member, colour);
+        }
         return *this;
     }
 
@@ -329,6 +325,6 @@ private:
 
     qelTableSchema tableSchema;
     std::vector<Member> members;
-    std::vector<Default> defaults;
+    Defaults defaults;
     Written onInsert, onUpdate;
 };
