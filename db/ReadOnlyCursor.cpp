@@ -172,7 +172,7 @@ qelString ReadOnlyCursor::rowValue(int index) const {
 
 void ReadOnlyCursor::readValue(int index, qelString& value) const {
     if (!isOdbcKind()) {
-        value = sqliteStatement->columnValue(index);
+        sqliteStatement->columnValue(index, value);
         return;
     }
     bool isNull = false;
@@ -212,6 +212,24 @@ qelString ReadOnlyCursor::ValueAt(int index) {
     if (valuesLoaded || !readsStraight(index)) return GetFieldValueAt(index);
     if (index >= rowWidth()) return qelString();
     return rowValue(index);
+}
+
+void ReadOnlyCursor::ReadValueAt(int index, qelString& value) {
+    if (!open || !onRow || index < 0 || index >= rowWidth()) {
+        value.assignView({});
+    } else if (valuesLoaded || !readsStraight(index)) {
+        value.assign(GetFieldValueAt(index));
+    } else {
+        readValue(index, value);
+    }
+}
+
+double ReadOnlyCursor::NumberAt(int index) {
+    double number = 0.0;
+    if (open && onRow && !isOdbcKind() && !valuesLoaded && index >= 0 && index < rowWidth() &&
+        sqliteStatement->columnNumber(index, number))
+        return number;
+    return ValueAt(index).toDouble();
 }
 
 qelString ReadOnlyCursor::GetFieldValueAt(int index) {

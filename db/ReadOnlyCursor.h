@@ -36,6 +36,12 @@ public:
     // The value at the position, as ReadRow gives it, without describing the
     // columns first.
     qelString ValueAt(int index);
+    // The same, written into value's own room.
+    void ReadValueAt(int index, qelString& value);
+    // The value at the position as a number, the one its text reads as
+    // (ValueAt(index).toDouble()), read as a number where the database
+    // hands one out.
+    double NumberAt(int index);
     // Sets values to every value of the current row, as GetFieldValueAt
     // gives it, each written into the room its text already has.
     void ReadRow(std::vector<qelString>& values);

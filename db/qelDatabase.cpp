@@ -88,7 +88,7 @@ void qelDatabase::forgetSchema() {
 
 void qelDatabase::closeConnection() {
     flushLogIfDue();
-    statementCache.clear();
+    forgetStatements();
     othersCommitsRead.reset();
     // Whatever this object opens next is a database of its own to the marks.
     static std::atomic<uint64_t> openings{0};

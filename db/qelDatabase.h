@@ -467,6 +467,15 @@ private:
     // Looked up by a view of the text, so a run copies no text.
     std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>, qelSqlTextHash, qelSqlTextEqual>
         statementCache;
+    // The kept statement run last and its text (its key there): one run many
+    // times in a row (a running total moved for every line of a sale) is
+    // found again without its text hashed or read for what it does.
+    qelSqliteStatement* lastRun = nullptr;
+    std::u16string_view lastRunText;
+    // Drops the kept statement of text (empty: every one).
+    void forgetStatements(std::u16string_view text = {});
+    // Runs a bound kept statement to its end and resets it.
+    int stepKept(qelSqliteStatement& statement, int64_t* changes);
 
 public:
     // Export, company profile, report pages and cache

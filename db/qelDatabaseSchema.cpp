@@ -73,6 +73,7 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         return runOnOdbc(sql, params, changes, !schemaChange);
     if (databaseKind != KindSQLite) return 0;
     std::u16string_view text = sql.view();
+    if (lastRun && sameUnits(text, lastRunText) && lastRun->rebind(params)) return stepKept(*lastRun, changes);
     if (!singleStatement(text)) {
         std::u16string error;
         if (!qelSqliteStatement::executeAll(native.sqliteHandle, std::u16string(text), params, error)) {
@@ -84,31 +85,43 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     }
     // One statement: prepared once and kept for the next call.
     auto found = statementCache.find(text);
-    qelSqliteStatement* statement = nullptr;
-    if (found != statementCache.end()) {
-        statement = found->second.get();
-        if (!statement->rebind(params)) statement = nullptr;
-    }
-    if (!statement) {
+    if (found == statementCache.end() || !found->second->rebind(params)) {
         auto fresh = std::make_unique<qelSqliteStatement>();
         std::u16string key(text);
         if (!fresh->prepare(native.sqliteHandle, key, params)) {
             lastError = qelString(fresh->errorText().c_str());
-            statementCache.erase(key);
+            forgetStatements(key);
             return 0;
         }
-        statement = fresh.get();
-        if (statementCache.size() > 64) statementCache.clear();
-        statementCache[key] = std::move(fresh);
+        if (statementCache.size() > 64) forgetStatements();
+        // The statement replaced may be the one run last.
+        lastRun = nullptr;
+        found = statementCache.insert_or_assign(std::move(key), std::move(fresh)).first;
     }
+    // A schema change runs once: it is not found again without its text.
+    if (!schemaChange) {
+        lastRun = found->second.get();
+        lastRunText = found->first;
+    }
+    return stepKept(*found->second, changes);
+}
+
+int qelDatabase::stepKept(qelSqliteStatement& statement, int64_t* changes) {
     qelSqliteStatement::StepResult r;
-    while ((r = statement->step()) == qelSqliteStatement::Row) {
+    while ((r = statement.step()) == qelSqliteStatement::Row) {
     }
     int ok = r == qelSqliteStatement::Done;
-    if (!ok) lastError = qelString(statement->errorText().c_str());
-    statement->reset();
+    if (!ok) lastError = qelString(statement.errorText().c_str());
+    statement.reset();
     if (ok && changes) *changes = sqlite3_changes64(native.sqliteHandle);
     return ok;
+}
+
+void qelDatabase::forgetStatements(std::u16string_view text) {
+    lastRun = nullptr;
+    lastRunText = {};
+    if (text.empty()) statementCache.clear();
+    else if (auto found = statementCache.find(text); found != statementCache.end()) statementCache.erase(found);
 }
 
 int qelDatabase::ExecuteSql(const qelString& sql, const qelSqlParams& params) {

@@ -7,6 +7,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <charconv>
 #include <cstring>
@@ -267,14 +268,23 @@ std::u16string_view qelSqliteStatement::columnText(int index) const {
 }
 
 qelString qelSqliteStatement::columnValue(int index) const {
-    if (!statement) return qelString();
-    const int type = sqlite3_column_type(statement, index);
-    if (type == SQLITE_NULL) return qelString();
+    qelString value;
+    columnValue(index, value);
+    return value;
+}
+
+void qelSqliteStatement::columnValue(int index, qelString& value) const {
+    const int type = statement ? sqlite3_column_type(statement, index) : SQLITE_NULL;
+    if (type == SQLITE_NULL) {
+        value.assignView({});
+        return;
+    }
     if (type == SQLITE_BLOB) {
         std::u16string_view wide = columnText(index);
         const size_t from = wide.find_first_not_of(u' ');
-        return from == std::u16string_view::npos ? qelString()
-                                                 : qelString(wide.substr(from, wide.find_last_not_of(u' ') - from + 1));
+        value.assignView(from == std::u16string_view::npos ? std::u16string_view()
+                                                           : wide.substr(from, wide.find_last_not_of(u' ') - from + 1));
+        return;
     }
     char16_t units[512];
     if (type == SQLITE_INTEGER) {
@@ -282,21 +292,54 @@ qelString qelSqliteStatement::columnValue(int index) const {
         const auto written = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement, index));
         const size_t length = static_cast<size_t>(written.ptr - digits);
         std::copy(digits, written.ptr, units);
-        return qelString(std::u16string_view(units, length));
+        value.assignView(std::u16string_view(units, length));
+        return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-    if (!text) return qelString();
+    if (!text) {
+        value.assignView({});
+        return;
+    }
     std::string_view bytes(text, static_cast<size_t>(sqlite3_column_bytes(statement, index)));
     const size_t first = bytes.find_first_not_of(' ');
-    if (first == std::string_view::npos) return qelString();
+    if (first == std::string_view::npos) {
+        value.assignView({});
+        return;
+    }
     bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
     // Most values are short and plain ASCII: widened in place.
     if (bytes.size() <= std::size(units) &&
         std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         std::copy(bytes.begin(), bytes.end(), units);
-        return qelString(std::u16string_view(units, bytes.size()));
+        value.assignView(std::u16string_view(units, bytes.size()));
+        return;
     }
-    return qelString(std::u16string_view(utf8ToWide(bytes)));
+    value.assignUtf8(bytes);
+}
+
+bool qelSqliteStatement::columnNumber(int index, double& number) const {
+    const int type = statement ? sqlite3_column_type(statement, index) : SQLITE_NULL;
+    if (type == SQLITE_NULL) {
+        number = 0.0;
+        return true;
+    }
+    if (type == SQLITE_INTEGER) {
+        number = static_cast<double>(sqlite3_column_int64(statement, index));
+        return true;
+    }
+    if (type != SQLITE_FLOAT) return false;
+    // A real's text holds 15 digits: the nearest real to a decimal of at
+    // most 15 digits reads back as itself, others may not.
+    const double real = sqlite3_column_double(statement, index);
+    double scale = 1.0;
+    for (int decimals = 0; decimals <= 4; ++decimals, scale *= 10.0) {
+        const double scaled = std::nearbyint(real * scale);
+        if (std::fabs(scaled) < 1e15 && scaled / scale == real) {
+            number = real;
+            return true;
+        }
+    }
+    return false;
 }
 
 long long qelSqliteStatement::columnInt64(int index) const { return statement ? sqlite3_column_int64(statement, index) : 0; }

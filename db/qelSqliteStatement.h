@@ -64,6 +64,12 @@ public:
     // The same as a string without its outer spaces, read as the file keeps
     // it (UTF-8) and widened here: no copy of SQLite's own in between.
     qelString columnValue(int index) const;
+    // The same, written into value's own room.
+    void columnValue(int index, qelString& value) const;
+    // The value as a number, the one its text (columnValue) reads as: a
+    // whole number, a real that its text gives back whole, or 0 for NULL.
+    // False for any other value, whose text the caller reads.
+    bool columnNumber(int index, double& number) const;
     long long columnInt64(int index) const;
 
     const std::u16string& errorText() const { return error; }

@@ -274,14 +274,14 @@ bool OrderSave::writeLines(qelString& message) {
     std::vector<qelString> ids;
     ids.reserve(order.lines.size());
     for (const OrderDetail& line : order.lines) ids.push_back(line.ProductID);
-    std::map<qelString, SaleLookups::ProductFacts> facts;
+    SaleLookups::FactsByProduct facts;
     if (!SaleLookups::productFacts(ids, facts)) {
         message = u"The order's products cannot be read";
         return false;
     }
     rentalByLine.clear();
     for (OrderDetail& line : order.lines)
-        if (!writeLine(line, facts[line.ProductID], message)) return false;
+        if (!writeLine(line, facts.of(line.ProductID), message)) return false;
     return true;
 }
 

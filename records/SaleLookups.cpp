@@ -13,12 +13,12 @@ namespace {
 qelString q(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
 
 // Whether the database's quoting changed since the kept texts were made,
-// told by the key column as it quotes it (quotedKey, then kept anew): the
-// caller makes its texts again.
-bool quotingChanged(qelString& quotedKey) {
-    const qelString now = q(u"qeluid");
-    if (now == quotedKey) return false;
-    quotedKey = now;
+// told by its kind (keptKind, then kept anew; 0 before any): the caller
+// makes its texts again.
+bool quotingChanged(int& keptKind) {
+    const int now = static_cast<int>(qelRecordStore::dialect().kind());
+    if (now == keptKind) return false;
+    keptKind = now;
     return true;
 }
 
@@ -30,14 +30,15 @@ qelString activeHere() {
 // The read of the facts of count products, made once for each number of
 // products and each database's quoting.
 const qelString& factsSql(size_t count) {
-    static thread_local qelString quotedKey;
+    static thread_local int quotedKind = 0;
     static thread_local std::vector<qelString> byCount;
-    if (quotingChanged(quotedKey)) byCount.clear();
+    if (quotingChanged(quotedKind)) byCount.clear();
     if (byCount.size() <= count) byCount.resize(count + 1);
     qelString& sql = byCount[count];
     if (!sql.isEmpty()) return sql;
     qelString marks;
     for (size_t i = 0; i < count; ++i) marks += i == 0 ? u"?" : u", ?";
+    const qelString quotedKey = q(u"qeluid");
     sql = qelString(u"SELECT ") + quotedKey + u", " + q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " +
           q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " + qelRecordStore::quoted(Product::tableName()) +
           u" WHERE " + activeHere() + u" AND " + quotedKey + u" IN (" + marks + u")";
@@ -47,11 +48,12 @@ const qelString& factsSql(size_t count) {
 // The read of a customer's name, address and telephone: the four columns a
 // sale's ship-to takes, not the whole record.
 const qelString& addressSql() {
-    static thread_local qelString quotedKey, sql;
-    if (!quotingChanged(quotedKey) && !sql.isEmpty()) return sql;
+    static thread_local int quotedKind = 0;
+    static thread_local qelString sql;
+    if (!quotingChanged(quotedKind) && !sql.isEmpty()) return sql;
     sql = qelString(u"SELECT ") + q(u"Name") + u", " + q(u"AddressLine1") + u", " + q(u"AddressLine2") + u", " +
           q(u"Telephone") + u" FROM " + qelRecordStore::quoted(Customer::tableName()) + u" WHERE " + activeHere() +
-          u" AND " + quotedKey + u" = ?";
+          u" AND " + q(u"qeluid") + u" = ?";
     return sql;
 }
 
@@ -81,44 +83,73 @@ SaleLookups::ReadAhead::~ReadAhead() { readAheadNow = outer; }
 
 SaleLookups::ReadAhead* SaleLookups::ReadAhead::current() { return readAheadNow; }
 
-bool SaleLookups::productFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts) {
+void SaleLookups::FactsByProduct::setKeys(const std::vector<qelString>& productIds) {
+    byKey.clear();
+    for (const qelString& id : productIds)
+        if (!id.isEmpty() && position(id.view()) == byKey.size()) byKey.emplace_back(id, ProductFacts());
+}
+
+size_t SaleLookups::FactsByProduct::position(std::u16string_view id) const {
+    // Keys of one shop share their first units: told apart by their bytes
+    // at once rather than ordered unit by unit.
+    size_t at = 0;
+    while (at < byKey.size() && !sameUnits(byKey[at].first.view(), id)) ++at;
+    return at;
+}
+
+SaleLookups::ProductFacts* SaleLookups::FactsByProduct::find(std::u16string_view id) {
+    const size_t at = position(id);
+    return at < byKey.size() ? &byKey[at].second : nullptr;
+}
+
+const SaleLookups::ProductFacts* SaleLookups::FactsByProduct::find(std::u16string_view id) const {
+    const size_t at = position(id);
+    return at < byKey.size() ? &byKey[at].second : nullptr;
+}
+
+const SaleLookups::ProductFacts& SaleLookups::FactsByProduct::of(const qelString& id) const {
+    static const ProductFacts none;
+    const ProductFacts* facts = find(id.view());
+    return facts ? *facts : none;
+}
+
+bool SaleLookups::productFacts(const std::vector<qelString>& productIds, FactsByProduct& facts) {
     if (const ReadAhead* ahead = ReadAhead::current(); ahead && ahead->factsRead) {
-        facts.clear();
+        facts.setKeys(productIds);
         bool all = true;
-        for (const qelString& id : productIds) {
-            if (id.isEmpty()) continue;
-            auto it = ahead->facts.find(id);
-            if (it == ahead->facts.end()) {
-                all = false;
-                break;
-            }
-            facts[id] = it->second;
+        for (size_t i = 0; all && i < facts.size(); ++i) {
+            const ProductFacts* read = ahead->facts.find(facts.keyAt(i).view());
+            if (read) facts.factsAt(i) = *read;
+            all = read != nullptr;
         }
         if (all) return true;
     }
     return readProductFacts(productIds, facts);
 }
 
-bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds,
-                                   std::map<qelString, ProductFacts>& facts) {
-    facts.clear();
-    qelSqlParams params;
-    params.reserve(productIds.size() + 1);
-    params.emplace_back(qelRecordStore::locationId());
-    for (const qelString& id : productIds)
-        if (!id.isEmpty() && facts.try_emplace(id).second) params.emplace_back(id);
+bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds, FactsByProduct& facts) {
+    facts.setKeys(productIds);
     if (facts.empty()) return true;
+    // The values and the texts read go into rooms of this thread's own, as
+    // every sale reads its products.
+    thread_local qelSqlParams params;
+    thread_local qelString text;
+    params.resize(facts.size() + 1);
+    params[0].setText(qelRecordStore::locationId().view());
+    for (size_t i = 0; i < facts.size(); ++i) params[i + 1].setText(facts.keyAt(i).view());
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, factsSql(facts.size()), params)) return false;
     while (cursor.FetchNext()) {
-        auto it = facts.find(cursor.ValueAt(0));
-        if (it == facts.end()) continue;
-        ProductFacts& f = it->second;
-        f.found = true;
-        f.serialized = qelRecordValues::readFlag(cursor.ValueAt(1)) != 0;
-        f.rental = qelRecordValues::readFlag(cursor.ValueAt(2)) != 0;
-        f.cost = cursor.ValueAt(3).toDouble();
-        f.commissionRate = cursor.ValueAt(4).toDouble();
+        cursor.ReadValueAt(0, text);
+        ProductFacts* f = facts.find(text.view());
+        if (!f) continue;
+        f->found = true;
+        cursor.ReadValueAt(1, text);
+        f->serialized = qelRecordValues::readFlag(text) != 0;
+        cursor.ReadValueAt(2, text);
+        f->rental = qelRecordValues::readFlag(text) != 0;
+        f->cost = cursor.NumberAt(3);
+        f->commissionRate = cursor.NumberAt(4);
     }
     return !cursor.HasError();
 }
@@ -140,15 +171,17 @@ bool SaleLookups::customerAddress(const qelString& customerId, qelString& name, 
 bool SaleLookups::readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1,
                                       qelString& line2, qelString& telephone) {
     if (customerId.isEmpty()) return false;
+    // The values go into a room of this thread's own, the texts read into
+    // the callers' own.
+    thread_local qelSqlParams params(2);
+    params[0].setText(qelRecordStore::locationId().view());
+    params[1].setText(customerId.view());
     ReadOnlyCursor cursor;
-    if (!qelRecordStore::query(cursor, addressSql(),
-                               {qelSqlValue(qelRecordStore::locationId()), qelSqlValue(customerId)}) ||
-        !cursor.FetchNext())
-        return false;
-    name = cursor.ValueAt(0);
-    line1 = cursor.ValueAt(1);
-    line2 = cursor.ValueAt(2);
-    telephone = cursor.ValueAt(3);
+    if (!qelRecordStore::query(cursor, addressSql(), params) || !cursor.FetchNext()) return false;
+    cursor.ReadValueAt(0, name);
+    cursor.ReadValueAt(1, line1);
+    cursor.ReadValueAt(2, line2);
+    cursor.ReadValueAt(3, telephone);
     return true;
 }
 

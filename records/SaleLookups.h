@@ -3,6 +3,8 @@
 // payment methods.
 
 #include <map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/qelString.h"
@@ -16,9 +18,31 @@ public:
         double cost = 0.0;
         double commissionRate = 0.0;
     };
+    // The facts of a sale's products by their keys: a sale has a few
+    // products, found by a walk over a short list.
+    class FactsByProduct {
+    public:
+        // Every key but the empty ones once, each with facts not found.
+        void setKeys(const std::vector<qelString>& productIds);
+        // The facts of the key; those of a key not listed are not found.
+        const ProductFacts& of(const qelString& id) const;
+        // The facts of a listed key; null for another one.
+        ProductFacts* find(std::u16string_view id);
+        const ProductFacts* find(std::u16string_view id) const;
+        size_t size() const { return byKey.size(); }
+        bool empty() const { return byKey.empty(); }
+        const qelString& keyAt(size_t index) const { return byKey[index].first; }
+        ProductFacts& factsAt(size_t index) { return byKey[index].second; }
+
+    private:
+        // Where the key stands; size() when it is not listed.
+        size_t position(std::u16string_view id) const;
+        // In the order of the keys given.
+        std::vector<std::pair<qelString, ProductFacts>> byKey;
+    };
     // The active products of this location with those keys, in one query; a
-    // key that finds none maps to facts with found false.
-    static bool productFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts);
+    // key that finds none has facts with found false.
+    static bool productFacts(const std::vector<qelString>& productIds, FactsByProduct& facts);
     // The customer's name, address and telephone; false when there is no
     // such customer.
     static bool customerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
@@ -46,7 +70,7 @@ public:
 
         ReadAhead* outer = nullptr;
         bool factsRead = false;
-        std::map<qelString, ProductFacts> facts;
+        FactsByProduct facts;
         bool customerRead = false, customerFound = false;
         qelString customerId, name, line1, line2, telephone;
         std::map<qelString, qelString> methodNames;
@@ -56,7 +80,7 @@ private:
     // The name of the type's method, kept from an earlier read while nothing
     // may have changed it.
     static qelString keptMethodName(const qelString& type);
-    static bool readProductFacts(const std::vector<qelString>& productIds, std::map<qelString, ProductFacts>& facts);
+    static bool readProductFacts(const std::vector<qelString>& productIds, FactsByProduct& facts);
     static bool readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
                                     qelString& telephone);
 };

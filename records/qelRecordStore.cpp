@@ -59,8 +59,19 @@ void qelRecordStore::useDatabase(IDatabase* db) {
 }
 
 void qelRecordStore::noteWrite(const qelString& table) {
-    if (table.isEmpty()) ++writesToAll;
-    else ++writesByTable()[tableKey(table)];
+    if (table.isEmpty()) {
+        ++writesToAll;
+        return;
+    }
+    // A save writes one table many times in a row (a line, a stock move for
+    // each line): the count of the table written last is found without its key.
+    static std::u16string lastTable;
+    static uint64_t* lastCount = nullptr;
+    if (!lastCount || !sameUnits(table.view(), lastTable)) {
+        lastCount = &writesByTable()[tableKey(table)];
+        lastTable.assign(table.view());
+    }
+    ++*lastCount;
 }
 
 uint64_t qelRecordStore::writesTo(const qelString& table) {
@@ -289,6 +300,17 @@ const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& ta
     // total moves for every line of a sale.
     static std::unordered_map<std::u16string, qelString> kept;
     const qelSqlDialect dialect = db->GetSqlBuilder().getDialect();
+    // The text moved last is found without its key: a sale moves the same
+    // total for every line.
+    struct Last {
+        qelString table, column;
+        int decimals = 0, kind = 0;
+        const qelString* text = nullptr;
+    };
+    static Last last;
+    if (last.text && last.decimals == decimals && last.kind == static_cast<int>(dialect.kind()) &&
+        last.column == column && last.table == table)
+        return *last.text;
     // The lookup's key is made in a room of this thread's own, so that a
     // kept text is found without taking memory.
     thread_local std::u16string shape;
@@ -296,12 +318,17 @@ const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& ta
     shape.append(1, u'\x1').append(column.view()).append(1, u'\x1');
     shape.append(1, static_cast<char16_t>(u'0' + decimals)).append(1, static_cast<char16_t>(u'0' + dialect.kind()));
     auto found = kept.find(shape);
-    if (found != kept.end()) return found->second;
-    if (kept.size() > 256) kept.clear();
-    const qelString name = dialect.quoteIdentifier(column);
-    return kept[shape] = qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " + name +
-                         u" = ROUND(COALESCE(" + name + u", 0) + ?, " + qelString::fromInt(decimals) + u") WHERE " +
-                         dialect.quoteIdentifier(qelString(u"qeluid")) + u" = ?";
+    if (found == kept.end()) {
+        if (kept.size() > 256) kept.clear();
+        const qelString name = dialect.quoteIdentifier(column);
+        found = kept.insert_or_assign(shape, qelString(u"UPDATE ") + dialect.quoteIdentifier(table) + u" SET " +
+                                                 name + u" = ROUND(COALESCE(" + name + u", 0) + ?, " +
+                                                 qelString::fromInt(decimals) + u") WHERE " +
+                                                 dialect.quoteIdentifier(qelString(u"qeluid")) + u" = ?")
+                    .first;
+    }
+    last = {table, column, decimals, static_cast<int>(dialect.kind()), &found->second};
+    return found->second;
 }
 
 bool qelRecordStore::adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
@@ -381,8 +408,9 @@ qelString qelRecordStore::locationId() {
     return db ? db->GetLocationId() : qelString();
 }
 
-qelString qelRecordStore::quoted(const qelString& name) {
+qelString qelRecordStore::quoted(const qelString& name) { return dialect().quoteIdentifier(name); }
+
+qelSqlDialect qelRecordStore::dialect() {
     qelDatabase* db = sqlDatabase();
-    qelSqlDialect dialect = db ? db->GetSqlBuilder().getDialect() : qelSqlDialect();
-    return dialect.quoteIdentifier(name);
+    return db ? db->GetSqlBuilder().getDialect() : qelSqlDialect();
 }

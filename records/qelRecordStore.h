@@ -11,6 +11,7 @@
 #include "db/FieldValue.h"
 #include "db/RowSource.h"
 #include "db/RecordsetFilter.h"
+#include "db/qelSqlDialect.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
 
@@ -92,6 +93,8 @@ public:
     static bool othersWriting();
     // A name quoted for the database in use.
     static qelString quoted(const qelString& name);
+    // The SQL spelling of the database in use.
+    static qelSqlDialect dialect();
 
     // Where the writes through the store to a table stood when a value was
     // read from its rows: the value is good while no record of this program

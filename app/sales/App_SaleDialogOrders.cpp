@@ -4,8 +4,6 @@
 
 #include "app/sales/App_SaleDialog.h"
 
-#include <map>
-
 #include "app/sales/SalePayments.h"
 #include "app/sales/SaleReceipt.h"
 #include "app/shell/CompanyHeader.h"
@@ -59,7 +57,7 @@ void fillStoredLines(OrderHeader& order) {
     const qelString time = order.OrderDateTime.length() >= 14 ? order.OrderDateTime.mid(8, 6) : qelString();
     std::vector<qelString> productIds;
     for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
-    std::map<qelString, SaleLookups::ProductFacts> facts;
+    SaleLookups::FactsByProduct facts;
     SaleLookups::productFacts(productIds, facts);
     for (OrderDetail& line : order.lines) {
         OrderDetail::Unstored& u = line.unstored;
@@ -73,7 +71,7 @@ void fillStoredLines(OrderHeader& order) {
         u.date = date;
         u.time = time;
         u.categoryText = line.CategoryID;
-        line.setProperty(u"IsRentalProduct", facts[line.ProductID].rental ? u"Y" : u"N");
+        line.setProperty(u"IsRentalProduct", facts.of(line.ProductID).rental ? u"Y" : u"N");
         const bool fits = isValidDiscount(line.DiscountRate, line.DiscountRateIsAmount != 0) &&
                           (!line.DiscountRateIsAmount ||
                            qelRecordValues::cents(line.DiscountRate) <=

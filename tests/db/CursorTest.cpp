@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <bit>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -174,6 +176,51 @@ TEST_P(CursorTest, ValuesThatFillTheirColumnsComeBackWholeAtEveryRun) {
         EXPECT_FALSE(c.FetchNext());
         EXPECT_FALSE(c.HasError());
     }
+}
+
+// A number read as a number is the one its text reads as, whatever the
+// file holds (reals of few and of many digits, whole numbers, texts, NULL);
+// a text read into a kept room is the text ValueAt gives, longer or shorter
+// than the one before.
+TEST_P(CursorTest, NumbersAndTextsReadInPlaceAreThoseOfTheirTexts) {
+    ASSERT_TRUE(s.db.ExecuteSql(q("CREATE TABLE Figures (Id INT, Amount DOUBLE, Code VARCHAR(40))")));
+    const struct {
+        qelSqlValue amount, code;
+    } rows[] = {
+        {qelSqlValue::real(12.5), qelSqlValue(u"  a code longer than the next ones ")},
+        {qelSqlValue::real(0.1 + 0.2), qelSqlValue(u" 7.25 ")},
+        {qelSqlValue::real(1.0 / 3.0), qelSqlValue(u"x")},
+        {qelSqlValue::real(-0.0), qelSqlValue(u"")},
+        {qelSqlValue::real(0.07), qelSqlValue()},
+        {qelSqlValue::real(9999999999999.99), qelSqlValue(u"M\u00fcller")},
+        {qelSqlValue::real(0.0001), qelSqlValue(u"12")},
+        {qelSqlValue::real(1e-7), qelSqlValue(u"-3")},
+        {qelSqlValue::real(1e300), qelSqlValue(u"1e3")},
+        {qelSqlValue::integer(9007199254740993LL), qelSqlValue(u"abc")},
+        {qelSqlValue(u"4.75"), qelSqlValue(u"  ")},
+        {qelSqlValue(), qelSqlValue(u"0.30000000000000004")},
+    };
+    int id = 0;
+    for (const auto& row : rows)
+        ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Figures VALUES (?, ?, ?)"),
+                                    {qelSqlValue::integer(id++), row.amount, row.code}));
+    ReadOnlyCursor c;
+    ASSERT_TRUE(open(c, "SELECT Amount, Code FROM Figures ORDER BY Id")) << ascii(c.GetLastError());
+    qelString kept;
+    int read = 0;
+    while (c.FetchNext()) {
+        for (int column = 0; column < 2; ++column) {
+            const double number = c.NumberAt(column);
+            EXPECT_EQ(std::bit_cast<uint64_t>(number), std::bit_cast<uint64_t>(c.ValueAt(column).toDouble()))
+                << "row " << read << " column " << column << ": " << ascii(c.ValueAt(column));
+        }
+        c.ReadValueAt(1, kept);
+        EXPECT_EQ(kept, c.ValueAt(1)) << read;
+        c.ReadValueAt(2, kept);
+        EXPECT_EQ(kept, qelString()) << read;
+        ++read;
+    }
+    EXPECT_EQ(read, static_cast<int>(std::size(rows)));
 }
 
 TEST_P(CursorTest, BadStatementsFailWithTheDatabaseMessage) {

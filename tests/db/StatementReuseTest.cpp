@@ -76,6 +76,13 @@ TEST_P(StatementReuseTest, EachRunTakesItsOwnValues) {
     EXPECT_FALSE(insert(qelSqlValue(), qelSqlValue(u"no id")));
     ASSERT_TRUE(insert(qelSqlValue::integer(5), qelSqlValue(u"five"))) << s.lastError();
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(5)}), "five;");
+    // So does a run of the text just run with too few values.
+    if (GetParam() == Backend::SQLite) {
+        ASSERT_TRUE(insert(qelSqlValue::integer(6), qelSqlValue(u"six"))) << s.lastError();
+        EXPECT_FALSE(s.db.ExecuteSql(q(kInsert), {qelSqlValue::integer(7)}));
+        ASSERT_TRUE(insert(qelSqlValue::integer(7), qelSqlValue(u"seven"))) << s.lastError();
+        EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(6)}), "six;seven;");
+    }
 }
 
 TEST_P(StatementReuseTest, AValueLikeTheLastRunsOneTakesItsPlaceAfterANullANumberOrAKeptRead) {
