@@ -357,6 +357,10 @@ protected:
     // bandShownAt); whether this paint leaves the footer unfilled for it.
     Pager drawnPager;
     bool pagerDrawn = false;
+    // Whether the last paint drew the footer over the one shown, changing
+    // it only at pagerChanges.
+    bool pagerKeptAlike = false;
+    std::vector<qelRect> pagerChanges;
     Pager shownPager;
     bool pagerOnScreen = false;
     bool footerKeepable = false;
@@ -364,6 +368,8 @@ protected:
     // bandShownAt), and where the last paint drew them.
     qelRowsInk drawnInk;
     qelRowsInk shownInk;
+    // The ink's slot of the row numbers, after the columns'.
+    int marginSlot() const { return static_cast<int>(columns.size()); }
     bool inkOnScreen = false;
     qelRect rowsRect;
 };

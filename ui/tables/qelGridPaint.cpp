@@ -18,6 +18,8 @@ namespace {
 
 const qelColor kGrey(128, 128, 128);
 const int kRowNumberMargin = 80;
+// Room for what a pager's text draws beyond its part.
+const int kPagerOverhang = 8;
 
 int packed(qelColor c) { return c.red << 16 | c.green << 8 | c.blue; }
 
@@ -124,7 +126,10 @@ void qelGrid::presentRepainted(qelDrawable* g, qelWindow& window, const qelRect&
         qelComponent::presentRepainted(g, window, part);
         return;
     }
-    if (footerRect.height > 0) parts.push_back(footerRect);
+    if (pagerDrawn && pagerKeptAlike)
+        parts.insert(parts.end(), pagerChanges.begin(), pagerChanges.end());
+    else if (footerRect.height > 0)
+        parts.push_back(footerRect);
     for (const qelRect& r : parts) window.present(r.x, r.y, r.width, r.height);
 }
 
@@ -201,13 +206,11 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
                    {rowsRect.y, P, R, M, F, packed(ink), packed(defaultSelectionBackgroundColor()),
                     packed(defaultSelectionForegroundColor()), packed(defaultHeaderForegroundColor()), enabled,
                     readOnly, canEditCells() ? 1 : 0},
-                   static_cast<int>(columns.size()));
-    // The numbers in the margin change with the rows.
-    if (showRowNumbers) drawnInk.addText(firstVisibleColumn, {area.x, area.x + M});
+                   marginSlot() + 1, std::max(0, P));
     for (int r = 0; r < P; ++r) {
         const int64_t row = firstVisibleRow + r;
         const int y = headerTop + H + r * R;
-        if (row == selectedRow) drawnInk.setSelected(qelRect(area.x, y, area.width, R));
+        if (row == selectedRow) drawnInk.setSelected(r, qelRect(area.x, y, area.width, R));
         if (row < count) {
             ++lastVisibleRow;
             if (showRowNumbers) {
@@ -217,6 +220,8 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
                 number.format(u"%ld", static_cast<long>(row + 1));
                 g->setTextColor(defaultHeaderForegroundColor());
                 g->drawTextInRect(number, margin, 4, 1, 1);
+                // The margin changes with its number, across the whole of it.
+                drawnInk.addText(marginSlot(), r, number, {area.x, area.x + M});
             }
         }
         int x = area.x + M;
@@ -402,7 +407,8 @@ void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelR
         g->setTextColor(ink);
         qelCellText::pad(text, c.alignment);
         qelTextRun::drawLiteral(g, text, cell, c.alignment);
-        if (!text.isEmpty()) drawnInk.addText(columnIndex, g->getLastLineSpan());
+        if (!text.isEmpty())
+            drawnInk.addText(columnIndex, static_cast<int>(row - firstVisibleRow), text, g->getLastLineSpan());
     }
     if (editMode && enabled) g->draw3DFrame(cell, 1, qelString(), 0);
 }
@@ -482,6 +488,8 @@ void qelGrid::paintFooter(qelDrawable* g, int pageRows, bool keepable) {
     if (alike)
         for (size_t i = 0; i < parts.size() && i < shownPager.parts.size(); ++i)
             kept[i] = qelCellPainter::fitsPager(f, parts[i].rect) && parts[i].sameAs(shownPager.parts[i]);
+    pagerChanges.clear();
+    pagerKeptAlike = alike;
     if (alike)
         fillChangedPagerParts(g, parts, kept);
     else if (F > 0)
@@ -500,7 +508,16 @@ void qelGrid::fillChangedPagerParts(qelDrawable* g, const std::vector<qelCellPai
     auto fill = [&](const qelRect& r) {
         const int x0 = std::max(f.x, r.x), y0 = std::max(f.y, r.y);
         const int x1 = std::min(right, r.x + r.width - 1), y1 = std::min(bottom, r.y + r.height - 1);
-        if (x1 >= x0 && y1 >= y0) g->fillRectWithColor(qelRect(x0, y0, x1 - x0 + 2, y1 - y0 + 2), ground);
+        if (x1 < x0 || y1 < y0) return;
+        g->fillRectWithColor(qelRect(x0, y0, x1 - x0 + 2, y1 - y0 + 2), ground);
+        // What the screen needs of the footer again: the part's height of it,
+        // with room for a glyph's overhang.
+        const int left = std::max(f.x, x0 - kPagerOverhang);
+        const int end = std::min(f.x + f.width, x1 + 1 + kPagerOverhang);
+        const bool known = std::any_of(pagerChanges.begin(), pagerChanges.end(), [&](const qelRect& c) {
+            return c.x == left && c.width == end - left;
+        });
+        if (!known) pagerChanges.emplace_back(left, f.y, end - left, f.height);
     };
     // Around the parts the footer shows its ground: only where a part is
     // drawn again, or stood before, does it change.

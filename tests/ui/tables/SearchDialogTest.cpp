@@ -250,49 +250,54 @@ TEST_P(SearchDialogTest, TheScreenShowsEveryPageTheGridPaints) {
     std::vector<std::vector<std::string>> more;
     for (int i = 0; i < 120; ++i) more.push_back({i % 3 ? "F" : "Fitzgerald-Smythe", "z" + std::to_string(1000 + i), "Y"});
     addCustomers(s.db, more);
-    qelIncrementalSearchDialog d;
-    setUpDialog(d);
     std::vector<std::string> differing;
-    run([&] {
-        answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
-            const qelRect grid(dialog.grid.getX(), dialog.grid.getY(), dialog.grid.getWidth(), dialog.grid.getHeight());
-            auto check = [&](const std::string& when) {
-                const std::vector<std::uint32_t> screen = screenPixels(dialog, grid);
-                dialog.grid.repaint();
-                const std::vector<std::uint32_t> whole = backPixels(dialog, grid);
-                if (screen.empty() || screen != whole) differing.push_back(when);
-            };
-            check("opened");
-            const GridCellRegion* r = regionOf(dialog.grid, 0, 0);
-            ASSERT_NE(r, nullptr);
-            clickIn(dialog, r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2);
-            check("a row clicked");
-            const struct {
-                const char* when;
-                Win32Message key;
-            } moves[] = {{"End", Win32Message::keyDown(win32::VK_END, 1, 0)},
-                         {"Home", Win32Message::keyDown(win32::VK_HOME, 1, 0)},
-                         {"Page Down", Win32Message::keyDown(win32::VK_NEXT)},
-                         {"Page Down again", Win32Message::keyDown(win32::VK_NEXT)},
-                         {"Down", Win32Message::keyDown(win32::VK_DOWN)},
-                         {"Page Up", Win32Message::keyDown(win32::VK_PRIOR)},
-                         {"End again", Win32Message::keyDown(win32::VK_END, 1, 0)}};
-            for (const auto& m : moves) {
-                sendTo(dialog, m.key);
-                check(m.when);
-            }
-            clickOn(dialog, dialog.searchText);
-            typeIn(dialog, u"z10");
-            check("a search typed");
-            clickOn(dialog, dialog.showAllButton);
-            check("Show All");
-            clickIn(dialog, r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2);
-            sendTo(dialog, Win32Message::keyDown(win32::VK_END, 1, 0));
-            check("End after Show All");
-            clickOn(dialog, dialog.cancelButton);
+    // The picker's own grid, and one that numbers its rows in a margin.
+    for (const bool numbered : {false, true}) {
+        qelIncrementalSearchDialog d;
+        setUpDialog(d);
+        run([&] {
+            answer<qelIncrementalSearchDialog>([&](qelIncrementalSearchDialog& dialog) {
+                if (numbered) dialog.grid.setShowRowNumbers(1);
+                const qelRect grid(dialog.grid.getX(), dialog.grid.getY(), dialog.grid.getWidth(),
+                                   dialog.grid.getHeight());
+                auto check = [&](const std::string& when) {
+                    const std::vector<std::uint32_t> screen = screenPixels(dialog, grid);
+                    dialog.grid.repaint();
+                    const std::vector<std::uint32_t> whole = backPixels(dialog, grid);
+                    if (screen.empty() || screen != whole) differing.push_back(when + (numbered ? " (numbered)" : ""));
+                };
+                check("opened");
+                const GridCellRegion* r = regionOf(dialog.grid, 0, 0);
+                ASSERT_NE(r, nullptr);
+                clickIn(dialog, r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2);
+                check("a row clicked");
+                const struct {
+                    const char* when;
+                    Win32Message key;
+                } moves[] = {{"End", Win32Message::keyDown(win32::VK_END, 1, 0)},
+                             {"Home", Win32Message::keyDown(win32::VK_HOME, 1, 0)},
+                             {"Page Down", Win32Message::keyDown(win32::VK_NEXT)},
+                             {"Page Down again", Win32Message::keyDown(win32::VK_NEXT)},
+                             {"Down", Win32Message::keyDown(win32::VK_DOWN)},
+                             {"Page Up", Win32Message::keyDown(win32::VK_PRIOR)},
+                             {"End again", Win32Message::keyDown(win32::VK_END, 1, 0)}};
+                for (const auto& m : moves) {
+                    sendTo(dialog, m.key);
+                    check(m.when);
+                }
+                clickOn(dialog, dialog.searchText);
+                typeIn(dialog, u"z10");
+                check("a search typed");
+                clickOn(dialog, dialog.showAllButton);
+                check("Show All");
+                clickIn(dialog, r->rect.x + r->rect.width / 2, r->rect.y + r->rect.height / 2);
+                sendTo(dialog, Win32Message::keyDown(win32::VK_END, 1, 0));
+                check("End after Show All");
+                clickOn(dialog, dialog.cancelButton);
+            });
+            d.showModal(&host);
         });
-        d.showModal(&host);
-    });
+    }
     EXPECT_TRUE(differing.empty()) << "the screen differs after: " << ::testing::PrintToString(differing);
 }
 
