@@ -523,38 +523,70 @@ qelSqlStatement qelSqlBuilder::findActive(const qelString& table, const std::vec
     return s;
 }
 
+namespace {
+
+void appendNumber(std::u16string& out, int value) {
+    for (char c : std::to_string(value)) out.push_back(static_cast<char16_t>(c));
+}
+
+}  // namespace
+
 qelString qelSqlBuilder::createTable(const qelString& table, const std::vector<qelString>& moreColumns) const {
-    qelString type = dialect.standardTextType();
-    auto column = [&](const char16_t* name, int width) {
-        return dialect.quoteIdentifier(qelString(name)) + u" " + type + u"(" + qelString::fromInt(width) + u")";
+    const qelString type = dialect.standardTextType();
+    std::u16string sql(u"CREATE TABLE ");
+    auto column = [&](const char16_t* separator, const char16_t* name, int width) {
+        sql.append(separator);
+        dialect.appendQuoted(sql, name);
+        sql.push_back(u' ');
+        sql.append(type.view());
+        sql.push_back(u'(');
+        appendNumber(sql, width);
+        sql.push_back(u')');
     };
-    qelString sql = qelString(u"CREATE TABLE ") + dialect.quoteIdentifier(table) + u"(" + dialect.nativeIdDefinition() +
-                    u"," + column(u"qeluid", 40) + u", " + column(u"lastupdatedate", 20) + u", " +
-                    column(u"lastupdatetime", 20) + u"," + column(u"updatedatetime", 17) + u", " +
-                    column(u"locationid", 20) + u", " + column(u"isactive", 1) + u", " + column(u"CreatedDate", 10);
-    for (const qelString& definition : moreColumns) sql = sql + u", " + definition;
-    sql.appendChar(u')');
-    if (dialect.kind() == qelSqlDialect::MariaDB) sql.append(qelString(u" DEFAULT CHARSET=utf8mb4"));
-    return sql;
+    dialect.appendQuoted(sql, table.view());
+    sql.push_back(u'(');
+    sql.append(dialect.nativeIdDefinition().view());
+    column(u",", u"qeluid", 40);
+    column(u", ", u"lastupdatedate", 20);
+    column(u", ", u"lastupdatetime", 20);
+    column(u",", u"updatedatetime", 17);
+    column(u", ", u"locationid", 20);
+    column(u", ", u"isactive", 1);
+    column(u", ", u"CreatedDate", 10);
+    for (const qelString& definition : moreColumns) {
+        sql.append(u", ");
+        sql.append(definition.view());
+    }
+    sql.push_back(u')');
+    if (dialect.kind() == qelSqlDialect::MariaDB) sql.append(u" DEFAULT CHARSET=utf8mb4");
+    return qelString(std::move(sql));
 }
 
 bool qelSqlBuilder::columnDefinition(const qelString& column, const qelString& type, int width,
                                      const qelString& defaultValue, qelString& out) const {
-    qelString head = dialect.quoteIdentifier(column) + u" ";
-    qelString tail;
-    if (defaultValue.length() > 0) tail = qelString(u" DEFAULT ") + dialect.quoteLiteral(defaultValue);
-    if (type.equalsNoCaseCStr(u"decimal")) {
-        if (defaultValue.length() > 0 && !isPlainNumber(defaultValue)) return false;
+    const bool decimal = type.equalsNoCaseCStr(u"decimal");
+    if (decimal ? defaultValue.length() > 0 && !isPlainNumber(defaultValue)
+                : !type.equalsNoCaseCStr(u"varchar") || width < 1)
+        return false;
+    std::u16string sql;
+    dialect.appendQuoted(sql, column.view());
+    if (decimal) {
         // The width of a decimal column is its decimals: two unless it asks more.
-        const int decimals = width > 2 && width <= 10 ? width : 2;
-        out = head + u"decimal(30," + qelString::fromInt(decimals) + u")" + tail;
-        return true;
+        sql.append(u" decimal(30,");
+        appendNumber(sql, width > 2 && width <= 10 ? width : 2);
+    } else {
+        sql.push_back(u' ');
+        sql.append(dialect.addedTextType().view());
+        sql.push_back(u'(');
+        appendNumber(sql, width);
     }
-    if (type.equalsNoCaseCStr(u"varchar") && width >= 1) {
-        out = head + dialect.addedTextType() + u"(" + qelString::fromInt(width) + u")" + tail;
-        return true;
+    sql.push_back(u')');
+    if (defaultValue.length() > 0) {
+        sql.append(u" DEFAULT ");
+        sql.append(dialect.quoteLiteral(defaultValue).view());
     }
-    return false;
+    out = qelString(std::move(sql));
+    return true;
 }
 
 bool qelSqlBuilder::addColumn(const qelString& table, const qelString& column, const qelString& type, int width,
@@ -594,18 +626,24 @@ qelString qelSqlBuilder::textCollation(const qelString& column, const std::vecto
 
 qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& columns, int unique,
                                      const std::vector<ColumnInfo>& tableColumns) const {
-    qelString list;
+    std::u16string sql(unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ");
+    dialect.appendQuoted(sql, indexName(table, columns).view());
+    sql.append(u" ON ");
+    dialect.appendQuoted(sql, table.view());
+    sql.push_back(u'(');
+    bool first = true;
     std::vector<qelString> parts;
     columns.split(parts, qelString(u","));
-    for (qelString part : parts) {
+    for (qelString& part : parts) {
         part.trim();
         if (part.length() == 0) continue;
-        if (list.length() > 0) list.appendChar(u',');
-        list.append(dialect.quoteIdentifier(part) + textCollation(part, tableColumns));
+        if (!first) sql.push_back(u',');
+        first = false;
+        dialect.appendQuoted(sql, part.view());
+        sql.append(textCollation(part, tableColumns).view());
     }
-    return qelString(u"CREATE") + (unique ? u" UNIQUE INDEX " : u" INDEX ") +
-           dialect.quoteIdentifier(indexName(table, columns)) + u" ON " + dialect.quoteIdentifier(table) + u"(" + list +
-           u")";
+    sql.push_back(u')');
+    return qelString(std::move(sql));
 }
 
 std::vector<qelSqlStatement> qelSqlBuilder::sqlServerSetup(const qelString& database, const qelString& login,
