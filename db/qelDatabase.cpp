@@ -74,6 +74,7 @@ qelSqlBuilder qelDatabase::GetSqlBuilder() const {
 
 void qelDatabase::forgetSchema() {
     columnCache.clear();
+    forgetSchemaNames();
     recordReads.clear();
     recordsetOpens.clear();
     keptInserts.clear();
@@ -101,6 +102,7 @@ void qelDatabase::closeConnection() {
     if (native.odbc) native.odbc->Disconnect();
     writerGate.close();
     transactionDepth = 0;
+    schemaWriteLocked = false;
     wholeDepth = 0;
     wholeFailed = false;
     abandonedLevels = 0;

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <cstdio>
@@ -407,6 +408,12 @@ private:
     static int noteCommit(void* database, sqlite3* handle, const char* name, int logPages);
     static constexpr int checkpointPages = 1000;
     bool logFlushDue = false;
+    // Set while a commit runs whose changes every connect makes again when
+    // they are missing: its log is flushed with the next commit's, or at the
+    // close, so that a new file is flushed once for the connect and its
+    // schema build.
+    bool logFlushWaits = false;
+    int commitRemadeAtConnect();
     // Flushes the log when a commit left it unflushed; false (with the
     // error) when the disk reports a failure.
     bool flushLogIfDue();
@@ -415,6 +422,16 @@ private:
     bool oneTableChange = false;
     // Column lists by upper-cased table name, read once until the schema changes.
     std::map<std::u16string, std::vector<ColumnInfo>> columnCache;
+    // While this connection's SQLite write transaction holds the file, no
+    // other connection changes its schema: the upper-cased names of its
+    // tables and views, read once, tell a missing table without a read of
+    // its columns.
+    bool schemaWriteLocked = false;
+    bool schemaNamesRead = false;
+    std::unordered_set<std::u16string> schemaNames;
+    // False only when the table is known to be missing.
+    bool mayHoldTable(const std::u16string& key);
+    void forgetSchemaNames();
     // The statements of record reads by their shape (RecordRead).
     struct KeptRecordRead {
         qelString sql;

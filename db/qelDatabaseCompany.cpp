@@ -95,21 +95,17 @@ qelString composedAddress2(const BusinessProfile& p) {
 }
 
 // On SQLite the changes of both tables go in one transaction, begun at the
-// first of them, so that a new file is flushed once; a connect that finds
-// the tables made writes nothing.
+// first of them and committed by the connect; a connect that finds the
+// tables made writes nothing.
 class CompanyChange {
 public:
     explicit CompanyChange(qelDatabase& database) : db(database) {}
-    ~CompanyChange() {
-        if (begun) db.CommitTransaction();
-    }
-    CompanyChange(const CompanyChange&) = delete;
-    CompanyChange& operator=(const CompanyChange&) = delete;
 
     void due() {
         if (!begun && db.GetDatabaseType() == IDatabase::KindSQLite && !db.IsInsideTransaction())
             begun = db.BeginTransaction() != 0;
     }
+    bool isBegun() const { return begun; }
 
 private:
     qelDatabase& db;
@@ -170,6 +166,7 @@ void qelDatabase::EnsureCompanyTables() {
     CompanyChange change(*this);
     ensureTable(*this, kProfileTable, kProfileColumns, change);
     ensureTable(*this, kLocationTable, kLocationColumns, change);
+    if (change.isBegun()) commitRemadeAtConnect();
 }
 
 int qelDatabase::openCompanyRecordset(int& handle, const qelString& table, const qelString& condition,

@@ -141,6 +141,7 @@ int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vecto
     if (!connected) return 0;
     if (databaseKind != KindSQLite && databaseKind != KindMariaDB && databaseKind != KindSqlServer) return 0;
     if (!runTableChange(GetSqlBuilder().createTable(table, definitions), table, false)) return 0;
+    if (schemaNamesRead) schemaNames.insert(tableKey(table));
     for (const char16_t* column : StandardIndexColumns)
         CreateIndex(table, qelString(column), column == StandardIndexColumns[0] ? 1 : 0);
     return 1;
@@ -250,6 +251,7 @@ int qelDatabase::beginOutermost() {
     followOtherWriters();
     const int ok = runStatement(GetSqlBuilder().getDialect().beginTransaction(), {}, nullptr);
     if (!ok) writerGate.leave();
+    schemaWriteLocked = ok != 0;
     return ok;
 }
 
@@ -277,7 +279,7 @@ int qelDatabase::noteCommit(void* database, sqlite3* handle, const char* name, i
     if (logPages >= checkpointPages)
         sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     self->logFlushDue = true;
-    if (self->transactionDepth == 0 || !self->writerGate.isInside()) self->flushLogIfDue();
+    if ((self->transactionDepth == 0 || !self->writerGate.isInside()) && !self->logFlushWaits) self->flushLogIfDue();
     return SQLITE_OK;
 }
 
@@ -390,6 +392,8 @@ int qelDatabase::endTransaction(bool commit) {
     if (!commit) {
         settleDeferredCounts();
         ++rollbacks;
+        // A table made in what is taken back is gone again.
+        forgetSchemaNames();
     }
     if (transactionDepth > wholeDepth && wholeDepth > 0) {
         // A part of a whole transaction: its rollback waits for the whole one.
@@ -425,8 +429,10 @@ int qelDatabase::endTransaction(bool commit) {
     else if (transactionDepth == 1 && (databaseKind != KindSQLite || sqlite3_get_autocommit(native.sqliteHandle)))
         transactionDepth = 0;
     if (transactionDepth == 0) {
+        schemaWriteLocked = false;
+        forgetSchemaNames();
         writerGate.leave();
-        if (ok && !flushLogIfDue()) ok = 0;
+        if (ok && !logFlushWaits && !flushLogIfDue()) ok = 0;
     }
     if (transactionDepth < wholeDepth) {
         wholeDepth = 0;
@@ -449,6 +455,8 @@ void qelDatabase::abandonTransaction() {
         native.odbc->RollbackTransaction();
     }
     writerGate.leave();
+    schemaWriteLocked = false;
+    forgetSchemaNames();
     abandonedLevels = transactionDepth - 1;
     transactionDepth = 0;
     wholeDepth = 0;
@@ -464,6 +472,13 @@ int qelDatabase::endAbandonedLevel(bool commit) {
 }
 
 int qelDatabase::CommitTransaction() { return endTransaction(true); }
+
+int qelDatabase::commitRemadeAtConnect() {
+    logFlushWaits = true;
+    const int ok = endTransaction(true);
+    logFlushWaits = false;
+    return ok;
+}
 
 int qelDatabase::RollbackTransaction() { return endTransaction(false); }
 
@@ -534,6 +549,7 @@ const std::vector<ColumnInfo>& qelDatabase::tableColumns(const qelString& table)
     auto found = columnCache.find(key);
     if (found != columnCache.end()) return found->second;
     std::vector<ColumnInfo> columns;
+    if (databaseKind == KindSQLite && !mayHoldTable(key)) return none;
     if (databaseKind == KindSQLite) columns = listSqliteColumns(table);
     else if (databaseKind == KindMariaDB || databaseKind == KindSqlServer) columns = listOdbcColumns(table);
     if (columns.empty()) return none;
@@ -541,4 +557,25 @@ const std::vector<ColumnInfo>& qelDatabase::tableColumns(const qelString& table)
     std::vector<ColumnInfo>& kept = columnCache[key];
     kept = std::move(columns);
     return kept;
+}
+
+bool qelDatabase::mayHoldTable(const std::u16string& key) {
+    // Outside its own write transaction another connection may make the table at any time.
+    if (!schemaWriteLocked || sqlite3_get_autocommit(native.sqliteHandle)) return true;
+    if (!schemaNamesRead) {
+        ReadOnlyCursor cursor;
+        if (!cursor.Open(&native, databaseKind, qelString(u"SELECT name FROM pragma_table_list"), {})) return true;
+        while (cursor.FetchNext()) schemaNames.insert(tableKey(cursor.GetFieldValueAt(0)));
+        if (cursor.HasError()) {
+            schemaNames.clear();
+            return true;
+        }
+        schemaNamesRead = true;
+    }
+    return schemaNames.count(key) > 0;
+}
+
+void qelDatabase::forgetSchemaNames() {
+    schemaNamesRead = false;
+    schemaNames.clear();
 }

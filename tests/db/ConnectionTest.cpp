@@ -318,6 +318,49 @@ TEST(SqliteConnection, ConnectMakesTheCompanyTablesInOneCommit) {
     EXPECT_EQ(commitsInLog(path + "-wal"), 1);
 }
 
+// The company tables a connect makes on a new file reach the disk with the
+// next commit, or when the connection closes.
+TEST(SqliteConnection, TheConnectsCompanyTablesReachTheDiskWithTheNextCommitOrTheClose) {
+    dbtest::TempFolder folder;
+    if (!seesUnflushedWrites(folder)) GTEST_SKIP() << "the system does not tell a file's unflushed pages here";
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "the next commit" : "the close");
+        const std::string path = folder.file(commit ? "commit.db" : "close.db");
+        qelDatabase db;
+        ASSERT_TRUE(connectFile(db, path));
+        if (commit) {
+            ASSERT_TRUE(db.BeginTransaction());
+            ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE T (v TEXT)")));
+            ASSERT_TRUE(db.CommitTransaction());
+            EXPECT_EQ(unflushedPages(path + "-wal"), 0);
+        } else {
+            db.Close();
+            EXPECT_EQ(unflushedPages(path), 0);
+        }
+    }
+}
+
+// Inside a write transaction the columns of a table are listed once any
+// statement made it, and a table another connection made between two
+// transactions is listed in the next.
+TEST(SqliteConnection, ATableIsListedOnceAnyStatementMadeIt) {
+    dbtest::TempFolder folder;
+    qelDatabase db;
+    ASSERT_TRUE(connectFile(db, folder.file("shop.db")));
+    ASSERT_TRUE(db.BeginTransaction());
+    EXPECT_TRUE(db.ListColumns(q("Made")).empty());
+    ASSERT_TRUE(db.ExecuteSql(q("CREATE TABLE Made (v TEXT)")));
+    EXPECT_EQ(db.ListColumns(q("made")).size(), 1u);
+    EXPECT_TRUE(db.ListColumns(q("Theirs")).empty());
+    ASSERT_TRUE(db.CommitTransaction());
+    qelDatabase other;
+    ASSERT_TRUE(connectFile(other, folder.file("shop.db")));
+    ASSERT_TRUE(other.ExecuteSql(q("CREATE TABLE Theirs (v TEXT)")));
+    ASSERT_TRUE(db.BeginTransaction());
+    EXPECT_EQ(db.ListColumns(q("Theirs")).size(), 1u);
+    ASSERT_TRUE(db.CommitTransaction());
+}
+
 // A read that sorts for its first row (a lookup's newest row) holds only
 // the pages its sort fills, not a first block of page room that it takes
 // and gives back at every run.
