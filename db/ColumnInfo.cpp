@@ -1,7 +1,8 @@
 #include "db/ColumnInfo.h"
 
 int isNumericTypeName(const qelString& typeName) {
-    static const char16_t* const words[] = {u"int", u"double", u"tinyint", u"smallint", u"bigint", u"numeric", u"decimal"};
+    // "int" stands for every integer type (tinyint, smallint, bigint ...).
+    static const char16_t* const words[] = {u"int", u"double", u"numeric", u"decimal"};
     for (const char16_t* w : words)
         if (typeName.contains(w, false)) return 1;
     return 0;

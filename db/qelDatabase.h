@@ -429,6 +429,10 @@ private:
     bool schemaWriteLocked = false;
     bool schemaNamesRead = false;
     std::unordered_set<std::u16string> schemaNames;
+    // A SQLite table just made holds no index yet (its key is the row id):
+    // its column list is kept without a read of its indexes, unless a
+    // definition may bring one.
+    void keepNewTableColumns(const qelString& table, const std::vector<qelString>& definitions);
     // False only when the table is known to be missing.
     bool mayHoldTable(const std::u16string& key);
     void forgetSchemaNames();

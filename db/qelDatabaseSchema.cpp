@@ -142,9 +142,18 @@ int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vecto
     if (databaseKind != KindSQLite && databaseKind != KindMariaDB && databaseKind != KindSqlServer) return 0;
     if (!runTableChange(GetSqlBuilder().createTable(table, definitions), table, false)) return 0;
     if (schemaNamesRead) schemaNames.insert(tableKey(table));
+    if (databaseKind == KindSQLite) keepNewTableColumns(table, definitions);
     for (const char16_t* column : StandardIndexColumns)
         CreateIndex(table, qelString(column), column == StandardIndexColumns[0] ? 1 : 0);
     return 1;
+}
+
+void qelDatabase::keepNewTableColumns(const qelString& table, const std::vector<qelString>& definitions) {
+    // A key or unique column would come with an index of its own.
+    for (const qelString& d : definitions)
+        if (d.contains(u"UNIQUE", false) || d.contains(u"PRIMARY", false)) return;
+    std::vector<ColumnInfo> columns = listSqliteColumns(table);
+    if (!columns.empty()) columnCache[tableKey(table)] = std::move(columns);
 }
 
 int qelDatabase::AddColumn(const qelString& table, const qelString& column, const qelString& type, int, int width,
@@ -521,7 +530,7 @@ void qelDatabase::markIndexedColumns(const qelString& table, std::vector<ColumnI
     ReadOnlyCursor cursor;
     if (!cursor.Open(&native, databaseKind, query.text, query.params)) return;
     while (cursor.FetchNext()) {
-        int i = qelSqlBuilder::findColumn(columns, cursor.GetFieldValueAt(0));
+        int i = qelSqlBuilder::findColumn(columns, cursor.ValueAt(0));
         if (i >= 0) columns[static_cast<size_t>(i)].indexed = 1;
     }
 }
@@ -565,7 +574,7 @@ bool qelDatabase::mayHoldTable(const std::u16string& key) {
     if (!schemaNamesRead) {
         ReadOnlyCursor cursor;
         if (!cursor.Open(&native, databaseKind, qelString(u"SELECT name FROM pragma_table_list"), {})) return true;
-        while (cursor.FetchNext()) schemaNames.insert(tableKey(cursor.GetFieldValueAt(0)));
+        while (cursor.FetchNext()) schemaNames.insert(tableKey(cursor.ValueAt(0)));
         if (cursor.HasError()) {
             schemaNames.clear();
             return true;

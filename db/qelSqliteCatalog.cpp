@@ -28,10 +28,10 @@ std::vector<ColumnInfo> qelSqliteCatalog::listColumns(NativeConnection& connecti
     }
     while (cursor.FetchNext()) {
         ColumnInfo c;
-        c.name = cursor.GetFieldValueAt(0);
-        c.typeName = cursor.GetFieldValueAt(1);
-        c.nullable = cursor.GetFieldValueAt(2).equalsNoCaseCStr(u"0") ? 1 : 0;
-        c.primaryKey = cursor.GetFieldValueAt(3).equalsNoCaseCStr(u"1") ? 1 : 0;
+        cursor.ReadValueAt(0, c.name);
+        cursor.ReadValueAt(1, c.typeName);
+        c.nullable = cursor.NumberAt(2) == 0 ? 1 : 0;
+        c.primaryKey = cursor.NumberAt(3) == 1 ? 1 : 0;
         c.numeric = isNumericTypeName(c.typeName);
         c.width = declaredWidth(c.typeName);
         columns.push_back(c);
