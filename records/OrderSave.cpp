@@ -199,12 +199,12 @@ void OrderSave::fillShipTo() {
     if (!order.ShipToName.isEmpty()) return;
     qelString name, line1, line2, telephone;
     if (!SaleLookups::customerAddress(order.CustomerID, name, line1, line2, telephone)) return;
-    order.ShipToName = name;
+    order.ShipToName = std::move(name);
     order.ShipToAddressLine1.trim();
     if (!order.ShipToAddressLine1.isEmpty()) return;
-    order.ShipToAddressLine1 = line1;
-    order.ShipToAddressLine2 = line2;
-    order.ShipToTelephone = telephone;
+    order.ShipToAddressLine1 = std::move(line1);
+    order.ShipToAddressLine2 = std::move(line2);
+    order.ShipToTelephone = std::move(telephone);
 }
 
 bool OrderSave::writeHeader(qelString& message) {

@@ -1,7 +1,6 @@
 #include "records/SaleStore.h"
 
 #include <optional>
-#include <utility>
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -30,6 +29,46 @@ bool storeRefund(const OrderHeader& order, const qelString& type, double amount,
     return refund.saveChange(text);
 }
 
+// The order as it stood before a save, for a try made again and a failed
+// save. One room per thread keeps the texts of the last order copied, so
+// that a sale's order is copied into room it has; a save within a save
+// copies into its own.
+class OrderAsItWas {
+public:
+    explicit OrderAsItWas(const OrderHeader& order) {
+        if (!room().taken) {
+            kept = &room().order;
+            room().taken = true;
+            *kept = order;
+        } else {
+            own = order;
+            kept = &*own;
+        }
+    }
+    ~OrderAsItWas() {
+        if (kept != &room().order) return;
+        room().taken = false;
+        // The room of a long order is not kept for the sales after it.
+        if (kept->lines.size() > keptLines) room().order = OrderHeader();
+    }
+    OrderAsItWas(const OrderAsItWas&) = delete;
+    OrderAsItWas& operator=(const OrderAsItWas&) = delete;
+    void restore(OrderHeader& order) const { order = *kept; }
+
+private:
+    static constexpr size_t keptLines = 64;
+    struct Room {
+        OrderHeader order;
+        bool taken = false;
+    };
+    static Room& room() {
+        static thread_local Room kept;
+        return kept;
+    }
+    OrderHeader* kept = nullptr;
+    std::optional<OrderHeader> own;
+};
+
 }  // namespace
 
 bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
@@ -45,37 +84,38 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
         shipTo.trim();
         readAhead.emplace(productIds, shipTo.isEmpty() ? order.CustomerID : qelString(), paymentTypes);
     }
-    // Every try starts again from the order as it was.
-    OrderHeader work(order);
+    // Every try starts again from the order as it was, and a failed save
+    // leaves it so.
+    const OrderAsItWas before(order);
     bool firstTry = true;
     const bool stored = RecordTransaction::runRetrying(
         [&](qelString& text) {
-            if (!firstTry) work = order;
+            if (!firstTry) before.restore(order);
             firstTry = false;
             // A new order is stored settled; a stored one changes its status after the save.
-            if (settle && work.qeluid.isEmpty() && !hasSaleStatus(work.OrderStatus, SaleStatus::Voided))
-                work.OrderStatus = saleStatusText(SaleStatus::Settled);
-            bool ok = work.saveWorkingCopy(payments, true, text);
-            if (ok && settle && !hasSaleStatus(work.OrderStatus, SaleStatus::Settled)) {
-                ok = OrderHeader::changeStatus(work, saleStatusText(SaleStatus::Settled), text);
-                if (ok) work.OrderStatus = saleStatusText(SaleStatus::Settled);
+            if (settle && order.qeluid.isEmpty() && !hasSaleStatus(order.OrderStatus, SaleStatus::Voided))
+                order.OrderStatus = saleStatusText(SaleStatus::Settled);
+            bool ok = order.saveWorkingCopy(payments, true, text);
+            if (ok && settle && !hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) {
+                ok = OrderHeader::changeStatus(order, saleStatusText(SaleStatus::Settled), text);
+                if (ok) order.OrderStatus = saleStatusText(SaleStatus::Settled);
             }
             if (ok && qelRecordValues::cents(change) > 0) {
                 Refund changeRefund;
-                ok = storeRefund(work, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);
+                ok = storeRefund(order, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);
             }
             for (const PaymentEntry& given : refunds)
                 if (ok && qelRecordValues::cents(given.PaymentAmount) > 0) {
                     // Money given back to a card: its give-back row takes the refund.
                     Refund refund;
-                    ok = storeRefund(work, given.PaymentType, given.PaymentAmount, returnNote(), refund, text) &&
+                    ok = storeRefund(order, given.PaymentType, given.PaymentAmount, returnNote(), refund, text) &&
                          (given.GiveBackID.isEmpty() ||
                           CardGiveBack::returned(given.GiveBackID, refund.getUid(), text));
                 }
             return ok;
         },
         message);
-    if (stored) order = std::move(work);
+    if (!stored) before.restore(order);
     // The sale of an appointment checks the visit out, whichever screen
     // settles it; the sale stands even if the book cannot be written.
     if (stored && hasSaleStatus(order.OrderStatus, SaleStatus::Settled) &&

@@ -455,6 +455,40 @@ TEST_P(OrderSaveTest, AFailureAtAnyStepLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(count("OrderHeader"), 2);
 }
 
+// The order's values as its save writes them, with its lines', their
+// add-ons' and every key.
+std::string written(const OrderHeader& order) {
+    std::string out = ascii(order.qeluid) + "|" + ascii(order.NativeID);
+    auto add = [&out](const std::vector<FieldValue>& values) {
+        for (const FieldValue& f : values) out += "|" + f.value.toUtf8();
+    };
+    add(OrderHeader::table().values(order, true));
+    for (const OrderDetail& line : order.lines) {
+        out += ";" + ascii(line.qeluid);
+        add(OrderDetail::table().values(line, true));
+        for (const OrderDetailAddOn& addOn : line.addOns) add(OrderDetailAddOn::table().values(addOn, true));
+    }
+    return out + ";" + std::to_string(order.payments.size());
+}
+
+TEST_P(OrderSaveTest, ASaleThatFailsAtAnyStepLeavesItsOrderAsItWas) {
+    OrderHeader order = sale();
+    const std::string before = written(order);
+    qelString message;
+    int step = 1;
+    for (;; ++step) {
+        SaveFaults::failAt(step);
+        const bool stored = SaleStore::store(order, {tender("Cash", 134.84)}, true, 0.0, message);
+        SaveFaults::disarm();
+        if (stored) break;
+        ASSERT_EQ(written(order), before) << "step " << step;
+    }
+    EXPECT_GT(step, 5);
+    EXPECT_NE(written(order), before);
+    EXPECT_EQ(ascii(order.OrderStatus), "Settled");
+    EXPECT_EQ(count("OrderHeader"), 1);
+}
+
 TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
     OrderHeader order = sale();
     OrderPayment card = gatewayCard("TX-1001", "AUTH_ONLY");
