@@ -24,6 +24,17 @@ void NativeConnection::giveBackReadStatement(const std::u16string& sql, std::uni
     readStatements.giveBack(sql, std::move(statement), generationOfStatement);
 }
 
+std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(std::u16string_view sql, ReadPlace& place) {
+    return readStatements.take(sql, place);
+}
+
+bool NativeConnection::giveBackReadStatement(const ReadPlace& place, std::unique_ptr<qelSqliteStatement>& statement,
+                                             unsigned generationOfStatement) {
+    if (statement && sqliteHandle && generationOfStatement == readStatements.generation()) statement->reset();
+    else statement.reset();
+    return readStatements.giveBack(place, statement, generationOfStatement);
+}
+
 std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(qelStatementSlot& slot) {
     if (slot.generation != readStatements.generation()) return nullptr;
     return std::move(slot.statement);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "db/qelStatementShelf.h"
 
@@ -36,6 +37,13 @@ public:
     // it closes; one prepared under an earlier handle is dropped then.
     std::unique_ptr<qelSqliteStatement> takeReadStatement(const std::u16string& sql);
     void giveBackReadStatement(const std::u16string& sql, std::unique_ptr<qelSqliteStatement> statement,
+                               unsigned handleGeneration);
+    // The same, the statement's place on the shelf written to place: given
+    // back to it without its text. False when the place is gone (the shelf
+    // started over): the caller gives it back by its text.
+    using ReadPlace = qelStatementShelf<qelSqliteStatement>::Place;
+    std::unique_ptr<qelSqliteStatement> takeReadStatement(std::u16string_view sql, ReadPlace& place);
+    bool giveBackReadStatement(const ReadPlace& place, std::unique_ptr<qelSqliteStatement>& statement,
                                unsigned handleGeneration);
     // Finalizes the kept statements; called before the handle closes or
     // changes, and when the schema changes.

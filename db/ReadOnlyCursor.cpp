@@ -43,19 +43,20 @@ int ReadOnlyCursor::Open(NativeConnection* nativeConnection, int databaseKind, c
     onRow = false;
     valuesLoaded = 0;
     columns.clear();
+    sqlitePlace = {};
     if (kind == 1001) {
         if (!connection || !connection->sqliteHandle) {
             lastError = qelString(u"No database is open");
             return 0;
         }
-        // A slot finds its statement without the text, which is then only
-        // needed to prepare it.
+        // A slot finds its statement without the text, and a statement found
+        // on the shelf goes back to its place: the text is then only needed
+        // to prepare it.
         std::u16string text;
-        if (!slot) text.assign(sql.view());
         std::unique_ptr<qelSqliteStatement> statement =
-            slot ? connection->takeReadStatement(*slot) : connection->takeReadStatement(text);
+            slot ? connection->takeReadStatement(*slot) : connection->takeReadStatement(sql.view(), sqlitePlace);
         if (!statement || !statement->rebind(params)) {
-            if (slot) text.assign(sql.view());
+            text.assign(sql.view());
             statement = std::make_unique<qelSqliteStatement>();
             if (!statement->prepare(connection->sqliteHandle, text, params)) {
                 lastError = toText(statement->errorText());
@@ -262,10 +263,13 @@ int ReadOnlyCursor::Close() {
         odbcStatement.reset();
         return 1;
     }
-    if (connection && sqliteSlot)
+    if (connection && sqliteSlot) {
         connection->giveBackReadStatement(*sqliteSlot, std::move(sqliteStatement), sqliteGeneration);
-    else if (connection)
-        connection->giveBackReadStatement(sqliteText, std::move(sqliteStatement), sqliteGeneration);
+    } else if (connection && !connection->giveBackReadStatement(sqlitePlace, sqliteStatement, sqliteGeneration)) {
+        // The text is kept only for a statement prepared here.
+        if (sqliteText.empty()) sqliteStatement.reset();
+        else connection->giveBackReadStatement(sqliteText, std::move(sqliteStatement), sqliteGeneration);
+    }
     sqliteStatement.reset();
     sqliteSlot.reset();
     return 1;

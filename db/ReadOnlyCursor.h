@@ -10,6 +10,7 @@
 #include "db/ColumnInfo.h"
 #include "db/ODBCConnection.h"
 #include "db/qelSqlValue.h"
+#include "db/qelStatementShelf.h"
 #include "foundation/qelString.h"
 
 class NativeConnection;
@@ -75,9 +76,11 @@ private:
     int open = 0;
     qelString lastError;
     std::unique_ptr<qelSqliteStatement> sqliteStatement;
-    // The text the statement was prepared from and the handle it belongs to,
-    // so that Close can give it back to the connection's cache.
+    // The text the statement was prepared from (none for one found on the
+    // shelf, whose place is kept) and the handle it belongs to, so that
+    // Close can give it back to the connection's cache.
     std::u16string sqliteText;
+    qelStatementShelf<qelSqliteStatement>::Place sqlitePlace;
     std::shared_ptr<qelStatementSlot> sqliteSlot;
     unsigned sqliteGeneration = 0;
     int64_t rowCounter = -1;

@@ -24,6 +24,29 @@ public:
         if (found == statements.end()) return nullptr;
         return std::move(found->second);
     }
+    // Where a statement taken from the shelf goes back, found without its
+    // text while the shelf has not started over since.
+    struct Place {
+        std::unique_ptr<Statement>* at = nullptr;
+        unsigned start = 0;
+    };
+    // The same as take, with the statement's place written to place (none
+    // when no statement is kept).
+    std::unique_ptr<Statement> take(std::u16string_view sql, Place& place) {
+        place = Place();
+        auto found = statements.find(sql);
+        if (found == statements.end()) return nullptr;
+        place = {&found->second, starts};
+        return std::move(found->second);
+    }
+    // Gives the statement back to its place; false (the statement kept by
+    // the caller) when the shelf started over since it was taken.
+    bool giveBack(const Place& place, std::unique_ptr<Statement>& statement, unsigned generationOfStatement) {
+        if (!place.at || place.start != starts) return false;
+        if (statement && generationOfStatement == currentGeneration) *place.at = std::move(statement);
+        statement.reset();
+        return true;
+    }
     // Keeps a statement, ready for its next use, for the next take of sql.
     void giveBack(std::u16string_view sql, std::unique_ptr<Statement> statement, unsigned generationOfStatement) {
         if (!statement || generationOfStatement != currentGeneration) return;
@@ -32,12 +55,12 @@ public:
             found->second = std::move(statement);
             return;
         }
-        if (statements.size() >= kMaxStatements) statements.clear();
+        if (statements.size() >= kMaxStatements) startOver();
         statements.emplace(std::u16string(sql), std::move(statement));
     }
     // Drops every kept statement; those still lent are dropped when they come back.
     void forget() {
-        statements.clear();
+        startOver();
         ++currentGeneration;
     }
     unsigned generation() const { return currentGeneration; }
@@ -53,6 +76,13 @@ private:
     // More distinct statements than this in one session are rare.
     static constexpr size_t kMaxStatements = 64;
 
+    void startOver() {
+        statements.clear();
+        ++starts;
+    }
+
     std::unordered_map<std::u16string, std::unique_ptr<Statement>, qelSqlTextHash, qelSqlTextEqual> statements;
     unsigned currentGeneration = 0;
+    // How often the shelf started over: the places taken before are gone.
+    unsigned starts = 0;
 };

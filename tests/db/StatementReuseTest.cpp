@@ -179,6 +179,23 @@ TEST_P(StatementReuseTest, TwoCursorsOnOneTextReadTheirOwnRows) {
     EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(2)}), "n2;n3;n4;");
 }
 
+TEST_P(StatementReuseTest, ACursorOpenWhileManyOtherTextsRunClosesAndRunsAgain) {
+    for (int i = 1; i <= 3; ++i) ASSERT_TRUE(insert(qelSqlValue::integer(i), qelSqlValue(u"n" + std::u16string(1, u'0' + i))));
+    // Kept after its first run, then out while more texts than are kept run.
+    EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(3)}), "n3;");
+    ReadOnlyCursor first;
+    ASSERT_TRUE(open(first, kFrom, {qelSqlValue::integer(1)}));
+    ASSERT_TRUE(first.FetchNext());
+    for (int i = 0; i < 200; ++i) {
+        const std::string other = "SELECT Body FROM Note WHERE Id = " + std::to_string(i);
+        EXPECT_EQ(rows(other.c_str(), {}), i >= 1 && i <= 3 ? "n" + std::to_string(i) + ";" : "") << i;
+    }
+    EXPECT_EQ(rest(first), "n2;n3;");
+    first.Close();
+    EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(2)}), "n2;n3;");
+    EXPECT_EQ(rows(kFrom, {qelSqlValue::integer(1)}), "n1;n2;n3;");
+}
+
 TEST_P(StatementReuseTest, AKeptQueryFindsEachTextWhateverTheLengthOfTheOneBefore) {
     // Short, longer than the room the first one got, a long text, and short
     // again: each run compares its own whole text, nothing of the one before.
