@@ -80,7 +80,6 @@ void qelDatabase::forgetSchema() {
     keptInserts.clear();
     keptUpdates.clear();
     keptInsertsOnce.clear();
-    insertOnceByName.clear();
     selectLists.clear();
     // A kept read of "*" would hand out the columns it was prepared with.
     native.forgetReadStatements();

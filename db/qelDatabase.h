@@ -472,15 +472,37 @@ private:
         WritePlan byKey;
         WritePlan activeHere;
     };
-    // By the upper-cased table name.
-    std::unordered_map<std::u16string, WritePlan> keptInserts;
-    std::unordered_map<std::u16string, UpdatePlans> keptUpdates;
-    // The insert-once statement of a table, by its upper-cased name.
-    std::unordered_map<std::u16string, WritePlan> keptInsertsOnce;
-    // The plans of keptInsertsOnce last asked for, by the table's name as
-    // given: a run of journal lines finds its plan without making its key.
-    std::vector<std::pair<qelString, WritePlan*>> insertOnceByName;
-    WritePlan& insertOncePlan(const qelString& table);
+    // The plans of each table, by its upper-cased name; those last asked
+    // for are found by the name as given, without making the key: a sale
+    // writes row after row of a few tables.
+    template <class Plan>
+    class TablePlans {
+    public:
+        Plan& of(const qelString& table) {
+            for (const auto& [name, plan] : lastAsked)
+                if (name == table) return *plan;
+            if (lastAsked.size() >= 8) lastAsked.clear();
+            Plan& plan = byKey[tableKey(table)];
+            lastAsked.emplace_back(table, &plan);
+            return plan;
+        }
+        void forget(const qelString& table) {
+            byKey.erase(tableKey(table));
+            lastAsked.clear();
+        }
+        void clear() {
+            byKey.clear();
+            lastAsked.clear();
+        }
+
+    private:
+        std::unordered_map<std::u16string, Plan> byKey;
+        std::vector<std::pair<qelString, Plan*>> lastAsked;
+    };
+    TablePlans<WritePlan> keptInserts;
+    TablePlans<UpdatePlans> keptUpdates;
+    // The insert-once statement of a table.
+    TablePlans<WritePlan> keptInsertsOnce;
     // Makes plan the insert-once statement of table for the given fields.
     bool planInsertOnce(const qelString& table, const RowSource& row, WritePlan& plan);
     std::unordered_map<std::u16string, qelString> selectLists;

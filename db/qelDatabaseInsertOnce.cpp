@@ -36,7 +36,7 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, 
     // The key stands in units of its own: a line stored before needs no text of it.
     const qelRowKey::Key key = qelRowKey::makeKey(stamp.date(), stamp.time(), insertCounter);
     const std::u16string_view keyText = key.view();
-    WritePlan& plan = insertOncePlan(table);
+    WritePlan& plan = keptInsertsOnce.of(table);
     if (!plan.fits(row, true) && !planInsertOnce(table, row, plan)) return 0;
     // The kept statement runs with the new values (prepared once on SQLite).
     int64_t changed = 0;
@@ -44,16 +44,6 @@ int qelDatabase::InsertRecordOnce(const qelString& table, const RowSource& row, 
     inserted = changed > 0 ? 1 : 0;
     if (inserted) qeluid = qelString(keyText);
     return 1;
-}
-
-qelDatabase::WritePlan& qelDatabase::insertOncePlan(const qelString& table) {
-    for (const auto& [name, plan] : insertOnceByName)
-        if (name == table) return *plan;
-    // A few tables at a time; the map keeps every plan.
-    if (insertOnceByName.size() >= 8) insertOnceByName.clear();
-    WritePlan& plan = keptInsertsOnce[tableKey(table)];
-    insertOnceByName.emplace_back(table, &plan);
-    return plan;
 }
 
 bool qelDatabase::planInsertOnce(const qelString& table, const RowSource& row, WritePlan& plan) {

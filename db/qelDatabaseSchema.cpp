@@ -194,10 +194,9 @@ int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bo
     columnCache.erase(tableKey(table));
     recordReads.clear();
     recordsetOpens.clear();
-    keptInserts.erase(tableKey(table));
-    keptUpdates.erase(tableKey(table));
-    keptInsertsOnce.erase(tableKey(table));
-    insertOnceByName.clear();
+    keptInserts.forget(table);
+    keptUpdates.forget(table);
+    keptInsertsOnce.forget(table);
     selectLists.erase(tableKey(table));
     if (changesColumns) {
         native.forgetReadStatements();

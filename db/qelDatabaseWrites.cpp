@@ -46,7 +46,7 @@ void qelDatabase::beforeWrite() {
 
 qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const RowSource& values,
                                                 bool tableColumnsOnly) {
-    WritePlan& plan = keptInserts[tableKey(table)];
+    WritePlan& plan = keptInserts.of(table);
     if (plan.fits(values, tableColumnsOnly)) return &plan;
     const std::vector<ColumnInfo>& columns = tableColumns(table);
     if (tableColumnsOnly && columns.empty()) {
@@ -94,7 +94,7 @@ qelDatabase::WritePlan* qelDatabase::insertPlan(const qelString& table, const Ro
 
 qelDatabase::WritePlan* qelDatabase::updatePlan(const qelString& table, const RowSource& values,
                                                 bool tableColumnsOnly, bool activeHereOnly) {
-    UpdatePlans& plans = keptUpdates[tableKey(table)];
+    UpdatePlans& plans = keptUpdates.of(table);
     WritePlan& plan = activeHereOnly ? plans.activeHere : plans.byKey;
     if (plan.fits(values, tableColumnsOnly)) return &plan;
     const std::vector<ColumnInfo>& columns = tableColumns(table);
