@@ -65,9 +65,9 @@ thread_local SaleLookups::ReadAhead* readAheadNow = nullptr;
 
 }  // namespace
 
-SaleLookups::ReadAhead::ReadAhead(const std::vector<qelString>& productIds, const qelString& customer,
+SaleLookups::ReadAhead::ReadAhead(const std::vector<qelString>& products, const qelString& customer,
                                   const std::vector<qelString>& paymentTypes)
-    : outer(readAheadNow) {
+    : outer(readAheadNow), productIds(products) {
     factsRead = readProductFacts(productIds, facts);
     if (!customer.isEmpty()) {
         customerId = customer;
@@ -86,14 +86,14 @@ SaleLookups::ReadAhead* SaleLookups::ReadAhead::current() { return readAheadNow;
 void SaleLookups::FactsByProduct::setKeys(const std::vector<qelString>& productIds) {
     byKey.clear();
     for (const qelString& id : productIds)
-        if (!id.isEmpty() && position(id.view()) == byKey.size()) byKey.emplace_back(id, ProductFacts());
+        if (!id.isEmpty() && position(id.view()) == byKey.size()) byKey.emplace_back(id.view(), ProductFacts());
 }
 
 size_t SaleLookups::FactsByProduct::position(std::u16string_view id) const {
     // Keys of one shop share their first units: told apart by their bytes
     // at once rather than ordered unit by unit.
     size_t at = 0;
-    while (at < byKey.size() && !sameUnits(byKey[at].first.view(), id)) ++at;
+    while (at < byKey.size() && !sameUnits(byKey[at].first, id)) ++at;
     return at;
 }
 
@@ -118,7 +118,7 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, FactsBy
         facts.setKeys(productIds);
         bool all = true;
         for (size_t i = 0; all && i < facts.size(); ++i) {
-            const ProductFacts* read = ahead->facts.find(facts.keyAt(i).view());
+            const ProductFacts* read = ahead->facts.find(facts.keyAt(i));
             if (read) facts.factsAt(i) = *read;
             all = read != nullptr;
         }
@@ -136,7 +136,7 @@ bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds, Fac
     thread_local qelString text;
     params.resize(facts.size() + 1);
     params[0].setText(qelRecordStore::locationId().view());
-    for (size_t i = 0; i < facts.size(); ++i) params[i + 1].setText(facts.keyAt(i).view());
+    for (size_t i = 0; i < facts.size(); ++i) params[i + 1].setText(facts.keyAt(i));
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, factsSql(facts.size()), params)) return false;
     while (cursor.FetchNext()) {

@@ -22,7 +22,9 @@ public:
     // products, found by a walk over a short list.
     class FactsByProduct {
     public:
-        // Every key but the empty ones once, each with facts not found.
+        // Every key but the empty ones once, each with facts not found. The
+        // keys are viewed where productIds holds them: the list outlives
+        // the facts.
         void setKeys(const std::vector<qelString>& productIds);
         // The facts of the key; those of a key not listed are not found.
         const ProductFacts& of(const qelString& id) const;
@@ -31,14 +33,14 @@ public:
         const ProductFacts* find(std::u16string_view id) const;
         size_t size() const { return byKey.size(); }
         bool empty() const { return byKey.empty(); }
-        const qelString& keyAt(size_t index) const { return byKey[index].first; }
+        std::u16string_view keyAt(size_t index) const { return byKey[index].first; }
         ProductFacts& factsAt(size_t index) { return byKey[index].second; }
 
     private:
         // Where the key stands; size() when it is not listed.
         size_t position(std::u16string_view id) const;
         // In the order of the keys given.
-        std::vector<std::pair<qelString, ProductFacts>> byKey;
+        std::vector<std::pair<std::u16string_view, ProductFacts>> byKey;
     };
     // The active products of this location with those keys, in one query; a
     // key that finds none has facts with found false.
@@ -69,6 +71,8 @@ public:
         static ReadAhead* current();
 
         ReadAhead* outer = nullptr;
+        // The keys the facts view.
+        std::vector<qelString> productIds;
         bool factsRead = false;
         FactsByProduct facts;
         bool customerRead = false, customerFound = false;
