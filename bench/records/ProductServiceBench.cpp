@@ -1,7 +1,8 @@
 // Speed of the product, purchase order and journal records on SQLite against
 // the plain sqlite3 calls that do the same work with statements prepared
 // once: lookups and stock moves on 1,000,000 products, a purchase order of
-// 500 lines, 100,000 journal lines imported twice with their de-duplication.
+// 500 lines, 100,000 journal lines imported and then read again, each line
+// found stored and skipped.
 //
 // Each comparison runs both sides in turn in the same loop and reports the
 // figures and their ratio as counters. With QEL_MARIADB_PORT naming a server
@@ -580,46 +581,81 @@ void createJournalTables(qelDatabase* db) {
     CollectedTax::createSchema(db);
 }
 
+// The second pass stores nothing, so it runs again and again: within a
+// round the sides' second passes alternate, each side going first as often
+// as the other, and the round's ratio is the median of the ratios of the
+// passes run next to each other, which a burst of other work on the
+// machine moves only when it lands on most of them.
+constexpr int kAgainPasses = 8;
+
+// Each side's passes of a round, wall clock and processor time.
+struct Passes {
+    std::vector<double> wall, cpu;
+    double total = 0;
+    template <class Pass>
+    void time(Pass&& pass) {
+        auto t = std::chrono::steady_clock::now();
+        const double c = threadCpuMicros();
+        pass();
+        cpu.push_back(threadCpuMicros() - c);
+        wall.push_back(microsSince(t));
+        total += wall.back();
+    }
+};
+
+// The median ratio of the pairs of passes.
+double pairedRatio(const std::vector<double>& ours, const std::vector<double>& plain) {
+    std::vector<double> ratios;
+    for (size_t k = 0; k < ours.size() && k < plain.size(); ++k) ratios.push_back(ours[k] / plain[k]);
+    return medianOf(ratios);
+}
+
 void BM_JournalImport100kTwice(benchmark::State& state) {
     static int run = 0;
     double first = 0, second = 0, plainFirst = 0, plainSecond = 0;
-    double firstCpu = 0, secondCpu = 0, plainFirstCpu = 0, plainSecondCpu = 0;
+    std::vector<double> againRatios, againCpuRatios, firstRatios, firstCpuRatios;
     int64_t n = 0;
     for (auto _ : state) {
         Database plainDb("journal-sqlite-" + std::to_string(run) + ".db");
         createJournalTables(plainDb.db.get());
         Database d("journal-" + std::to_string(run++) + ".db");
         createJournalTables(d.db.get());
-        int added = 0, again = 0, failed = 0, plainAdded = 0, plainAgain = 0;
+        int added = 0, failed = 0, plainAdded = 0, again = 0, plainAgain = 0;
         PlainJournal plain(plainDb.raw());
+        Passes ours1, plain1, ours2, plain2;
         // Each pass of the program and the plain pass beside it, in turn.
-        auto timed = [](double& total, double& cpu, auto&& pass) {
-            auto t = std::chrono::steady_clock::now();
-            const double c = threadCpuMicros();
-            pass();
-            cpu += threadCpuMicros() - c;
-            total += microsSince(t);
-        };
-        inTurn(run, [&] { timed(first, firstCpu, [&] { failed += importWithRecords(added); }); },
-               [&] { timed(plainFirst, plainFirstCpu, [&] { plainAdded = plain.run(0); }); });
-        inTurn(run + 1, [&] { timed(second, secondCpu, [&] { failed += importWithRecords(again); }); },
-               [&] { timed(plainSecond, plainSecondCpu, [&] { plainAgain = plain.run(1); }); });
+        inTurn(run, [&] { ours1.time([&] { failed += importWithRecords(added); }); },
+               [&] { plain1.time([&] { plainAdded = plain.run(0); }); });
+        for (int k = 0; k < kAgainPasses; ++k) {
+            int storedAgain = 0;
+            inTurn(run + 1 + k, [&] { ours2.time([&] { failed += importWithRecords(storedAgain); }); },
+                   [&] { plain2.time([&] { plainAgain += plain.run(1 + k); }); });
+            again += storedAgain;
+        }
         if (plainAdded != kJournalLines || plainAgain != 0) {
             state.SkipWithError("the plain import went wrong");
             return;
         }
         if (failed || added != kJournalLines || again != 0) state.SkipWithError("the import went wrong");
+        first += ours1.total;
+        plainFirst += plain1.total;
+        second += ours2.total;
+        plainSecond += plain2.total;
+        firstRatios.push_back(pairedRatio(ours1.wall, plain1.wall));
+        firstCpuRatios.push_back(pairedRatio(ours1.cpu, plain1.cpu));
+        againRatios.push_back(pairedRatio(ours2.wall, plain2.wall));
+        againCpuRatios.push_back(pairedRatio(ours2.cpu, plain2.cpu));
         ++n;
     }
     state.counters["first_s"] = first / n / 1e6;
-    state.counters["again_s"] = second / n / 1e6;
+    state.counters["again_s"] = second / n / kAgainPasses / 1e6;
     state.counters["sqlite_first_s"] = plainFirst / n / 1e6;
-    state.counters["sqlite_again_s"] = plainSecond / n / 1e6;
-    state.counters["first_ratio"] = first / plainFirst;
-    state.counters["again_ratio"] = second / plainSecond;
+    state.counters["sqlite_again_s"] = plainSecond / n / kAgainPasses / 1e6;
+    state.counters["first_ratio"] = medianOf(firstRatios);
+    state.counters["again_ratio"] = medianOf(againRatios);
     // The same passes in processor time, which the load of other jobs moves less.
-    state.counters["first_cpu_ratio"] = firstCpu / plainFirstCpu;
-    state.counters["again_cpu_ratio"] = secondCpu / plainSecondCpu;
+    state.counters["first_cpu_ratio"] = medianOf(firstCpuRatios);
+    state.counters["again_cpu_ratio"] = medianOf(againCpuRatios);
     state.counters["first_ratio_goal"] = 1.25;
     state.counters["again_ratio_goal"] = 1.25;
 }
@@ -633,4 +669,4 @@ BENCHMARK(BM_MariaProductBySkuAnyCase)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_AdjustStock)->Iterations(1000)->Repetitions(3);
 BENCHMARK(BM_AdjustStockInTransaction)->Iterations(4000)->Repetitions(3);
 BENCHMARK(BM_PurchaseOrder500Lines)->Iterations(10)->Repetitions(3);
-BENCHMARK(BM_JournalImport100kTwice)->Iterations(1)->Repetitions(4)->Unit(benchmark::kSecond);
+BENCHMARK(BM_JournalImport100kTwice)->Iterations(1)->Repetitions(5)->Unit(benchmark::kSecond);

@@ -48,6 +48,7 @@
 #include "records/SaleStore.h"
 #include "records/SalesSchema.h"
 #include "records/qelRecordStore.h"
+#include "bench/BenchTiming.h"
 #include "bench/RawOdbc.h"
 #include "bench/records/PlainMariaTill.h"
 #include "bench/records/PlainTill.h"
@@ -441,11 +442,9 @@ struct Ratio {
         state.counters[name] =
             theirs.all.stored > 0 ? static_cast<double>(ours.all.stored) / static_cast<double>(theirs.all.stored) : 0;
         if (rounds.empty()) return;
-        std::sort(rounds.begin(), rounds.end());
-        const size_t n = rounds.size();
-        state.counters[name + "_lowest"] = rounds.front();
-        state.counters[name + "_median"] = n % 2 ? rounds[n / 2] : (rounds[n / 2 - 1] + rounds[n / 2]) / 2;
-        state.counters[name + "_highest"] = rounds.back();
+        state.counters[name + "_lowest"] = *std::min_element(rounds.begin(), rounds.end());
+        state.counters[name + "_median"] = medianOf(rounds);
+        state.counters[name + "_highest"] = *std::max_element(rounds.begin(), rounds.end());
     }
 };
 
