@@ -434,11 +434,17 @@ void fillLine(Line& line, int i) {
     line.LineSequence = qelString::fromInt(i % 8 + 1);
 }
 
-int importWithRecords(int& added) {
-    qelRecordStore::database()->BeginTransaction();
+// A pass is one transaction, run in slices that the benchmark times one by
+// one beside the plain side's: slice s holds lines [sliceStart(s),
+// sliceStart(s + 1)).
+constexpr int kSlices = 10;
+constexpr int sliceStart(int s) { return s * kJournalLines / kSlices; }
+
+// Lines [from, to) of the journal through the records; the lines that
+// failed, added counting those newly stored.
+int importLines(int from, int to, int& added) {
     int failed = 0;
-    added = 0;
-    for (int i = 0; i < kJournalLines; ++i) {
+    for (int i = from; i < to; ++i) {
         qelString message;
         int existing = 0;
         bool ok = false;
@@ -475,8 +481,16 @@ int importWithRecords(int& added) {
         if (!ok) ++failed;
         else if (!existing) ++added;
     }
-    qelRecordStore::database()->CommitTransaction();
     return failed;
+}
+
+// Slice part of a pass through the records, the first one beginning its
+// transaction and the last one committing it; the steps that failed.
+int importSlice(int part, int& added) {
+    IDatabase* db = qelRecordStore::database();
+    if (part == 0 && !db->BeginTransaction()) return 1;
+    const int failed = importLines(sliceStart(part), sliceStart(part + 1), added);
+    return failed + (part == kSlices - 1 && !db->CommitTransaction() ? 1 : 0);
 }
 
 // The same import on plain statements prepared once: the insert of each
@@ -539,11 +553,11 @@ struct PlainJournal {
         return std::string(text, end);
     }
 
-    // The lines newly stored, or -1 when a step failed.
-    int run(int pass) {
-        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
-        int added = 0;
-        for (int i = 0; i < kJournalLines; ++i) {
+    // Slice part of the pass, as importSlice runs it; added counts the
+    // lines newly stored. False when a step failed.
+    bool slice(int pass, int part, int& added) {
+        if (part == 0 && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        for (int i = sliceStart(part); i < sliceStart(part + 1); ++i) {
             std::string transaction = std::to_string(i / 8), sequence = std::to_string(i % 8 + 1);
             int table = i % 4;
             bool fuel = table == 0;
@@ -560,11 +574,10 @@ struct PlainJournal {
             int at = 7;
             for (int k = 0; k < t.textCount; ++k) sqlite3_bind_text(s, at++, textOf(table, k), -1, SQLITE_STATIC);
             for (int k = 0; k < t.amountCount; ++k) sqlite3_bind_double(s, at++, 0.0);
-            if (sqlite3_step(s) != SQLITE_DONE) return -1;
+            if (sqlite3_step(s) != SQLITE_DONE) return false;
             added += sqlite3_changes(db);
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return -1;
-        return added;
+        return part < kSlices - 1 || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     sqlite3* db;
@@ -581,34 +594,34 @@ void createJournalTables(qelDatabase* db) {
     CollectedTax::createSchema(db);
 }
 
-// The second pass stores nothing, so it runs again and again: within a
-// round the sides' second passes alternate, each side going first as often
-// as the other, and the round's ratio is the median of the ratios of the
-// passes run next to each other, which a burst of other work on the
-// machine moves only when it lands on most of them.
-constexpr int kAgainPasses = 8;
-
-// Each side's passes of a round, wall clock and processor time.
-struct Passes {
+// Each side's slices of a round, wall clock and processor time.
+struct Slices {
     std::vector<double> wall, cpu;
     double total = 0;
-    template <class Pass>
-    void time(Pass&& pass) {
+    template <class Slice>
+    void time(Slice&& slice) {
         auto t = std::chrono::steady_clock::now();
         const double c = threadCpuMicros();
-        pass();
+        slice();
         cpu.push_back(threadCpuMicros() - c);
         wall.push_back(microsSince(t));
         total += wall.back();
     }
 };
 
-// The median ratio of the pairs of passes.
+// The median ratio of the slices run next to each other.
 double pairedRatio(const std::vector<double>& ours, const std::vector<double>& plain) {
     std::vector<double> ratios;
     for (size_t k = 0; k < ours.size() && k < plain.size(); ++k) ratios.push_back(ours[k] / plain[k]);
     return medianOf(ratios);
 }
+
+// The second pass stores nothing, so it runs again and again. A round's
+// passes of the two sides go slice by slice in turn, each side going first
+// as often as the other, and the round's ratio is the median of the ratios
+// of the slices run next to each other, which a burst of other work on the
+// machine moves only when it lands on most of them.
+constexpr int kAgainPasses = 4;
 
 void BM_JournalImport100kTwice(benchmark::State& state) {
     static int run = 0;
@@ -620,19 +633,20 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
         createJournalTables(plainDb.db.get());
         Database d("journal-" + std::to_string(run++) + ".db");
         createJournalTables(d.db.get());
-        int added = 0, failed = 0, plainAdded = 0, again = 0, plainAgain = 0;
         PlainJournal plain(plainDb.raw());
-        Passes ours1, plain1, ours2, plain2;
-        // Each pass of the program and the plain pass beside it, in turn.
-        inTurn(run, [&] { ours1.time([&] { failed += importWithRecords(added); }); },
-               [&] { plain1.time([&] { plainAdded = plain.run(0); }); });
-        for (int k = 0; k < kAgainPasses; ++k) {
-            int storedAgain = 0;
-            inTurn(run + 1 + k, [&] { ours2.time([&] { failed += importWithRecords(storedAgain); }); },
-                   [&] { plain2.time([&] { plainAgain += plain.run(1 + k); }); });
-            again += storedAgain;
-        }
-        if (plainAdded != kJournalLines || plainAgain != 0) {
+        int failed = 0, turn = run;
+        bool plainFailed = false;
+        // Pass number pass of both sides, slice by slice in turn.
+        auto bothSides = [&](int pass, Slices& ours, Slices& theirs, int& added, int& plainAdded) {
+            for (int part = 0; part < kSlices; ++part)
+                inTurn(turn++, [&] { ours.time([&] { failed += importSlice(part, added); }); },
+                       [&] { theirs.time([&] { plainFailed |= !plain.slice(pass, part, plainAdded); }); });
+        };
+        int added = 0, plainAdded = 0, again = 0, plainAgain = 0;
+        Slices ours1, plain1, ours2, plain2;
+        bothSides(0, ours1, plain1, added, plainAdded);
+        for (int k = 0; k < kAgainPasses; ++k) bothSides(1 + k, ours2, plain2, again, plainAgain);
+        if (plainFailed || plainAdded != kJournalLines || plainAgain != 0) {
             state.SkipWithError("the plain import went wrong");
             return;
         }
@@ -653,7 +667,7 @@ void BM_JournalImport100kTwice(benchmark::State& state) {
     state.counters["sqlite_again_s"] = plainSecond / n / kAgainPasses / 1e6;
     state.counters["first_ratio"] = medianOf(firstRatios);
     state.counters["again_ratio"] = medianOf(againRatios);
-    // The same passes in processor time, which the load of other jobs moves less.
+    // The same slices in processor time, which the load of other jobs moves less.
     state.counters["first_cpu_ratio"] = medianOf(firstCpuRatios);
     state.counters["again_cpu_ratio"] = medianOf(againCpuRatios);
     state.counters["first_ratio_goal"] = 1.25;
