@@ -79,25 +79,14 @@ bool isSeparator(char16_t c, std::u16string_view separators) {
 
 }  // namespace
 
-qelString::qelString() = default;
-
 qelString::qelString(const qelString& other) : qelObject(), buffer(other.buffer) {}
-
-qelString::qelString(qelString&& other) noexcept : qelObject(), buffer(std::move(other.buffer)) {}
 
 qelString::qelString(const char16_t* text) : buffer(viewOf(text)) {}
 
 qelString::qelString(std::u16string_view text) : buffer(text) {}
 
-qelString::~qelString() = default;
-
 qelString& qelString::assign(const qelString& other) {
     if (&other != this) buffer = other.buffer;
-    return *this;
-}
-
-qelString& qelString::operator=(qelString&& other) noexcept {
-    buffer = std::move(other.buffer);
     return *this;
 }
 

@@ -36,13 +36,15 @@ public:
     // Longest text that format produces; longer results are cut.
     static constexpr int formatLimit = 8095;
 
-    qelString();
+    // Made and let go inline: records hold many texts, made and dropped with
+    // every line a save writes.
+    qelString() = default;
     qelString(const qelString& other);
-    qelString(qelString&& other) noexcept;
+    qelString(qelString&& other) noexcept : qelObject(), buffer(std::move(other.buffer)) {}
     qelString(const char16_t* text);
     explicit qelString(std::u16string_view text);  // copies the units as they are
     explicit qelString(std::u16string&& text) noexcept : buffer(std::move(text)) {}  // takes them over
-    ~qelString() override;
+    ~qelString() override = default;
 
     qelString& assign(const qelString& other);
     qelString& assignCStr(const char16_t* text);
@@ -52,7 +54,10 @@ public:
     void setText(const char16_t* text);
     qelString& fill(char16_t c, int count);
     qelString& operator=(const qelString& other) { return assign(other); }
-    qelString& operator=(qelString&& other) noexcept;
+    qelString& operator=(qelString&& other) noexcept {
+        buffer = std::move(other.buffer);
+        return *this;
+    }
     qelString& operator=(const char16_t* text) { return assignCStr(text); }
     qelString& operator=(char16_t c) { return assignChar(c); }
 
