@@ -4,9 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -30,12 +33,23 @@ bool readAll(const std::string& file, std::string& out) {
 }
 
 bool writeWhole(const std::string& file, const std::string& content) {
+    // Made new: whatever stands at the name (a link to another file, say)
+    // is taken away first, never written through.
     const std::string part = file + ".new";
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (::unlink(part.c_str()) != 0 && errno != ENOENT) return false;
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return false;
-    const bool written = ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
-                         ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written || std::rename(part.c_str(), file.c_str()) != 0) return false;
+    size_t done = 0;
+    ssize_t n = 0;
+    while (done < content.size() && (n = ::write(fd, content.data() + done, content.size() - done)) > 0)
+        done += static_cast<size_t>(n);
+    const bool written = done == content.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || std::rename(part.c_str(), file.c_str()) != 0) {
+        const int failure = errno;
+        ::unlink(part.c_str());
+        errno = failure;
+        return false;
+    }
     // The new name itself reaches the disk.
     const std::string folder = file.substr(0, file.find_last_of('/') + 1);
     const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -43,6 +57,30 @@ bool writeWhole(const std::string& file, const std::string& content) {
     const bool synced = ::fsync(dir) == 0;
     ::close(dir);
     return synced;
+}
+
+// The journal's lock, waited for lockWaitMilliseconds at most: a till
+// frozen while it holds it stops no other. -1 when it was not had; message
+// says why.
+int takeLock(const std::string& file, qelString& message) {
+    const int lock = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock < 0) {
+        message = u"the till's journal could not be opened";
+        return -1;
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(TillJournal::lockWaitMilliseconds);
+    while (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= until) {
+            ::close(lock);
+            message = errno == EWOULDBLOCK || errno == EINTR
+                          ? qelString(u"another till on this data folder holds the till's journal and has not let "
+                                      u"it go")
+                          : qelString(u"the till's journal could not be opened");
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return lock;
 }
 
 // Runs change on the journal's entries with the journal to itself; writes
@@ -56,12 +94,8 @@ bool withJournal(const std::function<bool(std::vector<TillJournalEntry>&)>& chan
     const std::string file = TillJournal::path().toUtf8();
     // Without a journal there is nothing to read or take out.
     if (!adds && ::access(file.c_str(), F_OK) != 0) return true;
-    const int lock = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
-        if (lock >= 0) ::close(lock);
-        message = u"the till's journal could not be opened";
-        return false;
-    }
+    const int lock = takeLock(file, message);
+    if (lock < 0) return false;
     std::vector<TillJournalEntry> list;
     std::string whole;
     if (readAll(file, whole) && !readJournalText(whole, list)) {
@@ -83,7 +117,9 @@ bool withJournal(const std::function<bool(std::vector<TillJournalEntry>&)>& chan
     if (change(list)) {
         done = list.empty() ? std::remove(file.c_str()) == 0 || !readAll(file, whole)
                             : writeWhole(file, journalText(list));
-        if (!done) message = u"the till's journal could not be written";
+        if (!done)
+            message = errno == ENOSPC || errno == EDQUOT ? qelString(TillJournal::diskFull)
+                                                         : qelString(u"the till's journal could not be written");
     }
     ::close(lock);
     return done;

@@ -4,7 +4,8 @@
 // and the give-backs it has under way. Each change is written whole to a
 // new file, flushed and put in place of the old one before the caller goes
 // on, so that a killed till keeps it; the next start writes what it holds.
-// Tills that share the folder take turns on it. A journal that cannot be
+// Tills that share the folder take turns on it, each waiting a few
+// seconds at most for the other. A journal that cannot be
 // read whole is kept aside under another name, never dropped, and said.
 
 #include <vector>
@@ -24,4 +25,8 @@ public:
     static qelString takeProblems();
     // The journal file of the data folder.
     static qelString path();
+    // How long a change waits for another till that holds the journal.
+    static constexpr int lockWaitMilliseconds = 3000;
+    // What a change that failed for want of room says.
+    static constexpr const char16_t* diskFull = u"the disk is full";
 };
