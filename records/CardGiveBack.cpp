@@ -9,9 +9,11 @@
 #include "records/PaymentMethod.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
+#include "records/SharedClock.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/TillJournal.h"
+#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -51,6 +53,8 @@ const qelRecordTable<CardGiveBack>& CardGiveBack::table() {
             .text(u"Reason", &G::Reason, 150)
             .text(u"RefundID", &G::RefundID, 40)
             .text(u"InvoiceNumber", &G::InvoiceNumber, 20)
+            .text(u"RequestedUtc", &G::RequestedUtc, 14)
+            .text(u"SettledByEmployeeID", &G::SettledByEmployeeID, 40)
             .index(u"OrderID")
             .index(u"Status");
         return d;
@@ -86,6 +90,7 @@ bool CardGiveBack::beginLocked(const OrderPayment& payment, double amount, const
     row.ChargedAmount = payment.PaymentAmount;
     row.PaymentAmount = amount;
     getNowStamp(row.GivenDateTime);
+    if (!SharedClock::utcStamp(row.RequestedUtc, message)) return false;
     row.Status = statusGivingBack;
     row.InvoiceNumber = PaymentAuthorization::newInvoiceNumber();
     for (const CardGiveBack& g : stored)
@@ -93,10 +98,12 @@ bool CardGiveBack::beginLocked(const OrderPayment& payment, double amount, const
             message = givingBackElsewhere;
             return false;
         }
-    return row.write(message);
+    if (!row.write(message)) return false;
+    row.begunHere = true;
+    return true;
 }
 
-bool CardGiveBack::given(qelString& message) {
+bool CardGiveBack::given(qelString& message, bool byRecords) {
     CardGiveBack row(*this);
     RecordTransaction transaction;
     OrderSave::StoredHeader header;
@@ -117,6 +124,14 @@ bool CardGiveBack::given(qelString& message) {
     refund.PaymentType = PaymentMethod::typeCreditCard();
     refund.RefundAmount = PaymentAmount;
     refund.Note = u"Order Voided";
+    if (byRecords) {
+        // The person's word, not the gateway's.
+        const qelString who = byRecordsOf + getApplication().getUserName();
+        row.SettledByEmployeeID = getApplication().getUserId();
+        row.Reason = (u"given back " + who).left(150);
+        refund.EmployeeID = row.SettledByEmployeeID;
+        refund.Note = (u"Order Voided, " + who).left(80);
+    }
     if (!refund.saveChange(message)) return false;
     row.RefundID = refund.getUid();
     row.Status = statusGivenBack;
@@ -170,13 +185,18 @@ bool CardGiveBack::unanswered(qelString& message) {
 }
 
 int64_t CardGiveBack::age() const {
-    qelString now;
-    getNowStamp(now);
-    if (GivenDateTime.length() < 14 || now.view() < GivenDateTime.view()) return -1;
-    return getSecondsBetween(GivenDateTime.left(8), GivenDateTime.mid(8, 6), now.left(8), now.mid(8, 6));
+    qelString now, message;
+    if (RequestedUtc.length() != 14 || !SharedClock::utcStamp(now, message) || now.view() < RequestedUtc.view())
+        return -1;
+    return getSecondsBetween(RequestedUtc.left(8), RequestedUtc.mid(8, 6), now.left(8), now.mid(8, 6));
+}
+
+bool CardGiveBack::isWhole() const {
+    return qelRecordValues::cents(PaymentAmount) >= qelRecordValues::cents(ChargedAmount);
 }
 
 bool CardGiveBack::canBeAskedAgain() const {
+    if (isWhole()) return true;
     const int64_t seconds = age();
     return !InvoiceNumber.isEmpty() && seconds >= 0 && seconds < askAgainSeconds;
 }
@@ -211,8 +231,12 @@ bool CardGiveBack::ask(const OrderPayment& payment, const PaymentGiveBack& giveB
     if (!row.keepSending(written))
         getApplication().appendLog(u"Card gateway: the give-back of " + row.cardText() +
                                    u" is not in the till's journal: " + written);
-    const int answer = giveBack(payment, row, reason);
-    if (answer == cardGivenBack && !(forReturn ? row.givenToReturn(written) : row.given(written)))
+    int answer = giveBack(payment, row, reason);
+    // Nobody was there to read the gateway's records: it stays unknown.
+    if (answer == cardOnlyRecordsTell) answer = cardUnanswered;
+    const bool byRecords = answer == cardGivenByRecords;
+    if (isGivenBack(answer) &&
+        !(forReturn ? row.givenToReturn(written) : row.given(written, byRecords)))
         keepGivenBack(row, forReturn, written);
     else row.doneSending();
     // Without an answer the row stays "GivingBack", listed until it is asked again.
@@ -222,7 +246,7 @@ bool CardGiveBack::ask(const OrderPayment& payment, const PaymentGiveBack& giveB
     if (answer == cardRefused && !row.refused(reason, written))
         getApplication().appendLog(u"Card gateway: the refused give-back of " + row.cardText() + u", " +
                                    amountText(row) + u" could not be recorded: " + written);
-    return answer == cardGivenBack;
+    return isGivenBack(answer);
 }
 
 
@@ -245,28 +269,83 @@ bool CardGiveBack::keepGiven(bool forReturn, qelString& message) const {
     return true;
 }
 
+namespace {
+
+// The give-back of a journal entry: 1 when its row was read, 0 when the
+// database holds no such row, -1 when the database could not say.
+int keptRow(const TillJournalEntry& e, CardGiveBack& row) {
+    if (row.loadByUid(e.fields.front())) return 1;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               qelString(u"SELECT ") + q(u"qeluid") + u" FROM " +
+                                   qelRecordStore::quoted(CardGiveBack::tableName()) + u" WHERE " + q(u"qeluid") +
+                                   u" = ?",
+                               {qelSqlValue(e.fields.front())}))
+        return -1;
+    const bool found = cursor.FetchNext();
+    cursor.Close();
+    return found ? -1 : 0;
+}
+
+// An entry for a give-back the database does not hold: moved aside in the
+// journal, where the next login lists it, so that the others go on.
+void keepAside(const qelString& kind, const TillJournalEntry& e) {
+    qelString message;
+    if (!TillJournal::put(TillJournalEntry{qelString(CardGiveBack::journalKeptAside), {e.fields.front(), kind}},
+                          message) ||
+        !TillJournal::take(kind, e.fields.front(), message)) {
+        getApplication().appendLog(u"Card gateway: the till's journal entry " + kind + u" " + e.fields.front() +
+                                   u" names no give-back and could not be kept aside: " + message);
+        return;
+    }
+    getApplication().appendLog(u"Card gateway: the till's journal entry " + kind + u" " + e.fields.front() +
+                               u" names no give-back of the database; it is kept aside");
+}
+
+}  // namespace
+
 void CardGiveBack::writeKept(bool atStart) {
     qelString message;
     for (const bool forReturn : {false, true}) {
         const qelString kind(forReturn ? journalReturned : journalGiven);
         for (const TillJournalEntry& e : TillJournal::entries(kind)) {
             CardGiveBack row;
-            if (!row.loadByUid(e.fields.front()) || !(forReturn ? row.givenToReturn(message) : row.given(message)))
-                return;
+            const int found = keptRow(e, row);
+            if (found == 0) {
+                keepAside(kind, e);
+                continue;
+            }
+            // Still busy: the rest waits for the next try.
+            if (found < 0 || !(forReturn ? row.givenToReturn(message) : row.given(message))) return;
             getApplication().appendLog(u"Card gateway: " + row.cardText() + u", " +
                                        qelString::fromDouble(row.PaymentAmount, 2) + u" given back is recorded now");
             TillJournal::take(kind, e.fields.front(), message);
         }
     }
     if (!atStart) return;
-    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalSending))) {
+    const qelString sending(journalSending);
+    for (const TillJournalEntry& e : TillJournal::entries(sending)) {
         CardGiveBack row, stopped;
-        if (!row.loadByUid(e.fields.front())) return;
+        const int found = keptRow(e, row);
+        if (found == 0) {
+            keepAside(sending, e);
+            continue;
+        }
+        if (found < 0) return;
         stopped = row;
         stopped.Reason = tillStopped;
         if (row.Status == statusGivingBack && row.Reason.isEmpty() && !stopped.writeAs(row, message)) return;
-        TillJournal::take(qelString(journalSending), e.fields.front(), message);
+        TillJournal::take(sending, e.fields.front(), message);
     }
+}
+
+qelString CardGiveBack::keptAsideText() {
+    qelString text;
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalKeptAside)))
+        text = text + u"The till's journal holds a card give-back (" + (e.fields.size() > 1 ? e.fields[1] : qelString()) +
+               u", " + e.fields.front() +
+               u") that the database has no record of; it was kept aside. Look it up in the gateway's records.\n";
+    return text;
 }
 
 bool CardGiveBack::released(qelString& message) {

@@ -17,8 +17,13 @@
 
 class CardGiveBack;
 
-// What the gateway answered to a give-back.
-enum GiveBackAnswer { cardGivenBack, cardRefused, cardUnanswered };
+// What the gateway answered to a give-back: given back, refused, no
+// answer; an answer that does not say what became of it (only the
+// gateway's records, read by a person, can); given back on the word of
+// the person who read those records.
+enum GiveBackAnswer { cardGivenBack, cardRefused, cardUnanswered, cardOnlyRecordsTell, cardGivenByRecords };
+// Whether the card got the money back.
+inline bool isGivenBack(int answer) { return answer == cardGivenBack || answer == cardGivenByRecords; }
 // Gives the give-back's amount of one card payment's money back at its
 // gateway (all of it, or the part the sale kept), under its invoice number;
 // the reason in message when it did not. A give-back whose till never
@@ -48,6 +53,13 @@ public:
     // gateway's duplicate window, it is refused as a duplicate when the
     // first went through.
     qelString InvoiceNumber;
+    // Its request's time on the clock every till shares (UTC), its age is
+    // measured on; empty for a give-back written before it was kept.
+    qelString RequestedUtc;
+    // Who settled it by the gateway's own records, when someone did.
+    qelString SettledByEmployeeID;
+    // Not stored: begun by this till now, so never sent before.
+    bool begunHere = false;
 
     CardGiveBack() { clear(); }
     static const qelRecordTable<CardGiveBack>& table();
@@ -75,7 +87,9 @@ public:
     // The gateway gave it back: the card's refund to the order's customer
     // and the row's new state, committed together, under the order's lock;
     // a row another till recorded given back already gets no second refund.
-    bool given(qelString& message);
+    // byRecords: on the word of the current user, who read the gateway's
+    // records; the row and the refund say so and name them.
+    bool given(qelString& message, bool byRecords = false);
     // A return's give-back went through: committed, its refund left to the
     // return's save; nothing changes once that save has marked it.
     bool givenToReturn(qelString& message);
@@ -85,9 +99,12 @@ public:
     static qelString notSentBecause(const qelString& message);
     // Sent, and no answer came: committed, so that the list says so.
     bool unanswered(qelString& message);
-    // Whether the gateway can still be asked what became of it: the same
-    // request again, inside its duplicate window.
+    // Whether the gateway can still be asked what became of it: a void of
+    // the whole charge always (a second one is refused for good), a credit
+    // only as the same request again, well inside its duplicate window.
     bool canBeAskedAgain() const;
+    // Whether it gives the whole charge back (a void).
+    bool isWhole() const;
     // Whether its till may still be waiting for the gateway's answer.
     bool mayBeUnderWay() const;
     // Whether it is known to have been sent (a till that died before it
@@ -113,10 +130,14 @@ public:
     bool keepGiven(bool forReturn, qelString& message) const;
     // Records what the journal keeps of give-backs: those given back, and,
     // at the till's start, those it was sending when it stopped.
+    // An entry that names no give-back the database holds is kept aside,
+    // and the others are written.
     static void writeKept(bool atStart);
+    // The entries kept aside, as lines for the manager; empty when none.
+    static qelString keptAsideText();
 
 private:
-    // Seconds since its request; -1 when that is not known.
+    // Seconds since its request, on the shared clock; -1 when that is not known.
     int64_t age() const;
     // Commits this row, which becomes original's state.
     bool writeAs(CardGiveBack& original, qelString& message);
@@ -129,9 +150,12 @@ public:
     static constexpr const char16_t* givingBackElsewhere = u"another till is giving it back";
     static constexpr const char16_t* sentWithoutAnswer = u"sent, no answer came";
     static constexpr const char16_t* tillStopped = u"its till stopped before it knew";
+    // The note of a give-back, and of its refund, settled by a person.
+    static constexpr const char16_t* byRecordsOf = u"by the gateway's records as read by ";
     static constexpr const char16_t* journalSending = u"giving back";
     static constexpr const char16_t* journalGiven = u"given back";
     static constexpr const char16_t* journalReturned = u"given back to a return";
+    static constexpr const char16_t* journalKeptAside = u"give-back without a record";
     // Seconds after its request in which a give-back is asked again: the
     // gateway's duplicate window of eight hours, an hour short for clocks.
     static constexpr int64_t askAgainSeconds = 7 * 3600;

@@ -93,38 +93,78 @@ bool PaymentAuthorization::recordOnce(const PaymentAuthorization& row, qelString
 
 namespace {
 
-// The columns of a charge the till's journal keeps, in its order, and last
-// the key of the row written before the call when there is one.
+// The columns of a charge a journal entry keeps, in their order, the
+// amount written at amountAt among them.
+struct JournalColumns {
+    std::vector<qelString PaymentAuthorization::*> texts;
+    size_t amountAt;
+};
+
+void appendFields(const PaymentAuthorization& a, const JournalColumns& columns, std::vector<qelString>& fields) {
+    for (size_t i = 0; i <= columns.texts.size(); ++i) {
+        if (i == columns.amountAt) fields.push_back(qelString::fromDouble(a.PaymentAmount, 2));
+        if (i < columns.texts.size()) fields.push_back(a.*columns.texts[i]);
+    }
+}
+
+// The columns from fields[from], when there are as many.
+bool readFields(const std::vector<qelString>& fields, size_t from, const JournalColumns& columns,
+                PaymentAuthorization& a) {
+    if (fields.size() < from + columns.texts.size() + 1) return false;
+    size_t at = from;
+    for (size_t i = 0; i <= columns.texts.size(); ++i) {
+        if (i == columns.amountAt) a.PaymentAmount = qelRecordValues::readAmount(fields[at++]);
+        if (i < columns.texts.size()) a.*columns.texts[i] = fields[at++];
+    }
+    return true;
+}
+
+// An approved charge: these, and last the key of the row written before the
+// call when there is one.
 constexpr const char16_t* journalCharge = u"card charge";
+const JournalColumns& chargeColumns() {
+    using A = PaymentAuthorization;
+    static const JournalColumns columns{{&A::TransactionHash, &A::GatewayID, &A::GatewayTransactionID,
+                                         &A::GatewayAuthorizationCode, &A::GatewayCancelAuthorizationCode,
+                                         &A::GatewayAuthorizationType, &A::GatewayStatusCode, &A::CardBrand,
+                                         &A::CardLastFour, &A::EmployeeID, &A::AuthorizedDateTime, &A::Status,
+                                         &A::CustomerID},
+                                        9};
+    return columns;
+}
+// A charge being sent that no row records: its key, then these.
+constexpr const char16_t* journalSending = u"card charge sent";
+const JournalColumns& sendingColumns() {
+    using A = PaymentAuthorization;
+    static const JournalColumns columns{{&A::GatewayID, &A::GatewayAuthorizationType, &A::CardBrand,
+                                         &A::CardLastFour, &A::EmployeeID, &A::AuthorizedDateTime,
+                                         &A::InvoiceNumber, &A::CustomerID},
+                                        4};
+    return columns;
+}
 
 std::vector<qelString> journalFields(const PaymentAuthorization& a) {
-    std::vector<qelString> fields{
-        a.TransactionHash,   a.GatewayID,     a.GatewayTransactionID, a.GatewayAuthorizationCode,
-        a.GatewayCancelAuthorizationCode, a.GatewayAuthorizationType, a.GatewayStatusCode, a.CardBrand,
-        a.CardLastFour,      qelString::fromDouble(a.PaymentAmount, 2), a.EmployeeID, a.AuthorizedDateTime,
-        a.Status,            a.CustomerID};
+    std::vector<qelString> fields;
+    appendFields(a, chargeColumns(), fields);
     if (!a.getUid().isEmpty()) fields.push_back(a.getUid());
     return fields;
 }
 
 bool fromJournal(const TillJournalEntry& e, PaymentAuthorization& a) {
-    if (e.fields.size() != 14 && e.fields.size() != 15) return false;
-    const std::vector<qelString>& f = e.fields;
-    a.TransactionHash = f[0];
-    a.GatewayID = f[1];
-    a.GatewayTransactionID = f[2];
-    a.GatewayAuthorizationCode = f[3];
-    a.GatewayCancelAuthorizationCode = f[4];
-    a.GatewayAuthorizationType = f[5];
-    a.GatewayStatusCode = f[6];
-    a.CardBrand = f[7];
-    a.CardLastFour = f[8];
-    a.PaymentAmount = qelRecordValues::readAmount(f[9]);
-    a.EmployeeID = f[10];
-    a.AuthorizedDateTime = f[11];
-    a.Status = f[12];
-    a.CustomerID = f[13];
-    a.qeluid = f.size() > 14 ? f[14] : qelString();
+    if ((e.fields.size() != 14 && e.fields.size() != 15) || !readFields(e.fields, 0, chargeColumns(), a)) return false;
+    a.qeluid = e.fields.size() > 14 ? e.fields[14] : qelString();
+    return true;
+}
+
+std::vector<qelString> sendingFields(const qelString& key, const PaymentAuthorization& a) {
+    std::vector<qelString> fields{key};
+    appendFields(a, sendingColumns(), fields);
+    return fields;
+}
+
+bool fromSending(const TillJournalEntry& e, PaymentAuthorization& a) {
+    if (e.fields.size() != 10 || !readFields(e.fields, 1, sendingColumns(), a)) return false;
+    a.Status = PaymentAuthorization::statusUnknown;
     return true;
 }
 
@@ -157,7 +197,32 @@ bool PaymentAuthorization::keptVoided(const PaymentEntry& entry, bool voided, qe
     return true;
 }
 
+bool PaymentAuthorization::keepSending(const PaymentEntry& entry, const qelString& invoiceNumber, qelString& key,
+                                       qelString& message) {
+    PaymentAuthorization row = describing(entry, statusUnknown);
+    row.InvoiceNumber = invoiceNumber;
+    const qelString made = newInvoiceNumber();
+    if (!TillJournal::put(TillJournalEntry{qelString(journalSending), sendingFields(made, row)}, message)) return false;
+    key = made;
+    return true;
+}
+
+bool PaymentAuthorization::doneSending(const qelString& key, qelString& message) {
+    return TillJournal::take(qelString(journalSending), key, message);
+}
+
 void PaymentAuthorization::writeKept() {
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalSending))) {
+        PaymentAuthorization row;
+        qelString message;
+        if (!fromSending(e, row)) continue;
+        RecordTransaction transaction;
+        if (!transaction.begun(message) || !row.write(message) || !transaction.commit(message)) return;
+        getApplication().appendLog(u"Card gateway: the charge of " + row.CardBrand + u" ending " + row.CardLastFour +
+                                   u", " + qelString::fromDouble(row.PaymentAmount, 2) +
+                                   u" sent without a record is recorded now, its outcome unknown");
+        TillJournal::take(qelString(journalSending), e.fields.front(), message);
+    }
     for (const TillJournalEntry& e : TillJournal::entries(qelString(journalCharge))) {
         PaymentAuthorization row;
         qelString message;

@@ -78,7 +78,16 @@ public:
                             const qelString& callRow = qelString());
     static bool isKept(const PaymentEntry& entry);
     static bool keptVoided(const PaymentEntry& entry, bool voided, qelString& message);
+    // Also writes the charges kept by keepSending as of unknown outcome.
     static void writeKept();
+    // A charge about to be sent that the database could not take: kept in
+    // the till's journal (flushed before the caller goes on) under a key of
+    // its own (key), until its answer is recorded or kept in its place
+    // (doneSending); one still there at writeKept is written as a charge of
+    // unknown outcome. False when the journal could not keep it (message).
+    static bool keepSending(const PaymentEntry& entry, const qelString& invoiceNumber, qelString& key,
+                            qelString& message);
+    static bool doneSending(const qelString& key, qelString& message);
     // A new invoice number for the gateway: the date and time to the second
     // and six random digits (20 characters, the gateway's most).
     static qelString newInvoiceNumber();

@@ -62,8 +62,12 @@ int App_SalePayments::giveBackPayment(qelComponent* parent, const PaymentEntry& 
                                       const CardGiveBack& giveBack, qelString& message) {
     // A card taken without the gateway has nothing there to give back.
     if (!payment.goesBackAtGateway()) return cardGivenBack;
-    if (!giveBack.canBeAskedAgain()) return giveBackByGatewayRecords(parent, giveBack, message);
-    return giveBackCardAmount(payment, giveBack, message);
+    if (!giveBack.canBeAskedAgain())
+        return giveBackByGatewayRecords(parent, giveBack, u"too long ago for the gateway to be asked", message);
+    const int answer = giveBackCardAmount(payment, giveBack, message);
+    if (answer != cardOnlyRecordsTell) return answer;
+    return giveBackByGatewayRecords(parent, giveBack, u"the gateway cannot say what became of it (" + message + u")",
+                                    message);
 }
 
 void App_SalePayments::saleDiscarded(qelComponent* parent, const std::vector<PaymentEntry>& payments) {

@@ -72,12 +72,14 @@ qelString cardApprovalText(const PaymentEntry& entry) {
 
 namespace {
 
-// The charge of amount to the entry's card, as it is about to be sent: a
-// committed row whose outcome is not known, so that a till that stops
-// during the call leaves it on the books. Without the database the call
-// goes ahead, and what it answers is recorded (or kept) as it comes.
+// The charge of amount to the entry's card, as it is about to be sent,
+// kept by something that lasts before it goes: a committed row whose
+// outcome is not known, so that a till that stops during the call leaves
+// it on the books, or, when the database cannot take it, an entry of the
+// till's journal, flushed (kept), that the next start writes. False, with
+// why, when neither could be written: then it must not be sent.
 bool recordBeforeCall(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, double amount,
-                      const qelString& invoiceNumber, PaymentAuthorization& row) {
+                      const qelString& invoiceNumber, PaymentAuthorization& row, qelString& kept, qelString& why) {
     PaymentEntry sent = entry;
     clearGatewayAnswer(sent);
     sent.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
@@ -85,20 +87,27 @@ bool recordBeforeCall(qelPaymentGatewayHelper& gateway, const PaymentEntry& entr
     sent.PaymentAmount = amount;
     qelString message;
     if (PaymentAuthorization::recordUnknown(sent, invoiceNumber, message, &row)) return true;
-    getApplication().appendLog(u"Card gateway: the charge about to be sent (" + describeCharge(sent) +
-                               u") could not be recorded: " + message);
+    if (PaymentAuthorization::keepSending(sent, invoiceNumber, kept, why)) {
+        getApplication().appendLog(u"Card gateway: the charge about to be sent (" + describeCharge(sent) +
+                                   u") could not be recorded (" + message + u"); the till's journal keeps it");
+        return true;
+    }
+    getApplication().appendLog(u"Card gateway: the charge (" + describeCharge(sent) +
+                               u") was not sent: neither the database (" + message + u") nor the till's journal (" +
+                               why + u") could record it");
     return false;
 }
 
 // The approved charge: the row of the call, else a row of its own, else the
-// till's journal before the payment screen goes on.
-void recordApproval(const PaymentEntry& charged, bool recordedBefore, PaymentAuthorization& row) {
+// till's journal before the payment screen goes on. False when nothing
+// could keep it.
+bool recordApproval(const PaymentEntry& charged, bool recordedBefore, PaymentAuthorization& row) {
     qelString message;
     const bool written = recordedBefore ? row.approved(charged, message)
                                         : PaymentAuthorization::recordPending(charged, qelString(), message);
     if (written) {
         writeKeptCardRecords(false);
-        return;
+        return true;
     }
     qelString kept;
     const bool journaled =
@@ -106,15 +115,29 @@ void recordApproval(const PaymentEntry& charged, bool recordedBefore, PaymentAut
     keepRecord(false, u"an approved charge", charged,
                message + (journaled ? qelString(u"; the till keeps it and writes it later")
                                     : u"; nor could the till keep it: " + kept));
+    return journaled;
 }
 
 }  // namespace
 
 bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const qelString& invoiceNumber) {
     qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
-    qelString authorization, transaction, message;
+    qelString authorization, transaction, message, kept, why;
     PaymentAuthorization row;
-    const bool recordedBefore = recordBeforeCall(gateway, entry, amount, invoiceNumber, row);
+    if (!recordBeforeCall(gateway, entry, amount, invoiceNumber, row, kept, why)) {
+        clearGatewayAnswer(entry);
+        const qelString text = u"the card cannot be charged: this till cannot record the charge — " + why;
+        if (owner) owner->showErrorMessage(text, u"Payment Processing Error");
+        else getApplication().showError(text, qelString());
+        return false;
+    }
+    const bool recordedBefore = kept.isEmpty();
+    // What the journal kept before the call is what the database has of it
+    // once the answer is recorded (or kept) in its place.
+    const auto answerKept = [&kept](bool written) {
+        qelString left;
+        if (!kept.isEmpty() && written) PaymentAuthorization::doneSending(kept, left);
+    };
     gateway.setInvoiceNumber(invoiceNumber);
     const bool answered =
         gateway.authorizeAndCapture(authorization, transaction, qelString::fromDouble(amount, 2),
@@ -124,17 +147,19 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     clearGatewayAnswer(entry);
     const bool lost = !answered && gateway.isOutcomeUnknown();
     // Refused: nothing was charged.
-    if (recordedBefore && !lost && !(answered && gateway.isApproved()))
-        keepRecord(row.refused(message), u"a refused charge", entry, message);
+    if (!lost && !(answered && gateway.isApproved())) {
+        if (recordedBefore) keepRecord(row.refused(message), u"a refused charge", entry, message);
+        answerKept(true);
+    }
     if (!answered) {
-        // Without an answer the row of the call stays, its outcome unknown.
+        // Without an answer the row of the call stays, its outcome unknown;
+        // the journal's entry stays until the database takes it.
         if (lost && !recordedBefore) {
             entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
             gateway.getGatewayName(entry.GatewayID);
             PaymentEntry unknown = entry;
             unknown.PaymentAmount = amount;
-            keepRecord(PaymentAuthorization::recordUnknown(unknown, invoiceNumber, message),
-                       u"a charge without answer, invoice " + invoiceNumber, unknown, message);
+            answerKept(PaymentAuthorization::recordUnknown(unknown, invoiceNumber, message));
             clearGatewayAnswer(entry);
         }
         return false;
@@ -151,18 +176,18 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
     PaymentEntry charged = entry;
     charged.PaymentAmount = amount;
-    recordApproval(charged, recordedBefore, row);
+    answerKept(recordApproval(charged, recordedBefore, row));
     return true;
 }
 
 namespace {
 
-// The whole charge back: a void, or a credit once it is settled.
-int reverseWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry) {
-    const int outcome = gateway.runByTypeName(entry.GatewayAuthorizationCode, entry.GatewayTransactionID,
-                                              entry.GatewayAuthorizationType,
-                                              qelString::fromDouble(entry.PaymentAmount, 2),
-                                              CardNumber::lastFour(entry.PaymentReferenceNo));
+// The whole charge back: a void, or, unless voidOnly, a credit once it is settled.
+int reverseWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, bool voidOnly = false) {
+    const int outcome = gateway.runByTypeName(
+        entry.GatewayAuthorizationCode, entry.GatewayTransactionID, entry.GatewayAuthorizationType,
+        voidOnly ? qelString() : qelString::fromDouble(entry.PaymentAmount, 2),
+        voidOnly ? qelString() : CardNumber::lastFour(entry.PaymentReferenceNo));
     if (outcome != PaymentGatewayBase::nothingToReverse) {
         qelString message;
         const bool voided = outcome == PaymentGatewayBase::reversed;
@@ -196,27 +221,41 @@ int giveBackCard(qelComponent* owner, const PaymentEntry& entry) {
 
 namespace {
 
-int giveBackUnderInvoice(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, double amount,
-                         qelString& reason) {
-    if (qelRecordValues::cents(amount) >= qelRecordValues::cents(entry.PaymentAmount)) {
-        const int outcome = reverseWhole(gateway, entry);
-        if (outcome == PaymentGatewayBase::reversed) return cardGivenBack;
-        if (gateway.isOutcomeUnknown()) {
-            reason = u"the gateway did not answer; void the sale again to ask it what became of it";
-            return cardUnanswered;
-        }
-        reason = outcome == PaymentGatewayBase::nothingToReverse
-                     ? qelString(u"its transaction is of a kind the gateway does not give back")
-                     : reasonOf(gateway, u"the gateway did not give it back");
+constexpr const char16_t* noAnswer = u"the gateway did not answer; void the sale again to ask it what became of it";
+
+// The whole charge back. Sent again (its first request may have gone
+// through), only as the void it was: a void refused for another reason than
+// done already is left to the gateway's records, never followed by a credit.
+int giveBackWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, bool again, qelString& reason) {
+    const int outcome = reverseWhole(gateway, entry, again);
+    if (outcome == PaymentGatewayBase::reversed) return cardGivenBack;
+    if (gateway.isOutcomeUnknown()) {
+        reason = noAnswer;
+        return cardUnanswered;
+    }
+    if (outcome == PaymentGatewayBase::nothingToReverse) {
+        reason = u"its transaction is of a kind the gateway does not give back";
         return cardRefused;
     }
+    reason = reasonOf(gateway, u"the gateway did not give it back");
+    return again ? cardOnlyRecordsTell : cardRefused;
+}
+
+int giveBackUnderInvoice(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, const CardGiveBack& giveBack,
+                         qelString& reason) {
+    if (giveBack.isWhole()) return giveBackWhole(gateway, entry, !giveBack.begunHere, reason);
     // Only a part of the charge was kept: that part goes back, never more.
-    if (gateway.credit(qelString::fromDouble(amount, 2), entry.GatewayTransactionID,
+    if (gateway.credit(qelString::fromDouble(giveBack.PaymentAmount, 2), entry.GatewayTransactionID,
                        CardNumber::lastFour(entry.PaymentReferenceNo)))
         return cardGivenBack;
     if (gateway.isOutcomeUnknown()) {
-        reason = u"the gateway did not answer; void the sale again to ask it what became of it";
+        reason = noAnswer;
         return cardUnanswered;
+    }
+    if (gateway.isRepeatOfUnknown()) {
+        reason = reasonOf(gateway, u"the gateway took it for a repeat") +
+                 u", without showing whether the first request went through";
+        return cardOnlyRecordsTell;
     }
     reason = u"the gateway gives back part of a charge only once the charge is settled (" +
              reasonOf(gateway, u"it refused") + u"); void the sale again once it is settled";
@@ -232,21 +271,21 @@ int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, 
         return cardRefused;
     }
     gateway.setInvoiceNumber(giveBack.InvoiceNumber);
-    const int answer = giveBackUnderInvoice(gateway, entry, giveBack.PaymentAmount, reason);
+    const int answer = giveBackUnderInvoice(gateway, entry, giveBack, reason);
     gateway.setInvoiceNumber(qelString());
     return answer;
 }
 
-int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, qelString& reason) {
-    reason = u"it was sent too long ago for the gateway to be asked; look it up in the gateway's records";
+int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, const qelString& why,
+                             qelString& reason) {
+    reason = why + u"; look it up in the gateway's records";
     if (!owner) return cardUnanswered;
     const int yes = owner->askQuestion(
         giveBack.cardText() + u", " + qelString::fromDouble(giveBack.PaymentAmount, 2) + u", transaction " +
             giveBack.GatewayTransactionID + u", " + giveBack.GivenDateTime + u", " + giveBackState(giveBack) +
-            u", too long ago for the gateway to be asked.\nDo the gateway's own records show this money given back "
-            u"to the card?",
+            u", " + why + u".\nDo the gateway's own records show this money given back to the card?",
         u"Card give-back to settle", 5);
-    if (yes == qelAnswerYes) return cardGivenBack;
+    if (yes == qelAnswerYes) return cardGivenByRecords;
     reason = u"the gateway's records show it was not given back";
     return cardRefused;
 }

@@ -29,11 +29,15 @@ int giveBackCard(qelComponent* owner, const PaymentEntry& entry);
 // giveBackCard does, a part of it as a credit of that amount (which a
 // gateway grants only once the charge is settled). Sent again, it is given
 // back when the gateway refuses it as done already (voided, or a duplicate
-// credit). A GiveBackAnswer; reason says why it did not go back.
+// of the credit approved); a void sent again is never followed by a credit,
+// and a duplicate that does not show the first approved is
+// cardOnlyRecordsTell. A GiveBackAnswer; reason says why it did not go back.
 int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason);
-// A give-back whose outcome the gateway can no longer be asked: the
-// question, over owner, what the gateway's own records say of it.
-int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, qelString& reason);
+// A give-back whose outcome the gateway cannot tell (why says so): the
+// question, over owner, what the gateway's own records say of it; Yes is
+// cardGivenByRecords.
+int giveBackByGatewayRecords(qelComponent* owner, const CardGiveBack& giveBack, const qelString& why,
+                             qelString& reason);
 // Writes what the till's journal keeps of card money the database could
 // not take when it moved (approved charges with what became of them since,
 // give-backs the gateway granted), and at the till's start marks the

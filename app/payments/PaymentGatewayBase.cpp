@@ -28,6 +28,7 @@ void PaymentGatewayBase::setStatus(int value) {
 void PaymentGatewayBase::clearAnswer() {
     status = statusError;
     outcomeUnknown = false;
+    repeatOfUnknown = false;
     responseCode = qelString();
     responseText = qelString();
     authorizationCode = qelString();

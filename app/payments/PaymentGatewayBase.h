@@ -55,6 +55,10 @@ public:
     // The last request may have reached the gateway, but no usable answer
     // came back: whether it was carried out is not known.
     bool isOutcomeUnknown() const { return outcomeUnknown; }
+    // The gateway refused the last request as a repeat of one sent before
+    // without showing that one approved: what became of it, only the
+    // gateway's records tell.
+    bool isRepeatOfUnknown() const { return repeatOfUnknown; }
 
     void setTestMode(int flag) { testAccount = flag; }
     int isTestMode() const { return testAccount; }
@@ -81,6 +85,7 @@ protected:
     int status = statusError;
     int testAccount = 0;
     bool outcomeUnknown = false;
+    bool repeatOfUnknown = false;
     qelString invoiceNumber;
     qelString loginId;
     qelString transactionKey;

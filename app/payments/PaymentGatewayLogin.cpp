@@ -3,6 +3,7 @@
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "foundation/qelApplication.h"
+#include "records/CardGiveBack.h"
 #include "records/PaymentMethod.h"
 #include "records/TillJournal.h"
 
@@ -12,7 +13,7 @@ void PaymentGatewayLogin::userLoggedIn() {
     writeKeptCardRecords(!listed);
     if (listed) return;
     listed = true;
-    const qelString journal = TillJournal::takeProblems();
+    const qelString journal = TillJournal::takeProblems() + CardGiveBack::keptAsideText();
     if (!journal.isEmpty()) getApplication().showError(journal, u"The till's journal");
     const qelString charges = unsettledChargesText();
     if (!charges.isEmpty()) {

@@ -199,8 +199,15 @@ bool qelAuthorizeNet::voidTransaction(const qelString& id) {
 }
 
 bool qelAuthorizeNet::credit(const qelString& amount, const qelString& id, const qelString& cardNumber) {
-    return transact(u"CREDIT", buildCreditRequest(id, cardNumber, amount)) &&
-           (isApproved() || (!invoiceNumber.isEmpty() && reasonCode == duplicate));
+    if (!transact(u"CREDIT", buildCreditRequest(id, cardNumber, amount))) return false;
+    if (isApproved()) return true;
+    // A duplicate carries the first request's transaction when that one
+    // was approved, and none ("0") when it was declined. Without an
+    // invoice number it need not be this request's repeat at all.
+    if (invoiceNumber.isEmpty() || reasonCode != duplicate) return false;
+    const bool firstApproved = !transactionId.isEmpty() && transactionId != u"0";
+    repeatOfUnknown = !firstApproved;
+    return firstApproved;
 }
 
 int qelAuthorizeNet::executeTransaction(const qelString&, const qelString& id, const qelString& typeName) {

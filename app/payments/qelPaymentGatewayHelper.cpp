@@ -91,6 +91,8 @@ void qelPaymentGatewayHelper::setInvoiceNumber(const qelString& number) {
 
 bool qelPaymentGatewayHelper::isOutcomeUnknown() const { return gateway && gateway->isOutcomeUnknown(); }
 
+bool qelPaymentGatewayHelper::isRepeatOfUnknown() const { return gateway && gateway->isRepeatOfUnknown(); }
+
 void qelPaymentGatewayHelper::getGatewayName(qelString& name) {
     PaymentGatewayBase* g = require();
     name = g ? g->getName() : qelString();

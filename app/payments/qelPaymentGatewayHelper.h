@@ -34,9 +34,10 @@ public:
                              const qelString& text1, const qelString& firstName, const qelString& lastName,
                              const qelString& text2, const qelString& text3);
     bool isApproved();
-    // PaymentGatewayBase::setInvoiceNumber and isOutcomeUnknown.
+    // PaymentGatewayBase::setInvoiceNumber, isOutcomeUnknown and isRepeatOfUnknown.
     void setInvoiceNumber(const qelString& number);
     bool isOutcomeUnknown() const;
+    bool isRepeatOfUnknown() const;
     void getGatewayName(qelString& name);
     void getResponseCode(qelString& code);
     void getResponseText(qelString& text);

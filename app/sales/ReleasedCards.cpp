@@ -40,7 +40,7 @@ bool ReleasedCards::giveBack(qelComponent* parent, qelString& message) {
         }
         const int answer = screens ? screens->giveBackPayment(parent, card, row, reason)
                                    : SalePayments::giveBackWithoutScreens(card, reason);
-        if (answer == cardGivenBack) {
+        if (isGivenBack(answer)) {
             given.push_back(row);
             continue;
         }

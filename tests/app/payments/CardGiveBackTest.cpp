@@ -153,14 +153,45 @@ protected:
                       m.voided ? " voided" : "", m.credited, m.kept());
         return text;
     }
-    // The time stamp of hours before now.
-    static qelString hoursAgo(int hours) {
-        const std::time_t then = std::time(nullptr) - hours * 3600;
-        std::tm local{};
-        localtime_r(&then, &local);
+    // The stamp seconds earlier than stamp ("YYYYMMDDHHMMSS", zone aside).
+    static std::string earlier(const std::string& stamp, long seconds) {
+        std::tm t{};
+        if (stamp.size() != 14 || !strptime(stamp.c_str(), "%Y%m%d%H%M%S", &t)) return stamp;
+        const std::time_t then = timegm(&t) - seconds;
+        gmtime_r(&then, &t);
         char text[16];
-        std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
-        return q(text);
+        std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &t);
+        return text;
+    }
+    // Time passes: the give-back's request was sent seconds earlier, on
+    // the clock of its till and on the shared one, and the gateway's clock
+    // moves on as much.
+    void sentEarlier(const qelString& giveBack, long seconds) {
+        const qelSqlParams key{qelSqlValue(giveBack)};
+        const std::string shown = scalar("SELECT GivenDateTime FROM CardGiveBack WHERE qeluid = ?", key);
+        const std::string shared = scalar("SELECT RequestedUtc FROM CardGiveBack WHERE qeluid = ?", key);
+        ASSERT_TRUE(database.db().ExecuteSql(
+            q("UPDATE CardGiveBack SET GivenDateTime = ?, RequestedUtc = ? WHERE qeluid = ?"),
+            {qelSqlValue(q(earlier(shown, seconds))), qelSqlValue(q(earlier(shared, seconds))), qelSqlValue(giveBack)}));
+        gateway().production.passTime(seconds);
+    }
+    // The sale's one card payment.
+    OrderPayment cardOf(const qelString& key) {
+        std::vector<OrderPayment> payments;
+        EXPECT_TRUE(OrderPayment::loadAllForOrder(key, payments) && payments.size() == 1u);
+        return payments.empty() ? OrderPayment() : payments[0];
+    }
+    // A void whose give-back is sent and its answer lost, the gateway
+    // carrying it out (or refusing it) after the till stopped waiting; the
+    // give-back's key.
+    qelString voidLosingTheAnswer(const qelString& key) {
+        const int answered = gateway().production.giveBacksAnswered();
+        gateway().production.giveBackMilliseconds = 1500;
+        voidOnScreen(key);
+        for (int i = 0; i < 50 && gateway().production.giveBacksAnswered() == answered; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gateway().production.giveBackMilliseconds = 0;
+        return q(scalar("SELECT qeluid FROM CardGiveBack WHERE OrderID = ?", {qelSqlValue(key)}));
     }
     std::vector<std::string> sentTypes() {
         std::vector<std::string> types;
@@ -355,10 +386,14 @@ TEST_F(CardGiveBackTest, AGiveBackTooOldToAskIsSettledByWhatTheGatewaysRecordsSa
         int button;
         const char* voided;
         const char* row;
+        const char* refund;
     };
     const Case cases[] = {
-        {0, "Voided refunds Cash 9.20, CreditCard 10.80 balance 0.00", "GivenBack"},
-        {1, "Settled refunds Cash 9.20 balance 0.00", "GiveBackFailed"},
+        {0, "Voided refunds Cash 9.20, CreditCard 10.80 balance 0.00",
+         "GivenBack, given back by the gateway's records as read by ADMIN, 0",
+         "0, Order Voided, by the gateway's records as read by ADMIN"},
+        {1, "Settled refunds Cash 9.20 balance 0.00",
+         "GiveBackFailed, the gateway's records show it was not given back,", "<none>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
@@ -366,13 +401,13 @@ TEST_F(CardGiveBackTest, AGiveBackTooOldToAskIsSettledByWhatTheGatewaysRecordsSa
         const qelString key = storeSettledSale(10.00, 8, {card}, 9.20, true, c.button == 0 ? u"HM-Y" : u"HM-N");
         gateway().production.settleAll();
         // Sent nine hours ago by a till that stopped before it knew.
-        std::vector<OrderPayment> payments;
-        ASSERT_TRUE(OrderPayment::loadAllForOrder(key, payments) && payments.size() == 1u);
         CardGiveBack row;
         qelString message;
-        ASSERT_TRUE(CardGiveBack::begin(payments[0], 10.80, customer, row, message)) << ascii(message);
-        ASSERT_TRUE(database.db().ExecuteSql(q("UPDATE CardGiveBack SET GivenDateTime = ? WHERE qeluid = ?"),
-                                             {qelSqlValue(hoursAgo(9)), qelSqlValue(row.getUid())}));
+        ASSERT_TRUE(CardGiveBack::begin(cardOf(key), 10.80, customer, row, message)) << ascii(message);
+        sentEarlier(row.getUid(), 9 * 3600);
+        // Another employee's till sent it; this one voids and reads the gateway's records.
+        ASSERT_TRUE(database.db().ExecuteSql(q("UPDATE CardGiveBack SET EmployeeID = '5' WHERE qeluid = ?"),
+                                             {qelSqlValue(row.getUid())}));
         EXPECT_NE(ascii(unsettledGiveBacksText()).find("may have been sent"), std::string::npos);
         gateway().production.clearRequests();
         boxes.clear();
@@ -386,9 +421,137 @@ TEST_F(CardGiveBackTest, AGiveBackTooOldToAskIsSettledByWhatTheGatewaysRecordsSa
                   std::u16string::npos)
             << ascii(qelString(boxes[1].text));
         EXPECT_EQ(state(key), c.voided);
-        EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack WHERE qeluid = ?", {qelSqlValue(row.getUid())}), c.row);
+        EXPECT_EQ(scalar("SELECT Status || ', ' || Reason || ', ' || SettledByEmployeeID FROM CardGiveBack WHERE "
+                         "qeluid = ?",
+                         {qelSqlValue(row.getUid())}),
+                  c.row);
+        // The refund, where it is listed, says whose word it rests on.
+        EXPECT_EQ(scalar("SELECT EmployeeID || ', ' || Note FROM Refund WHERE OrderID = ? AND PaymentType = "
+                         "'CreditCard'",
+                         {qelSqlValue(key)}),
+                  c.refund);
         customer = addCustomer(u"Dana", c.button == 0 ? u"Y" : u"N");
     }
+}
+
+// A credit of part of a charge whose answer was lost, voided again once
+// time has passed: asked of the gateway again only as the same request
+// well inside its duplicate window; one sent 7 h 30 min ago, or one
+// without an invoice number, is left to what the gateway's records say
+// (they say it went back: the gateway credited it).
+TEST_F(CardGiveBackTest, ACreditTheGatewayMightTakeAsNewIsNeverSentAgain) {
+    struct Case {
+        const char16_t* sku;
+        long secondsAgo;
+        bool withInvoice;
+        std::vector<std::string> sentAgain;
+        bool asked;
+    };
+    const Case cases[] = {
+        {u"HM-63", 6 * 3600 + 1800, true, {"CREDIT 10.80"}, false},
+        {u"HM-73", 7 * 3600 + 1800, true, {}, true},
+        {u"HM-NI", 3600, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ascii(qelString(c.sku)));
+        const PaymentEntry card = chargedCard(20.00);
+        const std::string transaction = ascii(card.GatewayTransactionID);
+        const qelString key = storeSettledSale(10.00, 8, {card}, 9.20, true, c.sku);
+        gateway().production.settleAll();
+        const qelString giveBack = voidLosingTheAnswer(key);
+        EXPECT_EQ(money(gateway().production.money(transaction)), "charged 20.00 credited 10.80 kept 9.20");
+        EXPECT_EQ(state(key), "Settled refunds Cash 9.20 balance 0.00");
+        sentEarlier(giveBack, c.secondsAgo);
+        // A give-back written before requests carried an invoice number.
+        if (!c.withInvoice) {
+            ASSERT_TRUE(database.db().ExecuteSql(q("UPDATE CardGiveBack SET InvoiceNumber = '' WHERE qeluid = ?"),
+                                                 {qelSqlValue(giveBack)}));
+        }
+        gateway().production.clearRequests();
+        boxes.clear();
+
+        voidOnScreen(key, nullptr, {yesButton, yesButton, 0});
+
+        EXPECT_EQ(sentTypes(), c.sentAgain);
+        EXPECT_EQ(money(gateway().production.money(transaction)), "charged 20.00 credited 10.80 kept 9.20");
+        EXPECT_EQ(state(key), "Voided refunds Cash 9.20, CreditCard 10.80 balance 0.00");
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_EQ(boxes[1].title == u"Card give-back to settle", c.asked) << ascii(qelString(boxes[1].text));
+        customer = addCustomer(u"Dana", c.sku);
+    }
+}
+
+// The gateway refused a credit (the charge not settled yet) and its answer
+// was lost; voided again, the same request gets the duplicate answer,
+// which the gateway also gives for a repeat of a refused one: nothing is
+// booked as given back until the gateway's records, read by a person, say.
+TEST_F(CardGiveBackTest, ADuplicateAnswerCountsAsGivenBackOnlyWhenItShowsTheFirstApproved) {
+    const PaymentEntry card = chargedCard(20.00);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 9.20);
+    const qelString giveBack = voidLosingTheAnswer(key);
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 20.00 credited 0.00 kept 20.00");
+    sentEarlier(giveBack, 600);
+    gateway().production.clearRequests();
+    boxes.clear();
+
+    // The records read say it was not given back.
+    voidOnScreen(key, nullptr, {yesButton, 1, 0});
+
+    EXPECT_EQ(sentTypes(), std::vector<std::string>{"CREDIT 10.80"});
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 20.00 credited 0.00 kept 20.00");
+    EXPECT_EQ(state(key), "Settled refunds Cash 9.20 balance 0.00") << "10.80 booked as given back";
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, u"Card give-back to settle");
+    EXPECT_NE(boxes[1].text.find(u"the gateway cannot say what became of it"), std::u16string::npos)
+        << ascii(qelString(boxes[1].text));
+    EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack WHERE qeluid = ?", {qelSqlValue(giveBack)}), "GiveBackFailed");
+}
+
+// A void of the whole charge that may have been sent (its till stopped),
+// asked again once the day's batch settled the charge: the void is refused
+// as settled, and the money is left to the gateway's records, never sent
+// again as a credit of the whole charge.
+TEST_F(CardGiveBackTest, AVoidAskedAgainAndRefusedIsNeverFollowedByACredit) {
+    const PaymentEntry card = chargedCard(10.80);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 0);
+    CardGiveBack row;
+    qelString message;
+    ASSERT_TRUE(CardGiveBack::begin(cardOf(key), 10.80, customer, row, message)) << ascii(message);
+    sentEarlier(row.getUid(), 600);
+    gateway().production.settleAll();
+    gateway().production.clearRequests();
+    boxes.clear();
+
+    voidOnScreen(key, nullptr, {yesButton, 1, 0});
+
+    EXPECT_EQ(sentTypes(), std::vector<std::string>{"VOID "});
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 credited 0.00 kept 10.80");
+    EXPECT_EQ(state(key), "Settled refunds  balance 0.00");
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].title, u"Card give-back to settle");
+    EXPECT_NE(boxes[1].text.find(u"settled and cannot be voided"), std::u16string::npos)
+        << ascii(qelString(boxes[1].text));
+}
+
+// One payment has one give-back at a time: a second is not begun while the
+// first is under way, whoever begins it (a return's refund to the card, a
+// stored card cleared).
+TEST_F(CardGiveBackTest, AGiveBackIsNotBegunWhileAnotherOfTheSameChargeIsUnderWay) {
+    const PaymentEntry card = chargedCard(13.50);
+    const qelString key = storeSettledSale(12.50, 8, {card}, 0);
+    CardGiveBack first, second;
+    qelString message;
+    ASSERT_TRUE(CardGiveBack::begin(cardOf(key), 5.00, customer, first, message)) << ascii(message);
+
+    EXPECT_FALSE(CardGiveBack::begin(cardOf(key), 5.00, customer, second, message));
+
+    EXPECT_EQ(ascii(message), "another till is giving it back");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM CardGiveBack"), "1");
+    // Once the first is answered, the next may begin.
+    ASSERT_TRUE(first.refused(q("declined"), message)) << ascii(message);
+    EXPECT_TRUE(CardGiveBack::begin(cardOf(key), 5.00, customer, second, message)) << ascii(message);
 }
 
 // Tills of their own: processes on the test's database, each with its own

@@ -43,6 +43,19 @@ std::string decodePart(const std::string& text) {
 }
 
 
+std::string lastFourOf(const std::string& card) { return card.size() > 4 ? card.substr(card.size() - 4) : card; }
+
+std::vector<std::string> splitReply(const std::string& reply) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t bar = reply.find('|'); bar != std::string::npos; bar = reply.find('|', start)) {
+        fields.push_back(reply.substr(start, bar - start));
+        start = bar + 1;
+    }
+    fields.push_back(reply.substr(start));
+    return fields;
+}
+
 const char* const refusedLogin =
     "3|2|13|The merchant login ID or password is invalid or the account is inactive.||P|0|";
 
@@ -140,9 +153,26 @@ std::vector<GatewayRequest> GatewayTestServer::requests() {
     return seen;
 }
 
+void GatewayTestServer::passTime(long seconds) {
+    std::lock_guard<std::mutex> guard(lock);
+    clockSeconds += seconds;
+}
+
+long GatewayTestServer::now() const {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::steady_clock::now().time_since_epoch())
+                                 .count()) +
+           clockSeconds;
+}
+
 int GatewayTestServer::charges() {
     std::lock_guard<std::mutex> guard(lock);
     return int(transactions.size());
+}
+
+int GatewayTestServer::giveBacksAnswered() {
+    std::lock_guard<std::mutex> guard(lock);
+    return answeredGiveBacks;
 }
 
 GatewayTestServer::Money GatewayTestServer::money(const std::string& transactionId) {
@@ -172,6 +202,10 @@ void GatewayTestServer::reset() {
     std::lock_guard<std::mutex> guard(lock);
     seen.clear();
     transactions.clear();
+    submitted.clear();
+    clockSeconds = 0;
+    answeredGiveBacks = 0;
+    defaultDuplicateWindowSeconds = 0;
     beforeGiveBack = nullptr;
     giveBackMilliseconds = 0;
     beforeCharge = nullptr;
@@ -197,15 +231,49 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         beforeCharge();
         guard.lock();
     }
+    if ((type == "VOID" || type == "CREDIT") && (beforeGiveBack || giveBackMilliseconds > 0)) {
+        guard.unlock();
+        if (beforeGiveBack) beforeGiveBack();
+        std::this_thread::sleep_for(std::chrono::milliseconds(giveBackMilliseconds));
+        guard.lock();
+    }
+    // The same charge or credit again within its duplicate window: refused
+    // as a duplicate, with the first one's approval when it was approved.
+    const bool checked = type == "AUTH_ONLY" || type == "AUTH_CAPTURE" || type == "CREDIT";
+    const std::string sameAs = type + "|" + (type == "CREDIT" ? id + "|" + lastFourOf(card) : card) + "|" + amount +
+                               "|" + value("x_invoice_num");
+    const int window = request.pairs.count("x_duplicate_window") ? std::atoi(value("x_duplicate_window").c_str())
+                                                                 : defaultDuplicateWindowSeconds;
+    if (checked && window > 0) {
+        auto first = submitted.find(sameAs);
+        if (first != submitted.end() && now() - first->second.at < window)
+            return "3|1|11|A duplicate transaction has been submitted.|" + first->second.authorization + "|P|" +
+                   (first->second.transaction.empty() ? "0" : first->second.transaction) + "|";
+    }
+    std::string reply = carryOut(request, status, close, guard);
+    if (type == "VOID" || type == "CREDIT") ++answeredGiveBacks;
+    if (checked) {
+        const std::vector<std::string> fields = splitReply(reply);
+        const bool approved = fields.size() > 6 && fields[0] == "1";
+        submitted[sameAs] = Submitted{now(), approved ? fields[4] : std::string(), approved ? fields[6] : std::string()};
+    }
+    return reply;
+}
+
+std::string GatewayTestServer::carryOut(const GatewayRequest& request, int& status, bool& close,
+                                        std::unique_lock<std::mutex>& guard) {
+    auto value = [&](const char* name) {
+        auto it = request.pairs.find(name);
+        return it == request.pairs.end() ? std::string() : it->second;
+    };
+    const std::string type = value("x_type"), card = value("x_card_num"), amount = value("x_amount");
+    const std::string id = value("x_trans_id");
     if (type == "AUTH_ONLY" || type == "AUTH_CAPTURE") {
         const std::string invoice = value("x_invoice_num");
-        if (!invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0)
-            for (const auto& t : transactions)
-                if (t.second.card == card && t.second.amount == amount && t.second.invoice == invoice)
-                    return "3|1|11|A duplicate transaction has been submitted.||P|0|";
         if (card == slowCard) {
             guard.unlock();
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMilliseconds));
+            guard.lock();
             return approve("SL0W01", "2000000099");
         }
         if (card == closingCard) close = true;
@@ -221,14 +289,8 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         if (amount == heldAmount)
             return "4|1|252|Your order has been received. Thank you for your business!|H0LD01|P|" + newId + "|";
         transactions[newId] =
-            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice, 0.0, {}};
+            Transaction{card, amount, type == "AUTH_CAPTURE" && amount == settledAmount, false, invoice, 0.0};
         return approve("A1B2C3", newId);
-    }
-    if ((type == "VOID" || type == "CREDIT") && (beforeGiveBack || giveBackMilliseconds > 0)) {
-        guard.unlock();
-        if (beforeGiveBack) beforeGiveBack();
-        std::this_thread::sleep_for(std::chrono::milliseconds(giveBackMilliseconds));
-        guard.lock();
     }
     auto known = transactions.find(id);
     if (type == "VOID") {
@@ -239,14 +301,6 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         return approve("", id);
     }
     if (type == "CREDIT") {
-        // The same credit again, under its invoice number, within the window.
-        const std::string invoice = value("x_invoice_num");
-        const std::pair<std::string, std::string> credit{invoice, amount};
-        const bool windowed = !invoice.empty() && std::atoi(value("x_duplicate_window").c_str()) > 0;
-        if (known != transactions.end() && windowed &&
-            std::find(known->second.credits.begin(), known->second.credits.end(), credit) !=
-                known->second.credits.end())
-            return "3|1|11|A duplicate transaction has been submitted.||P|0|";
         // Never more back than the charge still holds.
         const double asked = std::strtod(amount.c_str(), nullptr);
         const bool matches = known != transactions.end() && known->second.settled && !known->second.voided &&
@@ -257,7 +311,6 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
         if (!matches)
             return "3|1|54|The referenced transaction does not meet the criteria for issuing a credit.||P|0|";
         known->second.credited += asked;
-        known->second.credits.push_back(credit);
         return approve("", std::to_string(nextId++));
     }
     return "3|1|3|This type of transaction is not known.||P|0|";

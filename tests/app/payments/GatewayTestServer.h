@@ -5,8 +5,11 @@
 // declines, holds, voids and credits of the transactions it remembers, a
 // bad login, fault answers chosen by the card number, the refusal of a
 // charge repeated (card, amount and invoice number) or of a credit repeated
-// (transaction, amount and invoice number) within the duplicate window
-// sent, and of a void of a transaction voided already.
+// (transaction, card, amount and invoice number) within the duplicate
+// window sent, approved or declined the first time (reason 11, with the
+// first one's approval code and transaction when it was approved), and of
+// a void of a transaction voided already. Its clock can be moved on: a
+// request repeated after its window is a new one.
 
 #include <functional>
 #include <map>
@@ -59,6 +62,13 @@ public:
     void reset();
     // The charges and authorisations carried out so far.
     int charges();
+    // The voids and credits answered so far (or refused).
+    int giveBacksAnswered();
+    // Moves the server's clock on, for the duplicate windows.
+    void passTime(long seconds);
+    // The window of a request that names none (the gateway's own is two
+    // minutes); none until a test sets it.
+    int defaultDuplicateWindowSeconds = 0;
     // How long the slow card keeps its answer back.
     int slowMilliseconds = 1500;
 
@@ -93,10 +103,18 @@ private:
         bool voided = false;
         std::string invoice;
         double credited = 0.0;
-        // The invoice number and amount of each credit granted.
-        std::vector<std::pair<std::string, std::string>> credits;
+    };
+    // A charge or credit answered: when, and the approval it got (empty
+    // when it was declined).
+    struct Submitted {
+        long at = 0;
+        std::string authorization, transaction;
     };
     std::string answer(const GatewayRequest& request, int& status, bool& close);
+    // The answer to a request that is no duplicate.
+    std::string carryOut(const GatewayRequest& request, int& status, bool& close, std::unique_lock<std::mutex>& guard);
+    // The server's clock in seconds.
+    long now() const;
     std::string approve(const std::string& authorization, const std::string& id);
 
     struct Impl;
@@ -106,6 +124,10 @@ private:
     std::mutex lock;
     std::vector<GatewayRequest> seen;
     std::map<std::string, Transaction> transactions;
+    // By type, card or transaction, amount and invoice number.
+    std::map<std::string, Submitted> submitted;
+    long clockSeconds = 0;
+    int answeredGiveBacks = 0;
     long nextId = 2000000001;
 };
 
