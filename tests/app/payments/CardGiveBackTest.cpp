@@ -14,6 +14,7 @@
 
 #include "app/payments/App_SalePayments.h"
 #include "app/payments/CardAuthorization.h"
+#include "app/payments/PaymentGatewayLogin.h"
 #include "foundation/App_Software.h"
 #include "records/CardGiveBack.h"
 #include "records/OrderHeader.h"
@@ -174,6 +175,15 @@ protected:
             q("UPDATE CardGiveBack SET GivenDateTime = ?, RequestedUtc = ? WHERE qeluid = ?"),
             {qelSqlValue(q(earlier(shown, seconds))), qelSqlValue(q(earlier(shared, seconds))), qelSqlValue(giveBack)}));
         gateway().production.passTime(seconds);
+    }
+    // A 10.80 sale paid by card whose give-back is begun (row); its key.
+    qelString saleGivingBackItsCard(std::string& transaction, CardGiveBack& row) {
+        const PaymentEntry card = chargedCard(10.80);
+        transaction = ascii(card.GatewayTransactionID);
+        const qelString key = storeSettledSale(10.00, 8, {card}, 0);
+        qelString message;
+        EXPECT_TRUE(CardGiveBack::begin(cardOf(key), 10.80, customer, row, message)) << ascii(message);
+        return key;
     }
     // The sale's one card payment.
     OrderPayment cardOf(const qelString& key) {
@@ -513,12 +523,10 @@ TEST_F(CardGiveBackTest, ADuplicateAnswerCountsAsGivenBackOnlyWhenItShowsTheFirs
 // as settled, and the money is left to the gateway's records, never sent
 // again as a credit of the whole charge.
 TEST_F(CardGiveBackTest, AVoidAskedAgainAndRefusedIsNeverFollowedByACredit) {
-    const PaymentEntry card = chargedCard(10.80);
-    const std::string transaction = ascii(card.GatewayTransactionID);
-    const qelString key = storeSettledSale(10.00, 8, {card}, 0);
+    std::string transaction;
     CardGiveBack row;
+    const qelString key = saleGivingBackItsCard(transaction, row);
     qelString message;
-    ASSERT_TRUE(CardGiveBack::begin(cardOf(key), 10.80, customer, row, message)) << ascii(message);
     sentEarlier(row.getUid(), 600);
     gateway().production.settleAll();
     gateway().production.clearRequests();
@@ -552,6 +560,37 @@ TEST_F(CardGiveBackTest, AGiveBackIsNotBegunWhileAnotherOfTheSameChargeIsUnderWa
     // Once the first is answered, the next may begin.
     ASSERT_TRUE(first.refused(q("declined"), message)) << ascii(message);
     EXPECT_TRUE(CardGiveBack::begin(cardOf(key), 5.00, customer, second, message)) << ascii(message);
+}
+
+// The till's journal holds two give-backs the gateway made that the
+// database could not take, the first naming a give-back the database has
+// no record of: at the login it is kept aside and said, and the other is
+// written with its card's refund.
+TEST_F(CardGiveBackTest, AJournalEntryOfNoKnownGiveBackIsKeptAsideAndTheOthersAreWritten) {
+    std::string transaction;
+    CardGiveBack row;
+    const qelString key = saleGivingBackItsCard(transaction, row);
+    qelString message;
+    ASSERT_EQ(giveBackCardAmount(cardOf(key), row, message), cardGivenBack) << ascii(message);
+    ASSERT_TRUE(TillJournal::put(TillJournalEntry{qelString(CardGiveBack::journalGiven), {u"no-such-give-back"}},
+                                 message));
+    ASSERT_TRUE(row.keepGiven(false, message)) << ascii(message);
+    EXPECT_EQ(state(key), "Settled refunds  balance 0.00");
+    PaymentGatewayLogin login;
+
+    run([&] {
+        answerBoxesInTurn({0, 0});
+        login.userLoggedIn();
+    });
+
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 10.80 voided credited 0.00 kept 0.00");
+    EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack"), "GivenBack");
+    EXPECT_EQ(state(key), "Settled refunds CreditCard 10.80 balance 10.80");
+    EXPECT_TRUE(TillJournal::entries(qelString(CardGiveBack::journalGiven)).empty());
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"The till's journal");
+    EXPECT_EQ(boxes[0].text, u"The till's journal holds a card give-back (given back, no-such-give-back) that the "
+                             u"database has no record of; it was kept aside. Look it up in the gateway's records.\n");
 }
 
 // Tills of their own: processes on the test's database, each with its own
