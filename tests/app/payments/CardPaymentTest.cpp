@@ -48,6 +48,35 @@ protected:
             out.push_back(qelString::fromDouble(a.PaymentAmount, 2).toUtf8() + " " + ascii(a.Status));
         return out;
     }
+    // The rows' names read, then the first row double-clicked and its
+    // question answered Yes.
+    void refundByFirstRow(App_OrderPaymentsDialog& d, std::vector<std::string>& names) {
+        for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
+            qelString name;
+            d.grid.getCellValue(row, u"paymentmethodname", name);
+            names.push_back(ascii(name));
+        }
+        d.repaint();
+        const qelRect header = d.grid.getHeaderRect();
+        const int x = header.x + header.width / 2, y = header.y + header.height + 24;
+        answerBox(0);
+        clickIn(d, x, y);
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+    }
+    // A stored sale of the buyer's paid 13.50 by card; its payment.
+    PaymentEntry storedCardSale(Customer& buyer, OrderHeader& sale) {
+        buyer.FirstName = q("Rita");
+        buyer.LastName = q("Return");
+        qelString message;
+        EXPECT_TRUE(buyer.save(message)) << ascii(message);
+        sale.CustomerID = buyer.getUid();
+        EXPECT_TRUE(sale.save(std::vector<PaymentEntry>{chargedCard(13.50)}, true, message)) << ascii(message);
+        std::vector<OrderPayment> stored;
+        EXPECT_TRUE(OrderPayment::loadAllForOrder(sale.getUid(), stored));
+        EXPECT_EQ(stored.size(), 1u);
+        return stored.empty() ? PaymentEntry() : stored[0];
+    }
     PaymentEntry chargedCard(double amount) {
         PaymentEntry entry;
         entry.PaymentType = q("CreditCard");
@@ -141,35 +170,11 @@ TEST_F(CardPaymentTest, EnterChargesTheCardAndTheApprovalIsShown) {
 // back cannot be cancelled away. The money that leaves is in a committed
 // row before the call and after it, and the return's save takes its refund.
 TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
-    // The rows' names read, then the first row double-clicked and its
-    // question answered Yes.
-    auto refundByFirstRow = [this](App_OrderPaymentsDialog& d, std::vector<std::string>& names) {
-        for (int64_t row = 0; row < d.grid.getRowCount(); ++row) {
-            qelString name;
-            d.grid.getCellValue(row, u"paymentmethodname", name);
-            names.push_back(ascii(name));
-        }
-        d.repaint();
-        const qelRect header = d.grid.getHeaderRect();
-        const int x = header.x + header.width / 2, y = header.y + header.height + 24;
-        answerBox(0);
-        clickIn(d, x, y);
-        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
-        sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-    };
     // The card paid a stored sale; the return offers that sale's payment.
     Customer buyer;
-    buyer.FirstName = q("Rita");
-    buyer.LastName = q("Return");
-    qelString message;
-    ASSERT_TRUE(buyer.save(message)) << ascii(message);
     OrderHeader sale;
-    sale.CustomerID = buyer.getUid();
-    ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{chargedCard(13.50)}, true, message)) << ascii(message);
-    std::vector<OrderPayment> stored;
-    ASSERT_TRUE(OrderPayment::loadAllForOrder(sale.getUid(), stored));
-    ASSERT_EQ(stored.size(), 1u);
-    const PaymentEntry paid = stored[0];
+    qelString message;
+    const PaymentEntry paid = storedCardSale(buyer, sale);
     // Another process reads what is committed while the gateway is asked.
     const std::string file = database.scratch.folder.file("test.db");
     std::atomic<int> recordedDuringCall{-1};
@@ -242,6 +247,47 @@ TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
     EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, 9.25);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"Give 9.25 back by Cash?");
+}
+
+// Part of a card sale returned once its charge is settled: that part goes
+// back as a credit, never the whole charge.
+TEST_F(CardPaymentTest, APartOfACardSaleReturnedGoesBackAsACreditOfThatPart) {
+    Customer buyer;
+    OrderHeader sale;
+    const PaymentEntry paid = storedCardSale(buyer, sale);
+    servers().production.settleAll();
+    std::vector<std::string> names;
+    std::vector<PaymentEntry> refunds;
+    bool given = false;
+    run([&] {
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            refundByFirstRow(d, names);
+            clickOn(d, d.saveButton);
+        });
+        given = App_SalePayments().collectRefund(&host, 5.00, q("CreditCard"), &paid, refunds);
+    });
+
+    ASSERT_TRUE(given);
+    std::vector<std::string> sent;
+    for (const GatewayRequest& r : servers().production.requests())
+        sent.push_back(r.pairs.at("x_type") + " " + (r.pairs.count("x_amount") ? r.pairs.at("x_amount") : ""));
+    EXPECT_EQ(sent, (std::vector<std::string>{"AUTH_CAPTURE 13.50", "CREDIT 5.00"}));
+    const GatewayTestServer::Money money = servers().production.money(ascii(paid.GatewayTransactionID));
+    EXPECT_DOUBLE_EQ(money.credited, 5.00);
+    EXPECT_FALSE(money.voided);
+    ASSERT_EQ(refunds.size(), 1u);
+    EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, 5.00);
+    OrderHeader returned;
+    returned.CustomerID = buyer.getUid();
+    qelString message;
+    ASSERT_TRUE(SaleStore::store(returned, {}, true, 0.0, message, refunds)) << ascii(message);
+    EXPECT_EQ(dbtest::scalar(database.db(), "SELECT printf('%.2f of %.2f ', PaymentAmount, ChargedAmount) || Status "
+                                            "FROM CardGiveBack"),
+              "5.00 of 13.50 Released");
+    EXPECT_EQ(dbtest::scalar(database.db(), "SELECT printf('%.2f ', RefundAmount) || PaymentType FROM Refund WHERE "
+                                            "OrderID = ?",
+                             {qelSqlValue(returned.getUid())}),
+              "5.00 CreditCard");
 }
 
 TEST_F(CardPaymentTest, ANumberThatFailsTheCheckDigitIsNeverSent) {
