@@ -632,10 +632,10 @@ protected:
         return giveBackCardAmount(p, g, reason);
     }
     // This till voids the sale as the cashier would, through the gateway.
-    std::string voidHere(const qelString& key) {
+    std::string voidHere(const qelString& key, const PaymentGiveBack& giveBack = giveBackAtGateway) {
         VoidOutcome outcome;
         qelString message;
-        const bool voided = voidOrderRefundingPayments(key, q("1"), giveBackAtGateway, outcome, message);
+        const bool voided = voidOrderRefundingPayments(key, q("1"), giveBack, outcome, message);
         return (voided ? "voided: " : "not voided: ") + ascii(outcome.text() + message);
     }
     // Keeps other tills from writing (they read on), until COMMIT: the
@@ -830,6 +830,55 @@ TEST_P(CardGiveBackTillsTest, AChargeTheDatabaseCouldNotTakeIsKeptAcrossAKilledT
     EXPECT_NE(listed.find("Visa ending 1111, 12.34, "), std::string::npos) << listed;
     EXPECT_NE(listed.find("in no saved sale, transaction " + transaction), std::string::npos) << listed;
     EXPECT_TRUE(TillJournal::entries(qelString(u"card charge")).empty()) << "written, the journal lets it go";
+}
+
+// A credit whose answer was lost, sent by a till whose clock reads four
+// hours ahead (its time zone set wrong), in a process of its own; ten
+// hours later, past the gateway's duplicate window, this till voids the
+// sale again. The give-back's age is read on the clock both share (the
+// database server's, UTC on a file), so the credit is not sent again: the
+// gateway would take it as new.
+TEST_P(CardGiveBackTillsTest, AGiveBacksAgeIsMeasuredOnOneClockForEveryTill) {
+    const PaymentEntry card = chargedCard(30.00);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(10.00, 8, {card}, 19.20);
+    gateway().production.settleAll();
+    const int answered = gateway().production.giveBacksAnswered();
+    gateway().production.giveBackMilliseconds = 1500;
+    Till ahead = tills.start([this](qelDatabase& own) { return tillConnection(own); },
+                             [key](qelString& said) {
+                                 setenv("TZ", "UTC-4", 1);
+                                 tzset();
+                                 VoidOutcome outcome;
+                                 qelString message;
+                                 const bool voided =
+                                     voidOrderRefundingPayments(key, q("1"), giveBackAtGateway, outcome, message);
+                                 said = outcome.text() + message;
+                                 return voided;
+                             });
+    ahead.go();
+    EXPECT_NE(finish(ahead).find("not voided: Visa ending 1111: not given back, the gateway did not answer"),
+              std::string::npos);
+    for (int i = 0; i < 50 && gateway().production.giveBacksAnswered() == answered; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    gateway().production.giveBackMilliseconds = 0;
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 30.00 credited 10.80 kept 19.20");
+    const std::string giveBack = scalar("SELECT qeluid FROM CardGiveBack");
+    sentEarlier(q(giveBack), 10 * 3600);
+    gateway().production.clearRequests();
+
+    // This till's clock is right; the cashier has no screen to settle it on.
+    const std::string said = voidHere(key, [](const OrderPayment& p, const CardGiveBack& g, qelString& reason) {
+        return App_SalePayments().giveBackPayment(nullptr, p, g, reason);
+    });
+
+    EXPECT_TRUE(sentTypes().empty()) << "sent again after the gateway's window";
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 30.00 credited 10.80 kept 19.20");
+    EXPECT_EQ(state(key), "Settled refunds Cash 19.20 balance 0.00");
+    EXPECT_NE(said.find("too long ago for the gateway to be asked; look it up in the gateway's records"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack"), "GivingBack");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardGiveBackTillsTest,
