@@ -665,6 +665,9 @@ protected:
     bool holdGiveBackWrites(qelDatabase& holder, const qelString& key) {
         return holdWrites(holder, "SELECT COUNT(*) FROM CardGiveBack WHERE OrderID = ? FOR UPDATE", {qelSqlValue(key)});
     }
+    // A credit's answer lost by a till whose clock setTillsClock sets off,
+    // the sale voided again here ten hours later.
+    void voidAgainPastTheWindow(const std::function<void()>& setTillsClock);
     dbtest::TillProcesses tills;
 };
 
@@ -832,32 +835,30 @@ TEST_P(CardGiveBackTillsTest, AChargeTheDatabaseCouldNotTakeIsKeptAcrossAKilledT
     EXPECT_TRUE(TillJournal::entries(qelString(u"card charge")).empty()) << "written, the journal lets it go";
 }
 
-// A credit whose answer was lost, sent by a till whose clock reads four
-// hours ahead (its time zone set wrong), in a process of its own; ten
-// hours later, past the gateway's duplicate window, this till voids the
-// sale again. The give-back's age is read on the clock both share (the
-// database server's, UTC on a file), so the credit is not sent again: the
-// gateway would take it as new.
-TEST_P(CardGiveBackTillsTest, AGiveBacksAgeIsMeasuredOnOneClockForEveryTill) {
+// A credit whose answer was lost, sent by a till whose clock is off by
+// hours, in a process of its own; ten hours later, past the gateway's
+// duplicate window, this till voids the sale again. The give-back's age is
+// read on the clock both share (the database server's, UTC on a file), so
+// the credit is not sent again: the gateway would take it as new.
+void CardGiveBackTillsTest::voidAgainPastTheWindow(const std::function<void()>& setTillsClock) {
     const PaymentEntry card = chargedCard(30.00);
     const std::string transaction = ascii(card.GatewayTransactionID);
     const qelString key = storeSettledSale(10.00, 8, {card}, 19.20);
     gateway().production.settleAll();
     const int answered = gateway().production.giveBacksAnswered();
     gateway().production.giveBackMilliseconds = 1500;
-    Till ahead = tills.start([this](qelDatabase& own) { return tillConnection(own); },
-                             [key](qelString& said) {
-                                 setenv("TZ", "UTC-4", 1);
-                                 tzset();
-                                 VoidOutcome outcome;
-                                 qelString message;
-                                 const bool voided =
-                                     voidOrderRefundingPayments(key, q("1"), giveBackAtGateway, outcome, message);
-                                 said = outcome.text() + message;
-                                 return voided;
-                             });
-    ahead.go();
-    EXPECT_NE(finish(ahead).find("not voided: Visa ending 1111: not given back, the gateway did not answer"),
+    Till off = tills.start([this](qelDatabase& own) { return tillConnection(own); },
+                           [key, setTillsClock](qelString& said) {
+                               setTillsClock();
+                               VoidOutcome outcome;
+                               qelString message;
+                               const bool voided =
+                                   voidOrderRefundingPayments(key, q("1"), giveBackAtGateway, outcome, message);
+                               said = outcome.text() + message;
+                               return voided;
+                           });
+    off.go();
+    EXPECT_NE(finish(off).find("not voided: Visa ending 1111: not given back, the gateway did not answer"),
               std::string::npos);
     for (int i = 0; i < 50 && gateway().production.giveBacksAnswered() == answered; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -879,6 +880,28 @@ TEST_P(CardGiveBackTillsTest, AGiveBacksAgeIsMeasuredOnOneClockForEveryTill) {
               std::string::npos)
         << said;
     EXPECT_EQ(scalar("SELECT Status FROM CardGiveBack"), "GivingBack");
+}
+
+// The till's time zone set four hours ahead: its local time is off.
+TEST_P(CardGiveBackTillsTest, AGiveBacksAgeIsMeasuredOnOneClockForEveryTill) {
+    voidAgainPastTheWindow([] {
+        setenv("TZ", "UTC-4", 1);
+        tzset();
+    });
+}
+
+// The till's clock itself five hours ahead, under libfaketime (the CTest
+// test payments_till_clock_off preloads it, its offset read at each call):
+// only the server's clock is right for both tills.
+TEST_P(CardGiveBackTillsTest, AGiveBacksAgeIsMeasuredOnTheServersClockWhenATillsClockIsOff) {
+    if (database.scratch.backend != dbtest::Backend::MariaDB)
+        GTEST_SKIP() << "a database file has no clock of its own: the tills' UTC is the clock";
+    const std::time_t before = std::time(nullptr);
+    setenv("FAKETIME", "+1h", 1);
+    const bool offsets = std::time(nullptr) - before >= 3500;
+    setenv("FAKETIME", "+0", 1);
+    if (!offsets) GTEST_SKIP() << "the till's clock cannot be set off here: libfaketime is not preloaded";
+    voidAgainPastTheWindow([] { setenv("FAKETIME", "+5h", 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CardGiveBackTillsTest,
