@@ -17,7 +17,7 @@ PACKAGES=(
   zbar-tools dmtx-utils xdotool imagemagick tesseract-ocr
   python3 python3-xlrd python3-xlwt python3-aiosmtpd xdg-utils
   xvfb xauth x11-utils poppler-utils tango-icon-theme
-  libcpp-httplib-dev openssl tzdata faketime
+  libcpp-httplib-dev openssl tzdata faketime strace
 )
 
 missing=()

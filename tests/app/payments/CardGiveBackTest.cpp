@@ -62,6 +62,7 @@ protected:
     void TearDown() override {
         gateway().production.beforeGiveBack = nullptr;
         gateway().production.giveBackMilliseconds = 0;
+        gateway().production.defaultDuplicateWindowSeconds = 0;
         getApplication().setPaymentGatewayHelper(nullptr);
         SaleScreenTest::TearDown();
     }
@@ -560,6 +561,31 @@ TEST_F(CardGiveBackTest, AGiveBackIsNotBegunWhileAnotherOfTheSameChargeIsUnderWa
     // Once the first is answered, the next may begin.
     ASSERT_TRUE(first.refused(q("declined"), message)) << ascii(message);
     EXPECT_TRUE(CardGiveBack::begin(cardOf(key), 5.00, customer, second, message)) << ascii(message);
+}
+
+// Without an invoice number a duplicate answer need not be this request's
+// repeat: two credits of 5.00 of one charge within the gateway's own
+// window for requests that name none (two minutes), the second refused as
+// the first's duplicate, is no money given back.
+TEST_F(CardGiveBackTest, ADuplicateAnswerToACreditWithoutAnInvoiceNumberIsNoGiveBack) {
+    const PaymentEntry card = chargedCard(13.50);
+    const std::string transaction = ascii(card.GatewayTransactionID);
+    const qelString key = storeSettledSale(12.50, 8, {card}, 0);
+    gateway().production.settleAll();
+    gateway().production.defaultDuplicateWindowSeconds = 120;
+    std::vector<int> answers;
+    for (int i = 0; i < 2; ++i) {
+        CardGiveBack row;
+        qelString message;
+        ASSERT_TRUE(CardGiveBack::begin(cardOf(key), 5.00, customer, row, message)) << ascii(message);
+        row.InvoiceNumber = qelString();
+        answers.push_back(giveBackCardAmount(cardOf(key), row, message));
+        ASSERT_TRUE(row.refused(q("done"), message)) << ascii(message);
+    }
+    gateway().production.defaultDuplicateWindowSeconds = 0;
+
+    EXPECT_EQ(answers, (std::vector<int>{cardGivenBack, cardRefused}));
+    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 13.50 credited 5.00 kept 8.50");
 }
 
 // The till's journal holds two give-backs the gateway made that the
