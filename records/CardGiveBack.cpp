@@ -341,10 +341,11 @@ void CardGiveBack::writeKept(bool atStart) {
 
 qelString CardGiveBack::keptAsideText() {
     qelString text;
-    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalKeptAside)))
-        text = text + u"The till's journal holds a card give-back (" + (e.fields.size() > 1 ? e.fields[1] : qelString()) +
-               u", " + e.fields.front() +
+    for (const TillJournalEntry& e : TillJournal::entries(qelString(journalKeptAside))) {
+        const qelString kind = e.fields.size() > 1 ? e.fields[1] : qelString();
+        text = text + u"The till's journal holds a card give-back (" + kind + u", " + e.fields.front() +
                u") that the database has no record of; it was kept aside. Look it up in the gateway's records.\n";
+    }
     return text;
 }
 

@@ -98,17 +98,14 @@ bool recordBeforeCall(qelPaymentGatewayHelper& gateway, const PaymentEntry& entr
     return false;
 }
 
-// The approved charge: the row of the call, else a row of its own, else the
-// till's journal before the payment screen goes on. False when nothing
-// could keep it.
-bool recordApproval(const PaymentEntry& charged, bool recordedBefore, PaymentAuthorization& row) {
+// The approved charge: the row of the call, else a row of its own (written),
+// else the till's journal before the payment screen goes on. False when
+// nothing could keep it.
+bool recordApproval(const PaymentEntry& charged, bool recordedBefore, PaymentAuthorization& row, bool& written) {
     qelString message;
-    const bool written = recordedBefore ? row.approved(charged, message)
-                                        : PaymentAuthorization::recordPending(charged, qelString(), message);
-    if (written) {
-        writeKeptCardRecords(false);
-        return true;
-    }
+    written = recordedBefore ? row.approved(charged, message)
+                             : PaymentAuthorization::recordPending(charged, qelString(), message);
+    if (written) return true;
     qelString kept;
     const bool journaled =
         PaymentAuthorization::keepPending(charged, PaymentAuthorization::statusPending, kept, row.getUid());
@@ -176,7 +173,10 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     entry.GatewayAuthorizationType = PaymentGatewayBase::typeNameAuthCapture();
     PaymentEntry charged = entry;
     charged.PaymentAmount = amount;
-    answerKept(recordApproval(charged, recordedBefore, row));
+    bool written = false;
+    answerKept(recordApproval(charged, recordedBefore, row, written));
+    // The database takes writes again: what the journal keeps goes there.
+    if (written) writeKeptCardRecords(false);
     return true;
 }
 

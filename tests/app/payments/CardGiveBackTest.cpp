@@ -174,7 +174,8 @@ protected:
         const std::string shared = scalar("SELECT RequestedUtc FROM CardGiveBack WHERE qeluid = ?", key);
         ASSERT_TRUE(database.db().ExecuteSql(
             q("UPDATE CardGiveBack SET GivenDateTime = ?, RequestedUtc = ? WHERE qeluid = ?"),
-            {qelSqlValue(q(earlier(shown, seconds))), qelSqlValue(q(earlier(shared, seconds))), qelSqlValue(giveBack)}));
+            {qelSqlValue(q(earlier(shown, seconds))), qelSqlValue(q(earlier(shared, seconds))),
+             qelSqlValue(giveBack)}));
         gateway().production.passTime(seconds);
     }
     // A 10.80 sale paid by card whose give-back is begun (row); its key.
@@ -829,36 +830,53 @@ TEST_P(CardGiveBackTillsTest, AGiveBackTheDatabaseCouldNotTakeIsKeptAcrossAKille
 // one waits: the charge's record goes to the till's journal before the
 // payment screen goes on; the till is killed; its next start writes the
 // record and lists the charge for the manager.
+// The other till may also let go as the gateway is asked (a server's row
+// lock): the charge kept before the call is then recorded once, as approved.
 TEST_P(CardGiveBackTillsTest, AChargeTheDatabaseCouldNotTakeIsKeptAcrossAKilledTill) {
-    qelDatabase holder;
-    ASSERT_TRUE(connectAgain(holder));
-    ASSERT_TRUE(holdWrites(holder, "SELECT COUNT(*) FROM PaymentAuthorization FOR UPDATE", {}));
-    Till till = tills.start([this](qelDatabase& own) { return tillConnection(own); },
-                            [](qelString& said) {
-                                PaymentEntry card;
-                                card.PaymentType = u"CreditCard";
-                                card.PaymentReferenceNo = q(paymentstest::approvedCard);
-                                card.CardExpirationDate = u"1230";
-                                const bool charged = chargeCard(nullptr, card, 12.34);
-                                said = card.GatewayTransactionID;
-                                return charged;
-                            },
-                            dbtest::TillProcesses::dies);
-    till.go();
-    int code = 0;
-    const std::string transaction = dbtest::TillProcesses::finish(till, code);
-    ASSERT_TRUE(holder.ExecuteSql(q("COMMIT")));
-    ASSERT_FALSE(transaction.empty()) << "not charged";
-    EXPECT_EQ(money(gateway().production.money(transaction)), "charged 12.34 credited 0.00 kept 12.34");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PaymentAuthorization"), "0") << "the database was busy";
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go as the gateway is asked" : "held throughout");
+        if (letGo && database.scratch.backend == dbtest::Backend::SQLite) continue;
+        qelDatabase holder;
+        ASSERT_TRUE(connectAgain(holder));
+        ASSERT_TRUE(holdWrites(holder, "SELECT COUNT(*) FROM PaymentAuthorization FOR UPDATE", {}));
+        std::atomic<int> committed{-1};
+        if (letGo) gateway().production.beforeCharge = [&] { committed = holder.ExecuteSql(q("COMMIT")) ? 1 : 0; };
+        Till till = tills.start([this](qelDatabase& own) { return tillConnection(own); },
+                                [](qelString& said) {
+                                    PaymentEntry card;
+                                    card.PaymentType = u"CreditCard";
+                                    card.PaymentReferenceNo = q(paymentstest::approvedCard);
+                                    card.CardExpirationDate = u"1230";
+                                    const bool charged = chargeCard(nullptr, card, 12.34);
+                                    said = card.GatewayTransactionID;
+                                    return charged;
+                                },
+                                dbtest::TillProcesses::dies);
+        till.go();
+        int code = 0;
+        const std::string transaction = dbtest::TillProcesses::finish(till, code);
+        gateway().production.beforeCharge = nullptr;
+        if (!letGo) {
+            ASSERT_TRUE(holder.ExecuteSql(q("COMMIT")));
+        } else {
+            EXPECT_EQ(committed.load(), 1);
+        }
+        ASSERT_FALSE(transaction.empty()) << "not charged";
+        EXPECT_EQ(money(gateway().production.money(transaction)), "charged 12.34 credited 0.00 kept 12.34");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM PaymentAuthorization"), letGo ? "1" : "0");
 
-    // The till starts again.
-    writeKeptCardRecords(true);
+        // The till starts again.
+        writeKeptCardRecords(true);
 
-    const std::string listed = ascii(unsettledChargesText());
-    EXPECT_NE(listed.find("Visa ending 1111, 12.34, "), std::string::npos) << listed;
-    EXPECT_NE(listed.find("in no saved sale, transaction " + transaction), std::string::npos) << listed;
-    EXPECT_TRUE(TillJournal::entries(qelString(u"card charge")).empty()) << "written, the journal lets it go";
+        const std::string listed = ascii(unsettledChargesText());
+        EXPECT_EQ(listed.find("Visa ending 1111, 12.34, "), listed.rfind("Visa ending")) << "listed once: " << listed;
+        EXPECT_NE(listed.find("in no saved sale, transaction " + transaction), std::string::npos) << listed;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM PaymentAuthorization"), "1");
+        EXPECT_EQ(scalar("SELECT Status FROM PaymentAuthorization"), "Pending");
+        for (const char16_t* kind : {u"card charge", u"card charge sent"})
+            EXPECT_TRUE(TillJournal::entries(qelString(kind)).empty()) << "written, the journal lets it go";
+        ASSERT_TRUE(database.db().ExecuteSql(q("DELETE FROM PaymentAuthorization")));
+    }
 }
 
 // A credit whose answer was lost, sent by a till whose clock is off by

@@ -255,7 +255,8 @@ std::string GatewayTestServer::answer(const GatewayRequest& request, int& status
     if (checked) {
         const std::vector<std::string> fields = splitReply(reply);
         const bool approved = fields.size() > 6 && fields[0] == "1";
-        submitted[sameAs] = Submitted{now(), approved ? fields[4] : std::string(), approved ? fields[6] : std::string()};
+        submitted[sameAs] =
+            Submitted{now(), approved ? fields[4] : std::string(), approved ? fields[6] : std::string()};
     }
     return reply;
 }

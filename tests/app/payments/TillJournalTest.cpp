@@ -219,8 +219,9 @@ TEST_F(TillJournalTest, APutFlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
     const std::string pid = std::to_string(till);
     pid_t tracer = fork();
     if (tracer == 0) {
-        execlp("strace", "strace", "-qq", "-o", log.c_str(), "-e", "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2",
-               "-p", pid.c_str(), static_cast<char*>(nullptr));
+        execlp("strace", "strace", "-qq", "-o", log.c_str(), "-e",
+               "trace=openat,open,fsync,fdatasync,rename,renameat,renameat2", "-p", pid.c_str(),
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     // Once strace holds it, the till goes on.
@@ -242,7 +243,8 @@ TEST_F(TillJournalTest, APutFlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
     // were flushed, when the rename came.
     std::ifstream in(log);
     std::string line;
-    const std::regex opened(R"re(open(?:at)?\(.*"([^"]*)".*\)\s+= (\d+))re"), flushed(R"re(f(?:data)?sync\((\d+)\)\s+= 0)re");
+    const std::regex opened(R"re(open(?:at)?\(.*"([^"]*)".*\)\s+= (\d+))re");
+    const std::regex flushed(R"re(f(?:data)?sync\((\d+)\)\s+= 0)re");
     std::map<std::string, std::string> nameOf;
     std::vector<std::string> steps;
     std::smatch m;
