@@ -692,6 +692,16 @@ protected:
     bool holdGiveBackWrites(qelDatabase& holder, const qelString& key) {
         return holdWrites(holder, "SELECT COUNT(*) FROM CardGiveBack WHERE OrderID = ? FOR UPDATE", {qelSqlValue(key)});
     }
+    // A till's charge of 12.34 to a card; said is its transaction.
+    static bool chargeInTill(qelString& said) {
+        PaymentEntry card;
+        card.PaymentType = u"CreditCard";
+        card.PaymentReferenceNo = q(paymentstest::approvedCard);
+        card.CardExpirationDate = u"1230";
+        const bool charged = chargeCard(nullptr, card, 12.34, newInvoiceNumber());
+        said = card.GatewayTransactionID;
+        return charged;
+    }
     // A credit's answer lost by a till whose clock setTillsClock sets off,
     // the sale voided again here ten hours later.
     void voidAgainPastTheWindow(const std::function<void()>& setTillsClock);
@@ -842,15 +852,7 @@ TEST_P(CardGiveBackTillsTest, AChargeTheDatabaseCouldNotTakeIsKeptAcrossAKilledT
         std::atomic<int> committed{-1};
         if (letGo) gateway().production.beforeCharge = [&] { committed = holder.ExecuteSql(q("COMMIT")) ? 1 : 0; };
         Till till = tills.start([this](qelDatabase& own) { return tillConnection(own); },
-                                [](qelString& said) {
-                                    PaymentEntry card;
-                                    card.PaymentType = u"CreditCard";
-                                    card.PaymentReferenceNo = q(paymentstest::approvedCard);
-                                    card.CardExpirationDate = u"1230";
-                                    const bool charged = chargeCard(nullptr, card, 12.34);
-                                    said = card.GatewayTransactionID;
-                                    return charged;
-                                },
+                                chargeInTill,
                                 dbtest::TillProcesses::dies);
         till.go();
         int code = 0;
@@ -877,6 +879,33 @@ TEST_P(CardGiveBackTillsTest, AChargeTheDatabaseCouldNotTakeIsKeptAcrossAKilledT
             EXPECT_TRUE(TillJournal::entries(qelString(kind)).empty()) << "written, the journal lets it go";
         ASSERT_TRUE(database.db().ExecuteSql(q("DELETE FROM PaymentAuthorization")));
     }
+}
+
+// The database cannot take the charge about to be sent, and the till is
+// killed while the gateway charges the card: the till's journal kept the
+// charge before it went, so its next start lists it, its outcome unknown.
+TEST_P(CardGiveBackTillsTest, AChargeKeptByTheJournalBeforeTheCallOutlivesATillKilledDuringIt) {
+    qelDatabase holder;
+    ASSERT_TRUE(connectAgain(holder));
+    ASSERT_TRUE(holdWrites(holder, "SELECT COUNT(*) FROM PaymentAuthorization FOR UPDATE", {}));
+    Till till = tills.start([this](qelDatabase& own) { return tillConnection(own); },
+                            chargeInTill);
+    gateway().production.beforeCharge = [pid = till.pid] { kill(pid, SIGKILL); };
+    till.go();
+    EXPECT_EQ(finish(till), "died: ");
+    gateway().production.beforeCharge = nullptr;
+    ASSERT_TRUE(holder.ExecuteSql(q("COMMIT")));
+    EXPECT_EQ(gateway().production.charges(), 1) << "the card was charged";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM PaymentAuthorization"), "0") << "the database was busy";
+
+    // The till starts again.
+    writeKeptCardRecords(true);
+
+    const std::string listed = ascii(unsettledChargesText());
+    EXPECT_NE(listed.find("Visa ending 1111, 12.34, "), std::string::npos) << listed;
+    EXPECT_NE(listed.find(", outcome unknown, invoice "), std::string::npos) << listed;
+    EXPECT_EQ(scalar("SELECT Status FROM PaymentAuthorization"), "Unknown");
+    EXPECT_TRUE(TillJournal::entries(qelString(u"card charge sent")).empty()) << "written, the journal lets it go";
 }
 
 // A credit whose answer was lost, sent by a till whose clock is off by
