@@ -51,6 +51,18 @@ runtime_folder() {
   echo "$kept"
 }
 
+# Why a step failed, in one line: the last error of the first file that
+# names one (CUPS marks its errors "E ["), else the last line of the first.
+why() {
+  local file line
+  for file in "$@"; do
+    line="$(grep -a -E '^E \[|[Ee]rror' "$file" 2>/dev/null | tail -n1)"
+    [ -n "$line" ] && break
+  done
+  [ -n "$line" ] || line="$(tail -n1 "$1" 2>/dev/null)"
+  echo "${line:-no message}"
+}
+
 running() {
   [ -f "$pidfile" ] || return 1
   local pid
@@ -61,6 +73,9 @@ running() {
 answering() {
   CUPS_SERVER="127.0.0.1:$port" "$lpstat_bin" -r >/dev/null 2>&1
 }
+
+# Our server answers (not another program that holds the port).
+serving() { running && answering; }
 
 write_config() {
   mkdir -p "$run/conf" "$run/spool" "$run/cache" "$run/state" "$run/tmp" "$dir/log" "$dir/jobs"
@@ -131,23 +146,23 @@ start)
     rm -f "$pidfile"
     run="$(runtime_folder)"
     write_config
+    # The log says why a start failed: this start's only.
+    [ -f "$dir/log/error_log" ] && mv -f "$dir/log/error_log" "$dir/log/error_log.before"
     for attempt in 1 2 3; do
       setsid "$cupsd_bin" -f -c "$run/conf/cupsd.conf" -s "$run/conf/cups-files.conf" \
         </dev/null >"$dir/log/cupsd.out" 2>&1 &
       echo $! >"$pidfile"
       for _ in $(seq 1 100); do
-        if answering; then break; fi
         if ! running; then break; fi
+        if answering; then break; fi
         sleep 0.1
       done
-      if answering; then break; fi
+      if serving; then break; fi
       if running; then kill "$(cat "$pidfile")" 2>/dev/null || true; fi
       sleep 1
     done
-    if ! answering; then
-      echo "cups-test-server: the server did not start; its output and log:" >&2
-      cat "$dir/log/cupsd.out" >&2 || true
-      tail -n 30 "$dir/log/error_log" >&2 || true
+    if ! serving; then
+      echo "cups-test-server: the server on 127.0.0.1:$port did not start: $(why "$dir/log/cupsd.out" "$dir/log/error_log") (its log: $dir/log)" >&2
       exit 1
     fi
   fi
@@ -164,9 +179,7 @@ start)
       sleep 0.25
     done
     if [ "$added" -ne 1 ]; then
-      echo "cups-test-server: cannot add the queue $queue:" >&2
-      cat "$dir/log/lpadmin.out" >&2 || true
-      tail -n 30 "$dir/log/error_log" >&2 || true
+      echo "cups-test-server: cannot add the queue $queue: $(why "$dir/log/lpadmin.out" "$dir/log/error_log") (the server's log: $dir/log)" >&2
       exit 1
     fi
   done

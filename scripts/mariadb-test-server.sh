@@ -42,6 +42,18 @@ running() {
   [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null
 }
 
+# Why a start failed, in one line: the last error the file names but the
+# server's closing "Aborting" (or its last line).
+why() {
+  local line
+  line="$(grep -a -E '\[ERROR\]|ERROR|error' "$1" 2>/dev/null | grep -v 'Aborting *$' | tail -n1)"
+  [ -n "$line" ] || line="$(tail -n1 "$1" 2>/dev/null)"
+  echo "${line:-no message}"
+}
+
+# How long a start waits for the server to answer.
+start_deadline=180
+
 ping_server() {
   "$admin_bin" --no-defaults --socket="$socket" -uroot ping >/dev/null 2>&1
 }
@@ -75,10 +87,15 @@ start)
         break
       fi
     done
-    if [ "$installed" -ne 1 ]; then cat "$dir/install.log" >&2; exit 1; fi
+    if [ "$installed" -ne 1 ]; then
+      echo "mariadb-test-server: the system tables could not be made in $data: $(why "$dir/install.log") (all of it in $dir/install.log)" >&2
+      exit 1
+    fi
     touch "$dir/installed"
   fi
   rm -f "$socket" "$pidfile"
+  # The log says why a start failed: this start's only.
+  [ -f "$log" ] && mv -f "$log" "$log.before"
   setsid "$mariadbd_bin" --no-defaults "${user_args[@]}" \
     --datadir="$data" --socket="$socket" --port="$port" \
     --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$pidfile" \
@@ -87,15 +104,21 @@ start)
     --innodb-buffer-pool-size=128M --innodb-log-file-size=64M \
     --innodb-flush-log-at-trx-commit=2 --max-connections=64 "${server_options[@]}" \
     </dev/null >/dev/null 2>&1 &
-  for _ in $(seq 1 300); do
-    if ping_server; then break; fi
+  server=$!
+  # A loaded machine starts it slowly: it is waited for as long as it runs,
+  # up to the deadline.
+  started="$SECONDS"
+  until ping_server; do
+    if ! kill -0 "$server" 2>/dev/null; then
+      echo "mariadb-test-server: the server on 127.0.0.1:$port ended at its start: $(why "$log") (its log: $log)" >&2
+      exit 1
+    fi
+    if [ $((SECONDS - started)) -ge "$start_deadline" ]; then
+      echo "mariadb-test-server: the server on 127.0.0.1:$port did not answer within $start_deadline s: $(why "$log") (its log: $log)" >&2
+      exit 1
+    fi
     sleep 0.1
   done
-  if ! ping_server; then
-    echo "mariadb-test-server: the server did not start; its log:" >&2
-    tail -n 30 "$log" >&2 || true
-    exit 1
-  fi
   "$client_bin" --no-defaults --socket="$socket" -uroot <<'SQL'
 CREATE USER IF NOT EXISTS 'qeltest'@'127.0.0.1' IDENTIFIED BY 'qeltest';
 CREATE USER IF NOT EXISTS 'qeltest'@'localhost' IDENTIFIED BY 'qeltest';

@@ -2,15 +2,19 @@
 # the lines every walk shares stand here once.
 # startXvfb DIR starts a private Xvfb without a window manager (as a till runs:
 # one program on the X server), of the size in xvfbScreen (1280x1024 when not
-# set), waits until its display answers and exports DISPLAY; stopXvfb ends
-# it. Both keep their files in DIR; startDisplay starts it on $work and fails
-# the walk when it does not answer. Sourcing it makes a
+# set), waits until its display answers and exports DISPLAY (or answers 1,
+# with why in one line in xvfbWhy); stopXvfb ends it. Both keep their files
+# in DIR; startDisplay starts it on $work and fails the walk, saying why,
+# when it does not answer. Sourcing it makes a
 # private folder $work, removed at exit together with the X server and the
 # program whose process id a test keeps in programPid. launchProgram starts
 # the program ($program), waitFor / waitForCount / waitForRow wait for a window,
-# for a number of windows and for a row of the database, and fail reports a
-# failure with the program's output and logs.
+# for a number of windows and for a row of the database, settle until the
+# program has handled what it was sent, and fail reports a failure with the
+# program's output and logs. No wait sleeps a fixed time: each waits on what
+# it can see, up to a deadline.
 xvfbPid=""
+xvfbWhy=""
 programPid=""
 xvfbTests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # Leaks inside the system's font and display libraries are not the program's.
@@ -43,8 +47,7 @@ startXvfb() {
     sleep 0.05
   done
   if [ ! -s "$dir/display" ]; then
-    echo "Xvfb did not start"
-    cat "$dir/xvfb.log"
+    xvfbWhy="Xvfb did not start: $(grep -a -E '[[:alpha:]]{3}' "$dir/xvfb.log" | tail -n1)"
     return 1
   fi
   export DISPLAY=":$(head -n1 "$dir/display")"
@@ -53,8 +56,7 @@ startXvfb() {
     xwininfo -root >/dev/null 2>&1 && return 0
     sleep 0.05
   done
-  echo "the display $DISPLAY did not answer"
-  cat "$dir/xvfb.log"
+  xvfbWhy="the display $DISPLAY did not answer: $(grep -a -E '[[:alpha:]]{3}' "$dir/xvfb.log" | tail -n1)"
   return 1
 }
 
@@ -63,7 +65,7 @@ stopXvfb() {
   xvfbPid=""
 }
 
-startDisplay() { startXvfb "$work" || fail "no X server"; }
+startDisplay() { startXvfb "$work" || fail "no X server: $xvfbWhy"; }
 
 # The failure report of a walk (a walk may define a fail of its own after
 # sourcing this): what failed, what the walk adds to it (its function
@@ -125,62 +127,107 @@ stopProgram() {
 titled() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n1; }
 # The program's top-level windows.
 windowCount() { xwininfo -root -tree 2>/dev/null | grep -c '("qopos"'; }
+# waitUntil SECONDS TEST...: runs the test (a command and its words) until
+# it succeeds, at most SECONDS, and answers 1 when the deadline passed
+# first. Between tries the program settles (a busy program is waited for as
+# long as it works) and a twentieth of a second passes; a program that
+# ended (programPid, when set) fails the walk. The walks' waits stand on it.
+waitUntil() {
+  local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  shift
+  until "$@"; do
+    if [ -n "$programPid" ]; then kill -0 "$programPid" 2>/dev/null || fail "the program ended early"; fi
+    [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
+    settle
+    sleep 0.05
+  done
+}
+# Whether a window of that title is there (with "gone", not there).
+windowThere() { if [ -n "$(titled "$1")" ]; then [ "${2:-}" != gone ]; else [ "${2:-}" = gone ]; fi; }
 # Waits until a window of that title is there (or, with "gone", not there).
 waitFor() {
-  for _ in $(seq 1 600); do
-    if [ -n "$(titled "$1")" ]; then [ "${2:-}" != gone ] && return 0; else [ "${2:-}" = gone ] && return 0; fi
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "timed out waiting for the window \"$1\" ${2:-}"
+  waitUntil 120 windowThere "$1" "${2:-}" || fail "timed out waiting for the window \"$1\" ${2:-}"
+  settle
 }
 # Waits until a window of that title other than the window ID is there (a
 # new one of a title already shown); its id then in found.
 found=""
+anotherThere() { found="$(titled "$1")"; [ -n "$found" ] && [ "$found" != "$2" ]; }
 waitForAnother() {
-  local id
-  for _ in $(seq 1 600); do
-    id="$(titled "$1")"
-    [ -n "$id" ] && [ "$id" != "$2" ] && { found="$id"; return 0; }
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-    sleep 0.05
-  done
-  fail "timed out waiting for another window \"$1\""
+  waitUntil 120 anotherThere "$1" "$2" || fail "timed out waiting for another window \"$1\""
+  settle
 }
 # Waits until the program shows that many windows (with "fewer" as the
 # third word, fewer than that many); the second word says what for.
+windowsThere() { [ "$(windowCount)" "$2" "$1" ]; }
 waitForCount() {
   local compare=-eq
   [ "${3:-}" = fewer ] && compare=-lt
-  for _ in $(seq 1 300); do
-    [ "$(windowCount)" "$compare" "$1" ] && return 0
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "timed out waiting for ${3:+$3 than }$1 windows ($2)"
+  waitUntil 120 windowsThere "$1" "$compare" || fail "timed out waiting for ${3:+$3 than }$1 windows ($2)"
+  settle
 }
 # The rows of a query on the walk's database, columns split by '|': the
 # SQLite file $db (a walk on another database sets walkQuery to its own).
 sqliteQuery() { sqlite3 -cmd ".timeout 5000" "$db" "$1" 2>/dev/null; }
 walkQuery=sqliteQuery
-# Waits up to a minute until the query answers the text given; fails with
+rowThere() { [ "$("$walkQuery" "$1")" = "$2" ]; }
+# Waits up to two minutes until the query answers the text given; fails with
 # what was awaited otherwise.
 waitForRow() {
-  local sql="$1" expected="$2" what="$3"
-  for _ in $(seq 1 600); do
-    [ "$("$walkQuery" "$sql")" = "$expected" ] && return 0
-    if [ -n "$programPid" ]; then kill -0 "$programPid" 2>/dev/null || fail "the program ended early"; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what: the database has \"$("$walkQuery" "$sql")\""
+  waitUntil 120 rowThere "$1" "$2" || fail "timed out waiting for $3: the database has \"$("$walkQuery" "$1")\""
+  settle
 }
 # Until the program has built its new database.
 waitForDatabase() { waitForRow "SELECT COUNT(*) FROM DatabaseVersion" 1 "the new database"; }
 
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep 0.5; }
+# Waits until the program has handled everything it was sent so far (and
+# what that set in motion: the dialogs it opens, the screens it paints), up
+# to two minutes: tests/xvfb/XvfbSettle.cpp asks its windows whether they
+# answer, as a window manager does. Without a window of the program it ends
+# at once.
+settle() {
+  local why
+  [ -n "${QEL_XVFB_SETTLE:-}" ] || fail "QEL_XVFB_SETTLE does not name the tool xvfb_settle (the test run sets it)"
+  why="$("$QEL_XVFB_SETTLE" 120 2>&1)" || fail "$why"
+}
+# The press of a mouse button at x y: button (1 left, 3 right) and how many
+# times (2 a double click), once the program has handled what came before
+# (a key that closed a dialog, say), then a settle; with "down" as the count
+# the button is pressed and held (a drag, ended by xdotool mouseup). The
+# program's toolkit takes a press for the second of a double click when it
+# follows the one of the same button before within half a second, within 32
+# pixels of its place in its window (in whichever window it was); a press
+# that could be is held back until 0.6 s have passed since the program took
+# the one before (lastPress, "button x y microseconds", x y in the window
+# under the pointer).
+lastPress=""
+press() {
+  local x y lbutton lx ly at left
+  settle
+  xdotool mousemove "$1" "$2"
+  read -r x y _ <<<"$("$QEL_XVFB_SETTLE" --pointer)"
+  if [ -n "$lastPress" ]; then
+    read -r lbutton lx ly at <<<"$lastPress"
+    if [ "$3" = "$lbutton" ] && [ $((x - lx)) -le 40 ] && [ $((lx - x)) -le 40 ] &&
+      [ $((y - ly)) -le 40 ] && [ $((ly - y)) -le 40 ]; then
+      left=$((at + 600000 - ${EPOCHREALTIME/./}))
+      [ "$left" -gt 0 ] && sleep "$(printf '0.%06d' "$left")"
+    fi
+  fi
+  # A click with no pause after it: the settle waits instead.
+  case "${4:-1}" in
+    down) xdotool mousedown "$3" ;;
+    1) xdotool click --delay 0 "$3" ;;
+    *) xdotool click --repeat "$4" --delay 80 "$3" ;;
+  esac
+  settle
+  lastPress="$3 $x $y ${EPOCHREALTIME/./}"
+}
+click() { press "$1" "$2" "${3:-1}"; }
 rightClick() { click "$1" "$2" 3; }
-doubleClick() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 80 1; sleep 0.8; }
-shot() { sleep 1; import -window root "$shots/$1.png"; }
+doubleClick() { press "$1" "$2" 1 2; }
+mouseDown() { press "$1" "$2" 1 down; }
+shot() { settle; import -window root "$shots/$1.png"; }
 # Where the client area of the window of that title stands on the screen and
 # its size: "x y width height"; windowOrigin its first two, "x y".
 windowGeometry() {
@@ -240,8 +287,7 @@ settingsMenuY() { local top size; read -r top size <<<"$(settingsRow "$1")"; ech
 clickIn() {
   local ox oy
   read -r ox oy <<<"$(windowOrigin "$1")"
-  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
-  sleep 0.5
+  click $((ox + $2)) $((oy + $3))
 }
 # A double click at x y of the window of that title, from its top left corner.
 doubleClickIn() {
@@ -257,8 +303,7 @@ clickInSized() {
   read -r ox oy <<<"$(xwininfo -root -children | awk -v size="$1" '/"qopos"/ && $0 ~ " " size "\\+" {
       split($0, a, " " size "\\+"); split(a[2], b, /[+ ]/); x = b[1]; y = b[2]} END {print x, y}')"
   [ -n "$ox" ] || fail "no window of $1"
-  xdotool mousemove $((ox + $2)) $((oy + $3)) click 1
-  sleep 0.5
+  click $((ox + $2)) $((oy + $3))
 }
 # A click at x of the window of that title, that many pixels above its bottom
 # edge: the buttons a dialog anchors to its bottom, which moves with the
@@ -266,8 +311,7 @@ clickInSized() {
 clickFromBottomIn() {
   local ox oy width height
   read -r ox oy width height <<<"$(windowGeometry "$1")"
-  xdotool mousemove $((ox + $2)) $((oy + height - $3)) click 1
-  sleep 0.5
+  click $((ox + $2)) $((oy + height - $3))
 }
 # Starts the program of an edition on $work/home and waits until its window
 # shows and its new database is built; the program's output goes to $work/out.log.
@@ -290,7 +334,6 @@ firstLogin() {
   xdotool type --delay 40 'Own-Secret-1'
   xdotool key Return
   waitFor '^Password change confirmed$'
-  sleep 0.3
   xdotool key Return
   waitFor '^Change Password$' gone
 }

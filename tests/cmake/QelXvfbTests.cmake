@@ -10,7 +10,8 @@
 # server (tests/ui/core/xvfb_gtest.sh; ARGS then holds the filter). PROGRAM
 # puts the program first among the script's words (and registers nothing
 # without the program's target), ARGS follow, SCREENSHOTS puts the
-# screenshots folder of the build last.
+# screenshots folder of the build last. Walks and days find the tool that
+# waits on the program (xvfb_settle) in QEL_XVFB_SETTLE.
 function(qel_add_walk name)
   cmake_parse_arguments(Q "PROGRAM;SCREENSHOTS" "SCRIPT;GTEST;TIMEOUT;COST" "ARGS" ${ARGN})
   set(words ${Q_ARGS})
@@ -32,7 +33,8 @@ function(qel_add_walk name)
     list(APPEND words "${PROJECT_BINARY_DIR}/screenshots")
   endif()
   add_test(NAME ${name} COMMAND bash "${script}" ${words})
-  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${Q_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${Q_TIMEOUT}
+    ENVIRONMENT "QEL_XVFB_SETTLE=$<TARGET_FILE:xvfb_settle>")
   if(Q_COST)
     set_tests_properties(${name} PROPERTIES COST ${Q_COST})
   endif()
@@ -66,10 +68,11 @@ function(qel_add_day name day_file)
     add_test(NAME ${test}
       COMMAND bash "${PROJECT_SOURCE_DIR}/tests/app/day/run_day.sh" "${day_file}" ${backend}
               "$<TARGET_FILE:qopos>" "${standin}" "${PROJECT_BINARY_DIR}/screenshots/${folder}-${backend}")
-    set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${Q_TIMEOUT} COST ${Q_COST})
+    set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${Q_TIMEOUT} COST ${Q_COST}
+      ENVIRONMENT "QEL_XVFB_SETTLE=$<TARGET_FILE:xvfb_settle>")
     if(backend STREQUAL mariadb)
-      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED qel_mariadb
-        ENVIRONMENT "QEL_MARIADB_PORT=${QEL_MARIADB_PORT}")
+      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED qel_mariadb)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "QEL_MARIADB_PORT=${QEL_MARIADB_PORT}")
     endif()
   endforeach()
 endfunction()

@@ -20,13 +20,13 @@ shiftFigures=(StartingTotal CreditCardPayments NonCashPayments CashPayments Refu
 shiftDenominations=(0.01 0.05 0.10 0.25 0.50 1.00 2.00 5.00 10.00 20.00 50.00 100.00)
 
 # Clicks a point of the shift closing window.
-shiftClick() { xdotool mousemove $((shiftLeft + $1)) $((shiftTop + $2)) click 1; sleep 0.4; }
+shiftClick() { click $((shiftLeft + $1)) $((shiftTop + $2)); }
 
 # Types an amount into the entry at that point of the shift closing window.
 shiftEntry() {
   shiftClick "$1" "$2"
   xdotool type --delay 40 "$3"
-  sleep 0.2
+  settle
 }
 
 # The count of each denomination that makes the amount, largest first: one
@@ -83,7 +83,6 @@ printReport() {
     sleep 0.1
   done
   click 1112 "${reportDisplayY:-144}"
-  sleep 1.5
   shot "day-report-$(basename "$file" .pdf)"
   clickFromBottomIn '^Reports$' 1123 37
   printToFile "$file"
@@ -102,7 +101,6 @@ closeTheDay() {
   xdotool type --delay 40 "$adminPassword"
   xdotool key Return
   waitFor '^Cashier In' gone
-  sleep 0.5
   local line count
   while read -r line count; do
     shiftEntry 486 $((157 + 26 * line)) "$count"
@@ -115,21 +113,19 @@ closeTheDay() {
   # Read again while a loaded machine has not drawn the count yet.
   local try
   for try in $(seq 1 10); do
-    sleep 0.5
+    settle
     readShiftScreen
     grep -qx "Have=$drawerCount" "$work/shift-screen.txt" && break
   done
   # "Close Shift", and yes to the question that follows.
   shiftClick 763 618
   waitFor '^Are you sure you want to close this shift'
-  sleep 0.3
   xdotool key Return
   waitFor '^Shift Closing$' gone
   shot day-shift-closed
 
   # "Settings", its "Reports", the report screen.
   click 75 31
-  sleep 1
   click 640 "$(settingsRowY 9)"
   click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'

@@ -18,7 +18,7 @@
 # status, customer and lines), so that a step the screens did not take stops
 # the walk there. $work/day-orders.txt gets "step|order number" for each step.
 #
-# Uses from the walk: waitFor, waitForRow, doubleClickIn, fromBottom,
+# Uses from the walk: waitFor, waitForRow, waitUntil, settle, doubleClickIn, fromBottom,
 # saleActionY, shot, printToFile
 # (tests/xvfb-display.sh), fail, $work and either dayQuery (one SQL read, '|'
 # between columns) or the SQLite file $db.
@@ -31,39 +31,34 @@ salesQuery() {
   if declare -F dayQuery >/dev/null; then dayQuery "$1"; else sqlite3 -cmd ".timeout 10000" "$db" "$1"; fi
 }
 
-salesClick() { xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.4}"; }
+salesClick() { click "$1" "$2"; }
 # Typed into the window that holds the keyboard.
 salesType() { xdotool type --delay 40 "$1"; }
 # A key pressed once the window named is there.
 salesKeyIn() {
   waitFor "$1"
-  sleep 0.3
   xdotool key "$2"
 }
 # Waits for the first of two windows; its title in salesSeen.
+salesEitherThere() {
+  if [ -n "$(titled "$1")" ]; then salesSeen="$1"; elif [ -n "$(titled "$2")" ]; then salesSeen="$2"; else return 1; fi
+}
 salesWaitEither() {
   salesSeen=""
-  for _ in $(seq 1 600); do
-    if [ -n "$(titled "$1")" ]; then salesSeen="$1"; return 0; fi
-    if [ -n "$(titled "$2")" ]; then salesSeen="$2"; return 0; fi
-    kill -0 "$programPid" 2>/dev/null || fail "the program ended early"
-    sleep 0.1
-  done
-  fail "timed out waiting for the window \"$1\" or \"$2\""
+  waitUntil 120 salesEitherThere "$1" "$2" || fail "timed out waiting for the window \"$1\" or \"$2\""
+  settle
 }
 
 # --- the dashboard and the sale screen (which fills the screen) ---
-salesDashboardNewOrder() { salesClick 75 "$(fromBottom 69)"; waitFor '^New Order$'; sleep 0.5; }
+salesDashboardNewOrder() { salesClick 75 "$(fromBottom 69)"; waitFor '^New Order$'; }
 salesDashboardEditOrder() {
   salesClick 188 "$(fromBottom 69)"
   waitFor '^Enter the order number you wish to edit$'
-  sleep 0.3
   salesType "$1"
   xdotool key Return
   waitFor "^Order Number: $1\$"
-  sleep 0.5
 }
-salesSkuField() { salesClick 110 119 0.2; }
+salesSkuField() { salesClick 110 119; }
 salesWalkInButton() { salesClick 110 "$(fromBottom 112)"; }
 salesFindCustomerButton() { salesClick 110 "$(fromBottom 149)"; }
 salesGiftCertificateButton() { salesClick 122 336; }
@@ -76,15 +71,13 @@ salesPayButton() { salesActionClick 7; }
 salesVoidButton() { salesActionClick 9; }
 salesExitButton() { salesActionClick 10; }
 # The "+" of the cart's line (counted from 0), which the cart draws 16 px apart.
-salesPlus() { salesClick 991 $((129 + 16 * $1)) 0.3; }
+salesPlus() { salesClick 991 $((129 + 16 * $1)); }
 
 # A look-up (customers, products): the text typed into its search field, the
 # one row it then lists taken with "Select".
 salesLookUp() {
   waitFor "^$1\$"
-  sleep 0.5
   salesType "$2"
-  sleep 1.5
   clickIn "^$1\$" 644 590
   waitFor "^$1\$" gone
 }
@@ -124,7 +117,6 @@ salesTender() {
   row="$(salesMethodRow "$type")"
   doubleClickIn '^Payments$' 201 $((188 + 48 * row))
   waitFor '^Payment$'
-  sleep 0.5
   salesType "$amount"
   case "$word" in
     check)
@@ -164,7 +156,6 @@ salesTender() {
 salesRefund() {
   local step="$1"
   waitFor '^Refund$'
-  sleep 0.5
   doubleClickIn '^Refund$' 201 188
   salesKeyIn '^Confirm Refund$' Return
   waitFor '^Confirm Refund$' gone
@@ -181,12 +172,11 @@ salesSettle() {
   local step="$1"
   salesWaitEither '^Overpayment Allocation$' '^Confirm printing$'
   if [ "$salesSeen" = '^Overpayment Allocation$' ]; then
-    sleep 0.5
     clickIn '^Overpayment Allocation$' 278 207
     salesKeyIn '^Amount to refund to customer$' Return
     waitFor '^Confirm printing$'
   fi
-  sleep 0.3
+  settle
   if [[ "$salesReceiptSteps" == *" $step "* ]]; then
     xdotool key Return
     printToFile "$work/receipts/$(printf %02d "$step").pdf"
@@ -198,10 +188,9 @@ salesSettle() {
 # "Discount Item" on the cart's line (counted from 0): a discount of that
 # many percent, confirmed.
 salesDiscountLine() {
-  salesClick 500 $((129 + 16 * $1)) 0.3
+  salesClick 500 $((129 + 16 * $1))
   salesDiscountItemButton
   waitFor '^Apply Discount$'
-  sleep 0.3
   salesType "$2"
   clickIn '^Apply Discount$' 413 128
   salesKeyIn '^Confirm Discount$' Return
@@ -224,7 +213,6 @@ salesLines() {
       salesLookUp "Product Selection" "$sku"
       price="$(salesQuery "SELECT Price FROM Product WHERE Sku = '$sku' AND isactive <> 'N'")"
       waitFor '^Return Price...$'
-      sleep 0.3
       salesType "$price"
       xdotool key Return
       waitFor '^Return Price...$' gone
@@ -233,7 +221,7 @@ salesLines() {
       salesType "$sku"
       xdotool key Return
     fi
-    sleep 0.8
+    settle
     for _ in $(seq 2 "$qty"); do salesPlus "$index"; done
     # A returned line carries the discount of the sale line it gives back.
     [ -n "$discount" ] && [ "$kind" != return ] && salesDiscountLine "$index" "$discount"
@@ -246,7 +234,6 @@ salesGiftCertificate() {
   local step="$1" value="${2#GC:}" customer="$3"
   salesGiftCertificateButton
   waitFor '^Gift Certificate Entry$'
-  sleep 0.5
   salesType "DAY-$step"
   clickIn '^Gift Certificate Entry$' 515 124
   salesType "$customer"
@@ -304,7 +291,6 @@ salesStep() {
     [ "$kind" = return ] && salesRefund "$number"
     if [ -n "$tenders" ]; then
       waitFor '^Payments$'
-      sleep 0.5
       for tender in ${tenders//,/ }; do salesTender "$tender" "$number"; done
       shot "day-sales-$number-payments"
       clickIn '^Payments$' 330 489

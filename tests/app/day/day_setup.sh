@@ -28,12 +28,10 @@ setupFill() {
 setupAnswer() {
   if [ -n "$2" ]; then
     waitFor "^$2\$"
-    sleep 0.3
     xdotool key Return
     waitFor "^$2\$" gone
   else
     waitForCount "$1" "the message after $3"
-    sleep 0.3
     xdotool key Return
     setupFewerWindows "$1" "the message after $3 closed"
   fi
@@ -42,13 +40,11 @@ setupAnswer() {
 setupFewerWindows() { waitForCount "$1" "$2" fewer; }
 # The administration card: its buttons by the middle of their column and row.
 setupCard() {
-  xdotool mousemove 75 31 click 1
-  sleep 1
+  click 75 31
 }
 setupCardButton() {
-  xdotool mousemove "$1" "$2" click 1
+  click "$1" "$2"
   waitFor "^$3\$"
-  sleep 0.5
 }
 # A combo box of the window that has the focus: a choice by its first letter,
 # typed as often as given after a letter that no choice starts with the same
@@ -57,7 +53,7 @@ setupChoose() {
   xdotool type "$1"
   local _
   for _ in $(seq 1 "$2"); do xdotool type "$3"; done
-  sleep 0.3
+  settle
 }
 
 # The rate (8.25 unless given).
@@ -79,11 +75,10 @@ setUpPaymentMethods() {
     name="${entry%:*}"
     setupFill "$window" 292 61 "$name"
     xdotool key Tab
-    sleep 0.3
+    settle
     # From the gift card type (the only G), C goes to Cash, then Check, then CreditCard (the list is sorted).
     setupChoose G "${entry#*:}" C
     clickIn "$window" 290 123
-    sleep 0.5
   done
   shot "${setupShotPrefix:-day-setup}-methods"
   clickIn "$window" 630 539
@@ -114,7 +109,7 @@ setUpImport() {
   # The type of data (its list has the focus; the only P), five fields a
   # line split by commas, no header.
   xdotool type P
-  sleep 0.5
+  settle
   setupFill "$window" 247 92 5
   setupFill "$window" 247 123 ,
   clickIn "$window" 684 123
@@ -135,7 +130,6 @@ setUpImport() {
   clickIn "$window" 162 240
   shot day-setup-import-mapping
   clickIn "$window" 752 637
-  sleep 2
   shot day-setup-import-preview
   clickIn "$window" 676 637
   setupAnswer 0 'Confirm Import'
@@ -157,7 +151,6 @@ setupNoCost() {
 setupProduct() {
   local window='Product Setup'
   clickIn "$window" 277 63
-  sleep 0.5
   setupFill "$window" 337 133 "$1"
   clickIn "$window" 330 159
   waitForCount 3 "the list of categories"
@@ -202,14 +195,11 @@ setUpStock() {
   for entry in $dayStartStock; do
     clickIn "$window" 1093 96
     waitFor '^Product Selection$'
-    sleep 0.5
     xdotool type --delay 40 "${entry%:*}"
-    sleep 1.5
     clickIn 'Product Selection' 643 589
     waitFor '^Product Selection$' gone
     clickIn "$window" 1093 186
     waitFor '^Inventory Adjustment$'
-    sleep 0.3
     xdotool type --delay 30 'Opening stock'
     xdotool key Tab
     xdotool type "${entry#*:}"
@@ -227,17 +217,14 @@ setUpStock() {
 # in $workShiftX.
 setUpShift() {
   local window='Start Cashier Shift' count
-  xdotool mousemove "${workShiftX:-630}" 31 click 1
-  sleep 1
-  xdotool mousemove $((${workShiftX:-630} + 6)) 114 click 1
+  click "${workShiftX:-630}" 31
+  click $((${workShiftX:-630} + 6)) 114
   waitFor "^$window\$"
   clickIn "$window" 368 51
   waitFor '^Cashier In...$'
-  sleep 0.3
   xdotool type --delay 40 "${adminPassword:-Own-Secret-1}"
   xdotool key Return
   waitFor '^Cashier In...$' gone
-  sleep 1
   for count in "349:2" "375:4" "401:5"; do
     clickIn "$window" 225 "${count%:*}"
     xdotool type "${count#*:}"
@@ -261,8 +248,7 @@ setUpShop() {
   setUpCustomers
   setUpStock
   # "Exit Administration": the sale dashboard.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
   setUpShift
   shot day-setup-dashboard
 }

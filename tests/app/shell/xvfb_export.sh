@@ -31,7 +31,7 @@ waitForDatabase
 password=TORVE
 for round in $(seq 1 "$rounds"); do
   # The Export Database button of the Login card's bottom bar.
-  xdotool mousemove 238 "$(fromBottom 30)" click 1
+  click 238 "$(fromBottom 30)"
   waitForAnother '^Administrator Login$' ""
   key Return
   waitForAnother '^Administrator Login$' "$found"
@@ -48,7 +48,7 @@ for round in $(seq 1 "$rounds"); do
   fi
   waitGone '^Administrator Login$'
   # The menu has the keyboard: the fourth entry is "Export to Sqlite".
-  sleep 0.2
+  settle
   key Down Down Down Down Return
   waitFor '^SQLITE Connection Parameters'
   type_ "export-$round.db"

@@ -19,7 +19,7 @@ mkdir -p "$shots"
 settings="$work/home/QoRental.ini"
 start() { startEdition QoRental; }
 # The toolbar's "Settings": the administration card.
-settingsCard() { click 75 31; sleep 1; }
+settingsCard() { click 75 31; }
 printPicklist() { click 886 "$(settingsRowY 0)"; }
 enterPicklist() { click 886 "$(settingsRowY 1)"; }
 
@@ -29,7 +29,7 @@ firstLogin
 settingsCard
 shot xvfb-fulfilment-off
 printPicklist
-sleep 2
+settle
 [ -z "$(titled '^Order Fullfilment$')" ] || fail "the pick list opened without the setting"
 stopProgram || fail "no clean end of the first run"
 grep -q '^OrderFulfillment=' "$settings" && fail "the default settings name order fulfilment"
@@ -40,7 +40,7 @@ grep -q '^OrderFulfillment=Y' "$settings" || fail "the setting could not be writ
 start
 xdotool type --delay 40 'Own-Secret-1'
 xdotool key Return
-sleep 2
+settle
 settingsCard
 shot xvfb-fulfilment-on
 for open in printPicklist enterPicklist; do
@@ -59,7 +59,6 @@ waitFor '^Reports$'
 click 92 53
 for _ in $(seq 1 15); do xdotool key Down; sleep 0.1; done
 click 1112 144
-sleep 1
 shot xvfb-fulfilment-report
 clickFromBottomIn '^Reports$' 1123 37
 report="$work/unshipped.pdf"

@@ -35,7 +35,6 @@ shot xvfb-login-card
 xdotool type --delay 40 wrong-one
 xdotool key Return
 waitForCount 2 "the refusal"
-sleep 0.3
 xdotool key Return
 waitForCount 1 "the refusal closed"
 # After the box the keys reach the password field again (past the wait after a failure).
@@ -51,7 +50,6 @@ xdotool key Tab
 xdotool type --delay 40 'own-secret-1'
 xdotool key Return
 waitFor '^Password change confirmed$'
-sleep 0.3
 xdotool key Return
 waitFor '^Change Password$' gone
 for _ in $(seq 1 300); do

@@ -35,10 +35,9 @@ onTopWithKeys() {
   xdotool key ctrl+shift+h
   waitFor '^About$'
   [ "$(topWindow)" = "About" ] || fail "the about box is not on top"
-  sleep 0.3
+  settle
   xdotool key Return
   waitFor '^About$' gone
-  sleep 0.3
   [ "$(topWindow)" = "$1" ] || fail "after the about box the top window is \"$(topWindow)\", not \"$1\""
 }
 
@@ -55,15 +54,12 @@ waitFor '^New Appointment$'
 # "Select Customer", then the look-up closed by Escape.
 clickIn '^New Appointment$' 395 230
 waitFor '^Customer Selection$'
-sleep 0.5
 xdotool key Escape
 waitFor '^Customer Selection$' gone
-sleep 0.5
 onTopWithKeys "New Appointment" "the customer look-up closed"
 shot xvfb-salon-appointment-after-lookup
 clickIn '^New Appointment$' 1045 639
 waitFor '^Confirm Cancel$'
-sleep 0.3
 xdotool key Return
 waitFor '^New Appointment$' gone
 
@@ -75,10 +71,9 @@ waitFor '^Cash Drawer Setup$'
 clickIn '^Cash Drawer Setup$' 239 243
 waitFor '^Invalid port.$'
 [ "$(topWindow)" = "Invalid port." ] || fail "the error box is not on top of the set-up"
-sleep 0.3
+settle
 xdotool key Return
 waitFor '^Invalid port.$' gone
-sleep 0.5
 onTopWithKeys "Cash Drawer Setup" "the error box closed"
 shot xvfb-cash-drawer-after-error
 clickIn '^Cash Drawer Setup$' 925 320

@@ -46,7 +46,7 @@ click 110 93
 for sku in 1002 1001; do
   xdotool type --delay 40 "$sku"
   xdotool key Return
-  sleep 1
+  settle
 done
 shot xvfb-sale-lines
 
@@ -63,10 +63,8 @@ clickIn '^Payments$' 328 489
 waitFor '^Overpayment Allocation$'
 clickIn '^Overpayment Allocation$' 278 207
 waitFor '^Amount to refund to customer$'
-sleep 0.3
 xdotool key Return
 waitFor '^Confirm printing$'
-sleep 0.3
 xdotool key Return
 receipt="$work/receipt.pdf"
 printToFile "$receipt"

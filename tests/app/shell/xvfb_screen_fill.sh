@@ -26,18 +26,17 @@ for size in 1024x768 1280x1024; do
   width="${size%x*}"
   height="${size#*x}"
   rm -rf "$work/home"
-  xvfbScreen="$size" startXvfb "$work" || fail "no X server of $size"
+  xvfbScreen="$size" startXvfb "$work" || fail "no X server of $size: $xvfbWhy"
   startEdition QoRental
-  sleep 1
+  settle
   fillsScreen '^QoRental' "$width" "$height" "the main window on the Login card"
   shot "xvfb-screen-fill-login-$size"
   firstLogin
-  sleep 1
+  settle
   fillsScreen '^QoRental' "$width" "$height" "the main window on the Main card"
   shot "xvfb-screen-fill-main-$size"
   click 75 "$(fromBottom 69)"
   waitFor '^New Order$'
-  sleep 1
   fillsScreen '^New Order$' "$width" "$height" "the sale screen"
   shot "xvfb-screen-fill-sale-$size"
   stopProgram || fail "no clean end at $size"

@@ -27,7 +27,7 @@ startUntil() {
   waitFor "$2"
 }
 answerAndWait() {
-  sleep 0.3
+  settle
   xdotool key Return
   waitForProgramEnd || fail "the program did not end after the box"
 }
@@ -78,8 +78,7 @@ chmod 644 "$home/QoRental.ini"
 startUntil "$home" '^QoRental'
 [ "$(stat -c %a "$home/QoRental.ini")" = "600" ] || fail "the settings file stays $(stat -c %a "$home/QoRental.ini")"
 # OnScreenKeyboard=Y: the user name field's keyboard button opens the on-screen keyboard.
-sleep 1
-xdotool mousemove 925 "$(fromBottom 445)" click 1
+click 925 "$(fromBottom 445)"
 waitForCount 2 "the on-screen keyboard"
 xdotool key Escape
 stopProgram || fail "no clean end"

@@ -35,7 +35,7 @@ workShiftX=460
 # The dashboard's buttons: its action bar at the bottom, its lists' bar at the top.
 dashboardAirtime() { salesClick 92 "$(fromBottom 75)"; }
 dashboardRepair() { salesClick 212 "$(fromBottom 75)"; }
-salesDashboardNewOrder() { salesClick 297 "$(fromBottom 75)"; waitFor '^New Order$'; sleep 0.5; }
+salesDashboardNewOrder() { salesClick 297 "$(fromBottom 75)"; waitFor '^New Order$'; }
 dashboardList() {
   case "$1" in
     processed) salesClick 123 99 1 ;;
@@ -87,7 +87,6 @@ saveEntry() {
   local window="$1" receipt="$2" save_y="$3"
   clickIn "$window" 460 "$save_y"
   waitFor '^Confirm Printing$'
-  sleep 0.3
   if [ -n "$receipt" ]; then
     xdotool key Return
     printToFile "$receipt"
@@ -106,7 +105,6 @@ takeRepair() {
   before="$(newestOf RepairOrder)"
   dashboardRepair
   waitFor "$repairWindow"
-  sleep 0.5
   chooseCarrierAndCustomer "$repairWindow" "$(detailValue "$details" carrier)" "$customer"
   setupFill "$repairWindow" 309 154 "$(detailValue "$details" imei)"
   setupFill "$repairWindow" 262 182 "$(detailValue "$details" telephone)"
@@ -129,10 +127,8 @@ openRepair() {
   [ -n "$order" ] || fail "no repair order of step $1"
   dashboardRepair
   waitFor "$repairWindow"
-  sleep 0.5
   setupFill "$repairWindow" 262 61 "$order"
   clickIn "$repairWindow" 410 61
-  sleep 1
 }
 
 workRepair() {
@@ -160,7 +156,6 @@ takeAirtime() {
   before="$(newestOf AirtimePayment)"
   dashboardAirtime
   waitFor "$airtimeWindow"
-  sleep 0.5
   chooseCarrierAndCustomer "$airtimeWindow" "$(detailValue "$details" carrier)" "$customer"
   setupFill "$airtimeWindow" 309 154 "$(detailValue "$details" imei)"
   setupFill "$airtimeWindow" 262 178 "$(detailValue "$details" telephone)"
@@ -179,10 +174,8 @@ confirmAirtime() {
   [ -n "$payment" ] || fail "no airtime payment of step $of"
   dashboardAirtime
   waitFor "$airtimeWindow"
-  sleep 0.5
   setupFill "$airtimeWindow" 262 61 "$payment"
   clickIn "$airtimeWindow" 410 61
-  sleep 1
   setupFill "$airtimeWindow" 310 408 "$reference"
   shot "cellphone-$number-confirmed"
   saveEntry "$airtimeWindow" "$work/airtime-$number.pdf" 408
@@ -227,7 +220,7 @@ customerCard() {
   local number="$1" customer="$2" picture="$work/dashboard-$1-card.png"
   salesClick 1187 464
   salesLookUp "Customer Selection" "${customer##* }"
-  sleep 0.5
+  settle
   import -window root "$picture"
   cp "$picture" "$shots/cellphone-$number-customer-card.png"
   echo "$number|card|$(readScreenBox "$picture" 1121 191 136 27 '')" >>"$work/dashboard.txt"
@@ -274,8 +267,7 @@ daySteps() {
   setUpCustomers
   setUpStock
   # "Exit Administration": the cellphone dashboard.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
   setUpShift
   shot cellphone-dashboard
 

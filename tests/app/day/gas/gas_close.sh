@@ -45,7 +45,6 @@ closeDashboard() {
   local picture="$work/screen-dashboard.png" fuels stores tenders top
   # The calendar's "Today" reloads the day's tables.
   click 203 139
-  sleep 1
   import -window root "$picture"
   cp "$picture" "$shots/gas-dashboard-day.png"
   fuels="$(planLines fueltype | wc -l)"
@@ -79,27 +78,22 @@ closeRecon() {
   while IFS='|' read -r _ fuel _; do
     click 1108 258
     waitFor "$lookUp"
-    sleep 0.5
     # Its filter value, "Find Matches", then "Select" of the one row found.
     clickIn "$lookUp" 121 247
     xdotool type --delay 40 "$fuel"
     clickIn "$lookUp" 122 283
-    sleep 1.5
     clickIn "$lookUp" 824 389
     waitFor "$lookUp" gone
     waitForCount 2 "the month to choose"
-    sleep 0.5
     # The month box has no title: it is found by its size.
     clickInSized 332x307 190 270
     waitFor "$recon"
-    sleep 1
     read -r _ reconTop <<<"$(windowOrigin "$recon")"
     picture="$work/screen-recon-${fuel// /-}.png"
     # Its last page (">|"), as often as it takes to be there.
     clickIn "$recon" 308 645
-    sleep 0.7
     clickIn "$recon" 308 645
-    sleep 0.7
+    settle
     import -window root "$picture"
     cp "$picture" "$shots/gas-recon-${fuel// /-}.png"
     reconRow "$picture" "$fuel" "$row" today
@@ -123,7 +117,6 @@ closeTheStation() {
   # the ninth, the fuel purchases the next, the price adjustments two
   # further, then the collected taxes and the tender information.
   click 75 31
-  sleep 1
   click 640 "$(settingsRowY 9)"
   click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'

@@ -42,7 +42,6 @@ forecourtTaken() {
     sleep 0.1
   done
   [ -f "$forecourt/success/$name" ] || fail "the monitor did not take $name"
-  sleep 1
   shot "gas-monitor-$name"
 }
 
@@ -62,7 +61,7 @@ readMonitor() {
   items="$(dayQuery "SELECT COUNT(*) FROM GasStationStoreSale")"
   taxes="$(dayQuery "SELECT COUNT(*) FROM CollectedTax")"
   for y in 446 $((lower + 400)); do click 300 "$y"; click 1100 "$y"; done
-  sleep 0.5
+  settle
   import -window root "$picture"
   cp "$picture" "$shots/gas-monitor-day.png"
   for i in $(seq 1 "$fuels"); do
@@ -126,7 +125,6 @@ forecourtStoreSale() {
   # The store sales table's "Add".
   click 1170 307
   waitFor '^Store Sale$'
-  sleep 0.5
   gasFill 'Store Sale' 298 62 "$transaction"
   gasFill 'Store Sale' 298 93 "$code"
   gasFill 'Store Sale' 298 124 "$format"
@@ -158,7 +156,6 @@ openFuelSales() {
   click 104 $((fuelFirstRowY + fuelRowHeight * ($1 - 1)))
   click 591 307
   waitFor '^Fuel Sales$'
-  sleep 0.5
 }
 
 # Each fuel type's stick reading on its fuel sales screen: the screen's title
@@ -198,7 +195,6 @@ forecourtDeliveries() {
   while IFS='|' read -r _ invoice fuel gross net cost federal state other sales; do
     click 542 "$top"
     waitFor "$window"
-    sleep 0.5
     row="$(gasFuelTypePlace "$fuel")"
     x=447
     for value in "$gross" "$net" "$cost" "$federal" "$state" "$other" "$sales"; do

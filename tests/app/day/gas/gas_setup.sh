@@ -24,11 +24,10 @@ gasFill() {
 gasCardButton() {
   click 1134 "$(settingsRowY $((($1 - 1) / 2)))"
   waitFor "^$2\$"
-  sleep 0.5
 }
 
 # The list screens of the fuel setup: "Add" opens the form, "Close" ends it.
-gasListAdd() { clickIn "$1" 70 389; waitFor "^$2\$"; sleep 0.5; }
+gasListAdd() { clickIn "$1" 70 389; waitFor "^$2\$"; }
 gasListClose() { clickIn "$1" 530 389; waitFor "^$1\$" gone; }
 # A form's save; it closes when it took the record.
 gasFormSave() { clickIn "$1" "$2" "$3"; waitFor "^$1\$" gone; }
@@ -37,7 +36,6 @@ gasFormSave() { clickIn "$1" "$2" "$3"; waitFor "^$1\$" gone; }
 # (counted from 1) clicked in the list that drops under it, 24 px a line.
 gasChooseInList() {
   clickIn "$1" "$2" "$3"
-  sleep 0.3
   clickIn "$1" "$2" $(($3 + 2 + 24 * $4))
 }
 
@@ -49,7 +47,7 @@ setUpFuelTypes() {
     gasFill 'Fuel Type' 290 62 "$name"
     # The category by its first letter, on the list after the name.
     xdotool key Tab
-    sleep 0.2
+    settle
     xdotool type "${category:0:1}"
     gasFill 'Fuel Type' 243 217 "$grade"
     gasFill 'Fuel Type' 243 247 "$initial"
@@ -120,7 +118,6 @@ setUpSuppliers() {
   while IFS='|' read -r _ name _; do
     click 392 "$(settingsRowY 7)"
     waitFor '^Supplier Setup$'
-    sleep 0.5
     clickIn 'Supplier Setup' 328 100
     xdotool type --delay 30 "$name"
     shot gas-setup-supplier
@@ -132,7 +129,6 @@ setUpSuppliers() {
 setUpStation() {
   # "Settings": the administration card.
   click 75 31
-  sleep 1
   shot gas-setup-card
   setUpFuelTypes
   setUpTanks
@@ -141,6 +137,5 @@ setUpStation() {
   setUpSuppliers
   # "Exit Administration": the gas dashboard.
   click 1134 "$(settingsRowY 9)"
-  sleep 1
   shot gas-setup-dashboard
 }

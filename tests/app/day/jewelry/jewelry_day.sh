@@ -44,7 +44,6 @@ setupNamed() {
     setupFill "$window" 300 101 "${entry%|*}"
     setupFill "$window" 238 127 "${entry#*|}"
     clickIn "$window" 355 176
-    sleep 1
   done
   shot "jewelry-setup-${window// /-}"
   clickIn "$window" 440 176
@@ -67,7 +66,6 @@ setupPiece() {
   row="$(shopField karat | awk -F' *[|] *' '{print $2}' | sort | grep -n -x "$karat" | cut -d: -f1)"
   [ -n "$row" ] || fail "no karat $karat in the shop"
   clickIn "$window" 277 63
-  sleep 0.5
   setupFill "$window" 337 133 "$name"
   clickIn "$window" 330 159
   waitForCount 3 "the list of categories"
@@ -123,7 +121,7 @@ readCustomerScreen() {
     name="$(echo $name)"
     salesClick 1176 96
     salesLookUp "Customer Selection" "${name##* }"
-    sleep 1.5
+    settle
     picture="$shots/jewelry-customer-${name// /-}.png"
     import -window root "$picture"
     readCustomerSummary "$picture" "$name"
@@ -157,8 +155,7 @@ daySteps() {
   setUpRingSizeCustomer
   setUpStock
   # "Exit Administration": the sale dashboard.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
   setUpShift
   shot jewelry-dashboard
 

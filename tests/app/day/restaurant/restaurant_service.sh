@@ -46,14 +46,13 @@ tableMenu() {
   local x y main X Y SCREEN WINDOW=""
   read -r x y <<<"$(tableCell "$1")"
   main="$(titled "^$edition")"
-  xdotool mousemove "$x" "$y" click 3
+  rightClick "$x" "$y"
   xdotool mousemove $((x + 30)) $((y + 12 + 29 * $2))
   for _ in $(seq 1 100); do
     eval "$(xdotool getmouselocation --shell)"
     [ -n "$WINDOW" ] && [ "$WINDOW" != "$main" ] && break
     sleep 0.1
   done
-  sleep 0.3
   click $((x + 30)) $((y + 12 + 29 * $2))
 }
 
@@ -79,7 +78,6 @@ salePlus() { click 1011 $((130 + 16 * $1)); }
 # A dine-in order asks the seat of each item it adds.
 saleSeat() {
   waitFor '^Seat Selection$'
-  sleep 0.3
   clickIn '^Seat Selection$' $((132 + 212 * (($1 - 1) % 4))) $((153 + 163 * (($1 - 1) / 4)))
   clickIn '^Seat Selection$' 727 595
   waitFor '^Seat Selection$' gone
@@ -114,17 +112,16 @@ saleLine() {
   qty="${head#*x}"
   read -r category index <<<"$(itemPlace "$sku")"
   saleMenuButton "$category"
-  sleep 0.5
+  settle
   saleMenuButton "$index"
   [ "$dineIn" = yes ] && saleSeat "$seat"
-  sleep 0.5
+  settle
   for _ in $(seq 2 "$qty"); do salePlus "$cartRows"; done
   cartRows=$((cartRows + 1))
   saleBackToCategories
   [[ "$part" == *+* ]] || return 0
   saleModifierButton
   waitFor "$modifierWindow2"
-  sleep 0.5
   while read -r -u 6 modifier; do
     if [[ "$modifier" == *:* ]]; then
       setupFill "$modifierWindow2" 779 85 "${modifier%%:*}"
@@ -180,7 +177,6 @@ seatEvent() {
   dashboardFloorPlan
   tableMenu "$table" 0
   waitFor '^Enter guest name and count$'
-  sleep 0.3
   xdotool type --delay 30 "$guest"
   xdotool key Tab
   xdotool type --delay 30 "$count"
@@ -188,7 +184,6 @@ seatEvent() {
   waitFor '^Enter guest name and count$' gone
   # A free table opens the sale screen for its new order at once.
   waitFor '^New Order$'
-  sleep 0.5
   waitForWhole "SELECT Status, GuestName, GuestCount FROM FloorLayoutItem WHERE Name = '$table' AND isactive <> 'N'" \
     "Occupied|$guest|$count" "table $table was not seated"
 }
@@ -220,7 +215,6 @@ openTableOrder() {
   dashboardFloorPlan
   tableMenu "$table" 0
   waitFor "^Order Number: $number\$"
-  sleep 0.5
 }
 
 addEvent() {
@@ -248,17 +242,16 @@ moveEvent() {
   IFS='|' read -r at_row at_column <<<"$(wholeQuery "SELECT StartRow, StartColumn FROM FloorLayoutItem
     WHERE Name = '$table' AND isactive <> 'N'")"
   designerClickCell "$at_row" "$at_column"
-  while [ "$at_row" -lt "$row" ]; do xdotool key Down; sleep 0.3; at_row=$((at_row + 1)); done
-  while [ "$at_row" -gt "$row" ]; do xdotool key Up; sleep 0.3; at_row=$((at_row - 1)); done
-  while [ "$at_column" -lt "$column" ]; do xdotool key Right; sleep 0.3; at_column=$((at_column + 1)); done
-  while [ "$at_column" -gt "$column" ]; do xdotool key Left; sleep 0.3; at_column=$((at_column - 1)); done
+  while [ "$at_row" -lt "$row" ]; do xdotool key Down; settle; at_row=$((at_row + 1)); done
+  while [ "$at_row" -gt "$row" ]; do xdotool key Up; settle; at_row=$((at_row - 1)); done
+  while [ "$at_column" -lt "$column" ]; do xdotool key Right; settle; at_column=$((at_column + 1)); done
+  while [ "$at_column" -gt "$column" ]; do xdotool key Left; settle; at_column=$((at_column - 1)); done
   waitForWhole "SELECT StartRow, StartColumn FROM FloorLayoutItem WHERE Name = '$table' AND isactive <> 'N'" \
     "$row|$column" "table $table was not moved"
   shot "day-service-$serviceEvent-moved"
   closeDesigner
   # "Exit Administration": back on the dashboard, whose floor plan reloads.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
 }
 
 # The kitchen monitor (it fills the screen): four cards a row; a card's title
@@ -292,7 +285,6 @@ kitchenEvent() {
   number="$(orderNumberOf "$order")"
   dashboardKitchenMonitor
   waitFor '^Active Orders$'
-  sleep 1
   shot "day-service-$serviceEvent-kitchen-$order"
   while read -r -u 6 part; do
     sku="${part%%x*}"
@@ -315,7 +307,6 @@ kitchenEvent() {
         done
       done
       waitFor '^Update item\?$'
-      sleep 0.3
       xdotool key Return
       waitFor '^Update item\?$' gone
       for _ in $(seq 1 100); do
@@ -334,7 +325,6 @@ kitchenEvent() {
 payTenders() {
   local tender
   waitFor '^Payments$'
-  sleep 0.5
   for tender in ${1//,/ }; do salesTender "$tender" "$serviceEvent"; done
   shot "day-service-$serviceEvent-payments"
   clickIn '^Payments$' 330 489
@@ -344,7 +334,6 @@ payTenders() {
 allocateExcess() {
   local tip="$1"
   waitFor '^Overpayment Allocation$'
-  sleep 0.5
   if [ -n "$tip" ]; then
     setupFill '^Overpayment Allocation$' 280 139 "$tip"
     # The employee list opened, its first (the only) employee chosen.
@@ -363,7 +352,6 @@ allocateExcess() {
 changeGiven() { salesKeyIn '^Amount to refund to customer$' Return; }
 printReceiptOf() {
   waitFor '^Confirm printing$'
-  sleep 0.3
   xdotool key Return
   printToFile "$work/receipts/$1.pdf"
 }
@@ -388,7 +376,6 @@ deliveryEvent() {
   before="$(salesNewestOrder)"
   dashboardNewDelivery
   waitFor '^New Order$'
-  sleep 0.5
   saleWalkInButton
   saleLines "$lines" no
   shot "day-service-$serviceEvent-delivery-$order"

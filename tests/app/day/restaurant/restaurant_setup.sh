@@ -32,7 +32,6 @@ setUpModifiers() {
     if [ "$category" != "$made" ]; then
       clickIn "$modifierWindow" 95 415
       waitFor '^Category Setup$'
-      sleep 0.3
       xdotool type --delay 30 "$category"
       clickIn 'Category Setup' 354 186
       waitFor '^Category Setup$' gone
@@ -43,7 +42,6 @@ setUpModifiers() {
     # "Add Modifier": its name (the field has the keyboard) and price.
     clickIn "$modifierWindow" 709 62
     waitFor '^Modifier$'
-    sleep 0.3
     xdotool type --delay 30 "$name"
     clickIn '^Modifier$' 180 93
     xdotool type --delay 30 "$price"
@@ -69,7 +67,7 @@ designerClickCell() {
 }
 openDesigner() {
   setupCardButton 888 "$(settingsRowY 0)" "$designerWindow"
-  sleep 0.5
+  settle
 }
 closeDesigner() {
   clickIn "$designerWindow" 995 707
@@ -89,7 +87,6 @@ setUpFloorPlan() {
     designerClickCell $(((n - 1) / 10)) $(((n - 1) % 10))
     xdotool key Delete
     waitFor '^Confirm Deletion$'
-    sleep 0.2
     xdotool key Return
     waitFor '^Confirm Deletion$' gone
   done
@@ -102,7 +99,6 @@ setUpFloorPlan() {
     [[ "$kept" == *" $name "* ]] && continue
     designerClickCell "$row" "$column"
     waitForCount 3 "the form of table $name"
-    sleep 0.3
     xdotool type --delay 30 "$name"
     clickIn "$designerWindow" 643 274
     xdotool type --delay 30 "$name"
@@ -123,8 +119,7 @@ setUpFloorPlan() {
 setUpEmployee() {
   local name
   name="$(setupShopFacts employee)"
-  xdotool mousemove 376 "$(settingsRowY 3)" click 1
-  sleep 0.8
+  click 376 "$(settingsRowY 3)"
   setupCardButton 318 "$(settingsMenuY 3)" 'Employee Setup'
   clickIn 'Employee Setup' 303 100
   xdotool type --delay 30 "${name% *}"
@@ -151,8 +146,7 @@ setUpRestaurant() {
   setUpModifiers
   setUpFloorPlan
   # "Exit Administration": the restaurant dashboard.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
   setUpShift
   shot day-setup-dashboard
 }

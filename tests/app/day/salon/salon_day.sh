@@ -35,9 +35,7 @@ bookY() { local t="$1"; echo $((152 + 16 * ((10#${t:0:2} - 9) * 4 + 10#${t:2:2} 
 # A look-up (customers, employees): the text typed, the one row listed taken.
 lookUp() {
   waitFor "^$1\$"
-  sleep 0.5
   xdotool type --delay 40 "$2"
-  sleep 1.5
   clickIn "^$1\$" 644 590
   waitFor "^$1\$" gone
 }
@@ -45,19 +43,17 @@ lookUp() {
 # item so far below the pointer (the menu opens with its top left corner
 # there: on the column's left, so that it fits on the screen unturned).
 menuItem() {
-  xdotool mousemove "$(($1 - 120))" "$2" click 3
-  sleep 1
+  rightClick "$(($1 - 120))" "$2"
   click $(($1 - 80)) $(($2 + $3))
 }
 # The last item of the menu ("Checkout", which ends the menu of a linked
 # appointment too) taken by the keys.
 lastMenuItem() {
-  xdotool mousemove "$(($1 - 120))" "$2" click 3
-  sleep 1
+  rightClick "$(($1 - 120))" "$2"
   xdotool key Up
-  sleep 0.3
+  settle
   xdotool key Return
-  sleep 0.5
+  settle
 }
 appointmentId() { grep "^$1|" "$work/day-appointments.txt" | cut -d'|' -f2; }
 
@@ -68,20 +64,18 @@ book() {
   before="$(q "SELECT COUNT(*) FROM Appointment")"
   # A loaded machine may take the double click as two single ones: again.
   for _ in 1 2 3; do
-    xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+    doubleClick "$x" "$y"
     for _ in $(seq 1 50); do
       [ -n "$(titled '^New Appointment$')" ] && break 2
       sleep 0.1
     done
   done
   waitFor '^New Appointment$'
-  sleep 0.5
   # The category, then each service's button: a line each, taken as offered.
   clickIn '^New Appointment$' 91 102
   for button in $5; do
     clickIn '^New Appointment$' 238 $((262 + 40 * button))
     waitFor '^Appointment Info$'
-    sleep 0.5
     clickIn '^Appointment Info$' 127 323
     waitFor '^Appointment Info$' gone
     n=$((n + 1))
@@ -113,7 +107,7 @@ requestTime() {
   [ "$minute" -gt 0 ] && xdotool key --delay 30 $(printf 'Up %.0s' $(seq 1 "$minute"))
   clickIn "$requestWindow" $((x + 106)) "$y"
   [ "$hour" -ge 12 ] && xdotool key Down
-  sleep 0.2
+  settle
 }
 requestWindow='^Appointment Request - Waiting list$'
 slotsWindow='^Please select one of the available time slots'
@@ -124,7 +118,6 @@ newRequest() {
   local key="$1" stylist="$2" time="$3" customer="$4" service="$5" steps="$6" end
   click 78 410
   waitFor "$requestWindow"
-  sleep 0.5
   clickIn "$requestWindow" 553 61
   lookUp "Customer Selection" "$customer"
   clickIn "$requestWindow" 415 123
@@ -139,7 +132,6 @@ newRequest() {
   shot "salon-day-request-$key"
   clickIn "$requestWindow" 418 336
   waitFor "$slotsWindow"
-  sleep 0.5
   shot "salon-day-slots-$key"
 }
 # The one slot offered taken, the booking confirmed, and its message.
@@ -149,10 +141,9 @@ bookSlot() {
   shot "salon-day-confirm-$1"
   xdotool key Return
   waitFor '^Confirm booking$' gone
-  sleep 1
   shot "salon-day-booked-$1"
   xdotool key Return
-  sleep 0.5
+  settle
 }
 # The appointment the waiting list booked: the one new row.
 noteBooked() {
@@ -172,12 +163,10 @@ request() {
   waitForRow "SELECT COUNT(*) FROM AppointmentRequest" 1 "$1 was not put on the waiting list"
   click 208 410
   waitFor '^Requested Appointments$'
-  sleep 0.5
   shot "salon-day-requests-$1"
   clickIn '^Requested Appointments$' 129 126
   clickIn '^Requested Appointments$' 122 499
   waitFor "$slotsWindow"
-  sleep 0.5
   bookSlot "$1"
   noteBooked "$1" "$before"
   clickIn '^Requested Appointments$' 1150 499
@@ -201,10 +190,10 @@ move() {
   fromY="$(bookY "$4")"
   toX="$(bookX "$2")"
   toY="$(bookY "$3")"
-  xdotool mousemove "$fromX" "$fromY" mousedown 1
+  mouseDown "$fromX" "$fromY"
   for k in 1 2 3 4; do
     xdotool mousemove $((fromX + (toX - fromX) * k / 4)) $((fromY + (toY - fromY) * k / 4))
-    sleep 0.2
+    settle
   done
   xdotool mouseup 1
   waitFor '^Confirm appointment move$'
@@ -220,7 +209,6 @@ cancel() {
   menuItem "$(bookX "$2")" "$(bookY "$3")" 86
   waitFor '^Confirm Appointment Cancellation$'
   shot "salon-day-cancel-$key"
-  sleep 0.3
   xdotool key Return
   waitFor '^Confirm Appointment Cancellation$' gone
   waitForRow "SELECT AppointmentStatus FROM Appointment WHERE qeluid = '$id'" CANCELLED "$key was not cancelled"
@@ -234,12 +222,11 @@ checkout() {
   before="$(salesNewestOrder)"
   lastMenuItem "$(bookX "$2")" "$(bookY "$3")"
   waitFor '^New Order$'
-  sleep 1
   for sku in $products; do
     salesSkuField
     salesType "$sku"
     xdotool key Return
-    sleep 0.8
+    settle
   done
   # A line a service, and each product typed is a line of its own.
   lines=$((services + $(printf '%s\n' $products | grep -c .)))
@@ -252,7 +239,6 @@ checkout() {
   shot "salon-day-checkout-$key"
   salesPayButton
   waitFor '^Payments$'
-  sleep 0.5
   for tender in $tenders; do salesTender "$tender" "$number"; done
   # The payments of a checkout paid in two tenders.
   [ "${tenders// /}" != "$tenders" ] && shot "salon-day-payments-$key"
@@ -272,19 +258,16 @@ checkout() {
 printBook() {
   local column="$1" viewer="s Appointments From" x
   x=$(($(bookX "$column") - 120))
-  xdotool mousemove "$x" 131 click 3
-  sleep 1
+  rightClick "$x" 131
   click $((x + 65)) 165
   waitFor '^Please select the start and end dates$'
   clickIn '^Please select the start and end dates$' 640 52
   waitFor "$viewer"
-  sleep 0.5
   shot "salon-day-book-printed-$column"
   clickIn "$viewer" 70 389
   waitFor '^Confirm Printing$'
   xdotool key Return
   printToFile "$work/day-book-$column.pdf"
-  sleep 0.5
   clickIn "$viewer" 822 389
   waitFor "$viewer" gone
 }
@@ -292,7 +275,6 @@ printBook() {
 # printed (see printReport).
 printReports() {
   click 65 31
-  sleep 1
   click 640 "$(settingsRowY 9)"
   click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'

@@ -18,12 +18,10 @@ setUpSalonServices() {
   setupCardButton 1134 "$(settingsRowY 3)" "$window"
   while IFS='|' read -r name sku price minutes commission; do
     clickIn "$window" 277 63
-    sleep 0.5
     setupFill "$window" 428 133 "$name"
     if [ "$first" = 1 ]; then
       clickIn "$window" 529 160
       waitFor '^Category Setup$'
-      sleep 0.3
       xdotool type --delay 30 Hair
       clickIn '^Category Setup$' 357 134
       waitFor '^Category Setup$' gone
@@ -65,10 +63,8 @@ setUpSalonProducts() {
 # The card's "Employees" and the item of its menu that many rows down.
 salonEmployeesMenu() {
   click 400 "$(settingsRowY 3)"
-  sleep 0.5
   click 320 $(($(settingsMenuY 3) + 29 * $1))
   waitFor "^$2\$"
-  sleep 0.5
 }
 
 # "Employees", "Setup": first and last name, "Is Service Staff", saved.
@@ -96,7 +92,6 @@ salonScheduleTime() {
   local hour=$((10#${3:0:2})) minute=$((10#${3:2:2})) ups
   clickIn '^Employee Schedule$' "$1" "$2"
   waitFor "^$4\$"
-  sleep 0.3
   ups=$((hour % 12))
   [ "$hour" = 12 ] && ups=12
   xdotool key --delay 10 $(printf 'Down %.0s' $(seq 1 12))
@@ -106,7 +101,7 @@ salonScheduleTime() {
   [ "$minute" -gt 0 ] && xdotool key --delay 10 $(printf 'Up %.0s' $(seq 1 "$minute"))
   xdotool key Right
   if [ "$hour" -ge 12 ]; then xdotool key Down; else xdotool key Up; fi
-  sleep 0.2
+  settle
   xdotool key Return
   waitFor "^$4\$" gone
 }
@@ -143,6 +138,5 @@ setUpSalon() {
   setUpSalonStylists
   setUpSalonSchedule
   # "Exit Administration": the dashboard.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
 }

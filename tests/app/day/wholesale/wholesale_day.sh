@@ -59,7 +59,6 @@ wholesaleOrder() {
   for ((i = 0; i < ${#amounts[@]} || i == 0; i++)); do
     wholesalePaySave
     waitFor '^Payments$'
-    sleep 0.5
     [ ${#amounts[@]} -gt 0 ] && salesTender "cash=${amounts[i]}" "$number"
     shot "wholesale-$number-payments-$((i + 1))"
     clickIn '^Payments$' 330 489
@@ -94,7 +93,7 @@ wholesaleOrder() {
 dashboardCustomer() {
   dashboardSelectCustomer
   salesLookUp "Customer Selection" "${1##* }"
-  sleep 1
+  settle
 }
 
 # A payment on account: the customer chosen, "Add Payment", the method Cash
@@ -107,18 +106,14 @@ wholesalePayment() {
   dashboardCustomer "$customer"
   dashboardAddPayment
   waitFor '^Payment$'
-  sleep 0.5
   clickIn '^Payment$' 300 85
-  sleep 0.5
   clickIn '^Payment$' 270 110
-  sleep 0.3
   clickIn '^Payment$' 279 111
   salesType "$amount"
   shot "wholesale-$number-payment"
   clickIn '^Payment$' 279 305
   waitFor '^Payment$' gone
   waitFor '^Payment saved$'
-  sleep 0.3
   shot "wholesale-$number-payment-saved"
   salesKeyIn '^Payment saved$' Return
   waitFor '^Payment saved$' gone
@@ -162,7 +157,6 @@ readCustomerScreens() {
 # customer balance sheet the one after.
 printCustomerReports() {
   click 75 31
-  sleep 1
   click 640 "$(settingsRowY 9)"
   click 570 "$(settingsMenuY 9)"
   waitFor '^Reports$'
@@ -178,8 +172,7 @@ daySteps() {
   setUpImport
   setUpCustomers
   # "Exit Administration": the customer dashboard.
-  xdotool mousemove 1134 "$(settingsRowY 11)" click 1
-  sleep 1
+  click 1134 "$(settingsRowY 11)"
   shot wholesale-dashboard
 
   runTheDay

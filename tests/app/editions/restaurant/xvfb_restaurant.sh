@@ -49,7 +49,6 @@ xdotool key Tab
 xdotool type --delay 40 2
 xdotool key Return
 waitFor '^Enter guest name and count$' gone
-sleep 1
 shot xvfb-restaurant-sale-from-table
 # The first category's button (the top left one of the menu): its dishes.
 click 108 90
@@ -77,7 +76,6 @@ shot xvfb-restaurant-kitchen-monitor
 # The burger's "-", answered Yes: one unit fulfilled.
 click 309 105
 waitFor '^Update item\?$'
-sleep 0.5
 xdotool key Return
 waitFor '^Update item\?$' gone
 # The answer is stored just after the question goes; a loaded machine takes its time.

@@ -64,21 +64,20 @@ done
 waitFor '^New Appointment$'
 shot xvfb-salon-new-appointment
 xdotool key --window "$(titled '^New Appointment$')" Escape
-sleep 0.3
+settle
 [ -n "$(titled '^New Appointment$')" ] || fail "Escape ended the appointment dialog"
 # Cancel asks whether to discard the visit: Yes.
 clickIn '^New Appointment$' 1045 639
 waitFor '^Confirm Cancel$'
-sleep 0.3
 xdotool key Return
 
 waitFor '^New Appointment$' gone
 
 # Ann's 9:30 appointment dragged to 15:00 with the real pointer: one question, one write.
-xdotool mousemove 620 190 mousedown 1
+mouseDown 620 190
 for y in 250 350 450 535; do
   xdotool mousemove 620 "$y"
-  sleep 0.2
+  settle
 done
 [ "$(q "SELECT AppointmentTime FROM Appointment WHERE qeluid = 'a-1'")" = "0930" ] ||
   fail "the appointment was stored while it was dragged"
@@ -87,7 +86,6 @@ waitFor '^Confirm appointment move$'
 shot xvfb-salon-move-question
 xdotool key Return
 waitFor '^Confirm appointment move$' gone
-sleep 0.5
 shot xvfb-salon-moved
 
 stopProgram || fail "no clean end"
