@@ -1,9 +1,12 @@
 #include "foundation/qelAmountText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -72,31 +75,38 @@ qelString trimmedOf(const qelString& text) {
     return t;
 }
 
-}  // namespace
+// A double keeps 15 decimal digits whole: an amount to the cent has 13
+// before its point at most.
+constexpr long keptWholeDigits = 13;
 
-qelAmountStyle qelAmountText::shopStyle() {
-    std::lock_guard<std::mutex> hold(styleLock);
-    return shop();
+// The power of ten of the first digit other than 0 of a number written as
+// digits, a point and an exponent ("0.05" is -2, "12e3" is 4); none when
+// every digit is 0.
+std::optional<long> magnitudeOf(std::string_view number) {
+    const size_t mark = number.find_first_of("eE");
+    const std::string_view digits = number.substr(0, mark);
+    long exponent = 0;
+    if (mark != std::string_view::npos) {
+        std::string_view e = number.substr(mark + 1);
+        const bool negative = !e.empty() && e.front() == '-';
+        if (!e.empty() && (e.front() == '-' || e.front() == '+')) e.remove_prefix(1);
+        // An exponent past any amount's reach is kept at a size that still says so.
+        for (char c : e) exponent = std::min<long>(exponent * 10 + (c - '0'), 1000000);
+        if (negative) exponent = -exponent;
+    }
+    const size_t point = std::min(digits.find('.'), digits.size());
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (digits[i] < '1' || digits[i] > '9') continue;
+        const long place = i < point ? static_cast<long>(point - i) - 1 : -static_cast<long>(i - point);
+        return place + exponent;
+    }
+    return std::nullopt;
 }
 
-void qelAmountText::setShopCurrencySign(const qelString& sign) {
-    const qelString t = trimmedOf(sign);
-    std::lock_guard<std::mutex> hold(styleLock);
-    shop().currencySign = t.isEmpty() ? qelString(u"$") : t;
-}
-
-qelAmountStyle qelAmountText::plainStyle() {
-    qelAmountStyle plain;
-    plain.currencySign = qelString();
-    plain.thousandsSeparator = u'\0';
-    return plain;
-}
-
-bool qelAmountText::read(const qelString& text, double& value, qelString& reason) {
-    return read(text, shopStyle(), value, reason);
-}
-
-bool qelAmountText::read(const qelString& text, const qelAmountStyle& style, double& value, qelString& reason) {
+// The number of the whole text and the power of ten of its first digit
+// other than 0 (none for zero), or false with the reason.
+bool scanNumber(const qelString& text, const qelAmountStyle& style, double& value, std::optional<long>& magnitude,
+                qelString& reason) {
     const qelString trimmed = trimmedOf(text);
     if (trimmed.isEmpty()) {
         reason = u"no amount was given";
@@ -150,8 +160,46 @@ bool qelAmountText::read(const qelString& text, const qelAmountStyle& style, dou
     const char* first = s.number.data();
     if (*first == '+') ++first;
     const auto r = std::from_chars(first, s.number.data() + s.number.size(), number);
+    magnitude = magnitudeOf(s.number);
     if (r.ec != std::errc() || !std::isfinite(number)) {
-        reason = quoted(trimmed) + u" is too large for an amount";
+        reason = quoted(trimmed) + (magnitude && *magnitude < 0 ? u" is too small for an amount"
+                                                                 : u" is too large for an amount");
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+}  // namespace
+
+qelAmountStyle qelAmountText::shopStyle() {
+    std::lock_guard<std::mutex> hold(styleLock);
+    return shop();
+}
+
+void qelAmountText::setShopCurrencySign(const qelString& sign) {
+    const qelString t = trimmedOf(sign);
+    std::lock_guard<std::mutex> hold(styleLock);
+    shop().currencySign = t.isEmpty() ? qelString(u"$") : t;
+}
+
+qelAmountStyle qelAmountText::plainStyle() {
+    qelAmountStyle plain;
+    plain.currencySign = qelString();
+    plain.thousandsSeparator = u'\0';
+    return plain;
+}
+
+bool qelAmountText::read(const qelString& text, double& value, qelString& reason) {
+    return read(text, shopStyle(), value, reason);
+}
+
+bool qelAmountText::read(const qelString& text, const qelAmountStyle& style, double& value, qelString& reason) {
+    double number = 0.0;
+    std::optional<long> magnitude;
+    if (!scanNumber(text, style, number, magnitude, reason)) return false;
+    if (magnitude && *magnitude >= keptWholeDigits) {
+        reason = quoted(trimmedOf(text)) + u" is too large for an amount: an amount keeps 15 digits to the cent";
         return false;
     }
     value = number;
@@ -162,8 +210,9 @@ bool qelAmountText::readWhole(const qelString& text, int64_t& value, qelString& 
     qelAmountStyle plain = shopStyle();
     plain.currencySign = qelString();
     double number = 0.0;
+    std::optional<long> magnitude;
     const bool point = text.view().find_first_of(u".eE") != std::u16string_view::npos;
-    if (point || !read(text, plain, number, reason) || std::fabs(number) > 9.0e15) {
+    if (point || !scanNumber(text, plain, number, magnitude, reason) || std::fabs(number) > 9.0e15) {
         reason = quoted(trimmedOf(text)) + u" is not a whole number";
         return false;
     }

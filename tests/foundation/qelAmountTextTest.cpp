@@ -64,6 +64,18 @@ TEST(qelAmountTextTest, AnAmountIsReadWholeOrRefused) {
         {u"--5", false, 0, "is not an amount"},
         {u"1.2.3", false, 0, "\".3\" follows the number"},
         {u"1e400", false, 0, "too large"},
+        {u"1e-400", false, 0, "is too small for an amount"},
+        {u"0.000e-400", true, 0.0, ""},
+        // An amount keeps 15 digits to the cent: 13 before the point.
+        {u"9,999,999,999,999.99", true, 9999999999999.99, ""},
+        {u"-9999999999999.99", true, -9999999999999.99, ""},
+        {u"0.99999999999999999999", true, 1.0, ""},
+        {u"12345678901234567.89", false, 0, "too large for an amount: an amount keeps 15 digits to the cent"},
+        {u"10000000000000", false, 0, "keeps 15 digits to the cent"},
+        {u"99999999999999999999", false, 0, "keeps 15 digits to the cent"},
+        {u"1e300", false, 0, "keeps 15 digits to the cent"},
+        {u"0.001e16", false, 0, "keeps 15 digits to the cent"},
+        {u"1e99999999999999999999", false, 0, "too large"},
         {u"0x10", false, 0, "\"x10\" follows the number"},
         {u"inf", false, 0, "is not an amount"},
         {u"nan", false, 0, "is not an amount"},
@@ -102,6 +114,8 @@ TEST(qelAmountTextTest, AWholeNumberHasNoDecimals) {
     EXPECT_EQ(value, 1200);
     EXPECT_TRUE(qelAmountText::readWhole(u"-3", value, reason));
     EXPECT_EQ(value, -3);
+    EXPECT_TRUE(qelAmountText::readWhole(u"1234567890123456", value, reason)) << reason.toUtf8();
+    EXPECT_EQ(value, 1234567890123456);
     for (const char16_t* text : {u"3 days", u"2.5", u"2.0", u"$4", u"", u"1e3", u"1e300"}) {
         value = -1;
         EXPECT_FALSE(qelAmountText::readWhole(text, value, reason)) << qelString(text).toUtf8();
