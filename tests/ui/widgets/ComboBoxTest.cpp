@@ -358,6 +358,17 @@ TEST(DropdownListPlace, UnderOverOrShortenedOnTheScreen) {
          qelRect(120, 600, 200, 100)},
         {"kept on the screen's right edge", qelRect(900, 150, 100, 25), 100, qelRect(0, 0, 1024, 768),
          qelRect(824, 175, 200, 100)},
+        // On the edges: a list that fits exactly stands where it fits first.
+        {"fits exactly under the field in the window, though over it too", qelRect(120, 300, 200, 25), 175, window,
+         qelRect(120, 325, 200, 175)},
+        {"one pixel short under it in the window: over it", qelRect(120, 426, 200, 25), 50, window,
+         qelRect(120, 376, 200, 50)},
+        {"fits exactly over the field in the window, though under it on the screen", qelRect(120, 300, 200, 25),
+         200, window, qelRect(120, 100, 200, 200)},
+        {"fits exactly under the field on the screen, though over it too", qelRect(120, 400, 200, 25), 343, window,
+         qelRect(120, 425, 200, 343)},
+        {"as much room on both sides of the screen: under it, shortened", qelRect(120, 372, 200, 24), 600,
+         qelRect(0, 0, 1024, 768), qelRect(120, 396, 200, 372)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
