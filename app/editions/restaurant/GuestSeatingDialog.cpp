@@ -21,7 +21,9 @@ GuestSeatingDialog::GuestSeatingDialog(const qelString& guestName) : qelMultiple
     addField(u"Number of Guests:", qelString(), 0, 2);
     getField(0).field.setPlaceholderText(u"Name of the party");
     getField(1).field.setPlaceholderText(u"e.g. 3");
-    getField(1).field.setMaxLength(3);
+    // One digit past the largest count, so that a count too large is refused
+    // whole rather than cut short.
+    getField(1).field.setMaxLength(4);
 }
 
 int GuestSeatingDialog::guestCount() const { return countOf(getValue(1)); }
@@ -33,7 +35,7 @@ int GuestSeatingDialog::ask(qelComponent* parent) {
 
 int GuestSeatingDialog::acceptInput() {
     if (guestCount() > 0) return 1;
-    showErrorMessage(u"Enter the number of guests in \"Number of Guests:\" as a whole number, such as 3.",
+    showErrorMessage(u"Enter the number of guests in \"Number of Guests:\" as a whole number from 1 to 999, such as 3.",
                      u"Number of Guests");
     getField(1).field.requestFocus();
     return 0;

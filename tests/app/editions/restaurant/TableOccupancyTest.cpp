@@ -68,10 +68,59 @@ TEST_F(TableOccupancyTest, TheGuestCountTypedAtSeatingReachesTheOrder) {
     EXPECT_FALSE(countHint.empty());
     EXPECT_TRUE(stayed) << "an empty count keeps the form";
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"Enter the number of guests in \"Number of Guests:\" as a whole number, such as 3.");
+    EXPECT_EQ(boxes[0].text, u"Enter the number of guests in \"Number of Guests:\" as a whole number from 1 to 999, such as 3.");
     EXPECT_EQ(caption, u"Number of Guests");
     EXPECT_EQ(shownCount, u"3");
     EXPECT_EQ(table(u"7").GuestCount, 3);
+}
+
+// A table seats from 1 to 999 guests: 999 is taken, 1000 typed whole is
+// refused with the form kept.
+TEST_F(TableOccupancyTest, TheSeatingFormTakes999GuestsAndRefuses1000) {
+    showDashboard();
+    struct Case {
+        const char16_t* table;
+        const char16_t* typed;
+        bool taken;
+    } cases[] = {{u"7", u"999", true}, {u"8", u"1000", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ascii(qelString(c.typed)));
+        boxes.clear();
+        std::u16string shownCount, typed;
+        bool stayed = false;
+        run([&] {
+            pressMenu(App_Dashboard_Restaurant::NewDineIn);
+            answerNextMenu(0);
+            answerWhenOpen<qelMultipleInputDialog>([&](qelMultipleInputDialog& d) {
+                typeInto(d, d.getField(0).field, u"Ito");
+                typeInto(d, d.getField(1).field, c.typed);
+                typed = str(d.getField(1).field.getText());
+                if (!c.taken) answerBox(0);
+                keyIn(d, win32::VK_RETURN);
+                stayed = isOpen(d);
+                if (stayed) keyIn(d, win32::VK_ESCAPE);
+            });
+            if (c.taken)
+                answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
+                    shownCount = str(d.infoButton2.getText());
+                    d.modified = 0;
+                    d.closeWithResult(0);
+                });
+            rightClickTable(c.table);
+        });
+        EXPECT_EQ(typed, c.typed) << "the field holds the count as typed";
+        EXPECT_EQ(stayed, !c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(shownCount, c.typed);
+            EXPECT_EQ(table(c.table).GuestCount, 999);
+        } else {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].text,
+                      u"Enter the number of guests in \"Number of Guests:\" as a whole number from 1 to 999, such as 3.");
+            EXPECT_EQ(str(table(c.table).Status), u"Available");
+        }
+    }
 }
 
 TEST_F(TableOccupancyTest, TheLookupsOfTheSaleScreenAnswerFalseForAnEmptyKey) {
