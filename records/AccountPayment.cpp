@@ -51,10 +51,8 @@ std::vector<std::pair<AccountPayment::OpenInvoice, int64_t>> AccountPayment::spl
         return {{OpenInvoice(), left}};
     }
     for (const OpenInvoice& invoice : invoices) {
-        int64_t take = std::min(left, qelRecordValues::cents(invoice.remaining));
-        // A payment row is more than a cent: no cent is left over alone.
-        if (left - take == 1) take = left;
-        if (take < 2) continue;
+        const int64_t take = std::min(left, qelRecordValues::cents(invoice.remaining));
+        if (take <= 0) continue;
         pieces.push_back({invoice, take});
         left -= take;
     }
@@ -77,7 +75,7 @@ bool AccountPayment::saveOnce(const OrderPayment& payment, const qelString& pick
         OrderPayment row(payment);
         row.OrderID = invoice.key;
         row.PaymentAmount = amountOf(cents);
-        if (!row.save(message)) return false;
+        if (!row.savePart(message)) return false;
         if (!invoice.key.isEmpty() && !OrderHeader::updatePaymentsTotal(invoice.key)) {
             message = u"The invoice's payments total cannot be stored";
             return false;

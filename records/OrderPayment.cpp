@@ -104,12 +104,14 @@ bool OrderPayment::save(qelString& message) { return store(message, true); }
 
 bool OrderPayment::saveLeavingBalance(qelString& message) { return store(message, false); }
 
-bool OrderPayment::store(qelString& message, bool moveBalance) {
+bool OrderPayment::savePart(qelString& message) { return store(message, true, true); }
+
+bool OrderPayment::store(qelString& message, bool moveBalance, bool part) {
     if (!qelRecordValues::isValidDate(PaymentDate)) {
         message = u"Payment date is invalid";
         return false;
     }
-    if (!isPayableAmount(PaymentAmount)) {
+    if (part ? !qelMoney::carriesAmount(PaymentAmount) : !isPayableAmount(PaymentAmount)) {
         message = u"Payment amount cannot be zero";
         return false;
     }

@@ -31,6 +31,9 @@ public:
     // As save, for a new payment that an order's save writes: the order's
     // save moves the customer's balance by it, with its other moves.
     bool saveLeavingBalance(qelString& message);
+    // As save, for one part of a payment taken whole (a payment on account
+    // spread over invoices): a part may be the one cent left over.
+    bool savePart(qelString& message);
     // Whether an amount can be a payment: more than 0.01. The payment
     // screens refuse what the save would refuse.
     static bool isPayableAmount(double amount);
@@ -54,7 +57,7 @@ public:
     static bool storedForm(const qelString& type, qelString& reference, qelString& brand, qelString& hash);
 
 private:
-    bool store(qelString& message, bool moveBalance);
+    bool store(qelString& message, bool moveBalance, bool part = false);
     bool insertRow(qelString& message, bool moveBalance);
     bool updateRow(qelString& message);
     // The reference as last read or written; a reference still equal to it

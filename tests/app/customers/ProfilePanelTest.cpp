@@ -235,6 +235,60 @@ TEST_F(ProfilePanelTest, APaymentOnAccountReachesTheOpenInvoicesOldestFirstOrThe
     EXPECT_NEAR(stored.Balance, 537.60 + 100 + 40 - 200 - 450, 0.001);
 }
 
+// A payment on account to the cent: what the invoice does not take stays on
+// account, a lone cent too; a card charge goes whole to an invoice that asks
+// for all of it, else whole on account.
+TEST_F(ProfilePanelTest, APaymentOnAccountLeavesTheCentTheInvoiceDoesNotTakeAndACardChargeGoesWhole) {
+    ScopedEdition edition(u"QoWholesale");
+    struct Case {
+        const char* what;
+        const char16_t* type;
+        double amount;
+        std::u16string toInvoice;  // "" when nothing reaches it
+        std::u16string onAccount;  // "" when nothing stays there
+    } cases[] = {
+        {"cash past the invoice by a cent", u"Cash", 50.00, u"49.99", u"0.01"},
+        {"a card charge equal to what the invoice asks", u"Credit Card", 49.99, u"49.99", u""},
+        {"a card charge past it", u"Credit Card", 50.00, u"", u"50.00"},
+    };
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    const PaymentEntry* next = nullptr;
+    screens.fillPayment = [&](PaymentEntry& e) {
+        e = *next;
+        return true;
+    };
+    double paidIn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        const qelString invoice = openOrder(49.99, {});
+        PaymentEntry payment;
+        payment.PaymentType = c.type;
+        payment.PaymentAmount = c.amount;
+        if (qelString(c.type) != u"Cash") payment.GatewayTransactionID = u"T-" + qelString::fromDouble(c.amount, 2);
+        next = &payment;
+        run([&] {
+            selectPat(panel);
+            answerBox();
+            clickOn(host, panel.addPaymentButton);
+        });
+        std::u16string said = u"Payment of " + u16(qelString::fromDouble(c.amount, 2)) + u" saved:";
+        if (!c.toInvoice.empty()) said += u"\n" + c.toInvoice + u" to order " + u16(invoice);
+        if (!c.onAccount.empty()) said += u"\n" + c.onAccount + u" kept on account";
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, said + u"\nNo receipt is printed for a payment on account.");
+        const std::vector<std::string> rows = paymentsOf(invoice);
+        EXPECT_EQ(rows, c.toInvoice.empty() ? std::vector<std::string>{}
+                                            : std::vector<std::string>{shelltest::ascii(qelString(c.type)) + " " +
+                                                                       shelltest::ascii(qelString(c.toInvoice))});
+        paidIn += c.amount;
+    }
+    Customer stored;
+    ASSERT_TRUE(stored.loadByUid(pat));
+    EXPECT_NEAR(stored.Balance, 3 * 49.99 - paidIn, 0.001) << "every cent paid moves the balance";
+}
+
 TEST_F(ProfilePanelTest, WithoutACustomerOrForTheWalkInCustomerTheButtonsRefuse) {
     ScopedEdition edition(u"QoRental");
     App_CustomerProfilePanel panel;
