@@ -247,6 +247,11 @@ protected:
     bool hitNavigation(MouseEvent* event);
     void sortByHeader(int px);
     void moveSelectionTo(int64_t row);
+    // The pager's ">", "<" and ">|": the page after the rows shown, the one
+    // before them, the last page as it falls in pages from the first row.
+    void showNextPage(KeyEvent* event);
+    void showPreviousPage(KeyEvent* event);
+    void showLastPage(KeyEvent* event);
     int pageHeight() const { return static_cast<int>(lastVisibleRow - firstVisibleRow + 1); }
     bool acceptsChar(const GridColumn& column, const qelString& text, char16_t ch) const;
     void fireTitleButton(const char16_t* command);
@@ -302,6 +307,8 @@ protected:
     int pointerX = -1;
     int pointerY = -1;
     int64_t lastVisibleRow = -1;
+    // The rows a page of the last paint holds.
+    int rowsPerPage = 0;
     int lastVisibleColumn = -1;
     int mouseHeld = 0;
     qelRect headerRect;

@@ -96,9 +96,9 @@ bool qelGrid::hitNavigation(MouseEvent* event) {
         int ctrl;
     };
     const Target targets[] = {
-        {&rowUpRect, &qelGrid::keyUp, 0},       {&rowDownRect, &qelGrid::keyDown, 0},
-        {&firstPageRect, &qelGrid::keyHome, 1}, {&pageUpRect, &qelGrid::keyPageUp, 0},
-        {&pageDownRect, &qelGrid::keyPageDown, 0}, {&lastPageRect, &qelGrid::keyEnd, 1},
+        {&rowUpRect, &qelGrid::keyUp, 0},           {&rowDownRect, &qelGrid::keyDown, 0},
+        {&firstPageRect, &qelGrid::keyHome, 1},     {&pageUpRect, &qelGrid::showPreviousPage, 0},
+        {&pageDownRect, &qelGrid::showNextPage, 0}, {&lastPageRect, &qelGrid::showLastPage, 0},
     };
     for (const Target& t : targets) {
         if (!t.rect->contains(event->x, event->y)) continue;
@@ -108,6 +108,42 @@ bool qelGrid::hitNavigation(MouseEvent* event) {
         return true;
     }
     return false;
+}
+
+// The pager turns whole pages: each page starts where the one before it
+// ended, so that no page shows rows another page showed.
+
+void qelGrid::showNextPage(KeyEvent*) {
+    if (!hasRows()) return;
+    replaceOnType = 0;
+    const int64_t first = lastVisibleRow + 1;
+    if (first <= 0 || rowsUpTo(first) <= first) return;
+    firstVisibleRow = first;
+    moveSelectionTo(first);
+}
+
+void qelGrid::showPreviousPage(KeyEvent*) {
+    if (!hasRows()) return;
+    replaceOnType = 0;
+    const int64_t rows = std::max(1, rowsPerPage);
+    if (firstVisibleRow < rows) renumberFromStart();
+    if (firstVisibleRow <= 0) return;
+    firstVisibleRow = std::max<int64_t>(0, firstVisibleRow - rows);
+    moveSelectionTo(firstVisibleRow);
+}
+
+void qelGrid::showLastPage(KeyEvent*) {
+    KeyEvent ctrlEnd;
+    ctrlEnd.ctrlDown = 1;
+    int exact = 0;
+    getKnownRowCount(exact);
+    // Rows not counted yet are shown from the end, as Ctrl+End shows them.
+    if (!exact || rowsPerPage <= 0) return keyEnd(&ctrlEnd);
+    const int64_t count = getRowCount();
+    if (count <= 0) return;
+    replaceOnType = 0;
+    firstVisibleRow = (count - 1) / rowsPerPage * rowsPerPage;
+    moveSelectionTo(count - 1);
 }
 
 // --- mouse ---

@@ -196,6 +196,7 @@ void qelGrid::paint(qelDrawable* g, const qelRect& area) {
     if (P > 0 && selectedRow > firstVisibleRow + P - 1) firstVisibleRow = selectedRow - P + 1;
     firstVisibleRow = std::max<int64_t>(0, firstVisibleRow);
     lastVisibleRow = firstVisibleRow - 1;
+    rowsPerPage = std::max(0, P);
 
     const int count0 = getVisibleColumnCount();
     // The cells' ink, the same for every cell of the paint.

@@ -34,6 +34,19 @@ void fillGrid(qelGridMemory& grid, int rows) {
 
 class GridTest : public TableHostTest {};
 
+// Fills the shown grid with two pages of rows and half a page, the first
+// selected; the rows a page holds.
+int fillTwoPagesAndAHalf(qelGridMemory& g) {
+    for (int i = 0; i < 200; ++i) g.addRow(1);
+    g.repaint();
+    const int perPage = static_cast<int>(g.getLastVisibleRow() - g.getFirstVisibleRow() + 1);
+    g.clearRows();
+    for (int i = 0; i < perPage * 2 + perPage / 2; ++i) g.addRow(1);
+    g.setSelectedRow(0);
+    g.repaint();
+    return perPage;
+}
+
 }  // namespace
 
 TEST_F(GridTest, ColumnsPlaceVisibleOnesAheadOfHidden) {
@@ -142,13 +155,7 @@ TEST_F(GridTest, FooterCountsPagesAndFollowsTheWindow) {
     int perPage = 0, pages = 0, pageAfterScroll = 0, pagesWhenExact = -1;
     qelRect pageDownWhenExact;
     run([&] {
-        for (int i = 0; i < 200; ++i) g.addRow(1);
-        g.repaint();
-        perPage = static_cast<int>(g.getLastVisibleRow() - g.getFirstVisibleRow() + 1);
-        g.clearRows();
-        for (int i = 0; i < perPage * 2 + perPage / 2; ++i) g.addRow(1);
-        g.setSelectedRow(0);
-        g.repaint();
+        perPage = fillTwoPagesAndAHalf(g);
         pages = g.getShownPageCount();
         g.setSelectedRow(perPage);  // the page follows the selection one row down
         g.repaint();
@@ -164,6 +171,37 @@ TEST_F(GridTest, FooterCountsPagesAndFollowsTheWindow) {
     EXPECT_EQ(pageAfterScroll, 2);
     EXPECT_EQ(pagesWhenExact, 0);
     EXPECT_EQ(pageDownWhenExact.width, 0);
+}
+
+// The pager's buttons turn whole pages: ">" shows the next page at the first
+// click, ">|" the last page with none of the rows another page showed.
+TEST_F(GridTest, ThePagersButtonsTurnWholePages) {
+    qelGridMemory g;
+    g.addColumn(u16("Name"), u16("Name"), 10, 0, 0, qelGridText);
+    g.setReadOnly(1);
+    addRow(g, 400, 860);
+    int perPage = 0;
+    std::vector<std::pair<int64_t, int>> seen;  // first row shown, page shown
+    run([&] {
+        perPage = fillTwoPagesAndAHalf(g);
+        const auto press = [&](qelRect (qelGrid::*button)() const) {
+            clickAt((g.*button)());
+            g.repaint();
+            seen.emplace_back(g.getFirstVisibleRow(), g.getShownPage());
+        };
+        press(&qelGrid::getPageDownRect);
+        press(&qelGrid::getPageDownRect);
+        press(&qelGrid::getPageDownRect);  // none after the last
+        press(&qelGrid::getPageUpRect);
+        press(&qelGrid::getFirstPageRect);
+        press(&qelGrid::getLastPageRect);
+        press(&qelGrid::getPageUpRect);
+        press(&qelGrid::getPageUpRect);
+    });
+    ASSERT_GT(perPage, 3);
+    const int64_t p = perPage;
+    EXPECT_EQ(seen, (std::vector<std::pair<int64_t, int>>{
+                        {p, 2}, {2 * p, 3}, {2 * p, 3}, {p, 2}, {0, 1}, {2 * p, 3}, {p, 2}, {0, 1}}));
 }
 
 TEST_F(GridTest, ClicksAndRowKeysMoveTheSelection) {
