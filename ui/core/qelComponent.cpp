@@ -130,6 +130,7 @@ void qelComponent::keyF11(KeyEvent*) {}
 void qelComponent::keyF12(KeyEvent*) {}
 void qelComponent::focusGained(FocusEvent*) {}
 void qelComponent::focusLost(FocusEvent*) {}
+void qelComponent::mousePressedElsewhere() {}
 void qelComponent::windowOpening(WindowEvent*) {}
 void qelComponent::windowOpened(WindowEvent*) {}
 int qelComponent::windowClosing(WindowEvent*) { return 1; }

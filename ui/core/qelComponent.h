@@ -88,6 +88,9 @@ public:
     virtual void keyF12(KeyEvent* event);
     virtual void focusGained(FocusEvent* event);
     virtual void focusLost(FocusEvent* event);
+    // A press of the mouse in the window landed on another component, or on
+    // none, while this one had the focus.
+    virtual void mousePressedElsewhere();
     virtual void windowOpening(WindowEvent* event);
     virtual void windowOpened(WindowEvent* event);
     // Non-zero allows closing.

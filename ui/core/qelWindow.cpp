@@ -174,6 +174,8 @@ std::vector<qelComponent*> qelWindow::getCandidates() {
 void qelWindow::mousePressed(MouseEvent* e) {
     auto test = [e](qelComponent* c) { return c->isShowing() && inside(c, e); };
     qelComponent* chosen = pick(getCandidates(), true, true, test, test);
+    qelComponent* focused = getFocusedComponent();
+    if (focused && focused != chosen) focused->mousePressedElsewhere();
     if (!chosen) return;
     pressedComponent = chosen;
     chosen->handleMousePressed(e);

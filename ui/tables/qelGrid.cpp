@@ -389,7 +389,10 @@ int qelGrid::getLastVisibleColumn() const {
     return -1;
 }
 
-void qelGrid::updateEditState() { replaceOnType = enabled && selectedColumnEditable() ? 1 : 0; }
+void qelGrid::updateEditState() {
+    replaceOnType = enabled && selectedColumnEditable() ? 1 : 0;
+    editEnded = 0;
+}
 
 bool qelGrid::selectedColumnEditable() const {
     return selectedColumn >= 0 && selectedColumn < getColumnCount() &&
@@ -413,9 +416,9 @@ void qelGrid::mouseWheel(MouseEvent* event) {
         keyUp(&key);
 }
 
-// Enter and Escape do nothing in the grid; the window's accept and cancel
-// keys act before they reach it.
-void qelGrid::keyEnter(KeyEvent*) {}
+// Enter ends the edit of the cell; Escape does nothing in the grid. The
+// window's accept and cancel keys act before they reach it.
+void qelGrid::keyEnter(KeyEvent*) { endEdit(); }
 
 void qelGrid::keyEscape(KeyEvent*) {}
 
@@ -424,9 +427,9 @@ void qelGrid::focusGained(FocusEvent*) {
     if (selectedRow >= 0 && selectedColumn >= 0) repaint();
 }
 
-void qelGrid::focusLost(FocusEvent*) {
-    if (selectedRow >= 0 && selectedColumn >= 0) repaint();
-}
+void qelGrid::focusLost(FocusEvent*) { endEdit(); }
+
+void qelGrid::mousePressedElsewhere() { endEdit(); }
 
 // --- events ---
 

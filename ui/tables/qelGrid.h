@@ -48,6 +48,7 @@ public:
     void keyEscape(KeyEvent* event) override;
     void focusGained(FocusEvent* event) override;
     void focusLost(FocusEvent* event) override;
+    void mousePressedElsewhere() override;
 
     // --- data source (rows count from 0) ---
     // The rows as they are numbered now: while the source shows its last
@@ -171,6 +172,9 @@ public:
     int64_t getFirstVisibleRow() const { return firstVisibleRow; }
     int64_t getLastVisibleRow() const { return lastVisibleRow; }
     int isReplaceOnType() const { return replaceOnType; }
+    // The selected cell shows its editor: it has the focus, it is editable
+    // and no Enter, focus loss or press elsewhere ended its edit since.
+    bool isEditing() const;
     int getCaretPos() const { return caretPos; }
 
     // --- what the last paint laid out ---
@@ -247,6 +251,11 @@ protected:
     bool hitNavigation(MouseEvent* event);
     void sortByHeader(int px);
     void moveSelectionTo(int64_t row);
+    // Enter, a focus loss or a press elsewhere: the cell stops showing its
+    // editor, its whole text selected for the next edit.
+    void endEdit();
+    // A key that edits the cell opens its editor again.
+    void reopenEdit() { editEnded = 0; }
     // The pager's ">", "<" and ">|": the page after the rows shown, the one
     // before them, the last page as it falls in pages from the first row.
     void showNextPage(KeyEvent* event);
@@ -340,6 +349,7 @@ protected:
     int firstShownChar = 0;
     int lastShownChar = -1;
     int scrollFromEnd = 0;
+    int editEnded = 0;
     int modified = 0;
     std::vector<GridColumn> columns;
     std::vector<qelGridFilter> filters;

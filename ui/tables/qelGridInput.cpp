@@ -48,6 +48,17 @@ void qelGrid::selectAddedRow(int64_t row) {
     updateEditState();
 }
 
+bool qelGrid::isEditing() const {
+    return !editEnded && hasFocus() && selectedRow >= 0 && selectedColumnEditable() && enabled && !readOnly;
+}
+
+void qelGrid::endEdit() {
+    if (selectedRow < 0 || selectedColumn < 0) return;
+    updateEditState();
+    editEnded = 1;
+    repaint();
+}
+
 void qelGrid::selectCell(int64_t row, int column) {
     const bool changed = row != selectedRow || column != selectedColumn;
     selectedRow = row;
@@ -245,8 +256,9 @@ void qelGrid::mouseDoubleClicked(MouseEvent* event) {
     }
     const GridCellRegion* r = regionAt(event->x, event->y, false);
     if (!r || !isValidRow(r->row) || r->column < 0 || r->column >= getVisibleColumnCount()) return;
-    replaceOnType = 0;
+    // The cell stays open with its whole text selected, as the press left it.
     selectCell(r->row, r->column);
+    updateEditState();
     MouseEvent twice = *event;
     twice.commandId = getId();
     twice.sourceId = getId();
@@ -299,6 +311,7 @@ void qelGrid::pasteIntoSelection() {
     getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, old);
     resetEditState();
     replaceOnType = 0;
+    reopenEdit();
     storeSelected(old, pasted);
 }
 
@@ -333,9 +346,14 @@ void qelGrid::keyTyped(KeyEvent* event) {
         if (!selectedCellValid()) return;
         if (ch == u'C' || ch == u'c') copySelection();
         if (ch == u'V' || ch == u'v') pasteIntoSelection();
+        if ((ch == u'A' || ch == u'a') && canTypeIntoSelection()) {
+            updateEditState();
+            repaint();
+        }
         return;
     }
     if (!canTypeIntoSelection()) return;
+    reopenEdit();
     const GridColumn& c = columns[static_cast<size_t>(selectedColumn)];
     qelString old;
     getCellValue(selectedRow, c.name, old);
@@ -358,6 +376,7 @@ void qelGrid::keyTyped(KeyEvent* event) {
 
 bool qelGrid::startDeleting(qelString& old) {
     if (!enabled || !hasRows() || !canTypeIntoSelection()) return false;
+    reopenEdit();
     getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, old);
     if (!replaceOnType) {
         caretPos = std::clamp(caretPos, 0, old.length());
@@ -405,6 +424,7 @@ void qelGrid::keyInsert(KeyEvent* event) {
 
 void qelGrid::keyLeft(KeyEvent*) {
     if (!hasRows()) return;
+    reopenEdit();
     if (replaceOnType) {
         replaceOnType = 0;
         caretPos = firstShownChar = 0;
@@ -419,6 +439,7 @@ void qelGrid::keyLeft(KeyEvent*) {
 
 void qelGrid::keyRight(KeyEvent*) {
     if (!hasRows()) return;
+    reopenEdit();
     const bool valid = selectedCellValid();
     qelString text;
     if (valid) getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, text);
@@ -494,6 +515,7 @@ void qelGrid::keyHome(KeyEvent* event) {
     if (!hasRows()) return;
     replaceOnType = 0;
     if (!event->ctrlDown) {
+        reopenEdit();
         if (selectedCellValid() && caretPos > 0) {
             resetEditState();
             repaint();
@@ -510,6 +532,7 @@ void qelGrid::keyEnd(KeyEvent* event) {
     replaceOnType = 0;
     if (!event->ctrlDown) {
         if (!selectedCellValid()) return;
+        reopenEdit();
         qelString text;
         getCellValue(selectedRow, columns[static_cast<size_t>(selectedColumn)].name, text);
         caretPos = text.length();

@@ -335,7 +335,7 @@ void qelGrid::paintHeaderCell(qelDrawable* g, GridColumn& column, int x, int w, 
 
 void qelGrid::paintCell(qelDrawable* g, int64_t row, int columnIndex, const qelRect& cell, qelColor ink) {
     GridColumn& c = columns[static_cast<size_t>(columnIndex)];
-    const bool current = row == selectedRow && columnIndex == selectedColumn && hasFocus();
+    const bool current = row == selectedRow && columnIndex == selectedColumn && hasFocus() && !editEnded;
     const bool editableHere = c.editable && canEditCells() && !readOnly;
     const bool editMode = current && editableHere && c.type != qelGridLookup && c.type != qelGridDate &&
                           c.type != qelGridDateTime && c.type != qelGridTime;

@@ -250,6 +250,51 @@ TEST_P(PurchasingTest, ANewLinesQuantityCellOpensWithItsZeroSelectedSoTypingRepl
     EXPECT_EQ(quantities, (std::vector<std::u16string>{u"48", u"48", u"36"}));
 }
 
+// The last line's quantity, edited as a user does: a double click and the
+// count typed replace the 0 (10 stays 10), a second try and Ctrl+A replace
+// it again, and Enter or a click elsewhere ends the edit.
+TEST_P(PurchasingTest, TheLastLinesQuantityIsReplacedByWhatIsTypedAndEnterOrAClickElsewhereEndsTheEdit) {
+    std::vector<std::u16string> quantities;
+    std::vector<bool> editing;
+    run([&] {
+        answer<App_PurchaseOrderDialog>([&](App_PurchaseOrderDialog& d) {
+            App_PurchaseOrder& p = d.panel;
+            newOrder(d, {u"Bolt <M6>", u"Screw"});
+            typeIntoCell(d, p.grid, 0, u"OrderQuantity", u"4");
+            p.grid.repaint();
+            qelPoint last;
+            for (const GridCellRegion& r : p.grid.getCellRegions())
+                if (r.row == 1 && r.column == p.grid.findColumn(u"OrderQuantity"))
+                    last = qelPoint(r.rect.x + r.rect.width / 2, r.rect.y + r.rect.height / 2);
+            const auto typed = [&](const std::u16string& text) {
+                typeIn(d, text);
+                quantities.push_back(str(cellOf(p.grid, 1, u"OrderQuantity")));
+            };
+            doubleClickIn(d, last.x, last.y);
+            typed(u"10");
+            doubleClickIn(d, last.x, last.y);
+            typed(u"24");
+            keyIn(d, win32::VK_LEFT);
+            sendTo(d, Win32Message::character(u'a', 1));
+            typed(u"36");
+            editing.push_back(p.grid.isEditing());
+            keyIn(d, win32::VK_RETURN);
+            editing.push_back(p.grid.isEditing());
+            clickIn(d, last.x, last.y);
+            editing.push_back(p.grid.isEditing());
+            clickOn(d, p.supplierLabel);
+            editing.push_back(p.grid.isEditing());
+            answerBox();
+            clickOn(d, d.saveCloseButton);
+        });
+        App_PurchaseOrderDialog order;
+        order.showModal(&host);
+    });
+    EXPECT_EQ(quantities, (std::vector<std::u16string>{u"10", u"24", u"36"}));
+    EXPECT_EQ(editing, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(lines("OrderQuantity"), "4.00 36.00 ");
+}
+
 TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotalsOfItsOwnQuantities) {
     PurchaseOrderHeader order;
     order.SupplierID = qelString::fromUtf8(one("SELECT qeluid FROM Supplier"));

@@ -36,13 +36,6 @@ inline qelRect cellOf(qelGrid& grid, int64_t row, const char16_t* column) {
 // The grid's point in its window's coordinates: a cell's centre.
 inline qelPoint centreOf(const qelRect& cell) { return qelPoint(cell.x + cell.width / 2, cell.y + cell.height / 2); }
 
-// What the platform sends for a double click, down to the window's entry point.
-inline void doubleClickIn(qelWindow& w, int x, int y) {
-    clickIn(w, x, y);
-    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
-    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-}
-
 // The application folder in a private folder, with the program's pictures
 // so that the screens show those of their buttons.
 class AppFolders {

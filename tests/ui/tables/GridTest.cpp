@@ -340,6 +340,45 @@ TEST_F(GridTest, ANewRowsCellAndEveryClickedCellOpenWithItsTextSelected) {
     EXPECT_EQ(cell(g, 0, "Qty"), "12");
 }
 
+// Typing replaces a cell's text after a double click and after Ctrl+A as
+// after a click; Enter and a press outside the grid end the edit, and the
+// next key typed opens it again with the text replaced.
+TEST_F(GridTest, TypingReplacesTheCellAndEnterOrAPressElsewhereEndsTheEdit) {
+    qelGridMemory g;
+    fillGrid(g, 2);
+    addRow(g, 300, 860);
+    std::vector<std::string> quantities;
+    std::vector<bool> editing;
+    run([&] {
+        g.repaint();
+        g.setCellValue(1, u16("Qty"), u16("0"));
+        const qelPoint p = cellPoint(g, 1, 2);
+        doubleClick(p.x, p.y);
+        typeText(u"10");
+        quantities.push_back(cell(g, 1, "Qty"));
+        doubleClick(p.x, p.y);  // a second try
+        typeText(u"24");
+        quantities.push_back(cell(g, 1, "Qty"));
+        key(win32::VK_LEFT);  // the caret inside the text
+        ctrlType(u'a');
+        typeText(u"36");
+        quantities.push_back(cell(g, 1, "Qty"));
+        editing.push_back(g.isEditing());
+        key(win32::VK_RETURN);
+        editing.push_back(g.isEditing());
+        typeText(u"5");  // a new edit of the same cell
+        quantities.push_back(cell(g, 1, "Qty"));
+        editing.push_back(g.isEditing());
+        click(p.x, g.getY() + g.getHeight() + 20);  // under the grid
+        editing.push_back(g.isEditing());
+        EXPECT_TRUE(g.hasFocus()) << "nothing else took the focus";
+        typeText(u"7");
+        quantities.push_back(cell(g, 1, "Qty"));
+    });
+    EXPECT_EQ(quantities, (std::vector<std::string>{"10", "24", "36", "5", "7"}));
+    EXPECT_EQ(editing, (std::vector<bool>{true, false, true, false}));
+}
+
 TEST_F(GridTest, AnAmpersandInACellIsDrawnAsItselfNotAsAShortcutMark) {
     qelGridMemory g;
     g.addColumn(u16("Name"), u16("Name"), 100, 0, 0, qelGridText);

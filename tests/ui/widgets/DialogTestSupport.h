@@ -34,6 +34,12 @@ inline void clickIn(qelWindow& w, int x, int y) {
 inline void clickOn(qelWindow& w, const qelComponent& c) {
     clickIn(w, c.getX() + c.getWidth() / 2, c.getY() + c.getHeight() / 2);
 }
+// What the platform sends for a double click, down to the window's entry point.
+inline void doubleClickIn(qelWindow& w, int x, int y) {
+    clickIn(w, x, y);
+    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
+    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
+}
 inline void keyIn(qelWindow& w, int virtualKey) { sendTo(w, Win32Message::keyDown(virtualKey)); }
 inline void typeIn(qelWindow& w, const std::u16string& text) {
     for (char16_t ch : text) sendTo(w, Win32Message::character(ch));

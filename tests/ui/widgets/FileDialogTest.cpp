@@ -18,12 +18,6 @@ namespace fs = std::filesystem;
 
 void touch(const std::string& path) { std::ofstream(path) << "x"; }
 
-void doubleClickIn(qelWindow& w, int x, int y) {
-    clickIn(w, x, y);
-    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, x, y));
-    sendTo(w, Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
-}
-
 int indexOf(const qelFileBrowser& b, const std::u16string& name) {
     for (int i = 0; i < b.getEntryCount(); ++i)
         if (str(b.entryAt(i).name) == name) return i;
