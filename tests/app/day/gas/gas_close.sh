@@ -63,8 +63,10 @@ closeDashboard() {
 # The month's reconciliation of each fuel type: chosen on the fuel type
 # look-up, the month (the current one) taken as offered. The grid shows the
 # month's days up to today, 25 a page, 20 px a row from y 127 of its window
-# (whose top is reconTop); its last page ends with today. Today's row and the
-# day's before it are read, and the grid's title with the days it covers.
+# (whose top is reconTop); its last page holds the days after the pages
+# before it and ends with today. Today's row and the day's before it (on the
+# page before, "<", when today opens its page) are read, and the grid's title
+# with the days it covers.
 reconTop=0
 reconRow() {
   local picture="$1" fuel="$2" row="$3" label="$4"
@@ -74,7 +76,7 @@ reconRow() {
 closeRecon() {
   local fuel picture day row _ recon='^Fuel Recon Report$' lookUp='^Fuel Type Selection$'
   day=$((10#${today:6:2}))
-  row=$((day > 25 ? 24 : day - 1))
+  row=$(((day - 1) % 25))
   while IFS='|' read -r _ fuel _; do
     click 1108 258
     waitFor "$lookUp"
@@ -97,7 +99,14 @@ closeRecon() {
     import -window root "$picture"
     cp "$picture" "$shots/gas-recon-${fuel// /-}.png"
     reconRow "$picture" "$fuel" "$row" today
-    [ "$day" -gt 1 ] && reconRow "$picture" "$fuel" $((row - 1)) yesterday
+    if [ "$day" -gt 1 ] && [ "$row" -eq 0 ]; then
+      clickIn "$recon" 237 645
+      sleep 0.7
+      import -window root "$picture.before.png"
+      reconRow "$picture.before.png" "$fuel" 24 yesterday
+    elif [ "$day" -gt 1 ]; then
+      reconRow "$picture" "$fuel" $((row - 1)) yesterday
+    fi
     echo "recon title|$fuel|Title=$(readScreenBox "$picture" 60 $((reconTop + 50)) 1160 20)" >>"$work/screens.txt"
     clickIn "$recon" 1119 690
     waitFor "$recon" gone
