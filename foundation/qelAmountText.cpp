@@ -206,6 +206,14 @@ bool qelAmountText::read(const qelString& text, const qelAmountStyle& style, dou
     return true;
 }
 
+bool qelAmountText::readTyped(const qelString& text, double& value, qelString& reason) {
+    if (trimmedOf(text).isEmpty()) {
+        value = 0.0;
+        return true;
+    }
+    return read(text, value, reason);
+}
+
 bool qelAmountText::readWhole(const qelString& text, int64_t& value, qelString& reason) {
     qelAmountStyle plain = shopStyle();
     plain.currencySign = qelString();

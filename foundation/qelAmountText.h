@@ -30,6 +30,9 @@ public:
     // no number at all; the value is then left alone.
     static bool read(const qelString& text, double& value, qelString& reason);
     static bool read(const qelString& text, const qelAmountStyle& style, double& value, qelString& reason);
+    // What was typed into an amount field: empty (or blanks) is 0, anything
+    // else is read as read does.
+    static bool readTyped(const qelString& text, double& value, qelString& reason);
     // A whole number written as such ("12", "-3", "1,200"): no decimals,
     // no sign of a currency.
     static bool readWhole(const qelString& text, int64_t& value, qelString& reason);

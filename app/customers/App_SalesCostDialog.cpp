@@ -1,6 +1,7 @@
 #include "app/customers/App_SalesCostDialog.h"
 
 #include "app/shell/RecordSelector.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelServices.h"
 #include "records/OrderDetail.h"
 #include "records/Product.h"
@@ -50,9 +51,8 @@ bool App_SalesCostDialog::parseCost(const qelString& text, double& cost) {
         else if (c == u'.') ++points;
         else return false;
     }
-    if (digits == 0 || points > 1) return false;
-    cost = t.toDouble();
-    return true;
+    qelString refused;
+    return digits > 0 && points <= 1 && qelAmountText::read(t, qelAmountText::plainStyle(), cost, refused);
 }
 
 void App_SalesCostDialog::addColumns() {

@@ -3,6 +3,7 @@
 #include "app/customers/CustomerBalance.h"
 #include "app/customers/CustomerNotesDialog.h"
 #include "app/shell/RecordSelector.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
@@ -121,7 +122,9 @@ void CustomerDialog::readForm() {
     customer.Telephone = telephoneField.getText();
     customer.MobilePhone = mobileField.getText();
     customer.SMSNumber = smsField.getText();
-    customer.CreditLimit = creditLimitField.getText().toDouble();
+    // A limit that is no amount reads as 0: the save refuses it first.
+    qelString refused;
+    if (!qelAmountText::readTyped(creditLimitField.getText(), customer.CreditLimit, refused)) customer.CreditLimit = 0.0;
     customer.DateOfBirth = readDate(birthDateField, shownBirthDate);
     customer.AnniversaryDate = readDate(anniversaryField, shownAnniversary);
     customer.Gender = genderList.getSelectedKey();
@@ -139,6 +142,8 @@ void CustomerDialog::readForm() {
 }
 
 bool CustomerDialog::saveCustomer(int closeAfter) {
+    double limit = 0.0;
+    if (!creditLimitField.takeAmount(limit)) return false;
     const Customer before = customer;
     readForm();
     qelString message;

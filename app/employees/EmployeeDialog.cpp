@@ -266,7 +266,7 @@ void EmployeeDialog::loadForm() {
     loadServices();
 }
 
-void EmployeeDialog::collectForm() {
+bool EmployeeDialog::collectForm() {
     Employee& e = employee;
     const std::pair<qelString*, const qelTextField*> texts[] = {
         {&e.FirstName, &firstNameField}, {&e.LastName, &lastNameField}, {&e.MiddleName, &middleNameField},
@@ -288,12 +288,12 @@ void EmployeeDialog::collectForm() {
     e.AnniversaryDate = anniversaryDate.getDate();
     e.HireDate = hireDate.getDate();
     e.TerminationDate = terminationDate.getDate();
-    e.Salary = salaryField.getText().toDouble();
-    e.CommissionRate = commissionField.getText().toDouble();
+    if (!salaryField.takeAmount(e.Salary) || !commissionField.takeAmount(e.CommissionRate)) return false;
     e.BackgroundColor = backgroundChooser.getColor();
     e.ForegroundColor = textColorChooser.getColor();
     e.UserName.trim();
     if (e.UserName.isEmpty()) e.UserName = e.FirstName.left(1) + e.LastName;
     // Blanks alone keep the stored password (or give a new employee the default one).
     e.Password.trim();
+    return true;
 }

@@ -39,7 +39,8 @@ public:
     void mouseEvent(MouseEvent* event) override;
 
     void loadForm();
-    void collectForm();
+    // The form into the employee; false after the box that refuses an amount.
+    bool collectForm();
     void saveEmployee(bool closeAfter);
     bool confirmDiscard();
     void requestClose();

@@ -37,7 +37,7 @@ void EmployeeDialog::saveEmployee(bool closeAfter) {
         showErrorMessage(u"You do not have the proper permissions to access this feature", u"Unauthorized");
         return;
     }
-    collectForm();
+    if (!collectForm()) return;
     employee.LocationNumber.trim();
     if (employee.LocationNumber.isEmpty()) {
         showErrorMessage(u"Please select a store location", u"Missing selection");

@@ -18,6 +18,8 @@ void App_CollectedTaxesFormDialog::buildForm() {
 }
 
 qelString App_CollectedTaxesFormDialog::checkInputs() {
+    for (const qelTextField* field : {&taxableField, &collectedField})
+        if (const qelString refused = refusedAmount(field->getText()); !refused.isEmpty()) return refused;
     if (enteredAmount(taxableField.getText()) <= 0) return u"Taxable Amount must be greater than zero";
     if (enteredAmount(collectedField.getText()) <= 0) return u"Collected Tax Amount must be greater than zero";
     return qelString();

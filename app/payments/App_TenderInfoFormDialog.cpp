@@ -43,6 +43,7 @@ void App_TenderInfoFormDialog::buildForm() {
 
 qelString App_TenderInfoFormDialog::checkInputs() {
     if (typeCombo.getSelectedKey().isEmpty()) return u"Please select a Tender Type";
+    if (const qelString refused = refusedAmount(amountField.getText()); !refused.isEmpty()) return refused;
     if (enteredAmount(amountField.getText()) <= 0) return u"Amount must be greater than zero";
     return qelString();
 }

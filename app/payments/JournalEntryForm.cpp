@@ -1,6 +1,7 @@
 #include "app/payments/JournalEntryForm.h"
 
 #include "app/shell/GridSelection.h"
+#include "foundation/qelAmountText.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 
@@ -8,7 +9,17 @@ namespace {
 constexpr int fill = qelTablePanel::fillSize;
 }
 
-double enteredAmount(const qelString& text) { return text.toDouble(); }
+double enteredAmount(const qelString& text) {
+    double amount = 0.0;
+    qelString refused;
+    return qelAmountText::readTyped(text, amount, refused) ? amount : 0.0;
+}
+
+qelString refusedAmount(const qelString& text) {
+    double amount = 0.0;
+    qelString refused;
+    return qelAmountText::readTyped(text, amount, refused) ? qelString() : refused;
+}
 
 JournalEntryForm::JournalEntryForm(const char16_t* t, int w, int h) : title(t), width(w), height(h) {}
 

@@ -39,5 +39,7 @@ private:
     int width, height;
 };
 
-// A text read as an amount: 0 for one that does not begin with a number.
+// A typed amount as read whole (empty is 0); 0 for one that is refused.
 double enteredAmount(const qelString& text);
+// Why the typed amount is refused; empty when it is read.
+qelString refusedAmount(const qelString& text);

@@ -1,6 +1,7 @@
 #include "app/payments/MoneyEntryForm.h"
 
 #include "app/shell/GridSelection.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelMoney.h"
 #include "ui/core/ActionEvent.h"
@@ -33,16 +34,22 @@ void MoneyEntryForm::windowOpening(WindowEvent*) {
     fillInputs();
 }
 
-bool MoneyEntryForm::amountIsSet() const { return qelMoney::isPayable(amountField.getText().toDouble()); }
+bool MoneyEntryForm::amountIsSet() const {
+    double amount = 0.0;
+    qelString refused;
+    return qelAmountText::readTyped(amountField.getText(), amount, refused) && qelMoney::isPayable(amount);
+}
 
 void MoneyEntryForm::accept() {
+    double amount = 0.0;
+    if (!amountField.takeAmount(amount)) return;
     const qelString refusal = checkInputs();
     if (!refusal.isEmpty()) {
         showErrorMessage(refusal, qelString());
         return;
     }
     resultDate = chosenDate;
-    resultAmount = amountField.getText().toDouble();
+    resultAmount = amount;
     copyInputs();
     result = 1;
     closeWindow();

@@ -4,6 +4,7 @@
 #include "app/products/QuantityText.h"
 #include "app/products/StockAdjustments.h"
 #include "app/shell/RecordSelector.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
 #include "print/ReportRowDrawing.h"
@@ -135,10 +136,11 @@ bool App_InventoryAdjustments::enterAdjustment(InventoryAdjustment& adjustment, 
         reason = form.getValue(0);
         quantity = form.getValue(1);
         adjustment.AdjustmentReason = reason;
-        adjustment.AdjustmentQuantity = quantity.toDouble();
         adjustment.EnteredBy = getApplication().getUserId();
         qelString message;
-        if (StockAdjustments::saveAdjustment(adjustment, previous, message)) return true;
+        if (qelAmountText::readTyped(quantity, adjustment.AdjustmentQuantity, message) &&
+            StockAdjustments::saveAdjustment(adjustment, previous, message))
+            return true;
         showErrorMessage(failure + message, qelString());
     }
 }

@@ -8,6 +8,7 @@
 #include "app/shell/RecordSelector.h"
 #include "app/shell/SearchDialog.h"
 #include "app/shell/ShellScreens.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelServices.h"
 #include "foundation/qelUtilities.h"
 #include "records/CustomerNote.h"
@@ -199,23 +200,32 @@ void App_PurchaseOrder::deleteItem() {
     if (askQuestion(u"Delete selected item?", u"Confirm Deletion", 5) == qelAnswerYes) grid.removeRow(row);
 }
 
-void App_PurchaseOrder::readLines() {
+bool App_PurchaseOrder::readLines(qelString& refused) {
     order.removeAllLines();
     for (int64_t row = 0; row < grid.getRowCount(); ++row) {
-        double quantity = 0.0;
-        readQuantity(cellOf(grid, row, u"OrderQuantity"), quantity);
+        double quantity = 0.0, cost = 0.0;
+        qelString typed = cellOf(grid, row, u"OrderQuantity"), reason;
+        const qelString line = qelString(u"Line ") + qelString::fromInt64(row + 1) + u": ";
+        if (!typed.trim().isEmpty() && !readQuantity(typed, quantity)) {
+            refused = line + u"\"" + typed + u"\" is not a quantity";
+            return false;
+        }
+        if (!qelAmountText::readTyped(cellOf(grid, row, u"UnitCost"), cost, reason)) {
+            refused = line + reason;
+            return false;
+        }
         const int index =
             order.addLine(cellOf(grid, row, u"ProductID"), cellOf(grid, row, u"Sku"), cellOf(grid, row, u"SupplierSku"),
-                          cellOf(grid, row, u"Name"), quantity, cellOf(grid, row, u"UnitCost").toDouble());
+                          cellOf(grid, row, u"Name"), quantity, cost);
         // The stored line the row came from keeps its key, and with it what it received.
         order.lines[static_cast<size_t>(index)].qeluid = cellOf(grid, row, u"itemid");
     }
+    return true;
 }
 
 bool App_PurchaseOrder::saveOrder() {
-    readLines();
     qelString message;
-    if (!order.save(message)) {
+    if (!readLines(message) || !order.save(message)) {
         showErrorMessage(message, u"Error Saving the Order");
         return false;
     }

@@ -66,7 +66,9 @@ private:
     // verb names the use in the messages ("printed", "emailed").
     bool writeDocument(TemporaryDocument& document, const qelString& verb);
     void clearGrid(const qelString& title);
-    void readLines();
+    // The grid's lines into the order; false with the reason for a cell that
+    // is no quantity or no amount.
+    bool readLines(qelString& refused);
     void runCommand(long long command);
 
     PurchaseOrderHeader order;

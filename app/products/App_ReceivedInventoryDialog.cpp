@@ -6,6 +6,7 @@
 #include "app/products/QuantityText.h"
 #include "app/products/StockReceipts.h"
 #include "app/products/SupplierDialog.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelServices.h"
 #include "records/Category.h"
@@ -222,12 +223,18 @@ bool App_ReceivedInventoryDialog::mapRow(int64_t row, qelString& productId) {
     return true;
 }
 
-bool App_ReceivedInventoryDialog::askQuantityAndCost(qelString& quantity, double& amount, qelString& cost) {
+bool App_ReceivedInventoryDialog::askQuantityAndCost(qelString& quantity, double& amount, const qelString& costText,
+                                                     double& cost) {
     if (!readQuantity(quantity, amount) || amount < 0.01) {
         showErrorMessage(u"Please enter a quantity", qelString());
         return false;
     }
-    if (cost.toDouble() >= 0.01) return true;
+    qelString refused;
+    if (!qelAmountText::readTyped(costText, cost, refused)) {
+        showErrorMessage(refused, u"Invalid number");
+        return false;
+    }
+    if (cost >= 0.01) return true;
     if (askQuestion(u"You did not specify a cost, are you sure you want to save the received quantity without "
                     u"specifying the cost?",
                     u"Cost Missing", 5) == qelAnswerYes)
@@ -263,9 +270,8 @@ void App_ReceivedInventoryDialog::receivePoItem() {
     if (invoiceNumber.isEmpty() && !askShipment()) return;
     qelString quantityText, costText;
     if (!askTwoValues(this, u"Quantity Received:", quantityText, u"Cost Per Item", costText, qelString())) return;
-    double quantity = 0.0;
-    if (!askQuantityAndCost(quantityText, quantity, costText)) return;
-    const double cost = costText.toDouble();
+    double quantity = 0.0, cost = 0.0;
+    if (!askQuantityAndCost(quantityText, quantity, costText, cost)) return;
     const qelString lineKey = orderKey.isEmpty() ? qelString() : cellOf(grid, row, u"PurchaseOrderItemID");
     if (!storeReceipt(productId, quantity, cost, lineKey)) return;
     double before = 0.0;
@@ -340,10 +346,10 @@ void App_ReceivedInventoryDialog::receiveNonPoItem() {
         showErrorMessage(u"You must enter the product sku, product name, and the received quantity", qelString());
         return;
     }
-    if (!askQuantityAndCost(quantityText, quantity, costText)) return;
+    double cost = 0.0;
+    if (!askQuantityAndCost(quantityText, quantity, costText, cost)) return;
     Product product;
     if (!product.loadBySku(sku) && !createProduct(sku, name, product)) return;
-    const double cost = costText.toDouble();
     if (!storeReceipt(product.getUid(), quantity, cost, qelString())) return;
     const int64_t row = grid.addRow(0);
     if (row < 0) return;

@@ -51,7 +51,7 @@ private:
     // The supplier of a shipment without an order: found by name or saved on the spot.
     bool askSupplier();
     // The quantity and cost of one receipt; false when cancelled or refused.
-    bool askQuantityAndCost(qelString& quantity, double& amount, qelString& cost);
+    bool askQuantityAndCost(qelString& quantity, double& amount, const qelString& costText, double& cost);
     bool mapRow(int64_t row, qelString& productId);
     // A product for a SKU that none has: its category is asked.
     bool createProduct(const qelString& sku, const qelString& name, Product& product);

@@ -57,7 +57,7 @@ int ProductConsignmentDialog::acceptInput() {
     consigned = consignmentCheck.isChecked();
     ownerName = ownerNameField.getText();
     ownerIdentification = ownerIdField.getText();
-    minimumSellingPrice = priceField.getText().toDouble();
+    if (!priceField.takeAmount(minimumSellingPrice)) return 0;
     if (consigned && ownerName.isEmpty()) {
         showErrorMessage(u"Please enter the owner name", qelString());
         return 0;

@@ -12,7 +12,6 @@
 #include "records/qelSameValues.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelMessageBox.h"
-#include "ui/widgets/qelTextRun.h"
 
 namespace {
 
@@ -144,7 +143,12 @@ void ProductDialog::readProductFromScreen() {
 
 void ProductDialog::readFields() {
     product.ServiceDuration = qelRecordValues::readWhole(serviceDurationField.getText());
-    for (const NumberColumn& n : numberColumns()) product.*n.column = (this->*n.field).getText().toDouble();
+    for (const NumberColumn& n : numberColumns()) {
+        // A field refused by checkNumberFields reads as 0.
+        double value = 0.0;
+        qelString refused;
+        product.*n.column = (this->*n.field).getAmount(value, refused) ? value : 0.0;
+    }
     for (const auto& [column, field] : textColumns()) product.*column = (this->*field).getText();
     product.SkuType = skuTypes.selectedKey();
     product.IsSerialized = serializedCheck.isChecked() && !jewelryEdition() ? 1 : 0;
@@ -173,15 +177,9 @@ bool ProductDialog::checkRequiredFields() {
 }
 
 bool ProductDialog::checkNumberFields() {
-    for (const NumberColumn& n : numberColumns()) {
-        qelTextField& field = this->*n.field;
-        qelString text = field.getText();
-        text.trim();
-        if (text.isEmpty() || qelTextRun::isNumberText(text)) continue;
-        showErrorMessage(qelString(u"\"") + text + u"\" is not a number.", qelString(u"Invalid number"));
-        field.requestFocus();
-        return false;
-    }
+    double value = 0.0;
+    for (const NumberColumn& n : numberColumns())
+        if (!(this->*n.field).takeAmount(value)) return false;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "app/products/ProductInventoryItemDialog.h"
 #include "app/products/QuantityText.h"
 #include "app/products/StockReceipts.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelServices.h"
 #include "records/ProductInventory.h"
 #include "ui/core/qelDrawable.h"
@@ -19,7 +20,9 @@ void fillReceipt(ProductInventory& receipt, const qelString& product, const qelS
     receipt.ProductID = product;
     receipt.SupplierID = supplier;
     readQuantity(quantity, receipt.Quantity);
-    receipt.Cost = cost.toDouble();
+    // The form took the cost whole.
+    qelString refused;
+    qelAmountText::readTyped(cost, receipt.Cost, refused);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ int ProductInventoryItemDialog::acceptInput() {
         showErrorMessage(u"Please enter a quantity", qelString());
         return 0;
     }
+    double cost = 0.0;
+    if (!costField.takeAmount(cost)) return 0;
     costText = costField.getText();
     return 1;
 }

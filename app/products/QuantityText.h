@@ -8,5 +8,6 @@
 qelString formatQuantity(double quantity);
 // True with the number, rounded to the hundredth, when the text (blanks
 // around it ignored) is a decimal number: an optional sign, digits and at
-// most one point. Anything else ("", "abc", "2.5x") leaves quantity as it was.
+// most one point, within what an amount keeps. Anything else ("", "abc",
+// "2.5x", twenty nines) leaves quantity as it was.
 bool readQuantity(const qelString& text, double& quantity);

@@ -1,6 +1,7 @@
 #include "app/reports/FilteredViews.h"
 
 #include "db/qelDatabase.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 #include "records/qelRecordStore.h"
 
@@ -31,9 +32,8 @@ bool readNumber(qelString text, double& number) {
         else if (c >= u'0' && c <= u'9') ++digits;
         else return false;
     }
-    if (digits == 0 || points > 1) return false;
-    number = text.toDouble();
-    return true;
+    qelString refused;
+    return digits > 0 && points <= 1 && qelAmountText::read(text, qelAmountText::plainStyle(), number, refused);
 }
 
 // The typed text as a stored day "YYYYMMDD": as stored, or as displayed.

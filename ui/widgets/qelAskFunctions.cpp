@@ -1,5 +1,6 @@
 #include "ui/widgets/qelAskFunctions.h"
 
+#include "foundation/qelAmountText.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
 #include "ui/core/qelFrame.h"
@@ -258,4 +259,12 @@ int showPictureZoom(qelComponent* parent, const qelString& imagePath, const qelS
     qelPictureZoomDialog dialog;
     dialog.picture.setImageFile(imagePath, 1);
     return run(dialog, ownerOrMain(parent), title);
+}
+
+bool takeTypedAmount(qelComponent& field, const qelString& typed, double& value) {
+    qelString reason;
+    if (qelAmountText::readTyped(typed, value, reason)) return true;
+    showWarningMessage(&field, reason, u"Invalid number");
+    field.requestFocus();
+    return false;
 }

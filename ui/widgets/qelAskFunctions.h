@@ -14,6 +14,9 @@ class qelComponent;
 
 void showInfoMessage(qelComponent* parent, const qelString& text, const qelString& title);
 void showWarningMessage(qelComponent* parent, const qelString& text, const qelString& title);
+// The amount typed into a field, read whole (empty is 0); a refused one is
+// said in a warning box with its reason and the field takes the focus.
+bool takeTypedAmount(qelComponent& field, const qelString& typed, double& value);
 void showErrorMessage(qelComponent* parent, const qelString& text, const qelString& title);
 // buttons 5 Yes/No, 6 Yes/No/Cancel, 7 OK/Cancel, other Yes/No; answers 1 Yes,
 // 2 No, 3 OK, 4 Cancel or closed.

@@ -1,5 +1,7 @@
 #include "ui/widgets/qelDiscountInputDialog.h"
 
+#include "foundation/qelAmountText.h"
+
 qelDiscountInputDialog::qelDiscountInputDialog() { redirectEnterAndEscape(); }
 
 qelDiscountInputDialog::~qelDiscountInputDialog() = default;
@@ -26,7 +28,15 @@ qelString qelDiscountInputDialog::checkDiscount(double value, int fixed) {
 }
 
 int qelDiscountInputDialog::acceptInput() {
-    const qelString message = checkDiscount(valueField.getText().toDouble(), fixedAmountBox.isChecked());
+    // The text goes back to the caller as typed: a plain number only (empty
+    // is 0), read whole.
+    qelString typed = valueField.getText(), refused;
+    double value = 0.0;
+    if (!typed.trim().isEmpty() && !qelAmountText::read(typed, qelAmountText::plainStyle(), value, refused)) {
+        showErrorMessage(refused, u"Invalid number");
+        return 0;
+    }
+    const qelString message = checkDiscount(value, fixedAmountBox.isChecked());
     if (message.isEmpty()) return 1;
     showErrorMessage(message, qelString());
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelCheckBox.h"
 #include "ui/widgets/qelComboBox.h"
 #include "ui/widgets/qelDateSelector.h"
@@ -167,6 +168,10 @@ int qelGeneralInputDialog::acceptInput() {
                          qelString(u"Missing value"));
         return 0;
     }
+    // A number is read whole, or the form stays with the reason.
+    double value = 0.0;
+    for (const auto& field : fields)
+        if (field->type == Field::numberType && !takeTypedAmount(*field->component, valueOf(*field), value)) return 0;
     return 1;
 }
 

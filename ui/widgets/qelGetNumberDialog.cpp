@@ -34,7 +34,8 @@ void qelGetNumberDialog::buildForm() {
 }
 
 int qelGetNumberDialog::acceptInput() {
-    const double value = field.getText().toDouble();
+    double value = 0.0;
+    if (!field.takeAmount(value)) return 0;
     if (value >= minValue && value <= maxValue) return 1;
     showWarningMessage(qelString(u"Value is outside of the allowed range."), qelString(u"Please enter a new value."));
     return 0;

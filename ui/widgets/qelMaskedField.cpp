@@ -4,6 +4,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
+#include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelKeyboardDialog.h"
 
 qelMaskedField::qelMaskedField() {
@@ -30,6 +31,8 @@ void qelMaskedField::setMask(const qelString& pattern) {
     fieldEditor.setMask(pattern);
     repaint();
 }
+
+bool qelMaskedField::takeAmount(double& value) { return takeTypedAmount(*this, getText(), value); }
 
 void qelMaskedField::setNumeric(int decimals) {
     fieldEditor.setNumeric(decimals);

@@ -45,6 +45,9 @@ public:
     void setText(const qelString& text);
     // The value without the mask's literals.
     qelString getText() const;
+    // The amount typed, read whole (empty is 0); a refused one is said in a
+    // warning box and the field takes the focus.
+    bool takeAmount(double& value);
     // The value as entered and shown, literals included.
     qelString getValue() const { return value; }
 

@@ -8,6 +8,7 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
+#include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelKeyboardDialog.h"
 #include "ui/widgets/qelPopupMenu.h"
 
@@ -633,18 +634,7 @@ void qelTextField::paintKeyboardButton(qelDrawable* g) {
 }
 
 bool qelTextField::getAmount(double& value, qelString& reason) const {
-    qelString typed = text;
-    if (typed.trim().isEmpty()) {
-        value = 0.0;
-        return true;
-    }
-    return qelAmountText::read(typed, value, reason);
+    return qelAmountText::readTyped(text, value, reason);
 }
 
-bool qelTextField::takeAmount(double& value) {
-    qelString reason;
-    if (getAmount(value, reason)) return true;
-    showWarningMessage(reason, u"Invalid number");
-    requestFocus();
-    return false;
-}
+bool qelTextField::takeAmount(double& value) { return takeTypedAmount(*this, text, value); }

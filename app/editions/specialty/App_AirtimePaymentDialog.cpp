@@ -1,6 +1,7 @@
 #include "app/editions/specialty/App_AirtimePaymentDialog.h"
 
 #include "app/editions/specialty/RepairReceipts.h"
+#include "foundation/qelAmountText.h"
 #include "records/AirtimePayment.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -72,8 +73,8 @@ bool App_AirtimePaymentDialog::saveAirtimePayment(qelString& message) {
     if (!loadHeld(payment)) return false;
     copySharedColumns(payment);
     payment.ReferenceNumber = confirmationField.getText();
-    payment.PaymentAmount = amountField.getText().toDouble();
-    if (!payment.save(message)) return false;
+    if (!qelAmountText::readTyped(amountField.getText(), payment.PaymentAmount, message) || !payment.save(message))
+        return false;
     holdRecord(payment.getUid(), payment.getNativeId());
     shownTexts = enteredTexts();
     return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/qelAmountText.h"
 #include "foundation/qelUtilities.h"
 #include "ui/core/qelDrawable.h"
 
@@ -40,12 +41,14 @@ void LoanCalculator::buildForm() {
 
 bool LoanCalculator::computePayment(const qelString& amountText, const qelString& paymentsText,
                                     const qelString& rateText, qelString& paymentText, qelString& message) {
-    const double amount = amountText.toDouble();
+    double amount = 0.0, count = 0.0, rate = 0.0;
+    if (!qelAmountText::readTyped(amountText, amount, message) || !qelAmountText::readTyped(paymentsText, count, message) ||
+        !qelAmountText::readTyped(rateText, rate, message))
+        return false;
     if (!(amount > 0.0)) {
         message = u"Please enter a loan amount greater than zero";
         return false;
     }
-    const double count = paymentsText.toDouble();
     if (!(count > 0.0)) {
         message = u"Please enter a number of payments greater than zero";
         return false;
@@ -58,7 +61,7 @@ bool LoanCalculator::computePayment(const qelString& amountText, const qelString
     }
     const double whole = std::fmax(std::trunc(count), fewestPayments);
     double payment = 0.0;
-    computeLoanPayment(amount, rateText.toDouble(), static_cast<int>(whole), payment);
+    computeLoanPayment(amount, rate, static_cast<int>(whole), payment);
     if (!std::isfinite(payment)) {
         message = u"The payment cannot be worked out for these figures";
         return false;

@@ -173,13 +173,22 @@ TEST_F(ProductEditorTest, TypingIntoTheZeroCostReplacesItAndACostThatIsNoNumberI
         clickOn(d, d.saveButton);
     });
     EXPECT_EQ(one("SELECT printf('%.2f', ProductCost) FROM Product WHERE Sku = 'TC-1'"), "12.50");
-    boxes.clear();
-    runEditor(u"Product", [&](ProductDialog& d) {
-        enter(d, {u"Bad cost", u"TC-2", u"20", u"0.0012.50", u"", {0}});
-    });
-    EXPECT_EQ(one("SELECT COUNT(*) FROM Product WHERE Sku = 'TC-2'"), "0");
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(texts()[0], u"\"0.0012.50\" is not a number. | Invalid number");
+    // A cost that is no amount, or more than an amount keeps to the cent, is
+    // refused with its reason and nothing is stored.
+    const std::pair<const char16_t*, std::u16string> refused[] = {
+        {u"0.0012.50", u"\"0.0012.50\" is not an amount: \".50\" follows the number | Invalid number"},
+        {u"12345678901234567.89", u"\"12345678901234567.89\" is too large for an amount: an amount keeps 15 digits "
+                                  u"to the cent | Invalid number"},
+    };
+    for (const auto& [cost, said] : refused) {
+        boxes.clear();
+        runEditor(u"Product", [&, cost = cost](ProductDialog& d) {
+            enter(d, {u"Bad cost", u"TC-2", u"20", cost, u"", {0}});
+        });
+        EXPECT_EQ(one("SELECT COUNT(*) FROM Product WHERE Sku = 'TC-2'"), "0");
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(texts()[0], said);
+    }
 }
 
 TEST_F(ProductEditorTest, ARentalEntryNeedsNoCostAndTheKindDecidesItsFlags) {

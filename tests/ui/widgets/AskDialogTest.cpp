@@ -153,6 +153,32 @@ TEST_F(AskDialogTest, DiscountRulesAndTheFixedAmountBox) {
     EXPECT_EQ(fixed, 1);
 }
 
+// A discount is a plain number read whole: one past what an amount keeps, or
+// with a sign of a currency the caller would not read, keeps the dialog open
+// with the reason.
+TEST_F(AskDialogTest, ADiscountThatIsNoPlainAmountIsRefusedWithItsReason) {
+    qelString value;
+    int fixed = 0, answered = -1;
+    run([&] {
+        answer<qelDiscountInputDialog>([&](qelDiscountInputDialog& d) {
+            for (const char16_t* typed : {u"12345678901234567.89", u"$5"}) {
+                retype(d, d.valueField, typed);
+                answerBox();
+                keyIn(d, win32::VK_RETURN);
+            }
+            retype(d, d.valueField, u"5");
+            keyIn(d, win32::VK_RETURN);
+        });
+        answered = askDiscount(&host, 0.0, value, fixed, u"ignored title");
+    });
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(str(value), u"5");
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text,
+              u"\"12345678901234567.89\" is too large for an amount: an amount keeps 15 digits to the cent");
+    EXPECT_EQ(boxes[1].text, u"\"$5\" is not an amount");
+}
+
 TEST_F(AskDialogTest, NoteKeepsEnterForTheTextArea) {
     qelString text(u"first");
     int answered = 0;

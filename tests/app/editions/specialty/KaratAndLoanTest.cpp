@@ -123,7 +123,8 @@ TEST(LoanCalculatorTest, PaymentsOfATableOfCases) {
         {u"", u"12", u"5", u"Please enter a loan amount greater than zero"},
         {u"0", u"12", u"5", u"Please enter a loan amount greater than zero"},
         {u"1000", u"-3", u"5", u"Please enter a number of payments greater than zero"},
-        {u"1e308", u"12", u"1e308", u"The payment cannot be worked out for these figures"},
+        {u"1e308", u"12", u"5", u"\"1e308\" is too large for an amount: an amount keeps 15 digits to the cent"},
+        {u"1000", u"12", u"5%", u"\"5%\" is not an amount: \"%\" follows the number"},
     };
     for (const LoanCase& c : cases) {
         qelString payment, message;
