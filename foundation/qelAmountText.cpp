@@ -214,6 +214,12 @@ bool qelAmountText::readTyped(const qelString& text, double& value, qelString& r
     return read(text, value, reason);
 }
 
+double qelAmountText::typedValue(const qelString& text) {
+    double value = 0.0;
+    qelString refused;
+    return readTyped(text, value, refused) ? value : 0.0;
+}
+
 bool qelAmountText::readWhole(const qelString& text, int64_t& value, qelString& reason) {
     qelAmountStyle plain = shopStyle();
     plain.currencySign = qelString();

@@ -33,6 +33,8 @@ public:
     // What was typed into an amount field: empty (or blanks) is 0, anything
     // else is read as read does.
     static bool readTyped(const qelString& text, double& value, qelString& reason);
+    // The same for a text a check has taken already: 0 for one it refuses.
+    static double typedValue(const qelString& text);
     // A whole number written as such ("12", "-3", "1,200"): no decimals,
     // no sign of a currency.
     static bool readWhole(const qelString& text, int64_t& value, qelString& reason);

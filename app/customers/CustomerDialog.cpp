@@ -123,8 +123,7 @@ void CustomerDialog::readForm() {
     customer.MobilePhone = mobileField.getText();
     customer.SMSNumber = smsField.getText();
     // A limit that is no amount reads as 0: the save refuses it first.
-    qelString refused;
-    if (!qelAmountText::readTyped(creditLimitField.getText(), customer.CreditLimit, refused)) customer.CreditLimit = 0.0;
+    customer.CreditLimit = qelAmountText::typedValue(creditLimitField.getText());
     customer.DateOfBirth = readDate(birthDateField, shownBirthDate);
     customer.AnniversaryDate = readDate(anniversaryField, shownAnniversary);
     customer.Gender = genderList.getSelectedKey();

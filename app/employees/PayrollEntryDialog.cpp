@@ -2,6 +2,7 @@
 
 #include "app/payments/MoneyRecords.h"
 #include "app/products/GridColumns.h"
+#include "foundation/qelAmountText.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/qelTablePanel.h"
 
@@ -79,16 +80,21 @@ void PayrollEntryDialog::fillInputs() {
 }
 
 PayrollDeduction PayrollEntryDialog::typedDeduction(int64_t row) {
-    return {cellOf(deductionsGrid, row, u"DeductionName"), cellOf(deductionsGrid, row, u"DeductionAmount").toDouble()};
+    return {cellOf(deductionsGrid, row, u"DeductionName"), qelAmountText::typedValue(cellOf(deductionsGrid, row, u"DeductionAmount"))};
 }
 
 qelString PayrollEntryDialog::checkInputs() {
     if (chosenDate.isEmpty()) return u"Pay date is not set";
     if (employeeCombo.getSelectedKey().isEmpty()) return u"Please select an employee";
-    int64_t remaining = qelRecordValues::cents(amountField.getText().toDouble());
+    double typed = 0.0;
+    qelString refused;
+    for (int64_t row = 0; row < PayrollRecord::deductionCount; ++row)
+        if (!qelAmountText::readTyped(cellOf(deductionsGrid, row, u"DeductionAmount"), typed, refused)) return refused;
+    if (!qelAmountText::readTyped(netPayField.getText(), typed, refused)) return refused;
+    int64_t remaining = qelRecordValues::cents(qelAmountText::typedValue(amountField.getText()));
     for (int64_t row = 0; row < PayrollRecord::deductionCount; ++row)
         remaining -= qelRecordValues::cents(typedDeduction(row).amount);
-    const int64_t net = qelRecordValues::cents(netPayField.getText().toDouble());
+    const int64_t net = qelRecordValues::cents(qelAmountText::typedValue(netPayField.getText()));
     if (net == remaining) return qelString();
     const auto amount = [](int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); };
     return u"Net pay (" + amount(net) + u") is not gross pay less the deductions (" + amount(remaining) + u")";
@@ -97,6 +103,6 @@ qelString PayrollEntryDialog::checkInputs() {
 void PayrollEntryDialog::copyInputs() {
     resultEmployee = employeeCombo.getSelectedKey();
     resultReference = referenceField.getText();
-    resultNetPay = netPayField.getText().toDouble();
+    resultNetPay = qelAmountText::typedValue(netPayField.getText());
     for (int i = 0; i < PayrollRecord::deductionCount; ++i) resultDeductions[i] = typedDeduction(i);
 }

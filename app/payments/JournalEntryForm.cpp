@@ -9,11 +9,7 @@ namespace {
 constexpr int fill = qelTablePanel::fillSize;
 }
 
-double enteredAmount(const qelString& text) {
-    double amount = 0.0;
-    qelString refused;
-    return qelAmountText::readTyped(text, amount, refused) ? amount : 0.0;
-}
+double enteredAmount(const qelString& text) { return qelAmountText::typedValue(text); }
 
 qelString refusedAmount(const qelString& text) {
     double amount = 0.0;

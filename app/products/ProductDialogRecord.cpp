@@ -7,6 +7,7 @@
 #include "app/products/ProductStockCount.h"
 #include "app/products/QuantityText.h"
 #include "foundation/App_Software.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelServices.h"
 #include "records/qelRecordValues.h"
 #include "records/qelSameValues.h"
@@ -143,12 +144,9 @@ void ProductDialog::readProductFromScreen() {
 
 void ProductDialog::readFields() {
     product.ServiceDuration = qelRecordValues::readWhole(serviceDurationField.getText());
-    for (const NumberColumn& n : numberColumns()) {
-        // A field refused by checkNumberFields reads as 0.
-        double value = 0.0;
-        qelString refused;
-        product.*n.column = (this->*n.field).getAmount(value, refused) ? value : 0.0;
-    }
+    // A field refused by checkNumberFields reads as 0.
+    for (const NumberColumn& n : numberColumns())
+        product.*n.column = qelAmountText::typedValue((this->*n.field).getText());
     for (const auto& [column, field] : textColumns()) product.*column = (this->*field).getText();
     product.SkuType = skuTypes.selectedKey();
     product.IsSerialized = serializedCheck.isChecked() && !jewelryEdition() ? 1 : 0;

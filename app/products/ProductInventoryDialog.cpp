@@ -21,8 +21,7 @@ void fillReceipt(ProductInventory& receipt, const qelString& product, const qelS
     receipt.SupplierID = supplier;
     readQuantity(quantity, receipt.Quantity);
     // The form took the cost whole.
-    qelString refused;
-    qelAmountText::readTyped(cost, receipt.Cost, refused);
+    receipt.Cost = qelAmountText::typedValue(cost);
 }
 
 }  // namespace
