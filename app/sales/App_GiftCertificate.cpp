@@ -186,6 +186,8 @@ bool App_GiftCertificate::saveCertificate() {
     }
     qelString expiration;
     if (!readFieldDate(*this, expirationField.getText(), u"expiration", expiration)) return false;
+    double purchase = 0.0, value = 0.0;
+    if (!purchaseField.takeAmount(purchase) || !valueField.takeAmount(value)) return false;
     certificate.clear();
     certificate.CertificateNumber = number;
     certificate.CustomerID = customerId;
@@ -193,8 +195,8 @@ bool App_GiftCertificate::saveCertificate() {
     certificate.ExpirationDate = expiration;
     certificate.IssuedDate = issuedDate;
     certificate.IssuedByEmployeeID = issuedByEmployeeId;
-    certificate.PurchaseValue = purchaseField.getText().toDouble();
-    certificate.Value = valueField.getText().toDouble();
+    certificate.PurchaseValue = purchase;
+    certificate.Value = value;
     qelString message;
     if (!certificate.save(message)) {
         showErrorMessage(message, qelString());

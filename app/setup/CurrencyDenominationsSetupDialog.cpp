@@ -1,5 +1,6 @@
 #include "app/setup/CurrencyDenominationsSetupDialog.h"
 
+#include "foundation/qelAmountText.h"
 #include "ui/core/qelDrawable.h"
 
 CurrencyDenominationsSetupDialog::CurrencyDenominationsSetupDialog() = default;
@@ -38,7 +39,11 @@ int CurrencyDenominationsSetupDialog::acceptInput() {
     for (int i = 0; i < count; ++i) denominations.denomination(i + 1) = fields[i].getText();
     for (int i = 0; i < count; ++i) {
         const qelString& value = denominations.denomination(i + 1);
-        if (value.isEmpty() || value.toDouble() >= 0.01) continue;
+        double amount = 0.0;
+        qelString refused;
+        if (value.isEmpty() ||
+            (qelAmountText::read(value, qelAmountText::plainStyle(), amount, refused) && amount >= 0.01))
+            continue;
         // Zero, a negative value and a text that is no number are all refused.
         showErrorMessage(u"Denomination " + qelString::fromInt(i + 1) +
                              u" must be a number of at least 0.01 (zero and negative values are not denominations)",
