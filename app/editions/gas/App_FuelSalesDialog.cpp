@@ -3,6 +3,7 @@
 #include "app/editions/gas/App_FuelSalesFormDialog.h"
 #include "app/editions/gas/FuelSalesLines.h"
 #include "app/shell/GridSelection.h"
+#include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 #include "records/FuelPump.h"
 #include "records/FuelSale.h"
@@ -26,12 +27,12 @@ void addColumn(qelGrid& grid, const char16_t* key, const char16_t* caption, int 
 
 qelString money(double v) { return qelString::fromDouble(v, 2); }
 
-// A number field: empty counts as not typed.
-bool typed(const qelTextField& field, double& value) {
+// A number field read whole (empty is 0 and counts as not typed): false
+// with the reason for a text that is no amount.
+bool readField(const qelTextField& field, double& value, bool& typed, qelString& message) {
     qelString text = field.getText();
-    text.trim();
-    value = text.toDouble();
-    return !text.isEmpty();
+    typed = !text.trim().isEmpty();
+    return qelAmountText::readTyped(text, value, message);
 }
 
 }  // namespace
@@ -185,14 +186,17 @@ bool App_FuelSalesDialog::savePumpSales(qelString& message) {
 
 bool App_FuelSalesDialog::saveNaturalGas(qelString& message) {
     double gallons = 0, amount = 0;
-    typed(gallonsSoldField, gallons);
-    typed(amountSoldField, amount);
+    bool typed = false;
+    if (!readField(gallonsSoldField, gallons, typed, message) || !readField(amountSoldField, amount, typed, message))
+        return false;
     return setPumpSales(date, fuelTypeId, u"PROPANE", gallons, amount, message);
 }
 
 bool App_FuelSalesDialog::saveReading(qelString& message) {
     double am = 0, stick = 0;
-    bool amTyped = typed(amReadingField, am), stickTyped = typed(stickField, stick);
+    bool amTyped = false, stickTyped = false;
+    if (!readField(amReadingField, am, amTyped, message) || !readField(stickField, stick, stickTyped, message))
+        return false;
     // A reading is written only when one was entered: an empty field is no
     // measurement.
     if (!stickTyped && !(naturalGas && amTyped)) return true;
