@@ -82,14 +82,16 @@ void appendCodePoint(std::string& out, char32_t cp) {
     }
 }
 
-void appendUnits(std::u16string& out, char32_t cp) {
+// Writes the UTF-16 units of a code point at to; where they end.
+char16_t* writeUnits(char16_t* to, char32_t cp) {
     if (cp < 0x10000) {
-        out.push_back(static_cast<char16_t>(cp));
-        return;
+        *to++ = static_cast<char16_t>(cp);
+        return to;
     }
     cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    *to++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *to++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    return to;
 }
 
 // Length of the well-formed sequence at i and its code point; 0 when the bytes there are not one.
@@ -255,26 +257,30 @@ std::u16string utf8ToWide(std::string_view narrow) {
 }
 
 void utf8ToWide(std::string_view narrow, std::u16string& out) {
-    out.clear();
-    out.reserve(narrow.size());
+    // A text has no more units than bytes: its room is made at once and
+    // filled in place, cut to the units written at the end.
+    out.resize(narrow.size());
+    char16_t* const first = out.data();
+    char16_t* to = first;
     size_t i = 0;
     while (i < narrow.size()) {
-        // A run of ASCII goes over at once.
-        size_t end = i;
-        while (end < narrow.size() && static_cast<unsigned char>(narrow[end]) < 0x80) ++end;
-        out.append(narrow.begin() + static_cast<std::ptrdiff_t>(i), narrow.begin() + static_cast<std::ptrdiff_t>(end));
-        i = end;
-        if (i == narrow.size()) break;
-        char32_t cp = 0;
-        const int length = decodeSequence(narrow, i, cp);
-        if (length == 0) {
-            out.push_back(0xFFFD);
+        const unsigned char b = static_cast<unsigned char>(narrow[i]);
+        if (b < 0x80) {
+            *to++ = b;
             ++i;
             continue;
         }
-        appendUnits(out, cp);
+        char32_t cp = 0;
+        const int length = decodeSequence(narrow, i, cp);
+        if (length == 0) {
+            *to++ = 0xFFFD;
+            ++i;
+            continue;
+        }
+        to = writeUnits(to, cp);
         i += static_cast<size_t>(length);
     }
+    out.resize(static_cast<size_t>(to - first));
 }
 
 std::string wideToUtf8(std::u16string_view wide) {
