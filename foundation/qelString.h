@@ -146,6 +146,9 @@ public:
     long toLong() const;  // 32-bit range, as int
     int64_t toInt64() const;
     double toDouble(int decimals = -1) const;
+    // The number toDouble gives of the text these UTF-8 bytes make, read
+    // from the bytes themselves where they are a plain decimal.
+    static double numberOfUtf8(std::string_view bytes);
     qelString& assignInt(int value, int width = -1, char16_t fill = u'0');
     qelString& assignLong(long value, int width = -1, char16_t fill = u'0');
     qelString& assignDouble(double value, int decimals, int width = -1, char16_t fill = u'0');

@@ -51,8 +51,43 @@ int saturateInt(long long value) {
     return static_cast<int>(value);
 }
 
+// The value of a plain decimal text ("-12.50"): a sign, digits with at most
+// one point among them, nothing after but a NUL. Up to 15 digits both the
+// digits read as a whole number and the power of ten are exact doubles, and
+// their quotient is the correctly rounded value strtod gives. False for
+// every other text, which strtod reads.
+template <typename Char>
+bool plainDecimal(std::basic_string_view<Char> text, double& value) {
+    static constexpr double tens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == Char('-');
+    if (!text.empty() && (negative || text[0] == Char('+'))) ++i;
+    uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size() && text[i] != Char(0); ++i) {
+        const Char c = text[i];
+        if (c >= Char('0') && c <= Char('9')) {
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<uint64_t>(c - Char('0'));
+            decimals += point ? 1 : 0;
+        } else if (c == Char('.') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    value = static_cast<double>(digits) / tens[decimals];
+    if (negative) value = -value;
+    return true;
+}
+
 double parseDouble(std::u16string_view text) {
     if (text.empty()) return 0.0;
+    double plain = 0.0;
+    if (plainDecimal(text, plain)) return plain;
     const std::string narrow = numberText(text);
     return strtod_l(narrow.c_str(), nullptr, numberLocale());
 }
@@ -172,6 +207,13 @@ long qelString::toLong() const { return toInt(); }
 int64_t qelString::toInt64() const {
     if (isEmpty()) return 0;
     return std::strtoll(numberText(buffer).c_str(), nullptr, 10);
+}
+
+double qelString::numberOfUtf8(std::string_view bytes) {
+    double plain = 0.0;
+    if (bytes.empty()) return 0.0;
+    if (plainDecimal(bytes, plain)) return plain;
+    return fromUtf8(std::string(bytes)).toDouble();
 }
 
 double qelString::toDouble(int decimals) const {

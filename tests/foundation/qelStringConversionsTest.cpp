@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "foundation/qelString.h"
@@ -62,6 +64,30 @@ TEST(qelStringConversionsTest, TextToDouble) {
     EXPECT_DOUBLE_EQ(qelString(u" -3.5kg").toDouble(-1), -3.5);
     EXPECT_EQ(qelString(u"abc").toDouble(2), 0.0);
     EXPECT_EQ(qelString().toDouble(-1), 0.0);
+}
+
+// Every text reads as the very double strtod makes of its ASCII form (the
+// sign of a zero included), from UTF-16 and from UTF-8 bytes alike: plain
+// decimals of up to 15 digits and the texts beyond them.
+TEST(qelStringConversionsTest, TextsReadAsStrtodReadsThem) {
+    const char* const texts[] = {
+        "0", "-0", "-0.00", "+7", "12.50", "-12.50", "0.1", "0.3", "5.", ".5", "-.5", "100", "2.675",
+        "123456789012345", "12345678.9012345", "0.000000000000001", "999999999999999", "1234567890123456",
+        "0.1234567890123456", "9007199254740993", "1e3", "1E-2", " 5", "\t5", "5 ", "5x", "1.2.3", "-", "+", ".",
+        "", "0x10", "inf", "nan", "--1", "+-1", "00000000000000012.5", "1,5",
+    };
+    for (const char* text : texts) {
+        const double expected = std::strtod(text, nullptr);
+        const double read = qelString::fromUtf8(text).toDouble();
+        const double fromBytes = qelString::numberOfUtf8(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+        EXPECT_EQ(std::memcmp(&fromBytes, &expected, sizeof read), 0) << text;
+    }
+    // A text ends at a NUL; a character beyond ASCII stops the number.
+    EXPECT_EQ(qelString(std::u16string_view(u"2.5\0" u"7", 5)).toDouble(), 2.5);
+    EXPECT_EQ(qelString::numberOfUtf8(std::string_view("2.5\0" "7", 5)), 2.5);
+    EXPECT_EQ(qelString::numberOfUtf8("2.5\xC2\xB0"), 2.5);
+    EXPECT_EQ(qelString(u"2\u00B75").toDouble(), 2.0);
 }
 
 TEST(qelStringConversionsTest, NumbersIgnoreTheProcessLocale) {
