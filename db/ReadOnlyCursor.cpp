@@ -227,9 +227,16 @@ void ReadOnlyCursor::ReadValueAt(int index, qelString& value) {
 
 double ReadOnlyCursor::NumberAt(int index) {
     double number = 0.0;
-    if (open && onRow && !isOdbcKind() && !valuesLoaded && index >= 0 && index < rowWidth() &&
-        sqliteStatement->columnNumber(index, number))
-        return number;
+    if (!open || !onRow || valuesLoaded || index < 0 || index >= rowWidth()) return ValueAt(index).toDouble();
+    if (!isOdbcKind()) {
+        if (sqliteStatement->columnNumber(index, number)) return number;
+        return ValueAt(index).toDouble();
+    }
+    // The driver's UTF-8 bytes are read as the number their text would be.
+    bool isNull = false;
+    std::string_view bytes;
+    if (connection->odbc->ReadBytes(*odbcStatement, index, bytes, isNull))
+        return qelString::numberOfUtf8(withoutOuterSpaces(bytes));
     return ValueAt(index).toDouble();
 }
 

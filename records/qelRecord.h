@@ -300,8 +300,14 @@ private:
         if (at[1] >= 0) NativeID = cursor.ValueAt(at[1]);
         const ReadPlan& plan = readPlan();
         for (size_t k = 0; k < plan.members.size(); ++k) {
-            if (at[k + 2] < 0) continue;
-            qelString text = cursor.ValueAt(at[k + 2]);
+            const int index = at[k + 2];
+            if (index < 0) continue;
+            // An amount is read as the number the cursor holds, without its text.
+            if (T::table().readsAmount(plan.members[k])) {
+                T::table().readAmountAt(self(), plan.members[k], cursor.NumberAt(index));
+                continue;
+            }
+            qelString text = cursor.ValueAt(index);
             T::table().readAt(self(), plan.members[k], text);
         }
     }

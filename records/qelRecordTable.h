@@ -87,6 +87,14 @@ public:
         }
     }
 
+    // Whether declared column i is an amount that may be read as a number
+    // (readAt would read its text as one).
+    bool readsAmount(size_t i) const {
+        return members[i].index() == 3 && !tableSchema.columns()[i].has(qelColumnSpec::Protected);
+    }
+    // The amount member of declared column i.
+    void readAmountAt(T& record, size_t i, double value) const { record.*std::get<3>(members[i]) = value; }
+
     // The member of declared column i from its stored text.
     void readAt(T& record, size_t i, qelString& text) const {
         if (tableSchema.columns()[i].has(qelColumnSpec::Protected)) decryptText(text);
