@@ -16,6 +16,7 @@
 #include "records/qelRecordValues.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -112,6 +113,14 @@ bool OrderSave::lockHeader(const qelString& key, StoredHeader& s, qelString& mes
 }
 
 bool OrderSave::run(qelString& message) {
+    // Each payment names its method: a type's name is read once for the
+    // whole save, unless a read ahead of the save holds it already.
+    std::optional<SaleLookups::ReadAhead> methodNames;
+    if (!payments.empty() && !SaleLookups::ReadAhead::active()) {
+        std::vector<qelString> types;
+        for (const OrderPayment& p : payments) types.push_back(p.PaymentType);
+        methodNames.emplace(std::vector<qelString>(), qelString(), types);
+    }
     inserting = order.qeluid.isEmpty();
     std::vector<StoredLine> storedLines;
     if (!inserting) {

@@ -75,7 +75,7 @@ SaleLookups::ReadAhead::ReadAhead(const std::vector<qelString>& products, const 
         customerRead = true;
     }
     for (const qelString& type : paymentTypes)
-        if (!methodNames.count(type)) methodNames[type] = PaymentMethod::nameForType(type);
+        if (!methodNames.count(type)) methodNames[type] = paymentMethodName(type);
     readAheadNow = this;
 }
 

@@ -65,6 +65,8 @@ public:
         ~ReadAhead();
         ReadAhead(const ReadAhead&) = delete;
         ReadAhead& operator=(const ReadAhead&) = delete;
+        // Whether one lives on this thread.
+        static bool active() { return current() != nullptr; }
 
     private:
         friend class SaleLookups;

@@ -113,6 +113,28 @@ TEST_P(OrderSaveTest, SaveWritesTheOrderAndMovesStockPartsBalanceAndPayments) {
     EXPECT_DOUBLE_EQ(qelString::fromUtf8(one("SELECT ProductCost FROM OrderDetail WHERE Sku = 'W1'")).toDouble(), 4);
 }
 
+// On a server, whose other connections' commits the program cannot see, an
+// order's payments of one type name their method from one read of the
+// methods for the whole save (the server counts the rows each table gave).
+TEST_P(OrderSaveTest, APaymentTypesMethodIsReadOnceForTheWholeSave) {
+    if (GetParam() != rectest::Backend::MariaDB) GTEST_SKIP() << "SQLite keeps the names while nothing commits";
+    ASSERT_TRUE(scratch.db.ExecuteSql(q("SET GLOBAL userstat = 1")));
+    auto methodRowsRead = [&] {
+        return qelString::fromUtf8(one("SELECT COALESCE(SUM(ROWS_READ), 0) FROM information_schema.TABLE_STATISTICS "
+                                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'PaymentMethod'"))
+            .toInt();
+    };
+    int before = methodRowsRead();
+    EXPECT_EQ(ascii(PaymentMethod::nameForType(q("Cash"))), "Cash");
+    const int oneRead = methodRowsRead() - before;
+    ASSERT_GT(oneRead, 0);
+    before = methodRowsRead();
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("Cash", 50), tender("Cash", 20), tender("Cash", 10)})) << lastMessage;
+    EXPECT_EQ(methodRowsRead() - before, oneRead);
+    EXPECT_EQ(count("OrderPayment", "PaymentMethodName = 'Cash'"), 3);
+}
+
 // A sale with no ship-to takes the customer's name, address and telephone,
 // from an active customer of this location only.
 // A repair's deposit is money taken by its method and left on the
