@@ -420,6 +420,12 @@ int ODBCConnection::FetchNext(qelOdbcStatement statement) {
     return 0;
 }
 
+int64_t ODBCConnection::ResultRows(qelOdbcStatement statement) const {
+    SQLLEN rows = 0;
+    if (!connected || !statement || !ok(odbcApi().SQLRowCount(statement, &rows)) || rows < 0) return 0;
+    return rows;
+}
+
 int ODBCConnection::GetColumnCount(qelOdbcStatement statement) {
     if (!connected || !statement) return 0;
     SQLSMALLINT count = 0;

@@ -70,6 +70,9 @@ public:
     int FetchNext(qelOdbcStatement statement);
     // Set when the last fetch failed rather than reached the end of the rows.
     int LastFetchFailed() const { return fetchFailed ? 1 : 0; }
+    // The rows a query's result holds, where the driver tells before they
+    // are fetched (one that took the whole result at once); 0 otherwise.
+    int64_t ResultRows(qelOdbcStatement statement) const;
     int GetColumnCount(qelOdbcStatement statement);
     int DescribeColumn(qelOdbcStatement statement, int index, int& sqlType, qelString& name, int& size,
                        int& decimals, int& nullable);

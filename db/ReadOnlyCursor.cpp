@@ -261,6 +261,11 @@ int ReadOnlyCursor::GetColumnCount() {
     return static_cast<int>(columns.size());
 }
 
+int64_t ReadOnlyCursor::RowsAhead() const {
+    if (!open || !isOdbcKind()) return 0;
+    return connection->odbc->ResultRows(odbcHandle());
+}
+
 int ReadOnlyCursor::Close() {
     if (!open) return 1;
     open = 0;

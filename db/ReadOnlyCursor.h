@@ -47,6 +47,10 @@ public:
     // gives it, each written into the room its text already has.
     void ReadRow(std::vector<qelString>& values);
     int GetColumnCount();
+    // The rows the open statement gives, where the database tells before
+    // they are fetched (a server's driver that holds the whole result); 0
+    // where it does not.
+    int64_t RowsAhead() const;
     int Close();
     qelString GetLastError() const { return lastError; }
     // Set when the last fetch failed (not merely reached the end).

@@ -50,6 +50,8 @@
 // save; the class's own operations and extraValues reach it). The records
 // run on qelRecordStore::database(): the application's database object.
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "db/ReadOnlyCursor.h"
@@ -137,6 +139,8 @@ public:
         switch (openRead(cursor, activeOnly(filters), sortColumn, ascending, 0, at)) {
         case qelRecordStore::ReadFailed: return false;
         case qelRecordStore::ReadOpened:
+            // Rows a server has sent already get their room at once.
+            out.reserve(static_cast<size_t>(std::min<int64_t>(cursor.RowsAhead(), 4096)));
             while (cursor.FetchNext()) {
                 out.emplace_back();
                 out.back().fillAt(cursor, at);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DbTestSupport.h"
@@ -51,6 +52,25 @@ TEST_P(CursorTest, ReadsRowsByNameIgnoringCaseWithBoundValues) {
     EXPECT_TRUE(c.Close());
     EXPECT_FALSE(c.FetchNext());
     EXPECT_EQ(c.GetColumnCount(), 0);
+}
+
+// A server's driver holds the whole result once the statement ran, and
+// tells its rows before the first fetch, none for an empty one, a kept
+// statement's next run its own; SQLite tells none ahead.
+TEST_P(CursorTest, TheRowsAheadAreThoseTheServerSent) {
+    ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Note (Id, Body) VALUES (1, 'a'), (2, 'b'), (3, 'c')")));
+    const bool server = GetParam() != Backend::SQLite;
+    for (const auto& [from, rows] : {std::pair{1, 3}, std::pair{3, 1}, std::pair{9, 0}, std::pair{2, 2}}) {
+        ReadOnlyCursor c;
+        ASSERT_TRUE(open(c, "SELECT Id, Body FROM Note WHERE Id >= ? ORDER BY Id", {qelSqlValue::integer(from)}))
+            << ascii(c.GetLastError());
+        EXPECT_EQ(c.RowsAhead(), server ? rows : 0) << from;
+        int fetched = 0;
+        while (c.FetchNext()) ++fetched;
+        EXPECT_EQ(fetched, rows) << from;
+        c.Close();
+        EXPECT_EQ(c.RowsAhead(), 0);
+    }
 }
 
 TEST_P(CursorTest, ReadRowGivesEveryValueAsReadOneByOne) {
