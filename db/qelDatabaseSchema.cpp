@@ -152,7 +152,17 @@ void qelDatabase::keepNewTableColumns(const qelString& table, const std::vector<
     // A key or unique column would come with an index of its own.
     for (const qelString& d : definitions)
         if (d.contains(u"UNIQUE", false) || d.contains(u"PRIMARY", false)) return;
-    std::vector<ColumnInfo> columns = listSqliteColumns(table);
+    // The columns are those the CREATE declared: listed from its text
+    // without asking SQLite, which would prepare its catalogue read again
+    // after every change of the schema.
+    std::vector<qelSqlBuilder::DeclaredColumn> declared;
+    std::vector<ColumnInfo> columns;
+    if (GetSqlBuilder().declaredColumns(definitions, declared)) {
+        for (const qelSqlBuilder::DeclaredColumn& d : declared)
+            columns.push_back(qelSqliteCatalog::column(d.name, d.type, d.key, d.key));
+    } else {
+        columns = listSqliteColumns(table);
+    }
     if (!columns.empty()) columnCache[tableKey(table)] = std::move(columns);
 }
 

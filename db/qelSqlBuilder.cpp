@@ -531,28 +531,57 @@ void appendNumber(std::u16string& out, int value) {
 
 }  // namespace
 
+namespace {
+
+// The text columns every table is made with after its key, and their widths.
+struct StandardColumn {
+    const char16_t* separator;
+    const char16_t* name;
+    int width;
+};
+constexpr StandardColumn kStandardColumns[] = {
+    {u",", u"qeluid", 40},       {u", ", u"lastupdatedate", 20}, {u", ", u"lastupdatetime", 20},
+    {u",", u"updatedatetime", 17}, {u", ", u"locationid", 20},   {u", ", u"isactive", 1},
+    {u", ", u"CreatedDate", 10},
+};
+
+// The name a definition starts with, enclosed as appendQuoted encloses it,
+// and where the rest starts; false for another start.
+bool enclosedName(std::u16string_view text, char16_t open, char16_t close, qelString& name, size_t& rest) {
+    if (text.empty() || text[0] != open) return false;
+    std::u16string units;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != close) {
+            units.push_back(text[i]);
+        } else if (i + 1 < text.size() && text[i + 1] == close) {
+            units.push_back(close);
+            ++i;
+        } else {
+            name = qelString(std::u16string_view(units));
+            rest = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 qelString qelSqlBuilder::createTable(const qelString& table, const std::vector<qelString>& moreColumns) const {
     const qelString type = dialect.standardTextType();
     std::u16string sql(u"CREATE TABLE ");
-    auto column = [&](const char16_t* separator, const char16_t* name, int width) {
-        sql.append(separator);
-        dialect.appendQuoted(sql, name);
-        sql.push_back(u' ');
-        sql.append(type.view());
-        sql.push_back(u'(');
-        appendNumber(sql, width);
-        sql.push_back(u')');
-    };
     dialect.appendQuoted(sql, table.view());
     sql.push_back(u'(');
     sql.append(dialect.nativeIdDefinition().view());
-    column(u",", u"qeluid", 40);
-    column(u", ", u"lastupdatedate", 20);
-    column(u", ", u"lastupdatetime", 20);
-    column(u",", u"updatedatetime", 17);
-    column(u", ", u"locationid", 20);
-    column(u", ", u"isactive", 1);
-    column(u", ", u"CreatedDate", 10);
+    for (const StandardColumn& c : kStandardColumns) {
+        sql.append(c.separator);
+        dialect.appendQuoted(sql, c.name);
+        sql.push_back(u' ');
+        sql.append(type.view());
+        sql.push_back(u'(');
+        appendNumber(sql, c.width);
+        sql.push_back(u')');
+    }
     for (const qelString& definition : moreColumns) {
         sql.append(u", ");
         sql.append(definition.view());
@@ -560,6 +589,31 @@ qelString qelSqlBuilder::createTable(const qelString& table, const std::vector<q
     sql.push_back(u')');
     if (dialect.kind() == qelSqlDialect::MariaDB) sql.append(u" DEFAULT CHARSET=utf8mb4");
     return qelString(std::move(sql));
+}
+
+bool qelSqlBuilder::declaredColumns(const std::vector<qelString>& moreColumns, std::vector<DeclaredColumn>& out) const {
+    out.clear();
+    if (dialect.kind() != qelSqlDialect::SQLite) return false;
+    out.push_back({qelString(u"NativeID"), qelString(u"INTEGER"), true});
+    const qelString type = dialect.standardTextType();
+    for (const StandardColumn& c : kStandardColumns)
+        out.push_back({qelString(c.name), type + u"(" + qelString::fromInt(c.width) + u")", false});
+    // A definition is its enclosed name, a blank and a type that ends at its
+    // first ')', then at most a default.
+    for (const qelString& definition : moreColumns) {
+        const std::u16string_view text = definition.view();
+        DeclaredColumn column;
+        size_t rest = 0;
+        if (!enclosedName(text, u'"', u'"', column.name, rest) || rest >= text.size() || text[rest] != u' ')
+            return false;
+        const size_t end = text.find(u')', rest + 1);
+        if (end == std::u16string_view::npos) return false;
+        const std::u16string_view after = text.substr(end + 1);
+        if (!after.empty() && after.substr(0, 9) != u" DEFAULT ") return false;
+        column.type = qelString(text.substr(rest + 1, end - rest));
+        out.push_back(std::move(column));
+    }
+    return true;
 }
 
 bool qelSqlBuilder::columnDefinition(const qelString& column, const qelString& type, int width,

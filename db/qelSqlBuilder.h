@@ -101,6 +101,14 @@ public:
     // The table with the standard columns, then the given column
     // definitions (as columnDefinition makes them).
     qelString createTable(const qelString& table, const std::vector<qelString>& moreColumns = {}) const;
+    // The columns of the table createTable makes, as its text declares them:
+    // each name with its declared type, and whether it is the key. False
+    // when a definition is not one columnDefinition made.
+    struct DeclaredColumn {
+        qelString name, type;
+        bool key = false;
+    };
+    bool declaredColumns(const std::vector<qelString>& moreColumns, std::vector<DeclaredColumn>& out) const;
     // A column's definition after ADD: its name, type, width (of a decimal:
     // its decimals, two unless more) and default; false as addColumn.
     bool columnDefinition(const qelString& column, const qelString& type, int width, const qelString& defaultValue,

@@ -26,19 +26,26 @@ std::vector<ColumnInfo> qelSqliteCatalog::listColumns(NativeConnection& connecti
         error = cursor.GetLastError();
         return columns;
     }
+    qelString name, type;
     while (cursor.FetchNext()) {
-        ColumnInfo c;
-        cursor.ReadValueAt(0, c.name);
-        cursor.ReadValueAt(1, c.typeName);
-        c.nullable = cursor.NumberAt(2) == 0 ? 1 : 0;
-        c.primaryKey = cursor.NumberAt(3) == 1 ? 1 : 0;
-        c.numeric = isNumericTypeName(c.typeName);
-        c.width = declaredWidth(c.typeName);
-        columns.push_back(c);
+        cursor.ReadValueAt(0, name);
+        cursor.ReadValueAt(1, type);
+        columns.push_back(column(name, type, cursor.NumberAt(2) != 0, cursor.NumberAt(3) == 1));
     }
     if (cursor.HasError()) {
         error = cursor.GetLastError();
         columns.clear();
     }
     return columns;
+}
+
+ColumnInfo qelSqliteCatalog::column(const qelString& name, const qelString& type, bool notNull, bool primaryKey) {
+    ColumnInfo c;
+    c.name = name;
+    c.typeName = type;
+    c.nullable = notNull ? 0 : 1;
+    c.primaryKey = primaryKey ? 1 : 0;
+    c.numeric = isNumericTypeName(c.typeName);
+    c.width = declaredWidth(c.typeName);
+    return c;
 }

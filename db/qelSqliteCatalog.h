@@ -15,4 +15,6 @@ public:
     // holds the reason (when there is one).
     static std::vector<ColumnInfo> listColumns(NativeConnection& connection, const qelString& table,
                                                qelString& error);
+    // A column as listColumns gives it, from its name, declared type and flags.
+    static ColumnInfo column(const qelString& name, const qelString& type, bool notNull, bool primaryKey);
 };

@@ -113,6 +113,46 @@ TEST_P(SchemaTest, ColumnListIsReadAgainAfterTheSchemaChanges) {
     EXPECT_EQ(column(after, "Later")->width, 12);
 }
 
+// A table made with its columns keeps the column list that SQLite's
+// catalogue gives another connection: the names (quoted ones too), declared
+// types, widths, kinds, flags and indexed columns.
+TEST_P(SchemaTest, ATableMadeWithItsColumnsKeepsTheListTheCatalogueGives) {
+    if (GetParam() != Backend::SQLite) GTEST_SKIP() << "the list is kept from the text on SQLite";
+    const qelSqlBuilder builder = s.db.GetSqlBuilder();
+    const struct {
+        const char* name;
+        const char* type;
+        int width;
+        const char* defaultText;
+    } columns[] = {
+        {"Name", "varchar", 60, ""},  {"Odd \"name\")", "varchar", 5, "a)b'c"},
+        {"Price", "decimal", 4, "1.5"}, {"Cost", "decimal", 0, ""},
+    };
+    std::vector<qelString> definitions;
+    for (const auto& c : columns) {
+        definitions.emplace_back();
+        ASSERT_TRUE(builder.columnDefinition(q(c.name), q(c.type), c.width, q(c.defaultText), definitions.back()));
+    }
+    ASSERT_TRUE(s.db.CreateTableWithColumns(q("Made"), definitions)) << s.lastError();
+    ASSERT_TRUE(s.db.CreateIndex(q("Made"), q("Price"), 0)) << s.lastError();
+    const std::vector<ColumnInfo> kept = s.db.ListColumns(q("Made"));
+    qelDatabase other;
+    ASSERT_TRUE(other.Connect(q(s.folder.file("test.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    const std::vector<ColumnInfo> read = other.ListColumns(q("Made"));
+    ASSERT_EQ(read.size(), 12u);
+    ASSERT_EQ(kept.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        const std::string at = ascii(read[i].name);
+        EXPECT_EQ(kept[i].name, read[i].name) << at;
+        EXPECT_EQ(kept[i].typeName, read[i].typeName) << at;
+        EXPECT_EQ(kept[i].width, read[i].width) << at;
+        EXPECT_EQ(kept[i].numeric, read[i].numeric) << at;
+        EXPECT_EQ(kept[i].nullable, read[i].nullable) << at;
+        EXPECT_EQ(kept[i].primaryKey, read[i].primaryKey) << at;
+        EXPECT_EQ(kept[i].indexed, read[i].indexed) << at;
+    }
+}
+
 TEST_P(SchemaTest, ExistingColumnFailsOnSqliteAndIsToleratedOnMariaDB) {
     ASSERT_TRUE(s.db.CreateTable(q("T")));
     ASSERT_TRUE(addVarchar("T", "Name", 20));

@@ -211,6 +211,30 @@ TEST(SqlBuilder, DdlPerDialect) {
     EXPECT_EQ(ascii(d.maria.createIndex(q("T"), q("a, b"), 1)), "CREATE UNIQUE INDEX `T_a_b` ON `T`(`a`,`b`)");
 }
 
+// The columns a SQLite CREATE declares: the key, the standard columns, then
+// each definition's name and type as written; a definition of another form,
+// or another dialect, tells none.
+TEST(SqlBuilder, TheColumnsACreateDeclaresAreListedFromItsDefinitions) {
+    Dialects d;
+    std::vector<qelString> definitions(3);
+    ASSERT_TRUE(d.sqlite.columnDefinition(q("Odd \"name\")"), q("varchar"), 5, q("a)b'c"), definitions[0]));
+    ASSERT_TRUE(d.sqlite.columnDefinition(q("Price"), q("decimal"), 4, q("1.5"), definitions[1]));
+    ASSERT_TRUE(d.sqlite.columnDefinition(q("Name"), q("varchar"), 60, qelString(), definitions[2]));
+    std::vector<qelSqlBuilder::DeclaredColumn> declared;
+    ASSERT_TRUE(d.sqlite.declaredColumns(definitions, declared));
+    std::vector<std::string> listed;
+    for (const auto& c : declared) listed.push_back(ascii(c.name) + " " + ascii(c.type) + (c.key ? " key" : ""));
+    EXPECT_EQ(listed, (std::vector<std::string>{"NativeID INTEGER key", "qeluid VARCHAR(40)",
+                                                "lastupdatedate VARCHAR(20)", "lastupdatetime VARCHAR(20)",
+                                                "updatedatetime VARCHAR(17)", "locationid VARCHAR(20)",
+                                                "isactive VARCHAR(1)", "CreatedDate VARCHAR(10)",
+                                                "Odd \"name\") varchar(5)", "Price decimal(30,4)",
+                                                "Name varchar(60)"}));
+    for (const char* other : {"Name TEXT", "\"Name\" TEXT", "\"Name\" varchar(5) NOT NULL", "\"Name"})
+        EXPECT_FALSE(d.sqlite.declaredColumns({q(other)}, declared)) << other;
+    EXPECT_FALSE(d.maria.declaredColumns({}, declared));
+}
+
 TEST(SqlBuilder, IdentifiersAndLiteralsAreQuotedPerDialect) {
     Dialects d;
     EXPECT_EQ(ascii(d.sqlite.getDialect().quoteIdentifier(q("a\"b"))), "\"a\"\"b\"");
