@@ -436,6 +436,14 @@ private:
     // False only when the table is known to be missing.
     bool mayHoldTable(const std::u16string& key);
     void forgetSchemaNames();
+    // The terms a read of this location runs with, written into room: this
+    // location first, then the filters (but a location of their own), and
+    // with activeLast the active rows last unless the filters name the
+    // flag. The room keeps its texts' room from one read to the next.
+    void locationTerms(const std::vector<RecordsetFilter>& filters, bool activeLast,
+                       std::vector<RecordsetFilter>& room) const;
+    // The rooms of a recordset's open and of a record read.
+    std::vector<RecordsetFilter> openTerms, readTerms;
     // The statements of record reads by their shape (RecordRead).
     struct KeptRecordRead {
         qelString sql;

@@ -142,12 +142,8 @@ int qelDatabase::QueryByFilters(int handle, const qelString& table, const std::v
                                 int64_t pageStart, int pageSize) {
     RecordsetEntry* e = entryForTable(handle, table);
     if (!e) return 0;
-    std::vector<RecordsetFilter> working;
-    working.reserve(filters.size() + 1);
-    working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
-    working.back().comparedAsStored = 1;
-    for (const RecordsetFilter& f : filters)
-        if (!f.column.equalsNoCaseCStr(u"locationid")) working.push_back(f);
+    std::vector<RecordsetFilter>& working = openTerms;
+    locationTerms(filters, false, working);
     e->table = table;
     std::u16string shape = openShape(*e, working);
     qelSqlBuilder builder = GetSqlBuilder();

@@ -23,25 +23,47 @@ void qelDatabase::appendFilterShape(std::u16string& key, const std::vector<Recor
     }
 }
 
+namespace {
+
+// One of the program's own terms, compared as stored.
+RecordsetFilter ownTerm(const char16_t* column, const char16_t* op, const char16_t* value) {
+    RecordsetFilter term{qelString(column), qelString(op), qelString(value)};
+    term.comparedAsStored = 1;
+    return term;
+}
+
+}  // namespace
+
+void qelDatabase::locationTerms(const std::vector<RecordsetFilter>& filters, bool activeLast,
+                                std::vector<RecordsetFilter>& room) const {
+    static const RecordsetFilter location = ownTerm(u"locationid", u"=", u"");
+    static const RecordsetFilter active = ownTerm(u"isActive", u"<>", u"N");
+    size_t n = 0;
+    // Each term is written over the one the last read left there.
+    auto put = [&](const RecordsetFilter& term) {
+        if (n < room.size()) room[n] = term;
+        else room.push_back(term);
+        ++n;
+    };
+    put(location);
+    room[0].value = locationId;
+    bool namesActive = false;
+    for (const RecordsetFilter& f : filters) {
+        if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
+        if (!f.column.equalsNoCaseCStr(u"locationid")) put(f);
+    }
+    if (activeLast && !namesActive) put(active);
+    room.resize(n);
+}
+
 int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt) {
     if (!connected) {
         lastError = qelString(u"The database is not connected");
         return 0;
     }
     // The terms a recordset adds: this location first, the active rows last.
-    std::vector<RecordsetFilter> working;
-    working.reserve(read.filters.size() + 2);
-    working.emplace_back(qelString(u"locationid"), qelString(u"="), locationId, 0, 0);
-    working.back().comparedAsStored = 1;
-    bool namesActive = false;
-    for (const RecordsetFilter& f : read.filters) {
-        if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
-        if (!f.column.equalsNoCaseCStr(u"locationid")) working.push_back(f);
-    }
-    if (!namesActive) {
-        working.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
-        working.back().comparedAsStored = 1;
-    }
+    std::vector<RecordsetFilter>& working = readTerms;
+    locationTerms(read.filters, true, working);
     // The shape: what the statement's text depends on; values are bound.
     std::u16string key;
     key.reserve(160);
