@@ -83,8 +83,9 @@ bool ProgramScreens::showQuotes(qelComponent* parent) {
     return true;
 }
 
-bool ProgramScreens::showLayaway(qelComponent* parent) {
+bool ProgramScreens::showLayaway(qelComponent* parent, const qelString& customerId) {
     App_LayawayDialog dialog;
+    dialog.panel.showCustomer(customerId);
     dialog.showModal(parent);
     return true;
 }

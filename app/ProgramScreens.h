@@ -14,7 +14,7 @@ public:
     int showOrderByNumber(qelComponent* parent, const qelString& orderNumber) override;
 
     bool showQuotes(qelComponent* parent) override;
-    bool showLayaway(qelComponent* parent) override;
+    bool showLayaway(qelComponent* parent, const qelString& customerId) override;
     bool showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
                          const qelString& customerId) override;
     std::unique_ptr<qelComponent> createEditionDashboard(ICustomerDashboard* owner) override;

@@ -71,7 +71,7 @@ void GiftCertificateDocument::drawLeftPanel(qelDrawable* g, const qelRect& panel
     const qelRect sentence(panel.x + mx, bottomOf(amountRect), panel.width - 2 * mx, 3 * g->getLineHeight(qelString()));
     g->setTextColor(yellow);
     g->drawTextAligned(literalText(qelString(u"This certificate entitles the bearer to ") + shown +
-                                   u" in complementary services and purchases."),
+                                   u" in complimentary services and purchases."),
                        sentence, 0);
 }
 

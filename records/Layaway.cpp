@@ -2,6 +2,7 @@
 
 #include "foundation/qelApplication.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/SalesRecordIo.h"
 #include "records/LineTaxCalculator.h"
@@ -31,6 +32,8 @@ const qelRecordTable<Layaway>& Layaway::table() {
             .flag(u"VATIncluded", &L::VATIncluded)
             .amount(u"PaymentsTotal", &L::PaymentsTotal)
             .amount(u"ItemTotal", &L::ItemTotal)
+            .text(u"Status", &L::Status, 20)
+            .text(u"OrderID", &L::OrderID, 40)
             .index(u"CustomerID")
             .index(u"Sku")
             .index(u"ProductID")
@@ -46,7 +49,35 @@ double Layaway::computeItemTotal() const {
     amounts.tax1 = Tax1Amount;
     amounts.tax2 = Tax2Amount;
     amounts.tax3 = Tax3Amount;
-    return lineTotalOf(UnitPrice * OrderQuantity, false, amounts);
+    return lineTotalOf(UnitPrice * OrderQuantity, VATIncluded != 0, amounts);
+}
+
+void Layaway::placeFrom(const OrderDetail& line) {
+    ProductID = line.ProductID;
+    Sku = line.Sku;
+    CategoryID = line.CategoryID;
+    Name = line.Name;
+    OrderQuantity = line.OrderQuantity;
+    UnitPrice = line.UnitPrice;
+    IsTaxExempt = line.IsTaxExempt;
+    VATIncluded = line.VATIncluded;
+    VATAmountPerUnit = line.VATAmountPerUnit;
+    Tax1Rate = line.Tax1Rate;
+    Tax2Rate = line.Tax2Rate;
+    Tax3Rate = line.Tax3Rate;
+    Tax1Amount = line.Tax1Amount;
+    Tax2Amount = line.Tax2Amount;
+    Tax3Amount = line.Tax3Amount;
+    DiscountRate = 0.0;
+}
+
+bool Layaway::addAsSaleLine(OrderHeader& order) const {
+    // An item placed before its tax was worked out keeps the total it was paid up at.
+    const bool taxed = !IsTaxExempt && (VATIncluded || qelRecordValues::cents(Tax1Amount + Tax2Amount + Tax3Amount) != 0);
+    const qelString none;
+    return order.addLine(ProductID, Sku, none, CategoryID, Name, OrderQuantity, UnitPrice, EmployeeID, Tax1Rate,
+                         Tax2Rate, Tax3Rate, DiscountRate, false, none, !taxed, VATIncluded != 0, none,
+                         lineKindText(LineKind::Sale), none, VATAmountPerUnit) >= 0;
 }
 
 bool Layaway::save(qelString& message) {

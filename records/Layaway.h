@@ -4,6 +4,9 @@
 
 #include "records/qelRecord.h"
 
+class OrderDetail;
+class OrderHeader;
+
 class Layaway : public qelRecord<Layaway> {
 public:
     qelString CustomerID;
@@ -26,13 +29,30 @@ public:
     double DiscountRate = 0.0;
     double ItemTotal = 0.0;
     double PaymentsTotal = 0.0;
+    // Empty while the item is on layaway, else statusHandedOver (OrderID
+    // then names the sale that handed it over) or statusRemoved (the row is
+    // also inactive).
+    qelString Status;
+    qelString OrderID;
+
+    static const char16_t* statusHandedOver() { return u"Handed Over"; }
+    static const char16_t* statusRemoved() { return u"Removed"; }
 
     Layaway() { clear(); }
     static const qelRecordTable<Layaway>& table();
 
     bool save(qelString& message);
-    // Price × quantity plus the tax amounts, less the discount on the price
-    // (an order line's total of the same fields); 0 for a price of 0 or less.
+    // The product, quantity, price, rates and tax amounts of a sale line of
+    // the product: the item costs what its sale would.
+    void placeFrom(const OrderDetail& line);
+    // The item as a line of a sale that hands it over: its stored price,
+    // rates and VAT; an item placed without tax amounts goes untaxed, so
+    // that the line's total is the item's. False when the order refuses it.
+    bool addAsSaleLine(OrderHeader& order) const;
+    bool isHandedOver() const { return Status == statusHandedOver(); }
+    // Price × quantity plus the tax amounts (a VAT-included item's are in
+    // its price), less the discount on the price (an order line's total of
+    // the same fields); 0 for a price of 0 or less.
     double computeItemTotal() const;
     // The sum of the item's payment rows, at every location; false when
     // they cannot be read.

@@ -473,7 +473,7 @@ bool OrderSave::takeOpenPayment(const OrderPayment& entry, OrderPayment& row, qe
                                      q(u"OrderID") + u" = ? WHERE " + q(u"qeluid") + u" = ? AND " + q(u"CustomerID") +
                                      u" = ? AND " + q(u"OrderID") + u" = ? AND " + q(u"LayawayItemID") + u" = ?",
                                  {qelSqlValue(order.qeluid), qelSqlValue(entry.qeluid), qelSqlValue(order.CustomerID),
-                                  qelSqlValue(none), qelSqlValue(none)},
+                                  qelSqlValue(none), qelSqlValue(entry.LayawayItemID)},
                                  message))
         return false;
     return row.loadByUid(entry.qeluid) && row.OrderID == order.qeluid;

@@ -81,9 +81,10 @@ private:
     // Writes a new payment of the order as row (a gift certificate's spend
     // checked under its lock), its balance move made or left to the save.
     bool writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message);
-    // A payment left on the customer's account (a repair's deposit) becomes
-    // the order's; its amount moved the balance when it was taken. False
-    // when it is no longer open.
+    // A payment left on the customer's account (a repair's deposit), or one
+    // of the layaway item the order hands over, becomes the order's; its
+    // amount moved the balance when it was taken. False when it is no longer
+    // open.
     bool takeOpenPayment(const OrderPayment& entry, OrderPayment& row, qelString& message);
     bool storePaymentsTotal(qelString& message);
     void fillShipTo();

@@ -15,6 +15,7 @@ const qelRecordTable<Refund>& Refund::table() {
             .text(u"EmployeeID", &Refund::EmployeeID, 40)
             .text(u"OrderID", &Refund::OrderID, 40)
             .text(u"ReturnsBatchID", &Refund::ReturnsBatchID, 40)
+            .text(u"LayawayItemID", &Refund::LayawayItemID, 40)
             .text(u"Note", &Refund::Note, 80)
             .text(u"RefundDate", &Refund::RefundDate, 10)
             .text(u"PaymentType", &Refund::PaymentType, 40)

@@ -13,6 +13,8 @@ public:
     qelString CustomerID;
     qelString EmployeeID;
     qelString OrderID;
+    // The layaway item whose payment the refund gives back.
+    qelString LayawayItemID;
     qelString RefundDate;
     qelString PaymentType;
     double RefundAmount = 0.0;

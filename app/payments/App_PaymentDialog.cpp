@@ -179,7 +179,7 @@ bool App_PaymentDialog::acceptPayment(bool charge) {
     if (maximum >= 0.0 && qelRecordValues::cents(amount) > qelRecordValues::cents(maximum)) {
         showWarningMessage(qelString(u"The payment amount cannot be more than the balance of ") +
                                qelString::fromDouble(maximum, 2),
-                           qelString());
+                           u"Payment too large");
         return false;
     }
     const qelString type = methodCombo.getSelectedKey();

@@ -80,7 +80,8 @@ void ProductDialog::layoutProductScreen() {
     layoutDetailLeft();
     layoutDetailRight();
     layoutOtherInfo();
-    if (!isService() && edition().isRental()) layoutRentalPage();
+    // A rental's length and period belong to rentals, made in Rental Setup.
+    if (isKind(u"Rental")) layoutRentalPage();
     if (!isService() && edition().isJewelry()) layoutJewelryPage();
     setThemeColors();
     applyKindVisibility();

@@ -197,9 +197,10 @@ void ProductDialog::saveProduct(int close) {
     if (!checkRequiredFields()) return;
     const int64_t cost = qelRecordValues::cents(product.ProductCost);
     const bool checkCost = !App_Software::getInstance().isRental();
+    // A rental's fee is one rental's: the item itself may cost many of them.
     if (checkCost && cost < 1) {
         if (!confirmCost()) return;
-    } else if (qelRecordValues::cents(product.Price) < cost) {
+    } else if (!isKind(u"Rental") && qelRecordValues::cents(product.Price) < cost) {
         showErrorMessage(
             qelString(u"The ") + costLabel.getText() + u" cannot be greater than the " + priceLabel.getText(),
             qelString(u"Invalid ") + costLabel.getText());

@@ -61,8 +61,10 @@ qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qel
     moneySums(s, u"OrderHeader", u"COALESCE(OrderHeader.GratuityAmount,0)+COALESCE(OrderHeader.SurchargeAmount,0)",
               owed.cStr(), u"lastupdatedate", customerId, from, to);
     moneySums(s, u"OrderPayment", u"COALESCE(OrderPayment.PaymentAmount,0)",
-              u" and COALESCE(OrderPayment.LayawayItemID,'')=''", u"PaymentDate", customerId, from, to);
-    moneySums(s, u"Refund", u"COALESCE(Refund.RefundAmount,0)", u"", u"RefundDate", customerId, from, to);
+              u" and (COALESCE(OrderPayment.LayawayItemID,'')='' or COALESCE(OrderPayment.OrderID,'')<>'')",
+              u"PaymentDate", customerId, from, to);
+    moneySums(s, u"Refund", u"COALESCE(Refund.RefundAmount,0)", u" and COALESCE(Refund.LayawayItemID,'')=''",
+              u"RefundDate", customerId, from, to);
     s.text += u" ORDER BY customers.Name,customers.qeluid";
     return s;
 }

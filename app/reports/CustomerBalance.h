@@ -10,9 +10,11 @@
 //          the sales add up to the orders' totals
 // returns  return lines of those orders, the same figures taken as positive
 // payments every payment (with an order or on account, not those of a
-//          layaway item), less the gratuity and surcharge of those orders
-//          (they are paid with the order but are not part of its lines)
-// refunds  refunds given to the customer
+//          layaway item until the item is handed over as a sale), less the
+//          gratuity and surcharge of those orders (they are paid with the
+//          order but are not part of its lines)
+// refunds  refunds given to the customer (not those that give a layaway
+//          payment back)
 //
 // Activity counts at every business location (the stored balance is one
 // figure moved from every location); deleted rows count nowhere, for the

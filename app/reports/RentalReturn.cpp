@@ -31,7 +31,7 @@ bool returnRentalProduct(qelComponent* parent, const qelString& productId, const
                          const qelString& returnDateTime) {
     ProductPart part;
     if (!part.loadByProductIdAndSerialNumber(productId, serialNumber)) {
-        parent->showErrorMessage(u"The SKU you have entered is invalid", qelString());
+        parent->showErrorMessage(u"The SKU you have entered is invalid", kTitle);
         return false;
     }
     if (!part.isRentedOut()) {

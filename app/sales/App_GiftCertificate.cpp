@@ -329,7 +329,13 @@ void App_GiftCertificate::updatePreview() {
     const bool whole = expirationField.getText().length() == 8 && toStorageDate(expirationField.getText(), expiration);
     preview.setDetails(logoPath(u"logoicon.gif"), companyName, numberField.getText(), issuedToField.getText(),
                        customerField.getText(), issuerName(), whole ? formatDisplayDate(expiration) : qelString(),
-                       formatDisplayDate(issuedDate), valueField.getText());
+                       formatDisplayDate(issuedDate), shownAmount());
+}
+
+qelString App_GiftCertificate::shownAmount() const {
+    // A stored certificate is good for what is left on it, as its reprint says.
+    const qelString balance = balanceField.getText();
+    return certificateUid.isEmpty() || balance.isEmpty() ? valueField.getText() : balance;
 }
 
 void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber) {

@@ -58,6 +58,9 @@ private:
     void deleteCertificate();
     void printShown();
     qelString issuerName() const;
+    // The amount the picture shows: a stored certificate's balance, else the
+    // value typed.
+    qelString shownAmount() const;
 
     qelString companyName;
     int managementMode = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The layaway screen: the layaway panel and Close. It always opens without
-// a customer.
+// The layaway screen: the layaway panel and Close. It opens on the
+// customer its caller shows (panel.showCustomer), or without one.
 
 #include "app/sales/App_LayawayPanel.h"
 #include "ui/core/qelDialog.h"

@@ -9,8 +9,8 @@
 #include "foundation/qelMoney.h"
 #include "records/Customer.h"
 #include "records/Layaway.h"
+#include "records/LayawayMoves.h"
 #include "records/Product.h"
-#include "records/TaxRate.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/ChangeEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -61,12 +61,14 @@ void App_LayawayPanel::buildGrids() {
     itemsGrid.setActionHandler(this);
     itemsGrid.setSelectionHandler(this);
     // The quantity stays as placed: nothing would recompute the item's total.
-    addSalesGridColumns(itemsGrid, {{u"Name", u"Name", 6, qelAlignLeft, qelGridText},
+    addSalesGridColumns(itemsGrid, {{u"Name", u"Name", 5, qelAlignLeft, qelGridText},
                                     {u"UnitPrice", u"Unit Price", 3, qelAlignRight, qelGridAmount},
                                     {u"OrderQuantity", u"Quantity", 3, qelAlignCenter, qelGridDecimal, 0, 1, 0},
                                     {u"ItemTotal", u"Total", 3, qelAlignRight, qelGridAmount},
                                     {u"PaymentsTotal", u"Payments", 3, qelAlignRight, qelGridAmount},
-                                    {u"ShowItemPayments", u"Payments", 3, qelAlignLeft, qelGridButton}});
+                                    {u"ShowItemPayments", u"Payments", 3, qelAlignLeft, qelGridButton},
+                                    {u"Status", u"Status", 4, qelAlignCenter, qelGridText},
+                                    {u"HandOver", u"Hand Over", 3, qelAlignLeft, qelGridButton}});
 }
 
 void App_LayawayPanel::layOut() {
@@ -91,7 +93,8 @@ void App_LayawayPanel::layOut() {
     searchPanel.add(&servicesBox, 6, 0);
     searchPanel.add(&rentalBox, 7, 0);
 
-    for (int c : {fill, 10, fill}) resultsPanel.addColumn(c);
+    // The items, with their money and what became of them, take the room left.
+    for (int c : {420, 10, fill}) resultsPanel.addColumn(c);
     for (int r : {30, fill, 25, 75, 25, 25, 25}) resultsPanel.addRow(r);
     resultsPanel.add(&resultsGrid, 0, 0, 1, 7);
     resultsPanel.add(&itemsGrid, 2, 0, 1, 7);
@@ -107,6 +110,7 @@ void App_LayawayPanel::actionPerformed(ActionEvent* event) {
     } else if (source == itemsGrid.getId()) {
         if (itemsGrid.isDeleteRowCommand(event->commandText)) deleteItem();
         else if (event->commandText.equalsNoCaseCStr(u"ShowItemPayments")) showItemPayments();
+        else if (event->commandText.equalsNoCaseCStr(u"HandOver")) handOverItem();
         else focusSku();
     } else if (source == saveNoteButton.getId()) {
         saveNote();
@@ -143,8 +147,11 @@ void App_LayawayPanel::searchProducts() {
 }
 
 bool App_LayawayPanel::showCustomer(const qelString& id) {
+    // Nothing is laid away for the walk-in customer.
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
     Customer customer;
-    if (id.isEmpty() || !customer.loadByUid(id)) return false;
+    if (id.isEmpty() || id.equalsNoCase(walkIn) || !customer.loadByUid(id)) return false;
     customerId = customer.getUid();
     customerPanel.show(customer);
     noteArea.setText(customer.Note);
@@ -173,24 +180,13 @@ void App_LayawayPanel::placeOnLayaway() {
     resultsGrid.getCellValue(row, u"Sku", sku);
     Product product;
     if (product.loadBySku(sku)) {
+        // The item is priced and taxed as a sale line of the product.
+        OrderDetail line;
+        line.initFromProduct(product, quantity.toDouble(), 0.0, 0.0, false);
         Layaway item;
         item.CustomerID = customerId;
         item.EmployeeID = getApplication().getUserId();
-        item.ProductID = product.getUid();
-        item.Sku = product.Sku;
-        item.CategoryID = product.CategoryID;
-        item.Name = product.Name;
-        item.OrderQuantity = quantity.toDouble();
-        item.UnitPrice = product.Price;
-        item.IsTaxExempt = product.IsTaxExempt;
-        item.VATIncluded = product.VATIncluded;
-        item.VATAmountPerUnit = product.VATAmount;
-        TaxRate rates;
-        if (!product.IsTaxExempt && rates.loadCurrent()) {
-            item.Tax1Rate = rates.Tax1Rate.toDouble();
-            item.Tax2Rate = rates.Tax2Rate.toDouble();
-            item.Tax3Rate = rates.Tax3Rate.toDouble();
-        }
+        item.placeFrom(line);
         qelString message;
         if (item.save(message)) refreshLayawayItems();
     }
@@ -211,12 +207,34 @@ void App_LayawayPanel::deleteItem() {
     if (!Layaway::sumPayments(key, paid) || qelMoney::isPayable(paid)) {
         showErrorMessage(u"Payments have already been made on this layway item, you must delete the payments first "
                          u"before you may delete this item",
-                         qelString());
+                         u"Layaway item not deleted");
         return;
     }
     if (askQuestion(u"Are you sure you want to delete the selected layaway item?", u"Confirm Deletion", 5) != 1)
         return;
-    itemsGrid.removeRow(row);
+    qelString message;
+    if (!LayawayMoves::removeItem(key, message)) showErrorMessage(message, u"Layaway item not deleted");
+    refreshLayawayItems();
+    focusSku();
+}
+
+void App_LayawayPanel::handOverItem() {
+    const int64_t row = itemsGrid.getSelectedRow();
+    qelString key, name;
+    if (row < 0 || !itemsGrid.getCellValue(row, u"qeluid", key) || key.isEmpty()) return;
+    itemsGrid.getCellValue(row, u"Name", name);
+    if (askQuestion(qelString(u"Hand ") + name +
+                        u" over to the customer now? It becomes a sale paid by its layaway payments.",
+                    u"Hand Over Layaway Item", 5) != 1)
+        return;
+    OrderHeader sale;
+    qelString message;
+    if (!LayawayMoves::handOver(key, sale, message)) {
+        showErrorMessage(message, u"Layaway item not handed over");
+        return;
+    }
+    refreshLayawayItems();
+    showInfoMessage(qelString(u"Handed over as sale number ") + sale.getNativeId(), u"Layaway item handed over");
     focusSku();
 }
 

@@ -2,7 +2,8 @@
 // Layaway: the operator picks a customer, searches the catalogue, places a
 // product on layaway with a quantity, sees the customer's layaway items with
 // their totals and payments, deletes an item nothing was paid on, opens the
-// payments of an item and keeps the customer's note. Items are untaxed.
+// payments of an item, hands a paid-up item over to the customer as a sale
+// and keeps the customer's note. Items are taxed as a sale of the product.
 
 #include "app/sales/SelectedCustomerPanel.h"
 #include "ui/core/qelActionHandler.h"
@@ -32,7 +33,7 @@ public:
     bool refreshLayawayItems();
     void searchProducts();
     // Shows the customer with that key and its layaway items; false when it
-    // is not found.
+    // is not found or is the walk-in customer.
     bool showCustomer(const qelString& id);
     const qelString& getCustomerId() const { return customerId; }
 
@@ -53,6 +54,8 @@ private:
     void findCustomer();
     void placeOnLayaway();
     void deleteItem();
+    // The paid-up item given to the customer as a sale, once.
+    void handOverItem();
     void showItemPayments();
     void saveNote();
     void focusSku() { skuField.requestFocus(); }

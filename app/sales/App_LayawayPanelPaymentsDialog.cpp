@@ -2,9 +2,12 @@
 
 #include "app/sales/SalePayments.h"
 #include "app/sales/SalesGridColumns.h"
+#include "app/shell/CurrentUserRights.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/EmployeePermissions.h"
+#include "records/LayawayMoves.h"
 #include "records/OrderPayment.h"
 #include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
@@ -142,18 +145,34 @@ void App_LayawayPanelPaymentsDialog::deletePayment() {
         showWarningMessage(u"Please select the payment yopu wish to delete", qelString());
         return;
     }
-    if (askQuestion(u"Are you sure you want to delete the selected payment?", u"Confirm Deletion", 5) != 1) return;
-    qelString key;
+    qelString key, method, amount;
     if (!paymentsGrid.getCellValue(row, u"itemid", key) || key.isEmpty()) {
         showErrorMessage(u"Error retrieving the selected payment id", qelString());
         return;
     }
-    // The payment's amount goes back onto the customer's balance with it.
+    // A payment taken is money the customer gets back: a refund, given by
+    // someone who may give refunds.
+    if (!getCurrentUserPermissions()->EditRefunds) {
+        showErrorMessage(u"Deleting a payment gives its money back to the customer as a refund, and your login "
+                         u"has no right to give refunds",
+                         u"Payment not deleted");
+        return;
+    }
+    paymentsGrid.getCellValue(row, u"PaymentType", method);
+    paymentsGrid.getCellValue(row, u"PaymentAmount", amount);
+    if (askQuestion(qelString(u"Are you sure you want to delete the selected payment? Its ") + amount + u" " +
+                        method + u" is given back to the customer and recorded as a refund.",
+                    u"Confirm Deletion", 5) != 1)
+        return;
+    Refund refund;
     qelString message;
-    if (!OrderPayment::remove(key, message)) {
+    if (!LayawayMoves::givePaymentBack(key, refund, message)) {
         showErrorMessage(message, u"Error deleting selected payment");
         return;
     }
     paymentsChanged = 1;
     loadPayments();
+    showInfoMessage(qelString(u"Give the customer back ") + qelString::fromDouble(refund.RefundAmount, 2) + u" " +
+                        method + u" (refund number " + refund.getNativeId() + u")",
+                    u"Payment given back");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The payments of one layaway item: taken through the payment screen, at
-// most what remains, and deleted with their amount given back to the
-// customer's balance. The item's stored payments total follows the sum of
+// most what remains, and deleted as a refund of their method given by
+// someone with the refunds right. The item's stored payments total follows the sum of
 // its payments; the caller learns whether anything changed.
 
 #include "foundation/qelMoney.h"

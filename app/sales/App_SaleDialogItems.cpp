@@ -84,6 +84,14 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     qelString serial;
     if (pickProductPart(this, item.getUid(), part, cancelled, 1, serialsInSale())) serial = part.SerialNumber;
     else if (cancelled) return false;
+    // A rental goes out and comes back by its serial number.
+    if (item.IsRentalProduct && serial.isEmpty()) {
+        showErrorMessage(item.Name + u" is a rental product without serial numbers, so it cannot be rented out and "
+                                     u"returned: tick \"Is Serialized\" in Rental Setup and add its serial numbers "
+                                     u"with \"Product Parts\"",
+                         u"Rental product not added");
+        return false;
+    }
 
     int inStock = 1, out = 1;
     qelString message;

@@ -81,10 +81,15 @@ void App_Dashboard_Pos::run(Action action) {
         case Quote:
             openShellScreen(this, u"The quote screen", [this](ShellScreens& s) { return s.showQuotes(this); });
             break;
-        case Layaway:
-            if (openShellScreen(this, u"The layaway screen", [this](ShellScreens& s) { return s.showLayaway(this); }))
+        case Layaway: {
+            // The screen opens on the customer the dashboard shows.
+            qelString customerId, name;
+            if (profilePanel) profilePanel->getSelectedCustomer(customerId, name);
+            if (openShellScreen(this, u"The layaway screen",
+                                [&](ShellScreens& s) { return s.showLayaway(this, customerId); }))
                 refreshProfile();
             break;
+        }
         case Repair:
             if (openShellScreen(this, u"The repair order screen",
                                 [this](ShellScreens& s) { return s.showRepairOrder(this, qelString(), qelString()); }))

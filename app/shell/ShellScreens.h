@@ -32,7 +32,7 @@ public:
     virtual int showOrderByNumber(qelComponent* parent, const qelString& orderNumber) = 0;
 
     virtual bool showQuotes(qelComponent* parent) = 0;
-    virtual bool showLayaway(qelComponent* parent) = 0;
+    virtual bool showLayaway(qelComponent* parent, const qelString& customerId) = 0;
     // Both empty for a new repair order without a preset customer.
     virtual bool showRepairOrder(qelComponent* parent, const qelString& repairOrderNumber,
                                  const qelString& customerId) = 0;

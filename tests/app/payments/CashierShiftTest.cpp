@@ -11,11 +11,14 @@
 #include "app/payments/App_CloseCashierShiftDialog.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
 #include "app/payments/ShiftTakings.h"
+#include "app/sales/App_LayawayPanelPaymentsDialog.h"
 #include "app/shell/LoginCheck.h"
 #include "foundation/qelDateTime.h"
 #include "records/AirtimePayment.h"
 #include "print/qelPrintDestination.h"
+#include "records/EmployeePermissions.h"
 #include "records/Expense.h"
+#include "records/Layaway.h"
 #include "records/GenericType.h"
 #include "records/OrderPayment.h"
 #include "records/Refund.h"
@@ -332,6 +335,53 @@ TEST_F(CashierShiftTest, TheChangeOfASaleStandsApartFromTheRefundsAndAReturnsMon
     ASSERT_TRUE(computeShiftTakings(shift, takings));
     EXPECT_DOUBLE_EQ(takings.changeGiven, 5.0);
     EXPECT_DOUBLE_EQ(takings.cashRefunds, 20.53);
+}
+
+// A layaway payment deleted on its payments screen is money given back: the
+// shift counts it as taken and as refunded, so the drawer is short if it
+// was not handed back.
+TEST_F(CashierShiftTest, ALayawayPaymentDeletedIsTakenAndRefundedInTheShift) {
+    logInAs(q("0"), "admin");
+    CurrentUserRights::forget();
+    CashierShift shift;
+    shift.EmployeeID = q("0");
+    getNowStampMillis(shift.InDateTime);
+    Layaway item;
+    item.CustomerID = q("99999999");
+    item.ProductID = q("tile-saw");
+    item.Sku = q("TS-1");
+    item.Name = q("Tile Saw");
+    item.OrderQuantity = 1;
+    item.UnitPrice = 40;
+    qelString message;
+    ASSERT_TRUE(item.save(message)) << ascii(message);
+    OrderPayment deposit;
+    deposit.PaymentType = q("Cash");
+    deposit.PaymentAmount = 10;
+    deposit.CustomerID = item.CustomerID;
+    deposit.LayawayItemID = item.getUid();
+    ASSERT_TRUE(deposit.save(message)) << ascii(message);
+    run([&] {
+        App_LayawayPanelPaymentsDialog payments(item.getUid());
+        answer<App_LayawayPanelPaymentsDialog>([&](App_LayawayPanelPaymentsDialog& d) {
+            d.repaint();
+            d.paymentsGrid.setSelectedRow(0);
+            answerBoxesInTurn({0, 0});
+            const qelRect del = d.paymentsGrid.getDeleteButtonRect();
+            clickIn(d, del.x + del.width / 2, del.y + del.height / 2);
+            clickOn(d, d.closeButton);
+        });
+        payments.showModal(&host);
+    });
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.cashPayments, 10) << "the deposit was taken";
+    EXPECT_DOUBLE_EQ(takings.cashRefunds, 10) << "and given back";
+    EXPECT_DOUBLE_EQ(ShiftClose(takings, 100, 100, 0).cashToHold(), 100);
+    EXPECT_EQ(dbtest::scalar(database.db(), "SELECT COUNT(*) FROM Refund WHERE EmployeeID = '0' AND CustomerID = "
+                                            "'99999999' AND PaymentType = 'Cash'"),
+              "1");
+    CurrentUserRights::forget();
 }
 
 // An airtime payment is a record of its own for the carrier: the shift

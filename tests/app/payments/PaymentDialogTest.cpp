@@ -114,6 +114,7 @@ TEST_F(PaymentDialogTest, APaymentTowardsABalanceIsRefusedAboveItBeforeAnythingI
     EXPECT_DOUBLE_EQ(entry.PaymentAmount, 9.97);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, u"The payment amount cannot be more than the balance of 9.97");
+    EXPECT_EQ(boxes[0].title, u"Payment too large");
 }
 
 TEST_F(PaymentDialogTest, TheCertificateBalanceCountsEveryLocationButNoVoidedOrder) {

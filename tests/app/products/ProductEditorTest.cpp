@@ -197,11 +197,27 @@ TEST_F(ProductEditorTest, ARentalEntryNeedsNoCostAndTheKindDecidesItsFlags) {
         EXPECT_EQ(str(d.priceLabel.getText()), u"Rental Fee:");
         EXPECT_EQ(str(d.costLabel.getText()), u"Rental Cost:");
         enter(d, {u"Kayak", u"K-1", u"30", u"", u"", {0}});
+        // A 300.00 machine rented at 30.00 a day: the fee is one rental's.
+        enter(d, {u"Floor Sander", u"FS-1", u"30", u"300", u"", {0}});
     });
-    ASSERT_EQ(texts(), std::vector<std::u16string>{u"Saved Successfully! | "})
+    ASSERT_EQ(texts(), (std::vector<std::u16string>{u"Saved Successfully! | ", u"Saved Successfully! | "}))
         << "no cost question, and the saved entry left the screen";
     EXPECT_EQ(one("SELECT IsRentalProduct FROM Product WHERE Sku = 'K-1'"), "Y");
     EXPECT_EQ(one("SELECT IsServiceProduct FROM Product WHERE Sku = 'K-1'"), "N");
+    EXPECT_EQ(one("SELECT printf('%.2f', ProductCost) FROM Product WHERE Sku = 'FS-1'"), "300.00");
+}
+
+// A rental's length and period are set where rentals are made: Rental
+// Setup has the tab, Product Setup (whose entries are no rentals) not.
+TEST_F(ProductEditorTest, OnlyRentalSetupHasTheRentalInfoTab) {
+    for (const auto& [kind, shown] : {std::pair{u"Product", false}, std::pair{u"Rental", true}}) {
+        bool found = false;
+        runEditor(kind, [&](ProductDialog& d) {
+            for (int i = 0; i < d.tabs.getTabBar().getTabCount(); ++i)
+                found = found || d.tabs.getTabTitle(i) == qelString(u"Rental Info");
+        });
+        EXPECT_EQ(found, shown) << ascii(qelString(kind));
+    }
 }
 
 TEST_F(ProductEditorTest, EachKindHasItsCaptionsAndAServiceItsOwnSmallerScreen) {

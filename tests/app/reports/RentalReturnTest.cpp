@@ -71,6 +71,17 @@ TEST_F(RentalReturnTest, TheItemComesBackWithItsLateFeeInTheHistory) {
     history.clear();
     ASSERT_TRUE(ProductRentalHistory::loadList(history));
     EXPECT_EQ(history.size(), 1u);
+
+    // A serial number the product does not have says so under the return's title.
+    boxes.clear();
+    run([&] {
+        answerBoxWhenOpen(0);
+        returned = returnRentalProduct(&host, product, u"SN-8", u"20250304100000");
+    });
+    EXPECT_FALSE(returned);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"The SKU you have entered is invalid");
+    EXPECT_EQ(boxes[0].title, u"Error returning this rental product");
 }
 
 }  // namespace

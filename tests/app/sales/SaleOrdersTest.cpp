@@ -8,6 +8,7 @@
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
+#include "records/ProductPart.h"
 #include "records/QuoteHeader.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
 
@@ -187,6 +188,43 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
 
 // A line rung up for no employee is stored with the employee "0"; reopened, it
 // names no employee, while a line credited to one still names that one.
+// A rental goes out and comes back by its serial number: one without
+// serial numbers is refused with the reason, one with them rents its part.
+TEST_F(SaleOrdersTest, ARentalWithoutSerialNumbersIsRefusedAndOneWithThemRentsItsPart) {
+    qelString message;
+    Product saw = addProduct(u"TS-9", u"Tile Saw", 30.00);
+    saw.IsRentalProduct = 1;
+    ASSERT_TRUE(saw.save(message)) << ascii(message);
+    Product cleaner = addProduct(u"RC-1", u"Rug Cleaner", 25.00);
+    cleaner.IsRentalProduct = 1;
+    cleaner.IsSerialized = 1;
+    ASSERT_TRUE(cleaner.save(message)) << ascii(message);
+    ProductPart part;
+    part.ProductID = cleaner.getUid();
+    part.SerialNumber = u"RC-1-A";
+    part.IsInStock = 1;
+    ASSERT_TRUE(part.save(message)) << ascii(message);
+    App_SaleDialog screen{qelString()};
+    std::vector<std::u16string> serials;
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            answerBox();
+            scan(d, u"TS-9");
+            scan(d, u"RC-1");
+            for (const auto& line : d.cart.getLines()) serials.push_back(str(line.line().SerialNumber));
+            answerBox(noButton);
+            press(d, App_SaleDialog::ExitCommand);
+        },
+        customer);
+    EXPECT_EQ(serials, std::vector<std::u16string>{u"RC-1-A"}) << "the saw was not sold as a plain sale";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"Tile Saw is a rental product without serial numbers, so it cannot be rented out and "
+                             u"returned: tick \"Is Serialized\" in Rental Setup and add its serial numbers with "
+                             u"\"Product Parts\"");
+    EXPECT_EQ(boxes[0].title, u"Rental product not added");
+}
+
 TEST_F(SaleOrdersTest, AReopenedLineNamesItsEmployeeOnlyWhenItHasOne) {
     Product burger = addProduct(u"M-1", u"Classic Burger", 11.50);
     Employee server;

@@ -37,7 +37,7 @@ public:
     int showOrder(qelComponent*, const qelString&) override { return 0; }
     int showOrderByNumber(qelComponent*, const qelString&) override { return 0; }
     bool showQuotes(qelComponent*) override { return false; }
-    bool showLayaway(qelComponent*) override { return false; }
+    bool showLayaway(qelComponent*, const qelString&) override { return false; }
     bool showRepairOrder(qelComponent*, const qelString&, const qelString&) override { return false; }
     std::unique_ptr<CustomerProfileView> createCustomerProfilePanel() override { return nullptr; }
 
