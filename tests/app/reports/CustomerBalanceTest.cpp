@@ -2,12 +2,14 @@
 // editor's figure and the rebuild of the stored balances all read, on both
 // kinds of database. An order saved on account and not settled is owed like
 // a settled one; the tip paid with an order is not a payment towards its
-// lines, layaway payments, voided orders and deleted rows count nowhere, and
+// lines, layaway payments (until the item is handed over as a sale), voided
+// orders and deleted rows count nowhere, and
 // period bounds compare days with days.
 
 #include "app/reports/CustomerActivityQueries.h"
 #include "app/reports/CustomerBalance.h"
 #include "records/Layaway.h"
+#include "records/LayawayMoves.h"
 #include "records/OrderHeader.h"
 #include "tests/app/reports/ReportTestSupport.h"
 
@@ -112,6 +114,43 @@ TEST_P(CustomerBalanceTest, HalfCentDiscountsCountAsTheOrderChargedThem) {
     ASSERT_TRUE(computeCustomerBalance(carol, qelString(), qelString(), figures, message)) << ascii(message);
     EXPECT_NEAR(figures.sales, 383.89 + 390.54, 0.001);
     EXPECT_NEAR(figures.balance, 0, 0.001) << "paid what the orders came to";
+}
+
+// A layaway item handed over is a sale its payments paid, and a layaway
+// payment given back is no refund on the account: the rebuild agrees with
+// the balance the moves stored.
+TEST_P(CustomerBalanceTest, AHandedOverLayawayIsASaleItsPaymentsPaidAndAGivenBackOneIsNoRefund) {
+    const qelString carol = customer(u"Carol");
+    auto placed = [&](double price) {
+        Layaway laid;
+        laid.CustomerID = carol;
+        laid.ProductID = item;
+        laid.Sku = u"B-1";
+        laid.Name = u"B-1";
+        laid.OrderQuantity = 1;
+        laid.UnitPrice = price;
+        laid.Tax1Rate = 8;
+        laid.Tax1Amount = price * 0.08;
+        qelString message;
+        EXPECT_TRUE(laid.save(message)) << ascii(message);
+        return laid.getUid();
+    };
+    const qelString handed = placed(100), cancelled = placed(30);
+    payment(carol, 50, handed);
+    payment(carol, 58, handed);
+    const qelString deposit = payment(carol, 10, cancelled);
+    Refund refund;
+    OrderHeader sale;
+    qelString message;
+    ASSERT_TRUE(LayawayMoves::givePaymentBack(deposit, refund, message)) << ascii(message);
+    ASSERT_TRUE(LayawayMoves::handOver(handed, sale, message)) << ascii(message);
+    EXPECT_NEAR(storedBalance(carol), 0, 0.001);
+    CustomerBalance figures;
+    ASSERT_TRUE(computeCustomerBalance(carol, qelString(), qelString(), figures, message)) << ascii(message);
+    EXPECT_NEAR(figures.sales, 108, 0.001);
+    EXPECT_NEAR(figures.payments, 108, 0.001);
+    EXPECT_NEAR(figures.refunds, 0, 0.001);
+    EXPECT_NEAR(figures.balance, 0, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerBalanceTest,
