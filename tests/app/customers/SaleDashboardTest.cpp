@@ -123,7 +123,7 @@ TEST_F(SaleDashboardTest, TitleRentalCommandsAndWhichClosedScreensRefreshTheProf
     });
     ASSERT_EQ(screens.calls.size(), 3u) << "1003 does nothing in this edition";
     EXPECT_EQ(screens.calls[0], u"Quotes");
-    EXPECT_EQ(screens.calls[1], u"Layaway");
+    EXPECT_EQ(screens.calls[1], u16(u"Layaway " + pat)) << "on the panel's customer";
     EXPECT_EQ(screens.calls[2].substr(0, 6), u"Order ");
 }
 
@@ -147,6 +147,19 @@ TEST_F(SaleDashboardTest, NewOrderIsAPickupOrderForThePanelsCustomerOrForNone) {
     });
     EXPECT_EQ(screens.calls, (std::vector<std::u16string>{u"NewOrder Pickup ", u16(u"NewOrder Pickup " + pat),
                                                           u"OrderByNumber 1042"}));
+}
+
+TEST_F(SaleDashboardTest, LayawayOpensOnThePanelsCustomerOrOnNone) {
+    ScopedEdition edition(u"QoRental");
+    const qelString pat = addCustomer(u"Pat", u"Ng", u"555-0100");
+    App_Dashboard_TitleRental d;
+    fill(d);
+    run([&] {
+        clickCommand(d.getToolBar(), 1006);
+        selectInPanel(panelOf(d), u"Pat");
+        clickCommand(d.getToolBar(), 1006);
+    });
+    EXPECT_EQ(screens.calls, (std::vector<std::u16string>{u"Layaway ", u16(u"Layaway " + pat)}));
 }
 
 TEST_F(SaleDashboardTest, JewelryOpensANewRepairOrderAndSaysWhenAScreenIsNotThere) {

@@ -14,6 +14,7 @@
 #include "print/qelPrintDialog.h"
 #include "tests/app/sales/SalesSetUpTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
+#include "ui/core/qelDrawnTexts.h"
 
 using namespace setuptest;
 
@@ -91,11 +92,18 @@ TEST_P(GiftCertificateScreenTest, IssuedPartlySpentAtTwoLocationsAndAVoidedOrder
     ASSERT_TRUE(order.save(std::vector<OrderPayment>(), true, message)) << ascii(message);
     spend(u"GC-5555-1234", 5.00, order.getUid());
 
+    std::u16string picture, sentence;
     auto shownBalance = [&] {
         std::u16string balance;
         App_GiftCertificate screen(1, certificate.getNativeId(), qelString());
         runScreen<App_GiftCertificate>(screen, [&](App_GiftCertificate& d) {
             balance = textOf(d.balanceField);
+            picture = str(d.preview.getAmountText());
+            watchDrawnTexts([&](const qelDrawnText& t) {
+                if (str(t.shown).find(u"entitles") != std::u16string::npos) sentence = str(t.shown);
+            });
+            d.repaint();
+            watchDrawnTexts({});
             EXPECT_EQ(textOf(d.numberField), u"1234");
             EXPECT_EQ(textOf(d.customerField), u"Dana Buyer");
             EXPECT_EQ(str(d.expirationField.getValue()), u"12/31/2099");
@@ -109,6 +117,8 @@ TEST_P(GiftCertificateScreenTest, IssuedPartlySpentAtTwoLocationsAndAVoidedOrder
         return balance;
     };
     EXPECT_EQ(shownBalance(), u"15.00") << "50 less 20 here, 10 at location 2 and 5 on the open order";
+    EXPECT_EQ(picture, u"$15.00") << "the picture shows what the certificate is still good for";
+    EXPECT_EQ(sentence, u"This certificate entitles the bearer to $15.00 in complimentary services and purchases.");
     // The order's payments were refunded and the order voided.
     ASSERT_TRUE(qelRecordStore::execute(u"UPDATE OrderHeader SET OrderStatus = 'Voided' WHERE qeluid = ?",
                                         {qelSqlValue(order.getUid())}, message))

@@ -127,7 +127,7 @@ public:
         return 1;
     }
     bool showQuotes(qelComponent*) override { return offered(u"Quotes"); }
-    bool showLayaway(qelComponent*, const qelString&) override { return offered(u"Layaway"); }
+    bool showLayaway(qelComponent*, const qelString& customerId) override { return offered(u"Layaway " + customerId); }
     bool showRepairOrder(qelComponent*, const qelString& number, const qelString& customerId) override {
         return offered(u"Repair " + number + u"|" + customerId);
     }
