@@ -139,7 +139,8 @@ private:
     void printTotals() {
         flow.y += lh;
         // The rule and the rows below it stay together on one page.
-        const int tenderRows = doc.tenders.empty() ? 1 : static_cast<int>(doc.tenders.size());
+        int tenderRows = doc.tenders.empty() ? 1 : static_cast<int>(doc.tenders.size());
+        for (const ReceiptTender& tender : doc.tenders) tenderRows += tender.note.isEmpty() ? 0 : 1;
         const int rows = 5 + tenderRows + (qelMoney::isTip(doc.tipValue) ? 1 : 0) + (doc.surcharge > 0 ? 1 : 0);
         if (!flow.room((rows + 1) * lh)) return;
         separator();
@@ -155,7 +156,13 @@ private:
         if (doc.surcharge > 0) totalRow(qelString(u"Surcharge") + u":", doc.surcharge);
         totalRow(u"Total:", doc.total);
         if (doc.tenders.empty()) totalRow(u"Payment:", doc.paid);
-        for (const ReceiptTender& tender : doc.tenders) totalRow(tender.method + u":", tender.amount);
+        for (const ReceiptTender& tender : doc.tenders) {
+            totalRow(tender.method + u":", tender.amount);
+            if (!tender.note.isEmpty() && flow.room(lh)) {
+                drawLiteralText(g, tender.note, across(), qelAlignRight);
+                flow.y += lh;
+            }
+        }
         const double balance = doc.total - doc.paid;
         // What is given back reads as a positive amount, from one cent on (the
         // change the sale stores). A return's money goes back as a refund,

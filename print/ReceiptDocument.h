@@ -33,6 +33,9 @@ struct ReceiptRow {
 struct ReceiptTender {
     qelString method;
     double amount = 0.0;
+    // A line under the tender (a certificate's number and what is left on
+    // it); none when empty.
+    qelString note;
 };
 
 class ReceiptDocument {

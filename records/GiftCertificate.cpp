@@ -109,7 +109,13 @@ bool GiftCertificate::loadByCertificateNumber(const qelString& number) {
     qelString trimmed = number;
     trimmed.trim();
     if (trimmed.isEmpty()) return false;
-    return loadWhere({SalesRecordIo::equals(u"CertificateNumberHash", KeyedLookupHash::of(trimmed))});
+    return loadByNumberHash(KeyedLookupHash::of(trimmed));
+}
+
+bool GiftCertificate::loadByNumberHash(const qelString& hash) {
+    clear();
+    if (hash.isEmpty()) return false;
+    return loadWhere({SalesRecordIo::equals(u"CertificateNumberHash", hash)});
 }
 
 bool GiftCertificate::removeIfUnused(const qelString& key) {

@@ -27,6 +27,8 @@ public:
     bool save(qelString& message);
     bool loadByNativeId(const qelString& number);
     bool loadByCertificateNumber(const qelString& number);
+    // By the keyed hash of its number, as a gift-card payment keeps it.
+    bool loadByNumberHash(const qelString& hash);
     // Deletes the certificate unless a gift-card payment of any location
     // refers to it; false whenever its use cannot be ruled out.
     static bool removeIfUnused(const qelString& key);

@@ -372,5 +372,6 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
     if (settings.load()) parties.invoiceNote = settings.InvoiceNote;
     Customer customer;
     parties.customerName = customer.loadByUid(stored.CustomerID) ? customer.Name : qelString(u"Walk-in Customer");
+    parties.tenderNotes = certificateNotes(stored.payments);
     saleReceiptOf(stored, parties).print();
 }

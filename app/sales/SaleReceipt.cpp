@@ -2,7 +2,10 @@
 
 #include "foundation/qelDateTime.h"
 #include "foundation/qelMoney.h"
+#include "app/sales/GiftCertificateBalance.h"
+#include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
+#include "records/PaymentMethod.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/widgets/qelTextArea.h"
 
@@ -74,7 +77,7 @@ void addRows(ReceiptDocument& doc, const OrderHeader& order, const ReceiptPartie
     }
 }
 
-void addTotals(ReceiptDocument& doc, const OrderHeader& order) {
+void addTotals(ReceiptDocument& doc, const OrderHeader& order, const ReceiptParties& parties) {
     const OrderTotals t = order.totals();
     doc.subtotal = t.subtotal;
     doc.tax = t.tax;
@@ -87,17 +90,33 @@ void addTotals(ReceiptDocument& doc, const OrderHeader& order) {
     int64_t paid = 0;
     for (const OrderPayment& p : order.payments) {
         paid += qelMoney::cents(p.PaymentAmount);
-        doc.tenders.push_back({p.PaymentMethodName.isEmpty() ? p.PaymentType : p.PaymentMethodName, p.PaymentAmount});
+        const auto note = parties.tenderNotes.find(p.getUid());
+        doc.tenders.push_back({p.PaymentMethodName.isEmpty() ? p.PaymentType : p.PaymentMethodName, p.PaymentAmount,
+                               note == parties.tenderNotes.end() ? qelString() : note->second});
     }
     doc.paid = qelMoney::fromCents(paid);
 }
 
 }  // namespace
 
+std::map<qelString, qelString> certificateNotes(const std::vector<OrderPayment>& payments) {
+    std::map<qelString, qelString> notes;
+    for (const OrderPayment& p : payments) {
+        GiftCertificate certificate;
+        double left = 0.0;
+        if (!p.PaymentType.equalsNoCase(PaymentMethod::typeGiftCard()) || !certificate.loadByNumberHash(p.ReferenceHash) ||
+            !getGiftCertificateBalance(certificate.getNativeId(), left))
+            continue;
+        notes[p.getUid()] = qelString(u"Certificate \u2026") + certificate.CertificateNumber + u": " +
+                            qelString::fromDouble(left, 2) + u" left";
+    }
+    return notes;
+}
+
 ReceiptDocument saleReceiptOf(const OrderHeader& order, const ReceiptParties& parties) {
     ReceiptDocument doc;
     addHeading(doc, order, parties);
     addRows(doc, order, parties);
-    addTotals(doc, order);
+    addTotals(doc, order, parties);
     return doc;
 }

@@ -4,11 +4,13 @@
 // under the company and the people the receipt names.
 
 #include <map>
+#include <vector>
 
 #include "app/shell/CompanyHeader.h"
 #include "print/ReceiptDocument.h"
 
 class OrderHeader;
+class OrderPayment;
 
 // Who and what the receipt names besides the order, as their records hold them.
 struct ReceiptParties {
@@ -19,7 +21,13 @@ struct ReceiptParties {
     std::map<qelString, qelString> lineEmployees;
     // The business's note at the foot of every receipt.
     qelString invoiceNote;
+    // The line under a gift-certificate payment, by the payment's key.
+    std::map<qelString, qelString> tenderNotes;
 };
+
+// The lines under the gift-certificate payments, by their keys: the
+// certificate (the part of its number that is kept) and what is left on it.
+std::map<qelString, qelString> certificateNotes(const std::vector<OrderPayment>& payments);
 
 // The receipt's document. The order's own date and time head it; an order
 // without them is printed as of now.

@@ -8,6 +8,7 @@
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
+#include "records/PaymentMethod.h"
 #include "records/ProductPart.h"
 #include "records/QuoteHeader.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
@@ -25,6 +26,18 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         installSaleScreens(&later);
         customer = addCustomer(u"Dana", u"O'Hara");
+    }
+    // A pickup order of the customer rung up today at 09:30: one of the product at 8 % tax.
+    OrderHeader todaysPickupOf(const Product& p) {
+        OrderHeader order;
+        order.CustomerID = customer;
+        order.OrderType = u"Pickup";
+        getTodayDate(order.OrderDate);
+        order.OrderDateTime = order.OrderDate + u"093000";
+        EXPECT_GE(order.addLine(p.getUid(), p.Sku, qelString(), generalCategory, p.Name, 1, p.Price, qelString(), 8, 0,
+                                0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
+                  0);
+        return order;
     }
     // A stored order of the customer with one line of the product.
     qelString storeOrder(const Product& p, const qelString& customerId, const qelString& orderDate) {
@@ -317,14 +330,7 @@ TEST_F(SaleOrdersTest, AStoredLineOfAPartUnitKeepsItsQuantityAndTotalsWhenSavedA
 
 TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack) {
     const Product lamp = addProduct(u"LMP-1", u"Desk Lamp", 5.00);
-    OrderHeader order;
-    order.CustomerID = customer;
-    order.OrderType = u"Pickup";
-    getTodayDate(order.OrderDate);
-    order.OrderDateTime = order.OrderDate + u"093000";
-    ASSERT_GE(order.addLine(lamp.getUid(), lamp.Sku, qelString(), generalCategory, lamp.Name, 1, lamp.Price,
-                            qelString(), 8, 0, 0, 0, false, u"1", false, false, qelString(), u"SALE", qelString()),
-              0);
+    OrderHeader order = todaysPickupOf(lamp);
     std::vector<PaymentEntry> tenders(2);
     for (PaymentEntry& t : tenders) {
         t.CustomerID = customer;
@@ -349,6 +355,41 @@ TEST_F(SaleOrdersTest, AStoredOrdersReceiptPrintsEachTenderAndTheChangeGivenBack
     EXPECT_EQ(lineOf(text, "Payment:"), "");
     EXPECT_EQ(lineOf(text, "Change:"), "Change: 4.60") << "given back, as a positive amount";
     EXPECT_EQ(text.find("Change Amount"), std::string::npos);
+}
+
+// A certificate payment's receipt names the certificate and what is left on it.
+TEST_F(SaleOrdersTest, AReceiptNamesTheCertificatePaidWithAndWhatIsLeftOnIt) {
+    PaymentMethod gift;
+    gift.Name = u"Gift Certificate";
+    gift.PaymentType = u"GiftCard";
+    qelString message;
+    ASSERT_TRUE(gift.save(message)) << ascii(message);
+    GiftCertificate certificate;
+    certificate.CertificateNumber = u"GC-RCPT-7788";
+    certificate.CustomerID = customer;
+    certificate.PurchaseValue = certificate.Value = 20.00;
+    certificate.ExpirationDate = u"20991231";
+    certificate.IssuedToName = u"Dana O'Hara";
+    ASSERT_TRUE(certificate.save(message)) << ascii(message);
+    const Product lamp = addProduct(u"LMP-2", u"Floor Lamp", 5.00);
+    OrderHeader order = todaysPickupOf(lamp);
+    std::vector<PaymentEntry> tenders(1);
+    tenders[0].CustomerID = customer;
+    tenders[0].PaymentDate = order.OrderDate;
+    tenders[0].PaymentType = u"GiftCard";
+    tenders[0].PaymentReferenceNo = u"GC-RCPT-7788";
+    tenders[0].PaymentAmount = 5.40;
+    ASSERT_TRUE(order.save(tenders, true, message)) << ascii(message);
+    ASSERT_TRUE(OrderHeader::setStatus(order.getUid(), u"Settled"));
+
+    const std::string receipt = outputPath("certificate-tender.pdf");
+    run([&] {
+        answerPrintToFile(receipt);
+        App_SaleDialog::printReceipt(&host, order.getUid());
+    });
+    const std::string text = pdfText(receipt);
+    EXPECT_EQ(lineOf(text, "Gift Certificate:"), "Gift Certificate: 5.40") << text;
+    EXPECT_EQ(lineOf(text, "Certificate \u2026"), "Certificate \u20267788: 14.60 left") << text;
 }
 
 // Whole units and a part unit (a length of cable) alike come over as quoted.
