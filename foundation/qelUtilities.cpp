@@ -215,6 +215,14 @@ qelString formatQuantityText(double quantity) {
     return shown == u"-0" ? qelString(u"0") : shown;
 }
 
+qelString telephoneText(const qelString& stored, const qelString& mask) {
+    const qelString shape = mask.isEmpty() ? qelString(u"(###) ###-####") : mask;
+    int digits = 0, places = 0;
+    for (int i = 0; i < stored.length(); ++i) digits += stored.charAt(i) >= u'0' && stored.charAt(i) <= u'9' ? 1 : 0;
+    for (int i = 0; i < shape.length(); ++i) places += shape.charAt(i) == u'#' ? 1 : 0;
+    return digits == places && places > 0 ? maskedText(stored, shape) : stored;
+}
+
 qelString formatCellForDisplay(const qelString& value, int columnType, const qelString&, int, int decimals) {
     switch (columnType) {
         case quantityDisplay:
@@ -228,8 +236,8 @@ qelString formatCellForDisplay(const qelString& value, int columnType, const qel
             return formatDisplayTime(value);
         case 15:
             return hiddenText(value);
-        case 16:
-            return maskedText(value, u"(###) ###-####");
+        case telephoneDisplay:
+            return telephoneText(value);
         case 3:
             return maskedText(value, value);
         case 6:

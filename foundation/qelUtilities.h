@@ -36,6 +36,12 @@ int connectDatabase(IDatabase* database, const qelString& settingsPath);
 qelString formatQuantityText(double quantity);
 constexpr int quantityDisplay = 21;
 
+// A stored telephone number as the mask shows it ("(###) ###-####" unless
+// another is given): when it has as many digits as the mask has places,
+// otherwise as it is stored.
+qelString telephoneText(const qelString& stored, const qelString& mask = qelString());
+constexpr int telephoneDisplay = 16;
+
 // Display form of a stored value by column type.
 qelString formatCellForDisplay(const qelString& value, int columnType, const qelString& mask, int secondInteger,
                                int decimals);

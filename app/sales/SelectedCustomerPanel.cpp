@@ -1,5 +1,7 @@
 #include "app/sales/SelectedCustomerPanel.h"
 
+#include "foundation/qelUtilities.h"
+#include "records/BusinessSettings.h"
 #include "records/Customer.h"
 
 SelectedCustomerPanel::SelectedCustomerPanel() {
@@ -34,7 +36,8 @@ void SelectedCustomerPanel::show(const Customer& customer) {
     addressField.setText(customer.AddressLine1);
     // The second address line is where the city, state and postal code go.
     cityField.setText(customer.AddressLine2);
-    telephoneField.setText(customer.Telephone);
+    BusinessSettings settings;
+    telephoneField.setText(telephoneText(customer.Telephone, settings.load() ? settings.TelephoneMask : qelString()));
     emailField.setText(customer.Email);
 }
 

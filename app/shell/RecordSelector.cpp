@@ -17,6 +17,7 @@
 #include "records/SaleStatus.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
+#include "foundation/qelUtilities.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelGeneralInputDialog.h"
 
@@ -83,7 +84,7 @@ int run(qelComponent* parent, const Selection& s, qelString& key, qelString& sho
 const std::vector<Column> kPersonColumns = {{u"FirstName", u"First<br>Name", 150, text, left},
                                             {u"LastName", u"Last<br>Name", 150, text, left},
                                             {u"AddressLine1", u"Address", 200, text, left},
-                                            {u"Telephone", u"Telephone", 100, text, centre}};
+                                            {u"Telephone", u"Telephone", 100, telephoneDisplay, centre}};
 const std::vector<SearchField> kPersonFields = {{u"firstname", u"First Name"},
                                                 {u"lastname", u"Last Name"},
                                                 {u"AddressLine1", u"Address"},

@@ -99,6 +99,23 @@ TEST(UtilitiesTest, CellDisplayForms) {
     }
 }
 
+// A telephone number takes the mask when its digits fill it; one of another
+// length shows as it is stored rather than cut or padded.
+TEST(UtilitiesTest, ATelephoneTakesTheMaskItsDigitsFill) {
+    const struct {
+        std::u16string stored, mask;
+        std::string shown;
+    } cases[] = {
+        {u"5035550123", u"", "(503) 555-0123"},   {u"503 555 0123", u"", "(503) 555-0123"},
+        {u"5035550123", u"###.###.####", "503.555.0123"}, {u"555-0100", u"", "555-0100"},
+        {u"+44 20 7946 0958", u"", "+44 20 7946 0958"}, {u"", u"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8(telephoneText(qelString(c.stored.c_str()), qelString(c.mask.c_str()))), c.shown)
+            << utf8(qelString(c.stored.c_str()));
+    EXPECT_EQ(utf8(formatCellForDisplay(u"555-0100", telephoneDisplay, u"", 0, 0)), "555-0100");
+}
+
 TEST(UtilitiesTest, CellDisplayPaddingIsBounded) {
     const qelString shown = formatCellForDisplay(u"1", 6, u"", 0, 1000000);
     EXPECT_EQ(shown.length(), 2 + 1000);

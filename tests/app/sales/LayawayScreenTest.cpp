@@ -256,8 +256,8 @@ TEST_F(LayawayScreenTest, DeletingAPaymentTakesTheRefundsRightAndARemovedItemKee
 }
 
 // Enter in the SKU field searches (a text too short to search says so)
-// instead of closing the screen; the customer's telephone shows whole at
-// both screen sizes.
+// instead of closing the screen; the customer's telephone shows whole, in
+// the store's telephone mask, at both screen sizes.
 TEST_F(LayawayScreenTest, EnterInTheSkuFieldSearchesAndTheTelephoneShowsWhole) {
     Customer customer;
     ASSERT_TRUE(customer.loadByUid(pat));
@@ -281,7 +281,7 @@ TEST_F(LayawayScreenTest, EnterInTheSkuFieldSearchesAndTheTelephoneShowsWhole) {
             keyIn(d, win32::VK_RETURN);
             openAfterEnter = isOpen(d);
             watchDrawnTexts([&](const qelDrawnText& t) {
-                if (t.shown == qelString(u"5035550123")) phone.push_back(t);
+                if (t.shown == qelString(u"(503) 555-0123")) phone.push_back(t);
             });
             d.repaint();
             watchDrawnTexts({});
