@@ -1,6 +1,7 @@
 #include "records/BusinessSettings.h"
 
 #include "foundation/qelAmountText.h"
+#include "foundation/qelUtilities.h"
 
 namespace {
 
@@ -104,4 +105,10 @@ void BusinessSettings::setHoursOfDay(int dayNumber, const std::array<qelString, 
 
 qelString BusinessSettings::dayName(int dayNumber) {
     return dayNumber < 1 || dayNumber > 7 ? qelString() : qelString(kDays[dayNumber - 1].name);
+}
+
+qelString BusinessSettings::shownTelephone(const qelString& stored) {
+    if (stored.isEmpty()) return stored;
+    BusinessSettings settings;
+    return telephoneText(stored, settings.load() ? settings.TelephoneMask : qelString());
 }

@@ -22,6 +22,9 @@ public:
     void setHoursOfDay(int dayNumber, const std::array<qelString, 4>& hours);
     // "Sunday" to "Saturday" (empty for another number).
     static qelString dayName(int dayNumber);
+    // A stored telephone number as the store's telephone mask shows it
+    // (telephoneText), for the screens that show it without editing it.
+    static qelString shownTelephone(const qelString& stored);
 
     qelString SundayStartHour, SundayStartMinute, SundayEndHour, SundayEndMinute;
     qelString MondayStartHour, MondayStartMinute, MondayEndHour, MondayEndMinute;

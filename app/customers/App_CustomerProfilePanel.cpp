@@ -7,6 +7,7 @@
 #include "app/reports/CustomerActivityQueries.h"
 #include "db/ReadOnlyCursor.h"
 #include "foundation/App_Software.h"
+#include "records/BusinessSettings.h"
 #include "records/Customer.h"
 #include "records/OrderDetail.h"
 #include "records/OrderHeader.h"
@@ -159,7 +160,7 @@ void App_CustomerProfilePanel::showDetails(const Customer& customer) {
     nameField.setText(customer.Name);
     address1Field.setText(customer.AddressLine1);
     address2Field.setText(customer.AddressLine2);
-    telephoneField.setText(customer.Telephone);
+    telephoneField.setText(BusinessSettings::shownTelephone(customer.Telephone));
     emailField.setText(customer.Email);
     noteArea.setText(customer.Note);
 }

@@ -10,6 +10,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/AccountPayment.h"
+#include "records/BusinessSettings.h"
 #include "records/Customer.h"
 #include "records/EmployeePermissions.h"
 #include "records/OrderPayment.h"
@@ -161,6 +162,9 @@ void App_CustomerProfilePanel::selectCustomer() {
 
 void App_CustomerProfilePanel::editCustomer() {
     if (!requireCustomer()) return;
+    // The number is edited as it is stored, not as the mask shows it.
+    Customer customer;
+    if (customer.loadByUid(customerKey)) telephoneField.setText(customer.Telephone);
     setDetailsEditable(1);
     saveCustomerButton.setEnabled(1);
 }
@@ -199,6 +203,7 @@ void App_CustomerProfilePanel::saveCustomer() {
             return;
         }
     }
+    telephoneField.setText(BusinessSettings::shownTelephone(customer.Telephone));
     setDetailsEditable(0);
     saveCustomerButton.setEnabled(0);
 }

@@ -1,6 +1,5 @@
 #include "app/sales/SelectedCustomerPanel.h"
 
-#include "foundation/qelUtilities.h"
 #include "records/BusinessSettings.h"
 #include "records/Customer.h"
 
@@ -36,8 +35,7 @@ void SelectedCustomerPanel::show(const Customer& customer) {
     addressField.setText(customer.AddressLine1);
     // The second address line is where the city, state and postal code go.
     cityField.setText(customer.AddressLine2);
-    BusinessSettings settings;
-    telephoneField.setText(telephoneText(customer.Telephone, settings.load() ? settings.TelephoneMask : qelString()));
+    telephoneField.setText(BusinessSettings::shownTelephone(customer.Telephone));
     emailField.setText(customer.Email);
 }
 

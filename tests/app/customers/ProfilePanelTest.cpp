@@ -365,6 +365,31 @@ TEST_F(ProfilePanelTest, SaveCustomerSavesRealChangesOnlyAndRefusesAnEmptyFirstA
     EXPECT_EQ(u16(stored.Note), u"Prefers mornings");
 }
 
+// The telephone shows in the store's mask, and is edited and saved as it is stored.
+TEST_F(ProfilePanelTest, TheTelephoneShowsInTheStoresMaskAndIsEditedAsStored) {
+    ScopedEdition edition(u"QoRental");
+    Customer c;
+    ASSERT_TRUE(c.loadByUid(pat));
+    c.Telephone = u"5035550123";
+    qelString message;
+    ASSERT_TRUE(c.save(message)) << shelltest::ascii(message);
+    App_CustomerProfilePanel panel;
+    fill(panel);
+    std::vector<std::u16string> shown;
+    run([&] {
+        selectPat(panel);
+        shown.push_back(u16(panel.telephoneField.getText()));
+        clickOn(host, panel.editCustomerButton);
+        shown.push_back(u16(panel.telephoneField.getText()));
+        clickOn(host, panel.saveCustomerButton);
+        shown.push_back(u16(panel.telephoneField.getText()));
+    });
+    EXPECT_EQ(shown, (std::vector<std::u16string>{u"(503) 555-0123", u"5035550123", u"(503) 555-0123"}));
+    Customer stored;
+    ASSERT_TRUE(stored.loadByUid(pat));
+    EXPECT_EQ(u16(stored.Telephone), u"5035550123");
+}
+
 TEST_F(ProfilePanelTest, DoubleClicksOpenTheOrderOrTheLinesBehindAFigure) {
     ScopedEdition edition(u"QoRental");
     const qelString number = settledOrder(50);
