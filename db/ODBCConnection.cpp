@@ -28,7 +28,35 @@ qelString fromWideZ(const SQLWCHAR* text) {
     return fromWide(text, n);
 }
 
+// MariaDB's client errors of a connection that is gone: 2006 the server
+// went away (nothing was sent), 2013 and 2055 the connection was lost
+// while a statement ran, 1927 it was killed, 4031 it was idle too long,
+// 1053 the server is shutting down; and the ODBC states of a broken link.
+constexpr int kGoneAway = 2006;
+bool connectionLost(const qelString& state, int native) {
+    for (int code : {kGoneAway, 2013, 2055, 1927, 4031, 1053})
+        if (native == code) return true;
+    return state == u"08S01" || state == u"08003" || state == u"08007";
+}
+
+// A statement that only reads: running it again changes nothing.
+bool onlyReads(const qelString& sql) {
+    std::u16string_view text = sql.view();
+    while (!text.empty() && (text.front() == u' ' || text.front() == u'\n' || text.front() == u'(')) text.remove_prefix(1);
+    for (std::u16string_view word : {std::u16string_view(u"SELECT"), std::u16string_view(u"SHOW")}) {
+        if (text.size() < word.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < word.size() && same; ++i) same = (text[i] & ~0x20) == word[i];
+        if (same) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+const char16_t* const ODBCConnection::unreachableText =
+    u"The database server cannot be reached, and nothing is lost: what was not saved or shown yet stays as it "
+    u"was, and can be done again once the server is back.";
 
 ODBCConnection::ODBCConnection() = default;
 
@@ -72,29 +100,38 @@ void ODBCConnection::storeDiagnostics(int handleType, void* handle) {
     lastNativeError = static_cast<int>(native);
     // 40001: serialization failure (a deadlock); 1205: lock wait timeout.
     if (lastState == qelString(u"40001") || lastNativeError == 1213 || lastNativeError == 1205) contended = true;
+    if (connectionLost(lastState, lastNativeError)) lost = true;
 }
 
 int ODBCConnection::ConnectWithString(const qelString& connectionString) {
     if (!openEnvironment()) return 0;
     Disconnect();
+    connectionText = connectionString;
+    return connect(30);
+}
+
+int ODBCConnection::connect(int loginSeconds) {
     if (connection) odbcApi().SQLFreeHandle(SQL_HANDLE_DBC, connection);
     SQLHDBC dbc = SQL_NULL_HDBC;
     odbcApi().SQLAllocHandle(SQL_HANDLE_DBC, environment, &dbc);
     connection = dbc;
     if (!dbc) return 0;
-    odbcApi().SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(30), SQL_IS_UINTEGER);
+    odbcApi().SQLSetConnectAttrW(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(loginSeconds)),
+                                 SQL_IS_UINTEGER);
     odbcApi().SQLSetConnectAttrW(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
                                  SQL_IS_UINTEGER);
     SQLWCHAR out[512] = {0};
     SQLSMALLINT outLength = 0;
-    SQLRETURN rc = odbcApi().SQLDriverConnectW(dbc, nullptr, wide(connectionString),
-                                               static_cast<SQLSMALLINT>(connectionString.length()), out, 512,
+    SQLRETURN rc = odbcApi().SQLDriverConnectW(dbc, nullptr, wide(connectionText),
+                                               static_cast<SQLSMALLINT>(connectionText.length()), out, 512,
                                                &outLength, SQL_DRIVER_NOPROMPT);
     if (!ok(rc)) {
         storeDiagnostics(SQL_HANDLE_DBC, dbc);
         return 0;
     }
     connected = true;
+    lost = false;
+    inTransaction = false;
     life = std::make_shared<const int>(0);
     // Some drivers delete the prepared statements when a transaction ends.
     SQLUSMALLINT onCommit = SQL_CB_PRESERVE, onRollback = SQL_CB_PRESERVE;
@@ -108,13 +145,57 @@ int ODBCConnection::ConnectWithString(const qelString& connectionString) {
     return 1;
 }
 
-void ODBCConnection::Disconnect() {
+int ODBCConnection::RunForSession(const qelString& sql) {
+    if (!Execute(sql)) return 0;
+    if (std::find(sessionSetup.begin(), sessionSetup.end(), sql) == sessionSetup.end()) sessionSetup.push_back(sql);
+    return 1;
+}
+
+int ODBCConnection::Reconnect() {
+    if (connectionText.isEmpty() || !environment) return 0;
+    dropConnection();
+    bool made = connect(reconnectWaitSeconds) != 0;
+    for (size_t i = 0; made && i < sessionSetup.size(); ++i) made = executeOnce(sessionSetup[i], {}, nullptr, false);
+    if (made) return 1;
+    const qelString reason = lastError;
+    dropConnection();
+    lost = true;
+    lastError = qelString(unreachableText) + u" (" + reason + u")";
+    return 0;
+}
+
+void ODBCConnection::dropConnection() {
     // The kept statements are freed while the connection stands; those
     // still lent are freed by the driver with it.
     ForgetStatements();
     life.reset();
     if (connected && connection) odbcApi().SQLDisconnect(connection);
     connected = false;
+    inTransaction = false;
+}
+
+void ODBCConnection::Disconnect() {
+    dropConnection();
+    connectionText = qelString();
+    sessionSetup.clear();
+    lost = false;
+}
+
+bool ODBCConnection::readyToRun() {
+    if (!lost) return connected;
+    if (inTransaction) {
+        lastError = qelString(u"The connection to the database server was lost: the transaction was taken back.");
+        return false;
+    }
+    return Reconnect() != 0;
+}
+
+bool ODBCConnection::madeAgainAfterLoss(bool read) {
+    if (!lost || inTransaction || connectionText.isEmpty()) return false;
+    // Lost while the statement ran: the server may have run a write.
+    const bool runAgain = read || lastNativeError == kGoneAway;
+    if (!Reconnect()) return false;
+    return runAgain;
 }
 
 void* ODBCConnection::allocStatement() {
@@ -356,6 +437,12 @@ std::unique_ptr<ODBCStatement> ODBCConnection::prepared(qelStatementShelf<ODBCSt
 }
 
 int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, int64_t* rowCount, bool keep) {
+    if (!readyToRun()) return 0;
+    if (executeOnce(sql, params, rowCount, keep)) return 1;
+    return madeAgainAfterLoss(onlyReads(sql)) ? executeOnce(sql, params, rowCount, keep) : 0;
+}
+
+int ODBCConnection::executeOnce(const qelString& sql, const qelSqlParams& params, int64_t* rowCount, bool keep) {
     if (rowCount) *rowCount = 0;
     if (!keep) {
         void* statement = allocStatement();
@@ -376,6 +463,12 @@ int ODBCConnection::Execute(const qelString& sql, const qelSqlParams& params, in
 }
 
 std::unique_ptr<ODBCStatement> ODBCConnection::OpenQuery(const qelString& sql, const qelSqlParams& params) {
+    if (!readyToRun()) return nullptr;
+    if (std::unique_ptr<ODBCStatement> statement = openQueryOnce(sql, params)) return statement;
+    return madeAgainAfterLoss(onlyReads(sql)) ? openQueryOnce(sql, params) : nullptr;
+}
+
+std::unique_ptr<ODBCStatement> ODBCConnection::openQueryOnce(const qelString& sql, const qelSqlParams& params) {
     bool reused = false;
     std::unique_ptr<ODBCStatement> statement = prepared(queries, sql, true, reused);
     if (!statement) return nullptr;
@@ -706,12 +799,17 @@ std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
 }
 
 int ODBCConnection::BeginTransaction() {
-    if (!connected) return 0;
-    if (!ok(odbcApi().SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT,
-                                         reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER))) {
+    if (!readyToRun()) return 0;
+    auto begin = [this] {
+        if (ok(odbcApi().SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT,
+                                            reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), SQL_IS_UINTEGER)))
+            return true;
         storeDiagnostics(SQL_HANDLE_DBC, connection);
-        return 0;
-    }
+        return false;
+    };
+    commitLost = false;
+    if (!begin() && !(madeAgainAfterLoss(true) && begin())) return 0;
+    inTransaction = true;
     return 1;
 }
 
@@ -719,9 +817,12 @@ int ODBCConnection::endTransaction(int completion) {
     if (!connected) return 0;
     SQLRETURN rc = odbcApi().SQLEndTran(SQL_HANDLE_DBC, connection, static_cast<SQLSMALLINT>(completion));
     if (!ok(rc)) storeDiagnostics(SQL_HANDLE_DBC, connection);
+    if (!ok(rc) && lost && completion == SQL_COMMIT) commitLost = true;
     if (!statementsOutliveTransactions) ForgetStatements();
-    odbcApi().SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
-                                 SQL_IS_UINTEGER);
+    inTransaction = false;
+    if (!lost)
+        odbcApi().SQLSetConnectAttrW(connection, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON),
+                                     SQL_IS_UINTEGER);
     return ok(rc) ? 1 : 0;
 }
 

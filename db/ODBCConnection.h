@@ -28,7 +28,29 @@ public:
 
     int ConnectWithString(const qelString& connectionString);
     void Disconnect();
-    int IsConnected() const { return connected ? 1 : 0; }
+    // A lost connection counts as connected: the next statement makes it again.
+    int IsConnected() const { return connected || lost ? 1 : 0; }
+    // Runs a statement that sets up the session (its mode, its isolation,
+    // its database) and keeps it: a connection made again runs it again.
+    int RunForSession(const qelString& sql);
+
+    // A connection lost (the server restarted or shut down, the network
+    // dropped, an idle time-out, the connection killed) is made again with
+    // the same settings before the next statement outside a transaction;
+    // a statement that met the loss outside a transaction runs again on the
+    // new connection when the server cannot have run it (a read, or one the
+    // loss kept from reaching it). Inside a transaction nothing runs again:
+    // the server took the transaction back, unless the loss came with its
+    // commit (CommitMetLoss), and the caller decides.
+    bool LostConnection() const { return lost; }
+    bool CommitMetLoss() const { return commitLost; }
+    // Makes the connection again; false, with the plain words for the
+    // cashier as the last error, while the server cannot be reached.
+    int Reconnect();
+    // How long a new connection is waited for, in seconds.
+    static constexpr int reconnectWaitSeconds = 5;
+    // What the last error says while the server stays away.
+    static const char16_t* const unreachableText;
 
     qelString GetLastError() const { return lastError; }
     qelString GetLastState() const { return lastState; }
@@ -96,6 +118,8 @@ public:
     std::vector<ODBCColumn> ListColumns(const qelString& table);
 
     int BeginTransaction();
+    // A commit that fails on a lost connection sets CommitMetLoss: whether
+    // the server took the commit before the loss is not known.
     int CommitTransaction();
     int RollbackTransaction();
 
@@ -104,6 +128,18 @@ public:
     static qelString TypeName(int sqlType);
 
 private:
+    // The driver's connect with the saved connection string.
+    int connect(int loginSeconds);
+    // Drops the statements and the handle's connection, keeping the settings.
+    void dropConnection();
+    // Whether the failure just met was a loss after which the statement may
+    // run again (read: it changes nothing), and the connection was made again.
+    bool madeAgainAfterLoss(bool read);
+    // Before a statement: a connection known lost outside a transaction is
+    // made again; false (with the reason) when the statement cannot run.
+    bool readyToRun();
+    int executeOnce(const qelString& sql, const qelSqlParams& params, int64_t* rowCount, bool keep);
+    std::unique_ptr<ODBCStatement> openQueryOnce(const qelString& sql, const qelSqlParams& params);
     // Loads the driver manager and makes the environment, once; false with
     // the reason as the last error when it cannot.
     bool openEnvironment();
@@ -144,6 +180,12 @@ private:
     void* environment = nullptr;
     void* connection = nullptr;
     bool connected = false;
+    // What a connection made again is made with.
+    qelString connectionText;
+    std::vector<qelString> sessionSetup;
+    bool lost = false;
+    bool commitLost = false;
+    bool inTransaction = false;
     // Lasts as long as the current connection; statements watch it.
     std::shared_ptr<const int> life;
     qelStatementShelf<ODBCStatement> queries;

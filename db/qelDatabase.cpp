@@ -185,7 +185,7 @@ int qelDatabase::ConnectReadOnly(const qelString& name, const qelString& driver,
                                                    windowsAuthentication)))
         return 0;
     if (databaseKind == KindMariaDB &&
-        !native.odbc->Execute(qelString(u"SET SESSION TRANSACTION READ ONLY"))) {
+        !native.odbc->RunForSession(qelString(u"SET SESSION TRANSACTION READ ONLY"))) {
         lastError = native.odbc->GetLastError();
         closeConnection();
         return 0;
@@ -228,8 +228,9 @@ int qelDatabase::openOdbc(const qelString& connectionString) {
         // A save's reads see what other tills committed before it took its
         // locks, and its searches lock no gaps that other tills insert into;
         // a snapshot asks for its own level.
-        if (!native.odbc->Execute(qelString(u"SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES')")) ||
-            !native.odbc->Execute(qelString(u"SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"))) {
+        if (!native.odbc->RunForSession(
+                qelString(u"SET SESSION sql_mode = CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES')")) ||
+            !native.odbc->RunForSession(qelString(u"SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"))) {
             lastError = native.odbc->GetLastError();
             native.odbc->Disconnect();
             return 0;
@@ -250,9 +251,28 @@ void qelDatabase::waitForRowLocksInSteps() {
     SetRowLockWait(static_cast<int>(seconds));
 }
 
+bool qelDatabase::LostConnection() const {
+    return databaseKind != KindSQLite && native.odbc && native.odbc->LostConnection();
+}
+
+bool qelDatabase::CommitMetLoss() const {
+    return databaseKind != KindSQLite && native.odbc && native.odbc->CommitMetLoss();
+}
+
+int qelDatabase::Reconnect() {
+    if (!LostConnection()) return connected;
+    if (IsInsideTransaction()) {
+        lastError = qelString(u"A lost connection is made again only outside a transaction");
+        return 0;
+    }
+    if (native.odbc->Reconnect()) return 1;
+    lastError = native.odbc->GetLastError();
+    return 0;
+}
+
 int qelDatabase::SetRowLockWait(int seconds) {
     if (databaseKind != KindMariaDB || !native.odbc || seconds < 1 ||
-        !native.odbc->Execute(qelString(u"SET SESSION innodb_lock_wait_timeout = 1")))
+        !native.odbc->RunForSession(qelString(u"SET SESSION innodb_lock_wait_timeout = 1")))
         return 0;
     native.odbc->SetRowLockWaitInSteps(seconds * 1000);
     return 1;
@@ -320,8 +340,10 @@ int qelDatabase::CreateDatabase(const qelString& name, const qelString& driver, 
     qelString quoted = builder.getDialect().quoteIdentifier(name);
     lastError = qelString();
     if (databaseKind == KindMariaDB) {
+        // A connection made again goes on in the new database too.
         if (!runOnOdbc(qelString(u"CREATE DATABASE IF NOT EXISTS ") + quoted + u" CHARACTER SET utf8mb4", {}, nullptr) ||
-            !runOnOdbc(qelString(u"USE ") + quoted, {}, nullptr)) {
+            !native.odbc->RunForSession(qelString(u"USE ") + quoted)) {
+            if (lastError.isEmpty()) lastError = native.odbc->GetLastError();
             closeConnection();
             return 0;
         }

@@ -154,6 +154,18 @@ public:
     // locks (a deadlock, a lock wait or a busy SQLite file that outlasted the
     // wait): a failure the whole of which may be tried again.
     bool MetContention() const;
+    // Whether the connection to the database server was lost (a server
+    // restarted, a network dropped, an idle time-out) and is not made again
+    // yet; the server then took back the transaction that met the loss,
+    // unless the loss came with its commit (CommitMetLoss: the commit may
+    // or may not have reached the server).
+    bool LostConnection() const;
+    bool CommitMetLoss() const;
+    // Makes a lost connection again with the same settings; false, with the
+    // plain words for the cashier as the last error, while the server
+    // cannot be reached. Outside a transaction every statement does it by
+    // itself first.
+    int Reconnect();
     // MariaDB: a row lock is waited for at most seconds in all, a second at
     // a time; after the first the till's wait listener may say so or end the
     // wait (a closing till). The connection starts with the server's lock

@@ -42,15 +42,53 @@ void RecordTransaction::rollback() {
     open = false;
 }
 
-bool RecordTransaction::runRetrying(const std::function<bool(qelString&)>& work, qelString& message, int attempts) {
+namespace {
+
+enum class AfterLoss { RunAgain, Stored, Stop };
+
+// The connection made again after a loss, and what becomes of the work.
+AfterLoss afterLoss(qelDatabase& sql, const RecordTransaction::StoredLook& look, qelString& message) {
+    const bool atCommit = sql.CommitMetLoss();
+    if (!sql.Reconnect()) {
+        sql.GetLastError(message);
+        return AfterLoss::Stop;
+    }
+    if (!atCommit) return AfterLoss::RunAgain;
+    bool stored = false;
+    if (!look) {
+        message = u"The connection to the database server was lost as the save was committed, so whether it was "
+                  u"stored is not known: look for it before saving it again.";
+        return AfterLoss::Stop;
+    }
+    if (!look(stored, message)) return AfterLoss::Stop;
+    return stored ? AfterLoss::Stored : AfterLoss::RunAgain;
+}
+
+}  // namespace
+
+bool RecordTransaction::runRetrying(const std::function<bool(qelString&)>& work, qelString& message, int attempts,
+                                    const StoredLook& stored) {
     qelDatabase* sql = dynamic_cast<qelDatabase*>(qelRecordStore::database());
     // Only an outermost transaction can be tried again as a whole.
     const bool outermost = sql && !sql->IsInsideTransaction();
+    bool ranAfterLoss = false;
     for (int attempt = 1;; ++attempt) {
         message = qelString();
         {
             RecordTransaction transaction(Whole);
             if (transaction.begun(message) && work(message) && transaction.commit(message)) return true;
+        }
+        if (outermost && sql->LostConnection()) {
+            const AfterLoss next = afterLoss(*sql, stored, message);
+            if (next != AfterLoss::RunAgain) return next == AfterLoss::Stored;
+            if (ranAfterLoss) {
+                message = u"The connection to the database server was lost again while saving: nothing was saved. "
+                          u"Try again.";
+                return false;
+            }
+            ranAfterLoss = true;
+            --attempt;
+            continue;
         }
         if (!outermost || !sql->MetContention()) return false;
         if (attempt >= attempts) {

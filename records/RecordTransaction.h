@@ -31,8 +31,18 @@ public:
     // of it is rolled back and tried again, up to attempts times in all;
     // then message says that the database stayed busy. work must start from
     // the same state at every try.
+    //
+    // When the connection to the database server is lost (a server
+    // restarted, a network dropped), it is made again with the same
+    // settings and work is run again whole on it, once. A loss that came
+    // with the commit leaves open whether the commit reached the server:
+    // stored then looks on the new connection (by the key of what work
+    // wrote) and work runs again only when nothing was stored; without
+    // stored such a save is not run again, and message says so. While the
+    // server cannot be reached, message says that in plain words.
+    using StoredLook = std::function<bool(bool& stored, qelString& message)>;
     static bool runRetrying(const std::function<bool(qelString&)>& work, qelString& message,
-                            int attempts = saveAttempts);
+                            int attempts = saveAttempts, const StoredLook& stored = {});
 
 private:
     IDatabase* db = nullptr;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Appointment.h"
@@ -69,6 +70,24 @@ private:
     std::optional<OrderHeader> own;
 };
 
+// Whether an order with the key is stored; false (with the reason) when
+// the look fails.
+bool storedUnderKey(const qelString& key, bool& found, qelString& text) {
+    found = false;
+    if (key.isEmpty()) return false;
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor,
+                               u"SELECT COUNT(*) FROM " + qelRecordStore::quoted(u"OrderHeader") + u" WHERE " +
+                                   qelRecordStore::quoted(u"qeluid") + u" = ?",
+                               {key}) ||
+        !cursor.FetchNext()) {
+        text = cursor.GetLastError();
+        return false;
+    }
+    found = cursor.GetFieldValueAt(0).toInt() > 0;
+    return true;
+}
+
 }  // namespace
 
 bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payments, bool settle, double change,
@@ -88,6 +107,7 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
     // leaves it so.
     const OrderAsItWas before(order);
     bool firstTry = true;
+    const bool isNew = order.qeluid.isEmpty();
     const bool stored = RecordTransaction::runRetrying(
         [&](qelString& text) {
             if (!firstTry) before.restore(order);
@@ -114,7 +134,12 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
                 }
             return ok;
         },
-        message);
+        message, RecordTransaction::saveAttempts,
+        // A new order's key, given by the try that met the loss, tells
+        // whether its commit reached the server.
+        isNew ? RecordTransaction::StoredLook(
+                    [&](bool& found, qelString& text) { return storedUnderKey(order.qeluid, found, text); })
+              : RecordTransaction::StoredLook());
     if (!stored) before.restore(order);
     // The sale of an appointment checks the visit out, whichever screen
     // settles it; the sale stands even if the book cannot be written.

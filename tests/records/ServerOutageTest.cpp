@@ -1,0 +1,386 @@
+// A till on a MariaDB server that goes away under it: the server stopped and
+// started again, the link cut in the middle of a sale and between a sale's
+// commit and its answer. The till runs in a process of its own on a private
+// server that the test starts and stops; the cuts go through a relay of the
+// test's own between the till and the server.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "records/OrderHeader.h"
+#include "records/SaleStore.h"
+#include "tests/records/SalesTestSupport.h"
+
+namespace {
+
+using rectest::ascii;
+using rectest::q;
+
+std::string serverScript() { return std::string(QEL_SOURCE_DIR) + "/scripts/mariadb-test-server.sh"; }
+
+int freePort() {
+    const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = 0;
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    close(s);
+    return port;
+}
+
+// A MariaDB server of the test's own, in a folder of its own.
+class PrivateServer {
+public:
+    PrivateServer() : port(freePort()) {}
+    ~PrivateServer() { stop(); }
+    bool start() { return run("start", " " + std::to_string(port) + " " + socket()) == 0; }
+    bool stop() { return run("stop", " " + socket()) == 0; }
+    int lastExit = 0;
+
+    dbtest::TempFolder folder;
+    const int port;
+
+private:
+    std::string socket() const { return folder.file("mysqld.sock"); }
+    int run(const char* command, const std::string& rest) {
+        const std::string line = "bash '" + serverScript() + "' " + command + " '" + folder.path + "'" + rest +
+                                 " >/dev/null 2>&1";
+        const int status = std::system(line.c_str());
+        lastExit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return lastExit;
+    }
+};
+
+// A relay between the till and the server that passes the protocol's
+// packets on as they are, until it is told to cut the link at the first
+// packet of the till that holds a text (or, whole, is that statement):
+// before the packet reaches the server, or once the server answered it (the
+// answer is not passed on).
+class CuttingRelay {
+public:
+    enum Cut { Before, AfterAnswer };
+    explicit CuttingRelay(int serverPort) : server(serverPort) {
+        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(listener, 8) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return;
+        port = ntohs(a.sin_port);
+        accepting = std::thread([this] { acceptLinks(); });
+    }
+    ~CuttingRelay() {
+        stopping = true;
+        shutdown(listener, SHUT_RDWR);
+        if (accepting.joinable()) accepting.join();
+        for (std::thread& t : links) t.join();
+        close(listener);
+    }
+    void arm(Cut how, const std::string& text, bool whole = false) {
+        std::lock_guard<std::mutex> hold(guard);
+        cut = how;
+        cutText = text;
+        wholeText = whole;
+        armed = true;
+    }
+    bool didCut() const { return cuts > 0; }
+    int port = 0;
+
+private:
+    void acceptLinks() {
+        while (!stopping) {
+            pollfd p{listener, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) continue;
+            const int till = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (till < 0) continue;
+            links.emplace_back([this, till] { relay(till); });
+        }
+    }
+    static bool sendAll(int to, const char* data, size_t size) {
+        while (size > 0) {
+            const ssize_t n = send(to, data, size, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            data += n;
+            size -= static_cast<size_t>(n);
+        }
+        return true;
+    }
+    // Whether the packet is the one to cut at (and the cut is taken).
+    bool cutsAt(const std::string& packet, Cut& how) {
+        std::lock_guard<std::mutex> hold(guard);
+        // After the length, the sequence and the command's byte.
+        const bool holds = wholeText ? packet.size() > 5 && packet.compare(5, std::string::npos, cutText) == 0
+                                     : packet.find(cutText, 4) != std::string::npos;
+        if (!armed || !holds) return false;
+        armed = false;
+        how = cut;
+        return true;
+    }
+    void relay(int till) {
+        const int toServer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(server));
+        if (connect(toServer, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            close(toServer);
+            close(till);
+            return;
+        }
+        std::string fromTill;
+        bool answerDropped = false, cutHere = false;
+        char buffer[65536];
+        while (!stopping) {
+            pollfd p[2] = {{till, POLLIN, 0}, {toServer, POLLIN, 0}};
+            if (poll(p, 2, 100) <= 0) continue;
+            if (p[0].revents) {
+                const ssize_t n = recv(till, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                fromTill.append(buffer, static_cast<size_t>(n));
+                // Whole packets: three bytes of length, one of sequence.
+                bool cutNow = false;
+                while (fromTill.size() >= 4 && !cutNow) {
+                    const size_t length = static_cast<unsigned char>(fromTill[0]) |
+                                          static_cast<unsigned char>(fromTill[1]) << 8 |
+                                          static_cast<unsigned char>(fromTill[2]) << 16;
+                    if (fromTill.size() < 4 + length) break;
+                    const std::string packet = fromTill.substr(0, 4 + length);
+                    fromTill.erase(0, 4 + length);
+                    Cut how = Before;
+                    if (cutsAt(packet, how)) {
+                        if (how == Before) {
+                            cutNow = true;
+                            break;
+                        }
+                        answerDropped = true;
+                    }
+                    if (!sendAll(toServer, packet.data(), packet.size())) cutNow = true;
+                }
+                if (cutNow) {
+                    cutHere = true;
+                    break;
+                }
+            }
+            if (p[1].revents) {
+                const ssize_t n = recv(toServer, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                if (answerDropped) {
+                    cutHere = true;
+                    break;
+                }
+                if (!sendAll(till, buffer, static_cast<size_t>(n))) break;
+            }
+        }
+        if (cutHere) ++cuts;
+        close(toServer);
+        close(till);
+    }
+
+    const int server;
+    int listener = -1;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> cuts{0};
+    std::mutex guard;
+    bool armed = false, wholeText = false;
+    Cut cut = Before;
+    std::string cutText;
+    std::thread accepting;
+    std::vector<std::thread> links;
+};
+
+// A till in a process of its own that takes one order at a time: "sale"
+// stores a sale of one widget, "read" counts the stored orders as a report
+// reads them. Each answer is "1 <what>" or "0 <the message>".
+class TillProcess {
+public:
+    TillProcess(const std::function<bool(qelDatabase&)>& connect, const qelString& customerId,
+                const qelString& productId) {
+        int orders[2], answers[2];
+        // Close-on-exec: a server started meanwhile must not keep an end open.
+        if (pipe2(orders, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0) ADD_FAILURE() << "no pipe";
+        pid = fork();
+        if (pid == 0) {
+            close(orders[1]);
+            close(answers[0]);
+            qelDatabase own;
+            if (!connect(own)) _exit(2);
+            qelRecordStore::useDatabase(&own);
+            if (write(answers[1], "ready\n", 6) != 6) _exit(3);
+            char order = 0;
+            while (::read(orders[0], &order, 1) == 1) {
+                const std::string said = (order == 's' ? sell(customerId, productId) : countOrders()) + "\n";
+                if (write(answers[1], said.data(), said.size()) < 0) _exit(3);
+            }
+            _exit(0);
+        }
+        close(orders[0]);
+        close(answers[1]);
+        toTill = orders[1];
+        fromTill = answers[0];
+        EXPECT_EQ(answer(), "ready");
+    }
+    ~TillProcess() {
+        close(toTill);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(fromTill);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the till ended with " << (WIFSIGNALED(status) ? "signal " : "code ")
+            << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+    }
+    std::string sale() { return ask('s'); }
+    std::string read() { return ask('r'); }
+
+private:
+    std::string ask(char order) {
+        if (write(toTill, &order, 1) != 1) return "no till";
+        return answer();
+    }
+    std::string answer() {
+        std::string said;
+        char c = 0;
+        while (::read(fromTill, &c, 1) == 1 && c != '\n') said += c;
+        return said;
+    }
+    static std::string sell(const qelString& customerId, const qelString& productId) {
+        OrderHeader order;
+        order.CustomerID = customerId;
+        order.addLine(productId, q("W"), qelString(), qelString(), q("Widget"), 1, 10, qelString(), 0, 0, 0, 0, false,
+                      qelString(), false, false, qelString(), q("SALE"), qelString());
+        qelString message;
+        const bool stored = SaleStore::store(order, {}, true, 0, message);
+        return stored ? "1 " + ascii(order.qeluid) : "0 " + ascii(message);
+    }
+    static std::string countOrders() {
+        ReadOnlyCursor cursor;
+        if (!qelRecordStore::query(cursor, u"SELECT COUNT(*) FROM OrderHeader", {}) || !cursor.FetchNext())
+            return "0 " + ascii(cursor.GetLastError());
+        return "1 " + ascii(cursor.GetFieldValueAt(0));
+    }
+
+    pid_t pid = -1;
+    int toTill = -1, fromTill = -1;
+};
+
+class ServerOutageTest : public salestest::SalesTest {
+protected:
+    static void SetUpTestSuite() {
+        if (!dbtest::mariadbInstalled()) return;
+        server = std::make_unique<PrivateServer>();
+        if (!server->start()) server.reset();
+    }
+    static void TearDownTestSuite() { server.reset(); }
+    void SetUp() override {
+        if (!dbtest::mariadbInstalled()) GTEST_SKIP() << "mariadbd is not installed; MariaDB tests are skipped";
+        ASSERT_TRUE(server) << "the private MariaDB server did not start";
+        scratch.port = server->port;
+        salestest::SalesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        widget = product("WIDGET", "10");
+        buyer = customer("Ann Buyer");
+    }
+    // The till's connection, straight to the server or through the relay.
+    std::function<bool(qelDatabase&)> tillConnection(int port) {
+        const std::string name = scratch.name;
+        return [name, port](qelDatabase& own) {
+            own.SetDatabaseType(IDatabase::KindMariaDB);
+            return own.Connect(q(name), q("MariaDB Unicode"), q("127.0.0.1"), port, q("qeltest"), q("qeltest"), 0) == 1;
+        };
+    }
+    // The orders, their lines and the widget's stock, as the server holds them.
+    std::string rows() {
+        return std::to_string(count("OrderHeader")) + " orders, " + std::to_string(count("OrderDetail")) +
+               " lines, stock " + std::to_string(static_cast<int>(stock(widget)));
+    }
+
+    static std::unique_ptr<PrivateServer> server;
+    qelString widget, buyer;
+};
+
+std::unique_ptr<PrivateServer> ServerOutageTest::server;
+
+bool says(const std::string& answer, bool ok) { return !answer.empty() && answer[0] == (ok ? '1' : '0'); }
+
+// The server stopped and started on its data folder under an open till: the
+// till's next sale and its next read work on a connection made again; while
+// the server is away, a sale and a read are refused in plain words, nothing
+// half stored, and the next press after it is back works.
+TEST_P(ServerOutageTest, ATillGoesOnAfterItsServerRestartsAndSaysWhenTheServerCannotBeReached) {
+    TillProcess till(tillConnection(server->port), buyer, widget);
+    ASSERT_TRUE(says(till.sale(), true));
+    ASSERT_EQ(rows(), "1 orders, 1 lines, stock 9");
+
+    ASSERT_TRUE(server->stop());
+    ASSERT_TRUE(server->start());
+    std::string answer = till.sale();
+    EXPECT_TRUE(says(answer, true)) << answer;
+    answer = till.read();
+    EXPECT_EQ(answer, "1 2");
+    EXPECT_EQ(rows(), "2 orders, 2 lines, stock 8");
+
+    ASSERT_TRUE(server->stop());
+    const std::string plainWords = "The database server cannot be reached, and nothing is lost";
+    for (const std::string& refused : {till.sale(), till.read()}) {
+        EXPECT_TRUE(says(refused, false)) << refused;
+        EXPECT_NE(refused.find(plainWords), std::string::npos) << refused;
+    }
+    ASSERT_TRUE(server->start());
+    answer = till.sale();
+    EXPECT_TRUE(says(answer, true)) << answer;
+    EXPECT_EQ(rows(), "3 orders, 3 lines, stock 7");
+}
+
+// The link drops in the middle of a sale's transaction (before its line
+// reaches the server): the server takes the transaction back, and the till
+// runs the whole of it again on a new connection, once.
+TEST_P(ServerOutageTest, ASaleWhoseLinkDropsMidwayIsRunAgainWholeOnANewConnection) {
+    CuttingRelay relay(server->port);
+    TillProcess till(tillConnection(relay.port), buyer, widget);
+    relay.arm(CuttingRelay::Before, "OrderDetail");
+    const std::string answer = till.sale();
+    EXPECT_TRUE(relay.didCut());
+    EXPECT_TRUE(says(answer, true)) << answer;
+    EXPECT_EQ(rows(), "1 orders, 1 lines, stock 9");
+}
+
+// The link drops once the server took the sale's commit, before the answer
+// reaches the till: the till looks for the order by its key on a new
+// connection, finds it and stores nothing again.
+TEST_P(ServerOutageTest, ASaleWhoseCommitsAnswerIsLostIsFoundByItsKeyAndStoredOnce) {
+    CuttingRelay relay(server->port);
+    TillProcess till(tillConnection(relay.port), buyer, widget);
+    relay.arm(CuttingRelay::AfterAnswer, "COMMIT", true);
+    const std::string answer = till.sale();
+    EXPECT_TRUE(relay.didCut());
+    ASSERT_TRUE(says(answer, true)) << answer;
+    EXPECT_EQ(rows(), "1 orders, 1 lines, stock 9");
+    EXPECT_EQ(one("SELECT qeluid FROM OrderHeader"), answer.substr(2));
+    // The next sale goes on as ever.
+    EXPECT_TRUE(says(till.sale(), true));
+    EXPECT_EQ(rows(), "2 orders, 2 lines, stock 8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServerOutageTest, ::testing::Values(dbtest::Backend::MariaDB),
+                         dbtest::backendName);
+
+}  // namespace
