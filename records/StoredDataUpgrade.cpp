@@ -10,6 +10,7 @@
 #include "records/OrderPayment.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
+#include "records/UpgradeStep.h"
 #include "records/qelPasswordHash.h"
 #include "records/qelRecordStore.h"
 #include "records/qelSettingsAndPeopleTables.h"
@@ -208,9 +209,19 @@ bool mendNulEnded(const qelString& table, const NulEndedTerms& terms, qelString&
 
 }  // namespace
 
+const char16_t* const StoredDataUpgrade::nulsMendedStep = u"TextsEndedByNulsMended";
+
 bool StoredDataUpgrade::mendTextsEndedByNuls(qelString& mended, qelString& report) {
     IDatabase* db = qelRecordStore::database();
-    if (!db || db->getKind() != IDatabase::KindMariaDB) return true;
+    if (!db || db->getKind() != IDatabase::KindMariaDB || UpgradeStep::ran(nulsMendedStep)) return true;
+    if (!mendEveryTextEndedByNuls(mended, report)) return false;
+    qelString message;
+    if (UpgradeStep::record(nulsMendedStep, message)) return true;
+    addLine(report, message);
+    return false;
+}
+
+bool StoredDataUpgrade::mendEveryTextEndedByNuls(qelString& mended, qelString& report) {
     std::map<qelString, NulEndedTerms> terms;
     if (!readNulEndedTerms(terms, report)) return false;
     std::vector<qelString> tables;

@@ -30,10 +30,18 @@ public:
 
     // On MariaDB, the NULs that the driver added to the end of texts bound
     // as UTF-16 (after characters such as Ø or Ú) are taken off every text
-    // column of the record and company tables; mended gets "Table: rows"
-    // for each table that held some.
+    // column of the record and company tables (a NUL inside a text stays);
+    // mended gets "Table: rows" for each table that held some. Texts are no
+    // longer bound so: the step runs once, until it is recorded as ran
+    // (UpgradeStep, under nulsMendedStep), and costs nothing at the starts
+    // after.
     static bool mendTextsEndedByNuls(qelString& mended, qelString& report);
+    static const char16_t* const nulsMendedStep;
 
     // Every record table of the program.
     static std::vector<const qelTableSchema*> recordTables();
+
+private:
+    // The mend itself, whether it ran before or not.
+    static bool mendEveryTextEndedByNuls(qelString& mended, qelString& report);
 };

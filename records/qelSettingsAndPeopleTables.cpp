@@ -15,6 +15,7 @@
 #include "records/PayrollRecord.h"
 #include "records/SMSCarrier.h"
 #include "records/TaxRate.h"
+#include "records/UpgradeStep.h"
 
 std::vector<const qelTableSchema*> settingsAndPeopleTables() {
     return {
@@ -28,6 +29,7 @@ std::vector<const qelTableSchema*> settingsAndPeopleTables() {
         &CashTip::schema(),          &CommissionsPayment::schema(), &CipherKeyCheck::schema(),
         &LanguageLabel::schema(),
         &LanguageSettings::schema(),
+        &UpgradeStep::schema(),
     };
 }
 

@@ -126,6 +126,34 @@ TEST_P(StoredFormsTest, AStartMendsTextsStoredWithNulsAtTheirEnd) {
     EXPECT_EQ(readFile(getApplication().getLogFilePath().toUtf8()), log);
 }
 
+// The mend is an upgrade step: once it ran it is recorded, and the starts
+// after it scan nothing (a NUL-ended text written since stays as it is). A
+// database of an older build, without the record's table, gets the table
+// with the mend.
+TEST_P(StoredFormsTest, TheMendRunsOnceAndIsRecordedAsRan) {
+    if (GetParam() != dbtest::Backend::MariaDB) GTEST_SKIP() << "only that driver added them";
+    ASSERT_TRUE(build());
+    auto storeEndedByNul = [&](const std::string& key) {
+        return database.db().ExecuteSql(dbtest::q("INSERT INTO Supplier (qeluid, locationid, isactive, Name) VALUES ('" +
+                                                  key + "', '1', 'Y', CONCAT('A', CHAR(0 USING utf8mb4)))"));
+    };
+    auto stored = [&](const std::string& key) { return raw("SELECT HEX(Name) FROM Supplier WHERE qeluid = '" + key + "'"); };
+    const std::string ran = "SELECT COUNT(*) FROM UpgradeStep WHERE StepName = 'TextsEndedByNulsMended'";
+    ASSERT_TRUE(storeEndedByNul("before"));
+    mendStoredTexts(database.db());
+    EXPECT_EQ(stored("before"), "41");
+    EXPECT_EQ(raw(ran), "1");
+    ASSERT_TRUE(storeEndedByNul("after"));
+    mendStoredTexts(database.db());
+    EXPECT_EQ(stored("after"), "4100") << "the step ran again";
+    EXPECT_EQ(raw(ran), "1");
+
+    ASSERT_TRUE(database.db().ExecuteSql(u"DROP TABLE UpgradeStep"));
+    mendStoredTexts(database.db());
+    EXPECT_EQ(stored("after"), "41");
+    EXPECT_EQ(raw(ran), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoredFormsTest,
                          ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB), dbtest::backendName);
 
