@@ -126,6 +126,28 @@ TEST_P(StoredFormsTest, AStartMendsTextsStoredWithNulsAtTheirEnd) {
     EXPECT_EQ(readFile(getApplication().getLogFilePath().toUtf8()), log);
 }
 
+// Only the NULs at a text's end are the driver's: one inside a text is the
+// text's own and stays (the hex is what the server holds after the mend).
+TEST_P(StoredFormsTest, TheMendTakesOffOnlyTheNulsAtTheEndOfAText) {
+    if (GetParam() != dbtest::Backend::MariaDB) GTEST_SKIP() << "only that driver added them";
+    ASSERT_TRUE(build());
+    const std::string nul = "CHAR(0 USING utf8mb4)";
+    const struct {
+        std::string key, parts, mended;
+    } cases[] = {
+        {"s1", "'Ab', " + nul + ", 'c', " + nul, "41620063"},
+        {"s2", "'Ab', " + nul + ", " + nul, "4162"},
+        {"s3", nul + ", 'Ab', " + nul, "004162"},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(database.db().ExecuteSql(dbtest::q("INSERT INTO Supplier (qeluid, locationid, isactive, Name) "
+                                                       "VALUES ('" + c.key + "', '1', 'Y', CONCAT(" + c.parts + "))")))
+            << database.lastError();
+    mendStoredTexts(database.db());
+    for (const auto& c : cases)
+        EXPECT_EQ(raw("SELECT HEX(Name) FROM Supplier WHERE qeluid = '" + c.key + "'"), c.mended) << c.parts;
+}
+
 // The mend is an upgrade step: once it ran it is recorded, and the starts
 // after it scan nothing (a NUL-ended text written since stays as it is). A
 // database of an older build, without the record's table, gets the table
