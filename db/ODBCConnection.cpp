@@ -729,6 +729,18 @@ qelString ODBCConnection::currentCatalog() {
 }
 
 std::vector<qelString> ODBCConnection::ListTables() {
+    if (!readyToRun()) return {};
+    std::vector<qelString> names = listTablesOnce();
+    return names.empty() && madeAgainAfterLoss(true) ? listTablesOnce() : names;
+}
+
+std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
+    if (!readyToRun()) return {};
+    std::vector<ODBCColumn> columns = listColumnsOnce(table);
+    return columns.empty() && madeAgainAfterLoss(true) ? listColumnsOnce(table) : columns;
+}
+
+std::vector<qelString> ODBCConnection::listTablesOnce() {
     std::vector<qelString> names;
     void* statement = allocStatement();
     if (!statement) return names;
@@ -748,7 +760,7 @@ std::vector<qelString> ODBCConnection::ListTables() {
     return names;
 }
 
-std::vector<ODBCColumn> ODBCConnection::ListColumns(const qelString& table) {
+std::vector<ODBCColumn> ODBCConnection::listColumnsOnce(const qelString& table) {
     std::vector<ODBCColumn> columns;
     void* statement = allocStatement();
     if (!statement) return columns;

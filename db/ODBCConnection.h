@@ -140,6 +140,8 @@ private:
     bool readyToRun();
     int executeOnce(const qelString& sql, const qelSqlParams& params, int64_t* rowCount, bool keep);
     std::unique_ptr<ODBCStatement> openQueryOnce(const qelString& sql, const qelSqlParams& params);
+    std::vector<qelString> listTablesOnce();
+    std::vector<ODBCColumn> listColumnsOnce(const qelString& table);
     // Loads the driver manager and makes the environment, once; false with
     // the reason as the last error when it cannot.
     bool openEnvironment();

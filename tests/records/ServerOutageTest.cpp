@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -210,7 +211,10 @@ private:
 
 // A till in a process of its own that takes one order at a time: "sale"
 // stores a sale of one widget, "read" counts the stored orders as a report
-// reads them. Each answer is "1 <what>" or "0 <the message>".
+// reads them, "pick" opens the products as the picker's grid opens them and
+// counts them; "idle" makes the server end the connection after a second
+// without a statement and waits out two. Each answer is "1 <what>" or "0 <the
+// message>".
 class TillProcess {
 public:
     TillProcess(const std::function<bool(qelDatabase&)>& connect, const qelString& customerId,
@@ -228,7 +232,11 @@ public:
             if (write(answers[1], "ready\n", 6) != 6) _exit(3);
             char order = 0;
             while (::read(orders[0], &order, 1) == 1) {
-                const std::string said = (order == 's' ? sell(customerId, productId) : countOrders()) + "\n";
+                const std::string said = (order == 's'   ? sell(customerId, productId)
+                                          : order == 'p' ? pickProducts(own)
+                                          : order == 'i' ? idle(own)
+                                                         : countOrders()) +
+                                         "\n";
                 if (write(answers[1], said.data(), said.size()) < 0) _exit(3);
             }
             _exit(0);
@@ -250,6 +258,8 @@ public:
     }
     std::string sale() { return ask('s'); }
     std::string read() { return ask('r'); }
+    std::string pick() { return ask('p'); }
+    std::string idle() { return ask('i'); }
 
 private:
     std::string ask(char order) {
@@ -270,6 +280,22 @@ private:
         qelString message;
         const bool stored = SaleStore::store(order, {}, true, 0, message);
         return stored ? "1 " + ascii(order.qeluid) : "0 " + ascii(message);
+    }
+    static std::string pickProducts(qelDatabase& db) {
+        int handle = 0;
+        int64_t rows = -1;
+        db.RecordsetCreate(handle);
+        db.RecordsetSetWhereGroupByAndOrderByClause(handle, u"IsActive <> 'N' and locationid = ?", {db.GetLocationId()});
+        const bool opened = db.RecordsetOpen(handle, u"Product", u"Name", 1) && db.RecordsetGetRecordCount(handle, rows);
+        qelString error;
+        db.GetLastError(error);
+        db.RecordsetClose(handle);
+        return opened ? "1 " + std::to_string(rows) : "0 " + ascii(error);
+    }
+    static std::string idle(qelDatabase& db) {
+        if (!db.ExecuteSql(u"SET SESSION wait_timeout = 1")) return "0 no time-out";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        return "1 idle";
     }
     static std::string countOrders() {
         ReadOnlyCursor cursor;
@@ -337,10 +363,13 @@ TEST_P(ServerOutageTest, ATillGoesOnAfterItsServerRestartsAndSaysWhenTheServerCa
     answer = till.read();
     EXPECT_EQ(answer, "1 2");
     EXPECT_EQ(rows(), "2 orders, 2 lines, stock 8");
+    ASSERT_TRUE(server->stop());
+    ASSERT_TRUE(server->start());
+    EXPECT_EQ(till.pick(), "1 1");
 
     ASSERT_TRUE(server->stop());
     const std::string plainWords = "The database server cannot be reached, and nothing is lost";
-    for (const std::string& refused : {till.sale(), till.read()}) {
+    for (const std::string& refused : {till.sale(), till.read(), till.pick()}) {
         EXPECT_TRUE(says(refused, false)) << refused;
         EXPECT_NE(refused.find(plainWords), std::string::npos) << refused;
     }
@@ -348,6 +377,16 @@ TEST_P(ServerOutageTest, ATillGoesOnAfterItsServerRestartsAndSaysWhenTheServerCa
     answer = till.sale();
     EXPECT_TRUE(says(answer, true)) << answer;
     EXPECT_EQ(rows(), "3 orders, 3 lines, stock 7");
+}
+
+// The server ends the connection of a till left idle past its time-out: the
+// till's next sale works on a connection made again.
+TEST_P(ServerOutageTest, ATillWhoseConnectionTimedOutWhileIdleGoesOn) {
+    TillProcess till(tillConnection(server->port), buyer, widget);
+    ASSERT_EQ(till.idle(), "1 idle");
+    const std::string answer = till.sale();
+    EXPECT_TRUE(says(answer, true)) << answer;
+    EXPECT_EQ(rows(), "1 orders, 1 lines, stock 9");
 }
 
 // The link drops in the middle of a sale's transaction (before its line
