@@ -2,7 +2,9 @@
 // paid in full is stored settled; a cent unpaid refuses the settle and
 // stores nothing; change handed back is stored as a refund; a cancelled
 // over-payment saves nothing and is asked again; and a failure at any step
-// of the save leaves the database as it was.
+// of the save leaves the database as it was; a sale paid while the network
+// to the MariaDB server is down is refused in plain words and stored by the
+// next press once it is back.
 
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "records/RepairDeposit.h"
 #include "records/SaveFaults.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
+#include "tests/db/ServerOutage.h"
 
 namespace {
 
@@ -55,6 +58,15 @@ protected:
         scan(d, u"HK-12");
         ASSERT_EQ(lineCount(d), 2);
         ASSERT_NEAR(cartTotal(d), 110.69, 0.001);
+    }
+
+    // Pays the sale on the screen, no receipt printed: it is stored and the
+    // screen closes.
+    void payAndLeave(App_SaleDialog& d) {
+        answerBox();
+        answerBox(noButton);
+        press(d, App_SaleDialog::PayCommand);
+        EXPECT_FALSE(isOpen(d));
     }
 
     qelString customer;
@@ -370,10 +382,7 @@ TEST_P(SaleSaveTest, AFailureAtAnyStepOfTheSaveLeavesTheDatabaseAsItWas) {
                 EXPECT_EQ(snapshot(), before) << "a failure at step " << step << " of " << steps;
             }
             SaveFaults::disarm();
-            answerBox();
-            answerBox(noButton);
-            press(d, App_SaleDialog::PayCommand);
-            EXPECT_FALSE(isOpen(d));
+            payAndLeave(d);
         },
         customer);
     ASSERT_EQ(boxes.size(), static_cast<size_t>(steps) + 2);
@@ -383,6 +392,47 @@ TEST_P(SaleSaveTest, AFailureAtAnyStepOfTheSaveLeavesTheDatabaseAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SaleSaveTest, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB),
+                         dbtest::backendName);
+
+// The till reaches the test run's MariaDB server through a relay that can
+// drop the network.
+class SaleSaveAcrossOutageTest : public SaleSaveTest {
+protected:
+    void SetUp() override {
+        if (GetParam() != dbtest::Backend::MariaDB) GTEST_SKIP() << "only a server can go away";
+        relay = std::make_unique<dbtest::CuttingRelay>(dbtest::mariadbPort());
+        database.scratch.port = relay->port;
+        SaleSaveTest::SetUp();
+    }
+    std::unique_ptr<dbtest::CuttingRelay> relay;
+};
+
+TEST_P(SaleSaveAcrossOutageTest, ASalePaidWhileTheServerCannotBeReachedSaysSoAndTheNextPressStoresIt) {
+    tender.tenders = {120.00};
+    App_SaleDialog screen{customer};
+    const std::string before = snapshot();
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            ringUp(d);
+            relay->goDown();
+            answerBox();
+            press(d, App_SaleDialog::PayCommand);
+            ASSERT_TRUE(isOpen(d)) << "the sale stays on the screen";
+            relay->comeBack();
+            EXPECT_EQ(snapshot(), before);
+            payAndLeave(d);
+        },
+        customer);
+    ASSERT_GE(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Error Saving the Cart");
+    EXPECT_EQ(boxes[0].text.rfind(u"The database server cannot be reached, and nothing is lost", 0), 0u)
+        << ascii(qelString(boxes[0].text));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderHeader WHERE OrderStatus = 'Settled'"), "1");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderDetail"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SaleSaveAcrossOutageTest, ::testing::Values(dbtest::Backend::MariaDB),
                          dbtest::backendName);
 
 }  // namespace
