@@ -43,9 +43,23 @@ class PrivateServer {
 public:
     PrivateServer() : port(freePort()) {}
     ~PrivateServer() { stop(); }
-    bool start() { return run("start", " " + std::to_string(port) + " " + socket()) == 0; }
+    bool start() {
+        if (run("start", " " + std::to_string(port) + " " + socket()) != 0) return false;
+        // A test process killed before it stops the server leaves none
+        // behind: a watcher stops it once the process is gone.
+        if (!watched) {
+            watched = true;
+            const std::string watch = "setsid sh -c 'while kill -0 " + std::to_string(getpid()) +
+                                      " 2>/dev/null; do sleep 1; done; bash \"" + serverScript() + "\" stop \"" +
+                                      folder.path + "\" \"" + socket() + "\"; rm -rf \"" + folder.path +
+                                      "\"' >/dev/null 2>&1 </dev/null &";
+            [[maybe_unused]] const int begun = std::system(watch.c_str());
+        }
+        return true;
+    }
     bool stop() { return run("stop", " " + socket()) == 0; }
     int lastExit = 0;
+    bool watched = false;
 
     dbtest::TempFolder folder;
     const int port;
