@@ -14,6 +14,8 @@ KitchenTicketDocument kitchenTicketOf(const OrderHeader& order, const qelString&
     getNowStamp(now);
     doc.printedAt = formatDisplayDateTime(now);
     for (const OrderDetail& line : order.lines) {
+        // A line marked for no kitchen ticket stays off it, add-ons and all.
+        if (line.unstored.noKitchenTicket) continue;
         KitchenTicketLine item{line.Name, line.OrderQuantity, line.OrderQuantityPrintedToKitchen, {}};
         const bool addOnsSent = line.OrderQuantityPrintedToKitchen >= 1;
         for (const OrderDetailAddOn& addOn : line.addOns) item.addOns.push_back({addOn.Description, !addOnsSent});

@@ -17,9 +17,13 @@ std::vector<int> printedCounts(const OrderHeader& order) {
     return counts;
 }
 
-int addLine(OrderHeader& order, double quantity, const std::string& name) {
-    return order.addLine(qelString(), qelString(), qelString(), qelString(), q(name), quantity, 4, qelString(), 0, 0,
-                         0, 0, false, q("1"), false, false, qelString(), q("SALE"), qelString());
+// A line for the kitchen, or, with forKitchen false, one marked to print no
+// kitchen ticket.
+int addLine(OrderHeader& order, double quantity, const std::string& name, bool forKitchen = true) {
+    const int i = order.addLine(qelString(), qelString(), qelString(), qelString(), q(name), quantity, 4, qelString(),
+                                0, 0, 0, 0, false, q("1"), false, false, qelString(), q("SALE"), qelString());
+    order.lines[static_cast<size_t>(i)].unstored.noKitchenTicket = forKitchen ? 0 : 1;
+    return i;
 }
 
 // The lines of a one-page text, blanks folded, empty lines kept between
@@ -69,6 +73,8 @@ TEST_F(KitchenTicketTest, PrintsTheUnitsNotYetSentWithTheirAddOnsAndThenMarksEve
     order.NativeID = q("1042");
     const int soup = addLine(order, 3, "Soup");
     order.setLineKitchenPrintedQuantity(soup, 1);
+    const int card = addLine(order, 1, "Gift card", false);
+    order.addAddOn(card, q("Gift wrap"), 1.00);
     const int burger = addLine(order, 1, "Burger");
     order.addAddOn(burger, q("Cheese"), 1.00);
     order.addAddOn(burger, q("Bacon"), 1.50);
@@ -89,8 +95,9 @@ TEST_F(KitchenTicketTest, PrintsTheUnitsNotYetSentWithTheirAddOnsAndThenMarksEve
         << lines[3];
     // The burger's add-ons follow it; their own turns leave two empty lines.
     EXPECT_EQ(itemLines(lines), (std::vector<std::string>{"2 Soup", "1 Burger", "> Cheese", "> Bacon", "", "",
-                                                          "2 Fries"}));
-    EXPECT_EQ(printedCounts(order), (std::vector<int>{3, 1, 2})) << "every line";
+                                                          "2 Fries"}))
+        << "the gift card and its add-on are not for the kitchen";
+    EXPECT_EQ(printedCounts(order), (std::vector<int>{3, 1, 1, 2})) << "every line, sent or not";
 
     // Nothing new: nothing printed and no printer asked for.
     const int dialogsBefore = dialogsShown;
@@ -102,6 +109,14 @@ TEST_F(KitchenTicketTest, PrintsTheUnitsNotYetSentWithTheirAddOnsAndThenMarksEve
     const std::vector<std::string> again = bodyLines(pdfText(printTicket(order, "again.pdf", printed)));
     EXPECT_TRUE(printed);
     EXPECT_EQ(itemLines(again), (std::vector<std::string>{"1 Burger", "> Cheese", "> Bacon"}));
+}
+
+TEST_F(KitchenTicketTest, AnOrderOfLinesForNoKitchenTicketAsksForNoPrinterAndIsMarkedSent) {
+    OrderHeader order;
+    addLine(order, 2, "Gift card", false);
+    EXPECT_TRUE(printKitchenTicket(order, q("12"), q("Pat O'Brien")));
+    EXPECT_EQ(dialogsShown, 0) << "no printer asked for";
+    EXPECT_EQ(printedCounts(order), (std::vector<int>{2}));
 }
 
 TEST_F(KitchenTicketTest, ALongTicketGoesOnToNewPagesUnderItsHeadingAgain) {
