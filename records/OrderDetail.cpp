@@ -219,6 +219,20 @@ void OrderDetail::fillTaxAmounts() {
     Tax3Amount = a.tax3;
 }
 
+void OrderDetail::rateToTaxAmounts() {
+    const LineAmounts a = lineAmounts();
+    if (VATIncluded) {
+        if (OrderQuantity > 0.0 && a.tax1 != 0.0) VATAmountPerUnit = Tax1Amount / OrderQuantity;
+        return;
+    }
+    auto scale = [](double& rate, double computed, double stored) {
+        if (computed != 0.0) rate *= stored / computed;
+    };
+    scale(Tax1Rate, a.tax1, Tax1Amount);
+    scale(Tax2Rate, a.tax2, Tax2Amount);
+    scale(Tax3Rate, a.tax3, Tax3Amount);
+}
+
 void OrderDetail::initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit,
                                   double discountValue, bool discountIsAmount) {
     TaxRate rates;

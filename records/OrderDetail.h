@@ -124,6 +124,10 @@ public:
     double computeLineTotal(double discountValue, bool discountIsAmount) const;
     // The three tax amounts from the line's own discount.
     void fillTaxAmounts();
+    // The rates (a VAT-included line: its VAT a unit) set so that the line's
+    // taxes come to its three tax amounts, as a stored line holds them after
+    // its order's tax was shared out; a rate whose tax is nothing stays.
+    void rateToTaxAmounts();
     // The customer's last SALE line of the product in an order not voided;
     // false when the customer never bought it.
     static bool loadLastSold(const qelString& customerId, const qelString& productId, OrderDetail& out);

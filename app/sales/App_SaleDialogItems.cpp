@@ -227,8 +227,12 @@ bool App_SaleDialog::returnItem(Product& item, int quantity, const OrderDetail* 
     cart.setLineServiceFlag(i, item.IsServiceProduct);
     cart.setLineQuantityPrintedToKitchen(i, 0);
     if (sold) {
-        cart.setLineTaxInfo(i, sold->IsTaxExempt, sold->VATIncluded, sold->VATAmountPerUnit, sold->Tax1Rate,
-                            sold->Tax2Rate, sold->Tax3Rate);
+        // All of the sale line back: what it took, its share of its order's
+        // tax included, to the cent.
+        OrderDetail taxes = *sold;
+        if (quantity == sold->OrderQuantity) taxes.rateToTaxAmounts();
+        cart.setLineTaxInfo(i, taxes.IsTaxExempt, taxes.VATIncluded, taxes.VATAmountPerUnit, taxes.Tax1Rate,
+                            taxes.Tax2Rate, taxes.Tax3Rate);
         // An amount off the sale line goes back a unit's share at a time.
         const double discount = sold->DiscountRateIsAmount && sold->OrderQuantity > 0.0
                                     ? sold->DiscountRate * quantity / sold->OrderQuantity

@@ -197,6 +197,37 @@ TEST_F(SaleCommandsTest, AReturnStartsAtWhatTheCustomerPaidAndGivesBackWhatTheSa
         << "never bought here: the selling price; a return price of its own comes first";
 }
 
+// The order's tax shared out took a cent off the ring's line (its own tax
+// 63.028 rounds to 63.03, the order's 80.4636 to 80.46): the ring returned
+// at its receipt price gives back the 963.42 its line took, not 963.43.
+TEST_F(SaleCommandsTest, ALineReturnedWholeGivesBackItsShareOfTheOrdersTax) {
+    const Product ring = addProduct(u"RG-1", u"Diamond Ring", 900.40);
+    const Product chain = addProduct(u"CH-1", u"Gold Chain", 249.08);
+    OrderHeader sale;
+    sale.CustomerID = customer;
+    sale.OrderType = u"Pickup";
+    for (const Product* p : {&ring, &chain})
+        sale.addLine(p->getUid(), p->Sku, qelString(), generalCategory, p->Name, 1, p->Price, qelString(), 7, 0, 0, 0,
+                     false, u"1", false, false, qelString(), u"SALE", qelString());
+    qelString message;
+    ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    ASSERT_EQ(scalar("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(sale.getUid())}), "1229.94");
+    App_SaleDialog screen{customer};
+    runNewOrder(
+        screen,
+        [&](App_SaleDialog& d) {
+            pickTheOneFound(u"RG-1");
+            answer<qelGetStringDialog>([](qelGetStringDialog& dialog) {
+                EXPECT_EQ(str(dialog.field.getText()), u"900.40");
+                clickOn(dialog, dialog.okButton);
+            });
+            press(d, App_SaleDialog::ReturnItemCommand);
+            EXPECT_NEAR(cartTotal(d), -963.42, 0.001) << "what the ring's line took";
+            d.modified = 0;
+        },
+        customer);
+}
+
 // A return's money goes back through the tender screen, the tender of the
 // sale it came from offered first (its card with the charge), with no
 // over-payment question, and is stored as a refund of the return, not as
