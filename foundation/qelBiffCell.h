@@ -1,6 +1,8 @@
 #pragma once
 // One cell of a workbook sheet. Narrow strings are held as UTF-8, wide strings
 // as UTF-16; a formula is held as the value it had when the file was saved.
+// A number shown in a date format is a day number: days since 1899-12-30
+// (day 60, the 29th of February 1900 the format counts, aside).
 
 #include <cstdint>
 #include <string>
@@ -13,6 +15,7 @@ struct qelBiffCell {
     double number = 0.0;
     std::string narrow;
     std::u16string wide;
+    bool date = false;
 
     void setInteger(int32_t value) {
         clear();
@@ -40,5 +43,6 @@ struct qelBiffCell {
         number = 0.0;
         narrow.clear();
         wide.clear();
+        date = false;
     }
 };

@@ -11,16 +11,19 @@ namespace {
 enum RecordType : uint16_t {
     kFormula = 0x0006,
     kEof = 0x000A,
+    kDateMode = 0x0022,
     kFilePass = 0x002F,
     kSheetInfo = 0x0085,
     kMulRk = 0x00BD,
     kRichString = 0x00D6,
+    kCellFormat = 0x00E0,
     kSharedStrings = 0x00FC,
     kLabelShared = 0x00FD,
     kNumber = 0x0203,
     kLabel = 0x0204,
     kFormulaString = 0x0207,
     kRk = 0x027E,
+    kFormat = 0x041E,
     kBof = 0x0809,
 };
 
@@ -44,6 +47,36 @@ std::string latin1ToUtf8(const std::u16string& text) {
         }
     }
     return out;
+}
+
+// Days between the two day counts a workbook may use.
+constexpr double kDays1900To1904 = 1462.0;
+
+// The built-in number formats that show a date (those that show only a time
+// of day are not among them).
+bool isBuiltInDateFormat(uint16_t format) {
+    return (format >= 14 && format <= 17) || format == 22 || (format >= 27 && format <= 36) ||
+           (format >= 50 && format <= 58);
+}
+
+// A format code shows a date when, outside quoted text, brackets and escaped
+// characters, it has a day or a year code.
+bool showsDate(const std::u16string& code) {
+    for (size_t i = 0; i < code.size(); ++i) {
+        const char16_t c = code[i];
+        if (c == u'"') {
+            i = code.find(u'"', i + 1);
+            if (i == std::u16string::npos) return false;
+        } else if (c == u'[') {
+            i = code.find(u']', i + 1);
+            if (i == std::u16string::npos) return false;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (c == u'd' || c == u'D' || c == u'y' || c == u'Y') {
+            return true;
+        }
+    }
+    return false;
 }
 
 void setRk(qelBiffCell* cell, uint32_t rk) {
@@ -75,6 +108,9 @@ bool qelBiffReader::read(const std::vector<uint8_t>& stream, qelBiffWorkbook& wo
     size = stream.size();
     entries.clear();
     sharedStrings.clear();
+    dateFormats.clear();
+    dateCellFormats.clear();
+    from1904 = false;
     pendingFormulaText = nullptr;
     textBudget = std::max(kTextFloor, size * kTextPerByte);
     error.clear();
@@ -109,6 +145,18 @@ bool qelBiffReader::readGlobals(size_t& offset) {
         case kSharedStrings:
             if (!readSharedStrings(record)) return false;
             break;
+        case kFormat:
+            if (!readFormat(record)) return false;
+            break;
+        case kCellFormat:
+            if (!readCellFormat(record)) return false;
+            break;
+        case kDateMode: {
+            uint16_t mode = 0;
+            if (!record.u16(mode)) return fail("The workbook's date mode is truncated.");
+            from1904 = mode == 1;
+            break;
+        }
         default:
             break;
         }
@@ -140,6 +188,32 @@ bool qelBiffReader::readSharedStrings(qelBiffRecord& record) {
         sharedStrings.push_back(std::move(entry));
     }
     return true;
+}
+
+bool qelBiffReader::readFormat(qelBiffRecord& record) {
+    uint16_t index = 0;
+    std::u16string code;
+    bool compressed = true;
+    if (!record.u16(index) || !record.unicodeString(false, code, compressed))
+        return fail("A number format of the workbook is truncated.");
+    if (showsDate(code)) dateFormats.push_back(index);
+    return true;
+}
+
+bool qelBiffReader::readCellFormat(qelBiffRecord& record) {
+    uint16_t font = 0, format = 0;
+    if (!record.u16(font) || !record.u16(format)) return fail("A cell format of the workbook is truncated.");
+    const bool defined = std::find(dateFormats.begin(), dateFormats.end(), format) != dateFormats.end();
+    dateCellFormats.push_back(defined || isBuiltInDateFormat(format));
+    return true;
+}
+
+void qelBiffReader::markDate(qelBiffCell* cell, uint16_t cellFormat) const {
+    if (!cell || cellFormat >= dateCellFormats.size() || !dateCellFormats[cellFormat]) return;
+    if (cell->type == qelBiffCellType::Integer) cell->setDouble(cell->integer);
+    if (cell->type != qelBiffCellType::Double) return;
+    if (from1904) cell->number += kDays1900To1904;
+    cell->date = true;
 }
 
 bool qelBiffReader::readSheets(qelBiffWorkbook& workbook) {
@@ -219,7 +293,9 @@ bool qelBiffReader::readCellRecord(qelBiffRecord& record, qelBiffSheet& sheet) {
             uint32_t rk = 0;
             record.u16(format);
             record.u32(rk);
-            setRk(sheet.cellForWrite(row, c), rk);
+            qelBiffCell* cell = sheet.cellForWrite(row, c);
+            setRk(cell, rk);
+            markDate(cell, format);
         }
         return true;
     }
@@ -230,12 +306,14 @@ bool qelBiffReader::readCellRecord(qelBiffRecord& record, qelBiffSheet& sheet) {
         double value = 0;
         if (!record.f64(value)) return fail("A number cell of the workbook is truncated.");
         if (cell) cell->setDouble(value);
+        markDate(cell, format);
         return true;
     }
     case kRk: {
         uint32_t rk = 0;
         if (!record.u32(rk)) return fail("A number cell of the workbook is truncated.");
         setRk(cell, rk);
+        markDate(cell, format);
         return true;
     }
     case kLabelShared: {
@@ -252,7 +330,9 @@ bool qelBiffReader::readCellRecord(qelBiffRecord& record, qelBiffSheet& sheet) {
         return setText(cell, text, compressed);
     }
     default:
-        return readFormula(record, cell);
+        if (!readFormula(record, cell)) return false;
+        markDate(cell, format);
+        return true;
     }
 }
 

@@ -38,6 +38,10 @@ private:
     bool readGlobals(size_t& offset);
     bool readSheetEntry(qelBiffRecord& record);
     bool readSharedStrings(qelBiffRecord& record);
+    bool readFormat(qelBiffRecord& record);
+    bool readCellFormat(qelBiffRecord& record);
+    // Marks a number cell of a date format as a day number of 1900's count.
+    void markDate(qelBiffCell* cell, uint16_t cellFormat) const;
     bool readSheets(qelBiffWorkbook& workbook);
     bool readSheet(size_t offset, size_t limit, qelBiffSheet& sheet);
     bool readCellRecord(qelBiffRecord& record, qelBiffSheet& sheet);
@@ -48,6 +52,12 @@ private:
     size_t size = 0;
     std::vector<SheetEntry> entries;
     std::vector<SharedString> sharedStrings;
+    // The number formats the file defines that show dates, and for each cell
+    // format (by its index) whether it shows a date.
+    std::vector<uint16_t> dateFormats;
+    std::vector<bool> dateCellFormats;
+    // The file counts its days from 1904-01-01.
+    bool from1904 = false;
     qelBiffCell* pendingFormulaText = nullptr;
     size_t textBudget = 0;
     std::string error;

@@ -1,5 +1,6 @@
 #include "foundation/qelExcel.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,6 +24,28 @@ qelString numberText(double value) {
     if (std::isfinite(value) && std::fabs(value) < kWholeLimit && value == std::trunc(value))
         return qelString::fromInt64(int64_t(value));
     return qelString::fromDouble(value, 5);
+}
+
+// The largest day number a date cell may hold: 9999-12-31.
+constexpr double kLastDay = 2958465.0;
+
+// A day number as its date, "YYYY-MM-DD", with " HH:MM" when it holds a time
+// of day too; as a number when it is no day of the calendar.
+qelString dateText(double days) {
+    if (!std::isfinite(days) || days < 1.0 || days >= kLastDay + 1.0) return numberText(days);
+    using namespace std::chrono;
+    const double whole = std::floor(days);
+    // The count has a 29th of February 1900 that never was: day 60.
+    const int shift = whole < 61.0 ? 1 : 0;
+    const year_month_day date{sys_days{year{1899} / December / 30} + std::chrono::days{int64_t(whole) + shift}};
+    qelString text;
+    text.format(u"%04d-%02d-%02d", int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+    const int minutes = int(std::lround((days - whole) * 24.0 * 60.0));
+    if (minutes > 0 && minutes < 24 * 60) {
+        qelString time;
+        text += time.format(u" %02d:%02d", minutes / 60, minutes % 60);
+    }
+    return text;
 }
 
 }  // namespace
@@ -89,7 +112,7 @@ qelString qelExcel::getCellText(const qelString& sheetName, int row, int column)
     case qelBiffCellType::Integer:
         return qelString::fromInt(cell->integer);
     case qelBiffCellType::Double:
-        return numberText(cell->number);
+        return cell->date ? dateText(cell->number) : numberText(cell->number);
     case qelBiffCellType::NarrowString:
         return qelString::fromUtf8(cell->narrow);
     case qelBiffCellType::WideString:

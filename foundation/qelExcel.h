@@ -28,7 +28,9 @@ public:
     int getRowCount(const qelString& sheetName);
     int getColumnCount(const qelString& sheetName);
     // Integers as decimal text; whole doubles without decimals, others with
-    // five; texts as they stand; empty for empty or missing cells.
+    // five; a number in a date format as its date, "YYYY-MM-DD" (with
+    // " HH:MM" when it holds a time of day); texts as they stand; empty for
+    // empty or missing cells.
     qelString getCellText(const qelString& sheetName, int row, int column);
     // 1 on success, 0 when the sheet is missing, the cell lies outside the
     // format's 65536 rows and 256 columns or the text is longer than a cell

@@ -191,6 +191,52 @@ TEST_F(DataImportTest, ProductsFromAWorkbookOfAnIndependentWriter) {
     EXPECT_EQ(scalar("SELECT IsInStock FROM ProductPart WHERE SerialNumber = 'SN-2'"), "N") << "only Y is yes";
 }
 
+// Dates kept in date cells (day numbers in date formats, the file's own
+// and built-in ones, one workbook counting from 1904) are imported as the
+// dates they hold in every date column of customers and employees.
+TEST_F(DataImportTest, DateCellsOfAWorkbookAreImportedAsTheirDates) {
+    fileTests::FileTestFolder scratch;
+    const struct {
+        const char* kind;
+        int type;
+        std::vector<int> dateRows;
+        const char* table;
+        const char* dates;
+        const char* expected;
+    } cases[] = {
+        {"customers", 1, {11, 12, 18}, "Customer", "DateOfBirth || ' ' || COALESCE(AnniversaryDate, '') || ' ' || EstablishedDate",
+         "19800315 20050601 20191130|19991231  20240229"},
+        {"employees", 2, {7, 8, 11, 12}, "Employee",
+         "DateOfBirth || ' ' || AnniversaryDate || ' ' || HireDate || ' ' || TerminationDate",
+         "19800315 20100909 20150105 20230731"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string path = scratch.native(std::string(c.kind) + ".xls");
+        ASSERT_TRUE(excelTests::runPython("xls_people.py", {path, c.kind}, scratch.native("log")));
+        DataImportDialog dialog;
+        runDialog<DataImportDialog>(dialog, [&](DataImportDialog& d) {
+            chooseFile(d, c.type, fs::path(path));
+            ASSERT_EQ(d.fileLoaded, 1);
+            // Names and address in the first four fields, the dates after them.
+            const int nameRow = c.type == 1 ? 1 : 0;
+            const int addressRow = c.type == 1 ? 4 : 3;
+            typeMapping(d, nameRow, kSourceColumn, u"1");
+            typeMapping(d, nameRow + 1, kSourceColumn, u"2");
+            typeMapping(d, addressRow, kSourceColumn, u"3");
+            typeMapping(d, addressRow + 1, kSourceColumn, u"4");
+            for (size_t i = 0; i < c.dateRows.size(); ++i)
+                typeMapping(d, c.dateRows[i], kSourceColumn, std::u16string(qelString::fromInt(int(i) + 5).view()));
+            clickOn(d, d.previewButton);
+            importNow(d);
+        });
+        EXPECT_EQ(scalar(std::string("SELECT GROUP_CONCAT(d, '|') FROM (SELECT ") + c.dates + " AS d FROM " + c.table +
+                         " ORDER BY FirstName)"),
+                  c.expected);
+        boxes.clear();
+    }
+}
+
 TEST_F(DataImportTest, ImportedEmployeesAreNeitherAdministratorsNorAbleToLogIn) {
     const fs::path path = file("staff.txt", "Ada;Byron;1 Lane;Flat 2;ADMIN2;Y;male\nBen;Ode;2 Lane;;;yes;f\n");
     DataImportDialog dialog;
