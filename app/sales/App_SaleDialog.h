@@ -259,6 +259,8 @@ private:
     qelString proposedTipEmployee();
     bool rentalForWalkIn() const;
     void sendToKitchen();
+    // The change and the refund of a stored sale, each told when there is one.
+    void tellMoneyGivenBack(double change, double refunded);
     // The order's lines are written anew, due by the payment term where a
     // line has no due date of its own.
     bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change,

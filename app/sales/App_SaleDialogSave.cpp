@@ -259,6 +259,15 @@ bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool sett
     return false;
 }
 
+void App_SaleDialog::tellMoneyGivenBack(double change, double refunded) {
+    if (qelMoney::carriesAmount(change))
+        showInfoMessage(qelString(u"Change amount = ") + qelString::fromDouble(change, 2),
+                        u"Amount to refund to customer");
+    if (qelMoney::carriesAmount(refunded))
+        showInfoMessage(qelString(u"Refund amount = ") + qelString::fromDouble(refunded, 2),
+                        u"Amount to refund to customer");
+}
+
 bool App_SaleDialog::saveOrder(bool settle) {
     if (!editable && !openForPayment) {
         showWarningMessage(u"This sale is read-only, you cannot make or save any changes to it",
@@ -309,24 +318,23 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
-    if (kitchen) sendToKitchen();
+    // The ticket shows the order as it now stands, settled or not.
+    cart.setOrderStatusText(order.OrderStatus);
     // A sale paid in full may open the cash drawer.
     if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))
         screens->salePaidInFull(this);
+    setCursor(1);
+    // The customer hears of the change first; the kitchen's ticket follows.
+    tellMoneyGivenBack(change, refundsTotal());
+    setCursor(4);
+    if (kitchen) sendToKitchen();
     savedOrderId = order.getUid();
     const qelString orderNumber = order.getNativeId();
-    const double refunded = refundsTotal();
     modified = 0;
     cart.setPaintEnabled(0);
     loadOrder(savedOrderId);
     cart.setPaintEnabled(1);
     setCursor(1);
-    if (qelMoney::carriesAmount(change))
-        showInfoMessage(qelString(u"Change amount = ") + qelString::fromDouble(change, 2),
-                        u"Amount to refund to customer");
-    if (qelMoney::carriesAmount(refunded))
-        showInfoMessage(qelString(u"Refund amount = ") + qelString::fromDouble(refunded, 2),
-                        u"Amount to refund to customer");
     if (orderSaveListener) orderSaveListener->orderSaved(savedOrderId, orderNumber);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "foundation/qelFile.h"
 #include "print/qelPrintDialog.h"
 #include "print/qelPrinter.h"
+#include "print/win32/Win32Printer.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 
 extern char** environ;
@@ -222,6 +223,45 @@ inline int scratchFilesStartingWith(const std::string& prefix) {
 }
 
 // QOPOS_HOME (the application folder) set for the scope, then put back.
+// Queues of a test's own on the print server the test run starts, named
+// after the process so that tests printing at the same time never share a
+// queue or its job file; removed when the object goes.
+class OwnPrintQueues {
+public:
+    OwnPrintQueues() = default;
+    OwnPrintQueues(const OwnPrintQueues&) = delete;
+    OwnPrintQueues& operator=(const OwnPrintQueues&) = delete;
+    ~OwnPrintQueues() {
+        for (const std::string& queue : queues) runAndRead({"lpadmin", "-x", queue});
+    }
+    // Whether the print server of the test run answers.
+    static bool serverRuns() {
+        std::vector<qelString> names;
+        Win32Printer::listDestinations(names, 0);
+        return std::getenv("QEL_CUPS_DIR") && !names.empty();
+    }
+    // The name of a new queue of the stem (not made yet).
+    std::string own(const std::string& stem) {
+        queues.push_back(stem + "-" + std::to_string(::getpid()));
+        return queues.back();
+    }
+    // The file the server writes the queue's jobs to.
+    static std::string jobOf(const std::string& queue) {
+        return std::string(std::getenv("QEL_CUPS_DIR")) + "/jobs/" + queue + ".pdf";
+    }
+    // Makes the queue one that writes its jobs as PDF to its job file.
+    static void addPdf(const std::string& queue, const std::vector<std::string>& options = {}) {
+        std::filesystem::remove(jobOf(queue));
+        std::vector<std::string> command = {"lpadmin", "-p", queue, "-E", "-v", "file://" + jobOf(queue), "-m",
+                                            "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"};
+        command.insert(command.end(), options.begin(), options.end());
+        runAndRead(command);
+    }
+
+private:
+    std::vector<std::string> queues;
+};
+
 class ScopedHome {
 public:
     explicit ScopedHome(const std::string& path) {

@@ -108,35 +108,7 @@ std::string words(const std::string& line) {
 
 class ReceiptPrintTest : public PrintingTest {
 protected:
-    void TearDown() override {
-        for (const std::string& queue : queues) runAndRead({"lpadmin", "-x", queue});
-        PrintingTest::TearDown();
-    }
-    // A queue of the test's own on the test's print server, named after the
-    // process so that tests printing at the same time never share a queue or
-    // its job file; removed when the test ends.
-    std::string ownQueue(const std::string& stem) {
-        queues.push_back(stem + "-" + std::to_string(::getpid()));
-        return queues.back();
-    }
-    // The file the server writes the queue's jobs to.
-    static std::string jobOf(const std::string& queue) {
-        return std::string(getenv("QEL_CUPS_DIR")) + "/jobs/" + queue + ".pdf";
-    }
-    static void addPdfQueue(const std::string& queue, const std::vector<std::string>& options = {}) {
-        std::filesystem::remove(jobOf(queue));
-        std::vector<std::string> command = {"lpadmin", "-p", queue, "-E", "-v", "file://" + jobOf(queue), "-m",
-                                            "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"};
-        command.insert(command.end(), options.begin(), options.end());
-        runAndRead(command);
-    }
-    // Whether the print server of the test run answers.
-    static bool printServerRuns() {
-        std::vector<qelString> names;
-        Win32Printer::listDestinations(names, 0);
-        return getenv("QEL_CUPS_DIR") && !names.empty();
-    }
-    std::vector<std::string> queues;
+    OwnPrintQueues queues;
 
     // Prints the receipt through the print dialog into a PDF.
     std::string printToFile(const Sale& sale, const std::string& name) {
@@ -360,13 +332,13 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMill
     fillSale(fullPage);
     EXPECT_NEAR(pageWidth(printToFile(fullPage, "sheet.pdf")), 612, 0.5) << "a full-page printer keeps its sheet";
 
-    if (!printServerRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    if (!OwnPrintQueues::serverRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
     // Two queues of the test's own on the test's print server: one whose
     // default paper is A6 (297 points wide in its driver), and a raw one
     // that reports no paper.
-    const std::string a6 = ownQueue("qel-roll-a6"), raw = ownQueue("qel-roll-raw");
-    const std::string job = jobOf(a6);
-    addPdfQueue(a6, {"-o", "media-default=iso_a6_105x148mm"});
+    const std::string a6 = queues.own("qel-roll-a6"), raw = queues.own("qel-roll-raw");
+    const std::string job = OwnPrintQueues::jobOf(a6);
+    OwnPrintQueues::addPdf(a6, {"-o", "media-default=iso_a6_105x148mm"});
     runAndRead({"lpadmin", "-p", raw, "-E", "-v", "file:///dev/null", "-m", "raw"});
 
     printers.clear();
@@ -395,10 +367,10 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterPrintsOnItsQueuesPaperElseOnAnEightyMill
 // The receipt printer is a queue of the print server the test run starts
 // (one of the test's own); the job the server wrote is read back.
 TEST_F(ReceiptPrintTest, AReceiptGoesThroughThePrintServerToItsQueue) {
-    if (!printServerRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
-    const std::string queue = ownQueue("qel-receipts");
-    const std::string job = jobOf(queue);
-    addPdfQueue(queue);
+    if (!OwnPrintQueues::serverRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    const std::string queue = queues.own("qel-receipts");
+    const std::string job = OwnPrintQueues::jobOf(queue);
+    OwnPrintQueues::addPdf(queue);
 
     setPrinter(receiptPrinter, queue.c_str(), 1);
     Sale sale;

@@ -5,7 +5,11 @@
 // earlier day stays listed; a dine-in order is in neither list; a status
 // that could not be stored is said and the row keeps its values.
 
+#include <chrono>
+#include <thread>
+
 #include "foundation/qelDateTime.h"
+#include "print/qelPrintDialog.h"
 #include "records/Employee.h"
 #include "ui/tables/qelCellText.h"
 #include "tests/app/editions/restaurant/RestaurantTestSupport.h"
@@ -31,6 +35,41 @@ protected:
     void pressStatusButton(qelGridMemory& list, int64_t row) {
         list.repaint();
         clickAt(host, ordertest::cellOf(list, row, u"ChangeDeliveryStatus"));
+    }
+    // Pays a new delivery order of a pizza (12.96) with 20.00 from the
+    // dashboard's menu: the boxes and the print dialog are answered in the
+    // order given, each noting what stood then in events (the status the
+    // ticket shows, the units stored as sent to the kitchen); the receipt is
+    // not printed. The order's key.
+    qelString payDelivery(std::vector<std::string>& events, bool printDialog) {
+        tender.tenders = {20.00};
+        qelString orderId;
+        run([&] {
+            answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
+                orderDish(d, u"Pizza", false);
+                clickOn(d, d.walkInCustomerButton);
+                const auto now = [this, &d] {
+                    return "status " + ascii(d.cart.getOrderStatusText()) + ", sent " +
+                           scalar("SELECT COALESCE(SUM(OrderQuantityPrintedToKitchen), 0) FROM OrderDetail");
+                };
+                answer<qelMessageBox>([&events, now](qelMessageBox& box) {
+                    events.push_back(ascii(box.getText()) + ": " + now());
+                    clickOn(box, box.getButton(0));
+                });
+                if (printDialog)
+                    answer<qelPrintDialog>([&events, now, this](qelPrintDialog& dialog) {
+                        events.push_back("print dialog: " + now());
+                        if (!dialog.toFile.isChecked()) clickOn(dialog, dialog.toFile);
+                        retype(dialog, dialog.fileName, std::u16string(q(outputPath("kitchen.pdf")).view()));
+                        clickOn(dialog, dialog.okButton);
+                    });
+                answerBox(1);  // no receipt
+                press(d, App_SaleDialog::PayCommand);
+                orderId = d.savedOrderId;
+            });
+            pressMenu(App_Dashboard_Restaurant::NewDelivery);
+        });
+        return orderId;
     }
     static std::u16string cell(qelGridMemory& list, int64_t row, const char16_t* column) {
         qelString text;
@@ -110,6 +149,39 @@ TEST_F(DeliveryTest, ADeliveryOrderGoesThroughItsStatusesAndOpenOrdersOfEarlierD
         qelCellText::printForm(board.deliveryOrdersList.getColumn(column).type, qelString::fromUtf8(moment));
     EXPECT_EQ(ascii(shown), ascii(formatDisplayDateTime(qelString::fromUtf8(moment))))
         << "the delivery moment shows its date and time";
+}
+
+// Paid: the change is told first, the ticket showing the order settled;
+// the kitchen's ticket follows, through the print dialog where no kitchen
+// printer is set up, and straight to the kitchen printer where one is.
+TEST_F(DeliveryTest, APaidOrderTellsTheChangeFirstThenSendsTheKitchenTicket) {
+    addProduct(u"PZ-1", u"Pizza", 12.00);
+    showDashboard();
+    std::vector<std::string> events;
+    payDelivery(events, true);
+    EXPECT_EQ(events, (std::vector<std::string>{"Change amount = 7.04: status Settled, sent 0",
+                                                "print dialog: status Settled, sent 0"}));
+    EXPECT_NE(pdfText(outputPath("kitchen.pdf")).find("Pizza"), std::string::npos);
+
+    if (!OwnPrintQueues::serverRuns()) GTEST_SKIP() << "the test print server is not running (cupsd not installed?)";
+    OwnPrintQueues queues;
+    const std::string queue = queues.own("qel-kitchen");
+    OwnPrintQueues::addPdf(queue);
+    PrinterRecord kitchen;
+    kitchen.printerType = 12;
+    kitchen.printerName = q(queue);
+    std::vector<PrinterRecord> printers{kitchen};
+    ASSERT_TRUE(qelPrinterRecordManager().savePrinters(printers));
+    database.db().ExecuteSql(q("DELETE FROM OrderDetail"));
+    events.clear();
+    const qelString orderId = payDelivery(events, false);
+    EXPECT_EQ(events, (std::vector<std::string>{"Change amount = 7.04: status Settled, sent 0"}))
+        << "no question before the ticket";
+    EXPECT_EQ(scalar("SELECT OrderQuantityPrintedToKitchen FROM OrderDetail WHERE OrderID = ?", {qelSqlValue(orderId)}),
+              "1");
+    const std::string job = OwnPrintQueues::jobOf(queue);
+    for (int i = 0; i < 300 && pdfPages(job) < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(pdfText(job).find("Pizza"), std::string::npos) << "no ticket in " << job;
 }
 
 }  // namespace
