@@ -311,8 +311,9 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
     // written; so does a part, whose mark the line gets then.
     line.StockMovedQuantity = 0.0;
     line.PartStockMoved = 0;
-    // A gift certificate is stored value, not stock.
-    if (facts.found && !facts.serialized && !facts.rental && !OrderDetail::isGiftCertificateSku(line.Sku)) {
+    // A gift certificate is stored value and a service is work: neither is stock.
+    if (facts.found && !facts.serialized && !facts.rental && !facts.service &&
+        !OrderDetail::isGiftCertificateSku(line.Sku)) {
         double change = line.isReturn() ? line.ShippedQuantity : -line.ShippedQuantity;
         if (qelRecordValues::cents(change) != 0) line.StockMovedQuantity = change;
     }

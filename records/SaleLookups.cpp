@@ -40,7 +40,7 @@ const qelString& factsSql(size_t count) {
     for (size_t i = 0; i < count; ++i) marks += i == 0 ? u"?" : u", ?";
     const qelString quotedKey = q(u"qeluid");
     sql = qelString(u"SELECT ") + quotedKey + u", " + q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " +
-          q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " + qelRecordStore::quoted(Product::tableName()) +
+          q(u"IsServiceProduct") + u", " + q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " + qelRecordStore::quoted(Product::tableName()) +
           u" WHERE " + activeHere() + u" AND " + quotedKey + u" IN (" + marks + u")";
     return sql;
 }
@@ -148,8 +148,10 @@ bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds, Fac
         f->serialized = qelRecordValues::readFlag(text) != 0;
         cursor.ReadValueAt(2, text);
         f->rental = qelRecordValues::readFlag(text) != 0;
-        f->cost = cursor.NumberAt(3);
-        f->commissionRate = cursor.NumberAt(4);
+        cursor.ReadValueAt(3, text);
+        f->service = qelRecordValues::readFlag(text) != 0;
+        f->cost = cursor.NumberAt(4);
+        f->commissionRate = cursor.NumberAt(5);
     }
     return !cursor.HasError();
 }

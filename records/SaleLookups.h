@@ -15,6 +15,8 @@ public:
         bool found = false;
         bool serialized = false;
         bool rental = false;
+        // A service is no stock.
+        bool service = false;
         double cost = 0.0;
         double commissionRate = 0.0;
     };

@@ -296,8 +296,8 @@ public:
     // commission for the lines, whether stock moves), read in one statement.
     void readProductFacts(const std::vector<std::string>& products) {
         std::string sql =
-            "SELECT qeluid, IsSerialized, IsRentalProduct, ProductCost, CommissionRate FROM Product WHERE locationid = "
-            "? AND (isactive IS NULL OR isactive <> 'N') AND qeluid IN (?";
+            "SELECT qeluid, IsSerialized, IsRentalProduct, IsServiceProduct, ProductCost, CommissionRate FROM Product "
+            "WHERE locationid = ? AND (isactive IS NULL OR isactive <> 'N') AND qeluid IN (?";
         for (size_t i = 1; i < products.size(); ++i) sql += ", ?";
         std::vector<std::string> values{location};
         values.insert(values.end(), products.begin(), products.end());

@@ -135,6 +135,21 @@ TEST_P(OrderSaveTest, APaymentTypesMethodIsReadOnceForTheWholeSave) {
     EXPECT_EQ(count("OrderPayment", "PaymentMethodName = 'Cash'"), 3);
 }
 
+// A service (a haircut) is work, not stock: selling three moves no count.
+TEST_P(OrderSaveTest, AServiceSoldMovesNoStock) {
+    const qelString haircut = product("HC", "0");
+    db().ExecuteSql(q("UPDATE Product SET IsServiceProduct = 'Y' WHERE Sku = 'HC'"));
+    OrderHeader order;
+    order.CustomerID = alice;
+    order.addLine(haircut, q("HC"), qelString(), qelString(), q("Haircut"), 3, 10, qelString(), 0, 0, 0, 0, false,
+                  qelString(), false, false, qelString(), q("SALE"), qelString());
+    order.addLine(widget, q("W1"), qelString(), qelString(), q("Widget"), 1, 10, qelString(), 0, 0, 0, 0, false,
+                  qelString(), false, false, qelString(), q("SALE"), qelString());
+    ASSERT_TRUE(save(order, {tender("Cash", 40)})) << lastMessage;
+    EXPECT_DOUBLE_EQ(stock(haircut), 0) << "not -3";
+    EXPECT_DOUBLE_EQ(stock(widget), 9);
+}
+
 // A sale with no ship-to takes the customer's name, address and telephone,
 // from an active customer of this location only.
 // A repair's deposit is money taken by its method and left on the
