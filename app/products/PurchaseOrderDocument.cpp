@@ -24,7 +24,7 @@ struct Store {
 
 Store loadStore() {
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, header);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
     return {escapeHtml(header.companyName), escapeHtml(header.address), escapeHtml(header.address2),
             escapeHtml(header.telephone)};
 }
@@ -116,7 +116,7 @@ void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order) {
 bool printPurchaseOrder(const PurchaseOrderHeader& order) {
     if (order.getLineCount() < 1) return false;
     CompanyHeader store;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, store);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, store);
     Supplier supplier;
     supplier.loadByUid(order.SupplierID);
     qelGenericReport report;

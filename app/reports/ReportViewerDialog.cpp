@@ -66,7 +66,7 @@ void ReportViewerDialog::windowOpening(WindowEvent*) {
 
     fillReportList();
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, header);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
     companyLines[0] = header.companyName;
     companyLines[1] = header.address;
     companyLines[2] = header.address2;

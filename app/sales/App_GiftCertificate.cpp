@@ -28,7 +28,7 @@ qelString logoPath(const char16_t* file) {
 
 qelString companyNameOf(CompanyHeader& header) {
     qelDatabase* db = qelRecordStore::sqlDatabase();
-    if (db) loadCompanyHeader(*db, header);
+    if (db) loadShownCompanyHeader(*db, header);
     return header.companyName;
 }
 

@@ -367,7 +367,7 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
     for (const OrderDetail& line : stored.lines)
         if (isEmployeeKey(line.EmployeeID) && !parties.lineEmployees.count(line.EmployeeID))
             parties.lineEmployees[line.EmployeeID] = employeeName(line.EmployeeID);
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, parties.company);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, parties.company);
     BusinessSettings settings;
     if (settings.load()) parties.invoiceNote = settings.InvoiceNote;
     Customer customer;

@@ -69,12 +69,12 @@ CompanyProfilePanel::CompanyProfilePanel() {
     add(&locations, 0, 11, 6);
 
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, header);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
     nameField.setText(header.companyName);
     addressField.setText(header.address);
     address2Field.setText(header.address2);
-    for (auto [field, number] : {std::pair{&telephoneField, header.telephone}, std::pair{&faxField, header.fax}})
-        field->setText(isBuiltInTelephone(number) ? qelString() : number);
+    telephoneField.setText(header.telephone);
+    faxField.setText(header.fax);
     emailField.setText(header.email);
     webSiteField.setText(header.webSite);
     fillLocations();

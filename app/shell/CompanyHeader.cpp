@@ -59,12 +59,25 @@ void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination) 
 
 void setCompanyHeaderLines(qelMultiGrid& grid) {
     CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
+    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, company);
     grid.setHeaderLines(company.companyName, company.address, company.address2, company.telephone, company.email,
                         company.webSite);
 }
 
 bool isBuiltInTelephone(const qelString& number) { return number == kDefaultPhone; }
+
+bool isBuiltInEmail(const qelString& address) {
+    return !address.isEmpty() &&
+           address.equalsNoCase(App_Software::getInstance().getSupportEmail().left(CompanyHeader::EmailLength));
+}
+
+int loadShownCompanyHeader(qelDatabase& database, CompanyHeader& header) {
+    loadCompanyHeader(database, header);
+    for (qelString* number : {&header.telephone, &header.fax})
+        if (isBuiltInTelephone(*number)) *number = qelString();
+    if (isBuiltInEmail(header.email)) header.email = qelString();
+    return 1;
+}
 
 void clearCompanyHeader(CompanyHeader& header) { header = CompanyHeader(); }
 

@@ -35,12 +35,18 @@ struct CompanyHeader {
 // Fills the header from the stored profile; without a named profile the
 // default one is used and stored, so the next call finds it. Returns 1.
 int loadCompanyHeader(qelDatabase& database, CompanyHeader& header);
+// The same as documents and screens show the shop: the built-in profile's
+// placeholders (its telephone and fax, the maker's support address) as
+// nothing. Returns 1.
+int loadShownCompanyHeader(qelDatabase& database, CompanyHeader& header);
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination);
 // The grid's six header lines, which its printout starts with: the stored
 // company's name, both address lines, telephone, e-mail and web site.
 void setCompanyHeaderLines(qelMultiGrid& grid);
 // The telephone and fax of the built-in profile, no number of the shop's.
 bool isBuiltInTelephone(const qelString& number);
+// The maker's support address of the built-in profile, no address of the shop's.
+bool isBuiltInEmail(const qelString& address);
 void clearCompanyHeader(CompanyHeader& header);
 // Every text trimmed and kept to its slot, then enciphered in place.
 void encryptCompanyHeader(CompanyHeader& header);

@@ -91,7 +91,7 @@ void App_Dashboard_Salon::bookTitleFor(const qelString& date) {
 void App_Dashboard_Salon::reload() {
     if (qelDatabase* db = qelRecordStore::sqlDatabase()) {
         CompanyHeader header;
-        loadCompanyHeader(*db, header);
+        loadShownCompanyHeader(*db, header);
         companyName = header.companyName;
         companyAddress1 = header.address;
         companyAddress2 = header.address2;

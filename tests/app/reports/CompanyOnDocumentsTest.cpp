@@ -49,7 +49,10 @@ protected:
     static void expectProfile(const std::string& text, const char* document) {
         for (const char* line : {"Corner Deli", "12 High St", "Oakdale, CA 95361"})
             EXPECT_NE(text.find(line), std::string::npos) << document << " lacks " << line << "\n" << text;
-        for (const char* other : {"Springfield", "Qo Software", "Corner deli", "www.example.com"})
+        // Nor the built-in profile's placeholders, kept in the profile saved
+        // with the name and address alone.
+        for (const char* other : {"Springfield", "Qo Software", "Corner deli", "www.example.com", "(999) 999-9999",
+                                  "support@example.com"})
             EXPECT_EQ(text.find(other), std::string::npos) << document << " prints " << other << "\n" << text;
     }
 };
@@ -89,7 +92,8 @@ TEST_F(CompanyOnDocumentsTest, EveryDocumentPrintsTheOneStoredProfile) {
     });
     const std::string giftText = printTests::pdfText(gift);
     EXPECT_NE(giftText.find("Corner Deli"), std::string::npos) << giftText;
-    EXPECT_EQ(giftText.find("Qo Software"), std::string::npos) << giftText;
+    for (const char* other : {"Qo Software", "(999) 999-9999", "support@example.com"})
+        EXPECT_EQ(giftText.find(other), std::string::npos) << other << "\n" << giftText;
 }
 
 TEST_F(CompanyOnDocumentsTest, TheReceiptPrintsTheShopsContactsAndNothingForAnEmptyOne) {

@@ -43,6 +43,9 @@ using CompanyProfileTest = ProfileHost<SetupHost>;
 using CompanyProfileMariaDbTest = ProfileHost<MariaDbSetupHost>;
 
 TEST_F(CompanyProfileTest, ShowsTheProfileAndStoresAChangedContactCutToItsSlot) {
+    CompanyHeader own = stored();
+    own.email = u"orders@cornerdeli.example";
+    ASSERT_TRUE(saveCompanyHeader(database->db(), own));
     BusinessLocation branch;
     branch.locationNumber = u"2";
     branch.name = stored().companyName;
@@ -78,15 +81,17 @@ TEST_F(CompanyProfileTest, ShowsTheProfileAndStoresAChangedContactCutToItsSlot) 
     EXPECT_EQ(u16(after.companyName), u16(before.companyName));
 }
 
-// The built-in profile's "(999) 999-9999" is no number of the shop's: the
-// fields show none, and a profile saved keeps none unless one is typed.
+// The built-in profile's "(999) 999-9999" and the maker's support address are
+// no number and no address of the shop's: the fields show none, and a
+// profile saved keeps none unless one is typed.
 TEST_F(CompanyProfileTest, TheBuiltInTelephoneAndFaxAreNotKeptAsTheShopsAndTheFaxTakesTheMask) {
     ASSERT_EQ(u16(stored().fax), u"(999) 999-9999");
-    std::u16string telephoneShown = u"not read", faxShown = u"not read";
+    std::u16string telephoneShown = u"not read", faxShown = u"not read", emailShown = u"not read";
     CompanyProfileDialog dialog;
     runDialog<CompanyProfileDialog>(dialog, [&](CompanyProfileDialog& d) {
         telephoneShown = u16(d.panel.telephoneField.getText());
         faxShown = u16(d.panel.faxField.getText());
+        emailShown = u16(d.panel.emailField.getText());
         retype(d, d.panel.nameField, u"Corner Deli");
         typeNumber(d, d.panel.telephoneField, u"5035550142");
         clickOn(d, d.panel.saveButton);
@@ -94,8 +99,10 @@ TEST_F(CompanyProfileTest, TheBuiltInTelephoneAndFaxAreNotKeptAsTheShopsAndTheFa
     });
     EXPECT_EQ(telephoneShown, u"");
     EXPECT_EQ(faxShown, u"");
+    EXPECT_EQ(emailShown, u"") << "the maker's support address is no address of the shop's";
     EXPECT_EQ(u16(stored().telephone), u"(503) 555-0142");
     EXPECT_EQ(u16(stored().fax), u"") << "no built-in fax printed as the shop's";
+    EXPECT_EQ(u16(stored().email), u"");
 
     CompanyProfileDialog again;
     runDialog<CompanyProfileDialog>(again, [&](CompanyProfileDialog& d) {
