@@ -135,7 +135,7 @@ void CustomerDialog::layOutGroups() {
         {u"Credit Limit:", &creditLimitField},     {u"Credit Card Number:", &cardNumberField},
         {u"Credit Card Type:", &cardTypeList},     {u"CC Expiration Date:", &cardExpirationField},
         {u"Credit Card Owner:", &cardOwnerField},  {nullptr, nullptr},
-        {u"Referal Type:", &referralList},         {u"Language:", &languageField},
+        {u"Referral Type:", &referralList},         {u"Language:", &languageField},
         {u"Sales Person:", &salesPersonField},     {u"Last Sales Person:", &lastSalesPersonField}};
     for (const auto& [text, control] : others) {
         if (!text) {

@@ -26,7 +26,7 @@ App_AuthorizeDotNetSetupPanel::App_AuthorizeDotNetSetupPanel() {
         l->setFont(u"Arial", 10, 1, 0);
     }
     keyField.setPasswordMode();
-    testAccountBox.setText(u"This is a Test Acount");
+    testAccountBox.setText(u"This is a Test Account");
     testButton.setText(u"Test Connection");
     testButton.setActionHandler(this);
     signUpPrompt.setText(u"Do not have a gateway account yet?");
