@@ -66,6 +66,19 @@ void appendCell(qelString& t, const char16_t* width, const char16_t* align, cons
     t += qelString(u"<td width=\"") + width + u"\" align=\"" + align + u"\">" + value + u"</td>";
 }
 
+// A line's quantity as stored, to the hundredth, and what it costs, to the cent.
+double lineQuantity(const PurchaseOrderDetail& line) { return roundToDecimals(line.OrderQuantity, 2); }
+double lineTotal(const PurchaseOrderDetail& line) { return roundToDecimals(line.UnitCost * lineQuantity(line), 2); }
+
+// The order's total: what its lines cost, as each prints.
+double orderTotal(const PurchaseOrderHeader& order) {
+    double total = 0.0;
+    for (const PurchaseOrderDetail& line : order.lines) total += lineTotal(line);
+    return roundToDecimals(total, 2);
+}
+
+const char16_t* const kOrderTotal = u"ORDER TOTAL";
+
 void appendItems(qelString& t, const PurchaseOrderHeader& order) {
     t += u"<tr><td width=\"100%\"><table width=\"100%\" border=\"0\">";
     t += u"<tr style=\"background-color:#555555;color:#FFFFFF;\">";
@@ -75,16 +88,19 @@ void appendItems(qelString& t, const PurchaseOrderHeader& order) {
         t += qelString(u"<td width=\"") + width + u"\" align=\"center\"><b>" + caption + u"</b></td>";
     t += u"</tr>";
     for (const PurchaseOrderDetail& line : order.lines) {
-        // The stored quantity, to the hundredth, for both the quantity and the total.
-        const double quantity = roundToDecimals(line.OrderQuantity, 2);
         t += u"<tr>";
         appendCell(t, u"20%", u"left", escapeHtml(line.SupplierSku));
         appendCell(t, u"35%", u"left", escapeHtml(line.Name));
-        appendCell(t, u"15%", u"right", formatQuantity(quantity));
+        appendCell(t, u"15%", u"right", formatQuantity(lineQuantity(line)));
         appendCell(t, u"15%", u"right", qelString::fromDouble(line.UnitCost, 2));
-        appendCell(t, u"15%", u"right", qelString::fromDouble(line.UnitCost * quantity, 2));
+        appendCell(t, u"15%", u"right", qelString::fromDouble(lineTotal(line), 2));
         t += u"</tr>";
     }
+    t += u"<tr>";
+    for (const char16_t* width : {u"20%", u"35%", u"15%"}) appendCell(t, width, u"left", qelString());
+    appendCell(t, u"15%", u"right", qelString(u"<b>") + kOrderTotal + u"</b>");
+    appendCell(t, u"15%", u"right", u"<b>" + qelString::fromDouble(orderTotal(order), 2) + u"</b>");
+    t += u"</tr>";
     t += u"</table></td></tr>";
 }
 
@@ -134,13 +150,15 @@ bool printPurchaseOrder(const PurchaseOrderHeader& order) {
     } heads[] = {{u"SUPPLIER SKU", 1, 0}, {u"DESCRIPTION", 2, 0}, {u"QTY", 1, 2}, {u"PRICE", 1, 2}, {u"TOTAL", 1, 2}};
     for (const auto& head : heads) report.addItem(head.caption, head.weight, head.alignment);
     for (const PurchaseOrderDetail& line : order.lines) {
-        const double quantity = roundToDecimals(line.OrderQuantity, 2);
         report.setCell(u"SUPPLIER SKU", line.SupplierSku);
         report.setCell(u"DESCRIPTION", line.Name);
-        report.setCell(u"QTY", formatQuantity(quantity));
+        report.setCell(u"QTY", formatQuantity(lineQuantity(line)));
         report.setCell(u"PRICE", qelString::fromDouble(line.UnitCost, 2));
-        report.setCell(u"TOTAL", qelString::fromDouble(line.UnitCost * quantity, 2));
+        report.setCell(u"TOTAL", qelString::fromDouble(lineTotal(line), 2));
         report.printRow();
     }
+    report.setCell(u"PRICE", kOrderTotal);
+    report.setCell(u"TOTAL", qelString::fromDouble(orderTotal(order), 2));
+    report.printRow();
     return report.endReport();
 }

@@ -335,7 +335,8 @@ TEST_P(PurchasingTest, ThePrintedOrderIsAPrivateUtf8PageWithEscapedNamesAndTotal
     EXPECT_EQ(itemRows(viewer.copy, viewer.folder.path),
               "SUPPLIER SKU|DESCRIPTION|QTY|PRICE|TOTAL\n"
               "B-6|Bolt <M6>|2.5|10.00|25.00\n"
-              "S&3|Screw \"fine\" \xc3\xa9|3|0.10|0.30\n");
+              "S&3|Screw \"fine\" \xc3\xa9|3|0.10|0.30\n"
+              "|||ORDER TOTAL|25.30\n");
     ASSERT_EQ(arguments.substr(0, 2), "1\n") << "one argument, the file";
     const std::string shown = arguments.substr(2, arguments.size() - 3);
     EXPECT_NE(shown.find("/PORDER.html"), std::string::npos);
@@ -346,6 +347,7 @@ TEST_P(PurchasingTest, APrintedOrderStaysForASlowViewerAndATillWithoutAViewerPri
     PurchaseOrderHeader order;
     order.SupplierID = qelString::fromUtf8(one("SELECT qeluid FROM Supplier"));
     order.addLine(bolt, u"B-6", u"B-6", u"Bolt <M6>", 2, 10);
+    order.addLine(screw, u"S-3", u"S&3", u"Screw", 3, 0.15);
     qelString message;
     ASSERT_TRUE(order.save(message)) << ascii(message);
     const std::string printed = folders.file("purchase-order.pdf");
@@ -382,6 +384,7 @@ TEST_P(PurchasingTest, APrintedOrderStaysForASlowViewerAndATillWithoutAViewerPri
     const std::string text = printTests::pdfText(printed);
     for (const char* part : {"PURCHASE ORDER", "ORDER ID: ", "SUPPLIER SKU", "Bolt <M6>", "10.00", "20.00"})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_EQ(printTests::lineOf(text, "ORDER TOTAL"), "ORDER TOTAL 20.45") << "20.00 and 0.45\n" << text;
 }
 
 // The e-mail of the program's screens, as the purchase order reaches it:
