@@ -93,8 +93,10 @@ void App_SaleDialog::refreshControlStates() {
 
 void App_SaleDialog::fillOrderInfo() {
     std::array<qelString, 3> captions, values;
-    const qelString orderTime = formatDisplayDateTime(cart.getOrderTime());
-    const qelString promised = formatDisplayDateTime(cart.getPromisedDateTime());
+    // A time not given yet shows as nothing, not as a time of zeros.
+    const auto shown = [](const qelString& stamp) { return stamp.isEmpty() ? stamp : formatDisplayDateTime(stamp); };
+    const qelString orderTime = shown(cart.getOrderTime());
+    const qelString promised = shown(cart.getPromisedDateTime());
     if (orderType.equalsNoCaseCStr(u"DineIn")) {
         qelString serverId, serverName, number, tableId, tableCustomer;
         int guests = 0;

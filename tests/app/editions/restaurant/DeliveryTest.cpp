@@ -101,6 +101,8 @@ TEST_F(DeliveryTest, ADeliveryOrderGoesThroughItsStatusesAndOpenOrdersOfEarlierD
         saveScreenshotOf(host, "restaurant-dashboard");
         answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
             EXPECT_EQ(str(d.orderType), u"Delivery");
+            EXPECT_EQ(str(d.infoLabel3.getText()), u"Delivery Date/Time");
+            EXPECT_EQ(str(d.infoButton3.getText()), u"") << "no time given yet";
             orderDish(d, u"Pizza", false);
             clickOn(d, d.walkInCustomerButton);
             answerPrintToFile(outputPath("delivery-kitchen.pdf"));
