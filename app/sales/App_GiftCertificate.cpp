@@ -1,5 +1,6 @@
 #include "app/sales/App_GiftCertificate.h"
 
+#include "app/sales/CustomerShownName.h"
 #include "app/sales/EntryForm.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "app/shell/CompanyHeader.h"
@@ -343,8 +344,8 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
     if (nativeId.isEmpty() || !certificate.loadByNativeId(nativeId)) return;
     CompanyHeader header;
     const qelString company = companyNameOf(header);
-    qelString customer = customerNameOf(certificate.CustomerID);
-    if (customer.isEmpty()) customer = certificate.CustomerID;
+    // The buyer by name, never by key.
+    const qelString customer = customerShownName(certificate.CustomerID);
     // The certificate as issued says its value; a reprint, what is left.
     qelString number = reprintNumber(certificate.CertificateNumber);
     double amount = 0.0;

@@ -4,6 +4,7 @@
 
 #include "app/sales/App_SaleDialog.h"
 
+#include "app/sales/CustomerShownName.h"
 #include "app/sales/KitchenTicket.h"
 #include "app/sales/ReleasedCards.h"
 #include "app/sales/SalePayments.h"
@@ -215,7 +216,7 @@ void App_SaleDialog::sendToKitchen() {
     qelString table, tableId, tableCustomer;
     int guests = 0;
     cart.getTableInfo(table, tableId, tableCustomer, guests);
-    if (!printKitchenTicket(order, table, kitchenCustomerName(order.CustomerID))) {
+    if (!printKitchenTicket(order, table, customerShownName(order.CustomerID))) {
         showErrorMessage(u"The kitchen ticket could not be printed; no item of this order is marked as sent to the "
                          u"kitchen",
                          u"Kitchen ticket not printed");
@@ -318,7 +319,8 @@ bool App_SaleDialog::saveOrder(bool settle) {
         setCursor(1);
         return false;
     }
-    // The ticket shows the order as it now stands, settled or not.
+    // The ticket shows the order as it now stands: its number, settled or not.
+    cart.setOrderNumber(order.getNativeId());
     cart.setOrderStatusText(order.OrderStatus);
     // A sale paid in full may open the cash drawer.
     if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))

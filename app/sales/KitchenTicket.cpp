@@ -1,8 +1,6 @@
 #include "app/sales/KitchenTicket.h"
 
-#include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
-#include "records/Customer.h"
 #include "records/OrderHeader.h"
 
 KitchenTicketDocument kitchenTicketOf(const OrderHeader& order, const qelString& table, const qelString& customer) {
@@ -29,14 +27,4 @@ bool printKitchenTicket(OrderHeader& order, const qelString& table, const qelStr
     if (!kitchenTicketOf(order, table, customer).print()) return false;
     order.markAllLinesPrintedToKitchen();
     return true;
-}
-
-qelString kitchenCustomerName(const qelString& customerId) {
-    if (customerId.isEmpty()) return qelString();
-    qelString walkIn;
-    getApplication().getWalkInCustomerId(walkIn);
-    if (customerId.equalsNoCase(walkIn)) return qelString(u"Walk-in Customer");
-    Customer customer;
-    if (!customer.loadByUid(customerId)) return qelString();
-    return customer.FirstName + u" " + customer.LastName;
 }

@@ -16,7 +16,3 @@ KitchenTicketDocument kitchenTicketOf(const OrderHeader& order, const qelString&
 // False, marking nothing, when it could not be printed; true when it was,
 // or when nothing was waiting.
 bool printKitchenTicket(OrderHeader& order, const qelString& table, const qelString& customer);
-
-// The customer as the sale shows them to the kitchen: "First Last", or
-// "Walk-in Customer"; empty when there is none.
-qelString kitchenCustomerName(const qelString& customerId);

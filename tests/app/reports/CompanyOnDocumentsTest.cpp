@@ -94,6 +94,9 @@ TEST_F(CompanyOnDocumentsTest, EveryDocumentPrintsTheOneStoredProfile) {
     EXPECT_NE(giftText.find("Corner Deli"), std::string::npos) << giftText;
     for (const char* other : {"Qo Software", "(999) 999-9999", "support@example.com"})
         EXPECT_EQ(giftText.find(other), std::string::npos) << other << "\n" << giftText;
+    EXPECT_NE(giftText.find("Walk-in Customer"), std::string::npos) << "the buyer by name\n" << giftText;
+    EXPECT_EQ(giftText.find("99999999"), std::string::npos) << "not by key\n" << giftText;
+    EXPECT_NE(giftText.find("$25.00"), std::string::npos) << giftText;
 }
 
 TEST_F(CompanyOnDocumentsTest, TheReceiptPrintsTheShopsContactsAndNothingForAnEmptyOne) {
