@@ -12,8 +12,10 @@
       mariadb://user:password@host:port/name), the kitchen tickets
       (FOLDER/kitchen/NN.pdf, NN the event that printed it), the receipts
       (FOLDER/receipts/<order>.pdf), the printed reports (sales-report.pdf,
-      payments-report.pdf), the shift screen's figures (shift-screen.txt) and
-      the orders the walk wrote down (day-orders.txt: "order|number").
+      payments-report.pdf), the shift screen's figures (shift-screen.txt),
+      the orders the walk wrote down (day-orders.txt: "order|number") and
+      what stood under each order's change (day-change.txt: "order|the
+      status its ticket showed|whether its kitchen ticket had printed").
       Prints each difference; exits 1 when there is one.
 
 Money is decimal, rounded half up to the cent.
@@ -136,6 +138,7 @@ class Day:
         self.orders = collections.OrderedDict()
         self.tickets = []  # (event number, order, the lines the ticket sends)
         self.tables = {name: [row, column, span] for name, (row, column, span) in shop.tables.items()}
+        self.paid_in_turn = []
         for number, line in enumerate(content_lines(path), 1):
             f = fields(line)
             event = f[0]
@@ -153,6 +156,7 @@ class Day:
                 order.lines = parse_lines(f[2], shop)
                 order.tenders = parse_tenders(f[3])
                 order.paid = True
+                self.paid_in_turn.append(order)
                 self.tickets.append((number, order, order.lines))
             elif event == "kitchen":
                 order = self.orders[f[1]]
@@ -167,6 +171,7 @@ class Day:
                 order.tenders = parse_tenders(f[3])
                 order.tip = money(f[4]) if len(f) > 4 and f[4] else ZERO
                 order.paid = True
+                self.paid_in_turn.append(order)
             else:
                 raise ValueError("an unknown event %s" % line)
         for order in self.orders.values():
@@ -348,6 +353,15 @@ def check_receipts(c, day, folder):
             c.same("receipt %s %s" % (order.key, caption), money(found.group(1)) if found else None, value)
 
 
+def check_change(c, day, folder):
+    """The change of a paid order is told on its screen as soon as it is
+    stored: the ticket shows it settled, its kitchen ticket not printed yet."""
+    path = os.path.join(folder, "day-change.txt")
+    told = [tuple(fields(line)[:3]) for line in content_lines(path)] if os.path.exists(path) else []
+    c.same("the screen when the change is told (order, status, kitchen ticket printed)", told,
+           [(o.key, "Settled", "no") for o in day.paid_in_turn if o.change])
+
+
 def check_shift(c, db, day, shop, screen_file):
     card = cents(day.taken[CARD])
     expected = {"StartingTotal": shop.float, "CreditCardPayments": card, "NonCashPayments": card,
@@ -419,6 +433,7 @@ def check(day_path, shop_path, database, folder):
     check_tables(c, db, day)
     check_tickets(c, day, folder, stored, numbers)
     check_receipts(c, day, folder)
+    check_change(c, day, folder)
     check_shift(c, db, day, shop, os.path.join(folder, "shift-screen.txt"))
     for name, run in (("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop)),
                       ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, numbers))):

@@ -3,8 +3,8 @@
 
 # The checker finds a fault of each kind: one figure changed in a copy of the
 # day's database (on either backend), of a printout's text, of the shift
-# screen's figures or of the orders the walk wrote down, and exactly the
-# differences it makes are reported.
+# screen's figures, of the orders the walk wrote down or of what it saw when
+# the change was told, and exactly the differences it makes are reported.
 dayFaultCases() {
   local a b c line
   a="$(orderNumberOf A)"
@@ -54,6 +54,8 @@ dayFaultCases() {
   bumpFault payments-report.pdf '^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$' 0.01 "the payments report by order and tender"
   bumpFault payments-report.pdf '^\s*\d+\.\d\d\s*$' 0.01 "the payments report's total"
   faultCase "sed -i 's/^Have=.*/Have=0.00/' shift-screen.txt" "the shift screen's Have"
+  faultCase "sed -i 's/^C|Settled|no/C|New|yes/' day-change.txt" \
+    "the screen when the change is told (order, status, kitchen ticket printed)"
   faultCase "sed -i 's/^C|.*/C|999/' day-orders.txt" \
     "$(printf 'order C\nkitchen ticket 11 (order C) order number\nthe payments report by order and tender')"
 }

@@ -348,8 +348,24 @@ allocateExcess() {
     for _ in $(seq 1 30); do [ -z "$(titled '^Overpayment Allocation$')" ] && break 2; sleep 0.1; done
   done
 }
-# The change told once the order is stored (after its kitchen ticket).
-changeGiven() { salesKeyIn '^Amount to refund to customer$' Return; }
+# The change told once the order is stored, before its kitchen ticket: what
+# stands under the box is written down in $work/day-change.txt as
+# "order|the status the ticket's header shows|whether the event's kitchen
+# ticket was printed yet" (the status read off the right of the ticket's
+# header on the day's 1280 x 1024 screen).
+changeHeaderCrop=360x22+730+48
+changeGiven() {
+  local order="$1" status printed=no
+  waitFor '^Amount to refund to customer$'
+  sleep 0.3
+  import -window root "$work/change.png"
+  cp "$work/change.png" "$shots/day-service-$serviceEvent-change.png"
+  convert "$work/change.png" -crop "$changeHeaderCrop" +repage -resize 300% -colorspace Gray "$work/change-header.png"
+  status="$(tesseract "$work/change-header.png" - --psm 7 2>/dev/null | sed -n 's/.*STATUS:* *\([A-Za-z]*\).*/\1/p' | head -1)"
+  [ -e "$work/kitchen/$(printf %02d "$serviceEvent").pdf" ] && printed=yes
+  echo "$order|$status|$printed" >>"$work/day-change.txt"
+  xdotool key Return
+}
 printReceiptOf() {
   waitFor '^Confirm printing$'
   xdotool key Return
@@ -363,7 +379,7 @@ payEvent() {
   salePayButton
   payTenders "$tenders"
   allocateExcess "$tip"
-  changeGiven
+  changeGiven "$order"
   printReceiptOf "$order"
   waitFor "^Order Number: $number\$" gone
   waitForRow "SELECT OrderStatus FROM OrderHeader WHERE NativeID = $number" Settled "order $order was not settled"
@@ -382,8 +398,8 @@ deliveryEvent() {
   salePayButton
   payTenders "$tenders"
   allocateExcess ""
+  changeGiven "$order"
   kitchenTicket
-  changeGiven
   printReceiptOf "$order"
   waitFor '^New Order$' gone
   number="$(salesNewestOrder)"
@@ -395,6 +411,7 @@ deliveryEvent() {
 
 serveTheDay() {
   : >"$work/day-orders.txt"
+  : >"$work/day-change.txt"
   local event a b c d
   while IFS='|' read -r -u 8 event a b c d; do
     event="$(echo $event)"
