@@ -102,15 +102,26 @@ void App_AuthorizeDotNetSetupPanel::testConnection() {
         showWarningMessage(u"Please enter your tran id first!", qelString());
         return;
     }
+    // Said before any card is typed: what the test asks of the gateway.
+    const int testMode = testAccountBox.isChecked();
+    if (askQuestion(testMode ? qelString(u"Test Connection asks the test account to authorize 8.95 on the gateway's "
+                                         u"test card: no card is charged. Go on?")
+                             : qelString(u"Test Connection authorizes 8.95 on the card you enter and voids the "
+                                         u"authorization at once: nothing is charged, though the card's bank may "
+                                         u"show the amount held for a few days. Go on?"),
+                    u"Test Connection", 5) != 1)
+        return;
     App_CreditCardInfoDialog card;
     card.amountField.setText(u"8.95");
-    card.cardField.setText(u"4111111111111111");
-    card.expirationField.setText(u"0130");
+    // The gateway's test card means nothing to a live account.
+    if (testMode) {
+        card.cardField.setText(u"4111111111111111");
+        card.expirationField.setText(u"0130");
+    }
     card.showModal(this);
     if (!card.result) return;
     qelPaymentGatewayHelper gateway;
     gateway.setPaymentGateway(qelAuthorizeNet::authorizeNetGatewayName());
-    const int testMode = testAccountBox.isChecked();
     gateway.setTestMode(testMode);
     gateway.setCredentials(loginField.getText(), transactionKey());
     qelString authorization, transaction;

@@ -83,18 +83,26 @@ TEST_F(GatewaySetupTest, ASavedAccountTakesEffectAtOnceAndItsKeyIsNeverShownAgai
     EXPECT_EQ(chargeGoesTo(), "production");
 }
 
+// Test Connection says what it asks of the gateway before the card form
+// opens; the gateway's test card stands there for a test account only.
 TEST_F(GatewaySetupTest, TestConnectionUsesTheScreensValuesAndVoidsWhatItAuthorisedOnALiveAccount) {
     std::vector<std::string> approvals;
     setUp([&](App_PaymentGatewaySetupDialog& d) {
         retype(d, d.panel.loginField, u"merchant 7");
         retype(d, d.panel.keyField, std::u16string(key().view()));
+        answerBox();
         answer<App_CreditCardInfoDialog>([](App_CreditCardInfoDialog& c) { clickOn(c, c.cancelButton); });
         clickOn(d, d.panel.testButton);
         for (bool testAccount : {true, false}) {
             if (d.panel.testAccountBox.isChecked() != testAccount) clickOn(d, d.panel.testAccountBox);
-            answer<App_CreditCardInfoDialog>([](App_CreditCardInfoDialog& c) {
-                EXPECT_EQ(ascii(c.cardField.getText()), "4111111111111111");
-                EXPECT_EQ(ascii(c.expirationField.getText()), "0130");
+            answerBox();
+            answer<App_CreditCardInfoDialog>([testAccount](App_CreditCardInfoDialog& c) {
+                EXPECT_EQ(ascii(c.cardField.getText()), testAccount ? "4111111111111111" : "");
+                EXPECT_EQ(ascii(c.expirationField.getText()), testAccount ? "0130" : "");
+                if (!testAccount) {
+                    retype(c, c.cardField, std::u16string(q(approvedCard).view()));
+                    retype(c, c.expirationField, u"1230");
+                }
                 clickOn(c, c.okButton);
             });
             answerBox();
@@ -102,10 +110,15 @@ TEST_F(GatewaySetupTest, TestConnectionUsesTheScreensValuesAndVoidsWhatItAuthori
         }
         clickOn(d, d.cancelButton);
     });
-    ASSERT_EQ(boxes.size(), 2u);
-    for (const SeenBox& b : boxes) EXPECT_EQ(b.title, u"Approval Status");
-    EXPECT_EQ(boxes[0].text.substr(0, 45), u"Response: This transaction has been approved.");
-    EXPECT_NE(boxes[1].text.find(u"The test authorization was voided."), std::u16string::npos);
+    ASSERT_EQ(boxes.size(), 5u);
+    for (size_t i : {0u, 3u}) {
+        EXPECT_EQ(boxes[i].title, u"Test Connection");
+        EXPECT_EQ(boxes[i].text.substr(0, 57), u"Test Connection authorizes 8.95 on the card you enter and");
+    }
+    EXPECT_EQ(boxes[1].text.substr(0, 58), u"Test Connection asks the test account to authorize 8.95 on");
+    for (size_t i : {2u, 4u}) EXPECT_EQ(boxes[i].title, u"Approval Status");
+    EXPECT_EQ(boxes[2].text.substr(0, 45), u"Response: This transaction has been approved.");
+    EXPECT_NE(boxes[4].text.find(u"The test authorization was voided."), std::u16string::npos);
     std::vector<std::string> test, live;
     for (const GatewayRequest& r : servers().test.requests()) test.push_back(r.pairs.at("x_type"));
     for (const GatewayRequest& r : servers().production.requests()) live.push_back(r.pairs.at("x_type"));
