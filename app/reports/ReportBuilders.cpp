@@ -134,9 +134,10 @@ void buildRevenueReport(qelReportViewer& report, const qelString& from, const qe
                                    {u"Received Payments", 1, right, u"PaymentsReceived", amount, Style::Plain},
                                    {u"SHOULD HAVE", 1, right, u"ShouldHave", amount, Style::Plain}};
     // The airtime payments not yet confirmed are the carrier's money, apart
-    // from what the till should have.
+    // from what the till should have; the column is wide enough for its
+    // heading to stand apart from "SHOULD HAVE".
     if (App_Software::getInstance().isCellular())
-        columns.push_back({u"Airtime Payments", 1, right, u"AirtimePayments", amount, Style::Plain});
+        columns.push_back({u"Airtime Payments", 2, right, u"AirtimePayments", amount, Style::Plain});
     layOut(report, {u"REVENUE REPORT"}, true, from, to, columns, buildRevenueQuery(from, to));
 }
 

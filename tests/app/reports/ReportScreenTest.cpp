@@ -331,3 +331,27 @@ TEST_F(ReportScreenTest, TheStaffReportsNeedTheirRightsAndTheScreenTheAdministra
 }
 
 }  // namespace
+
+// The cellphone shop's printed Revenue Report: every heading stands apart
+// from its neighbours.
+TEST_F(ReportScreenTest, TheRevenueReportsHeadingsStandApart) {
+    App_Software::getInstance().setEdition(u"QoCellular");
+    const std::string pdf = folders.file("revenue.pdf");
+    run([&] {
+        ReportViewerDialog dialog;
+        answer<ReportViewerDialog>([&](ReportViewerDialog& d) {
+            pick(d, u"Revenue Report");
+            clickOn(d, d.displayButton);
+            answerPrintToFile(pdf);
+            clickOn(d, d.printButton);
+            clickOn(d, d.closeButton);
+        });
+        dialog.showModal(&host);
+    });
+    App_Software::getInstance().setRentalEdition();
+    const std::string printed = printTests::pdfText(pdf);
+    printTests::savePdfPages(pdf, "reports-revenue-cellular");
+    const std::string line = printTests::lineOf(printed, "Gross Sales");
+    EXPECT_EQ(line, "Gross Sales Gross Returns Refunds Expenses Received Payments SHOULD HAVE Airtime Payments")
+        << printed;
+}
