@@ -116,7 +116,8 @@ int Win32PopupMenu::show(int screenX, int screenY, qelWindow* owner) {
 void Win32PopupMenu::layOut(int screenX, int screenY, int screenWidth, int screenHeight) {
   qelDrawable& g = buffer->back;
   g.setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
-  int width = kMinWidth;
+  // The frame takes 4 of the width on the screen.
+  int width = std::max(kMinWidth, minimumWidth - 4);
   int y = 2;
   for (Item& item : menuHandle->items) {
     const int h = item.separator ? kSeparatorHeight : kItemHeight;

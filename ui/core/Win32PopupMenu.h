@@ -36,6 +36,8 @@ class Win32PopupMenu {
   int getItemCount() const;
   // The height the menu takes on the screen with its items.
   int getMenuHeight() const;
+  // The menu is at least this wide on the screen (as the field it drops from).
+  void setMinimumWidth(int width) { minimumWidth = width; }
 
   // While a menu is shown (null otherwise): the menu, its window and its items' places.
   static Win32PopupMenu* getShowing();
@@ -56,6 +58,7 @@ class Win32PopupMenu {
   };
 
   void layOut(int screenX, int screenY, int screenWidth, int screenHeight);
+  int minimumWidth = 0;
   void paintMenu();
   long long handlePopupMessage(const Win32Message& m);
   bool filterInput(Win32Window* window, const Win32Message& m);

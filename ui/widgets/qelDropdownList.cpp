@@ -219,6 +219,8 @@ void qelDropdownList::show(qelComponent* owner, const qelRect& field, int width,
     }
     if (!listener) return;
     qelPopupMenu menu;
+    // As wide as the list would be, never narrower than its field.
+    menu.setMinimumWidth(width);
     for (int i = 0; i < getItemCount(); ++i) menu.addItem(itemAt(i).text, i + 1, 1);
     const qelRect place = placeList(fieldOnScreen, width, menu.getHeight(), room, screen);
     if (place.height < menu.getHeight()) {

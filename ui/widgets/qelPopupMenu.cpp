@@ -14,6 +14,8 @@ void qelPopupMenu::addSeparator() { platformMenu->addSeparator(); }
 
 int qelPopupMenu::getHeight() const { return platformMenu->getMenuHeight(); }
 
+void qelPopupMenu::setMinimumWidth(int width) { platformMenu->setMinimumWidth(width); }
+
 int qelPopupMenu::show(int screenX, int screenY, qelWindow* owner) {
     return platformMenu->show(screenX, screenY, owner);
 }

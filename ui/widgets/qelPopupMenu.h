@@ -21,6 +21,8 @@ public:
     void addSeparator();
     // The height the menu takes on the screen with the items added so far.
     int getHeight() const;
+    // The menu is at least this wide on the screen.
+    void setMinimumWidth(int width);
     // Shows the menu at the screen position over the owner (the main window
     // when null) and waits: the chosen command id, 0 when dismissed, -1 when
     // no window can own it. A menu is shown once.

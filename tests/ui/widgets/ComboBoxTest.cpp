@@ -328,6 +328,7 @@ TEST_F(ComboBoxRoomTest, ListOpensInsideTheWindowAndItsLastItemCanBeClicked) {
         });
         ASSERT_TRUE(seen);
         EXPECT_TRUE(inside(list, window)) << "the list runs out of the window";
+        EXPECT_GE(list.width, field.width) << "the list is narrower than its field";
         EXPECT_EQ(list.y == field.y + field.height, c.under) << "list at " << list.y << ", field " << field.y;
         if (!c.under) {
             EXPECT_EQ(list.y + list.height, field.y) << "the list stands right over the field";
