@@ -111,8 +111,9 @@ void CompanyProfilePanel::fillLocations() {
         if (row < 0) continue;
         locations.setCellValue(row, u"LocationNumber", l.locationNumber);
         locations.setCellValue(row, u"Address", l.address);
-        locations.setCellValue(row, u"Telephone", l.telephone);
-        locations.setCellValue(row, u"Email", l.email);
+        // The built-in profile's placeholders are no contact of the shop's.
+        locations.setCellValue(row, u"Telephone", isBuiltInTelephone(l.telephone) ? qelString() : l.telephone);
+        locations.setCellValue(row, u"Email", isBuiltInEmail(l.email) ? qelString() : l.email);
     }
 }
 

@@ -92,6 +92,9 @@ TEST_F(CompanyProfileTest, TheBuiltInTelephoneAndFaxAreNotKeptAsTheShopsAndTheFa
         telephoneShown = u16(d.panel.telephoneField.getText());
         faxShown = u16(d.panel.faxField.getText());
         emailShown = u16(d.panel.emailField.getText());
+        ASSERT_GE(d.panel.locations.getRowCount(), 1);
+        EXPECT_EQ(cell(d.panel.locations, 0, u"Telephone") + cell(d.panel.locations, 0, u"Email"), u"")
+            << "nor does the shop's location show them";
         retype(d, d.panel.nameField, u"Corner Deli");
         typeNumber(d, d.panel.telephoneField, u"5035550142");
         clickOn(d, d.panel.saveButton);
