@@ -40,8 +40,9 @@ const qelString& factsSql(size_t count) {
     for (size_t i = 0; i < count; ++i) marks += i == 0 ? u"?" : u", ?";
     const qelString quotedKey = q(u"qeluid");
     sql = qelString(u"SELECT ") + quotedKey + u", " + q(u"IsSerialized") + u", " + q(u"IsRentalProduct") + u", " +
-          q(u"IsServiceProduct") + u", " + q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " + qelRecordStore::quoted(Product::tableName()) +
-          u" WHERE " + activeHere() + u" AND " + quotedKey + u" IN (" + marks + u")";
+          q(u"IsServiceProduct") + u", " + q(u"ProductCost") + u", " + q(u"CommissionRate") + u" FROM " +
+          qelRecordStore::quoted(Product::tableName()) + u" WHERE " + activeHere() + u" AND " + quotedKey + u" IN (" +
+          marks + u")";
     return sql;
 }
 

@@ -357,10 +357,9 @@ changeHeaderCrop=360x22+730+48
 changeGiven() {
   local order="$1" status printed=no
   waitFor '^Amount to refund to customer$'
-  sleep 0.3
-  import -window root "$work/change.png"
-  cp "$work/change.png" "$shots/day-service-$serviceEvent-change.png"
-  convert "$work/change.png" -crop "$changeHeaderCrop" +repage -resize 300% -colorspace Gray "$work/change-header.png"
+  shot "day-service-$serviceEvent-change"
+  convert "$shots/day-service-$serviceEvent-change.png" -crop "$changeHeaderCrop" +repage -resize 300% \
+    -colorspace Gray "$work/change-header.png"
   status="$(tesseract "$work/change-header.png" - --psm 7 2>/dev/null | sed -n 's/.*STATUS:* *\([A-Za-z]*\).*/\1/p' | head -1)"
   [ -e "$work/kitchen/$(printf %02d "$serviceEvent").pdf" ] && printed=yes
   echo "$order|$status|$printed" >>"$work/day-change.txt"
