@@ -4,8 +4,10 @@
 #include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/RecordTransaction.h"
+#include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 
 const qelRecordTable<CashierShift>& CashierShift::table() {
@@ -144,25 +146,46 @@ bool CashierShift::loadOpenShift() {
                       RecordsetFilter(qelString(u"IsCheckedOut"), qelString(u"<>"), qelString(u"Y"))});
 }
 
-bool CashierShift::sumPayments(std::vector<PaymentTotal>& totals) const {
-    totals.clear();
+qelString CashierShift::paymentsOfShift(qelSqlParams& params) const {
     auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
     // Stamps have 17 digits; a start or end of 14 is padded to match.
     auto stamp = [](qelString text, const char16_t* fill) {
         while (text.length() < 17) text += fill;
         return text;
     };
-    qelString sql = qelString(u"SELECT ") + q(u"PaymentType") + u", SUM(" + q(u"PaymentAmount") + u") FROM " +
-                    qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " +
+    qelString sql = qelString(u" FROM ") + qelRecordStore::quoted(OrderPayment::tableName()) + u" WHERE " +
                     SalesRecordIo::matches(u"EmployeeID") + u" AND " + q(u"updatedatetime") + u" >= ?";
-    qelSqlParams params{qelSqlValue(EmployeeID), qelSqlValue(stamp(InDateTime, u"0"))};
+    params = {qelSqlValue(EmployeeID), qelSqlValue(stamp(InDateTime, u"0"))};
     if (IsCheckedOut && !OutDateTime.isEmpty()) {
         sql += qelString(u" AND ") + q(u"updatedatetime") + u" <= ?";
         params.push_back(qelSqlValue(stamp(OutDateTime, u"9")));
     }
-    sql += qelString(u" GROUP BY ") + q(u"PaymentType");
+    return sql;
+}
+
+bool CashierShift::sumPayments(std::vector<PaymentTotal>& totals) const {
+    totals.clear();
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    qelSqlParams params;
+    const qelString sql = qelString(u"SELECT ") + q(u"PaymentType") + u", SUM(" + q(u"PaymentAmount") + u")" +
+                          paymentsOfShift(params) + u" GROUP BY " + q(u"PaymentType");
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, sql, params)) return false;
     while (cursor.FetchNext()) totals.push_back({cursor.GetFieldValueAt(0), cursor.GetFieldValueAt(1).toDouble()});
+    return !cursor.HasError();
+}
+
+bool CashierShift::sumTips(double& tips) const {
+    tips = 0.0;
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    qelSqlParams params;
+    const qelString header = qelRecordStore::quoted(OrderHeader::tableName());
+    const qelString sql = qelString(u"SELECT SUM(") + q(u"GratuityAmount") + u") FROM " + header + u" WHERE " +
+                          q(u"qeluid") + u" IN (SELECT " + q(u"OrderID") + paymentsOfShift(params) +
+                          u") AND COALESCE(" + q(u"OrderStatus") + u", '') <> ?";
+    params.push_back(qelSqlValue(qelString(saleStatusText(SaleStatus::Voided))));
+    ReadOnlyCursor cursor;
+    if (!qelRecordStore::query(cursor, sql, params)) return false;
+    if (cursor.FetchNext()) tips = cursor.GetFieldValueAt(0).toDouble();
     return !cursor.HasError();
 }

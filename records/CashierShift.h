@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "db/qelSqlValue.h"
 #include "records/qelRecord.h"
 
 class CashierShift : public qelRecord<CashierShift> {
@@ -40,7 +41,11 @@ public:
     // The payments the shift's employee took from the shift's start to its
     // close (to now while it is open), summed by payment type.
     bool sumPayments(std::vector<PaymentTotal>& totals) const;
+    // The tips of the sales (not voided) whose payments the shift took.
+    bool sumTips(double& tips) const;
 
 private:
+    // " FROM OrderPayment WHERE ..." of the payments sumPayments counts.
+    qelString paymentsOfShift(qelSqlParams& params) const;
     bool otherOpenShift(bool& exists, qelString& message) const;
 };

@@ -99,3 +99,10 @@ bool Refund::remove(const qelString& key, qelString& message) {
     return transaction.commit(message);
 }
 
+qelString Refund::changeOnSaleSql(const qelString& prefix, qelSqlParams& params) {
+    auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
+    params.push_back(qelSqlValue(changeNote()));
+    return qelString(u"(COALESCE(") + prefix + q(u"Note") + u", '') = ? AND COALESCE(" + prefix + q(u"OrderID") +
+           u", '') NOT IN (SELECT " + q(u"qeluid") + u" FROM " + qelRecordStore::quoted(u"OrderHeader") + u" WHERE " +
+           q(u"OrderTotal") + u" < 0))";
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "db/qelSqlValue.h"
 #include "records/qelRecord.h"
 
 class Refund : public qelRecord<Refund> {
@@ -30,6 +31,10 @@ public:
     bool saveChange(qelString& message);
     // The note that marks a refund as the change handed back on a sale.
     static qelString changeNote() { return u"Change Amount"; }
+    // The SQL condition that a Refund row (its columns after prefix, such as
+    // "Refund.") is the change handed back on a sale, its value appended to
+    // params: a return's money is a refund, whatever its note.
+    static qelString changeOnSaleSql(const qelString& prefix, qelSqlParams& params);
     static bool remove(const qelString& key);
     static bool remove(const qelString& key, qelString& message);
 

@@ -211,6 +211,7 @@ void App_CustomerProfilePanel::refreshSummary() {
     addSummaryRow(u"Returns", signedAmount(u"(-) ", t.returns));
     addSummaryRow(u"Payments", signedAmount(u"(-) ", t.payments));
     addSummaryRow(u"Refunds", signedAmount(u"(+) ", t.refunds));
+    addSummaryRow(u"Change", signedAmount(u"(+) ", t.change));
     addSummaryRow(u"Balance", qelString::fromDouble(balance, 2));
     addSummaryRow(qelString(), qelString());
     // Shown for information; the balance leaves them out.

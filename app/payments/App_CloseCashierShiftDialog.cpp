@@ -3,6 +3,7 @@
 #include "app/shell/GridSelection.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
@@ -181,6 +182,8 @@ void App_CloseCashierShiftDialog::recalculate() {
     const ShiftClose shown = shiftClose();
     setFigure(StartingTotal, shown.startingTotal);
     setFigure(ShouldHave, shown.cashToHold());
+    // The tips are among the payments: the drawer holds those paid in cash.
+    captions[ShouldHave].setText(qelMoney::carriesAmount(shown.tips) ? u"SHOULD HAVE (tips in):" : u"SHOULD HAVE:");
     setFigure(Have, shown.cashCounted);
     showDifference(ShortOver, u"", shown.cashOver());
     setFigure(NonCashShouldHave, shown.nonCashToHold());

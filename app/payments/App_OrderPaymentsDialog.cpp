@@ -276,7 +276,10 @@ bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString&
     qelString reason;
     const bool begun = CardGiveBack::begin(charge, remaining, charge.CustomerID, giveBack, reason);
     if (!begun) reason = CardGiveBack::notSentBecause(reason);
-    if (!begun || !giveBack.ask(charge, giveBackCardAmount, reason, true)) {
+    const auto toReturn = [](const OrderPayment& payment, const CardGiveBack& row, qelString& why) {
+        return giveBackCardAmount(payment, row, why, true);
+    };
+    if (!begun || !giveBack.ask(charge, toReturn, reason, true)) {
         showErrorMessage(u"The card was not given back: " + reason, u"Refund to the card");
         return false;
     }

@@ -221,16 +221,31 @@ int giveBackCard(qelComponent* owner, const PaymentEntry& entry) {
 
 namespace {
 
-constexpr const char16_t* noAnswer = u"the gateway did not answer; void the sale again to ask it what became of it";
+// What the one giving the money back can do when the gateway did not.
+struct GiveBackAdvice {
+    const char16_t* unanswered;
+    const char16_t* notSettled;
+};
+
+GiveBackAdvice adviceFor(bool forReturn) {
+    if (forReturn)
+        return {u"it stays listed for the manager among the card give-backs to settle: give it back no other way "
+                u"until the gateway's records show what became of it",
+                u"give the money back by cash or check on this screen instead"};
+    return {u"void the sale again to ask it what became of it", u"void the sale again once it is settled"};
+}
+
+qelString noAnswer(const GiveBackAdvice& advice) { return qelString(u"the gateway did not answer; ") + advice.unanswered; }
 
 // The whole charge back. Sent again (its first request may have gone
 // through), only as the void it was: a void refused for another reason than
 // done already is left to the gateway's records, never followed by a credit.
-int giveBackWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, bool again, qelString& reason) {
+int giveBackWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, bool again,
+                  const GiveBackAdvice& advice, qelString& reason) {
     const int outcome = reverseWhole(gateway, entry, again);
     if (outcome == PaymentGatewayBase::reversed) return cardGivenBack;
     if (gateway.isOutcomeUnknown()) {
-        reason = noAnswer;
+        reason = noAnswer(advice);
         return cardUnanswered;
     }
     if (outcome == PaymentGatewayBase::nothingToReverse) {
@@ -242,14 +257,14 @@ int giveBackWhole(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, b
 }
 
 int giveBackUnderInvoice(qelPaymentGatewayHelper& gateway, const PaymentEntry& entry, const CardGiveBack& giveBack,
-                         qelString& reason) {
-    if (giveBack.isWhole()) return giveBackWhole(gateway, entry, !giveBack.begunHere, reason);
+                         const GiveBackAdvice& advice, qelString& reason) {
+    if (giveBack.isWhole()) return giveBackWhole(gateway, entry, !giveBack.begunHere, advice, reason);
     // Only a part of the charge was kept: that part goes back, never more.
     if (gateway.credit(qelString::fromDouble(giveBack.PaymentAmount, 2), entry.GatewayTransactionID,
                        CardNumber::lastFour(entry.PaymentReferenceNo)))
         return cardGivenBack;
     if (gateway.isOutcomeUnknown()) {
-        reason = noAnswer;
+        reason = noAnswer(advice);
         return cardUnanswered;
     }
     if (gateway.isRepeatOfUnknown()) {
@@ -258,20 +273,20 @@ int giveBackUnderInvoice(qelPaymentGatewayHelper& gateway, const PaymentEntry& e
         return cardOnlyRecordsTell;
     }
     reason = u"the gateway gives back part of a charge only once the charge is settled (" +
-             reasonOf(gateway, u"it refused") + u"); void the sale again once it is settled";
+             reasonOf(gateway, u"it refused") + u"); " + advice.notSettled;
     return cardRefused;
 }
 
 }  // namespace
 
-int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason) {
+int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason, bool forReturn) {
     qelPaymentGatewayHelper& gateway = qelPaymentGatewayHelper::ofApplication();
     if (!gateway.hasGateway()) {
         reason = u"no card gateway is set up on this till";
         return cardRefused;
     }
     gateway.setInvoiceNumber(giveBack.InvoiceNumber);
-    const int answer = giveBackUnderInvoice(gateway, entry, giveBack, reason);
+    const int answer = giveBackUnderInvoice(gateway, entry, giveBack, adviceFor(forReturn), reason);
     gateway.setInvoiceNumber(qelString());
     return answer;
 }

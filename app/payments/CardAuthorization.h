@@ -31,8 +31,11 @@ int giveBackCard(qelComponent* owner, const PaymentEntry& entry);
 // back when the gateway refuses it as done already (voided, or a duplicate
 // of the credit approved); a void sent again is never followed by a credit,
 // and a duplicate that does not show the first approved is
-// cardOnlyRecordsTell. A GiveBackAnswer; reason says why it did not go back.
-int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason);
+// cardOnlyRecordsTell. A GiveBackAnswer; reason says why it did not go back
+// and what the cashier can do now: of a return (forReturn), on its refund
+// screen.
+int giveBackCardAmount(const PaymentEntry& entry, const CardGiveBack& giveBack, qelString& reason,
+                       bool forReturn = false);
 // A give-back whose outcome the gateway cannot tell (why says so): the
 // question, over owner, what the gateway's own records say of it; Yes is
 // cardGivenByRecords.

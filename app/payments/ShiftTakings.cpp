@@ -4,7 +4,6 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelMoney.h"
 #include "records/Expense.h"
-#include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
 #include "records/Refund.h"
 #include "records/qelRecordStore.h"
@@ -43,26 +42,34 @@ struct RowFilter {
     qelSqlParams params;
 };
 
-// The change handed back on a sale; the money given back on a return is a
-// refund, whatever its note.
+// The change handed back on a sale, or the other refunds.
 RowFilter changeOnSales(bool change) {
-    const qelString condition = qelString(u"COALESCE(") + q(u"Note") + u", '') = ? AND COALESCE(" + q(u"OrderID") +
-                                u", '') NOT IN (SELECT " + q(u"qeluid") + u" FROM " +
-                                qelRecordStore::quoted(OrderHeader::tableName()) + u" WHERE " + q(u"OrderTotal") +
-                                u" < 0)";
-    return {change ? condition : u"NOT (" + condition + u")", {qelSqlValue(Refund::changeNote())}};
+    RowFilter filter;
+    const qelString condition = Refund::changeOnSaleSql(qelString(), filter.params);
+    filter.condition = change ? condition : u"NOT " + condition;
+    return filter;
 }
+
+// Which tenders a sum takes: cash, or the other money (neither cash nor a
+// gift certificate, whose value is no money to hold).
+enum class Tenders { cash, otherMoney };
 
 bool sumCash(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* dateColumn,
              const qelString& personId, const qelString& from, const qelString& to, double& sum,
-             const RowFilter* filter = nullptr) {
+             const RowFilter* filter = nullptr, Tenders tenders = Tenders::cash) {
     const qelString stamp = q(u"updatedatetime");
+    qelString cash = PaymentMethod::typeCash(), certificate = PaymentMethod::typeGiftCard();
     qelString sql = qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) + u" WHERE " +
                     q(person) + u" = ? AND " + stamp + u" >= ? AND " + stamp + u" <= ? AND UPPER(" +
-                    q(u"PaymentType") + u") = ?";
-    qelString cash = PaymentMethod::typeCash();
+                    q(u"PaymentType") + u")";
     qelSqlParams params{qelSqlValue(personId), qelSqlValue(stampOf(from, u'0')), qelSqlValue(stampOf(to, u'9')),
                         qelSqlValue(cash.makeUpper())};
+    if (tenders == Tenders::cash) {
+        sql += u" = ?";
+    } else {
+        sql += u" NOT IN (?, ?)";
+        params.push_back(qelSqlValue(certificate.makeUpper()));
+    }
     if (dateColumn) {
         sql += qelString(u" AND ") + q(dateColumn) + u" >= ? AND " + q(dateColumn) + u" <= ?";
         params.push_back(qelSqlValue(from.left(8)));
@@ -93,11 +100,14 @@ bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings) {
         return sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
                        shift.InDateTime, end, sum, &filter);
     };
-    const bool refunds = refundsOf(false, takings.cashRefunds) && refundsOf(true, takings.changeGiven);
+    const bool refunds = refundsOf(false, takings.cashRefunds) && refundsOf(true, takings.changeGiven) &&
+                         sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
+                                 shift.InDateTime, end, takings.nonCashRefunds, nullptr, Tenders::otherMoney);
     // A paid-out dated before the shift's first day was paid before it.
     const bool paidouts = sumCash(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
                                   shift.EmployeeID, shift.InDateTime, end, takings.cashPaidouts);
-    return payments && refunds && paidouts;
+    const bool tips = shift.sumTips(takings.tips);
+    return payments && refunds && paidouts && tips;
 }
 
 ShiftClose::ShiftClose(const ShiftTakings& takings, double starting, double cash, double nonCash)
@@ -106,12 +116,14 @@ ShiftClose::ShiftClose(const ShiftTakings& takings, double starting, double cash
       nonCashPayments(qelMoney::round(takings.nonCashPayments())),
       cashPayments(qelMoney::round(takings.cashPayments)),
       certificatePayments(qelMoney::round(takings.certificatePayments)),
+      nonCashRefunds(qelMoney::round(takings.nonCashRefunds)),
       cashRefunds(qelMoney::round(takings.cashRefunds)),
       changeGiven(qelMoney::round(takings.changeGiven)),
       cashPaidouts(qelMoney::round(takings.cashPaidouts)),
+      tips(qelMoney::round(takings.tips)),
       cashCounted(cash),
       nonCashCounted(nonCash) {}
 
 double ShiftClose::cashToHold() const {
-    return cashPayments + startingTotal - cashRefunds - changeGiven - cashPaidouts - tips;
+    return cashPayments + startingTotal - cashRefunds - changeGiven - cashPaidouts;
 }

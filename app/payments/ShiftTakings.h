@@ -20,6 +20,12 @@ struct ShiftTakings {
     double cashRefunds = 0.0;
     double changeGiven = 0.0;
     double cashPaidouts = 0.0;
+    // The refunds given back by checks, cards and the other money that is
+    // not cash: no longer held, as what the cashier hands in shows.
+    double nonCashRefunds = 0.0;
+    // The tips of the shift's sales: among the payments, so in the drawer
+    // when paid in cash, the employees' money rather than the shop's.
+    double tips = 0.0;
 
     double nonCashPayments() const { return cardPayments + otherNonCashPayments; }
 };
@@ -32,15 +38,17 @@ bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings);
 struct ShiftClose {
     double startingTotal = 0.0;
     double cardPayments = 0.0, nonCashPayments = 0.0, cashPayments = 0.0, certificatePayments = 0.0;
+    double nonCashRefunds = 0.0;
     double cashRefunds = 0.0, changeGiven = 0.0, cashPaidouts = 0.0, tips = 0.0;
     double cashCounted = 0.0, nonCashCounted = 0.0;
 
     ShiftClose(const ShiftTakings& takings, double startingTotal, double cashCounted, double nonCashCounted);
     // The cash the drawer should hold: what it started with and took in,
-    // less what left it.
+    // less what left it; the tips taken in cash are in it.
     double cashToHold() const;
-    // The non-cash money to hand in: a certificate taken is no money.
-    double nonCashToHold() const { return nonCashPayments - certificatePayments; }
+    // The non-cash money to hand in: a certificate taken is no money, and
+    // what went back by check or card is no longer there.
+    double nonCashToHold() const { return nonCashPayments - certificatePayments - nonCashRefunds; }
     double cashOver() const { return cashCounted - cashToHold(); }
     double nonCashOver() const { return nonCashCounted - nonCashToHold(); }
 };

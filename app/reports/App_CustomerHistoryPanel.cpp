@@ -306,6 +306,7 @@ void App_CustomerHistoryPanel::loadSummary() {
                 {u"Returns", totals.returns},
                 {u"Payments", totals.payments},
                 {u"Refunds", totals.refunds},
+                {u"Change", totals.change},
                 {u"BALANCE", totals.balance}};
     for (const auto& r : rows) {
         const bool balance = qelString(r.type) == u"BALANCE";

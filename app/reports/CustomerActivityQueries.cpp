@@ -215,6 +215,7 @@ bool computeCustomerTotals(const qelString& customerId, CustomerTotals& totals) 
         totals.returns = figures.returns;
         totals.payments = figures.payments;
         totals.refunds = figures.refunds;
+        totals.change = figures.change;
         totals.balance = figures.balance;
     }
     const qelString none;

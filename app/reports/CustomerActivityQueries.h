@@ -37,7 +37,7 @@ qelSqlStatement buildRefundsQuery(const qelString& customerId, const qelString& 
                                   int totalsOnly, int newestFirst);
 
 // The totals of the customer with that key, without date limits: sales,
-// returns, payments, refunds and the balance as CustomerBalance defines them,
+// returns, payments, refunds, change and the balance as CustomerBalance defines them,
 // and the airtime, repair and layaway payments of the current location. A
 // statement that cannot run leaves its totals at 0. False (all 0) when no
 // customer has that key.
@@ -45,6 +45,7 @@ struct CustomerTotals {
     double sales = 0.0;
     double returns = 0.0;
     double refunds = 0.0;
+    double change = 0.0;
     double payments = 0.0;
     double airtimePayments = 0.0;
     double repairPayments = 0.0;

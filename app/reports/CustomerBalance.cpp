@@ -6,6 +6,7 @@
 #include "app/reports/ReportSql.h"
 #include "db/ReadOnlyCursor.h"
 #include "records/RecordTransaction.h"
+#include "records/Refund.h"
 #include "records/qelRecordStore.h"
 
 using namespace ReportSql;
@@ -25,22 +26,26 @@ void lineSums(qelSqlStatement& s, const qelString& customerId, const qelString& 
     s.text += u" GROUP BY CustomerID) soldlines ON customers.qeluid=soldlines.CustomerID";
 }
 
-// One sum per customer over a table of money rows.
-void moneySums(qelSqlStatement& s, const qelString& table, const char16_t* amount, const char16_t* extraCondition,
-               const qelString& dateColumn, const qelString& customerId, const qelString& from, const qelString& to) {
+// One sum per customer over a table of money rows, joined as alias (the
+// table's name and "Sums" when none is given).
+void moneySums(qelSqlStatement& s, const qelString& table, const char16_t* amount, const qelString& extraCondition,
+               const qelString& dateColumn, const qelString& customerId, const qelString& from, const qelString& to,
+               const qelString& alias = qelString()) {
+    const qelString joined = alias.isEmpty() ? table + u"Sums" : alias;
     s.text += qelString(u" LEFT JOIN (select ") + table + u".CustomerID as CustomerID,sum(" + amount +
               u") as Amount FROM " + table + u" WHERE 1=1" + extraCondition + active(table);
     const qelString customer = qelString(u" and ") + table + u".CustomerID=";
     bindIfGiven(s, customer.cStr(), customerId);
     dayBounds(s, table + u"." + dateColumn, from, to);
-    s.text += qelString(u" GROUP BY ") + table + u".CustomerID) " + table + u"Sums ON customers.qeluid=" + table +
-              u"Sums.CustomerID";
+    s.text += qelString(u" GROUP BY ") + table + u".CustomerID) " + joined + u" ON customers.qeluid=" + joined +
+              u".CustomerID";
 }
 
 const char16_t* const kSales = u"(COALESCE(soldlines.Sales,0))";
 const char16_t* const kReturns = u"(COALESCE(soldlines.Returns,0))";
 const char16_t* const kPayments = u"(COALESCE(OrderPaymentSums.Amount,0)-COALESCE(OrderHeaderSums.Amount,0))";
 const char16_t* const kRefunds = u"(COALESCE(RefundSums.Amount,0))";
+const char16_t* const kChange = u"(COALESCE(ChangeSums.Amount,0))";
 
 double cents(ReadOnlyCursor& cursor, const char16_t* column) {
     return roundToDecimals(cursor.GetFieldValue(column).toDouble(), 2);
@@ -52,7 +57,8 @@ qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qel
     qelSqlStatement s;
     s.text = qelString(u"select customers.qeluid as CustomerID,customers.Name as CustomerName,") + kSales +
              u" as sales," + kReturns + u" as returns," + kPayments + u" as payments," + kRefunds + u" as refunds," +
-             kSales + u"-" + kReturns + u"-" + kPayments + u"+" + kRefunds +
+             kChange + u" as change_given," + kSales + u"-" + kReturns + u"-" + kPayments + u"+" + kRefunds + u"+" +
+             kChange +
              u" as Balance FROM (select Customer.qeluid as qeluid,Customer.Name as Name FROM Customer WHERE 1=1" +
              active(u"Customer");
     bindIfGiven(s, u" and Customer.qeluid=", customerId);
@@ -63,8 +69,14 @@ qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qel
     moneySums(s, u"OrderPayment", u"COALESCE(OrderPayment.PaymentAmount,0)",
               u" and (COALESCE(OrderPayment.LayawayItemID,'')='' or COALESCE(OrderPayment.OrderID,'')<>'')",
               u"PaymentDate", customerId, from, to);
-    moneySums(s, u"Refund", u"COALESCE(Refund.RefundAmount,0)", u" and COALESCE(Refund.LayawayItemID,'')=''",
-              u"RefundDate", customerId, from, to);
+    // The change handed back on sales stands apart from the refunds; a
+    // refund that gives a layaway payment back counts nowhere.
+    for (const bool change : {false, true}) {
+        const qelString condition = Refund::changeOnSaleSql(u"Refund.", s.params);
+        moneySums(s, u"Refund", u"COALESCE(Refund.RefundAmount,0)",
+                  qelString(u" and COALESCE(Refund.LayawayItemID,'')='' and ") + (change ? condition : u"NOT " + condition),
+                  u"RefundDate", customerId, from, to, change ? u"ChangeSums" : u"RefundSums");
+    }
     s.text += u" ORDER BY customers.Name,customers.qeluid";
     return s;
 }
@@ -88,6 +100,7 @@ bool computeCustomerBalance(const qelString& customerId, const qelString& from, 
         figures.returns = cents(cursor, u"returns");
         figures.payments = cents(cursor, u"payments");
         figures.refunds = cents(cursor, u"refunds");
+        figures.change = cents(cursor, u"change_given");
         figures.balance = cents(cursor, u"Balance");
     } else {
         message = cursor.HasError() ? qelString(u"The customer's balance could not be read: ") + cursor.GetLastError()

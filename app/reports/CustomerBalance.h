@@ -2,7 +2,7 @@
 // The one definition of what a customer owes, used by the reports, the
 // customer profile panel, the customer editor and the balance rebuild:
 //
-//   balance = sales - returns - payments + refunds
+//   balance = sales - returns - payments + refunds + change
 //
 // sales    sale lines of the orders owed for (settled, or saved on account
 //          and not settled yet; not voided): each line's cents of its
@@ -13,8 +13,9 @@
 //          layaway item until the item is handed over as a sale), less the
 //          gratuity and surcharge of those orders (they are paid with the
 //          order but are not part of its lines)
-// refunds  refunds given to the customer (not those that give a layaway
-//          payment back)
+// refunds  refunds given to the customer (a return's money, a void's; not
+//          those that give a layaway payment back)
+// change   the change handed back on the customer's sales
 //
 // Activity counts at every business location (the stored balance is one
 // figure moved from every location); deleted rows count nowhere, for the
@@ -32,12 +33,13 @@ struct CustomerBalance {
     double returns = 0.0;
     double payments = 0.0;
     double refunds = 0.0;
+    double change = 0.0;
     double balance = 0.0;
 };
 
 // One row per customer (only that customer's when an id is given) with the
-// columns CustomerID, CustomerName, sales, returns, payments, refunds and
-// Balance, unrounded; customers without activity have zeros. Ordered by name.
+// columns CustomerID, CustomerName, sales, returns, payments, refunds,
+// change_given and Balance, unrounded; customers without activity have zeros. Ordered by name.
 qelSqlStatement buildCustomerSummaryQuery(const qelString& customerId, const qelString& from, const qelString& to);
 
 // The figures of one customer, each rounded to cents (the balance from the

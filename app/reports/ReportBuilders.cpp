@@ -30,6 +30,7 @@ void buildCustomerSummaryReport(qelReportViewer& report, const qelString& from, 
             {u"Returns", 1, right, u"Returns", amount, Style::Plain},
             {u"Payments", 1, right, u"Payments", amount, Style::Plain},
             {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
+            {u"Change", 1, right, u"change_given", amount, Style::Plain},
             {u"Balance", 1, right, u"Balance", amount, Style::Emphasised}},
            buildCustomerSummaryQuery(qelString(), from, to));
 }
@@ -130,6 +131,7 @@ void buildRevenueReport(qelReportViewer& report, const qelString& from, const qe
     std::vector<Column> columns = {{u"Gross Sales", 1, right, u"GrossSales", amount, Style::Plain},
                                    {u"Gross Returns", 1, right, u"GrossReturns", amount, Style::Plain},
                                    {u"Refunds", 1, right, u"Refunds", amount, Style::Plain},
+                                   {u"Change Given", 1, right, u"ChangeGiven", amount, Style::Plain},
                                    {u"Expenses", 1, right, u"Expenses", amount, Style::Plain},
                                    {u"Received Payments", 1, right, u"PaymentsReceived", amount, Style::Plain},
                                    {u"SHOULD HAVE", 1, right, u"ShouldHave", amount, Style::Plain}};

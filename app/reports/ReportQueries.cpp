@@ -2,6 +2,7 @@
 
 #include "app/reports/ReportSql.h"
 #include "db/ReadOnlyCursor.h"
+#include "records/Refund.h"
 #include "records/qelRecordStore.h"
 
 using namespace ReportSql;
@@ -218,9 +219,11 @@ qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to) {
     qelSqlStatement s;
     s.text = qelString(u"select ") + cents(u"COALESCE(soldlines.Sold,0)") + u" as GrossSales," +
              cents(u"COALESCE(soldlines.Returned,0)") + u" as GrossReturns," + cents(u"COALESCE(refunds.Amount,0)") +
-             u" as Refunds," + cents(u"COALESCE(expenses.Amount,0)") + u" as Expenses," +
-             cents(u"COALESCE(payments.Amount,0)") + u" as PaymentsReceived," +
-             cents(u"COALESCE(payments.Amount,0)-COALESCE(refunds.Amount,0)-COALESCE(expenses.Amount,0)") +
+             u" as Refunds," + cents(u"COALESCE(changegiven.Amount,0)") + u" as ChangeGiven," +
+             cents(u"COALESCE(expenses.Amount,0)") + u" as Expenses," + cents(u"COALESCE(payments.Amount,0)") +
+             u" as PaymentsReceived," +
+             cents(u"COALESCE(payments.Amount,0)-COALESCE(refunds.Amount,0)-COALESCE(changegiven.Amount,0)-"
+                   u"COALESCE(expenses.Amount,0)") +
              u" as ShouldHave," +
              // Airtime is the carrier's money, no till takings: shown apart.
              cents(u"COALESCE(airtime.Amount,0)") + u" as AirtimePayments FROM (select " +
@@ -233,8 +236,13 @@ qelSqlStatement buildRevenueQuery(const qelString& from, const qelString& to) {
               u" and COALESCE(AirtimePayment.ReferenceNumber,'')=''", u"lastupdatedate", from, to, u"airtime");
     oneRowSum(s, u"SUM(COALESCE(Expense.PaymentAmount,0))", u"Expense", qelString(), u"lastupdatedate", from, to,
               u"expenses");
-    oneRowSum(s, u"SUM(COALESCE(Refund.RefundAmount,0))", u"Refund", qelString(), u"RefundDate", from, to,
-              u"refunds");
+    // The change handed back on sales is no refund: it stands apart.
+    for (const bool change : {false, true}) {
+        const qelString condition = Refund::changeOnSaleSql(u"Refund.", s.params);
+        oneRowSum(s, u"SUM(COALESCE(Refund.RefundAmount,0))", u"Refund",
+                  qelString(u" and ") + (change ? condition : u"NOT " + condition), u"RefundDate", from, to,
+                  change ? u"changegiven" : u"refunds");
+    }
     return s;
 }
 

@@ -260,9 +260,9 @@ int App_SaleDialog::showOrderByNumber(qelComponent* parent, const qelString& ord
 }
 
 int App_SaleDialog::showNewOrder(qelComponent* parent, const qelString& type, qelString& savedOrderIdOut,
-                                 const qelString& customer, const std::vector<qelString>& productIds,
+                                 const qelString& customer, const std::vector<SaleStartLine>& lines,
                                  const qelString& reference, const qelString& referenceKind) {
-    prepareNewOrder(productIds, type, customer, reference, referenceKind);
+    prepareNewOrder(lines, type, customer, reference, referenceKind);
     setTitle(u"New Order");
     showModal(parent);
     if (!resultFlag) return 0;
@@ -271,9 +271,9 @@ int App_SaleDialog::showNewOrder(qelComponent* parent, const qelString& type, qe
 }
 
 int App_SaleDialog::showNewPickupOrder(qelComponent* parent, qelString& savedOrderIdOut,
-                                       const std::vector<qelString>& productIds, const qelString& reference,
+                                       const std::vector<SaleStartLine>& lines, const qelString& reference,
                                        const qelString& referenceKind) {
-    return showNewOrder(parent, u"Pickup", savedOrderIdOut, qelString(), productIds, reference, referenceKind);
+    return showNewOrder(parent, u"Pickup", savedOrderIdOut, qelString(), lines, reference, referenceKind);
 }
 
 int App_SaleDialog::showQuoteAsOrder(qelComponent* parent, const qelString& quoteId) {

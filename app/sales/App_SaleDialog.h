@@ -33,6 +33,13 @@
 
 struct VoidOutcome;
 
+// A line a new sale starts with: the product, and the employee the line is
+// credited to (empty: nobody), as a salon visit's service and its stylist.
+struct SaleStartLine {
+    qelString productId;
+    qelString employeeId;
+};
+
 class App_SaleDialog : public qelDialog, public qelDataChangeHandler, public qelMouseHandler {
 public:
     // The command ids of the action buttons (each button's key).
@@ -77,10 +84,10 @@ public:
     int showOrderByNumber(qelComponent* parent, const qelString& orderNumber);
     // 1 with the saved order's key when the screen closed after a save.
     int showNewOrder(qelComponent* parent, const qelString& orderType, qelString& savedOrderIdOut,
-                     const qelString& customerId = qelString(), const std::vector<qelString>& productIds = {},
+                     const qelString& customerId = qelString(), const std::vector<SaleStartLine>& lines = {},
                      const qelString& referenceId = qelString(), const qelString& referenceType = qelString());
     int showNewPickupOrder(qelComponent* parent, qelString& savedOrderIdOut,
-                           const std::vector<qelString>& productIds = {}, const qelString& referenceId = qelString(),
+                           const std::vector<SaleStartLine>& lines = {}, const qelString& referenceId = qelString(),
                            const qelString& referenceType = qelString());
     int showQuoteAsOrder(qelComponent* parent, const qelString& quoteId);
 
@@ -111,7 +118,7 @@ public:
     // --- the order's lifecycle ---
     bool loadOrder(const qelString& orderKey);
     bool loadOrderByNumber(const qelString& orderNumber);
-    bool prepareNewOrder(const std::vector<qelString>& productIds, const qelString& orderType,
+    bool prepareNewOrder(const std::vector<SaleStartLine>& lines, const qelString& orderType,
                          const qelString& customerId, const qelString& referenceId, const qelString& referenceType);
     bool prepareNewOrderOfType(const qelString& orderType, const qelString& customerId);
     bool loadQuoteAsOrder(const qelString& quoteKey);

@@ -446,9 +446,10 @@ void App_SaleDialog::returnItemCommand() {
         return;
     }
     // Without a return price of its own, what this customer last paid for
-    // it, else its selling price.
+    // it, else its selling price. A walk-in is nobody in particular: the
+    // last walk-in sale of the product is someone else's, and so is its card.
     OrderDetail sold;
-    const bool bought = OrderDetail::loadLastSold(customerId, item.getUid(), sold);
+    const bool bought = !isWalkIn(customerId) && OrderDetail::loadLastSold(customerId, item.getUid(), sold);
     double start = item.ReturnPrice;
     if (qelRecordValues::cents(start) <= 0) start = bought ? sold.UnitPrice : item.Price;
     qelString value = qelString::fromDouble(start, 2);

@@ -213,7 +213,7 @@ bool App_SaleDialog::loadOrderByNumber(const qelString& orderNumber) {
     return loadOrder(found.getUid());
 }
 
-bool App_SaleDialog::prepareNewOrder(const std::vector<qelString>& productIds, const qelString& type,
+bool App_SaleDialog::prepareNewOrder(const std::vector<SaleStartLine>& lines, const qelString& type,
                                      const qelString& customer, const qelString& reference,
                                      const qelString& referenceKind) {
     if (!confirmSaveChanges() || !clearOrder()) return false;
@@ -238,9 +238,12 @@ bool App_SaleDialog::prepareNewOrder(const std::vector<qelString>& productIds, c
     order.CustomerID = customerId;
     referenceId = reference;
     referenceType = referenceKind;
-    for (const qelString& id : productIds) {
+    for (const SaleStartLine& line : lines) {
         Product item;
-        if (!id.isEmpty() && item.loadByUid(id)) addItem(item, qelString(), 1);
+        if (line.productId.isEmpty() || !item.loadByUid(line.productId) || !addItem(item, qelString(), 1)) continue;
+        // The line added is the one selected.
+        if (!line.employeeId.isEmpty())
+            cart.setLineEmployee(cart.getSelectedIndex(), line.employeeId, employeeName(line.employeeId));
     }
     setCustomer(customer);
     refreshControlStates();

@@ -422,8 +422,9 @@ int App_Dashboard_Salon::checkout(const qelString& appointmentId, const qelStrin
     const qelString root = salon::rootIdOf(a);
     std::vector<Appointment> chain;
     if (!Appointment::loadLinked(root, chain)) return 0;
-    std::vector<qelString> services;
-    for (const Appointment& m : chain) services.push_back(m.ServiceID);
+    // Each service is credited to the stylist who was booked for it.
+    std::vector<SaleStartLine> services;
+    for (const Appointment& m : chain) services.push_back({m.ServiceID, m.ScheduleeID});
     qelString saved, held;
     if (OrderHeader::findOrderUidByReference(root, u"APPOINTMENT", held) && !salon::chainSaleSettled(root)) {
         showWarningMessage(u"This visit's sale is already on hold, open it with \"Sales on Hold\" to take the "

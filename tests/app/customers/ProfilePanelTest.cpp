@@ -119,7 +119,7 @@ TEST_F(ProfilePanelTest, TheEditionChoosesTheThirdGridAndTheInformationRows) {
         panel.customerChanged(pat, qelString(), 0);
         EXPECT_EQ(u16(panel.editionGrid()->getTitle()), c.thirdGrid);
         std::vector<std::u16string> expected = {u"Sales (+) 50.00", u"Returns (-) 0.00", u"Payments (-) 0.00",
-                                                u"Refunds (+) 0.00", u"Balance 50.00", u" "};
+                                                u"Refunds (+) 0.00", u"Change (+) 0.00", u"Balance 50.00", u" "};
         expected.insert(expected.end(), c.lastTypes.begin(), c.lastTypes.end());
         EXPECT_EQ(summary(panel), expected);
     }
@@ -149,14 +149,14 @@ TEST_F(ProfilePanelTest, APaymentLowersTheBalanceAtOnceAndARefundRaisesIt) {
     run([&] {
         selectPat(panel);
         EXPECT_EQ(u16(panel.nameField.getText()), u"Pat Ng");
-        EXPECT_EQ(summary(panel)[4], u"Balance 50.00");
+        EXPECT_EQ(summary(panel)[5], u"Balance 50.00");
         answerBox();
         clickOn(host, panel.addPaymentButton);
         EXPECT_EQ(summary(panel)[2], u"Payments (-) 20.00");
-        EXPECT_EQ(summary(panel)[4], u"Balance 30.00");
+        EXPECT_EQ(summary(panel)[5], u"Balance 30.00");
         clickOn(host, panel.issueRefundButton);
         EXPECT_EQ(summary(panel)[3], u"Refunds (+) 5.00");
-        EXPECT_EQ(summary(panel)[4], u"Balance 35.00");
+        EXPECT_EQ(summary(panel)[5], u"Balance 35.00");
         screens.offersAll = false;
         answerBox();
         clickOn(host, panel.addPaymentButton);
@@ -204,12 +204,12 @@ TEST_F(ProfilePanelTest, APaymentOnAccountReachesTheOpenInvoicesOldestFirstOrThe
     };
     run([&] {
         selectPat(panel);
-        EXPECT_EQ(summary(panel)[4], u"Balance 477.60");
+        EXPECT_EQ(summary(panel)[5], u"Balance 477.60");
         // Drawn, the order history shows its first row selected: no pick.
         host.repaint();
         EXPECT_EQ(panel.historyGrid.getSelectedRow(), 0);
         pay(150);
-        EXPECT_EQ(summary(panel)[4], u"Balance 327.60");
+        EXPECT_EQ(summary(panel)[5], u"Balance 327.60");
         // The newest order is the first row of the history.
         for (const GridCellRegion& r : panel.historyGrid.getCellRegions())
             if (r.row == 0 && r.column == 0) click(r.rect.x + 4, r.rect.y + r.rect.height / 2);

@@ -18,6 +18,7 @@
 #include "records/SaleStore.h"
 #include "records/SalesRecordIo.h"
 #include "tests/app/payments/GatewayTestSupport.h"
+#include "tests/app/payments/SplitTenderTestSupport.h"
 
 using namespace paymentstest;
 
@@ -288,6 +289,72 @@ TEST_F(CardPaymentTest, APartOfACardSaleReturnedGoesBackAsACreditOfThatPart) {
                                             "OrderID = ?",
                              {qelSqlValue(returned.getUid())}),
               "5.00 CreditCard");
+}
+
+// A return's money on the card of its sale: a part of a charge the gateway
+// has not settled yet is refused with what the cashier can do now, on the
+// same screen (the cash gives it back); the whole of a settled charge,
+// whose void the gateway refuses, goes back as a credit of it.
+TEST_F(CardPaymentTest, AReturnTheCardCannotTakeYetSaysWhatToDoAndASettledChargeGoesBackAsACredit) {
+    struct Case {
+        double charged, returned;
+        bool settled;
+        std::vector<std::string> sent;
+        const char* givenBy;
+    };
+    const Case cases[] = {
+        {20.00, 8.00, false, {"AUTH_CAPTURE", "CREDIT"}, "Cash"},
+        {13.50, 13.50, true, {"AUTH_CAPTURE", "VOID", "CREDIT"}, "CreditCard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settled ? "settled" : "not settled");
+        servers().production.reset();
+        Customer buyer;
+        buyer.FirstName = q("Rita");
+        buyer.LastName = q(c.settled ? "Settled" : "Open");
+        qelString message;
+        ASSERT_TRUE(buyer.save(message)) << ascii(message);
+        OrderHeader sale;
+        sale.CustomerID = buyer.getUid();
+        ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{chargedCard(c.charged)}, true, message)) << ascii(message);
+        if (c.settled) servers().production.settleAll();
+        std::vector<OrderPayment> stored;
+        ASSERT_TRUE(OrderPayment::loadAllForOrder(sale.getUid(), stored));
+        const PaymentEntry paid = stored.at(0);
+        boxes.clear();
+        std::vector<PaymentEntry> refunds;
+        bool given = false;
+        run([&] {
+            answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+                answerBox(0);
+                if (!c.settled) answerBox(0);
+                doubleClickRow(d, rowOfType(d, "CreditCard"));
+                if (!c.settled) {
+                    EXPECT_EQ(ascii(d.remainingValue.getText()), "8.00") << "nothing went back yet";
+                    answerBox(0);
+                    doubleClickRow(d, rowOfType(d, "Cash"));
+                }
+                EXPECT_EQ(ascii(d.remainingValue.getText()), "0.00");
+                clickOn(d, d.saveButton);
+            });
+            given = App_SalePayments().collectRefund(&host, c.returned, q("CreditCard"), &paid, refunds);
+        });
+        ASSERT_TRUE(given);
+        EXPECT_EQ(sentTypes(), c.sent);
+        ASSERT_EQ(refunds.size(), 1u);
+        EXPECT_EQ(ascii(refunds[0].PaymentType), c.givenBy);
+        EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, c.returned);
+        if (!c.settled) {
+            ASSERT_EQ(boxes.size(), 3u);
+            EXPECT_EQ(boxes[1].title, u"Refund to the card");
+            const std::u16string text = boxes[1].text;
+            const std::u16string opening =
+                u"The card was not given back: the gateway gives back part of a charge only once the charge is settled";
+            const std::u16string advice = u"; give the money back by cash or check on this screen instead";
+            EXPECT_EQ(text.substr(0, opening.size()), opening) << ascii(qelString(text));
+            EXPECT_EQ(text.substr(text.size() - advice.size()), advice) << ascii(qelString(text));
+        }
+    }
 }
 
 TEST_F(CardPaymentTest, ANumberThatFailsTheCheckDigitIsNeverSent) {

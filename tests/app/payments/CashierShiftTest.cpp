@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 
@@ -89,6 +90,18 @@ protected:
         qelString message;
         ASSERT_TRUE(qelRecordStore::execute(
             q(std::string("UPDATE ") + table + " SET updatedatetime = '20000101000000000'"), {}, message));
+    }
+    // The close screen, the cashier logged in on it; then act.
+    void onCloseScreen(const std::function<void(App_CloseCashierShiftDialog&)>& act) {
+        run([&] {
+            App_CloseCashierShiftDialog close;
+            answer<App_CloseCashierShiftDialog>([&](App_CloseCashierShiftDialog& d) {
+                answerPassword(u"secret-1");
+                clickOn(d, d.loginButton);
+                act(d);
+            });
+            close.showModal(&host);
+        });
     }
     std::string value(App_CloseCashierShiftDialog& d, App_CloseCashierShiftDialog::Figure f) {
         return ascii(d.values[f].getText());
@@ -192,44 +205,39 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
 
     boxes.clear();
     std::map<std::string, std::string> seen;
-    run([&] {
-        App_CloseCashierShiftDialog close;
-        answer<App_CloseCashierShiftDialog>([&](App_CloseCashierShiftDialog& d) {
-            answerPassword(u"secret-1");
-            clickOn(d, d.loginButton);
-            seen["start line"] = ascii(d.starting.denomination(3)) + " " + ascii(d.starting.amounts[3].getText());
-            using F = App_CloseCashierShiftDialog;
-            for (F::Figure f : {F::StartingTotal, F::CreditCardPayments, F::NonCashPayments, F::CashPayments,
-                                F::Refunds, F::ChangeGiven, F::Paidouts, F::Tips, F::ShouldHave,
-                                F::GiftCertificates, F::NonCashShouldHave})
-                seen[ascii(d.captions[f].getText())] = value(d, f);
-            retype(d, d.ending.counts[9], u"8");
-            seen["have"] = value(d, F::Have);
-            seen["cash"] = caption(d, F::ShortOver) + " " + value(d, F::ShortOver);
-            retype(d, d.cardsTotal, u"80");
-            retype(d, d.checksTotal, u"30");
-            seen["non-cash"] = caption(d, F::NonCashShortOver) + " " + value(d, F::NonCashShortOver);
-            clickOn(d, d.note);
-            typeIn(d, std::u16string(256, u'x'));
-            answerBox();
-            clickOn(d, d.closeShiftButton);
-            clickOn(d, d.note);
-            sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
-            for (int i = 0; i < 300; ++i) keyIn(d, win32::VK_BACK);
-            typeIn(d, u"two");
-            keyIn(d, win32::VK_RETURN);
-            typeIn(d, u"lines");
-            saveGalleryPicture(d, "payments-shift-close");
-            answerBox(0);
-            clickOn(d, d.closeShiftButton);
-        });
-        close.showModal(&host);
+    onCloseScreen([&](App_CloseCashierShiftDialog& d) {
+        seen["start line"] = ascii(d.starting.denomination(3)) + " " + ascii(d.starting.amounts[3].getText());
+        using F = App_CloseCashierShiftDialog;
+        for (F::Figure f : {F::StartingTotal, F::CreditCardPayments, F::NonCashPayments, F::CashPayments,
+                            F::Refunds, F::ChangeGiven, F::Paidouts, F::Tips, F::ShouldHave,
+                            F::GiftCertificates, F::NonCashShouldHave})
+            seen[ascii(d.captions[f].getText())] = value(d, f);
+        retype(d, d.ending.counts[9], u"8");
+        seen["have"] = value(d, F::Have);
+        seen["cash"] = caption(d, F::ShortOver) + " " + value(d, F::ShortOver);
+        retype(d, d.cardsTotal, u"80");
+        // The check of 5.00 given back is no longer in the drawer.
+        retype(d, d.checksTotal, u"25");
+        seen["non-cash"] = caption(d, F::NonCashShortOver) + " " + value(d, F::NonCashShortOver);
+        clickOn(d, d.note);
+        typeIn(d, std::u16string(256, u'x'));
+        answerBox();
+        clickOn(d, d.closeShiftButton);
+        clickOn(d, d.note);
+        sendTo(d, Win32Message::keyDown(win32::VK_END, 1, 0));
+        for (int i = 0; i < 300; ++i) keyIn(d, win32::VK_BACK);
+        typeIn(d, u"two");
+        keyIn(d, win32::VK_RETURN);
+        typeIn(d, u"lines");
+        saveGalleryPicture(d, "payments-shift-close");
+        answerBox(0);
+        clickOn(d, d.closeShiftButton);
     });
     const std::map<std::string, std::string> expected = {
         {"start line", "0.25 0.75"},      {"Starting Total:", "45.75"},    {"Credit Card Payments:", "80.00"},
         {"Non-Cash Payments:", "123.53"}, {"Cash Payments:", "150.00"},    {"Refunds:", "12.00"},
         {"Change Given:", "4.00"},        {"Paidouts:", "20.00"},          {"Tips:", "0.00"},
-        {"SHOULD HAVE:", "159.75"},       {"Gift Certificates:", "13.53"}, {"NON-CASH SHOULD HAVE:", "110.00"},
+        {"SHOULD HAVE:", "159.75"},       {"Gift Certificates:", "13.53"}, {"NON-CASH SHOULD HAVE:", "105.00"},
         {"have", "160.00"},               {"cash", "Over: 0.25"},          {"non-cash", "Non-Cash Over/Short: 0.00"}};
     EXPECT_EQ(seen, expected);
     ASSERT_EQ(boxes.size(), 2u);
@@ -250,8 +258,52 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     EXPECT_DOUBLE_EQ(closed.OutCashRefunds, 16) << "the refunds and the change: all the cash paid back";
     EXPECT_DOUBLE_EQ(closed.OutCashPaidouts, 20);
     EXPECT_DOUBLE_EQ(closed.OutAmountCreditCards, 80);
-    EXPECT_DOUBLE_EQ(closed.OutAmountChecks, 30);
+    EXPECT_DOUBLE_EQ(closed.OutAmountChecks, 25);
     EXPECT_EQ(ascii(closed.OutNote), "two\nlines");
+}
+
+// The tips of the shift's sales are shown, and the cash they were paid in
+// is in the drawer: the should-have says it counts them. A voided sale's
+// tip, or one taken before the shift, is not the shift's.
+TEST_F(CashierShiftTest, TheCloseShowsTheTipsOfTheShiftsSalesAndSaysItsShouldHaveHoldsThem) {
+    qelString message;
+    ASSERT_TRUE(qelRecordStore::execute(
+        q("INSERT INTO OrderHeader (qeluid, OrderTotal, GratuityAmount, OrderStatus) VALUES ('before-1', 30, 9, "
+          "'Settled'), ('cut-1', 98.20, 5, 'Settled'), ('voided-1', 20, 3, 'Voided')"),
+        {}, message))
+        << ascii(message);
+    auto payOrder = [&](const char* order, double amount) {
+        OrderPayment p;
+        p.PaymentType = q("Cash");
+        p.PaymentAmount = amount;
+        p.OrderID = q(order);
+        p.CustomerID = q("99999999");
+        qelString text;
+        ASSERT_TRUE(p.save(text)) << ascii(text);
+    };
+    payOrder("before-1", 30);
+    ageAllRows("OrderPayment");
+    CashierShift shift;
+    shift.EmployeeID = ann;
+    shift.IsCheckedOut = false;
+    getNowStampMillis(shift.InDateTime);
+    getTodayDate(shift.EntryDate);
+    ASSERT_TRUE(shift.save(message)) << ascii(message);
+    payOrder("cut-1", 98.20);
+    payOrder("voided-1", 20);
+    std::map<std::string, std::string> seen;
+    onCloseScreen([&](App_CloseCashierShiftDialog& d) {
+        using F = App_CloseCashierShiftDialog;
+        for (F::Figure f : {F::CashPayments, F::Tips, F::ShouldHave}) seen[ascii(d.captions[f].getText())] = value(d, f);
+        saveGalleryPicture(d, "payments-shift-close-tips");
+        answerBox(0);
+        clickOn(d, d.closeShiftButton);
+    });
+    EXPECT_EQ(seen, (std::map<std::string, std::string>{
+                        {"Cash Payments:", "118.20"}, {"Tips:", "5.00"}, {"SHOULD HAVE (tips in):", "118.20"}}));
+    CashierShift closed;
+    ASSERT_TRUE(closed.loadByUid(shift.getUid()));
+    EXPECT_DOUBLE_EQ(closed.OutTips, 5);
 }
 
 // Both shift screens check the password as the login does: a wrong one is

@@ -5,6 +5,7 @@
 #include "app/reports/App_CustomerHistoryPanel.h"
 #include "app/reports/CustomerActivityQueries.h"
 #include "records/OrderHeader.h"
+#include "records/Refund.h"
 #include "tests/app/reports/ReportTestSupport.h"
 
 namespace {
@@ -36,13 +37,23 @@ TEST_P(CustomerHistoryTest, TheSummaryIsTheCustomersOneBalanceReturnsIncludedAnd
                                   {1, 4.25, 0, 0, false, u"RETURN"}},
                                  true, {reporttest::tender(pat, u"Cash", 60)});
     refund(pat, 5);
+    // The change handed back on the sale is change, not a refund.
+    Refund change;
+    change.CustomerID = pat;
+    change.OrderID = sale;
+    change.PaymentType = u"Cash";
+    change.RefundDate = u"20250105";
+    change.RefundAmount = 2.94;
+    change.Note = Refund::changeNote();
+    qelString message;
+    ASSERT_TRUE(change.saveChange(message)) << message.toUtf8();
     Panel panel;
     panel.loadCustomer(pat);
     EXPECT_EQ(column(panel, Panel::Summary, u"Type"),
-              (std::vector<std::u16string>{u"Purchases", u"Returns", u"Payments", u"Refunds", u"BALANCE"}));
-    // 100 - 4.25 - 60 + 5, as the customer's profile and every report count it.
+              (std::vector<std::u16string>{u"Purchases", u"Returns", u"Payments", u"Refunds", u"Change", u"BALANCE"}));
+    // 100 - 4.25 - 60 + 5 + 2.94, as the customer's profile and every report count it.
     EXPECT_EQ(column(panel, Panel::Summary, u"Amount"),
-              (std::vector<std::u16string>{u"100.00", u"4.25", u"60.00", u"5.00", u"40.75"}));
+              (std::vector<std::u16string>{u"100.00", u"4.25", u"60.00", u"5.00", u"2.94", u"43.69"}));
     CustomerTotals totals;
     ASSERT_TRUE(computeCustomerTotals(pat, totals));
     EXPECT_EQ(column(panel, Panel::Summary, u"Amount").back(), std::u16string(qelString::fromDouble(totals.balance, 2).cStr()));
@@ -69,7 +80,7 @@ TEST_P(CustomerHistoryTest, TwelvePaymentsShowTheTenNewestAndTheSummaryCountsAll
     ASSERT_EQ(amounts.size(), 10u);
     EXPECT_EQ(amounts.front(), u"12.00") << "newest first";
     EXPECT_EQ(amounts.back(), u"3.00");
-    ASSERT_EQ(column(panel, Panel::Summary, u"Amount").size(), 5u);
+    ASSERT_EQ(column(panel, Panel::Summary, u"Amount").size(), 6u);
     EXPECT_EQ(column(panel, Panel::Summary, u"Amount")[2], u"78.00") << "1 + 2 + ... + 12, not only the rows shown";
 }
 

@@ -25,6 +25,7 @@
 #include "records/ProductInventory.h"
 #include "records/PaymentMethod.h"
 #include "records/PayrollRecord.h"
+#include "records/Refund.h"
 #include "tests/app/reports/ReportTestSupport.h"
 #include "tests/app/shell/DashboardTestSupport.h"
 
@@ -338,15 +339,26 @@ TEST_P(ReportMonthTest, RevenueRankingPopularityAndBillingOfTheMonth) {
     }
     qelString message;
     ASSERT_TRUE(qelRecordStore::execute(u"UPDATE AirtimePayment SET lastupdatedate = '20250118'", {}, message));
-    // Sold 43.25 + 34.995; returned 11.00; 108.25 taken in, 4.75 refunded;
-    // the airtime is no takings of the till.
+    // The change handed back to the walk-in of January 10: change, no refund.
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    Refund change;
+    change.CustomerID = walkIn;
+    change.PaymentType = u"Cash";
+    change.RefundDate = u"20250110";
+    change.RefundAmount = 3.08;
+    change.Note = Refund::changeNote();
+    ASSERT_TRUE(change.saveChange(message)) << ascii(message);
+    // Sold 43.25 + 34.995; returned 11.00; 108.25 taken in, 4.75 refunded,
+    // 3.08 of change; the airtime is no takings of the till.
     EXPECT_EQ(run(u"Revenue Report", u"none",
-                  {u"GrossSales", u"GrossReturns", u"Refunds", u"Expenses", u"PaymentsReceived", u"ShouldHave"}),
-              (Lines{{"", {"78.25", "11.00", "4.75", "0.00", "108.25", "103.50"}}}));
+                  {u"GrossSales", u"GrossReturns", u"Refunds", u"ChangeGiven", u"Expenses", u"PaymentsReceived",
+                   u"ShouldHave"}),
+              (Lines{{"", {"78.25", "11.00", "4.75", "3.08", "0.00", "108.25", "100.42"}}}));
     {
         dashtest::ScopedEdition cellphone(u"QoCellular");
-        EXPECT_EQ(run(u"Revenue Report", u"none", {u"PaymentsReceived", u"ShouldHave", u"AirtimePayments"}),
-                  (Lines{{"", {"108.25", "103.50", "30.00"}}}))
+        EXPECT_EQ(run(u"Revenue Report", u"none", {u"Refunds", u"ChangeGiven", u"ShouldHave", u"AirtimePayments"}),
+                  (Lines{{"", {"4.75", "3.08", "100.42", "30.00"}}}))
             << "the airtime still to confirm is shown apart";
     }
     EXPECT_EQ(run(u"Customer Ranking Report", u"CustomerName", {u"TotalPurchases", u"TotalReturns", u"NetPurchases"}),

@@ -231,41 +231,56 @@ TEST_F(SaleCommandsTest, ALineReturnedWholeGivesBackItsShareOfTheOrdersTax) {
 // A return's money goes back through the tender screen, the tender of the
 // sale it came from offered first (its card with the charge), with no
 // over-payment question, and is stored as a refund of the return, not as
-// change.
+// change. A walk-in's return is tied to no sale: the last walk-in who paid
+// for the product by card is someone else, and the money goes back in cash.
 TEST_F(SaleCommandsTest, AReturnIsRefundedByTheTenderItWasPaidByNotAsChange) {
+    struct Case {
+        bool walkIn;
+        const char16_t* firstType;
+        const char16_t* cardTransaction;
+    };
+    const Case cases[] = {{false, u"CreditCard", u"T-77"}, {true, u"Cash", u""}};
     Product keys;
     ASSERT_TRUE(keys.loadBySku(u"HK-12"));
-    OrderHeader sale = orderOfOne(keys, customer);
-    PaymentEntry card;
-    card.PaymentType = u"CreditCard";
-    card.PaymentReferenceNo = u"1111";
-    card.GatewayTransactionID = u"T-77";
-    card.PaymentAmount = 13.50;
-    qelString message;
-    ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{card}, true, message)) << ascii(message);
-    App_SaleDialog screen{customer};
-    runNewOrder(
-        screen,
-        [&](App_SaleDialog& d) {
-            pickTheOneFound(u"HK-12");
-            answer<qelGetStringDialog>([](qelGetStringDialog& dialog) { clickOn(dialog, dialog.okButton); });
-            press(d, App_SaleDialog::ReturnItemCommand);
-            answerBox();
-            answerBox(noButton);
-            press(d, App_SaleDialog::PayCommand);
-        },
-        customer);
-    ASSERT_EQ(tender.refundsAsked.size(), 1u);
-    EXPECT_DOUBLE_EQ(tender.refundsAsked[0].amount, 13.50);
-    EXPECT_EQ(str(tender.refundsAsked[0].firstType), u"CreditCard");
-    EXPECT_EQ(str(tender.refundsAsked[0].cardTransaction), u"T-77");
-    EXPECT_EQ(tender.allocationsAsked, 0) << "no over-payment question";
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].text, u"Refund amount = 13.50");
-    const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
-    EXPECT_EQ(scalar("SELECT PaymentType || ' ' || RefundAmount || ' ' || Note FROM Refund WHERE OrderID = ?", key),
-              "CreditCard 13.5 Return");
-    EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    qelString walkIn;
+    getApplication().getWalkInCustomerId(walkIn);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walkIn ? "walk-in" : "named customer");
+        const qelString buyer = c.walkIn ? walkIn : customer;
+        OrderHeader sale = orderOfOne(keys, buyer);
+        PaymentEntry card;
+        card.PaymentType = u"CreditCard";
+        card.PaymentReferenceNo = u"1111";
+        card.GatewayTransactionID = u"T-77";
+        card.PaymentAmount = 13.50;
+        qelString message;
+        ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{card}, true, message)) << ascii(message);
+        tender.refundsAsked.clear();
+        boxes.clear();
+        App_SaleDialog screen{buyer};
+        runNewOrder(
+            screen,
+            [&](App_SaleDialog& d) {
+                pickTheOneFound(u"HK-12");
+                answer<qelGetStringDialog>([](qelGetStringDialog& dialog) { clickOn(dialog, dialog.okButton); });
+                press(d, App_SaleDialog::ReturnItemCommand);
+                answerBox();
+                answerBox(noButton);
+                press(d, App_SaleDialog::PayCommand);
+            },
+            buyer);
+        ASSERT_EQ(tender.refundsAsked.size(), 1u);
+        EXPECT_DOUBLE_EQ(tender.refundsAsked[0].amount, 13.50);
+        EXPECT_EQ(str(tender.refundsAsked[0].firstType), c.firstType);
+        EXPECT_EQ(str(tender.refundsAsked[0].cardTransaction), c.cardTransaction) << "the card offered";
+        EXPECT_EQ(tender.allocationsAsked, 0) << "no over-payment question";
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].text, u"Refund amount = 13.50");
+        const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
+        EXPECT_EQ(scalar("SELECT PaymentType || ' ' || RefundAmount || ' ' || Note FROM Refund WHERE OrderID = ?", key),
+                  ascii(qelString(c.firstType)) + " 13.5 Return");
+        EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", key), "Settled");
+    }
 }
 
 TEST_F(SaleCommandsTest, AnEmployeeWithTheDiscountRightDiscountsAndRepricesALine) {

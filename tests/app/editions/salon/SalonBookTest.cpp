@@ -93,6 +93,10 @@ TEST_F(SalonBookTest, AVisitForTwoStylistsIsBookedMovedOnceEditedInPlaceAndCheck
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE ReferenceID = ?", {qelSqlValue(root)}), "Settled");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Appointment WHERE AppointmentStatus = 'CHECKEDOUT' AND IsCheckedOut = 'Y'"),
               "2");
+    // Each service line is credited to the stylist booked for it.
+    for (const auto& [service, stylist] : {std::pair{cut, ann}, std::pair{colour, bob}})
+        EXPECT_EQ(scalar("SELECT EmployeeID FROM OrderDetail WHERE ProductID = ?", {qelSqlValue(service)}),
+                  ascii(stylist));
 }
 
 TEST_F(SalonBookTest, ASaleLeftUnpaidDoesNotCheckTheVisitOut) {
@@ -122,6 +126,9 @@ TEST_F(SalonBookTest, AVisitWhoseSaleIsHeldAndPaidLaterFromTheHeldSalesIsChecked
         paying.showOrder(&host, held);
     });
     EXPECT_EQ(scalar("SELECT OrderStatus FROM OrderHeader WHERE qeluid = ?", {qelSqlValue(held)}), "Settled");
+    EXPECT_EQ(scalar("SELECT EmployeeID FROM OrderDetail WHERE OrderID = ?", {qelSqlValue(held)}),
+              scalar("SELECT ScheduleeID FROM Appointment WHERE qeluid = ?", {qelSqlValue(key)}))
+        << "held and paid later, the line stays credited to the stylist";
     EXPECT_EQ(appointmentsOf(key, "AppointmentStatus"), "CHECKEDOUT");
     EXPECT_EQ(appointmentsOf(key, "IsCheckedOut"), "Y");
 }
