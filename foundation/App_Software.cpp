@@ -85,6 +85,8 @@ bool App_Software::isSalon() const { return isEdition(salonName); }
 bool App_Software::isRental() const { return isEdition(rentalName); }
 bool App_Software::isWholesale() const { return isEdition(wholesaleName); }
 
+bool App_Software::keepsCashierShifts() const { return !isGasStation() && !isWholesale(); }
+
 qelString App_Software::getEditionDisplayName() const {
     static const char16_t* const order[] = {cellularName, gasStationName, retailName, jewelryName,
                                             wholesaleName, restaurantName, salonName, rentalName};

@@ -37,6 +37,9 @@ public:
     bool isSalon() const;
     bool isRental() const;
     bool isWholesale() const;
+    // Whether the edition counts its drawer in cashier shifts (every one
+    // but the gas station and wholesale, which have no shift screens).
+    bool keepsCashierShifts() const;
 
     // The edition's name as spelled in the list of editions, else the company name.
     qelString getEditionDisplayName() const;

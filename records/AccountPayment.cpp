@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "db/ReadOnlyCursor.h"
 #include "records/OrderHeader.h"
 #include "records/OrderSave.h"
 #include "records/RecordTransaction.h"
+#include "records/RepairDeposit.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
+#include "records/qelRecordStore.h"
 #include "records/qelRecordValues.h"
 
 namespace {
@@ -16,6 +19,40 @@ bool isClosed(const qelString& status) {
 }
 
 double amountOf(int64_t cents) { return static_cast<double>(cents) / 100.0; }
+
+qelString quoted(const char16_t* name) { return qelRecordStore::quoted(qelString(name)); }
+
+// One column of a payment row set to a value, the row's time stamps as they were.
+bool setColumn(const qelString& key, const char16_t* column, const qelSqlValue& value, qelString& message) {
+    return qelRecordStore::execute(u"UPDATE " + qelRecordStore::quoted(OrderPayment::tableName()) + u" SET " +
+                                       quoted(column) + u" = ? WHERE " + quoted(u"qeluid") + u" = ?",
+                                   {value, qelSqlValue(key)}, message);
+}
+
+// The new part of a split row takes the first part's employee and time
+// stamps: it was taken then, by that employee, in that shift.
+bool stampLike(const qelString& key, const qelString& original, qelString& message) {
+    const qelString table = qelRecordStore::quoted(OrderPayment::tableName());
+    const char16_t* const columns[] = {u"EmployeeID", u"updatedatetime", u"lastupdatedate"};
+    qelString read = u"SELECT ", write = u"UPDATE " + table + u" SET ";
+    for (size_t i = 0; i < 3; ++i) {
+        read += (i ? qelString(u", ") : qelString()) + quoted(columns[i]);
+        write += (i ? qelString(u", ") : qelString()) + quoted(columns[i]) + u" = ?";
+    }
+    read += u" FROM " + table + u" WHERE " + quoted(u"qeluid") + u" = ?";
+    write += u" WHERE " + quoted(u"qeluid") + u" = ?";
+    ReadOnlyCursor cursor;
+    qelSqlParams values;
+    if (qelRecordStore::query(cursor, read, {qelSqlValue(original)}) && cursor.FetchNext())
+        for (int i = 0; i < 3; ++i) values.push_back(qelSqlValue(cursor.GetFieldValueAt(i)));
+    cursor.Close();
+    if (values.size() != 3) {
+        message = u"The payment kept on account cannot be read";
+        return false;
+    }
+    values.push_back(qelSqlValue(key));
+    return qelRecordStore::execute(write, values, message);
+}
 
 }  // namespace
 
@@ -102,4 +139,53 @@ qelString AccountPayment::describe(double amount, const std::vector<Applied>& ap
         text += a.orderKey.isEmpty() ? qelString(u" kept on account") : qelString(u" to order ") + a.orderNumber;
     }
     return text + u"\nNo receipt is printed for a payment on account.";
+}
+
+bool AccountPayment::takeCredit(const OrderHeader& order, qelString& message) {
+    if (order.CustomerID.isEmpty() || order.getUid().isEmpty() || isClosed(order.OrderStatus)) return true;
+    double paid = 0.0;
+    if (!OrderHeader::sumPayments(order.getUid(), paid)) {
+        message = u"The order's payments cannot be read";
+        return false;
+    }
+    int64_t asked = qelRecordValues::cents(order.OrderTotal) - qelRecordValues::cents(paid);
+    if (asked <= 0) return true;
+    std::vector<OrderPayment> kept;
+    if (!OrderPayment::loadList(kept,
+                                {SalesRecordIo::equals(u"CustomerID", order.CustomerID),
+                                 SalesRecordIo::equals(u"OrderID", {}), SalesRecordIo::equals(u"LayawayItemID", {})},
+                                qelString(u"NativeID"), 1)) {
+        message = u"The money kept on the customer's account cannot be read";
+        return false;
+    }
+    bool took = false;
+    for (const OrderPayment& credit : kept) {
+        const int64_t cents = qelRecordValues::cents(credit.PaymentAmount);
+        if (asked <= 0) break;
+        if (cents <= 0 || !credit.GatewayTransactionID.isEmpty() || RepairDeposit::isDeposit(credit)) continue;
+        int64_t take = std::min(cents, asked);
+        // A payment row is more than a cent: no cent is left over alone.
+        if (cents - take == 1) take = cents;
+        if (take < 2) continue;
+        if (take == cents) {
+            if (!setColumn(credit.getUid(), u"OrderID", qelSqlValue(order.getUid()), message)) return false;
+        } else {
+            OrderPayment part(credit);
+            part.qeluid = qelString();
+            part.NativeID = qelString();
+            part.OrderID = order.getUid();
+            part.PaymentAmount = amountOf(take);
+            const qelSqlValue left(qelString::fromDouble(amountOf(cents - take), 2));
+            if (!setColumn(credit.getUid(), u"PaymentAmount", left, message) ||
+                !part.saveLeavingBalance(message) || !stampLike(part.getUid(), credit.getUid(), message))
+                return false;
+        }
+        asked -= take;
+        took = true;
+    }
+    if (took && !OrderHeader::updatePaymentsTotal(order.getUid())) {
+        message = u"The invoice's payments total cannot be stored";
+        return false;
+    }
+    return true;
 }

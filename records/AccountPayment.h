@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 
 class AccountPayment {
@@ -38,6 +39,14 @@ public:
 
     // Where the payment went, as the cashier is told.
     static qelString describe(double amount, const std::vector<Applied>& applied);
+
+    // The order (an invoice of the customer that still asks for money)
+    // takes the money the customer keeps on account, oldest first, as a
+    // payment on account would reach it; inside the caller's transaction.
+    // A row split keeps its day, its employee and its time on both parts,
+    // so that the shift that took it still counts it once; a card charge
+    // and a repair's deposit stay where they are.
+    static bool takeCredit(const OrderHeader& order, qelString& message);
 
 private:
     // The cents each invoice takes, in turn; the rest on account.

@@ -14,6 +14,10 @@ const char16_t* const referencePrefix = u"Repair Order ";
 
 qelString RepairDeposit::referenceFor(const qelString& repairNumber) { return referencePrefix + repairNumber; }
 
+bool RepairDeposit::isDeposit(const OrderPayment& payment) {
+    return payment.PaymentReferenceNo.startsWith(referencePrefix);
+}
+
 bool RepairDeposit::storeWithDeposit(RepairOrder& order, const qelString& paymentType, const qelString& methodName,
                                      qelString& message) {
     const bool newOrder = order.getUid().isEmpty();
@@ -57,6 +61,6 @@ bool RepairDeposit::loadOpen(const qelString& customerId, std::vector<OrderPayme
                                 qelString(u"NativeID"), 1))
         return false;
     for (OrderPayment& p : open)
-        if (p.PaymentReferenceNo.startsWith(referencePrefix)) deposits.push_back(std::move(p));
+        if (isDeposit(p)) deposits.push_back(std::move(p));
     return true;
 }

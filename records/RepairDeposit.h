@@ -17,6 +17,8 @@ qelString referenceFor(const qelString& repairNumber);
 // payment of that method, in one transaction.
 bool storeWithDeposit(RepairOrder& order, const qelString& paymentType, const qelString& methodName,
                       qelString& message);
+// Whether the payment is a repair's deposit.
+bool isDeposit(const OrderPayment& payment);
 // The deposits of the customer that no sale has taken yet, oldest first.
 bool loadOpen(const qelString& customerId, std::vector<OrderPayment>& deposits);
 

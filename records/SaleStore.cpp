@@ -5,6 +5,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "records/AccountPayment.h"
 #include "records/Appointment.h"
 #include "records/CardGiveBack.h"
 #include "records/PaymentMethod.h"
@@ -120,6 +121,8 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
                 ok = OrderHeader::changeStatus(order, saleStatusText(SaleStatus::Settled), text);
                 if (ok) order.OrderStatus = saleStatusText(SaleStatus::Settled);
             }
+            // An order left owing takes what the customer keeps on account.
+            if (ok && !hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) ok = AccountPayment::takeCredit(order, text);
             if (ok && qelRecordValues::cents(change) > 0) {
                 Refund changeRefund;
                 ok = storeRefund(order, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);

@@ -4,6 +4,7 @@
 
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/CardAuthorization.h"
+#include "app/payments/CashShift.h"
 #include "app/payments/PaymentGatewayBase.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelMoney.h"
@@ -250,6 +251,7 @@ bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString&
                                          PaymentEntry& taken) {
     // What is left goes back whole by the tender chosen.
     if (!type.equalsNoCase(PaymentMethod::typeCreditCard())) {
+        if (type.equalsNoCase(PaymentMethod::typeCash()) && !cashShiftReady(this)) return false;
         if (askQuestion(u"Give " + qelString::fromDouble(remaining, 2) + u" back by " + name + u"?", u"Confirm Refund", 5) != 1)
             return false;
         taken.PaymentType = type;

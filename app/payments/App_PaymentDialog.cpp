@@ -2,6 +2,7 @@
 
 #include "app/payments/App_CreditCardScannerReaderDialog.h"
 #include "app/payments/CardAuthorization.h"
+#include "app/payments/CashShift.h"
 #include "app/payments/PaymentMethodChoices.h"
 #include "app/payments/qelPaymentGatewayHelper.h"
 #include "app/sales/GiftCertificateBalance.h"
@@ -235,12 +236,17 @@ void App_PaymentDialog::scanCard() {
 
 bool showPaymentDialog(qelComponent* parent, double balance, PaymentEntry& entry, const qelString& paymentType,
                        double maximum) {
+    // Cash goes into the cashier's shift: asked for before the amount when
+    // the tender is cash already, else once cash is chosen.
+    const auto isCash = [](const qelString& type) { return type.equalsNoCase(PaymentMethod::typeCash()); };
+    if (isCash(paymentType) && !cashShiftReady(parent)) return false;
     App_PaymentDialog dialog(paymentType);
     dialog.setBalance(balance);
     dialog.setMaximum(maximum);
     dialog.showModal(parent);
     if (!dialog.getResult()) return false;
     const PaymentEntry& taken = dialog.getEntry();
+    if (!isCash(paymentType) && isCash(taken.PaymentType) && !cashShiftReady(parent)) return false;
     entry.PaymentAmount = taken.PaymentAmount;
     entry.PaymentType = taken.PaymentType;
     entry.PaymentReferenceNo = taken.PaymentReferenceNo;

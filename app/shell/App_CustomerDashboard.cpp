@@ -147,7 +147,7 @@ void App_CustomerDashboard::buildToolBar() {
         toolBar.addPopupItem(WorkShiftCommand, u"Clock In", ClockInCommand);
         toolBar.addPopupItem(WorkShiftCommand, u"Clock Out", ClockOutCommand);
     }
-    if (!edition.isGasStation() && !edition.isWholesale()) {
+    if (edition.keepsCashierShifts()) {
         toolBar.addPopupItem(WorkShiftCommand, u"-----------", 0);
         toolBar.addPopupItem(WorkShiftCommand, u"Start Cashier Shift", StartCashierShiftCommand);
         toolBar.addPopupItem(WorkShiftCommand, u"Close Cashier Shift", CloseCashierShiftCommand);

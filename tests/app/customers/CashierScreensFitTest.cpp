@@ -25,6 +25,7 @@
 #include "records/Product.h"
 #include "records/TaxRate.h"
 #include "records/qelSecuritySettings.h"
+#include "tests/app/payments/OpenShift.h"
 #include "tests/app/shell/DashboardTestSupport.h"
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelDrawnTexts.h"
@@ -73,6 +74,8 @@ protected:
         rights.EmployeeID = e.getUid();
         rights.IsAdministrator = 1;
         check(rights.save(message), message);
+        // Dana takes cash in her open shift.
+        paymentstest::openCashierShift(e.getUid());
         TaxRate rates;
         rates.TaxEffectiveDate = u"20000101";
         rates.Tax1Rate = u"8.25";

@@ -22,6 +22,7 @@
 #include "records/Customer.h"
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
+#include "tests/app/payments/OpenShift.h"
 #include "tests/app/shell/DashboardTestSupport.h"
 #include "ui/tables/qelIncrementalSearchDialog.h"
 
@@ -61,6 +62,8 @@ class DialogEnterEscapeTest : public dashtest::ScreenHost, public ::testing::Wit
 protected:
     void SetUp() override {
         ScreenHost::SetUp();
+        // Cash is taken in the cashier's open shift.
+        paymentstest::openCashierShift();
         Customer customer;
         customer.FirstName = u"Dana";
         customer.LastName = u"Whitfield";

@@ -151,7 +151,7 @@ trap endDay EXIT
 # column 20 px a row, and the order history's first rows, newest first.
 readCustomerSummary() {
   local picture="$1" line="customer|$2" i value
-  local names=(Sales Returns Payments Refunds Balance)
+  local names=(Sales Returns Payments Refunds Change Balance)
   for i in "${!names[@]}"; do
     value="$(readScreenBox "$picture" 1090 $((324 + 20 * i)) 160 18 '0123456789.-()+ ')"
     line+="|${names[$i]}=$value"

@@ -3,9 +3,10 @@
 # notes and coins ($drawerCount) and the checks, card slips and gift
 # certificates counted as the plan took them ($countedChecks, $countedCards,
 # $countedOther); before closing it reads the shift screen's summary into
-# $work/shift-screen.txt (one "Figure=value" a line, the short/over captions
-# too). Then the report screen prints the stock, the sales and the received
-# payments of the day to $work/stock-report.pdf, $work/sales-report.pdf and
+# $work/shift-screen.txt (one "Figure=value" a line, the should-have and
+# short/over captions too); that much is closeTheShift. Then the report
+# screen prints the stock, the sales and the received payments of the day to
+# $work/stock-report.pdf, $work/sales-report.pdf and
 # $work/payments-report.pdf. Needs tesseract to read the screen.
 
 # The shift closing window's top left, read when it opens (it is centred on
@@ -66,6 +67,7 @@ readShiftScreen() {
   for i in "${!shiftFigures[@]}"; do
     echo "${shiftFigures[$i]}=$(readShiftCell 880 $((131 + 26 * i)) 100 0123456789.-)" >>"$work/shift-screen.txt"
   done
+  echo "ShouldHaveCaption=$(readShiftCell 648 $((131 + 26 * 8)) 230 '')" >>"$work/shift-screen.txt"
   echo "ShortOverCaption=$(readShiftCell 648 $((131 + 26 * 10)) 230 '')" >>"$work/shift-screen.txt"
   echo "NonCashShortOverCaption=$(readShiftCell 648 $((131 + 26 * 14)) 230 '')" >>"$work/shift-screen.txt"
 }
@@ -90,9 +92,25 @@ printReport() {
 }
 
 closeTheDay() {
+  closeTheShift
+  # "Settings", its "Reports", the report screen.
+  click 75 31
+  click 640 "$(settingsRowY 9)"
+  click 570 "$(settingsMenuY 9)"
+  waitFor '^Reports$'
+  # The first report is the stock count; the sales report is ten lines
+  # further, the received payments three after that.
+  printReport 0 "$work/stock-report.pdf" "INVENTORY COUNT REPORT"
+  printReport 10 "$work/sales-report.pdf" "DETAILED SALES REPORT"
+  printReport 3 "$work/payments-report.pdf" "RECEIVED PAYMENTS REPORT"
+}
+
+# The administrator's shift closed with the drawer counted (see closeTheDay),
+# the shift screen's summary read into $work/shift-screen.txt first.
+closeTheShift() {
   # "Work Shift" (see setUpShift), its "Close Cashier Shift".
   click $((${workShiftX:-630} - 17)) 31
-  click $((${workShiftX:-630} + 8)) 136
+  click $((${workShiftX:-630} + 8)) "${workShiftCloseY:-136}"
   waitFor '^Shift Closing$'
   read -r shiftLeft shiftTop <<<"$(windowOrigin '^Shift Closing$')"
   # The cashier's password again opens the counts.
@@ -123,15 +141,4 @@ closeTheDay() {
   xdotool key Return
   waitFor '^Shift Closing$' gone
   shot day-shift-closed
-
-  # "Settings", its "Reports", the report screen.
-  click 75 31
-  click 640 "$(settingsRowY 9)"
-  click 570 "$(settingsMenuY 9)"
-  waitFor '^Reports$'
-  # The first report is the stock count; the sales report is ten lines
-  # further, the received payments three after that.
-  printReport 0 "$work/stock-report.pdf" "INVENTORY COUNT REPORT"
-  printReport 10 "$work/sales-report.pdf" "DETAILED SALES REPORT"
-  printReport 3 "$work/payments-report.pdf" "RECEIVED PAYMENTS REPORT"
 }

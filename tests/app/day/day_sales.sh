@@ -116,7 +116,14 @@ salesTender() {
   esac
   row="$(salesMethodRow "$type")"
   doubleClickIn '^Payments$' 201 $((188 + 48 * row))
-  waitFor '^Payment$'
+  # Cash with no shift open: the shift is started first, then the cash taken.
+  salesWaitEither '^Payment$' '^Start Cashier Shift First$'
+  if [ "$salesSeen" = '^Start Cashier Shift First$' ]; then
+    shot "day-sales-$step-shift-first"
+    salesKeyIn '^Start Cashier Shift First$' Return
+    countTheFloat
+    waitFor '^Payment$'
+  fi
   salesType "$amount"
   case "$word" in
     check)
@@ -152,7 +159,8 @@ salesTender() {
 }
 
 # A return's money on the refund screen: the tender offered first (that of
-# the sale it came from) gives the whole of it back, and the refund is said.
+# the named customer's sale it came from; cash for a walk-in, whose return
+# is tied to nobody's card) gives the whole of it back, and the refund is said.
 salesRefund() {
   local step="$1"
   waitFor '^Refund$'
@@ -166,12 +174,19 @@ salesRefund() {
   waitFor '^Amount to refund to customer$' gone
 }
 
-# What follows a payment or a save: the change given back in full, then the
-# receipt printed (for the steps chosen) or not.
+# What follows a payment or a save: the change given back in full (less the
+# tip, when one is given: it goes to the employee the screen proposes), then
+# the receipt printed (for the steps chosen) or not.
 salesSettle() {
-  local step="$1"
+  local step="$1" tip="${2:-}"
   salesWaitEither '^Overpayment Allocation$' '^Confirm printing$'
   if [ "$salesSeen" = '^Overpayment Allocation$' ]; then
+    if [ -n "$tip" ]; then
+      clickIn '^Overpayment Allocation$' 278 139
+      xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+      salesType "$tip"
+      shot "day-sales-$step-tip"
+    fi
     clickIn '^Overpayment Allocation$' 278 207
     salesKeyIn '^Amount to refund to customer$' Return
     waitFor '^Confirm printing$'

@@ -211,14 +211,19 @@ setUpStock() {
   waitFor "^$window\$" gone
 }
 
-# "Work Shift", "Start Cashier Shift": the cashier's password, then the float
-# counted by denomination (rows of 5.00, 10.00 and 20.0), saved without a receipt.
+# "Work Shift", "Start Cashier Shift", then the float counted (countTheFloat).
 # The toolbar's "Work Shift" stands further left in some editions: its middle
 # in $workShiftX.
 setUpShift() {
-  local window='Start Cashier Shift' count
   click "${workShiftX:-630}" 31
   click $((${workShiftX:-630} + 6)) 114
+  countTheFloat
+}
+
+# On the start screen: the cashier's password, then the float counted by
+# denomination (rows of 5.00, 10.00 and 20.0: 150.00), saved without a receipt.
+countTheFloat() {
+  local window='Start Cashier Shift' count
   waitFor "^$window\$"
   clickIn "$window" 368 51
   waitFor '^Cashier In...$'

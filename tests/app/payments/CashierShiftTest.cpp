@@ -10,10 +10,14 @@
 #include <thread>
 
 #include "app/payments/App_CloseCashierShiftDialog.h"
+#include "app/payments/App_PaymentDialog.h"
+#include "app/payments/CashShift.h"
 #include "app/payments/App_StartCashierShiftDialog.h"
 #include "app/payments/ShiftTakings.h"
 #include "app/sales/App_LayawayPanelPaymentsDialog.h"
+#include "app/shell/App_Startup.h"
 #include "app/shell/LoginCheck.h"
+#include "foundation/App_Software.h"
 #include "foundation/qelDateTime.h"
 #include "records/AirtimePayment.h"
 #include "print/qelPrintDestination.h"
@@ -304,6 +308,49 @@ TEST_F(CashierShiftTest, TheCloseShowsTheTipsOfTheShiftsSalesAndSaysItsShouldHav
     CashierShift closed;
     ASSERT_TRUE(closed.loadByUid(shift.getUid()));
     EXPECT_DOUBLE_EQ(closed.OutTips, 5);
+}
+
+// Cash taken with no shift open would lie in no shift's count: the
+// cashier is asked to start the shift first; No takes nothing, Yes opens
+// the start screen, and once the shift is saved the cash may be taken.
+TEST_F(CashierShiftTest, CashWithNoShiftOpenAsksForTheShiftFirst) {
+    PaymentEntry entry;
+    bool taken = true;
+    run([&] {
+        answerBox(1);
+        taken = showPaymentDialog(&host, 20, entry, q("Cash"));
+    });
+    EXPECT_FALSE(taken) << "No takes nothing";
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, u"Start Cashier Shift First");
+    EXPECT_EQ(boxes[0].text, u"No cashier shift is open for Ann: cash taken or given back now would be counted in no "
+                             u"shift's drawer. Start your cashier shift now?");
+    // The gas station and the wholesale shop keep no shifts: nothing to ask.
+    for (const char16_t* edition : {u"QoGasStation", u"QoWholesale"}) {
+        App_Software::getInstance().setEdition(edition);
+        run([&] { EXPECT_TRUE(cashShiftReady(&host)) << ascii(qelString(edition)); });
+    }
+    configureEdition();
+    ASSERT_EQ(boxes.size(), 1u);
+    bool ready = false;
+    run([&] {
+        answerBox(0);
+        answer<App_StartCashierShiftDialog>([&](App_StartCashierShiftDialog& d) {
+            answerPassword(u"secret-1");
+            clickOn(d, d.loginButton);
+            retype(d, d.table.other, u"50");
+            answerBox(1);
+            clickOn(d, d.saveButton);
+        });
+        ready = cashShiftReady(&host);
+    });
+    EXPECT_TRUE(ready);
+    CashierShift open;
+    ASSERT_TRUE(open.loadOpenShift()) << "the shift was started";
+    EXPECT_DOUBLE_EQ(open.InAdditionalAmount, 50);
+    boxes.clear();
+    run([&] { EXPECT_TRUE(cashShiftReady(&host)); });
+    EXPECT_TRUE(boxes.empty()) << "an open shift asks nothing";
 }
 
 // Both shift screens check the password as the login does: a wrong one is

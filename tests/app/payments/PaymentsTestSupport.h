@@ -15,6 +15,7 @@
 #include "records/GiftCertificate.h"
 #include "records/PaymentMethod.h"
 #include "records/qelRecordStore.h"
+#include "tests/app/payments/OpenShift.h"
 #include "tests/app/shell/ShellTestSupport.h"
 #include "tests/ui/widgets/DialogTestSupport.h"
 #include "ui/tables/qelGrid.h"
@@ -48,6 +49,8 @@ protected:
         ASSERT_TRUE(database.openBuilt(skip)) << database.lastError();
         qelRecordStore::useDatabase(&database.db());
         getApplication().setCurrentUser(q("0"), q("admin"), qelString());
+        // Cash is taken in the cashier's open shift.
+        openCashierShift();
     }
     void TearDown() override {
         getApplication().setCurrentUser(qelString(), qelString(), qelString());

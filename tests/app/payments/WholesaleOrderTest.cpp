@@ -11,6 +11,8 @@
 #include "records/AccountPayment.h"
 #include "records/OrderHeader.h"
 #include "records/PaymentMethod.h"
+#include "records/SaleStore.h"
+#include "tests/app/payments/OpenShift.h"
 #include "tests/app/payments/SplitTenderTestSupport.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tests/app/sales/SaleScreenTestSupport.h"
@@ -26,6 +28,7 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         App_Software::getInstance().setEdition(u"QoWholesale");
         installSalePayments(&screens);
+        paymentstest::openCashierShift();
         for (const char16_t* type : {u"Cash", u"Check"}) {
             PaymentMethod m;
             m.Name = type;
@@ -88,6 +91,17 @@ protected:
                                 qelString::fromDouble(p.PaymentAmount, 2) + u" " + p.PaymentDate));
         return out;
     }
+    // A cash payment on account of the customer; where it went.
+    std::vector<AccountPayment::Applied> payOnAccount(double amount) {
+        OrderPayment onAccount;
+        onAccount.PaymentType = u"Cash";
+        onAccount.PaymentAmount = amount;
+        onAccount.CustomerID = customer;
+        std::vector<AccountPayment::Applied> applied;
+        qelString message;
+        EXPECT_TRUE(AccountPayment::save(onAccount, qelString(), applied, message)) << ascii(message);
+        return applied;
+    }
     double balance() {
         Customer c;
         EXPECT_TRUE(c.loadByUid(customer));
@@ -130,13 +144,7 @@ TEST_F(WholesaleOrderTest, ANewTenderByAMethodOnTheOrderIsAPaymentOfItsOwn) {
 // A payment on account reaches the order, so that what is left is all that
 // Settle Order asks for.
 TEST_F(WholesaleOrderTest, APaymentOnAccountCountsOnTheOrderAndThePaidOrderSettles) {
-    OrderPayment onAccount;
-    onAccount.PaymentType = u"Cash";
-    onAccount.PaymentAmount = 150;
-    onAccount.CustomerID = customer;
-    std::vector<AccountPayment::Applied> applied;
-    qelString message;
-    ASSERT_TRUE(AccountPayment::save(onAccount, qelString(), applied, message)) << ascii(message);
+    payOnAccount(150);
     payInCash({u"187.60"}, true);
     EXPECT_EQ(remaining, (std::vector<std::string>{"0.00"}));
     EXPECT_EQ(stored().size(), 3u);
@@ -144,6 +152,38 @@ TEST_F(WholesaleOrderTest, APaymentOnAccountCountsOnTheOrderAndThePaidOrderSettl
     ASSERT_TRUE(order.loadByUid(key));
     EXPECT_EQ(ascii(order.OrderStatus), "Settled");
     EXPECT_NEAR(balance(), 0.0, 0.001) << "the money was taken once";
+}
+
+// Money kept on account reaches the invoices made later, oldest first, as
+// a payment on account does: the next order saved owing takes it, a row
+// split keeping its day, employee and time on both parts (the shift that
+// took the cash counts it once), and the balance moves only by the order.
+TEST_F(WholesaleOrderTest, MoneyKeptOnAccountReachesTheNextInvoice) {
+    const std::vector<AccountPayment::Applied> applied = payOnAccount(400);
+    qelString message;
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_NEAR(applied[1].amount, 62.40, 0.001) << "kept on account";
+    ASSERT_TRUE(qelRecordStore::execute(
+        u"UPDATE OrderPayment SET updatedatetime = '20261201093000000', EmployeeID = 'clerk-7' WHERE OrderID = ''", {},
+        message));
+    EXPECT_NEAR(balance(), -62.40, 0.001);
+    // 45.00 + 8 % tax: 48.60, of which the credit pays all.
+    OrderHeader next = orderOfOne(addProduct(u"PEG-1", u"Coat Pegs", 45.00), customer);
+    ASSERT_TRUE(SaleStore::store(next, {}, false, 0.0, message)) << ascii(message);
+    EXPECT_EQ(scalar("SELECT PaymentAmount || ' ' || EmployeeID || ' ' || updatedatetime FROM OrderPayment WHERE "
+                     "OrderID = ?",
+                     {qelSqlValue(next.getUid())}),
+              "48.6 clerk-7 20261201093000000");
+    EXPECT_EQ(scalar("SELECT PaymentAmount || ' ' || updatedatetime FROM OrderPayment WHERE OrderID = ''"),
+              "13.8 20261201093000000");
+    EXPECT_NEAR(balance(), -13.80, 0.001) << "the new order's 48.60 less the credit it took: nothing owed";
+    // The next takes the rest and is owed what the credit did not cover.
+    OrderHeader third = orderOfOne(addProduct(u"PEG-2", u"Hat Pegs", 20.00), customer);
+    ASSERT_TRUE(SaleStore::store(third, {}, false, 0.0, message)) << ascii(message);
+    EXPECT_EQ(scalar("SELECT SUM(PaymentAmount) FROM OrderPayment WHERE OrderID = ?", {qelSqlValue(third.getUid())}),
+              "13.8");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE OrderID = ''"), "0");
+    EXPECT_NEAR(balance(), 7.80, 0.001);
 }
 
 TEST_F(WholesaleOrderTest, PrintOnTheSavedOrderPrintsWhatIsPaidAndWhatIsOwed) {

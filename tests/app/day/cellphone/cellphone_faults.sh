@@ -31,7 +31,7 @@ dayFaultCases() {
   textFault repairs-report.pdf 's/Returned To Owner\( *\)Y/Returned To Owner\1N/' \
     "the repairs report's rows (IMEI, telephone, status, returned)"
   textFault revenue-report.pdf 's/453\.45/453.46/' \
-    "the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have, airtime payments)"
+    "the revenue report (gross sales, gross returns, refunds, change given, expenses, received payments, should have, airtime payments)"
   textFault sales-report.pdf '/Phone Case Slim/s/16\.23/16.24/' "the sales report's 3002 sales, qty, returns, qty"
   textFault stock-report.pdf '/USB-C Charger/s/28$/27/' \
     "the stock report's 3003 sold, returned, received and adjusted, current"

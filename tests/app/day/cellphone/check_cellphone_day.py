@@ -259,18 +259,18 @@ def check_repairs_report(c, path, plan):
 
 
 def check_revenue_report(c, path, plan, day):
-    """Its one row: the sales' totals, the change given back, the payments
-    received and what the till should have, and apart from them the airtime
-    payments not yet confirmed."""
-    refunds = cents(sum(day.given.values(), ZERO))
+    """Its one row: the sales' totals, the refunds (the day has none), the
+    change given back, the payments received and what the till should have,
+    and apart from them the airtime payments not yet confirmed."""
+    change = cents(sum(day.given.values(), ZERO))
     received = cents(sum(day.taken.values(), ZERO))
     airtime = cents(sum((e.amount for e in plan.of("airtime") if not e.reference), ZERO))
     sales = cents(sum((s.total for s in plan.sales if s.kind == "sale"), ZERO))
     found = totals_line(pdf_text(path))
-    c.same("the revenue report (gross sales, gross returns, refunds, expenses, received payments, should have, "
-           "airtime payments)",
+    c.same("the revenue report (gross sales, gross returns, refunds, change given, expenses, received payments, "
+           "should have, airtime payments)",
            None if not found else tuple(money(v) for v in found),
-           (sales, ZERO, refunds, ZERO, received, received - refunds, airtime))
+           (sales, ZERO, ZERO, change, ZERO, received, received - change, airtime))
 
 
 def check_histories(c, folder, plan):
@@ -290,9 +290,9 @@ def check_histories(c, folder, plan):
         paid = cents(sum((sum(s.handed.values(), ZERO) for s in mine), ZERO))
         change = cents(sum((sum(s.refunds.values(), ZERO) for s in mine), ZERO))
         summary = {m.group(1): money(m.group(2)) for m in re.finditer(
-            r"(?m)^\s*(Purchases|Returns|Payments|Refunds|BALANCE)\s+(%s)\s*$" % NUMBER, text)}
+            r"(?m)^\s*(Purchases|Returns|Payments|Refunds|Change|BALANCE)\s+(%s)\s*$" % NUMBER, text)}
         c.same(what + " summary", summary, {"Purchases": bought, "Returns": ZERO, "Payments": paid,
-                                           "Refunds": change, "BALANCE": bought - paid + change})
+                                           "Refunds": ZERO, "Change": change, "BALANCE": bought - paid + change})
         airtime = [e for e in entries if e.kind == "airtime"]
         rows = report_rows(text, airtime)
         c.same(what + " airtime payments (IMEI, amount)",

@@ -285,10 +285,12 @@ def check_customer_screen(c, folder, steps, shop, by_step):
         sales = sum((s.total for s in mine if s.kind == "sale"), ZERO)
         returns = sum((s.total for s in mine if s.kind == "return"), ZERO)
         payments = sum((sum(s.handed.values(), ZERO) for s in mine), ZERO)
-        refunds = sum((sum(s.refunds.values(), ZERO) for s in mine), ZERO)
+        # The change handed back on a sale is change, apart from the refunds.
+        change = sum((s.change for s in mine), ZERO)
+        refunds = sum((sum(s.refunds.values(), ZERO) for s in mine), ZERO) - change
         row = shown.get(name, {})
         c.same("the customer screen of %s %s" % (name, SUMMARY), tuple(screen_money(row.get(k)) for k in SUMMARY),
-               (sales, returns, payments, refunds, sales - returns - payments + refunds))
+               (sales, returns, payments, refunds, change, sales - returns - payments + refunds + change))
         c.same("the order history of %s (order, total)" % name, shown_orders(row.get("Orders")),
                [(int(by_step.get(s.number, ("", 0))[1]), s.sign * s.total) for s in reversed(mine)])
 

@@ -29,6 +29,6 @@ the payments report by tender"
   textFault receipts/04.pdf 's/(3\.1g\/18K)/(3.1g\/14K)/' "receipt 04.pdf pieces (name, qty, amount)"
   faultCase "sed -i 's/^ShouldHave=.*/ShouldHave=2133.97/' shift-screen.txt" "the shift screen's ShouldHave"
   faultCase "sed -i 's/Balance=0.00/Balance=0.01/' screens.txt" \
-    "the customer screen of Mara Lindqvist ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+    "the customer screen of Mara Lindqvist ('Sales', 'Returns', 'Payments', 'Refunds', 'Change', 'Balance')"
   faultCase "sed -i 's/ 4:/ 4:1/' screens.txt" "the order history of Mara Lindqvist (order, total)"
 }

@@ -364,9 +364,12 @@ def check_change(c, day, folder):
 
 def check_shift(c, db, day, shop, screen_file):
     card = cents(day.taken[CARD])
+    # The tips of the orders paid in the shift, in its payments (the drawer
+    # holds those paid in cash).
+    tips = cents(sum((order.tip for order in day.orders.values() if order.paid), ZERO))
     expected = {"StartingTotal": shop.float, "CreditCardPayments": card, "NonCashPayments": card,
                 "CashPayments": cents(day.taken[CASH]), "Refunds": ZERO, "ChangeGiven": cents(day.given[CASH]),
-                "Paidouts": ZERO, "Tips": ZERO, "ShouldHave": day.cash_should_have, "Have": day.drawer,
+                "Paidouts": ZERO, "Tips": tips, "ShouldHave": day.cash_should_have, "Have": day.drawer,
                 "ShortOver": day.drawer - day.cash_should_have, "GiftCertificates": ZERO,
                 "NonCashShouldHave": card, "NonCashHave": card, "NonCashShortOver": ZERO}
     rows = db.rows("SELECT OutCreditCardPayments, OutCashPayments, OutCashRefunds, IsCheckedOut FROM CashierShift")

@@ -17,8 +17,11 @@
         walkin|key|stylist's place in its list|HHMM|customer's last name|service's place|length steps
         move|key|stylist column|HHMM|time it had|column it had
         cancel|key|stylist column|HHMM
-        checkout|key|stylist column|HHMM|stylist's last name|SKU SKU ...|tender tender ...|services
+        checkout|key|stylist column|HHMM|stylist's last name|SKU SKU ...|tender tender ...|services|tip
       (columns and buttons counted from 0; a product sold twice is listed twice).
+  check_salon.py count PLAN
+      The drawer's counts at the close as shell assignments (drawerCount,
+      countedChecks, countedCards, countedOther).
   check_salon.py check PLAN DATABASE FOLDER DATE
       Recomputes the set-up, every appointment, order, payment, stock level,
       the waiting list and each stylist's commission from the plan alone and
@@ -27,7 +30,8 @@
       day-orders.txt, "key|order number") and its printouts there: the day's
       book of each stylist (day-book-N.pdf, N the stylist's column), the
       commissions, sales and received payments reports (commissions-report,
-      sales-report, payments-report.pdf); a printout's text in a
+      sales-report, payments-report.pdf) and the shift screen's summary
+      (shift-screen.txt); a printout's text in a
       .txt file of the same name stands in for it. Prints each difference;
       exits 1 when there is one.
 
@@ -64,6 +68,8 @@ class Salon:
             kind = f[0]
             if kind == "tax":
                 self.rate = Decimal(f[1])
+            elif kind == "float":
+                self.float = money(f[1])
             elif kind == "stylist":
                 self.stylists.append(f[1])
                 self.hours[f[1]] = (f[2], f[3])
@@ -127,13 +133,17 @@ class Checkout:
             sku, qty = part.split("x")
             self.lines[sku] += int(qty)
         self.tenders = []
+        self.tip = ZERO
         for part in f[3].split(","):
             word, amount = part.strip().split("=")
-            self.tenders.append((TENDERS[word], money(amount)))
+            if word == "tip":
+                self.tip = money(amount)
+            else:
+                self.tenders.append((TENDERS[word], money(amount)))
         nets = [salon.items[sku]["price"] * qty for sku, qty in self.lines.items()]
         self.subtotal = sum(nets, ZERO)
         self.tax = cents(self.subtotal * salon.rate / 100)
-        self.total = self.subtotal + self.tax
+        self.total = self.subtotal + self.tax + self.tip
         self.handed = collections.Counter()
         for kind, amount in self.tenders:
             self.handed[kind] += amount
@@ -201,10 +211,59 @@ def walk(plan):
                             for _ in range(qty))
         tenders = " ".join("%s=%s" % (word, amount) for (kind, amount) in c.tenders
                            for word in TENDERS if TENDERS[word] == kind)
-        print("checkout|%s|%d|%s|%s|%s|%s|%d" % (c.key, s.stylists.index(a["stylist"]), a["time"],
-                                                 a["stylist"].split(" ", 1)[1], products, tenders,
-                                                 len(a["services"])))
+        print("checkout|%s|%d|%s|%s|%s|%s|%d|%s" % (c.key, s.stylists.index(a["stylist"]), a["time"],
+                                                    a["stylist"].split(" ", 1)[1], products, tenders,
+                                                    len(a["services"]), c.tip if c.tip else ""))
     return 0
+
+
+class Drawer:
+    """The administrator's shift of the day: the float, the cash and checks
+    taken, the change given, the tips of the visits (paid in the cash)."""
+
+    def __init__(self, s):
+        self.cash = sum((k.handed["Cash"] for k in s.checkouts), ZERO)
+        self.checks = sum((k.handed["Check"] for k in s.checkouts), ZERO)
+        self.change = sum((k.change for k in s.checkouts), ZERO)
+        self.tips = sum((k.tip for k in s.checkouts), ZERO)
+        # The tips are in the drawer: the should-have counts them.
+        self.should_have = s.float + self.cash - self.change
+
+
+def count(plan):
+    """The counts the walk enters at the close, as shell assignments."""
+    d = Drawer(Salon(plan))
+    print("drawerCount=%s" % d.should_have)
+    print("countedChecks=%s" % cents(d.checks))
+    print("countedCards=0.00")
+    print("countedOther=0.00")
+    return 0
+
+
+def check_shift(c, db, s, folder):
+    """The shift started at the first cash taken, closed with the drawer
+    counted: as stored, and its summary as the screen showed it."""
+    d = Drawer(s)
+    rows = db.rows("SELECT OutCashPayments, OutOtherNonCashPayments, OutCashRefunds, OutTips, IsCheckedOut "
+                   "FROM CashierShift")
+    c.same("shifts stored", len(rows), 1)
+    for cash, non_cash, refunds, tips, closed in rows[-1:]:
+        c.same("the shift (cash, non-cash, cash given back, tips, closed)",
+               (money(cash), money(non_cash), money(refunds), money(tips), closed),
+               (d.cash, d.checks, d.change, d.tips, "Y"))
+    path = os.path.join(folder, "shift-screen.txt")
+    if not os.path.exists(path):
+        c.note("the shift screen was not read")
+        return
+    with open(path, encoding="utf-8") as f:
+        screen = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+    shown = {k: screen.get(k) for k in ("CashPayments", "ChangeGiven", "Tips", "ShouldHave", "Have")}
+    c.same("the shift screen (cash, change, tips, should have, have)",
+           {k: money(v) if v and re.fullmatch(NUMBER, v) else v for k, v in shown.items()},
+           {"CashPayments": d.cash, "ChangeGiven": d.change, "Tips": d.tips, "ShouldHave": d.should_have,
+            "Have": d.should_have})
+    c.same("the shift screen's should-have caption", screen.get("ShouldHaveCaption"),
+           "SHOULD HAVE (tips in):" if d.tips else "SHOULD HAVE:")
 
 
 def notes(folder, name):
@@ -268,6 +327,10 @@ def check_orders(c, db, s, ids, numbers):
         c.same(what + " appointment", (reference, kind), (ids.get(k.key), "APPOINTMENT"))
         c.same(what + " customer", k.appointment["customer"] in names.get(customer, set()), True)
         c.same(what + " total", money(total), k.total)
+        tip, tipped = db.rows("SELECT COALESCE(GratuityAmount,0), GratuityPaidToEmployeeNo FROM OrderHeader "
+                              "WHERE qeluid=?", uid)[0]
+        c.same(what + " tip (amount, stylist)", (money(tip), staff.get(tipped) if k.tip else None),
+               (k.tip, k.appointment["stylist"] if k.tip else None))
         lines = db.rows("SELECT Sku, OrderQuantity, UnitPrice, COALESCE(Tax1Amount,0)+COALESCE(Tax2Amount,0)+"
                         "COALESCE(Tax3Amount,0), EmployeeID, CommissionRate FROM OrderDetail WHERE OrderID=? AND "
                         "COALESCE(isactive,'Y')<>'N' ORDER BY NativeID", uid)
@@ -458,8 +521,10 @@ def check(plan, where, folder, date):
     check_commissions_report(c, s, folder)
     check_sales_report(c, s, folder)
     check_payments_report(c, s, folder, notes(folder, "day-orders.txt"))
+    check_shift(c, db, s, folder)
     return c.report()
 
 
 if __name__ == "__main__":
-    sys.exit(run_commands(sys.argv, {"seed": (1, seed), "setup": (1, setup), "walk": (1, walk), "check": (4, check)}, __doc__))
+    sys.exit(run_commands(sys.argv, {"seed": (1, seed), "setup": (1, setup), "walk": (1, walk), "count": (1, count),
+                                  "check": (4, check)}, __doc__))

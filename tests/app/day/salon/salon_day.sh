@@ -4,9 +4,12 @@
 # appointment is booked in the day's book (a double click on the stylist's
 # cell, the service's button, the customer looked up, OK), one is dragged to
 # another stylist and time, one is cancelled from its menu, and every other
-# is checked out from its menu into the sale screen, where the products sold
-# with it are added, each line is credited to the stylist and the tenders
-# are paid. check_salon.py then recomputes the day from the plan and
+# is checked out from its menu into the sale screen, which credits each
+# service line to its stylist, where the products sold with it are added and
+# credited to the stylist and the tenders are paid (the first cash asks for
+# the administrator's shift, which is started then; one visit leaves a tip
+# for its stylist); at the end the shift is closed with the drawer counted.
+# check_salon.py then recomputes the day from the plan and
 # compares it with the database and the printed book and reports. It runs on
 # the edition's SQLite file; the program's day starts at 08:00 (tillClock):
 # the waiting list offers only the slots still to come, and the plan's
@@ -16,7 +19,8 @@ dayName="salon's day"
 dayDone="booked, moved, cancelled, checked out and checked"
 plan="$here/day-salon.txt"
 checker="$here/check_salon.py"
-dayKept=('day-*.txt' '*.pdf')
+dayTools=(tesseract)
+dayKept=('day-*.txt' '*.pdf' shift-screen.txt shift-screen.png)
 # The sale screen's payment steps are those of the shop's day.
 . "$here/../day_sales.sh"
 . "$here/../day_setup.sh"
@@ -24,6 +28,11 @@ dayKept=('day-*.txt' '*.pdf')
 . "$here/../day_close.sh"
 . "$here/salon_faults.sh"
 salesReceiptSteps=" "
+
+# The toolbar's "Work Shift" (see setUpShift); its menu has no clock items,
+# so "Close Cashier Shift" stands two lines higher.
+workShiftX=460
+workShiftCloseY=92
 
 q() { dayQuery "$1"; }
 today="$(date -d "$dayDate" +%Y%m%d)"
@@ -215,9 +224,10 @@ cancel() {
 }
 
 # From the appointment's menu into the sale screen: the products by SKU,
-# every line credited to the stylist, the tenders paid.
+# each product line credited to the stylist (the service lines come
+# credited), the tenders paid.
 checkout() {
-  local key="$1" stylist="$4" products="$5" tenders="$6" services="$7" number="$8" id before order sku line=0 lines tender
+  local key="$1" stylist="$4" products="$5" tenders="$6" services="$7" tip="$8" number="$9" id before order sku line=0 lines tender
   id="$(appointmentId "$key")"
   before="$(salesNewestOrder)"
   lastMenuItem "$(bookX "$2")" "$(bookY "$3")"
@@ -228,8 +238,10 @@ checkout() {
     xdotool key Return
     settle
   done
-  # A line a service, and each product typed is a line of its own.
+  # A line a service, credited to its stylist by the checkout; each product
+  # typed is a line of its own, credited here.
   lines=$((services + $(printf '%s\n' $products | grep -c .)))
+  line="$services"
   while [ "$line" -lt "$lines" ]; do
     click 300 $((129 + 16 * line))
     salesActionClick 6
@@ -244,7 +256,7 @@ checkout() {
   [ "${tenders// /}" != "$tenders" ] && shot "salon-day-payments-$key"
   clickIn '^Payments$' 330 489
   waitFor '^Payments$' gone
-  salesSettle "$number"
+  salesSettle "$number" "$tip"
   waitFor '^New Order$' gone
   order="$(salesNewestOrder)"
   [ -n "$order" ] && [ "$order" != "$before" ] || fail "$key stored no order"
@@ -302,7 +314,7 @@ daySteps() {
   : >"$work/day-appointments.txt"
   : >"$work/day-orders.txt"
   python3 "$checker" walk "$plan" >"$work/walk.txt" || fail "the plan could not be read"
-  while IFS='|' read -r -u 7 kind key a b c d e f; do
+  while IFS='|' read -r -u 7 kind key a b c d e f g; do
     step="$kind $key"
     case "$kind" in
       book) book "$key" "$a" "$b" "$c" "$d" ;;
@@ -311,7 +323,7 @@ daySteps() {
       cancel) cancel "$key" "$a" "$b" ;;
       checkout)
         checkouts=$((checkouts + 1))
-        checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$checkouts"
+        checkout "$key" "$a" "$b" "$c" "$d" "$e" "$f" "$g" "$checkouts"
         ;;
     esac
     case "$kind" in book | checkout) ;; *) shot "salon-day-$kind-$key-done" ;; esac
@@ -321,6 +333,10 @@ daySteps() {
   for column in $(seq 0 $(($(q "SELECT COUNT(*) FROM Employee WHERE IsServiceStaff = 'Y'") - 1))); do
     printBook "$column"
   done
+  # The shift the first cash started, closed with the drawer counted.
+  step="closing the shift"
+  eval "$(python3 "$checker" count "$plan")" || fail "the plan could not be read"
+  closeTheShift
   step="printing the reports"
   printReports
 }

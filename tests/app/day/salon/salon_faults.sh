@@ -15,6 +15,12 @@ dayFaultCases() {
     "checkout A1 line taxes"
   sqlFault "UPDATE Refund SET RefundAmount = RefundAmount + 0.01 WHERE OrderID = (SELECT qeluid FROM OrderHeader WHERE NativeID = $first)" \
     "$(printf "checkout A1 refunds\nthe day's takings by tender")"
+  sqlFault "UPDATE OrderHeader SET GratuityAmount = GratuityAmount + 0.01 WHERE NativeID = $first" \
+    "checkout A1 tip (amount, stylist)"
+  sqlFault "UPDATE CashierShift SET OutTips = OutTips + 0.01" "the shift (cash, non-cash, cash given back, tips, closed)"
+  faultCase "sed -i 's/^Tips=.*/Tips=5.01/' shift-screen.txt" "the shift screen (cash, change, tips, should have, have)"
+  faultCase "sed -i 's/^ShouldHaveCaption=.*/ShouldHaveCaption=SHOULD HAVE:/' shift-screen.txt" \
+    "the shift screen's should-have caption"
   sqlFault "UPDATE TaxRate SET Tax1Rate = Tax1Rate + 1" "the tax rates"
   sqlFault "UPDATE OrderPayment SET PaymentAmount = PaymentAmount + 1 WHERE NativeID = (SELECT MIN(NativeID) FROM OrderPayment)" \
     "$(printf "checkout A1 payments\nthe day's takings by tender")"

@@ -39,7 +39,7 @@ from check_day import CASH, Shop, allocate_line_taxes, customer_names  # noqa: E
 
 ACTIVE = "COALESCE(isactive,'Y')<>'N'"
 # The customer screen's summary rows, as the walk reads them.
-SUMMARY = ("Sales", "Returns", "Payments", "Refunds", "Balance")
+SUMMARY = ("Sales", "Returns", "Payments", "Refunds", "Change", "Balance")
 
 
 class Step:
@@ -111,7 +111,7 @@ def allocate(steps):
 class Figures:
     """A customer's figures from the plan: everything sold to the customer,
     settled or on account, everything the customer paid, and what the
-    customer still owes. The day has no returns and no refunds."""
+    customer still owes. The day has no returns, no refunds and no change."""
 
     def __init__(self, steps, customer):
         mine = [s for s in steps if s.customer == customer]
@@ -119,10 +119,11 @@ class Figures:
         self.returns = ZERO
         self.payments = sum((s.cash for s in mine), ZERO)
         self.refunds = ZERO
-        self.balance = self.sales - self.returns - self.payments + self.refunds
+        self.change = ZERO
+        self.balance = self.sales - self.returns - self.payments + self.refunds + self.change
 
     def summary(self):
-        return dict(zip(SUMMARY, (self.sales, self.returns, self.payments, self.refunds, self.balance)))
+        return dict(zip(SUMMARY, (self.sales, self.returns, self.payments, self.refunds, self.change, self.balance)))
 
 
 def customer_keys(db, shop):
@@ -253,7 +254,7 @@ def check_reports(c, folder, steps, shop):
     rows = customer_rows(sheet or "", shop)
     for customer, f in figures.items():
         c.same("the balance sheet of %s %s" % (customer, tuple(SUMMARY)), rows.get(customer),
-               [f.sales, f.returns, f.payments, f.refunds, f.balance])
+               [f.sales, f.returns, f.payments, f.refunds, f.change, f.balance])
 
 
 def check(plan, shop_path, database, folder):

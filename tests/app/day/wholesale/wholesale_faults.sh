@@ -23,7 +23,7 @@ dayFaultCases() {
     "step 11 (order 6) payments"
   sqlFault "UPDATE Customer SET Balance=Balance+0.01 WHERE Name='Dana Whitfield'" "the stored balance of Dana Whitfield"
   faultCase "sed -i '/^customer|Ravi Ostrander|/s/Balance=/Balance=1/' screens.txt" \
-    "the customer screen of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+    "the customer screen of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Change', 'Balance')"
   faultCase "sed -i '/^customer|Dana Whitfield|/s/Orders=6:/Orders=6:1/' screens.txt" \
     "the order history of Dana Whitfield (order, total)"
   # A report's figure: the report's text in place of its PDF, one figure changed.
@@ -31,5 +31,5 @@ dayFaultCases() {
   reportFault billing-report 'if (/Dana Whitfield/) { s/(\d+\.\d\d)$/1$1/ }' \
     "the billing statement of Dana Whitfield (balance)"
   reportFault balance-report 'if (/Ravi Ostrander/) { my $n = 0; s/(\d+\.\d\d)/++$n == 3 ? "1$1" : $1/ge }' \
-    "the balance sheet of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Balance')"
+    "the balance sheet of Ravi Ostrander ('Sales', 'Returns', 'Payments', 'Refunds', 'Change', 'Balance')"
 }
