@@ -34,9 +34,7 @@ bool sumOf(const qelString& sql, const qelSqlParams& params, double& sum) {
     return !cursor.HasError();
 }
 
-// The cash amounts of a table that the person wrote within the shift (by
-// the rows' time stamps), and, when a date column is named, dated within
-// the shift's days too; with a filter, only its rows.
+// A condition on the rows summed, with its values.
 struct RowFilter {
     qelString condition;
     qelSqlParams params;
@@ -54,7 +52,10 @@ RowFilter changeOnSales(bool change) {
 // gift certificate, whose value is no money to hold).
 enum class Tenders { cash, otherMoney };
 
-bool sumCash(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* dateColumn,
+// The amounts of a table, of the tenders given, that the person wrote
+// within the shift (by the rows' time stamps), and, when a date column is
+// named, dated within the shift's days too; with a filter, only its rows.
+bool sumOfShift(const qelString& table, const char16_t* amount, const char16_t* person, const char16_t* dateColumn,
              const qelString& personId, const qelString& from, const qelString& to, double& sum,
              const RowFilter* filter = nullptr, Tenders tenders = Tenders::cash) {
     const qelString stamp = q(u"updatedatetime");
@@ -97,14 +98,14 @@ bool computeShiftTakings(const CashierShift& shift, ShiftTakings& takings) {
     const qelString end = endStamp(shift);
     auto refundsOf = [&](bool change, double& sum) {
         const RowFilter filter = changeOnSales(change);
-        return sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
+        return sumOfShift(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
                        shift.InDateTime, end, sum, &filter);
     };
     const bool refunds = refundsOf(false, takings.cashRefunds) && refundsOf(true, takings.changeGiven) &&
-                         sumCash(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
+                         sumOfShift(Refund::tableName(), u"RefundAmount", u"EmployeeID", nullptr, shift.EmployeeID,
                                  shift.InDateTime, end, takings.nonCashRefunds, nullptr, Tenders::otherMoney);
     // A paid-out dated before the shift's first day was paid before it.
-    const bool paidouts = sumCash(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
+    const bool paidouts = sumOfShift(Expense::tableName(), u"PaymentAmount", u"PaidByID", u"PaymentDate",
                                   shift.EmployeeID, shift.InDateTime, end, takings.cashPaidouts);
     const bool tips = shift.sumTips(takings.tips);
     return payments && refunds && paidouts && tips;
