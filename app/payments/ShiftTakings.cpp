@@ -48,8 +48,9 @@ RowFilter changeOnSales(bool change) {
     return filter;
 }
 
-// Which tenders a sum takes: cash, or the other money (neither cash nor a
-// gift certificate, whose value is no money to hold).
+// Which tenders a sum takes: cash, or the other money handed over the
+// counter (checks and the like: neither cash, nor a card, whose money moves
+// at its gateway, nor a gift certificate, whose value is no money to hold).
 enum class Tenders { cash, otherMoney };
 
 // The amounts of a table, of the tenders given, that the person wrote
@@ -59,7 +60,8 @@ bool sumOfShift(const qelString& table, const char16_t* amount, const char16_t* 
              const qelString& personId, const qelString& from, const qelString& to, double& sum,
              const RowFilter* filter = nullptr, Tenders tenders = Tenders::cash) {
     const qelString stamp = q(u"updatedatetime");
-    qelString cash = PaymentMethod::typeCash(), certificate = PaymentMethod::typeGiftCard();
+    qelString cash = PaymentMethod::typeCash(), certificate = PaymentMethod::typeGiftCard(),
+              card = PaymentMethod::typeCreditCard();
     qelString sql = qelString(u"SELECT SUM(") + q(amount) + u") FROM " + qelRecordStore::quoted(table) + u" WHERE " +
                     q(person) + u" = ? AND " + stamp + u" >= ? AND " + stamp + u" <= ? AND UPPER(" +
                     q(u"PaymentType") + u")";
@@ -68,8 +70,9 @@ bool sumOfShift(const qelString& table, const char16_t* amount, const char16_t* 
     if (tenders == Tenders::cash) {
         sql += u" = ?";
     } else {
-        sql += u" NOT IN (?, ?)";
+        sql += u" NOT IN (?, ?, ?)";
         params.push_back(qelSqlValue(certificate.makeUpper()));
+        params.push_back(qelSqlValue(card.makeUpper()));
     }
     if (dateColumn) {
         sql += qelString(u" AND ") + q(dateColumn) + u" >= ? AND " + q(dateColumn) + u" <= ?";

@@ -20,8 +20,9 @@ struct ShiftTakings {
     double cashRefunds = 0.0;
     double changeGiven = 0.0;
     double cashPaidouts = 0.0;
-    // The refunds given back by checks, cards and the other money that is
-    // not cash: no longer held, as what the cashier hands in shows.
+    // The refunds given back by check and the other money handed over the
+    // counter that is not cash: no longer held, as what the cashier hands in
+    // shows (a card's money goes back at its gateway).
     double nonCashRefunds = 0.0;
     // The tips of the shift's sales: among the payments, so in the drawer
     // when paid in cash, the employees' money rather than the shop's.
@@ -47,7 +48,7 @@ struct ShiftClose {
     // less what left it; the tips taken in cash are in it.
     double cashToHold() const;
     // The non-cash money to hand in: a certificate taken is no money, and
-    // what went back by check or card is no longer there.
+    // what went back by check is no longer there.
     double nonCashToHold() const { return nonCashPayments - certificatePayments - nonCashRefunds; }
     double cashOver() const { return cashCounted - cashToHold(); }
     double nonCashOver() const { return nonCashCounted - nonCashToHold(); }

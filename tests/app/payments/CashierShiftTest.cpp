@@ -182,6 +182,8 @@ TEST_F(CashierShiftTest, AShiftStartedAndClosedOnTheDayCountsItsOwnRowsAndCompar
     pay("GiftCard", 13.53, "GC7001");
     refund("Cash", 12, ann);
     refund("Check", 5, ann);
+    // A card's money goes back at its gateway: it is no check to hand back.
+    refund("CreditCard", 6, ann);
     // The change handed back on a sale.
     Refund change;
     change.CustomerID = q("99999999");
