@@ -173,8 +173,11 @@ class Day:
         self.cash_should_have = shop.float + self.taken[CASH] - self.given[CASH]
         self.drawer = self.cash_should_have - shop.short
         self.non_cash = sum((v for k, v in self.taken.items() if k != CASH), ZERO)
-        # Certificates taken in payment: no money to hand in at the close.
-        self.non_cash_to_hold = self.non_cash - self.taken[GIFT]
+        # Certificates taken in payment: no money to hand in at the close;
+        # checks given back are no longer there (a card's money goes back
+        # at its gateway).
+        self.checks_given = sum((v for k, v in self.given.items() if k not in (CASH, CARD, GIFT)), ZERO)
+        self.non_cash_to_hold = self.non_cash - self.taken[GIFT] - self.checks_given
 
     def stock(self, shop, sku):
         return shop.products[sku]["start"] - self.sold[sku] + self.returned[sku]
@@ -189,7 +192,7 @@ def print_counts(day):
     """The day's counts at the close as shell assignments."""
     other = sum((v for k, v in day.taken.items() if k not in (CASH, CHECK, CARD, GIFT)), ZERO)
     print("drawerCount=%s" % day.drawer)
-    print("countedChecks=%s" % cents(day.taken[CHECK]))
+    print("countedChecks=%s" % cents(day.taken[CHECK] - day.given[CHECK]))
     print("countedCards=%s" % cents(day.taken[CARD]))
     print("countedOther=%s" % cents(other))
     return 0

@@ -136,7 +136,8 @@ def count(plan, shop_path):
     day = Day(read_plan(plan, shop), shop)
     other = sum((v for k, v in day.taken.items() if k not in (CASH, "Check", "CreditCard", "GiftCard")), ZERO)
     print("drawerCount=%s" % day.drawer)
-    print("countedChecks=%s" % cents(day.taken["Check"]))
+    # A check given back is no longer in the drawer.
+    print("countedChecks=%s" % cents(day.taken["Check"] - day.given["Check"]))
     print("countedCards=%s" % cents(day.taken["CreditCard"]))
     print("countedOther=%s" % cents(other))
     return 0
