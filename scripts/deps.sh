@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   libsqlite3-dev sqlite3
   libtinyxml2-dev
   unixodbc unixodbc-dev odbc-mariadb tdsodbc mariadb-server mariadb-client
