@@ -13,10 +13,17 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_su
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 werror=OFF
-if [ "${CI:-}" = "true" ]; then werror="${QOPOS_WERROR:-ON}"; fi
+# CI's build keeps the line tables and function names its backtraces need,
+# not the variables a debugger shows: it compiles and links in less time.
+debuginfo=-g
+if [ "${CI:-}" = "true" ]; then
+  werror="${QOPOS_WERROR:-ON}"
+  debuginfo=-g1
+fi
 
 cmake -S "$root" -B "$root/build/debug" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug -DQOPOS_SANITIZE=ON -DQOPOS_WERROR="$werror" -DQOPOS_BENCH=ON >/dev/null
+  -DCMAKE_BUILD_TYPE=Debug -DQOPOS_SANITIZE=ON -DQOPOS_WERROR="$werror" -DQOPOS_BENCH=ON \
+  -DCMAKE_C_FLAGS_DEBUG="$debuginfo" -DCMAKE_CXX_FLAGS_DEBUG="$debuginfo" >/dev/null
 # Everything but the benchmarks first: they are built beside the tests, which
 # do not run them.
 build_dirs="$(ninja -C "$root/build/debug" -t targets all | sed -n 's|^\([^ ]*/all\): phony$|\1|p' | grep -v '^bench/')"
