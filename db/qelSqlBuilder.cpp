@@ -359,7 +359,7 @@ bool qelSqlBuilder::numberOf(const qelString& name, const qelString& text, doubl
         return true;
     }
     qelString reason;
-    if (qelAmountText::read(trimmed, qelAmountText::plainStyle(), number, reason)) return true;
+    if (qelAmountText::readNumber(trimmed, qelAmountText::plainStyle(), number, reason)) return true;
     error = qelString(u"The value of ") + name + u" is not a number: " + reason;
     return false;
 }

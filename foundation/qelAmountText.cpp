@@ -206,6 +206,15 @@ bool qelAmountText::read(const qelString& text, const qelAmountStyle& style, dou
     return true;
 }
 
+bool qelAmountText::readNumber(const qelString& text, const qelAmountStyle& style, double& value,
+                              qelString& reason) {
+    double number = 0.0;
+    std::optional<long> magnitude;
+    if (!scanNumber(text, style, number, magnitude, reason)) return false;
+    value = number;
+    return true;
+}
+
 bool qelAmountText::readTyped(const qelString& text, double& value, qelString& reason) {
     if (trimmedOf(text).isEmpty()) {
         value = 0.0;

@@ -30,6 +30,10 @@ public:
     // no number at all; the value is then left alone.
     static bool read(const qelString& text, double& value, qelString& reason);
     static bool read(const qelString& text, const qelAmountStyle& style, double& value, qelString& reason);
+    // A number of any size a double holds, read whole as read does, for
+    // values that are not amounts to the cent (a quantity, a numeric
+    // column's value given as text).
+    static bool readNumber(const qelString& text, const qelAmountStyle& style, double& value, qelString& reason);
     // What was typed into an amount field: empty (or blanks) is 0, anything
     // else is read as read does.
     static bool readTyped(const qelString& text, double& value, qelString& reason);
