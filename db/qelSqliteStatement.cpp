@@ -81,19 +81,31 @@ bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const q
         return false;
     }
     const char16_t* begin = sql.c_str() + start;
-    const void* rest = nullptr;
-    int bytes = static_cast<int>((sql.size() - start) * sizeof(char16_t));
-    int rc = sqlite3_prepare16_v2(db, begin, bytes, &statement, &rest);
+    const size_t units = sql.size() - start;
+    size_t next = 0;
+    // An ASCII text is narrowed here into kept room: SQLite would make its
+    // own UTF-8 copy of the units for every statement, and a byte of it
+    // stands where its unit stands. The room's closing zero is passed too,
+    // so that SQLite reads the text where it is.
+    utf8.resize(units);
+    bool unlike = true;
+    int rc = SQLITE_OK;
+    if (narrowInto(begin, units, utf8.data(), unlike) < 0x80) {
+        const char* rest = nullptr;
+        rc = sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(units + 1), &statement, &rest);
+        next = start + static_cast<size_t>(rest ? rest - utf8.data() : 0);
+    } else {
+        const void* rest = nullptr;
+        rc = sqlite3_prepare16_v2(db, begin, static_cast<int>(units * sizeof(char16_t)), &statement, &rest);
+        next = rest ? static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.c_str()) : 0;
+    }
     if (rc != SQLITE_OK || !statement) {
         error = messageOf(db);
         if (rc == SQLITE_OK || error.empty() || error == u"not an error") error = u"Error executing " + sql;
         finalize();
         return false;
     }
-    if (tail && rest) {
-        size_t next = static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.c_str());
-        if (!onlyBlanksFrom(sql, next)) *tail = static_cast<long>(next);
-    }
+    if (tail && next > start && !onlyBlanksFrom(sql, next)) *tail = static_cast<long>(next);
     slots.assign(static_cast<size_t>(sqlite3_bind_parameter_count(statement)), Slot());
     if (!bind(params, 0, paramsUsed)) {
         finalize();
