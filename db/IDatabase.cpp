@@ -72,7 +72,9 @@ RecordsetEntry* IDatabase::writableEntry(int handle) {
 
 int IDatabase::RecordsetCreate(int& handle) {
     if (temporaryFolder.length() == 0) return 0;
-    auto e = std::make_unique<RecordsetEntry>();
+    std::unique_ptr<RecordsetEntry> e = std::move(spareEntry);
+    if (e) e->renew();
+    else e = std::make_unique<RecordsetEntry>();
     e->handle = nextRecordsetHandle++;
     handle = e->handle;
     recordsets.push_back(std::move(e));
@@ -579,6 +581,9 @@ int IDatabase::RecordsetClose(int handle) {
         if (recordsets[i]->handle != handle) continue;
         int flushed = RecordsetFlush(*recordsets[i]);
         letGoOfRows(*recordsets[i]);
+        spareEntry = std::move(recordsets[i]);
+        // Nothing of the connection outlives the recordset in it.
+        spareEntry->firstPageStatement.reset();
         recordsets.erase(recordsets.begin() + static_cast<long>(i));
         return flushed;
     }

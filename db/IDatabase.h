@@ -195,4 +195,7 @@ protected:
     std::vector<std::unique_ptr<RecordsetEntry>> recordsets;
     // Rows of the pages let go, read into again by the next pages.
     RecordsetRowStock rowStock;
+    // The entry of the last recordset closed, made new again by the next
+    // create with the room of its texts kept.
+    std::unique_ptr<RecordsetEntry> spareEntry;
 };

@@ -24,6 +24,19 @@ struct RecordsetRow {
 };
 
 struct RecordsetEntry {
+    // Makes the entry as a new one is, keeping the room of the statement
+    // texts that an open writes into it again.
+    void renew() {
+        RecordsetEntry fresh;
+        for (qelString RecordsetEntry::*text :
+             {&RecordsetEntry::selectStatement, &RecordsetEntry::countStatement, &RecordsetEntry::keysetSelect,
+              &RecordsetEntry::orderText, &RecordsetEntry::reverseOrderText, &RecordsetEntry::firstPageSql}) {
+            (this->*text).assignView(std::u16string_view());
+            fresh.*text = std::move(this->*text);
+        }
+        *this = std::move(fresh);
+    }
+
     bool countsByOwnClause() const { return rawClause.length() > 0 && rawCountClause.length() > 0; }
 
     int handle = 0;
