@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Who reaches the platform halves: only ui/core/ and the framework classes
+with a platform peer (qelFile, qelPrinter) include a header of a win32/
+folder; only the win32/ folders include an SDL, cairo or pango header; no
+header of ui/core/ hands a win32/ header on to its includers. The files that
+still do are listed below with the reason; a listed file that no longer
+offends must come off the list."""
+
+import os
+import re
+import sys
+
+root = sys.argv[1]
+
+# The program's own sources (tests and benchmarks drive the platform peers on purpose).
+folders = ("app", "db", "foundation", "print", "records", "ui")
+
+# The places that may include a win32/ header.
+allowed_places = ("ui/core/", "print/win32/", "foundation/qelFile.", "print/qelPrinter.")
+# The places that may include an SDL, cairo or pango header.
+library_places = ("ui/core/win32/", "print/win32/")
+
+# Files that still reach the platform halves, each until the framework gives it
+# words of its own.
+still_allowed = {
+    # Screens and dialogs that run the platform's loop or window peer directly.
+    "app/setup/ImportDialog.cpp",
+    "app/setup/PaymentMethodDialog.cpp",
+    "app/shell/App_Startup.cpp",
+    "app/shell/DatabaseKey.cpp",
+    "app/shell/TarvikPOSMainFrame.cpp",
+    "app/shell/TillWaitNotice.cpp",
+    # Foundation classes that open files through the platform file layer.
+    "foundation/qelApplication.cpp",
+    "foundation/qelCipher.cpp",
+    "foundation/qelDataImport.cpp",
+    "foundation/qelExcel.cpp",
+    "foundation/qelIniFile.cpp",
+    "foundation/qelOutputFile.cpp",
+    "foundation/qelSettingsKey.cpp",
+    "foundation/qelXml.cpp",
+    # Printing classes that reach the printer's peer or a window peer.
+    "print/BarcodeDrawer.cpp",
+    "print/qelLinePrinter.cpp",
+    "print/qelPrintDestination.cpp",
+    "print/qelPrintDialog.cpp",
+    "print/qelPrinterRecordManager.cpp",
+    # Widgets and tables that spell the platform's messages, keys and window states.
+    "ui/tables/qelIncrementalSearchDialog.cpp",
+    "ui/widgets/qelDropdownList.cpp",
+    "ui/widgets/qelKeyboardDialog.cpp",
+    "ui/widgets/qelMenuBar.cpp",
+    "ui/widgets/qelMessageBox.cpp",
+    "ui/widgets/qelPopupMenu.cpp",
+}
+# Framework headers that still hand a win32/ header to their includers.
+still_handing_on = {
+    "ui/core/qelDrawable.h",  # its drawing surface is the platform's graphic
+}
+
+include = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
+platform_header = re.compile(r"^(ui/core|print)/win32/")
+library_header = re.compile(r"^(SDL|cairo|pango)")
+
+
+def sources():
+    for folder in folders:
+        for base, _, files in os.walk(os.path.join(root, folder)):
+            for f in files:
+                if f.endswith((".cpp", ".h")):
+                    path = os.path.join(base, f)
+                    yield os.path.relpath(path, root).replace(os.sep, "/"), path
+
+
+problems = []
+offending = set()
+handing_on = set()
+for name, path in sorted(sources()):
+    with open(path, encoding="utf-8", errors="replace") as src:
+        headers = include.findall(src.read())
+    for header in headers:
+        if library_header.match(header) and not name.startswith(library_places):
+            problems.append(f"{name}: includes <{header}> outside the platform halves")
+        if not platform_header.match(header):
+            continue
+        if not name.startswith(allowed_places):
+            offending.add(name)
+            if name not in still_allowed:
+                problems.append(f"{name}: includes the platform header {header}")
+        elif name.startswith("ui/core/") and not name.startswith("ui/core/win32/") and name.endswith(".h"):
+            handing_on.add(name)
+            if name not in still_handing_on:
+                problems.append(f"{name}: hands the platform header {header} to its includers")
+
+for name in sorted((still_allowed - offending) | (still_handing_on - handing_on)):
+    problems.append(f"{name}: no longer reaches the platform; take it off the list")
+
+for p in problems:
+    print(p)
+sys.exit(1 if problems else 0)
