@@ -227,16 +227,51 @@ void SearchDialog::excludeSystemProducts() {
 
 // --- the configured dialogs ---
 
-ProductPartialSkuSearchDialog::ProductPartialSkuSearchDialog(const qelString& partialSku) {
-    setTitle(u"SKU Selection");
+void SearchDialog::listProducts(const qelString& title, const qelString& column, const qelString& part) {
+    setTitle(title);
     table = Product::tableName();
     orderColumn = u"Name";
     addColumn(u"Sku", u"Sku", 200, textType);
     addColumn(u"Name", u"Product Name", 500, textType);
-    addFilter(u"Sku", u"CONTAINS", partialSku);
+    addFilter(column, u"CONTAINS", part);
     excludeSystemProducts();
     keyColumn = u"qeluid";
     textColumn = u"Name";
+}
+
+void SearchDialog::listOrders(const qelString& title, const qelString& orders, const qelString& noun,
+                              const qelString& party, bool byKey) {
+    const qelString dateColumn = noun + u"Date";
+    const qelString partyColumn = party + u"ID";
+    setTitle(title);
+    table = orders;
+    orderColumn = u"NativeID";
+    ascending = 0;
+    addColumn(u"NativeID", noun + u"<br>Number", 1, textType);
+    addColumn(dateColumn, noun + u"<br>Date", 1, dateType);
+    addColumn(partyColumn, party, 2, lookupType);
+    grid.fillLookupColumn(partyColumn, party, u"qeluid", u"Name");
+    panel.addFilterColumn(noun + u"#", u"NativeID");
+    if (byKey) panel.addFilterColumn(noun + u" ID", u"qeluid");
+    panel.addFilterColumn(party + u" ID", partyColumn);
+    panel.addFilterColumn(noun + u" Date - YYYYMMDD", dateColumn);
+    panel.columnBox.selectByKey(u"NativeID");
+    keyColumn = u"qeluid";
+    textColumn = u"qeluid";
+}
+
+void SearchDialog::listNames(const qelString& title, const qelString& names, const qelString& caption, int width) {
+    setTitle(title);
+    table = names;
+    addColumn(u"Name", caption, width, textType);
+    panel.addFilterColumn(caption, u"Name");
+    panel.columnBox.selectByKey(u"Name");
+    keyColumn = u"qeluid";
+    textColumn = u"Name";
+}
+
+ProductPartialSkuSearchDialog::ProductPartialSkuSearchDialog(const qelString& partialSku) {
+    listProducts(u"SKU Selection", u"Sku", partialSku);
 }
 
 int ProductPartialSkuSearchDialog::select(qelComponent* parent, qelString& key, qelString& text,
@@ -245,15 +280,7 @@ int ProductPartialSkuSearchDialog::select(qelComponent* parent, qelString& key, 
 }
 
 ProductPartialNameSearchDialog::ProductPartialNameSearchDialog(const qelString& partialName) {
-    setTitle(u"Product Selection");
-    table = Product::tableName();
-    orderColumn = u"Name";
-    addColumn(u"Sku", u"Sku", 200, textType);
-    addColumn(u"Name", u"Product Name", 500, textType);
-    addFilter(u"Name", u"CONTAINS", partialName);
-    excludeSystemProducts();
-    keyColumn = u"qeluid";
-    textColumn = u"Name";
+    listProducts(u"Product Selection", u"Name", partialName);
 }
 
 int ProductPartialNameSearchDialog::select(qelComponent* parent, qelString& key, qelString& text,
@@ -280,20 +307,7 @@ int ProductPartSearchDialog::select(qelComponent* parent, qelString& key, qelStr
 }
 
 QuoteSearchDialog::QuoteSearchDialog() {
-    setTitle(u"Quote Selection");
-    table = QuoteHeader::tableName();
-    orderColumn = u"NativeID";
-    ascending = 0;
-    addColumn(u"NativeID", u"Quote<br>Number", 1, textType);
-    addColumn(u"QuoteDate", u"Quote<br>Date", 1, dateType);
-    addColumn(u"CustomerID", u"Customer", 2, lookupType);
-    grid.fillLookupColumn(u"CustomerID", u"Customer", u"qeluid", u"Name");
-    panel.addFilterColumn(u"Quote#", u"NativeID");
-    panel.addFilterColumn(u"Customer ID", u"CustomerID");
-    panel.addFilterColumn(u"Quote Date - YYYYMMDD", u"QuoteDate");
-    panel.columnBox.selectByKey(u"NativeID");
-    keyColumn = u"qeluid";
-    textColumn = u"qeluid";
+    listOrders(u"Quote Selection", QuoteHeader::tableName(), u"Quote", u"Customer", false);
 }
 
 int QuoteSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
@@ -301,21 +315,7 @@ int QuoteSearchDialog::select(qelComponent* parent, qelString& key, qelString& t
 }
 
 PurchaseOrderSearchDialog::PurchaseOrderSearchDialog() {
-    setTitle(u"Purchase Order Selection");
-    table = PurchaseOrderHeader::tableName();
-    orderColumn = u"NativeID";
-    ascending = 0;
-    addColumn(u"NativeID", u"Order<br>Number", 1, textType);
-    addColumn(u"OrderDate", u"Order<br>Date", 1, dateType);
-    addColumn(u"SupplierID", u"Supplier", 2, lookupType);
-    grid.fillLookupColumn(u"SupplierID", u"Supplier", u"qeluid", u"Name");
-    panel.addFilterColumn(u"Order#", u"NativeID");
-    panel.addFilterColumn(u"Order ID", u"qeluid");
-    panel.addFilterColumn(u"Supplier ID", u"SupplierID");
-    panel.addFilterColumn(u"Order Date - YYYYMMDD", u"OrderDate");
-    panel.columnBox.selectByKey(u"NativeID");
-    keyColumn = u"qeluid";
-    textColumn = u"qeluid";
+    listOrders(u"Purchase Order Selection", PurchaseOrderHeader::tableName(), u"Order", u"Supplier", true);
 }
 
 int PurchaseOrderSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
@@ -323,13 +323,7 @@ int PurchaseOrderSearchDialog::select(qelComponent* parent, qelString& key, qelS
 }
 
 DepartmentSearchDialog::DepartmentSearchDialog() {
-    setTitle(u"Department Selection");
-    table = Department::tableName();
-    addColumn(u"Name", u"Department Name", 5, textType);
-    panel.addFilterColumn(u"Department Name", u"Name");
-    panel.columnBox.selectByKey(u"Name");
-    keyColumn = u"qeluid";
-    textColumn = u"Name";
+    listNames(u"Department Selection", Department::tableName(), u"Department Name", 5);
 }
 
 int DepartmentSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {
@@ -337,13 +331,7 @@ int DepartmentSearchDialog::select(qelComponent* parent, qelString& key, qelStri
 }
 
 FuelTypeSearchDialog::FuelTypeSearchDialog() {
-    setTitle(u"Fuel Type Selection");
-    table = FuelType::tableName();
-    addColumn(u"Name", u"Fuel Type", 1, textType);
-    panel.addFilterColumn(u"Fuel Type", u"Name");
-    panel.columnBox.selectByKey(u"Name");
-    keyColumn = u"qeluid";
-    textColumn = u"Name";
+    listNames(u"Fuel Type Selection", FuelType::tableName(), u"Fuel Type", 1);
 }
 
 int FuelTypeSearchDialog::select(qelComponent* parent, qelString& key, qelString& text) {

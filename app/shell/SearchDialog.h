@@ -51,6 +51,16 @@ protected:
     }
     // Products of the internal "System" category of type "STOCK" are never offered.
     void excludeSystemProducts();
+    // The layouts the configured dialogs share. The products whose column
+    // contains part, by SKU and name, keyed by their qeluid:
+    void listProducts(const qelString& title, const qelString& column, const qelString& part);
+    // The orders newest first, by number, date (column noun +
+    // "Date") and party (column party + "ID", a lookup of its name); byKey
+    // adds the filter on the order's own key:
+    void listOrders(const qelString& title, const qelString& orders, const qelString& noun, const qelString& party,
+                    bool byKey);
+    // The rows of names by their name, shown under caption:
+    void listNames(const qelString& title, const qelString& names, const qelString& caption, int width);
 
     qelString table;
     qelString keyColumn;

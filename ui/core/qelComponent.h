@@ -291,5 +291,31 @@ public:
     bool canRepaint() const;
 };
 
+// The mouse, key and focus handlers of a component that takes a table's
+// input (every key a grid moves or edits by), declared at once in its class.
+#define QEL_TABLE_INPUT_OVERRIDES                          \
+    void mousePressed(MouseEvent* event) override;         \
+    void mouseReleased(MouseEvent* event) override;        \
+    void mouseDoubleClicked(MouseEvent* event) override;   \
+    void mouseRightPressed(MouseEvent* event) override;    \
+    void mouseMoved(MouseEvent* event) override;           \
+    void mouseWheel(MouseEvent* event) override;           \
+    void keyTyped(KeyEvent* event) override;               \
+    void keyUp(KeyEvent* event) override;                  \
+    void keyDown(KeyEvent* event) override;                \
+    void keyPageUp(KeyEvent* event) override;              \
+    void keyPageDown(KeyEvent* event) override;            \
+    void keyLeft(KeyEvent* event) override;                \
+    void keyRight(KeyEvent* event) override;               \
+    void keyHome(KeyEvent* event) override;                \
+    void keyEnd(KeyEvent* event) override;                 \
+    void keyDelete(KeyEvent* event) override;              \
+    void keyBackspace(KeyEvent* event) override;           \
+    void keyEnter(KeyEvent* event) override;               \
+    int keyTab(KeyEvent* event) override;                  \
+    void keyEscape(KeyEvent* event) override;              \
+    void focusGained(FocusEvent* event) override;          \
+    void focusLost(FocusEvent* event) override;
+
 // Class-name test used across the framework (names compared ignoring case).
 bool isClassNamed(const qelComponent* component, const char16_t* name);

@@ -25,29 +25,8 @@ public:
 
     // --- component operations ---
     void paint(qelDrawable* g, const qelRect& area) override;
-    void mousePressed(MouseEvent* event) override;
-    void mouseReleased(MouseEvent* event) override;
-    void mouseDoubleClicked(MouseEvent* event) override;
-    void mouseRightPressed(MouseEvent* event) override;
-    void mouseMoved(MouseEvent* event) override;
-    void mouseWheel(MouseEvent* event) override;
-    void keyTyped(KeyEvent* event) override;
-    void keyUp(KeyEvent* event) override;
-    void keyDown(KeyEvent* event) override;
-    void keyPageUp(KeyEvent* event) override;
-    void keyPageDown(KeyEvent* event) override;
-    void keyLeft(KeyEvent* event) override;
-    void keyRight(KeyEvent* event) override;
-    void keyHome(KeyEvent* event) override;
-    void keyEnd(KeyEvent* event) override;
+    QEL_TABLE_INPUT_OVERRIDES
     void keyInsert(KeyEvent* event) override;
-    void keyDelete(KeyEvent* event) override;
-    void keyBackspace(KeyEvent* event) override;
-    void keyEnter(KeyEvent* event) override;
-    int keyTab(KeyEvent* event) override;
-    void keyEscape(KeyEvent* event) override;
-    void focusGained(FocusEvent* event) override;
-    void focusLost(FocusEvent* event) override;
     void mousePressedElsewhere() override;
 
     // --- data source (rows count from 0) ---

@@ -98,29 +98,8 @@ public:
     int isContainer() override { return 0; }
     int isWindow() override { return 0; }
     void paint(qelDrawable* g, const qelRect& area) override;
-    void mousePressed(MouseEvent* event) override;
-    void mouseReleased(MouseEvent* event) override;
-    void mouseDoubleClicked(MouseEvent* event) override;
-    void mouseRightPressed(MouseEvent* event) override;
-    void mouseMoved(MouseEvent* event) override;
-    void mouseWheel(MouseEvent* event) override;
-    void keyTyped(KeyEvent* event) override;
-    void keyUp(KeyEvent* event) override;
-    void keyDown(KeyEvent* event) override;
-    void keyPageUp(KeyEvent* event) override;
-    void keyPageDown(KeyEvent* event) override;
-    void keyLeft(KeyEvent* event) override;
-    void keyRight(KeyEvent* event) override;
-    void keyHome(KeyEvent* event) override;
-    void keyEnd(KeyEvent* event) override;
-    void keyDelete(KeyEvent* event) override;
-    void keyBackspace(KeyEvent* event) override;
-    void keyEnter(KeyEvent* event) override;
-    int keyTab(KeyEvent* event) override;
-    void keyEscape(KeyEvent* event) override;
+    QEL_TABLE_INPUT_OVERRIDES
     void keyF4(KeyEvent* event) override;
-    void focusGained(FocusEvent* event) override;
-    void focusLost(FocusEvent* event) override;
     int isScrollable() override { return 1; }
     int64_t getItemCount() override;
     int64_t getFirstVisibleItem() override { return firstVisibleRow; }

@@ -61,7 +61,23 @@ struct Totals {
         lines.push_back({key, text, 0, 0});
         return lines.back();
     }
+    void add(const Line& row) {
+        Line& l = of(row.key, row.text);
+        l.a += row.a;
+        l.b += row.b;
+    }
 };
+
+// The day's rows of a record class added up by key: line gives a row's key,
+// text and the two figures it adds.
+template <class Record, class RowLine>
+Totals dayTotals(const qelString& dateColumn, const qelString& day, RowLine line) {
+    std::vector<Record> rows;
+    Record::loadList(rows, {{dateColumn, u"=", day}});
+    Totals totals;
+    for (const Record& r : rows) totals.add(line(r));
+    return totals;
+}
 
 }  // namespace
 
@@ -218,26 +234,16 @@ void warnUnmapped(qelComponent& parent, const qelString& missing) {
 }  // namespace
 
 void App_Dashboard_Gas::loadFuelSales() {
-    std::vector<FuelSale> rows;
-    FuelSale::loadList(rows, {{u"EntryDate", u"=", getDay()}});
-    Totals totals;
-    for (const FuelSale& r : rows) {
-        Totals::Line& l = totals.of(r.FuelTypeID, r.FuelTypeID);
-        l.a += r.Gallons;
-        l.b += r.Amount;
-    }
+    const Totals totals = dayTotals<FuelSale>(u"EntryDate", getDay(), [](const FuelSale& r) {
+        return Totals::Line{r.FuelTypeID, r.FuelTypeID, r.Gallons, r.Amount};
+    });
     warnUnmapped(*this, fillGrades(grid, fuelSalesTable, totals));
 }
 
 void App_Dashboard_Gas::loadFuelPurchases() {
-    std::vector<FuelPurchase> rows;
-    FuelPurchase::loadList(rows, {{u"InvoiceDate", u"=", getDay()}});
-    Totals totals;
-    for (const FuelPurchase& r : rows) {
-        Totals::Line& l = totals.of(r.FuelTypeID, r.FuelTypeID);
-        l.a += r.Volume;
-        l.b += r.TotalCostPerGallon * r.Volume;
-    }
+    const Totals totals = dayTotals<FuelPurchase>(u"InvoiceDate", getDay(), [](const FuelPurchase& r) {
+        return Totals::Line{r.FuelTypeID, r.FuelTypeID, r.Volume, r.TotalCostPerGallon * r.Volume};
+    });
     warnUnmapped(*this, fillGrades(grid, fuelPurchasesTable, totals));
 }
 
@@ -257,14 +263,9 @@ void showTotals(qelMultiGrid& grid, int table, const Totals& totals, Cells cells
 }  // namespace
 
 void App_Dashboard_Gas::loadStoreSales() {
-    std::vector<GasStationStoreSale> rows;
-    GasStationStoreSale::loadList(rows, {{u"EntryDate", u"=", getDay()}});
-    Totals totals;
-    for (const GasStationStoreSale& r : rows) {
-        Totals::Line& l = totals.of(r.POSCode, r.Description);
-        l.a += r.Quantity;
-        l.b += r.Amount;
-    }
+    const Totals totals = dayTotals<GasStationStoreSale>(u"EntryDate", getDay(), [](const GasStationStoreSale& r) {
+        return Totals::Line{r.POSCode, r.Description, r.Quantity, r.Amount};
+    });
     const int t = storeSalesTable;
     showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
         grid.setCellValue(t, row, u"POS Code", l.key);
@@ -275,14 +276,9 @@ void App_Dashboard_Gas::loadStoreSales() {
 }
 
 void App_Dashboard_Gas::loadStorePurchases() {
-    std::vector<GasStationStorePurchase> rows;
-    GasStationStorePurchase::loadList(rows, {{u"InvoiceDate", u"=", getDay()}});
-    Totals totals;
-    for (const GasStationStorePurchase& r : rows) {
-        Totals::Line& l = totals.of(r.POSCode, r.Description);
-        l.a += r.Quantity;
-        l.b += r.Amount;
-    }
+    const Totals totals = dayTotals<GasStationStorePurchase>(u"InvoiceDate", getDay(), [](const GasStationStorePurchase& r) {
+        return Totals::Line{r.POSCode, r.Description, r.Quantity, r.Amount};
+    });
     const int t = storePurchasesTable;
     showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
         grid.setCellValue(t, row, u"POS Code", l.key);
@@ -293,10 +289,9 @@ void App_Dashboard_Gas::loadStorePurchases() {
 }
 
 void App_Dashboard_Gas::loadTenders() {
-    std::vector<TenderInfo> rows;
-    TenderInfo::loadList(rows, {{u"EntryDate", u"=", getDay()}});
-    Totals totals;
-    for (const TenderInfo& r : rows) totals.of(r.TenderName, r.TenderName).b += r.Amount;
+    const Totals totals = dayTotals<TenderInfo>(u"EntryDate", getDay(), [](const TenderInfo& r) {
+        return Totals::Line{r.TenderName, r.TenderName, 0, r.Amount};
+    });
     const int t = tendersTable;
     showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
         grid.setCellValue(t, row, u"Tender Type", l.text);
@@ -305,14 +300,9 @@ void App_Dashboard_Gas::loadTenders() {
 }
 
 void App_Dashboard_Gas::loadCollectedTaxes() {
-    std::vector<CollectedTax> rows;
-    CollectedTax::loadList(rows, {{u"EntryDate", u"=", getDay()}});
-    Totals totals;
-    for (const CollectedTax& r : rows) {
-        Totals::Line& l = totals.of(r.TaxID, r.TaxID);
-        l.a += r.TaxableAmount;
-        l.b += r.CollectedTaxAmount;
-    }
+    const Totals totals = dayTotals<CollectedTax>(u"EntryDate", getDay(), [](const CollectedTax& r) {
+        return Totals::Line{r.TaxID, r.TaxID, r.TaxableAmount, r.CollectedTaxAmount};
+    });
     const int t = taxesTable;
     showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
         grid.setCellValue(t, row, u"Tax ID", l.text);
@@ -322,10 +312,9 @@ void App_Dashboard_Gas::loadCollectedTaxes() {
 }
 
 void App_Dashboard_Gas::loadExpenses() {
-    std::vector<Expense> rows;
-    Expense::loadList(rows, {{u"PaymentDate", u"=", getDay()}});
-    Totals totals;
-    for (const Expense& r : rows) totals.of(r.PaidToID, r.PaidToName).b += r.PaymentAmount;
+    const Totals totals = dayTotals<Expense>(u"PaymentDate", getDay(), [](const Expense& r) {
+        return Totals::Line{r.PaidToID, r.PaidToName, 0, r.PaymentAmount};
+    });
     const int t = expensesTable;
     showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
         grid.setCellValue(t, row, u"Payee", l.text);
