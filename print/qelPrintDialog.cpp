@@ -6,9 +6,8 @@
 #include "foundation/qelOutputFile.h"
 #include "print/win32/Win32Printer.h"
 #include "ui/core/ActionEvent.h"
+#include "ui/core/qelEventLoop.h"
 #include "ui/core/qelFrame.h"
-#include "ui/core/win32/Win32Dispatcher.h"
-#include "ui/core/win32/Win32Window.h"
 
 qelPrintDialog::qelPrintDialog() {
     setTitle(qelString(u"Print"));
@@ -18,9 +17,7 @@ qelPrintDialog::qelPrintDialog() {
 qelPrintDialog::~qelPrintDialog() = default;
 
 qelWindow* qelPrintDialog::askingWindow() {
-    const std::vector<Win32Window*> windows = Win32Dispatcher::get().getWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if ((*it)->isWindow() && (*it)->isEnabled() && (*it)->getUserData()) return (*it)->getUserData();
+    if (qelWindow* window = qelEventLoop::lastInputWindow(false)) return window;
     return getApplication().getMainWindow();
 }
 

@@ -8,7 +8,7 @@
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"
 #include "ui/core/qelDrawable.h"
-#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/qelEventLoop.h"
 #include "ui/widgets/qelButton.h"
 
 namespace {
@@ -99,7 +99,7 @@ void ImportDialog::cancelPressed() {
 bool ImportDialog::keepReading() {
     if (++rowsSincePump >= kPumpStep) {
         rowsSincePump = 0;
-        Win32Dispatcher::get().pumpPending();
+        qelEventLoop::pumpPending();
     }
     return !stopAsked;
 }

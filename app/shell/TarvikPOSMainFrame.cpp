@@ -15,8 +15,6 @@
 #include "foundation/qelUtilities.h"
 #include "records/EmployeePermissions.h"
 #include "ui/core/ActionEvent.h"
-#include "ui/core/win32/Win32Message.h"
-#include "ui/core/win32/Win32Window.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelButton.h"
 
@@ -234,10 +232,10 @@ void TarvikPOSMainFrame::exitApplication() {
     if (dashboard.canClose()) getApplication().closeAllWindows();
 }
 
-void TarvikPOSMainFrame::minimizeClicked() { getPeer()->showWindow(win32::SW_MINIMIZE); }
+void TarvikPOSMainFrame::minimizeClicked() { showState(Minimized); }
 
 void TarvikPOSMainFrame::maximizeClicked() {
-    getPeer()->showWindow(maximizedFlag ? win32::SW_RESTORE : win32::SW_MAXIMIZE);
+    showState(maximizedFlag ? Restored : Maximized);
     maximizedFlag = maximizedFlag ? 0 : 1;
 }
 

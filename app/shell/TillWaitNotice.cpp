@@ -6,10 +6,9 @@
 #include "foundation/qelColor.h"
 #include "foundation/qelRect.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelEventLoop.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelWindow.h"
-#include "ui/core/win32/Win32Dispatcher.h"
-#include "ui/core/win32/Win32Window.h"
 
 bool TillWaitNotice::waiting(int waitedMs) {
     // A till on its way out waits for nobody: what it still saves while its
@@ -19,24 +18,19 @@ bool TillWaitNotice::waiting(int waitedMs) {
     if (!shown) shown = frontWindow();
     // Drawn again each time: a paint of the window meanwhile covers it.
     if (shown) draw(*shown);
-    return Win32Dispatcher::get().pumpWhileWaiting() == 0;
+    return !qelEventLoop::pumpWhileWaiting();
 }
 
 void TillWaitNotice::waitEnded() {
     if (shown) shown->repaint();
     shown = nullptr;
-    Win32Dispatcher::get().endWaiting();
+    qelEventLoop::endWaiting();
 }
 
 qelWindow* TillWaitNotice::frontWindow() {
-    Win32Dispatcher& dispatcher = Win32Dispatcher::get();
-    if (Win32Window* focus = dispatcher.getFocusWindow())
-        if (focus->getUserData()) return focus->getUserData();
+    if (qelWindow* focus = qelEventLoop::focusWindow()) return focus;
     // Otherwise the last shown one that takes input (a modal dialog over its owner).
-    const std::vector<Win32Window*> windows = dispatcher.getWindows();
-    for (auto w = windows.rbegin(); w != windows.rend(); ++w)
-        if ((*w)->isVisible() && (*w)->isEnabled() && (*w)->getUserData()) return (*w)->getUserData();
-    return nullptr;
+    return qelEventLoop::lastInputWindow(true);
 }
 
 void TillWaitNotice::draw(qelWindow& window) {

@@ -24,12 +24,9 @@ library_places = ("ui/core/win32/", "print/win32/")
 # words of its own.
 still_allowed = {
     # Screens and dialogs that run the platform's loop or window peer directly.
-    "app/setup/ImportDialog.cpp",
     "app/setup/PaymentMethodDialog.cpp",
     "app/shell/App_Startup.cpp",
     "app/shell/DatabaseKey.cpp",
-    "app/shell/TarvikPOSMainFrame.cpp",
-    "app/shell/TillWaitNotice.cpp",
     # Foundation classes that open files through the platform file layer.
     "foundation/qelApplication.cpp",
     "foundation/qelCipher.cpp",
@@ -46,9 +43,7 @@ still_allowed = {
     "print/qelPrintDialog.cpp",
     "print/qelPrinterRecordManager.cpp",
     # Widgets and tables that spell the platform's messages, keys and window states.
-    "ui/tables/qelIncrementalSearchDialog.cpp",
     "ui/widgets/qelDropdownList.cpp",
-    "ui/widgets/qelKeyboardDialog.cpp",
     "ui/widgets/qelMenuBar.cpp",
     "ui/widgets/qelMessageBox.cpp",
     "ui/widgets/qelPopupMenu.cpp",

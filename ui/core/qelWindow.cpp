@@ -117,6 +117,11 @@ void qelWindow::setMaximized() {
     fullHeight = 0;
 }
 
+void qelWindow::showState(ShowState state) {
+    if (!peer) return;
+    peer->showWindow(state == Minimized ? win32::SW_MINIMIZE : state == Maximized ? win32::SW_MAXIMIZE : win32::SW_RESTORE);
+}
+
 void qelWindow::showTooltip(int px, int py, const qelString& text) {
     if (text.isEmpty()) return;
     tooltip.setText(text);

@@ -95,6 +95,10 @@ public:
     void setCenterHorizontally(int flag) { centerHorizontally = flag; }
     void setCenterVertically(int flag) { centerVertically = flag; }
     void setMaximized();
+    // Shows the open window shrunk to the task bar, filling the screen, or
+    // as it was before either.
+    enum ShowState { Minimized, Maximized, Restored };
+    void showState(ShowState state);
     void setFullWidth(int flag) { fullWidth = flag; }
     void setFullHeight(int flag) { fullHeight = flag; }
     void setStandardFrame(int flag) { standardFrame = flag; }

@@ -6,8 +6,8 @@
 #include "db/qelDatabase.h"
 #include "db/qelTrigramIndex.h"
 #include "foundation/qelApplication.h"
+#include "ui/core/qelEventLoop.h"
 #include "ui/core/qelTablePanel.h"
-#include "ui/core/win32/Win32Dispatcher.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelButton.h"
 
@@ -193,7 +193,7 @@ void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelS
         countLabel.setText(qelString());
         searchAgain = 1;
         std::weak_ptr<int> alive = liveness;
-        Win32Dispatcher::get().postCall([this, alive] {
+        qelEventLoop::postCall([this, alive] {
             if (alive.lock() && searchAgain) runSearch();
         });
         return;
@@ -213,7 +213,7 @@ bool qelIncrementalSearchDialog::openStoppedByKey() {
         const auto now = std::chrono::steady_clock::now();
         if (now - lastLook < std::chrono::milliseconds(5)) return false;
         lastLook = now;
-        return Win32Dispatcher::get().hasPendingKey() != 0;
+        return qelEventLoop::hasPendingKey();
     });
     grid.open(table, orderColumn, ascending);
     // The first page and the count, taken when the grid is first drawn,

@@ -4,7 +4,6 @@
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelTablePanel.h"
-#include "ui/core/win32/Win32Message.h"
 #include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelButtonGrid.h"
 
@@ -157,16 +156,16 @@ void qelKeyboardDialog::pressKey(const qelString& keyText) {
     key.commandId = target.getId();
     key.sourceId = target.getId();
     if (keyText.equalsNoCaseCStr(u"BACK")) {
-        key.keyCode = win32::VK_BACK;
+        key.keyCode = qelKey::backspace;
         target.keyBackspace(&key);
     } else if (keyText.equalsNoCaseCStr(u"DEL")) {
-        key.keyCode = win32::VK_DELETE;
+        key.keyCode = qelKey::deleteKey;
         target.keyDelete(&key);
     } else if (keyText.equalsNoCaseCStr(u"LEFT")) {
-        key.keyCode = win32::VK_LEFT;
+        key.keyCode = qelKey::left;
         target.keyLeft(&key);
     } else if (keyText.equalsNoCaseCStr(u"RIGHT")) {
-        key.keyCode = win32::VK_RIGHT;
+        key.keyCode = qelKey::right;
         target.keyRight(&key);
     } else {
         key.keyChar = keyText.charAt(0);

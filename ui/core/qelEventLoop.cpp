@@ -1,0 +1,33 @@
+#include "ui/core/qelEventLoop.h"
+
+#include <utility>
+
+#include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32Window.h"
+
+namespace qelEventLoop {
+
+void pumpPending() { Win32Dispatcher::get().pumpPending(); }
+
+bool pumpWhileWaiting() { return Win32Dispatcher::get().pumpWhileWaiting() != 0; }
+
+void endWaiting() { Win32Dispatcher::get().endWaiting(); }
+
+bool hasPendingKey() { return Win32Dispatcher::get().hasPendingKey() != 0; }
+
+void postCall(std::function<void()> call) { Win32Dispatcher::get().postCall(std::move(call)); }
+
+qelWindow* focusWindow() {
+    Win32Window* focus = Win32Dispatcher::get().getFocusWindow();
+    return focus ? focus->getUserData() : nullptr;
+}
+
+qelWindow* lastInputWindow(bool visibleOnly) {
+    const std::vector<Win32Window*> windows = Win32Dispatcher::get().getWindows();
+    for (auto w = windows.rbegin(); w != windows.rend(); ++w)
+        if ((visibleOnly ? (*w)->isVisible() : (*w)->isWindow()) && (*w)->isEnabled() && (*w)->getUserData())
+            return (*w)->getUserData();
+    return nullptr;
+}
+
+}  // namespace qelEventLoop
