@@ -352,6 +352,6 @@ TEST_F(ReportScreenTest, TheRevenueReportsHeadingsStandApart) {
     const std::string printed = printTests::pdfText(pdf);
     printTests::savePdfPages(pdf, "reports-revenue-cellular");
     const std::string line = printTests::lineOf(printed, "Gross Sales");
-    EXPECT_EQ(line, "Gross Sales Gross Returns Refunds Expenses Received Payments SHOULD HAVE Airtime Payments")
+    EXPECT_EQ(line, "Gross Sales Gross Returns Refunds Change Given Expenses Received Payments SHOULD HAVE Airtime Payments")
         << printed;
 }

@@ -24,7 +24,9 @@ startEdition QoRental
 # The first login: the built-in password, then one of the administrator's own.
 firstLogin
 
-# What the shop has set up: a tax rate of 8.25 %, a cash method, three products.
+# What the shop has set up: a tax rate of 8.25 %, a cash method, three products,
+# and the administrator's cashier shift, open (the built-in administrator,
+# without an employee row of its own, is user 0).
 stamp="20260101000000000"
 sqlite3 "$db" "
 INSERT INTO TaxRate(qeluid, locationid, isactive, TaxEffectiveDate, TaxEndDate, Tax1Rate, Tax2Rate, Tax3Rate,
@@ -35,7 +37,11 @@ INSERT INTO Product(qeluid, locationid, isactive, Sku, Name, Price, CurrentInven
   IsServiceProduct, IsRentalProduct, IsTaxExempt, VATIncluded, lastupdatedate, updatedatetime) VALUES
   ('p-1', '1', 'Y', '1001', 'Carpet Cleaner Rental Day', 29.99, 10, 'N', 'N', 'N', 'N', 'N', '20260101', '$stamp'),
   ('p-2', '1', 'Y', '1002', 'Upholstery Shampoo 1L', 12.50, 40, 'N', 'N', 'N', 'N', 'N', '20260101', '$stamp'),
-  ('p-3', '1', 'Y', '10021', 'Spot Remover', 6.75, 40, 'N', 'N', 'N', 'N', 'N', '20260101', '$stamp');" ||
+  ('p-3', '1', 'Y', '10021', 'Spot Remover', 6.75, 40, 'N', 'N', 'N', 'N', 'N', '20260101', '$stamp');
+INSERT INTO CashierShift(qeluid, locationid, isactive, EntryDate, InDateTime, EmployeeID, IsCheckedOut,
+  lastupdatedate, updatedatetime)
+  VALUES ('shift-1', '1', 'Y', '20260101', '$stamp',
+  COALESCE((SELECT qeluid FROM Employee WHERE UserName = 'ADMIN' COLLATE NOCASE), '0'), 'N', '20260101', '$stamp');" ||
   fail "the shop's data could not be stored"
 shot xvfb-sale-dashboard
 
