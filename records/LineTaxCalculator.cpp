@@ -41,6 +41,7 @@ double lineTotalOf(double gross, bool vatIncluded, const LineAmounts& a) {
 }
 
 const char16_t* const discountRangeMessage = u"The discount rate must be from 0 to 100";
+const char16_t* const negativeDiscountMessage = u"The discount amount cannot be negative";
 
 bool isValidDiscount(double value, bool isAmount) {
     if (isAmount) return value >= 0.0;

@@ -53,3 +53,5 @@ bool isValidDiscount(double value, bool isAmount);
 
 // The message of a percentage outside that range.
 extern const char16_t* const discountRangeMessage;
+// The message of a negative amount.
+extern const char16_t* const negativeDiscountMessage;

@@ -79,43 +79,31 @@ bool OrderDetail::clear() {
     return true;
 }
 
-namespace {
-
-// The marks that are columns of the line.
-qelString* columnMark(OrderDetail& line, const qelString& name) {
-    if (name.equalsNoCaseCStr(u"GiftCertificateID")) return &line.GiftCertificateID;
-    if (name.equalsNoCaseCStr(u"PromotionID")) return &line.PromotionID;
-    if (name.equalsNoCaseCStr(u"RentalStartDateTime")) return &line.RentalStartDateTime;
-    return nullptr;
+void OrderDetail::setEmployee(const qelString& id, const qelString& name) {
+    EmployeeID = id;
+    unstored.employeeName = name.isEmpty() ? id : name;
 }
 
-}  // namespace
-
-void OrderDetail::setProperty(const qelString& name, const qelString& value) {
-    if (qelString* column = columnMark(*this, name)) {
-        *column = value;
-        return;
+bool OrderDetail::discountFits(double value, bool isAmount, qelString& message) const {
+    if (!isValidDiscount(value, isAmount)) {
+        message = isAmount ? negativeDiscountMessage : discountRangeMessage;
+        return false;
     }
-    for (qelProperty& p : unstored.properties)
-        if (p.name.equalsNoCase(name)) {
-            p.value = value;
-            return;
-        }
-    unstored.properties.emplace_back(name, value);
-}
-
-bool OrderDetail::getProperty(const qelString& name, qelString& value) const {
-    value = qelString();
-    if (const qelString* column = columnMark(const_cast<OrderDetail&>(*this), name)) {
-        value = *column;
-        return !value.isEmpty();
-    }
-    for (const qelProperty& p : unstored.properties)
-        if (p.name.equalsNoCase(name)) {
-            value = p.value;
-            return true;
-        }
+    if (!isAmount) return true;
+    double perUnit = UnitPrice;
+    for (const OrderDetailAddOn& addOn : addOns) perUnit += addOn.Price;
+    const double limit = perUnit * OrderQuantity;
+    if (qelRecordValues::cents(value) <= qelRecordValues::cents(limit)) return true;
+    message.format(u"The discount cannot be more than the amount of \"%s\" (%.2f)", Name, limit);
     return false;
+}
+
+bool OrderDetail::setDiscount(double value, bool isAmount, qelString& message) {
+    if (isReturn()) return true;
+    if (!discountFits(value, isAmount, message)) return false;
+    DiscountRate = value;
+    DiscountRateIsAmount = isAmount ? 1 : 0;
+    return true;
 }
 
 void OrderDetail::sumAddOnPrices() {

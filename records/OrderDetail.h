@@ -2,19 +2,20 @@
 // One line of an order: a product sold or returned, its quantities, prices,
 // taxes and discount, and its add-ons. A stored line also remembers what
 // its save moved (the stock count and the serial part), so that a later
-// save or a void takes back exactly that. The sale screen's cart shows and
-// changes these lines themselves; what it knows of a line that no column
-// keeps stands in `unstored`.
+// save or a void takes back exactly that. The lines the sale screen rings
+// up are made here whole, from their product; its cart shows these lines
+// themselves and hands them the cashier's changes. What the sale knows of a
+// line that no column keeps stands in `unstored`.
 
 #include <vector>
 
-#include "foundation/qelProperty.h"
 #include "records/LineKind.h"
 #include "records/LineTaxCalculator.h"
 #include "records/OrderDetailAddOn.h"
 #include "records/qelRecord.h"
 
 class Product;
+class QuoteDetail;
 class TaxRate;
 
 class OrderDetail : public qelRecord<OrderDetail> {
@@ -73,22 +74,41 @@ public:
         // When the line was rung up (a stored line: its order's date and time).
         qelString date;
         qelString time;
-        // Other marks by name (names ignore case), such as ISNEW for a gift
-        // certificate made with this sale and IsRentalProduct ("Y"/"N").
-        std::vector<qelProperty> properties;
+        // Rung up in this sale (a stored line is not): a gift certificate
+        // the line sells was made for it, and goes when the sale does.
+        bool isNew = false;
+        // Its product goes out on rental.
+        bool isRental = false;
     };
     Unstored unstored;
+
+    // What the screen knows of a line it rings up besides the product.
+    struct RungUp {
+        qelString name;  // as the ticket shows it
+        qelString date;  // when it was rung up
+        qelString time;
+        qelString seat = u"1";
+        qelString serialNumber;
+        qelString categoryId;  // the category picked on the screen
+        qelString rentalStart;
+        qelString giftCertificateId;  // a gift certificate line: the one it sells
+        std::vector<OrderDetailAddOn> addOns;
+    };
 
     OrderDetail() { clear(); }
     static const qelRecordTable<OrderDetail>& table();
 
     bool clear();
     void afterLoad();
-    // A mark of the line by name (ignoring case). GiftCertificateID,
-    // PromotionID and RentalStartDateTime are its columns (a column that is
-    // empty is no mark); any other name is one of unstored.properties.
-    void setProperty(const qelString& name, const qelString& value);
-    bool getProperty(const qelString& name, qelString& value) const;
+    // The employee the line is credited to, as the ticket and the receipt
+    // name them (no name: the key).
+    void setEmployee(const qelString& id, const qelString& name);
+    // The cashier's discount of the line. A RETURN line keeps the one of
+    // the line it gives back (true). False, with the reason in message, for
+    // a percentage outside 0 to 100, a negative amount or an amount above
+    // the line's amount with its add-ons (nothing changes).
+    bool setDiscount(double value, bool isAmount, qelString& message);
+    bool discountFits(double value, bool isAmount, qelString& message) const;
     // The sum of the add-ons' prices, as AddOnsPricePerUnit holds it.
     void sumAddOnPrices();
     // The line as a new save writes it: what was rung up or loaded, without
@@ -106,7 +126,8 @@ public:
     bool isReturn() const { return lineKindOf(ItemType) == LineKind::Return; }
     // The SKU of the line that sells a gift certificate: stored value, taxed
     // only when it is spent, so the line itself is always tax exempt.
-    static bool isGiftCertificateSku(const qelString& sku) { return sku.equalsNoCaseCStr(u"giftcard"); }
+    static constexpr const char16_t* giftCertificateSku = u"giftcard";
+    static bool isGiftCertificateSku(const qelString& sku) { return sku.equalsNoCaseCStr(giftCertificateSku); }
     void exemptGiftCertificate() {
         if (isGiftCertificateSku(Sku)) IsTaxExempt = 1;
     }
@@ -118,6 +139,23 @@ public:
     // The same with the rates in force already read (null: none in force).
     void initFromProduct(const Product& product, double quantity, double addOnsPricePerUnit, double discountValue,
                          bool discountIsAmount, const TaxRate* ratesInForce);
+    // Makes the line a sale the screen rings up: the product as
+    // initFromProduct takes it, without a discount, under the name shown,
+    // at the seat, with its serial part, in the category picked, its add-ons
+    // and their prices, new in this sale and sent to the kitchen; its
+    // rental starts now, its due date is its order's, and a gift
+    // certificate line carries the certificate it sells.
+    void initRungUp(const Product& product, double quantity, const RungUp& rungUp, const TaxRate* ratesInForce);
+    // Makes the line a return the screen rings up, due today: taxed as the
+    // sale line it gives back (sold) was (all of it: to the cent of its
+    // share of its order's tax), its discount a unit's share at a time;
+    // without one, as the product with the rates in force.
+    void initReturn(const Product& product, double quantity, const RungUp& rungUp, const OrderDetail* sold,
+                    const TaxRate& rates);
+    // Makes the line the sale of a quoted line, due today: the quote's name,
+    // price, SKU, category and discount rate (one no line may take is left
+    // out), taxed as the product is taxed today.
+    void initFromQuoteLine(const QuoteDetail& quoted, const Product& product, const RungUp& rungUp);
     bool computeLineAmounts(double discountValue, bool discountIsAmount, double& tax1, double& tax2, double& tax3,
                             double& discount) const;
     LineAmounts lineAmounts() const;
@@ -136,4 +174,6 @@ private:
     // The rates at full precision: the decimal columns keep two decimals.
     qelString Tax1RateExact, Tax2RateExact, Tax3RateExact, CommissionRateExact;
     void takeExactRates();
+    // The screen's marks of a line it rings up: at the seat, rung up then, due then.
+    void stampRungUp(const RungUp& rungUp, const qelString& dueDate);
 };

@@ -186,7 +186,7 @@ bool OrderHeader::voidLocked(const qelString& orderKey, const qelString& custome
 
 void OrderHeader::dropUnusedCertificates(const OrderHeader& order) {
     for (const OrderDetail& line : order.lines)
-        if (line.Sku.equalsNoCaseCStr(u"giftcard") && !line.GiftCertificateID.isEmpty())
+        if (OrderDetail::isGiftCertificateSku(line.Sku) && !line.GiftCertificateID.isEmpty())
             GiftCertificate::removeIfUnused(line.GiftCertificateID);
 }
 

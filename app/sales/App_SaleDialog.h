@@ -256,8 +256,8 @@ private:
     std::vector<qelString> serialsInSale() const;
     qelString itemName(const Product& item) const;
     int chooseSeat();
-    void setSaleLineFields(int index, const Product& item, const OrderDetail& taxes, const qelString& serial,
-                           int seat);
+    // A line rung up now, shown under name.
+    static OrderDetail::RungUp rungUpNow(const qelString& name);
 
     // Saving.
     bool resolveCustomer();

@@ -295,19 +295,22 @@ void App_SaleDialog::creditToEmployee() {
     RecordSelector selector;
     qelString id, name;
     if (!selector.selectEmployee(this, id, name)) return;
+    auto credit = [&](OrderDetail& line, OrderDetailAddOn*) {
+        line.setEmployee(id, name);
+        return true;
+    };
     if (editable) {
-        cart.setLineEmployee(i, id, name);
+        cart.changeLine(i, credit);
         return;
     }
-    qelString lineId;
-    cart.getLineOrderDetailId(i, lineId);
+    const qelString lineId = cart.getLines()[static_cast<size_t>(i)].line().getUid();
     if (lineId.isEmpty()) return;
     qelString error;
     if (qelRecordStore::execute(u"UPDATE " + qelRecordStore::quoted(u"OrderDetail") + u" SET " +
                                     qelRecordStore::quoted(u"EmployeeID") + u" = ? WHERE " +
                                     qelRecordStore::quoted(u"qeluid") + u" = ?",
                                 {qelSqlValue(id), qelSqlValue(lineId)}, error))
-        cart.setLineEmployee(i, id, name);
+        cart.changeLine(i, credit);
     else
         showErrorMessage(error, u"Error updating the selected item");
 }
@@ -341,7 +344,11 @@ void App_SaleDialog::discountItem() {
                                               u"% discount to the selected item?";
     if (askQuestion(question, u"Confirm Discount", yesNo) != yes) return;
     qelString refused;
-    if (!cart.setLineDiscount(i, value.toDouble(), isAmount, refused)) {
+    // A RETURN line keeps the discount of what it gives back.
+    cart.changeLine(i, [&](OrderDetail& line, OrderDetailAddOn*) {
+        return !line.isReturn() && line.setDiscount(value.toDouble(), isAmount != 0, refused);
+    });
+    if (!refused.isEmpty()) {
         showErrorMessage(refused, u"Invalid discount");
         return;
     }
@@ -379,8 +386,10 @@ void App_SaleDialog::applyPromotion() {
     if (!hasRight(&EmployeePermissions::DiscountOrders)) return;
     const int i = selectedItemLine(qelString(), u"Please select the item you wish to apply the promotion to");
     if (i < 0) return;
-    qelString productId, number, name;
-    cart.getLineProductId(i, productId);
+    // An add-on's row names no product.
+    const OrderDetail* selected = cart.getLines()[static_cast<size_t>(i)].item();
+    const qelString productId = selected ? selected->ProductID : qelString();
+    qelString number, name;
     RecordSelector selector;
     if (!selector.selectPromotion(this, number, name, productId)) return;
     Promotion promotion;
@@ -416,20 +425,23 @@ void App_SaleDialog::applyPromotion() {
         showErrorMessage(u"Error retrieving the cart item product information", qelString());
         return;
     }
-    double oldPrice = 0.0, oldValue = 0.0;
-    int oldIsAmount = 0;
-    cart.getLineUnitPrice(i, oldPrice);
-    cart.getLineDiscount(i, oldValue, oldIsAmount);
-    cart.setLineUnitPrice(i, item.Price);
     qelString refused;
-    if (!cart.setLineDiscount(i, promotion.DiscountRate, !promotion.DiscountRateIsPercentagePoint, refused)) {
-        cart.setLineUnitPrice(i, oldPrice);
+    // The line remembers which promotion priced it.
+    cart.changeLine(i, [&](OrderDetail& line, OrderDetailAddOn*) {
+        const double oldPrice = line.UnitPrice;
+        line.UnitPrice = item.Price;
+        if (!line.setDiscount(promotion.DiscountRate, !promotion.DiscountRateIsPercentagePoint, refused)) {
+            line.UnitPrice = oldPrice;
+            return false;
+        }
+        line.Name = item.Name + u" (Promotion " + promotion.PromotionNumber + u")";
+        line.PromotionID = promotion.getUid();
+        return true;
+    });
+    if (!refused.isEmpty()) {
         showErrorMessage(refused, u"Invalid discount");
         return;
     }
-    cart.setLineName(i, item.Name + u" (Promotion " + promotion.PromotionNumber + u")");
-    // The line remembers which promotion priced it.
-    cart.setLineProperty(i, u"PromotionID", promotion.getUid());
     modified = 1;
     updateBalanceDisplay();
 }

@@ -14,7 +14,6 @@
 #include "records/EmployeePermissions.h"
 #include "records/GiftCertificate.h"
 #include "records/Karat.h"
-#include "records/LineKind.h"
 #include "records/ProductPart.h"
 #include "records/TaxRate.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr int yes = 1;
 constexpr int yesNo = 5;
-
-bool isGiftCard(const qelString& sku) { return OrderDetail::isGiftCertificateSku(sku); }
 
 }  // namespace
 
@@ -52,29 +49,13 @@ int App_SaleDialog::chooseSeat() {
     return seat;
 }
 
-void App_SaleDialog::setSaleLineFields(int i, const Product& item, const OrderDetail& taxes, const qelString& serial,
-                                       int seat) {
-    qelString today, now, stamp;
-    getTodayDate(today);
-    getNowTime(now);
-    getNowStamp(stamp);
-    cart.setLineProperty(i, u"ISNEW", u"TRUE");
-    cart.setLineSku(i, item.Sku);
-    cart.setLineSerialNumber(i, serial);
-    cart.setLineServiceFlag(i, item.IsServiceProduct);
-    cart.setLineQuantityPrintedToKitchen(i, 0);
-    cart.setLineTaxInfo(i, taxes.IsTaxExempt, taxes.VATIncluded, taxes.VATAmountPerUnit, taxes.Tax1Rate,
-                        taxes.Tax2Rate, taxes.Tax3Rate);
-    qelString refused;
-    cart.setLineDiscount(i, taxes.DiscountRate, taxes.DiscountRateIsAmount, refused);
-    cart.setLineProductId(i, item.getUid());
-    cart.setLineDate(i, today);
-    cart.setLineTime(i, now);
-    cart.setLineDueDate(i, qelString());
-    cart.setLineSeat(i, qelString::fromLong(seat));
-    cart.setLineCategory(i, productGridCategoryId, productGridCategoryId);
-    cart.setLineProperty(i, u"RentalStartDateTime", stamp);
-    cart.setLineProperty(i, u"IsRentalProduct", item.IsRentalProduct ? u"Y" : u"N");
+OrderDetail::RungUp App_SaleDialog::rungUpNow(const qelString& name) {
+    OrderDetail::RungUp rungUp;
+    rungUp.name = name;
+    getTodayDate(rungUp.date);
+    getNowTime(rungUp.time);
+    getNowStamp(rungUp.rentalStart);
+    return rungUp;
 }
 
 bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, int quantity) {
@@ -112,26 +93,26 @@ bool App_SaleDialog::addItem(Product& item, const qelString& giftCertificateId, 
     if (!item.ProductAddOn.isEmpty() && screens && !screens->chooseAddOns(this, item.ProductAddOn, addOns))
         return false;
 
-    const int seat = chooseSeat();
-    double addOnPrice = 0.0;
-    for (const SaleScreens::Choice& a : addOns) addOnPrice += a.priceText.toDouble();
-    OrderDetail taxes;
-    taxes.initFromProduct(item, quantity, addOnPrice, 0.0, false, currentTaxRates());
+    const qelString seat = qelString::fromLong(chooseSeat());
+    OrderDetail::RungUp rungUp = rungUpNow(itemName(item));
+    rungUp.seat = seat;
+    rungUp.serialNumber = serial;
+    rungUp.categoryId = productGridCategoryId;
+    rungUp.giftCertificateId = giftCertificateId;
+    for (const SaleScreens::Choice& a : addOns) {
+        OrderDetailAddOn addOn;
+        addOn.Description = a.name;
+        addOn.Price = qelString::fromDouble(a.priceText.toDouble(), 2).toDouble();
+        rungUp.addOns.push_back(addOn);
+    }
+    OrderDetail line;
+    line.initRungUp(item, quantity, rungUp, currentTaxRates());
 
     // The ticket draws the new line once, complete, with the totals.
     cart.holdPainting();
-    const int i = cart.addLine(lineKindText(LineKind::Sale), quantity, itemName(item), item.Price, 0);
-    if (i < 0) {
-        cart.resumePainting();
-        return false;
-    }
-    setSaleLineFields(i, item, taxes, serial, seat);
-    if (!App_Software::getInstance().isOptionEnabled() || isGiftCard(item.Sku)) cart.setLineQuantityAdjustable(i, 0);
-    if (!giftCertificateId.isEmpty() && isGiftCard(item.Sku))
-        cart.setLineProperty(i, u"GiftCertificateID", giftCertificateId);
-    const int parent = cart.getLineId(i);
-    for (const SaleScreens::Choice& a : addOns)
-        cart.addAddOnLine(a.name, qelString::fromDouble(a.priceText.toDouble(), 2), parent, 0, 0);
+    const int i = cart.addLine(std::move(line));
+    if (!App_Software::getInstance().isOptionEnabled() || OrderDetail::isGiftCertificateSku(item.Sku))
+        cart.setLineQuantityAdjustable(i, 0);
     cart.selectLine(i);
     // The totals are brought up to date while the ticket is not drawn, so
     // that it is drawn once, with them.
@@ -160,7 +141,7 @@ bool App_SaleDialog::addItemBySku(const qelString& sku, const qelString& giftCer
 void App_SaleDialog::sellGiftCertificate() {
     if (!editable) return;
     Product card;
-    if (!card.loadBySku(u"giftcard")) {
+    if (!card.loadBySku(OrderDetail::giftCertificateSku)) {
         qelString message;
         if (systemCategoryId.isEmpty()) {
             Category system;
@@ -174,7 +155,7 @@ void App_SaleDialog::sellGiftCertificate() {
         }
         card.clear();
         card.Name = u"Gift Certificate";
-        card.Sku = u"giftcard";
+        card.Sku = OrderDetail::giftCertificateSku;
         card.CategoryID = systemCategoryId;
         card.Price = 1.00;
         card.ProductCost = 1.00;
@@ -211,41 +192,12 @@ bool App_SaleDialog::returnItem(Product& item, int quantity, const OrderDetail* 
     if (!out && askQuestion(u"This product appears to be in stock already, are you sure you want to return it anyway?",
                             u"Item does not seem to be out", yesNo) != yes)
         return false;
-    cart.holdPainting();
-    const int i = cart.addLine(lineKindText(LineKind::Return), quantity, itemName(item), item.Price, 0);
-    if (i < 0) {
-        cart.resumePainting();
-        return false;
-    }
     TaxRate rates;
     rates.loadCurrent();
-    qelString today, now;
-    getTodayDate(today);
-    getNowTime(now);
-    cart.setLineSku(i, item.Sku);
-    cart.setLineSerialNumber(i, qelString());
-    cart.setLineServiceFlag(i, item.IsServiceProduct);
-    cart.setLineQuantityPrintedToKitchen(i, 0);
-    if (sold) {
-        // All of the sale line back: what it took, its share of its order's
-        // tax included, to the cent.
-        OrderDetail taxes = *sold;
-        if (quantity == sold->OrderQuantity) taxes.rateToTaxAmounts();
-        cart.setLineTaxInfo(i, taxes.IsTaxExempt, taxes.VATIncluded, taxes.VATAmountPerUnit, taxes.Tax1Rate,
-                            taxes.Tax2Rate, taxes.Tax3Rate);
-        // An amount off the sale line goes back a unit's share at a time.
-        const double discount = sold->DiscountRateIsAmount && sold->OrderQuantity > 0.0
-                                    ? sold->DiscountRate * quantity / sold->OrderQuantity
-                                    : sold->DiscountRate;
-        cart.setReturnedLineDiscount(i, discount, sold->DiscountRateIsAmount);
-    } else {
-        cart.setLineTaxInfo(i, item.IsTaxExempt, item.VATIncluded, item.VATAmount, rates.Tax1Rate.toDouble(),
-                            rates.Tax2Rate.toDouble(), rates.Tax3Rate.toDouble());
-    }
-    cart.setLineProductId(i, item.getUid());
-    cart.setLineDate(i, today);
-    cart.setLineTime(i, now);
-    cart.setLineDueDate(i, today);
+    OrderDetail line;
+    line.initReturn(item, quantity, rungUpNow(itemName(item)), sold, rates);
+    cart.holdPainting();
+    const int i = cart.addLine(std::move(line));
     if (!App_Software::getInstance().isOptionEnabled()) cart.setLineQuantityAdjustable(i, 0);
     cart.selectLine(i);
     cart.resumePainting();
@@ -262,12 +214,14 @@ void App_SaleDialog::changeItemPrice() {
         focusSku();
         return;
     }
-    double price = 0.0;
-    cart.getLineUnitPrice(i, price);
-    qelString value = qelString::fromDouble(price, 2);
+    qelString value = qelString::fromDouble(cart.getLines()[static_cast<size_t>(i)].unitPrice(), 2);
     const int notPassword = 0;
     if (askString(this, u"New price:", value, notPassword, u"Item Price...", 2)) {
-        cart.setLineUnitPrice(i, value.toDouble());
+        const double price = value.toDouble();
+        cart.changeLine(i, [price](OrderDetail& line, OrderDetailAddOn* addOn) {
+            (addOn ? addOn->Price : line.UnitPrice) = price;
+            return true;
+        });
         modified = 1;
         updateBalanceDisplay();
     }

@@ -18,7 +18,6 @@
 #include "records/EmployeePermissions.h"
 #include "records/FloorLayoutItem.h"
 #include "records/GiftCertificate.h"
-#include "records/LineKind.h"
 #include "records/OrderPayment.h"
 #include "records/OrderVoid.h"
 #include "records/QuoteHeader.h"
@@ -71,7 +70,7 @@ void fillStoredLines(OrderHeader& order) {
         u.date = date;
         u.time = time;
         u.categoryText = line.CategoryID;
-        line.setProperty(u"IsRentalProduct", facts.of(line.ProductID).rental ? u"Y" : u"N");
+        u.isRental = facts.of(line.ProductID).rental;
         const bool fits = isValidDiscount(line.DiscountRate, line.DiscountRateIsAmount != 0) &&
                           (!line.DiscountRateIsAmount ||
                            qelRecordValues::cents(line.DiscountRate) <=
@@ -126,15 +125,9 @@ int App_SaleDialog::confirmSaveChanges() {
 }
 
 void App_SaleDialog::discardNewGiftCertificates() {
-    int count = 0;
-    cart.getLineCount(count);
-    for (int i = 0; i < count; ++i) {
-        qelString sku, isNew, certificate;
-        cart.getLineSku(i, sku);
-        cart.getLineProperty(i, u"ISNEW", isNew);
-        if (cart.isAddOnLine(i) || !sku.equalsNoCaseCStr(u"giftcard") || !isNew.equalsNoCaseCStr(u"TRUE")) continue;
-        if (cart.getLineProperty(i, u"GiftCertificateID", certificate)) GiftCertificate::removeIfUnused(certificate);
-    }
+    for (const OrderDetail& line : order.lines)
+        if (line.unstored.isNew && OrderDetail::isGiftCertificateSku(line.Sku) && !line.GiftCertificateID.isEmpty())
+            GiftCertificate::removeIfUnused(line.GiftCertificateID);
 }
 
 bool App_SaleDialog::clearOrder() {
@@ -242,8 +235,12 @@ bool App_SaleDialog::prepareNewOrder(const std::vector<SaleStartLine>& lines, co
         Product item;
         if (line.productId.isEmpty() || !item.loadByUid(line.productId) || !addItem(item, qelString(), 1)) continue;
         // The line added is the one selected.
-        if (!line.employeeId.isEmpty())
-            cart.setLineEmployee(cart.getSelectedIndex(), line.employeeId, employeeName(line.employeeId));
+        if (line.employeeId.isEmpty()) continue;
+        const qelString name = employeeName(line.employeeId);
+        cart.changeLine(cart.getSelectedIndex(), [&](OrderDetail& added, OrderDetailAddOn*) {
+            added.setEmployee(line.employeeId, name);
+            return true;
+        });
     }
     setCustomer(customer);
     refreshControlStates();
@@ -265,31 +262,15 @@ bool App_SaleDialog::loadQuoteAsOrder(const qelString& quoteKey) {
         setCursor(1);
         return false;
     }
-    qelString today, now;
-    getTodayDate(today);
-    getNowTime(now);
+    const OrderDetail::RungUp rungUp = rungUpNow(qelString());
     const bool quantityButtons = App_Software::getInstance().isOptionEnabled() != 0;
     for (const QuoteDetail& line : quote.lines) {
         Product item;
         if (!item.loadByUid(line.ProductID)) continue;
-        const int i = cart.addLine(lineKindText(LineKind::Sale), line.QuoteQuantity, line.Name, line.UnitPrice, 0);
-        if (i < 0) continue;
         // The line is taxed as the product is taxed today, as a line rung up here would be.
-        OrderDetail taxes;
-        taxes.initFromProduct(item, line.QuoteQuantity, 0.0, 0.0, false);
-        cart.setLineSku(i, line.Sku);
-        cart.setLineServiceFlag(i, 0);
-        cart.setLineQuantityPrintedToKitchen(i, 0);
-        cart.setLineProductId(i, line.ProductID);
-        cart.setLineTaxInfo(i, taxes.IsTaxExempt, taxes.VATIncluded, taxes.VATAmountPerUnit, taxes.Tax1Rate,
-                            taxes.Tax2Rate, taxes.Tax3Rate);
-        qelString refused;
-        cart.setLineDiscount(i, line.DiscountRate, 0, refused);
-        cart.setLineDate(i, today);
-        cart.setLineTime(i, now);
-        cart.setLineDueDate(i, today);
-        cart.setLineCategory(i, line.CategoryID, line.CategoryID);
-        cart.setLineProperty(i, u"IsRentalProduct", item.IsRentalProduct ? u"Y" : u"N");
+        OrderDetail sale;
+        sale.initFromQuoteLine(line, item, rungUp);
+        const int i = cart.addLine(std::move(sale));
         if (!quantityButtons) cart.setLineQuantityAdjustable(i, 0);
     }
     customerId = quote.CustomerID;

@@ -197,14 +197,8 @@ qelString App_SaleDialog::proposedTipEmployee() {
 
 bool App_SaleDialog::rentalForWalkIn() const {
     if (!isWalkIn(customerId)) return false;
-    int count = 0;
-    cart.getLineCount(count);
-    for (int i = 0; i < count; ++i) {
-        qelString rental;
-        if (!cart.isAddOnLine(i) && cart.getLineProperty(i, u"IsRentalProduct", rental) &&
-            rental.equalsNoCaseCStr(u"Y"))
-            return true;
-    }
+    for (const OrderDetail& line : order.lines)
+        if (line.unstored.isRental) return true;
     return false;
 }
 

@@ -10,7 +10,6 @@
 namespace {
 
 const char16_t* const negativeSurchargeMessage = u"The surcharge cannot be negative";
-const char16_t* const negativeDiscountMessage = u"The discount amount cannot be negative";
 
 }  // namespace
 
@@ -182,33 +181,10 @@ bool qelRestaurantSalesReceipt::setSurcharge(double amount, qelString& message) 
 
 void qelRestaurantSalesReceipt::getSurcharge(double& amount) { amount = sale->SurchargeAmount; }
 
-double qelRestaurantSalesReceipt::discountableAmount(int index) const {
-    const qelCartRow& row = lines[static_cast<size_t>(index)];
-    if (row.isAddOn) return row.unitPrice();
-    double perUnit = row.unitPrice();
-    for (const OrderDetailAddOn& addOn : row.line().addOns) perUnit += addOn.Price;
-    return perUnit * row.quantity();
-}
-
-bool qelRestaurantSalesReceipt::checkDiscount(int index, double value, int isAmount, qelString& message) const {
-    if (!isValidDiscount(value, isAmount != 0)) {
-        message = isAmount ? negativeDiscountMessage : discountRangeMessage;
-        return false;
-    }
-    if (!isAmount) return true;
-    // An add-on line counts within its item: the item's amount holds it.
-    int item = index;
-    while (item > 0 && lines[static_cast<size_t>(item)].isAddOn) --item;
-    double limit = discountableAmount(item);
-    if (qelRecordValues::cents(value) <= qelRecordValues::cents(limit)) return true;
-    message.format(u"The discount cannot be more than the amount of \"%s\" (%.2f)",
-                   lines[static_cast<size_t>(item)].name(), limit);
-    return false;
-}
-
 bool qelRestaurantSalesReceipt::setDiscountForAll(double value, int isAmount, qelString& message) {
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
-        if (!lines[static_cast<size_t>(i)].isReturn() && !checkDiscount(i, value, isAmount, message)) return false;
+    // An add-on row counts within its item: the item's amount holds it.
+    for (const qelCartRow& row : lines)
+        if (!row.isReturn() && !row.line().discountFits(value, isAmount != 0, message)) return false;
     for (OrderDetail& line : sale->lines) {
         if (line.isReturn()) continue;
         line.DiscountRate = value;

@@ -7,6 +7,7 @@
 // ticket. The kitchen ticket and the receipt are made from the order
 // (KitchenTicket, SaleReceipt).
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     const OrderDetailAddOn* addOn() const {
         return isAddOn ? &line().addOns[static_cast<size_t>(addOnIndex)] : nullptr;
     }
+    // The row's own line: null for an add-on's row.
+    const OrderDetail* item() const { return isAddOn ? nullptr : &line(); }
     // An add-on is one unit of its item, priced by its own price.
     const qelString& name() const { return isAddOn ? addOn()->Description : line().Name; }
     double quantity() const { return isAddOn ? 1.0 : line().OrderQuantity; }
@@ -154,8 +157,9 @@ public:
     const OrderHeader& getOrder() const { return *sale; }
 
     // --- lines: adding and removing ---
-    int addLine(const qelString& itemType, double quantity, const qelString& name, double unitPrice,
-                int noKitchenTicket);
+    // The line joins the order shown as its last, its add-ons under it; its
+    // row (the line's, not an add-on's) is selected and is the index given.
+    int addLine(OrderDetail line);
     // -1 when no item line has parentLineId (its line id is used up all the same).
     int addAddOnLine(const qelString& name, const qelString& priceText, int parentLineId, int noKitchenTicket = 0,
                      int reservedValue = 0);
@@ -171,54 +175,17 @@ public:
     int getLineId(int index) const;
     int getLineParentId(int index) const;
     int isAddOnLine(int index) const;
-
-    // --- per-line setters (nothing for an index outside the lines) ---
-    void setLineOrderDetailId(int index, const qelString& text);
+    // Whether + and - change the row's quantity (nothing outside the rows).
     void setLineQuantityAdjustable(int index, int flag);
-    void setLineProductId(int index, const qelString& text);
-    void setLineSku(int index, const qelString& text);
-    void setLineSerialNumber(int index, const qelString& text);
-    void setLineName(int index, const qelString& text);
-    void setLineEmployee(int index, const qelString& id, const qelString& name);
-    void setLineCategory(int index, const qelString& id, const qelString& text);
-    void setLineServiceFlag(int index, int flag);
-    void setLineQuantityPrintedToKitchen(int index, double count);
-    void setLineUnitPrice(int index, double price);
-    void setLineTaxInfo(int index, int taxExempt, int vatIncluded, double vatPerUnit, double rate1, double rate2,
-                        double rate3);
-    // A RETURN line is left as it is (true). False, with the reason in
-    // message, for a percentage outside 0 to 100, a negative amount or an
-    // amount above the line's amount (nothing changes).
-    bool setLineDiscount(int index, double value, int isAmount, qelString& message);
-    // A returned line takes the discount of the line it gives back (a
-    // stored return, or the sale line it returns), unchecked.
-    void setReturnedLineDiscount(int index, double value, int isAmount);
-    void setLineDate(int index, const qelString& text);
-    void setLineTime(int index, const qelString& text);
-    void setLineDueDate(int index, const qelString& text);
-    void setLineSeat(int index, const qelString& text);
 
-    // --- per-line getters (defaults for an index outside the lines) ---
-    void getLineOrderDetailId(int index, qelString& out) const;
-    void getLineProductId(int index, qelString& out) const;
-    void getLineSku(int index, qelString& out) const;
-    void getLineSerialNumber(int index, qelString& out) const;
-    void getLineName(int index, qelString& out) const;
-    void getLineItemType(int index, qelString& out) const;
-    void getLineEmployee(int index, qelString& id, qelString& name) const;
-    void getLineCategory(int index, qelString& id, qelString& text) const;
-    void getLineQuantity(int index, double& out) const;
-    void getLineQuantityPrintedToKitchen(int index, double& out) const;
-    void getLineUnitPrice(int index, double& out) const;
-    void getLineTaxInfo(int index, int& taxExempt, int& vatIncluded, double& vatPerUnit, double& rate1,
-                        double& rate2, double& rate3, double& lineTax) const;
-    void getLineDiscount(int index, double& value, int& isAmount) const;
-    void getLineDueDate(int index, qelString& out) const;
-    void getLineSeat(int index, qelString& out) const;
-
-    // --- name/value properties of a line (names ignore case) ---
-    void setLineProperty(int index, const qelString& name, const qelString& value);
-    bool getLineProperty(int index, const qelString& name, qelString& value) const;
+    // --- a row's line changed ---
+    // change is handed the order line of the row at index, with the row's
+    // add-on (an item's row: null), and answers whether it changed either;
+    // what changed is drawn again with the totals, the add-ons' prices
+    // summed again, and the cart is modified. False, with change not
+    // called, outside the rows.
+    using LineChange = std::function<bool(OrderDetail& line, OrderDetailAddOn* addOn)>;
+    bool changeLine(int index, const LineChange& change);
 
     // --- what the last paint laid out ---
     const std::vector<qelCartRow>& getLines() const { return lines; }
@@ -231,19 +198,12 @@ public:
 private:
     // A row at index whose line (and add-on) the order still has.
     bool validIndex(int index) const;
-    // The order line of the row at index (an add-on row: its item's), or a
-    // line of defaults outside the rows.
-    const OrderDetail& lineOrDefault(int index) const;
-    // The same to change: null outside the rows, and for an add-on row
-    // unless its item's line is wanted.
+    // The order line of the row at index to change: null outside the rows,
+    // and for an add-on row unless its item's line is wanted.
     OrderDetail* itemLine(int index, bool ofAddOn = false);
     OrderDetailAddOn* addOnAt(int index);
     // The rows' places in the order's lines, after rows came or went.
     void numberRows();
-    // The line amount a discount of the line may reach: the line with its
-    // add-ons, as the order model counts it.
-    double discountableAmount(int index) const;
-    bool checkDiscount(int index, double value, int isAmount, qelString& message) const;
     // A line's field changed: the cart is modified, the line and the totals
     // are drawn again.
     void changed(int index);

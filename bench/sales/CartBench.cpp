@@ -35,17 +35,29 @@ constexpr int kLines = 100;
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-int addItem(qelRestaurantSalesReceipt& cart, int i) {
-    return cart.addLine(qelString(u"SALE"), 1 + i % 3, qelString(u"Item ") + qelString::fromInt(i), 1.25 + i, 0);
+// The i-th line as the sale screen hands it to the cart.
+OrderDetail item(int i) {
+    OrderDetail line;
+    line.ItemType = u"SALE";
+    line.OrderQuantity = 1 + i % 3;
+    line.Name = qelString(u"Item ") + qelString::fromInt(i);
+    line.UnitPrice = 1.25 + i;
+    line.SeatOrCheckNo = u"1";
+    line.unstored.noKitchenTicket = 0;
+    return line;
 }
+
+int addItem(qelRestaurantSalesReceipt& cart, int i) { return cart.addLine(item(i)); }
 
 // 99 lines as the sale screen rings them up: taxed items, an add-on line
 // under every fifth.
 void fillCart(qelRestaurantSalesReceipt& cart) {
     int count = 0;
     for (int i = 0; cart.getLineCount(count) < kLines - 1; ++i) {
-        int index = addItem(cart, i);
-        cart.setLineTaxInfo(index, 0, 0, 0, 8.25, 1, 0);
+        OrderDetail taxed = item(i);
+        taxed.Tax1Rate = 8.25;
+        taxed.Tax2Rate = 1;
+        int index = cart.addLine(std::move(taxed));
         if (i % 5 == 0 && cart.getLineCount(count) < kLines - 1)
             cart.addAddOnLine(qelString(u"Extra"), qelString(u"0.75"), cart.getLineId(index));
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "CartTestSupport.h"
 #include "records/LineTaxCalculator.h"
 
 namespace {
@@ -95,10 +96,10 @@ const CartCase cases[] = {
 
 void fill(qelRestaurantSalesReceipt& cart, const std::vector<Line>& lines) {
     for (const Line& l : lines) {
-        int i = cart.addLine(qelString(l.type), l.quantity, qelString(u"Item"), l.price, 1);
-        cart.setLineTaxInfo(i, l.exempt, l.vat, l.vatPerUnit, l.rate1, l.rate2, l.rate3);
+        int i = cart.addLine(taxed(cartLine(qelString(l.type), l.quantity, qelString(u"Item"), l.price, 1), l.exempt,
+                                   l.vat, l.vatPerUnit, l.rate1, l.rate2, l.rate3));
         qelString message;
-        ASSERT_TRUE(cart.setLineDiscount(i, l.discount, l.discountIsAmount, message)) << message.toUtf8();
+        ASSERT_TRUE(discountRow(cart, i, l.discount, l.discountIsAmount, message)) << message.toUtf8();
         if (l.addOnPerUnit > 0)
             cart.addAddOnLine(qelString(u"Extra"), qelString::fromDouble(l.addOnPerUnit, 2), cart.getLineId(i));
     }
@@ -131,13 +132,10 @@ TEST(CartArithmeticTest, ADiscountForAllSkipsReturnsAndGivesAnAmountToEachLine) 
     fill(cart, {sale(1, 10), returned(sale(1, 10)), sale(2, 10)});
     qelString message;
     ASSERT_TRUE(cart.setDiscountForAll(10, 0, message));
-    double value = -1;
-    int isAmount = -1;
-    cart.getLineDiscount(1, value, isAmount);
-    EXPECT_EQ(value, 0);
-    cart.getLineDiscount(2, value, isAmount);
-    EXPECT_EQ(value, 10);
-    EXPECT_EQ(isAmount, 0);
+    const std::vector<OrderDetail>& lines = cart.getOrder().lines;
+    EXPECT_EQ(lines[1].DiscountRate, 0);
+    EXPECT_EQ(lines[2].DiscountRate, 10);
+    EXPECT_EQ(lines[2].DiscountRateIsAmount, 0);
     EXPECT_EQ(cart.isModified(), 1) << "set by the lines added";
     cart.clearModified();
     ASSERT_TRUE(cart.setDiscountForAll(5, 1, message));
@@ -172,18 +170,16 @@ const Refusal lineDiscounts[] = {
 TEST(CartLimitsTest, ALineDiscountStaysWithinTheLineAndSaysWhyItIsRefused) {
     for (const Refusal& r : lineDiscounts) {
         qelRestaurantSalesReceipt cart;
-        int i = cart.addLine(qelString(u"SALE"), 2, qelString(u"Widget"), 10, 1);
+        int i = cart.addLine(cartLine(qelString(u"SALE"), 2, qelString(u"Widget"), 10, 1));
         cart.addAddOnLine(qelString(u"Cheese"), qelString(u"1.50"), cart.getLineId(i));
         qelString message;
-        ASSERT_TRUE(cart.setLineDiscount(i, 5, 0, message));
+        ASSERT_TRUE(discountRow(cart, i, 5, 0, message));
         cart.clearModified();
-        bool accepted = cart.setLineDiscount(i, r.value, r.isAmount, message);
-        // An add-on line is limited by its item.
+        bool accepted = discountRow(cart, i, r.value, r.isAmount, message);
+        // An add-on row is limited by its item.
         qelString addOnMessage;
-        bool addOnAccepted = cart.setLineDiscount(i + 1, r.value, r.isAmount, addOnMessage);
-        double value = 0;
-        int isAmount = 0;
-        cart.getLineDiscount(i, value, isAmount);
+        bool addOnAccepted = discountRow(cart, i + 1, r.value, r.isAmount, addOnMessage);
+        const double value = cart.getOrder().lines[0].DiscountRate;
         if (r.message) {
             EXPECT_FALSE(accepted) << r.what;
             EXPECT_FALSE(addOnAccepted) << r.what;
@@ -201,17 +197,16 @@ TEST(CartLimitsTest, ALineDiscountStaysWithinTheLineAndSaysWhyItIsRefused) {
 
 TEST(CartLimitsTest, AnAmountDiscountCannotTurnTheTotalNegative) {
     qelRestaurantSalesReceipt cart;
-    int i = cart.addLine(qelString(u"SALE"), 1, qelString(u"Pen"), 4, 1);
-    cart.setLineTaxInfo(i, 0, 0, 0, 8, 0, 0);
+    int i = cart.addLine(taxed(cartLine(qelString(u"SALE"), 1, qelString(u"Pen"), 4, 1), 0, 0, 0, 8));
     qelString message;
-    EXPECT_FALSE(cart.setLineDiscount(i, 10, 1, message));
+    EXPECT_FALSE(discountRow(cart, i, 10, 1, message));
     EXPECT_EQ(message, qelString(u"The discount cannot be more than the amount of \"Pen\" (4.00)"));
     double subtotal, tax, discount, tip, surcharge, total;
     cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
     EXPECT_NEAR(total, 4.32, 1e-9);
     // A discount that fitted stays within the line when its price falls later.
-    ASSERT_TRUE(cart.setLineDiscount(i, 4, 1, message));
-    cart.setLineUnitPrice(i, 1);
+    ASSERT_TRUE(discountRow(cart, i, 4, 1, message));
+    priceRow(cart, i, 1);
     cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
     EXPECT_EQ(discount, 1);
     EXPECT_NEAR(total, 0.08, 1e-9);
@@ -219,9 +214,9 @@ TEST(CartLimitsTest, AnAmountDiscountCannotTurnTheTotalNegative) {
 
 TEST(CartLimitsTest, ADiscountForAllIsRefusedAsAWhole) {
     qelRestaurantSalesReceipt cart;
-    cart.addLine(qelString(u"SALE"), 1, qelString(u"Lamp"), 10, 1);
-    cart.addLine(qelString(u"SALE"), 2, qelString(u"Pen"), 2, 1);
-    cart.addLine(qelString(u"RETURN"), 1, qelString(u"Cup"), 1, 1);
+    cart.addLine(cartLine(qelString(u"SALE"), 1, qelString(u"Lamp"), 10, 1));
+    cart.addLine(cartLine(qelString(u"SALE"), 2, qelString(u"Pen"), 2, 1));
+    cart.addLine(cartLine(qelString(u"RETURN"), 1, qelString(u"Cup"), 1, 1));
     qelString message;
     EXPECT_FALSE(cart.setDiscountForAll(5, 1, message));
     EXPECT_EQ(message, qelString(u"The discount cannot be more than the amount of \"Pen\" (4.00)"));
@@ -229,18 +224,13 @@ TEST(CartLimitsTest, ADiscountForAllIsRefusedAsAWhole) {
     EXPECT_EQ(message, qelString(discountRangeMessage));
     EXPECT_FALSE(cart.setDiscountForAll(-2, 1, message));
     EXPECT_EQ(message, qelString(u"The discount amount cannot be negative"));
-    for (int i = 0; i < 3; ++i) {
-        double value = -1;
-        int isAmount = -1;
-        cart.getLineDiscount(i, value, isAmount);
-        EXPECT_EQ(value, 0);
-    }
+    for (const OrderDetail& line : cart.getOrder().lines) EXPECT_EQ(line.DiscountRate, 0);
     EXPECT_TRUE(cart.setDiscountForAll(4, 1, message)) << "the return line is not limited: it takes none";
 }
 
 TEST(CartLimitsTest, ANegativeSurchargeIsRefused) {
     qelRestaurantSalesReceipt cart;
-    cart.addLine(qelString(u"SALE"), 1, qelString(u"Lamp"), 10, 1);
+    cart.addLine(cartLine(qelString(u"SALE"), 1, qelString(u"Lamp"), 10, 1));
     qelString message;
     ASSERT_TRUE(cart.setSurcharge(2.5, message));
     EXPECT_FALSE(cart.setSurcharge(-1, message));

@@ -1,6 +1,6 @@
 // The cart's line operations: where add-on lines go, what removing takes
-// with it, quantity steps, out-of-range indexes, properties, and the copy of
-// the lines into the order model.
+// with it, quantity steps, out-of-range indexes, a row's line changed, and
+// the copy of the lines into the order model.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "CartTestSupport.h"
 #include "foundation/qelDateTime.h"
 #include "records/OrderHeader.h"
 
@@ -28,11 +29,11 @@ qelString s(const char16_t* text) { return qelString(text); }
 
 TEST(CartLinesTest, AddOnLinesFollowTheirItemInOrder) {
     qelRestaurantSalesReceipt cart;
-    int burger = cart.addLine(s(u"SALE"), 1, s(u"Burger"), 8, 0);
+    int burger = cart.addLine(cartLine(s(u"SALE"), 1, s(u"Burger"), 8));
     int id = cart.getLineId(burger);
     EXPECT_EQ(cart.addAddOnLine(s(u"Cheese"), s(u"1.00"), id), 1);
     EXPECT_EQ(cart.addAddOnLine(s(u"Bacon"), s(u"2"), id), 2);
-    cart.addLine(s(u"SALE"), 1, s(u"Fries"), 3, 0);
+    cart.addLine(cartLine(s(u"SALE"), 1, s(u"Fries"), 3));
     EXPECT_EQ(cart.addAddOnLine(s(u"Onions"), s(u"not a number"), id), 3);
     EXPECT_EQ(names(cart), "Burger,Cheese,Bacon,Onions,Fries");
     EXPECT_EQ(cart.getLines()[3].unitPrice(), 0);
@@ -46,15 +47,15 @@ TEST(CartLinesTest, AddOnLinesFollowTheirItemInOrder) {
     EXPECT_EQ(cart.addAddOnLine(s(u"Ghost"), s(u"1"), 999), -1);
     EXPECT_EQ(cart.addAddOnLine(s(u"Salt on salt"), s(u"1"), cart.getLineId(5)), -1) << "not under an add-on";
     EXPECT_EQ(count(cart), 6);
-    int next = cart.addLine(s(u"SALE"), 1, s(u"Soda"), 2, 0);
+    int next = cart.addLine(cartLine(s(u"SALE"), 1, s(u"Soda"), 2));
     EXPECT_EQ(cart.getLineId(next), before + 3);
 }
 
 TEST(CartLinesTest, RemovingAnItemTakesItsAddOnsAndTheLastLineEmptiesTheSums) {
     qelRestaurantSalesReceipt cart;
-    int pizza = cart.addLine(s(u"SALE"), 1, s(u"Pizza"), 12, 0);
+    int pizza = cart.addLine(cartLine(s(u"SALE"), 1, s(u"Pizza"), 12));
     for (const char16_t* t : {u"Olives", u"Ham", u"Basil"}) cart.addAddOnLine(s(t), s(u"1"), cart.getLineId(pizza));
-    cart.addLine(s(u"SALE"), 2, s(u"Cola"), 2, 0);
+    cart.addLine(cartLine(s(u"SALE"), 2, s(u"Cola"), 2));
     cart.removeLine(2);
     EXPECT_EQ(names(cart), "Pizza,Olives,Basil,Cola") << "an add-on line goes alone";
     cart.removeLine(0);
@@ -73,7 +74,7 @@ TEST(CartLinesTest, RemovingAnItemTakesItsAddOnsAndTheLastLineEmptiesTheSums) {
 TEST(CartLinesTest, QuantityStepsStopAtOneAndSkipAddOns) {
     qelRestaurantSalesReceipt cart;
     EXPECT_FALSE(cart.incrementSelectedQuantity()) << "no line";
-    int tea = cart.addLine(s(u"SALE"), 1, s(u"Tea"), 2, 0);
+    int tea = cart.addLine(cartLine(s(u"SALE"), 1, s(u"Tea"), 2));
     cart.addAddOnLine(s(u"Milk"), s(u"0.5"), cart.getLineId(tea));
     cart.selectLine(tea);
     cart.clearModified();
@@ -82,9 +83,7 @@ TEST(CartLinesTest, QuantityStepsStopAtOneAndSkipAddOns) {
     EXPECT_TRUE(cart.incrementSelectedQuantity());
     EXPECT_TRUE(cart.incrementSelectedQuantity());
     EXPECT_TRUE(cart.decrementSelectedQuantity());
-    double quantity = 0;
-    cart.getLineQuantity(tea, quantity);
-    EXPECT_EQ(quantity, 2);
+    EXPECT_EQ(cart.getLines()[static_cast<size_t>(tea)].quantity(), 2);
     EXPECT_EQ(cart.isModified(), 1);
     double subtotal, tax, discount, tip, surcharge, total;
     cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
@@ -94,21 +93,16 @@ TEST(CartLinesTest, QuantityStepsStopAtOneAndSkipAddOns) {
     EXPECT_FALSE(cart.decrementSelectedQuantity());
 }
 
-TEST(CartLinesTest, IndexesOutsideTheLinesChangeNothingAndReadDefaults) {
+TEST(CartLinesTest, IndexesOutsideTheRowsChangeNothing) {
     qelRestaurantSalesReceipt cart;
-    cart.addLine(s(u"RETURN"), 1, s(u"Mug"), 5, 0);
+    cart.addLine(cartLine(s(u"RETURN"), 1, s(u"Mug"), 5));
     cart.clearModified();
     for (int bad : {-1, 1}) {
-        cart.setLineName(bad, s(u"x"));
-        cart.setLineUnitPrice(bad, 99);
-        cart.setLineProperty(bad, s(u"ISNEW"), s(u"TRUE"));
+        bool called = false;
+        EXPECT_FALSE(cart.changeLine(bad, [&](OrderDetail&, OrderDetailAddOn*) { return called = true; }));
+        EXPECT_FALSE(called);
+        cart.setLineQuantityAdjustable(bad, 0);
         cart.selectLine(bad);
-        qelString text(u"?");
-        cart.getLineItemType(bad, text);
-        EXPECT_EQ(text, s(u"SALE"));
-        cart.getLineName(bad, text);
-        EXPECT_TRUE(text.isEmpty());
-        EXPECT_FALSE(cart.getLineProperty(bad, s(u"ISNEW"), text));
         EXPECT_EQ(cart.getLineId(bad), -1);
         EXPECT_EQ(cart.getLineParentId(bad), -1);
         EXPECT_EQ(cart.isAddOnLine(bad), 0);
@@ -117,36 +111,27 @@ TEST(CartLinesTest, IndexesOutsideTheLinesChangeNothingAndReadDefaults) {
     EXPECT_EQ(cart.getSelectedIndex(), 0);
     // A discount on a return line is ignored and marks nothing.
     qelString message;
-    EXPECT_TRUE(cart.setLineDiscount(0, 10, 0, message));
-    double value = -1;
-    int isAmount = -1;
-    cart.getLineDiscount(0, value, isAmount);
-    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(discountRow(cart, 0, 10, 0, message));
+    EXPECT_EQ(cart.getOrder().lines[0].DiscountRate, 0);
     EXPECT_EQ(cart.isModified(), 0);
 }
 
-TEST(CartLinesTest, PropertiesMatchTheirNameIgnoringCaseAndKeepTheFirstSpelling) {
+TEST(CartLinesTest, AnEmployeeWithoutANameIsShownByTheKey) {
     qelRestaurantSalesReceipt cart;
-    cart.addLine(s(u"SALE"), 1, s(u"Gift card"), 25, 0);
-    cart.setLineProperty(0, s(u"ISNEW"), s(u"TRUE"));
-    cart.setLineProperty(0, s(u"isnew"), s(u"FALSE"));
-    qelString value;
-    EXPECT_TRUE(cart.getLineProperty(0, s(u"IsNew"), value));
-    EXPECT_EQ(value, s(u"FALSE"));
-    ASSERT_EQ(cart.getLines()[0].line().unstored.properties.size(), 1u);
-    EXPECT_EQ(cart.getLines()[0].line().unstored.properties[0].name, s(u"ISNEW"));
-    EXPECT_FALSE(cart.getLineProperty(0, s(u"GiftCertificateID"), value));
-    EXPECT_TRUE(value.isEmpty());
-    cart.setLineEmployee(0, s(u"17"), qelString());
-    qelString id, name;
-    cart.getLineEmployee(0, id, name);
-    EXPECT_EQ(name, s(u"17")) << "the id stands in for a missing name";
+    cart.addLine(cartLine(s(u"SALE"), 1, s(u"Gift card"), 25));
+    ASSERT_TRUE(cart.changeLine(0, [](OrderDetail& line, OrderDetailAddOn*) {
+        line.setEmployee(s(u"17"), qelString());
+        return true;
+    }));
+    EXPECT_EQ(cart.getOrder().lines[0].EmployeeID, s(u"17"));
+    EXPECT_EQ(cart.getOrder().lines[0].unstored.employeeName, s(u"17")) << "the id stands in for a missing name";
+    EXPECT_EQ(cart.isModified(), 1);
 }
 
 TEST(CartLinesTest, ClearingKeepsTheIdsCountingAndTheHeader) {
     qelRestaurantSalesReceipt cart;
     cart.setOrderNumber(s(u"1001"));
-    int first = cart.addLine(s(u"SALE"), 1, s(u"Tea"), 2, 0);
+    int first = cart.addLine(cartLine(s(u"SALE"), 1, s(u"Tea"), 2));
     cart.setTip(10, 1, s(u"E1"));
     qelString message;
     cart.setSurcharge(1, message);
@@ -161,7 +146,7 @@ TEST(CartLinesTest, ClearingKeepsTheIdsCountingAndTheHeader) {
     EXPECT_EQ(employee, s(u"E1"));
     cart.getSurcharge(amount);
     EXPECT_EQ(amount, 0);
-    int again = cart.addLine(s(u"SALE"), 1, s(u"Tea"), 2, 0);
+    int again = cart.addLine(cartLine(s(u"SALE"), 1, s(u"Tea"), 2));
     EXPECT_EQ(cart.getLineId(again), firstId + 1);
 }
 
@@ -185,7 +170,7 @@ TEST(CartLinesTest, TheTipAndSurchargeAreTheHeaderOfTheOrderShown) {
         OrderHeader order;
         qelRestaurantSalesReceipt cart;
         cart.showOrder(order);
-        cart.addLine(s(u"SALE"), 2, s(u"Tea"), 10, 0);
+        cart.addLine(cartLine(s(u"SALE"), 2, s(u"Tea"), 10));
         cart.setTip(c.value, c.isPercent, s(u"E7"));
         qelString message;
         ASSERT_TRUE(cart.setSurcharge(1.5, message));
@@ -193,7 +178,7 @@ TEST(CartLinesTest, TheTipAndSurchargeAreTheHeaderOfTheOrderShown) {
         EXPECT_NEAR(order.GratuityAmount, c.amountStored, 1e-9) << c.what;
         EXPECT_EQ(order.GratuityPaidToEmployeeNo, s(u"E7")) << c.what;
         EXPECT_EQ(order.SurchargeAmount, 1.5) << c.what;
-        cart.addLine(s(u"SALE"), 1, s(u"Cake"), 10, 0);
+        cart.addLine(cartLine(s(u"SALE"), 1, s(u"Cake"), 10));
         double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
         cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
         EXPECT_NEAR(order.GratuityAmount, c.amountAfterAnotherLine, 1e-9) << c.what;
@@ -212,24 +197,33 @@ TEST(CartLinesTest, TheRowsAreTheLinesOfTheOrderShown) {
     OrderHeader order;
     qelRestaurantSalesReceipt cart;
     cart.showOrder(order);
-    int tea = cart.addLine(s(u"SALE"), 2, s(u"Tea"), 2, 0);
+    int tea = cart.addLine(cartLine(s(u"SALE"), 2, s(u"Tea"), 2));
     cart.addAddOnLine(s(u"Milk"), s(u"0.50"), cart.getLineId(tea));
     cart.addAddOnLine(s(u"Honey"), s(u"0.25"), cart.getLineId(tea));
-    cart.addLine(s(u"SALE"), 1, s(u"Cake"), 4, 0);
+    cart.addLine(cartLine(s(u"SALE"), 1, s(u"Cake"), 4));
     ASSERT_EQ(order.getLineCount(), 2);
     ASSERT_EQ(order.lines[0].addOns.size(), 2u);
     EXPECT_EQ(order.lines[0].AddOnsPricePerUnit, 0.75);
-    cart.setLineUnitPrice(1, 1.00);
+    // An add-on row hands its item's line with the add-on.
+    ASSERT_TRUE(cart.changeLine(1, [&](OrderDetail& line, OrderDetailAddOn* addOn) {
+        EXPECT_EQ(&line, &order.lines[0]);
+        EXPECT_EQ(addOn, &order.lines[0].addOns[0]);
+        addOn->Price = 1.00;
+        return true;
+    }));
     EXPECT_EQ(order.lines[0].addOns[0].Price, 1.00) << "an add-on row's price is its add-on's";
     EXPECT_EQ(order.lines[0].AddOnsPricePerUnit, 1.25);
-    cart.setLineName(2, s(u"Sugar"));
+    cart.changeLine(2, [](OrderDetail&, OrderDetailAddOn* addOn) {
+        addOn->Description = s(u"Sugar");
+        return true;
+    });
     EXPECT_EQ(order.lines[0].addOns[1].Description, s(u"Sugar"));
-    cart.setLineSku(1, s(u"not for an add-on"));
-    EXPECT_TRUE(order.lines[0].Sku.isEmpty()) << "an add-on row has no fields of its item's";
-    cart.setLineProperty(0, s(u"PromotionID"), s(u"PR-2"));
-    cart.setLineProperty(0, s(u"ISNEW"), s(u"TRUE"));
-    EXPECT_EQ(order.lines[0].PromotionID, s(u"PR-2")) << "a mark that is a column is the column";
-    ASSERT_EQ(order.lines[0].unstored.properties.size(), 1u);
+    cart.changeLine(3, [](OrderDetail& line, OrderDetailAddOn* addOn) {
+        EXPECT_EQ(addOn, nullptr) << "an item's row has no add-on";
+        line.Name = s(u"Cheesecake");
+        return true;
+    });
+    EXPECT_EQ(names(cart), "Tea,Milk,Sugar,Cheesecake");
     cart.selectLine(3);
     ASSERT_TRUE(cart.incrementSelectedQuantity());
     EXPECT_EQ(order.lines[1].OrderQuantity, 2);
@@ -242,8 +236,8 @@ TEST(CartLinesTest, TheRowsAreTheLinesOfTheOrderShown) {
     EXPECT_EQ(order.lines[0].AddOnsPricePerUnit, 0.25);
     cart.removeLine(0);
     ASSERT_EQ(order.getLineCount(), 1);
-    EXPECT_EQ(order.lines[0].Name, s(u"Cake"));
-    EXPECT_EQ(names(cart), "Cake");
+    EXPECT_EQ(order.lines[0].Name, s(u"Cheesecake"));
+    EXPECT_EQ(names(cart), "Cheesecake");
 
     // A line and its add-on put into the order behind the cart's back.
     order.lines[0].addOns.emplace_back();
@@ -252,7 +246,7 @@ TEST(CartLinesTest, TheRowsAreTheLinesOfTheOrderShown) {
     order.addLine(s(u"P-9"), s(u"S9"), none, none, s(u"Pie"), 1, 5, none, 0, 0, 0, 0, false, s(u"1"), false, false,
                   none, s(u"SALE"), none);
     cart.showOrderLines();
-    EXPECT_EQ(names(cart), "Cake,Cream,Pie");
+    EXPECT_EQ(names(cart), "Cheesecake,Cream,Pie");
     EXPECT_EQ(cart.getLineParentId(1), cart.getLineId(0));
     cart.clearLines();
     EXPECT_EQ(order.getLineCount(), 0) << "emptying the cart empties the order's lines";
@@ -260,24 +254,25 @@ TEST(CartLinesTest, TheRowsAreTheLinesOfTheOrderShown) {
 
 TEST(CartLinesTest, CopyingLinesIntoTheOrderModel) {
     qelRestaurantSalesReceipt cart;
-    int ring = cart.addLine(s(u"SALE"), 2, s(u"Ring"), 50, 0);
-    cart.setLineProductId(ring, s(u"P-1"));
-    cart.setLineSku(ring, s(u"R1"));
-    cart.setLineSerialNumber(ring, s(u"SN-9"));
-    cart.setLineCategory(ring, s(u"C-1"), s(u"C-1"));
-    cart.setLineEmployee(ring, s(u"E-4"), s(u"Ann Lee"));
-    cart.setLineTaxInfo(ring, 0, 1, 2.5, 8, 1, 0.5);
+    OrderDetail sold = taxed(cartLine(s(u"SALE"), 2, s(u"Ring"), 50), 0, 1, 2.5, 8, 1, 0.5);
+    sold.ProductID = s(u"P-1");
+    sold.Sku = s(u"R1");
+    sold.SerialNumber = s(u"SN-9");
+    sold.CategoryID = s(u"C-1");
+    sold.setEmployee(s(u"E-4"), s(u"Ann Lee"));
+    sold.SeatOrCheckNo = s(u"4");
+    sold.OrderQuantityPrintedToKitchen = 1;
+    sold.RentalStartDateTime = s(u"20250101120000");
+    sold.GiftCertificateID = s(u"G-1");
+    sold.PromotionID = s(u"PR-1");
+    sold.DueDate = s(u"20251231");
+    int ring = cart.addLine(sold);
     qelString message;
-    ASSERT_TRUE(cart.setLineDiscount(ring, 3, 1, message));
-    cart.setLineSeat(ring, s(u"4"));
-    cart.setLineQuantityPrintedToKitchen(ring, 1);
-    cart.setLineProperty(ring, s(u"RentalStartDateTime"), s(u"20250101120000"));
-    cart.setLineProperty(ring, s(u"giftcertificateid"), s(u"G-1"));
-    cart.setLineProperty(ring, s(u"PromotionID"), s(u"PR-1"));
-    cart.setLineDueDate(ring, s(u"20251231"));
+    ASSERT_TRUE(discountRow(cart, ring, 3, 1, message));
     cart.addAddOnLine(s(u"Engraving"), s(u"5"), cart.getLineId(ring));
-    int back = cart.addLine(s(u"return"), 1, s(u"Chain"), 20, 0);
-    cart.setLineDueDate(back, s(u"2025"));
+    OrderDetail back = cartLine(s(u"return"), 1, s(u"Chain"), 20);
+    back.DueDate = s(u"2025");
+    cart.addLine(back);
 
     OrderHeader order = cart.getOrder();
     order.renewLines(s(u"net-30"));

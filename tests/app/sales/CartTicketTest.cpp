@@ -3,10 +3,12 @@
 // the scroll arrows, the keys and the wheel.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "CartTestSupport.h"
 #include "ui/core/qelDrawnTexts.h"
 #include "tests/print/PrintTestSupport.h"
 #include "tests/ui/tables/TableTestSupport.h"
@@ -26,7 +28,14 @@ protected:
         addRow(cart, height, width);
     }
     int add(const char16_t* name, int quantity, double price, const char16_t* type = u"SALE") {
-        return cart.addLine(qelString(type), quantity, qelString(name), price, 0);
+        return cart.addLine(cartLine(qelString(type), quantity, qelString(name), price));
+    }
+    // The screen's change of the row's line.
+    void change(int i, const std::function<void(OrderDetail&)>& f) {
+        cart.changeLine(i, [&](OrderDetail& line, OrderDetailAddOn*) {
+            f(line);
+            return true;
+        });
     }
     const qelCartRow& line(int i) const { return cart.getLines()[static_cast<size_t>(i)]; }
     int quantity(int i) const { return line(i).quantity(); }
@@ -51,11 +60,11 @@ TEST_F(CartTicketTest, APaintShowsTheOrderItsLinesAndTotals) {
     cart.addHeaderTextLine(qelString(u"Table 4"), 4);
     cart.addFooterTextLine(qelString(u"Thank you"), 4);
     int burger = add(u"Burger", 2, 10);
-    cart.setLineTaxInfo(burger, 0, 0, 0, 8, 0, 0);
-    cart.setLineEmployee(burger, qelString(u"E2"), qelString(u"Bo"));
+    change(burger, [](OrderDetail& l) { l.Tax1Rate = 8; });
+    change(burger, [](OrderDetail& l) { l.setEmployee(qelString(u"E2"), qelString(u"Bo")); });
     cart.addAddOnLine(qelString(u"Cheese"), qelString(u"1.50"), cart.getLineId(burger));
     int camera = add(u"Camera", 1, 100);
-    cart.setLineSerialNumber(camera, qelString(u"SN-7"));
+    change(camera, [](OrderDetail& l) { l.SerialNumber = qelString(u"SN-7"); });
     int card = add(u"Gift card", 1, 25);
     cart.setLineQuantityAdjustable(card, 0);
     add(u"Mug", 1, 5, u"RETURN");
@@ -94,7 +103,8 @@ TEST_F(CartTicketTest, ALineNamesItsEmployeeOrNobody) {
         const char16_t* id;
         const char16_t* name;
     } employees[] = {{u"E2", u"Bo Ray"}, {u"0", u""}, {u"7f3e9c2a-gone", u""}};
-    for (const auto& e : employees) cart.setLineEmployee(add(u"Haircut", 1, 20, u"SERVICE"), e.id, e.name);
+    for (const auto& e : employees)
+        change(add(u"Haircut", 1, 20, u"SERVICE"), [&](OrderDetail& l) { l.setEmployee(e.id, e.name); });
     std::vector<std::string> named;
     run([&] {
         watchDrawnTexts([&](const qelDrawnText& t) {
@@ -113,7 +123,7 @@ TEST_F(CartTicketTest, ALineNamesItsEmployeeOrNobody) {
 // the surcharge with the lines' amounts and tax; a name shows its "&".
 TEST_F(CartTicketTest, TheTotalRowHoldsTheTipAndTheSurcharge) {
     const int drill = add(u"Drill & Bits", 1, 100);
-    cart.setLineTaxInfo(drill, 0, 0, 0, 8, 0, 0);
+    change(drill, [](OrderDetail& l) { l.Tax1Rate = 8; });
     cart.setTip(15, 1, qelString(u"E2"));
     qelString message;
     ASSERT_TRUE(cart.setSurcharge(2, message));
@@ -220,7 +230,7 @@ TEST_F(CartTicketTest, PlusMinusAndDeleteStepAndRemoveAndTellTheScreen) {
 
 TEST_F(CartTicketTest, TheCheckCellCyclesAndADoubleClickAsksForAPrice) {
     int soup = add(u"Soup", 1, 4);
-    cart.setLineSeat(soup, qelString(u"8"));
+    change(soup, [](OrderDetail& l) { l.SeatOrCheckNo = qelString(u"8"); });
     run([&] {
         std::vector<std::u16string> seats;
         for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sales/qelRestaurantSalesReceipt.h"
+#include "CartTestSupport.h"
 #include "records/OrderHeader.h"
 #include "tests/records/SalesTestSupport.h"
 
@@ -51,9 +52,10 @@ void fillFromOrder(const OrderHeader& order, qelRestaurantSalesReceipt& cart) {
     qelString message;
     ASSERT_TRUE(cart.setSurcharge(order.SurchargeAmount, message));
     for (const OrderDetail& d : order.lines) {
-        int i = cart.addLine(d.ItemType, static_cast<int>(d.OrderQuantity), d.Name, d.UnitPrice, 0);
-        cart.setLineTaxInfo(i, d.IsTaxExempt, d.VATIncluded, d.VATAmountPerUnit, d.Tax1Rate, d.Tax2Rate, d.Tax3Rate);
-        ASSERT_TRUE(cart.setLineDiscount(i, d.DiscountRate, d.DiscountRateIsAmount, message));
+        int i = cart.addLine(taxed(cartLine(d.ItemType, static_cast<int>(d.OrderQuantity), d.Name, d.UnitPrice),
+                                   d.IsTaxExempt, d.VATIncluded, d.VATAmountPerUnit, d.Tax1Rate, d.Tax2Rate,
+                                   d.Tax3Rate));
+        ASSERT_TRUE(discountRow(cart, i, d.DiscountRate, d.DiscountRateIsAmount, message));
         for (const OrderDetailAddOn& a : d.addOns)
             cart.addAddOnLine(a.Description, qelString::fromDouble(a.Price, 2), cart.getLineId(i));
     }
@@ -74,14 +76,14 @@ TEST_P(OneTotalTest, TicketPaymentSaveReloadAndReceiptShareOneTotal) {
     qelString wine = product("V1", "10");
     qelRestaurantSalesReceipt cart;
     // 2 x 10.00 at 8 % with cheese at 1.50 each: 23.00 and tax 1.84.
-    int b = cart.addLine(q("SALE"), 2, q("Burger"), 10, 0);
-    cart.setLineProductId(b, burger);
-    cart.setLineTaxInfo(b, 0, 0, 0, 8, 0, 0);
+    OrderDetail burgers = taxed(cartLine(q("SALE"), 2, q("Burger"), 10), 0, 0, 0, 8);
+    burgers.ProductID = burger;
+    int b = cart.addLine(burgers);
     cart.addAddOnLine(q("Cheese"), q("1.50"), cart.getLineId(b));
     // 3 x 12.00 holding 0.50 VAT each: 34.50 net and tax 1.50.
-    int v = cart.addLine(q("SALE"), 3, q("Wine"), 12, 0);
-    cart.setLineProductId(v, wine);
-    cart.setLineTaxInfo(v, 0, 1, 0.5, 8, 0, 0);
+    OrderDetail wines = taxed(cartLine(q("SALE"), 3, q("Wine"), 12), 0, 1, 0.5, 8);
+    wines.ProductID = wine;
+    cart.addLine(wines);
     cart.setTip(10, 1, q("E1"));
     qelString message;
     ASSERT_TRUE(cart.setSurcharge(1, message));
@@ -122,13 +124,11 @@ TEST_P(OneTotalTest, LinesPricedZeroOrBelowCountOnTheTicketTheOrderAndTheReceipt
     qelString alice = customer("Alice");
     qelString mug = product("M1", "10");
     qelRestaurantSalesReceipt cart;
-    int m = cart.addLine(q("SALE"), 2, q("Mug"), 6, 0);
-    cart.setLineProductId(m, mug);
-    cart.setLineTaxInfo(m, 0, 0, 0, 8, 0, 0);
-    int bag = cart.addLine(q("SALE"), 1, q("Bag"), 0, 0);
-    cart.setLineTaxInfo(bag, 0, 0, 0, 8, 0, 0);
-    int coupon = cart.addLine(q("SALE"), 1, q("Coupon"), -2.50, 0);
-    cart.setLineTaxInfo(coupon, 0, 0, 0, 8, 0, 0);
+    OrderDetail mugs = taxed(cartLine(q("SALE"), 2, q("Mug"), 6), 0, 0, 0, 8);
+    mugs.ProductID = mug;
+    cart.addLine(mugs);
+    cart.addLine(taxed(cartLine(q("SALE"), 1, q("Bag"), 0), 0, 0, 0, 8));
+    cart.addLine(taxed(cartLine(q("SALE"), 1, q("Coupon"), -2.50), 0, 0, 0, 8));
 
     const OrderTotals ticket = ticketTotals(cart);
     double rows = 0;

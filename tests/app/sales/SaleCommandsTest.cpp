@@ -296,9 +296,7 @@ TEST_F(SaleCommandsTest, AnEmployeeWithTheDiscountRightDiscountsAndRepricesALine
             EXPECT_NEAR(cartTotal(d), 89.99 * 1.08 - 9.00, 0.005) << "tax on the undiscounted amount";
             answerText(u"80.00");
             doubleClickLine(d, 0);
-            double price = 0;
-            d.cart.getLineUnitPrice(0, price);
-            EXPECT_DOUBLE_EQ(price, 80.00);
+            EXPECT_DOUBLE_EQ(d.order.lines[0].UnitPrice, 80.00);
             d.modified = 0;
         },
         customer);
@@ -371,9 +369,7 @@ TEST_F(SaleCommandsTest, APromotionPricesTheLineAndTheStoredLineKeepsWhichPromot
                 clickOn(picker, picker.selectButton);
             });
             press(d, App_SaleDialog::PromotionCommand);
-            qelString name;
-            d.cart.getLineName(0, name);
-            EXPECT_EQ(str(name), u"Cordless Drill (Promotion P10)");
+            EXPECT_EQ(str(d.order.lines[0].Name), u"Cordless Drill (Promotion P10)");
             press(d, App_SaleDialog::SaveCommand);
         },
         customer);
@@ -401,9 +397,7 @@ TEST_F(SaleCommandsTest, AnAdministratorCreditsALineOfASettledSaleToAnEmployeeIn
             d.cart.selectLine(0);
             pickTheOneFound(u"o'n");
             press(d, App_SaleDialog::CreditEmployeeCommand);
-            qelString id, name;
-            d.cart.getLineEmployee(0, id, name);
-            EXPECT_EQ(ascii(id), ascii(helper.getUid()));
+            EXPECT_EQ(ascii(d.order.lines[0].EmployeeID), ascii(helper.getUid()));
             d.closeWithResult(0);
         });
         screen.showOrder(&host, key);

@@ -167,9 +167,7 @@ TEST_F(SaleOrdersTest, AStoredOrderReopensWithItsOwnDatesAndItsRentalLinesStillN
         ASSERT_EQ(lineCount(d), 1);
         EXPECT_EQ(str(d.cart.getLines()[0].line().unstored.date), u"20240105") << "the stored order's date, not today";
         EXPECT_EQ(str(d.cart.getLines()[0].line().unstored.time), u"093000");
-        qelString rentalFlag;
-        EXPECT_TRUE(d.cart.getLineProperty(0, u"IsRentalProduct", rentalFlag));
-        EXPECT_EQ(str(rentalFlag), u"Y");
+        EXPECT_TRUE(d.order.lines[0].unstored.isRental);
         answerBox();
         press(d, App_SaleDialog::SaveCommand);
         EXPECT_TRUE(isOpen(d)) << "not saved";
@@ -438,9 +436,7 @@ TEST_F(SaleOrdersTest, AGiftCertificateSoldOnAnOrderIsSpendableOnlyOnceTheOrderI
         [&](App_SaleDialog& d) {
             clickOn(d, d.sellGiftCertificateButton);
             ASSERT_EQ(lineCount(d), 1);
-            double price = 0;
-            d.cart.getLineUnitPrice(0, price);
-            EXPECT_DOUBLE_EQ(price, 25.00) << "priced at the certificate's purchase value";
+            EXPECT_DOUBLE_EQ(d.order.lines[0].UnitPrice, 25.00) << "priced at the certificate's purchase value";
             EXPECT_NEAR(cartTotal(d), 25.00, 1e-9) << "stored value carries no sales tax";
             EXPECT_TRUE(spendable()) << "not on a stored order yet";
             press(d, App_SaleDialog::SaveCommand);
@@ -536,9 +532,7 @@ TEST_F(SaleOrdersTest, AWholesaleCustomerIsChargedTheProductsOwnPrice) {
         screen,
         [&](App_SaleDialog& d) {
             ASSERT_TRUE(d.addItemBySku(u"CRATE-1", qelString(), 1));
-            double price = 0;
-            d.cart.getLineUnitPrice(0, price);
-            EXPECT_DOUBLE_EQ(price, 10.00) << "not the wholesale price";
+            EXPECT_DOUBLE_EQ(d.order.lines[0].UnitPrice, 10.00) << "not the wholesale price";
             d.modified = 0;
             d.closeWithResult(0);
         },

@@ -23,9 +23,7 @@ TEST_F(SaleScreenLayoutTest, AScannedSkuBecomesACartLineAtOnceAndTheTicketShowsI
         EXPECT_EQ(str(d.getTitle()), u"New Order");
         scan(d, u"12");
         ASSERT_EQ(lineCount(d), 1) << "the whole SKU, with no choice among the SKUs that contain it";
-        qelString name;
-        d.cart.getLineName(0, name);
-        EXPECT_EQ(str(name), u"Hex Key Set");
+        EXPECT_EQ(str(d.order.lines[0].Name), u"Hex Key Set");
         EXPECT_EQ(str(d.skuField.getText()), u"") << "ready for the next scan";
         scan(d, u"4711");
         scan(d, u"4711");
@@ -65,12 +63,7 @@ TEST_F(SaleScreenLayoutTest, ALineScannedAfterATaxRateChangedTakesTheNewRate) {
         scan(d, u"12");
         ASSERT_EQ(lineCount(d), 3);
         std::vector<double> rate1;
-        for (int i = 0; i < 3; ++i) {
-            int exempt = 0, vat = 0;
-            double perUnit = 0, r1 = 0, r2 = 0, r3 = 0, lineTax = 0;
-            d.cart.getLineTaxInfo(i, exempt, vat, perUnit, r1, r2, r3, lineTax);
-            rate1.push_back(r1);
-        }
+        for (const OrderDetail& line : d.order.lines) rate1.push_back(line.Tax1Rate);
         EXPECT_EQ(rate1, (std::vector<double>{8.0, 8.0, 5.0}));
         EXPECT_NEAR(cartTotal(d), 20.0 * 1.08 + 10.0 * 1.05, 0.005);
         d.modified = 0;
@@ -126,8 +119,7 @@ TEST_F(SaleScreenLayoutTest, TheCustomersHistoryShowsServicesAndProductsApartAnd
             sendTo(d, Win32Message::mouse(win32::WM_LBUTTONDBLCLK, cell.x + 5, cell.y + 5));
             sendTo(d, Win32Message::mouse(win32::WM_LBUTTONUP, cell.x + 5, cell.y + 5));
             ASSERT_EQ(lineCount(d), 1);
-            d.cart.getLineName(0, name);
-            EXPECT_EQ(str(name), u"Cordless Drill");
+            EXPECT_EQ(str(d.order.lines[0].Name), u"Cordless Drill");
             saveScreenshot(d, "sale-screen-customer");
             d.modified = 0;
         },
