@@ -1,5 +1,9 @@
 # Helpers shared by the folder build files.
 
+# The program and every test, benchmark and fuzz executable install the
+# platform's file layer before their other static objects are made.
+set(QEL_INSTALL_PLATFORM_FILES "${CMAKE_CURRENT_LIST_DIR}/InstallPlatformFiles.cpp")
+
 # Adds a folder when it has a build file of its own yet.
 function(qel_subdirectory dir)
   if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt")
@@ -47,8 +51,8 @@ function(qel_test target)
     return()
   endif()
   find_package(GTest REQUIRED)
-  add_executable(${target} ${srcs} "${PROJECT_SOURCE_DIR}/tests/qelTestEnvironment.cpp")
-  target_link_libraries(${target} PRIVATE ${Q_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  add_executable(${target} ${srcs} "${PROJECT_SOURCE_DIR}/tests/qelTestEnvironment.cpp" ${QEL_INSTALL_PLATFORM_FILES})
+  target_link_libraries(${target} PRIVATE ${Q_DEPS} qel_platform_files GTest::gtest GTest::gtest_main GTest::gmock)
   string(REPLACE ";" "|" qel_env "${Q_ENV}")
   target_compile_definitions(${target} PRIVATE
     QEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -87,9 +91,9 @@ function(qel_bench target)
     return()
   endif()
   find_package(benchmark REQUIRED)
-  add_executable(${target} ${srcs})
+  add_executable(${target} ${srcs} ${QEL_INSTALL_PLATFORM_FILES})
   target_compile_definitions(${target} PRIVATE QEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${target} PRIVATE ${Q_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${target} PRIVATE ${Q_DEPS} qel_platform_files benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
 # qel_fuzz(<name> <source> MAX_LEN <bytes> DEPS <libs>...)
@@ -101,8 +105,8 @@ function(qel_fuzz name source)
   if(NOT Q_MAX_LEN)
     set(Q_MAX_LEN 4096)
   endif()
-  add_executable(fuzz_${name} ${source})
-  target_link_libraries(fuzz_${name} PRIVATE ${Q_DEPS})
+  add_executable(fuzz_${name} ${source} ${QEL_INSTALL_PLATFORM_FILES})
+  target_link_libraries(fuzz_${name} PRIVATE ${Q_DEPS} qel_platform_files)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   add_test(NAME fuzz_${name}_corpus
     COMMAND fuzz_${name} -runs=0 -max_len=${Q_MAX_LEN} "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")

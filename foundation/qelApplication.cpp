@@ -17,7 +17,6 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelSettingsKey.h"
-#include "ui/core/win32/Win32File.h"
 
 namespace {
 constexpr int kindSqlite = 1001;
@@ -198,7 +197,7 @@ bool qelApplication::isProgramFile(const qelString& path) const {
     if (stored.length() > 0)
         for (const char16_t* suffix : {u"", u"-wal", u"-shm", u"-journal"}) own.push_back(stored + suffix);
     for (const qelString& file : own)
-        if (file.length() > 0 && Win32File::isSameFile(path, file)) return true;
+        if (file.length() > 0 && qelFile::isSameFile(path, file)) return true;
     return false;
 }
 

@@ -8,7 +8,7 @@
 
 #include "foundation/qelCryptoLibrary.h"
 #include "foundation/qelEncoding.h"
-#include "ui/core/win32/Win32File.h"
+#include "foundation/qelFile.h"
 
 namespace {
 
@@ -331,7 +331,7 @@ bool cipherKeyIsBuiltIn() { return qelCipherKey::active() == qelCipherKey::built
 
 bool writeCipherKeyFile(const qelString& path, const qelCipherKey& key) {
     std::string text = key.hexDigits() + "\n";
-    const bool written = Win32File::replaceContent(path, text, true, Win32File::privateMode);
+    const bool written = qelFile::replaceContent(path, text, true, qelFile::privateMode);
     std::memset(text.data(), 0, text.size());
     return written;
 }

@@ -10,7 +10,7 @@
 
 #include "foundation/qelDelimitedReader.h"
 #include "foundation/qelExcel.h"
-#include "ui/core/win32/Win32File.h"
+#include "foundation/qelFile.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class PieceFile {
 public:
     explicit PieceFile(const qelString& path) {
         if (path.isEmpty()) return;
-        fd = ::open(Win32File::toNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        fd = ::open(qelFile::toNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat info;
         if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
             ::close(fd);

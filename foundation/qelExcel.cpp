@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/qelBiffWorkbook.h"
+#include "foundation/qelFile.h"
 #include "foundation/qelOutputFile.h"
-#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int qelExcel::newWorkbook() {
 
 bool qelExcel::load(const qelString& path) {
     std::string bytes;
-    if (!Win32File::loadBytes(path, bytes, kMaxFileBytes)) {
+    if (!qelFile::loadBytes(path, bytes, kMaxFileBytes)) {
         workbook->create(0);
         workbook->setErrorText("The workbook file cannot be read.");
         return false;

@@ -1,6 +1,8 @@
 #include "foundation/qelFile.h"
 
-#include "ui/core/win32/Win32File.h"
+#include <utility>
+
+#include "foundation/qelFileSystem.h"
 
 namespace {
 
@@ -13,11 +15,18 @@ int lastSeparator(const qelString& path) {
     return -1;
 }
 
+qelFileSystem& files() { return qelFileSystem::get(); }
+
+qelOpenDialogFunction& openDialog() {
+    static qelOpenDialogFunction dialog;
+    return dialog;
+}
+
 }  // namespace
 
-qelFile::qelFile() : peer(new Win32File()) {}
+qelFile::qelFile() : peer(files().newFile()) {}
 
-qelFile::~qelFile() { delete peer; }
+qelFile::~qelFile() = default;
 
 bool qelFile::create(const qelString& path, bool failIfExists) { return peer->create(path, failIfExists); }
 
@@ -39,28 +48,32 @@ bool qelFile::read(void* buffer, int64_t count) { return peer->read(buffer, coun
 
 bool qelFile::write(const void* buffer, int64_t count) { return peer->write(buffer, count); }
 
-bool qelFile::exists(const qelString& path) { return Win32File::exists(path); }
+bool qelFile::createReplacement(const qelString& path) { return peer->createReplacement(path); }
 
-void qelFile::remove(const qelString& path) { Win32File::remove(path); }
+bool qelFile::commitReplacement() { return peer->commitReplacement(); }
+
+bool qelFile::exists(const qelString& path) { return files().exists(path); }
+
+void qelFile::remove(const qelString& path) { files().remove(path); }
 
 bool qelFile::copy(const qelString& source, const qelString& target, bool failIfExists) {
-    return Win32File::copy(source, target, failIfExists);
+    return files().copy(source, target, failIfExists);
 }
 
 bool qelFile::readBytes(const qelString& path, void* buffer, int64_t count) {
-    return Win32File::readWholeFile(path, buffer, count);
+    return files().readWholeFile(path, buffer, count);
 }
 
 bool qelFile::writeBytes(const qelString& path, const void* buffer, int64_t count) {
-    return Win32File::writeWholeFile(path, buffer, count);
+    return files().writeWholeFile(path, buffer, count);
 }
 
 int qelFile::readTextFile(const qelString& path, qelString& text, int maxChars) {
-    return Win32File::readTextFile(path, text, maxChars);
+    return files().readTextFile(path, text, maxChars);
 }
 
 int qelFile::writeTextFile(const qelString& path, const qelString& text) {
-    return Win32File::writeTextFile(path, text);
+    return files().writeTextFile(path, text);
 }
 
 qelString qelFile::getFileName(const qelString& path) {
@@ -85,28 +98,44 @@ qelString qelFile::getDirectory(const qelString& path) {
     return path.left(at + 1);
 }
 
-int qelFile::createDirectory(const qelString& path) { return Win32File::createDirectory(path); }
+int qelFile::createDirectory(const qelString& path) { return files().createDirectory(path); }
 
-qelString qelFile::getTempFolder() { return Win32File::getTempFolder(); }
+qelString qelFile::getTempFolder() { return files().getTempFolder(); }
 
 qelString qelFile::createScratchFile(const qelString& prefix, const qelString& extension) {
-    return Win32File::createScratchFile(prefix, extension);
+    return files().createScratchFile(prefix, extension);
 }
 
-qelString qelFile::getSystemDrive() { return Win32File::getSystemDrive(); }
+qelString qelFile::getSystemDrive() { return files().getSystemDrive(); }
 
-void qelFile::getLogicalDrives(std::vector<qelFileEntry>& entries) { Win32File::getLogicalDrives(entries); }
+void qelFile::getLogicalDrives(std::vector<qelFileEntry>& entries) { files().getLogicalDrives(entries); }
 
 bool qelFile::listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
                             const qelString& extension, bool details) {
-    return Win32File::listDirectory(entries, folder, extension, details);
+    return files().listDirectory(entries, folder, extension, details);
 }
 
 int qelFile::showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
                             const qelString& title, const qelString& initialName,
                             const qelString& defaultExtension, const qelString& initialFolder) {
-    return Win32File::showOpenDialog(parent, paths, mustExist, title, initialName, defaultExtension,
-                                     initialFolder);
+    qelOpenDialogFunction& dialog = openDialog();
+    if (!dialog) return 0;
+    qelString shownTitle = title.length() > 0 ? title : qelString(u"Please select or enter a file name");
+    return dialog(parent, paths, mustExist, shownTitle, initialName, defaultExtension, initialFolder) == 1 ? 1 : 0;
 }
 
-void qelFile::setOpenDialog(qelOpenDialogFunction dialog) { Win32File::setOpenDialog(std::move(dialog)); }
+void qelFile::setOpenDialog(qelOpenDialogFunction dialog) { openDialog() = std::move(dialog); }
+
+bool qelFile::loadBytes(const qelString& path, std::string& bytes, std::size_t maxBytes) {
+    return files().loadBytes(path, bytes, maxBytes);
+}
+
+bool qelFile::replaceContent(const qelString& path, const std::string& bytes, bool overwrite, int mode) {
+    return files().replaceContent(path, bytes, overwrite, mode);
+}
+
+bool qelFile::makePrivate(const qelString& path) { return files().makePrivate(path); }
+
+bool qelFile::isSameFile(const qelString& a, const qelString& b) { return files().isSameFile(a, b); }
+
+std::string qelFile::toNativePath(const qelString& path) { return files().toNativePath(path); }

@@ -3,14 +3,17 @@
 // by bytes, plus static helpers for paths, folders, whole files, small text
 // files, listings and the file-open dialog. Paths may use "/" or "\".
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/qelString.h"
 
-class Win32File;
 class qelComponent;
+class qelFilePeer;
 
 // One entry of a folder or drive listing.
 struct qelFileEntry {
@@ -49,6 +52,13 @@ public:
     // Zero-fills the buffer, then reads; true only when all count bytes came.
     bool read(void* buffer, int64_t count);
     bool write(const void* buffer, int64_t count);
+    // A new file that will replace path: made under a temporary name in the
+    // same folder (mode 0600, never through a link), written with write and
+    // renamed over path by commitReplacement. Closing it uncommitted removes it.
+    bool createReplacement(const qelString& path);
+    // False (the temporary file removed, path untouched) when the content
+    // could not be written out or the rename failed.
+    bool commitReplacement();
 
     static bool exists(const qelString& path);
     static void remove(const qelString& path);
@@ -91,6 +101,26 @@ public:
     // Installed by the widgets layer; an empty function removes it.
     static void setOpenDialog(qelOpenDialogFunction dialog);
 
+    // Whole regular file into bytes; false when it cannot be read or is
+    // larger than maxBytes. Not logged (readers report their own failures).
+    static bool loadBytes(const qelString& path, std::string& bytes, std::size_t maxBytes);
+    // The mode of files that hold data or secrets.
+    static constexpr int privateMode = 0600;
+    // Replaces the file's content through a new file renamed over the old
+    // one, so a failed write leaves the old content. With overwrite false an
+    // existing file makes it fail. The new file takes mode (or, when mode is
+    // -1, the mode of the file it replaces; 0600 for a new one). True only
+    // when everything was written.
+    static bool replaceContent(const qelString& path, const std::string& bytes, bool overwrite, int mode = -1);
+    // Sets mode 0600 on an existing file; false when it is absent or the
+    // mode cannot be changed.
+    static bool makePrivate(const qelString& path);
+    // Whether two paths name one file: the same file when both exist (a link
+    // or a second name included), else the same place.
+    static bool isSameFile(const qelString& a, const qelString& b);
+    // The path as the operating system takes it.
+    static std::string toNativePath(const qelString& path);
+
 private:
-    Win32File* peer;
+    std::unique_ptr<qelFilePeer> peer;
 };

@@ -1,9 +1,9 @@
 #include "foundation/qelIniFile.h"
 #include "foundation/qelAmountText.h"
+#include "foundation/qelFile.h"
 
 #include <string>
 
-#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ qelString beforeLineEnd(const qelString& text) {
 
 bool qelIniFile::load(const qelString& filePath) {
     std::string bytes;
-    if (!Win32File::loadBytes(filePath, bytes, maxFileBytes)) return false;
+    if (!qelFile::loadBytes(filePath, bytes, maxFileBytes)) return false;
     path = filePath;
     sections.clear();
     leadingLines.clear();
@@ -162,7 +162,7 @@ bool qelIniFile::save(const qelString& filePath, bool overwrite) const {
             bytes += text + "\r\n";
         }
     }
-    return Win32File::replaceContent(filePath, bytes, overwrite, Win32File::privateMode);
+    return qelFile::replaceContent(filePath, bytes, overwrite, qelFile::privateMode);
 }
 
 bool qelIniFile::rewrite() const {

@@ -3,7 +3,6 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelFile.h"
 #include "foundation/qelServices.h"
-#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -18,7 +17,7 @@ int ask(qelComponent* owner, const qelString& text, int style) {
 
 }  // namespace
 
-qelOutputFile::qelOutputFile() : file(std::make_unique<Win32File>()) {}
+qelOutputFile::qelOutputFile() : file(std::make_unique<qelFile>()) {}
 
 qelOutputFile::~qelOutputFile() = default;
 

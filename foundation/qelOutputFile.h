@@ -10,8 +10,8 @@
 
 #include "foundation/qelString.h"
 
-class Win32File;
 class qelComponent;
+class qelFile;
 
 class qelOutputFile {
 public:
@@ -32,5 +32,5 @@ public:
     bool commit();
 
 private:
-    std::unique_ptr<Win32File> file;
+    std::unique_ptr<qelFile> file;
 };

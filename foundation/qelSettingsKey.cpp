@@ -14,7 +14,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelCryptoLibrary.h"
 #include "foundation/qelEncoding.h"
-#include "ui/core/win32/Win32File.h"
+#include "foundation/qelFile.h"
 
 namespace {
 
@@ -67,15 +67,15 @@ bool parseKey(const std::string& content, Key& key) {
 
 qelSettingsKey::State readKey(const qelString& path, Key& key) {
     struct stat info;
-    std::string native = Win32File::toNativePath(path);
+    std::string native = qelFile::toNativePath(path);
     if (::lstat(native.c_str(), &info) != 0) return qelSettingsKey::Missing;
     std::string content;
-    if (!Win32File::loadBytes(path, content, 1024)) return qelSettingsKey::Damaged;
+    if (!qelFile::loadBytes(path, content, 1024)) return qelSettingsKey::Damaged;
     bool good = parseKey(content, key);
     wipe(content.data(), content.size());
     if (!good) return qelSettingsKey::Damaged;
     // A key file that was readable by others is narrowed to its owner.
-    if ((info.st_mode & 077) != 0) Win32File::makePrivate(path);
+    if ((info.st_mode & 077) != 0) qelFile::makePrivate(path);
     return qelSettingsKey::Loaded;
 }
 
@@ -90,7 +90,7 @@ bool createKey(const qelString& path, Key& key) {
         text.push_back(hex[b & 15]);
     }
     text.push_back('\n');
-    std::string native = Win32File::toNativePath(path);
+    std::string native = qelFile::toNativePath(path);
     int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size()) && ::fsync(fd) == 0;
     if (fd >= 0) written = ::close(fd) == 0 && written;

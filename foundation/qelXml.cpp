@@ -1,4 +1,5 @@
 #include "foundation/qelXml.h"
+#include "foundation/qelFile.h"
 
 #include <tinyxml2.h>
 
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool qelXml::loadFile(const qelString& path) {
     error.clear();
     document->Clear();
     std::string bytes;
-    if (!Win32File::loadBytes(path, bytes, maxFileBytes)) return fail("The XML file cannot be read or is too large.");
+    if (!qelFile::loadBytes(path, bytes, maxFileBytes)) return fail("The XML file cannot be read or is too large.");
     if (parseCost(bytes) > std::max(kMemoryPerByte * bytes.size(), kMemoryFloor))
         return fail("The XML file holds too many elements for its size to be read.");
     try {

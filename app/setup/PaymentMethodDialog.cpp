@@ -9,7 +9,6 @@
 #include "records/qelRecordStore.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
-#include "ui/core/win32/Win32File.h"
 #include "ui/tables/GridColumn.h"
 #include "ui/widgets/qelAskFunctions.h"
 #include "ui/widgets/qelButton.h"
@@ -178,7 +177,7 @@ void PaymentMethodDialog::assignPicture() {
         return;
     std::string bytes;
     const bool gifName = paths.front().endsWith(u".gif", false);
-    if (gifName && !Win32File::loadBytes(paths.front(), bytes, maxPictureBytes)) {
+    if (gifName && !qelFile::loadBytes(paths.front(), bytes, maxPictureBytes)) {
         showErrorMessage(u"The picture file cannot be read (or is larger than 4 MB)", u"Invalid image type");
         return;
     }
@@ -193,7 +192,7 @@ void PaymentMethodDialog::assignPicture() {
     }
     qelFile::createDirectory(PaymentMethod::pictureFolder());
     const qelString target = method.picturePath();
-    if (!Win32File::replaceContent(target, bytes, true, 0644)) {
+    if (!qelFile::replaceContent(target, bytes, true, 0644)) {
         showErrorMessage(u"The picture could not be stored in the images folder", u"Error");
         return;
     }

@@ -26,12 +26,11 @@
 #include "foundation/qelUtilities.h"
 #include "print/qelPrintServices.h"
 #include "records/qelSecuritySettings.h"
+#include "ui/core/qelEventLoop.h"
 #include "ui/core/qelFont.h"
+#include "ui/core/qelPlatform.h"
 #include "ui/core/qelProgramImages.h"
 #include "ui/core/qelTheme.h"
-#include "ui/core/win32/Win32Clipboard.h"
-#include "ui/core/win32/Win32Dispatcher.h"
-#include "ui/core/win32/Win32File.h"
 #include "ui/widgets/qelWidgetServices.h"
 
 namespace {
@@ -101,7 +100,7 @@ qelString dialectProblem(const qelString& settingsPath) {
 int stopWithProblem(const qelString& text, const qelString& title, bool logged = false) {
     if (!logged) getApplication().appendLog(text);
     std::fprintf(stderr, "qopos: %s\n", text.toUtf8().c_str());
-    if (Win32Dispatcher::get().initialize()) {
+    if (qelEventLoop::start()) {
         installWidgetServices();
         showShellMessage(nullptr, text, title, qelMessageError);
     }
@@ -177,7 +176,7 @@ int runProgram() {
     // fork a helper (the session bus's launcher), and a child forked while
     // another thread holds a lock of the loader or of malloc can hang before
     // it runs the helper, leaving SDL waiting for its answer.
-    if (Win32Dispatcher::get().initialize()) prepareCommonFonts();
+    if (qelEventLoop::start()) prepareCommonFonts();
     App_Software& identity = App_Software::getInstance();
     identity.setProductName(u"QoPointOfSale");
     const qelString editionProblem = configureEdition();
@@ -199,7 +198,7 @@ int runProgram() {
     writeDefaultSettings(settingsPath);
     // The settings file names the database and holds its sealed passwords: its
     // owner's only, as the database files are.
-    if (qelFile::exists(settingsPath)) Win32File::makePrivate(settingsPath);
+    if (qelFile::exists(settingsPath)) qelFile::makePrivate(settingsPath);
     const qelString settingsError = dialectProblem(settingsPath);
     if (!settingsError.isEmpty()) return stopWithProblem(settingsError, u"Settings Error");
     applyProgramSettings(settingsPath);
@@ -210,19 +209,18 @@ int runProgram() {
     installThemeLoader();
     loadTheme();
 
-    Win32Dispatcher& dispatcher = Win32Dispatcher::get();
-    if (!dispatcher.initialize()) {
+    if (!qelEventLoop::start()) {
         // The platform's words already say that no display could be opened.
-        const std::string reason = dispatcher.getInitializeError();
+        const std::string reason = qelEventLoop::startProblem();
         const std::string text =
             reason.rfind("no display could be opened", 0) == 0 ? reason : "no display could be opened: " + reason;
         return stopWithProblem(qelString::fromUtf8(text.c_str()), u"Start-up Error");
     }
-    Win32Clipboard::install();
+    qelPlatform::installClipboard();
     installWidgetServices();
     installPrintServices();
     installRightsServices();
-    dispatcher.installSignalHandlers();
+    qelEventLoop::handleShutdownSignals();
     static TillWaitNotice waitNotice;
     qelDatabaseWait::setListener(&waitNotice);
 

@@ -6,7 +6,6 @@
 #include "records/KeyedLookupHash.h"
 #include "records/StoredDataUpgrade.h"
 #include "records/qelRecordStore.h"
-#include "ui/core/win32/Win32File.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ qelString keyFilePath() { return getApplication().getCipherKeyPath(); }
 qelString pendingKeyFilePath() { return keyFilePath() + u".new"; }
 
 bool putInPlace(const qelString& pending, const qelCipherKey& key) {
-    if (!Win32File::replaceContent(keyFilePath(), key.hexDigits() + "\n", true, Win32File::privateMode)) return false;
+    if (!qelFile::replaceContent(keyFilePath(), key.hexDigits() + "\n", true, qelFile::privateMode)) return false;
     qelFile::remove(pending);
     useCipherKey(key);
     return true;

@@ -2,9 +2,12 @@
 """Who reaches the platform halves: only ui/core/ and the framework classes
 with a platform peer (qelFile, qelPrinter) include a header of a win32/
 folder; only the win32/ folders include an SDL, cairo or pango header; no
-header of ui/core/ hands a win32/ header on to its includers. The files that
-still do are listed below with the reason; a listed file that no longer
-offends must come off the list."""
+header of ui/core/ hands a win32/ header on to its includers; foundation
+includes no header of the program's from outside it, and its library links
+none of the program's (it reaches the platform's file layer through the
+qelFileSystem it declares). The files that still reach the platform are
+listed below with the reason; a listed file that no longer offends must come
+off the list."""
 
 import os
 import re
@@ -23,19 +26,6 @@ library_places = ("ui/core/win32/", "print/win32/")
 # Files that still reach the platform halves, each until the framework gives it
 # words of its own.
 still_allowed = {
-    # Screens and dialogs that run the platform's loop or window peer directly.
-    "app/setup/PaymentMethodDialog.cpp",
-    "app/shell/App_Startup.cpp",
-    "app/shell/DatabaseKey.cpp",
-    # Foundation classes that open files through the platform file layer.
-    "foundation/qelApplication.cpp",
-    "foundation/qelCipher.cpp",
-    "foundation/qelDataImport.cpp",
-    "foundation/qelExcel.cpp",
-    "foundation/qelIniFile.cpp",
-    "foundation/qelOutputFile.cpp",
-    "foundation/qelSettingsKey.cpp",
-    "foundation/qelXml.cpp",
     # Printing classes that reach the printer's peer or a window peer.
     "print/BarcodeDrawer.cpp",
     "print/qelLinePrinter.cpp",
@@ -67,13 +57,26 @@ def sources():
                     yield os.path.relpath(path, root).replace(os.sep, "/"), path
 
 
+# The program's libraries the foundation library's build file links.
+def foundation_links():
+    with open(os.path.join(root, "foundation", "CMakeLists.txt"), encoding="utf-8") as build:
+        call = re.search(r"qel_library\(qel_foundation\b(.*?)\)", build.read(), re.S)
+    return re.findall(r"\bqel_\w+", call.group(1)) if call else []
+
+
 problems = []
+# Foundation stands on nothing of the program's above it.
+for library in foundation_links():
+    problems.append(f"foundation/CMakeLists.txt: the foundation library links {library}")
+
 offending = set()
 handing_on = set()
 for name, path in sorted(sources()):
     with open(path, encoding="utf-8", errors="replace") as src:
         headers = include.findall(src.read())
     for header in headers:
+        if name.startswith("foundation/") and header.split("/")[0] in folders and not header.startswith("foundation/"):
+            problems.append(f"{name}: foundation includes {header}")
         if library_header.match(header) and not name.startswith(library_places):
             problems.append(f"{name}: includes <{header}> outside the platform halves")
         if not platform_header.match(header):

@@ -7,6 +7,12 @@
 
 namespace qelEventLoop {
 
+bool start() { return Win32Dispatcher::get().initialize() != 0; }
+
+std::string startProblem() { return Win32Dispatcher::get().getInitializeError(); }
+
+void handleShutdownSignals() { Win32Dispatcher::get().installSignalHandlers(); }
+
 void pumpPending() { Win32Dispatcher::get().pumpPending(); }
 
 bool pumpWhileWaiting() { return Win32Dispatcher::get().pumpWhileWaiting() != 0; }

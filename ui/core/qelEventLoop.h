@@ -4,10 +4,20 @@
 // asking whether a key waits, and queueing a call for the running loop.
 
 #include <functional>
+#include <string>
 
 class qelWindow;
 
 namespace qelEventLoop {
+
+// Starts the platform's windowing once (the first window also does); true
+// when windows can be made.
+bool start();
+// Why the last start failed, in the platform's words.
+std::string startProblem();
+// From now on a termination or interrupt signal takes the shutdown path
+// (the main window's shutdown), handled by the running loop.
+void handleShutdownSignals();
 
 // Handles everything that is pending now (events, posted calls, due timers) without waiting.
 void pumpPending();

@@ -131,12 +131,6 @@ bool isMediaMount(const std::string& dir) {
     return false;
 }
 
-qelOpenDialogFunction& openDialog() {
-    static qelOpenDialogFunction dialog;
-    return dialog;
-}
-
-
 }  // namespace
 
 std::string Win32File::toNativePath(const qelString& path) {
@@ -446,17 +440,6 @@ bool Win32File::listDirectory(std::vector<qelFileEntry>& entries, const qelStrin
     for (auto& item : found) entries.push_back(std::move(item.second));
     return true;
 }
-
-int Win32File::showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
-                              const qelString& title, const qelString& initialName,
-                              const qelString& defaultExtension, const qelString& initialFolder) {
-    qelOpenDialogFunction& dialog = openDialog();
-    if (!dialog) return 0;
-    qelString shownTitle = title.length() > 0 ? title : qelString(u"Please select or enter a file name");
-    return dialog(parent, paths, mustExist, shownTitle, initialName, defaultExtension, initialFolder) == 1 ? 1 : 0;
-}
-
-void Win32File::setOpenDialog(qelOpenDialogFunction dialog) { openDialog() = std::move(dialog); }
 
 bool Win32File::loadBytes(const qelString& path, std::string& bytes, std::size_t maxBytes) {
     int fd = openForReading(toNativePath(path));

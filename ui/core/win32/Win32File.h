@@ -1,7 +1,8 @@
 #pragma once
 // Platform peer of qelFile: the one class that calls the operating system for
-// files, folders, drives and the file-open dialog. Paths given with "\" are
-// turned into "/" here. A failed open or create is written to the log.
+// files, folders and drives. Paths given with "\" are turned into "/" here. A
+// failed open or create is written to the log. Foundation reaches it through
+// qelFilePeer and Win32FileSystem.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,24 +10,25 @@
 #include <vector>
 
 #include "foundation/qelFile.h"
+#include "foundation/qelFilePeer.h"
 #include "foundation/qelString.h"
 
-class Win32File {
+class Win32File : public qelFilePeer {
 public:
     Win32File() = default;
-    virtual ~Win32File();
+    ~Win32File() override;
     Win32File(const Win32File&) = delete;
     Win32File& operator=(const Win32File&) = delete;
 
-    bool create(const qelString& path, bool failIfExists);
-    bool open(const qelString& path, bool createIfMissing);
-    bool openExclusive(const qelString& path, bool createIfMissing);
-    bool close();
-    int64_t getSize() const;
-    bool seek(int64_t offset);
-    bool rewind();
-    bool read(void* buffer, int64_t count);
-    bool write(const void* buffer, int64_t count);
+    bool create(const qelString& path, bool failIfExists) override;
+    bool open(const qelString& path, bool createIfMissing) override;
+    bool openExclusive(const qelString& path, bool createIfMissing) override;
+    bool close() override;
+    int64_t getSize() const override;
+    bool seek(int64_t offset) override;
+    bool rewind() override;
+    bool read(void* buffer, int64_t count) override;
+    bool write(const void* buffer, int64_t count) override;
 
     static bool exists(const qelString& path);
     static void remove(const qelString& path);
@@ -49,10 +51,6 @@ public:
     static void getLogicalDrives(std::vector<qelFileEntry>& entries);
     static bool listDirectory(std::vector<qelFileEntry>& entries, const qelString& folder,
                               const qelString& extension, bool details = true);
-    static int showOpenDialog(qelComponent* parent, std::vector<qelString>& paths, bool mustExist,
-                              const qelString& title, const qelString& initialName,
-                              const qelString& defaultExtension, const qelString& initialFolder);
-    static void setOpenDialog(qelOpenDialogFunction dialog);
 
     // Whole regular file into bytes; false when it cannot be read or is
     // larger than maxBytes. Not logged (readers report their own failures).
@@ -75,10 +73,10 @@ public:
     // A new file that will replace path: made under a temporary name in the
     // same folder (mode 0600, never through a link), written with write and
     // renamed over path by commitReplacement. Closing it uncommitted removes it.
-    bool createReplacement(const qelString& path);
+    bool createReplacement(const qelString& path) override;
     // False (the temporary file removed, path untouched) when the content
     // could not be written out or the rename failed.
-    bool commitReplacement();
+    bool commitReplacement() override;
 
     // The path as this platform takes it: UTF-8 with "\" turned into "/".
     static std::string toNativePath(const qelString& path);
