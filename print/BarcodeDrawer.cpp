@@ -21,7 +21,7 @@ extern "C" {
 #include "print/UpcEncoder.h"
 #include "ui/core/qelFont.h"
 #include "ui/core/qelGraphics.h"
-#include "ui/core/win32/Win32Graphic.h"
+#include "ui/core/qelMemoryGraphics.h"
 
 namespace {
 
@@ -81,27 +81,6 @@ void fitDigitFont(qelDrawable& buffer) {
         if (buffer.setFont(defaultFontName(), size, 0, 0, 0) && buffer.getTextWidth(u"000000") <= 40) return;
     }
 }
-
-// A drawable at screen resolution. The digits under a retail symbol are
-// measured on it, so that they keep their size against the bars whether the
-// symbol lands on the screen or on paper.
-class ScreenReference {
-public:
-    ScreenReference() : context(Win32Graphic::createMemoryDC(1, 1)) {
-        if (context) drawable.getPlatformGraphic().attachDC(context);
-    }
-    ~ScreenReference() {
-        drawable.releaseBuffer();
-        if (context) Win32Graphic::releaseDC(context);
-    }
-    ScreenReference(const ScreenReference&) = delete;
-    ScreenReference& operator=(const ScreenReference&) = delete;
-    qelDrawable* get() { return context ? &drawable : nullptr; }
-
-private:
-    Win32DeviceContext* context;
-    qelGraphics drawable;
-};
 
 // Fills a fresh buffer white; false when none could be made.
 bool makeBuffer(qelGraphics& buffer, qelDrawable* target, int width, int height) {
@@ -258,9 +237,11 @@ int BarcodeDrawer::drawUpcA(qelDrawable* drawable, const char* text, const qelRe
 }
 
 int BarcodeDrawer::drawRetail(qelDrawable* drawable, BarcodeEan13& symbol, const qelRect& target) {
-    ScreenReference screen;
+    // The digits under the bars are measured at screen resolution, so that
+    // they keep their size against the bars on the screen and on paper.
+    qelMemoryGraphics screen(1, 1);
     qelGraphics buffer;
-    if (!drawable || !makeBuffer(buffer, screen.get(), linearWidth, retailHeight + 1)) return 0;
+    if (!drawable || !screen.isReady() || !makeBuffer(buffer, &screen, linearWidth, retailHeight + 1)) return 0;
     fitDigitFont(buffer);
     buffer.setTextColor(black);
     qelRect used;

@@ -1,8 +1,6 @@
 #include "print/qelLinePrinter.h"
 
 #include "print/ReportRowDrawing.h"
-#include "print/qelPrintDestination.h"
-#include "print/win32/Win32Printer.h"
 #include "ui/core/qelTheme.h"
 
 namespace {
@@ -20,18 +18,16 @@ qelLinePrinter::~qelLinePrinter() { close(); }
 bool qelLinePrinter::open() {
     if (isOpen) return true;
     int copies = 1;
-    deviceContext = acquirePrinter(qelString(), copies);
-    if (!deviceContext) return false;
-    graphics.getPlatformGraphic().attachDC(deviceContext->getDC());
+    if (!printer.open(qelString(), copies)) return false;
     // The printable area less 5 percent on every side, from its own origin.
-    const int w = deviceContext->getPrintableWidth();
-    const int h = deviceContext->getPrintableHeight();
+    const int w = printer.getPrintableWidth();
+    const int h = printer.getPrintableHeight();
     const int mx = w * 5 / 100;
     const int my = h * 5 / 100;
     pageArea.setBounds(mx, my, w - 2 * mx, h - 2 * my);
     y = pageArea.y;
     bodyBottom = pageArea.getBottom();
-    if (!deviceContext->startDocument(qelString(jobTitle()))) {
+    if (!printer.startDocument(qelString(jobTitle()))) {
         release();
         return false;
     }
@@ -40,8 +36,7 @@ bool qelLinePrinter::open() {
 }
 
 void qelLinePrinter::release() {
-    graphics.releaseBuffer();
-    deviceContext.reset();
+    printer.close();
     isOpen = 0;
     pageStarted = 0;
 }
@@ -108,29 +103,29 @@ bool qelLinePrinter::printRow() {
     if (!isOpen) return false;
     int height = 0;
     if (pageStarted) {
-        const int h = measureReportRow(&graphics, currentRow.cells);
+        const int h = measureReportRow(&printer, currentRow.cells);
         if (y + h <= bodyBottom) {
-            drawReportRow(&graphics, y, pageArea.x, pageArea.width, currentRow, currentRow.cells, height);
+            drawReportRow(&printer, y, pageArea.x, pageArea.width, currentRow, currentRow.cells, height);
             y += height;
             return true;
         }
-        deviceContext->endPage();
+        printer.endPage();
         pageStarted = 0;
     }
     if (!startNewPage()) return false;
     // The first body row of a page goes under the header rows whatever its height.
-    drawReportRow(&graphics, y, pageArea.x, pageArea.width, currentRow, currentRow.cells, height);
+    drawReportRow(&printer, y, pageArea.x, pageArea.width, currentRow, currentRow.cells, height);
     y += height;
     return true;
 }
 
 bool qelLinePrinter::startNewPage() {
-    if (!deviceContext->startPage()) return false;
+    if (!printer.startPage()) return false;
     pageStarted = 1;
     y = pageArea.y;
     for (const ReportRow& row : pageHeaderRows) {
         int height = 0;
-        drawReportRow(&graphics, y, pageArea.x, pageArea.width, row, row.cells, height, true);
+        drawReportRow(&printer, y, pageArea.x, pageArea.width, row, row.cells, height, true);
         y += height;
     }
     drawFooterRows();
@@ -140,9 +135,9 @@ bool qelLinePrinter::startNewPage() {
 void qelLinePrinter::drawFooterRows() {
     bodyBottom = pageArea.getBottom();
     for (auto row = pageFooterRows.rbegin(); row != pageFooterRows.rend(); ++row) {
-        const int h = measureReportRow(&graphics, row->cells);
+        const int h = measureReportRow(&printer, row->cells);
         int height = 0;
-        drawReportRow(&graphics, bodyBottom - h, pageArea.x, pageArea.width, *row, row->cells, height);
+        drawReportRow(&printer, bodyBottom - h, pageArea.x, pageArea.width, *row, row->cells, height);
         bodyBottom -= height;
     }
 }
@@ -150,9 +145,9 @@ void qelLinePrinter::drawFooterRows() {
 bool qelLinePrinter::close() {
     if (isOpen && pageStarted) {
         if (!currentRow.cells.empty()) printRow();
-        deviceContext->endPage();
+        printer.endPage();
     }
-    if (isOpen) deviceContext->endDocument();
+    if (isOpen) printer.endDocument();
     release();
     return true;
 }

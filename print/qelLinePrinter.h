@@ -11,9 +11,7 @@
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 #include "print/ReportRow.h"
-#include "ui/core/qelGraphics.h"
-
-class Win32Printer;
+#include "print/qelPrinter.h"
 
 class qelLinePrinter {
 public:
@@ -48,7 +46,7 @@ public:
     // Ends the document; always true.
     bool close();
     // The drawable that draws on the printer's pages.
-    qelDrawable& getGraphics() { return graphics; }
+    qelDrawable& getGraphics() { return printer; }
 
     static const char16_t* jobTitle() { return u"qelLinePrinter"; }
 
@@ -63,8 +61,7 @@ private:
     ReportRow currentRow;
     int isOpen = 0;
     int pageStarted = 0;
-    std::unique_ptr<Win32Printer> deviceContext;
-    qelGraphics graphics;
+    qelPrinter printer;
     qelRect pageArea;
     int bodyBottom = 0;
     int y = 0;

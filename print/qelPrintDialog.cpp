@@ -4,7 +4,7 @@
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelOutputFile.h"
-#include "print/win32/Win32Printer.h"
+#include "print/qelPrinter.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelEventLoop.h"
 #include "ui/core/qelFrame.h"
@@ -58,10 +58,10 @@ void qelPrintDialog::buildForm() {
 
 void qelPrintDialog::fillPrinters() {
     std::vector<qelString> names;
-    Win32Printer::listDestinations(names, 0);
+    qelPrinter::listDestinations(names, 0);
     printers.removeAllItems();
     for (const qelString& name : names) printers.addItem(name, name, 0);
-    const qelString preferred = Win32Printer::defaultDestination();
+    const qelString preferred = qelPrinter::defaultDestination();
     int selected = names.empty() ? -1 : 0;
     for (int i = 0; i < static_cast<int>(names.size()); ++i)
         if (names[static_cast<std::size_t>(i)] == preferred) selected = i;

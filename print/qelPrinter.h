@@ -5,6 +5,7 @@
 // corner of the printable area; fonts given in points keep their size.
 
 #include <memory>
+#include <vector>
 
 #include "foundation/qelPoint.h"
 #include "foundation/qelRect.h"
@@ -26,6 +27,8 @@ public:
     bool open(const qelString& printerName, int& copies, const qelPaperSize& paper = qelPaperSize::letter());
     // Starts the job "qelPrintJob".
     bool startDocument();
+    // Starts the job under that title.
+    bool startDocument(const qelString& title);
     bool startPage();
     // The drawing area for margins in whole percent of the physical page.
     bool getPageRect(qelRect& rect, int left, int top, int right, int bottom);
@@ -37,8 +40,16 @@ public:
     bool endDocument();
     bool abortDocument();
     int isPrinterOpen() const { return isOpen; }
-    // The platform printer while one is open (null otherwise).
-    Win32Printer* getDevice() const { return deviceContext.get(); }
+    // The printable area's size in device units; 0 while no printer is open.
+    int getPrintableWidth() const;
+    int getPrintableHeight() const;
+    // Lets the printer go; the drawable lets go of it first.
+    void close() { release(); }
+
+    // The print system's destinations (localOnly: only those of this
+    // machine) added to names, and the one it prints on by default.
+    static void listDestinations(std::vector<qelString>& names, int localOnly);
+    static qelString defaultDestination();
 
     static const char16_t* jobTitle() { return u"qelPrintJob"; }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "foundation/qelApplication.h"
+#include "print/qelPrinter.h"
 #include "print/qelPrinterFileFormat.h"
-#include "print/win32/Win32Printer.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ bool qelPrinterRecordManager::fail(const char16_t* message) const {
 
 bool qelPrinterRecordManager::listPrinters(std::vector<qelString>& names) {
     names.clear();
-    Win32Printer::listDestinations(names, 0);
-    Win32Printer::listDestinations(names, 1);
+    qelPrinter::listDestinations(names, 0);
+    qelPrinter::listDestinations(names, 1);
     return true;
 }
 

@@ -23,25 +23,19 @@ allowed_places = ("ui/core/", "print/win32/", "foundation/qelFile.", "print/qelP
 # The places that may include an SDL, cairo or pango header.
 library_places = ("ui/core/win32/", "print/win32/")
 
-# Files that still reach the platform halves, each until the framework gives it
-# words of its own.
+# Files that still reach the platform halves, each with its reason.
 still_allowed = {
-    # Printing classes that reach the printer's peer or a window peer.
-    "print/BarcodeDrawer.cpp",
-    "print/qelLinePrinter.cpp",
-    "print/qelPrintDestination.cpp",
-    "print/qelPrintDialog.cpp",
-    "print/qelPrinterRecordManager.cpp",
-    # Widgets and tables that spell the platform's messages, keys and window states.
-    "ui/widgets/qelDropdownList.cpp",
+    # The window's menu bar is a thin owner of the platform menu bar's handle
+    # (Win32MenuBar), which the window attaches: the framework has no menu
+    # words of its own for it to speak instead.
     "ui/widgets/qelMenuBar.cpp",
+    # Widgets that still run a platform window or menu of their own.
+    "ui/widgets/qelDropdownList.cpp",
     "ui/widgets/qelMessageBox.cpp",
     "ui/widgets/qelPopupMenu.cpp",
 }
 # Framework headers that still hand a win32/ header to their includers.
-still_handing_on = {
-    "ui/core/qelDrawable.h",  # its drawing surface is the platform's graphic
-}
+still_handing_on = set()
 
 include = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]', re.M)
 platform_header = re.compile(r"^(ui/core|print)/win32/")

@@ -5,12 +5,23 @@
 
 #include "ui/core/qelDrawnTexts.h"
 #include "ui/core/qelTheme.h"
+#include "ui/core/win32/Win32Graphic.h"
 
 // --- surface ---
 
+qelDrawable::qelDrawable() : platformGraphic(std::make_unique<Win32Graphic>()) {}
+
+qelDrawable::~qelDrawable() = default;
+
+std::pair<int, int> qelDrawable::getLastLineSpan() const { return platformGraphic->lastLineSpan(); }
+
+bool qelDrawable::moveRect(const qelRect& rect, int dy) { return platformGraphic->moveRect(rect, dy); }
+
+void qelDrawable::paintHook() { platformGraphic->paintHook(); }
+
 bool qelDrawable::setFont(const qelString& name, int size, int bold, int italic, int underline) {
     qelFont wanted(name, size, bold, italic, underline);
-    if (!platformGraphic.setFont(wanted)) return false;
+    if (!platformGraphic->setFont(wanted)) return false;
     font.name = name;
     font.size = size;
     font.bold = bold;
@@ -19,32 +30,32 @@ bool qelDrawable::setFont(const qelString& name, int size, int bold, int italic,
     return true;
 }
 
-int qelDrawable::setBackgroundColor(qelColor color) { return platformGraphic.setBackgroundColor(color); }
+int qelDrawable::setBackgroundColor(qelColor color) { return platformGraphic->setBackgroundColor(color); }
 
-int qelDrawable::setTextColor(qelColor color) { return platformGraphic.setTextColor(color); }
+int qelDrawable::setTextColor(qelColor color) { return platformGraphic->setTextColor(color); }
 
 qelColor qelDrawable::getBackgroundColor() {
-    platformGraphic.getBackgroundColor(backgroundReadBack);
+    platformGraphic->getBackgroundColor(backgroundReadBack);
     return backgroundReadBack;
 }
 
 qelColor qelDrawable::getTextColor() {
-    platformGraphic.getTextColor(textReadBack);
+    platformGraphic->getTextColor(textReadBack);
     return textReadBack;
 }
 
-void qelDrawable::setTransparentText(int flag) { platformGraphic.setTransparentText(flag); }
+void qelDrawable::setTransparentText(int flag) { platformGraphic->setTransparentText(flag); }
 
 int qelDrawable::getTextWidth(const qelString& text) {
     if (text.isEmpty()) return 0;
-    return platformGraphic.getTextWidth(text);
+    return platformGraphic->getTextWidth(text);
 }
 
-int qelDrawable::getLineHeight() { return platformGraphic.getLineHeight(); }
+int qelDrawable::getLineHeight() { return platformGraphic->getLineHeight(); }
 
-int qelDrawable::getLineHeight(const qelString&) { return platformGraphic.getLineHeight(); }
+int qelDrawable::getLineHeight(const qelString&) { return platformGraphic->getLineHeight(); }
 
-int qelDrawable::getFontAscent() { return platformGraphic.getFontAscent(); }
+int qelDrawable::getFontAscent() { return platformGraphic->getFontAscent(); }
 
 namespace {
 
@@ -92,50 +103,50 @@ void watchDrawnTexts(std::function<void(const qelDrawnText&)> watcher) { textWat
 bool qelDrawable::drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine,
                                  int vcenter) {
     if (textWatcher() && !text.isEmpty()) reportText(*this, text, rect, !singleLine);
-    return platformGraphic.drawText(text, rect, align, singleLine, vcenter);
+    return platformGraphic->drawText(text, rect, align, singleLine, vcenter);
 }
 
 void qelDrawable::drawTextAligned(const qelString& text, const qelRect& rect, int align) {
     if (textWatcher() && !text.isEmpty()) reportText(*this, text, rect, true);
-    platformGraphic.drawMultilineText(text, rect, align);
+    platformGraphic->drawMultilineText(text, rect, align);
 }
 
 bool qelDrawable::drawVerticalText(const qelString& text, const qelRect& rect, int align) {
-    return platformGraphic.drawVerticalText(text, rect, align);
+    return platformGraphic->drawVerticalText(text, rect, align);
 }
 
 void qelDrawable::splitTextIntoLines(const qelString& text, std::vector<qelString>& lines, const qelRect& rect) {
-    platformGraphic.splitTextIntoLines(text, lines, rect);
+    platformGraphic->splitTextIntoLines(text, lines, rect);
 }
 
 bool qelDrawable::createCompatible(qelDrawable* other, int width, int height) {
     if (!other) return false;
-    return platformGraphic.createCompatible(&other->platformGraphic, width, height);
+    return platformGraphic->createCompatible(other->platformGraphic.get(), width, height);
 }
 
-void qelDrawable::releaseBuffer() { platformGraphic.releaseBuffer(); }
+void qelDrawable::releaseBuffer() { platformGraphic->releaseBuffer(); }
 
 void qelDrawable::blit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY) {
     if (!source) return;
-    platformGraphic.blit(&source->platformGraphic, x, y, width, height, sourceX, sourceY);
+    platformGraphic->blit(source->platformGraphic.get(), x, y, width, height, sourceX, sourceY);
 }
 
 void qelDrawable::stretchBlit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY,
                               int sourceWidth, int sourceHeight) {
     if (!source) return;
-    platformGraphic.stretchBlit(&source->platformGraphic, x, y, width, height, sourceX, sourceY, sourceWidth,
+    platformGraphic->stretchBlit(source->platformGraphic.get(), x, y, width, height, sourceX, sourceY, sourceWidth,
                                 sourceHeight);
 }
 
 bool qelDrawable::isFlatTheme() { return ::isFlatTheme(); }
 
 const unsigned char* qelDrawable::getPixelData(int& stride, int& width, int& height) {
-    return platformGraphic.getPixelData(stride, width, height);
+    return platformGraphic->getPixelData(stride, width, height);
 }
 
-qelColor qelDrawable::getPixel(int x, int y) { return platformGraphic.getPixel(x, y); }
+qelColor qelDrawable::getPixel(int x, int y) { return platformGraphic->getPixel(x, y); }
 
-bool qelDrawable::savePng(const qelString& path) { return platformGraphic.savePng(path.toUtf8().c_str()); }
+bool qelDrawable::savePng(const qelString& path) { return platformGraphic->savePng(path.toUtf8().c_str()); }
 
 // --- default colours ---
 

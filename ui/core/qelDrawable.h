@@ -5,6 +5,7 @@
 // Every member except the colour and font setters leaves the background and
 // text colours as it found them.
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,10 @@
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
 #include "ui/core/qelFont.h"
-#include "ui/core/win32/Win32Graphic.h"
 
 // Text alignment codes of the text members.
+class Win32Graphic;
+
 enum qelTextAlign {
     qelAlignLeft = 0,
     qelAlignTopCenter = 1,
@@ -26,13 +28,13 @@ enum qelTextAlign {
 
 class qelDrawable {
 public:
-    qelDrawable() = default;
-    virtual ~qelDrawable() = default;
+    qelDrawable();
+    virtual ~qelDrawable();
     qelDrawable(const qelDrawable&) = delete;
     qelDrawable& operator=(const qelDrawable&) = delete;
 
     // --- surface ---
-    Win32Graphic& getPlatformGraphic() { return platformGraphic; }
+    Win32Graphic& getPlatformGraphic() { return *platformGraphic; }
     // The font last selected successfully (empty name before the first).
     const qelFont& getFont() const { return font; }
     // Records the font only when the platform could make and select it.
@@ -50,7 +52,7 @@ public:
     bool drawTextInRect(const qelString& text, const qelRect& rect, int align, int singleLine, int vcenter);
     // Where the last single line drawn stands across: its left, and its left
     // plus its width (equal when nothing was drawn).
-    std::pair<int, int> getLastLineSpan() const { return platformGraphic.lastLineSpan(); }
+    std::pair<int, int> getLastLineSpan() const;
     void drawTextAligned(const qelString& text, const qelRect& rect, int align);
     bool drawVerticalText(const qelString& text, const qelRect& rect, int align);
     void splitTextIntoLines(const qelString& text, std::vector<qelString>& lines, const qelRect& rect);
@@ -60,10 +62,10 @@ public:
     // Moves what stands in rect dy pixels down (up when negative) within it,
     // as a list scrolls; the pixels it uncovers keep what they held. False,
     // with nothing moved, where the surface cannot (the caller draws anew).
-    bool moveRect(const qelRect& rect, int dy) { return platformGraphic.moveRect(rect, dy); }
+    bool moveRect(const qelRect& rect, int dy);
     void stretchBlit(qelDrawable* source, int x, int y, int width, int height, int sourceX, int sourceY,
                      int sourceWidth, int sourceHeight);
-    void paintHook() { platformGraphic.paintHook(); }
+    void paintHook();
     static bool isFlatTheme();
 
     // Pixels of an off-screen drawable (ARGB32, stride in bytes); null
@@ -168,7 +170,7 @@ private:
     qelRect glyphSquare(const qelRect& rect, int emptyText, int align);
 
     qelFont font;
-    Win32Graphic platformGraphic;
+    std::unique_ptr<Win32Graphic> platformGraphic;
     qelColor backgroundReadBack;
     qelColor textReadBack;
 };

@@ -4,6 +4,7 @@
 
 #include "ui/core/qelColorKeeper.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/win32/Win32Graphic.h"
 
 namespace {
 const qelColor grey(128, 128, 128);
@@ -15,13 +16,13 @@ const qelColor black(0, 0, 0);
 
 void qelDrawable::fillRect(const qelRect& rect) {
     qelColorKeeper keep(*this);
-    platformGraphic.fillRect(rect);
+    platformGraphic->fillRect(rect);
 }
 
 void qelDrawable::fillRectWithColor(const qelRect& rect, qelColor color) {
     qelColorKeeper keep(*this);
     setBackgroundColor(color);
-    platformGraphic.fillRect(rect);
+    platformGraphic->fillRect(rect);
 }
 
 void qelDrawable::clearRect(const qelRect& rect) { fillRectWithColor(rect, defaultWindowBackgroundColor()); }
@@ -50,7 +51,7 @@ void qelDrawable::fillHeaderRect(const qelRect& rect) {
 
 void qelDrawable::fillGradient(const qelRect& rect, qelColor top, qelColor bottom, int unused) {
     qelColorKeeper keep(*this);
-    platformGraphic.fillGradient(rect, top, bottom, unused);
+    platformGraphic->fillGradient(rect, top, bottom, unused);
 }
 
 void qelDrawable::fillCreamGradient(const qelRect& rect, int unused) {
@@ -69,36 +70,36 @@ void qelDrawable::fillBlueGradient(const qelRect& rect, int unused) {
 
 void qelDrawable::drawRect(const qelRect& rect, int, int) {
     qelColorKeeper keep(*this);
-    platformGraphic.drawRect(rect);
+    platformGraphic->drawRect(rect);
 }
 
 void qelDrawable::drawRectWithColor(const qelRect& rect, qelColor color) {
     qelColorKeeper keep(*this);
     setTextColor(color);
-    platformGraphic.drawRect(rect);
+    platformGraphic->drawRect(rect);
 }
 
 void qelDrawable::drawGreyBorder(const qelRect& rect, int) { drawRectWithColor(rect, grey); }
 
 bool qelDrawable::drawLine(int x1, int y1, int x2, int y2) {
     qelColorKeeper keep(*this);
-    return platformGraphic.drawLine(x1, y1, x2, y2);
+    return platformGraphic->drawLine(x1, y1, x2, y2);
 }
 
 bool qelDrawable::drawLineWithColor(int x1, int y1, int x2, int y2, qelColor color) {
     qelColorKeeper keep(*this);
     setTextColor(color);
-    return platformGraphic.drawLine(x1, y1, x2, y2);
+    return platformGraphic->drawLine(x1, y1, x2, y2);
 }
 
 void qelDrawable::fillPolygon(const qelPoint* points, int count) {
     qelColorKeeper keep(*this);
-    platformGraphic.fillPolygon(points, count);
+    platformGraphic->fillPolygon(points, count);
 }
 
 void qelDrawable::setPixel(int x, int y, const qelColor& color) {
     qelColorKeeper keep(*this);
-    platformGraphic.setPixel(x, y, color);
+    platformGraphic->setPixel(x, y, color);
 }
 
 void qelDrawable::drawEtchedHorizontalLine(int x, int y, int length) {
@@ -113,7 +114,7 @@ void qelDrawable::drawEtchedVerticalLine(int x, int y, int length) {
 
 void qelDrawable::drawFocusRect(const qelRect& rect) {
     qelColorKeeper keep(*this);
-    platformGraphic.drawFocusRect(rect);
+    platformGraphic->drawFocusRect(rect);
 }
 
 // --- arrow glyphs ---
@@ -123,13 +124,13 @@ void qelDrawable::drawFocusRect(const qelRect& rect) {
 void qelDrawable::drawTriangleRows(int cx, int baseRow, int direction, int count) {
     for (int i = 0; i < count; ++i) {
         int row = baseRow + direction * i;
-        platformGraphic.drawLine(cx - 3 + i, row, cx + 3 - i, row);
+        platformGraphic->drawLine(cx - 3 + i, row, cx + 3 - i, row);
     }
 }
 
 void qelDrawable::drawBars(int cx, int row) {
-    platformGraphic.drawLine(cx - 3, row, cx + 3, row);
-    platformGraphic.drawLine(cx - 3, row + 1, cx + 3, row + 1);
+    platformGraphic->drawLine(cx - 3, row, cx + 3, row);
+    platformGraphic->drawLine(cx - 3, row + 1, cx + 3, row + 1);
 }
 
 // Left and right arrows: a triangle of four vertical lines, or with a shaft
@@ -142,17 +143,17 @@ void qelDrawable::drawSideArrow(const qelRect& rect, qelColor color, int withSha
         if (rect.width < 4 || rect.height < 7) return;
         for (int i = 0; i < 4; ++i) {
             int column = pointsRight ? cx - 2 + i : rect.x + (rect.width - 4) / 2 + 4 - i;
-            platformGraphic.drawLine(column, cy - 3 + i, column, cy + 3 - i);
+            platformGraphic->drawLine(column, cy - 3 + i, column, cy + 3 - i);
         }
         return;
     }
     if (rect.width < 1 || rect.height < 1) return;
     int s = std::min(rect.width, 7), half = s / 2, left = cx - half, right = left + s - 1, mid = cy - 1;
-    platformGraphic.drawLine(left, mid, right, mid);
-    platformGraphic.drawLine(left, mid + 1, right, mid + 1);
+    platformGraphic->drawLine(left, mid, right, mid);
+    platformGraphic->drawLine(left, mid + 1, right, mid + 1);
     for (int i = 0; i <= half; ++i) {
         int column = pointsRight ? right - i : left + i;
-        platformGraphic.drawLine(column, std::max(rect.y, mid - i), column,
+        platformGraphic->drawLine(column, std::max(rect.y, mid - i), column,
                                  std::min(rect.getBottom() + 1, mid + 2 + i));
     }
 }
@@ -226,8 +227,8 @@ void qelDrawable::drawCheckMark(const qelRect& rect, int enabled, int checked, i
         r.height = std::min(r.height, 14);
         r.centerIn(rect);
         int cornerX = r.x + r.width / 3, cornerY = r.getBottom() - 2;
-        platformGraphic.drawLine(r.x + 2, r.y + r.height / 2, cornerX, cornerY);
-        platformGraphic.drawLine(cornerX, cornerY, r.getRight() - 2, r.y + 2);
+        platformGraphic->drawLine(r.x + 2, r.y + r.height / 2, cornerX, cornerY);
+        platformGraphic->drawLine(cornerX, cornerY, r.getRight() - 2, r.y + 2);
         return;
     }
     int s = std::min({rect.width, rect.height, 15});
@@ -272,19 +273,19 @@ void qelDrawable::drawDocumentIcon(const qelRect& rect) {
     const qelPoint outline[] = {{r, dy + 3}, {r, b},          {dx, b},        {dx, dy},
                                 {r - 3, dy}, {r - 3, dy + 3}, {r, dy + 3}};
     for (std::size_t i = 0; i + 1 < std::size(outline); ++i)
-        platformGraphic.drawLine(outline[i].x, outline[i].y, outline[i + 1].x, outline[i + 1].y);
-    platformGraphic.drawLine(r, dy + 3, r - 3, dy);
-    for (int yy = dy + 5; yy < b - 2; yy += 2) platformGraphic.drawLine(dx + 2, yy, r - 2, yy);
+        platformGraphic->drawLine(outline[i].x, outline[i].y, outline[i + 1].x, outline[i + 1].y);
+    platformGraphic->drawLine(r, dy + 3, r - 3, dy);
+    for (int yy = dy + 5; yy < b - 2; yy += 2) platformGraphic->drawLine(dx + 2, yy, r - 2, yy);
 }
 
 void qelDrawable::drawCheckGlyph(const qelRect& rect, int checked, int enabled) {
     qelColorKeeper keep(*this);
-    platformGraphic.drawCheckGlyph(rect, checked, enabled);
+    platformGraphic->drawCheckGlyph(rect, checked, enabled);
 }
 
 void qelDrawable::drawRadioGlyph(const qelRect& rect, int checked, int enabled) {
     qelColorKeeper keep(*this);
-    platformGraphic.drawRadioGlyph(rect, checked, enabled);
+    platformGraphic->drawRadioGlyph(rect, checked, enabled);
 }
 
 // --- frames and bands ---
@@ -322,7 +323,7 @@ void qelDrawable::draw3DFrame(const qelRect& rect, int raised, const qelString& 
     int x = rect.x, y = rect.y, right = rect.getRight(), bottom = rect.getBottom();
     auto line = [this](qelColor c, int x1, int y1, int x2, int y2) {
         setTextColor(c);
-        platformGraphic.drawLine(x1, y1, x2, y2);
+        platformGraphic->drawLine(x1, y1, x2, y2);
     };
     line(outerTopLeft, x, bottom, x, y);
     line(outerTopLeft, x, y, gl, y);
@@ -343,11 +344,11 @@ void qelDrawable::drawChamferedFrame(const qelRect& rect, qelColor color, const 
     drawFramedCaption(rect, caption, align, gl, gr, gapWidth, captionHeight);
     int x = rect.x, y = rect.y, right = rect.getRight(), bottom = rect.getBottom();
     setTextColor(color);
-    platformGraphic.drawLine(x + 3, y, gl, y);
+    platformGraphic->drawLine(x + 3, y, gl, y);
     const qelPoint path[] = {{gr, y},          {right - 3, y}, {right, y + 3}, {right, bottom - 3}, {right - 3, bottom},
                              {x + 3, bottom},  {x, bottom - 3}, {x, y + 3},    {x + 3, y}};
     for (std::size_t i = 0; i + 1 < std::size(path); ++i)
-        platformGraphic.drawLine(path[i].x, path[i].y, path[i + 1].x, path[i + 1].y);
+        platformGraphic->drawLine(path[i].x, path[i].y, path[i + 1].x, path[i + 1].y);
     drawCaptionInGap(rect, caption, align, gl, gr, gapWidth, captionHeight);
 }
 
@@ -380,7 +381,7 @@ void qelDrawable::drawTextWithEffect(const qelString& text, const qelRect& rect,
 
 bool qelDrawable::drawImage(const qelString& path, const qelRect& rect, int scale, qelRect& out, int halign) {
     qelColorKeeper keep(*this);
-    return platformGraphic.drawImage(path, rect, scale, out, halign);
+    return platformGraphic->drawImage(path, rect, scale, out, halign);
 }
 
 void qelDrawable::wrapTextFromEnd(const qelString& text, std::vector<qelString>& lines, int maxWidth) {

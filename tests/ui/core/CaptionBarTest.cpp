@@ -27,7 +27,7 @@ class CaptionBarTest : public ::testing::Test {
     c.setSize(area.width, area.height);
     c.paint(&buffer.back, area);
   }
-  qelColor pixel(int x, int y) { return buffer.back.getPlatformGraphic().getPixel(x, y); }
+  qelColor pixel(int x, int y) { return buffer.back.getPixel(x, y); }
   static MouseEvent pressAt(int x, int y) {
     MouseEvent e;
     e.x = x;

@@ -75,10 +75,10 @@ TEST(FrameScreenshotTest, FrameWithCaptionCardAndStatusBarPaintsTheirColours) {
   frame.onOpened = [&] {
     frame.repaint();
     qelBackBuffer* buffer = frame.getBackBuffer();
-    captionPixel = buffer->back.getPlatformGraphic().getPixel(200, 15);
-    statusLine = buffer->back.getPlatformGraphic().getPixel(frame.status.getX() + 5, frame.status.getY());
+    captionPixel = buffer->back.getPixel(200, 15);
+    statusLine = buffer->back.getPixel(frame.status.getX() + 5, frame.status.getY());
     const qelRect band = frame.login.getTitleRect();
-    cardTitle = buffer->back.getPlatformGraphic().getPixel(band.x + 3, band.y + 3);
+    cardTitle = buffer->back.getPixel(band.x + 3, band.y + 3);
     titlePixel = defaultTitleBackgroundColor();
     frame.postClose();
   };
