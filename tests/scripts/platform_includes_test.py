@@ -29,10 +29,6 @@ still_allowed = {
     # (Win32MenuBar), which the window attaches: the framework has no menu
     # words of its own for it to speak instead.
     "ui/widgets/qelMenuBar.cpp",
-    # Widgets that still run a platform window or menu of their own.
-    "ui/widgets/qelDropdownList.cpp",
-    "ui/widgets/qelMessageBox.cpp",
-    "ui/widgets/qelPopupMenu.cpp",
 }
 # Framework headers that still hand a win32/ header to their includers.
 still_handing_on = set()

@@ -23,6 +23,12 @@ bool hasPendingKey() { return Win32Dispatcher::get().hasPendingKey() != 0; }
 
 void postCall(std::function<void()> call) { Win32Dispatcher::get().postCall(std::move(call)); }
 
+void setTimer(const void* id, int intervalMs, std::function<void()> fire) {
+    Win32Dispatcher::get().setTimer(id, intervalMs, std::move(fire));
+}
+
+void killTimer(const void* id) { Win32Dispatcher::get().killTimer(id); }
+
 qelWindow* focusWindow() {
     Win32Window* focus = Win32Dispatcher::get().getFocusWindow();
     return focus ? focus->getUserData() : nullptr;

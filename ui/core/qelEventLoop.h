@@ -31,6 +31,10 @@ void endWaiting();
 bool hasPendingKey();
 // Queues a call that the running loop makes between two events.
 void postCall(std::function<void()> call);
+// Calls fire every intervalMs from the running loop until killTimer(id); a
+// timer set again under the same id takes the new interval and call.
+void setTimer(const void* id, int intervalMs, std::function<void()> fire);
+void killTimer(const void* id);
 // The window that has the keyboard focus; null when none has it.
 qelWindow* focusWindow();
 // The last opened window that takes input (enabled; shown on the screen

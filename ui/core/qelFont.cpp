@@ -1,5 +1,6 @@
 #include "ui/core/qelFont.h"
 
+#include "ui/core/win32/Win32FontList.h"
 #include "ui/core/win32/Win32Graphic.h"
 
 qelString defaultFontName() { return qelString(u"Arial"); }
@@ -15,3 +16,5 @@ std::vector<qelFont> commonFonts() {
 }
 
 void prepareCommonFonts() { Win32Graphic::prepareScreenFonts(commonFonts()); }
+
+std::vector<qelString> installedFontFamilies() { return listFontFamilies(); }

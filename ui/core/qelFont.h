@@ -19,6 +19,9 @@ public:
     int underline = 0;
 };
 
+// The font families installed on this system, sorted ignoring case, each once.
+std::vector<qelString> installedFontFamilies();
+
 // The framework's default font of components: "Arial" 10.
 qelString defaultFontName();
 int defaultFontSize();

@@ -82,6 +82,8 @@ void qelWindow::present(int, int, int, int) {}
 void qelWindow::hotKeyPressed(int, int, int) {}
 void qelWindow::actionPerformed(ActionEvent*) {}
 
+bool qelWindow::isCreated() const { return peer && peer->isWindow(); }
+
 void qelWindow::setMenuBar(qelMenuBar* menu) {
     if (!getTopWindow()) return;
     // Menu bars are drawn by the program; nothing is attached to the platform window.

@@ -87,6 +87,8 @@ public:
     // Another panel holds the screen's controls (null brings the default back).
     void setContentPane(qelTablePanel* pane);
     Win32Window* getPeer() const { return peer.get(); }
+    // Whether the window is made on the screen (from its opening until it is destroyed).
+    bool isCreated() const;
     void setEnterAccepts(int flag) { enterAccepts = flag; }
     void setEscapeCancels(int flag) { escapeCancels = flag; }
     int getEnterAccepts() const { return enterAccepts; }

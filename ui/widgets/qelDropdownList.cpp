@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "foundation/qelPoint.h"
+#include "ui/core/KeyEvent.h"
 #include "ui/core/qelBackBuffer.h"
 #include "ui/core/qelComponent.h"
 #include "ui/core/qelDrawable.h"
+#include "ui/core/qelEventLoop.h"
 #include "ui/core/qelFont.h"
+#include "ui/core/qelPopupWindow.h"
 #include "ui/core/qelWindow.h"
-#include "ui/core/win32/Win32Dispatcher.h"
-#include "ui/core/win32/Win32FontList.h"
-#include "ui/core/win32/Win32Message.h"
-#include "ui/core/win32/Win32Window.h"
 #include "ui/widgets/qelPopupMenu.h"
 
 namespace {
@@ -212,7 +211,7 @@ void qelDropdownList::show(qelComponent* owner, const qelRect& field, int width,
     window->clientToScreen(&origin);
     const qelRect fieldOnScreen(corner.x, corner.y, field.width, field.height);
     const qelRect room(origin.x, origin.y, window->getClientWidth(), window->getClientHeight());
-    const qelRect screen(0, 0, Win32Window::getScreenWidth(), Win32Window::getScreenHeight());
+    const qelRect screen = qelPopupWindow::screenRect();
     if (getItemCount() >= windowThreshold) {
         openWindow(owner, placeList(fieldOnScreen, width, windowMaxHeight, room, screen), plain);
         return;
@@ -236,33 +235,25 @@ void qelDropdownList::show(qelComponent* owner, const qelRect& field, int width,
 
 void qelDropdownList::openWindow(qelComponent* owner, const qelRect& place, int plain) {
     if (isShowing()) return;
-    qelWindow* top = owner->getWindow()->getTopWindow();
-    popup = std::make_unique<Win32Window>();
-    const unsigned int style = plain ? win32::kPopupStyle : (win32::kPopupStyle | win32::kCaptionStyle);
-    if (!popup->createNativeWindow(qelString(u"My Dialog"), style, top ? top->getPeer() : nullptr)) {
+    popup = std::make_unique<qelPopupWindow>(static_cast<qelPopupWindowListener&>(*this));
+    if (!popup->create(owner->getWindow()->getTopWindow(), plain != 0)) {
         popup.reset();
         return;
     }
-    buffer = std::make_unique<qelBackBuffer>();
-    buffer->attachWindow(popup.get());
-    popup->setMessageHook([this](const Win32Message& m) { return handleMessage(m); });
-    popup->moveWindow(place.x, place.y, place.width, place.height);
-    popup->showWindow(win32::SW_SHOW);
+    popup->place(place);
+    popup->show();
     popup->setFocus();
     paintWindow();
 }
 
-int qelDropdownList::isShowing() const { return popup && popup->isWindow() && popup->isVisible(); }
+int qelDropdownList::isShowing() const { return popup && popup->isShowing(); }
 
 void qelDropdownList::close(int cancelled) {
     if (!popup) return;
-    Win32Dispatcher::get().killTimer(&repeatTimer);
+    qelEventLoop::killTimer(&repeatTimer);
     repeatTimer = -1;
-    std::unique_ptr<Win32Window> gone = std::move(popup);
-    buffer->releaseWindow();
-    gone->destroyNativeWindow();
-    gone->setMessageHook({});
-    buffer.reset();
+    std::unique_ptr<qelPopupWindow> gone = std::move(popup);
+    gone->destroy();
     if (!listener) return;
     if (cancelled) {
         listener->listClosed();
@@ -279,48 +270,35 @@ void qelDropdownList::chooseItem(int index) {
 
 // --- the scrolling window ---
 
-long long qelDropdownList::handleMessage(const Win32Message& m) {
-    switch (m.message) {
-        case win32::WM_GETDLGCODE:
-            return win32::kDialogCodeAllKeys;
-        case win32::WM_PAINT:
-        case win32::WM_SIZE:
-            paintWindow();
-            return 0;
-        case win32::WM_KILLFOCUS: {
-            // The focus move is still reading the losing window: close after it.
-            std::weak_ptr<int> alive = liveness;
-            Win32Dispatcher::get().postCall([this, alive] {
-                if (alive.lock()) close(1);
-            });
-            return 0;
-        }
-        case win32::WM_CLOSE:
-            close(1);
-            return 0;
-        case win32::WM_KEYDOWN:
-            if (static_cast<int>(m.wParam) == win32::VK_ESCAPE) {
-                close(1);
-            } else {
-                handleKey(static_cast<int>(m.wParam));
-            }
-            return 0;
-        case win32::WM_LBUTTONDOWN:
-        case win32::WM_LBUTTONDBLCLK:
-            popup->setFocus();
-            handlePress(Win32Message::lowWord(m.lParam), Win32Message::highWord(m.lParam));
-            return 0;
-        case win32::WM_LBUTTONUP:
-            handleRelease();
-            return 0;
-        case win32::WM_MOUSEWHEEL: {
-            const int steps = Win32Message::highWord(static_cast<std::int64_t>(m.wParam)) / 120;
-            for (int i = 0; i < std::abs(steps) && popup; ++i) handleKey(steps > 0 ? win32::VK_UP : win32::VK_DOWN);
-            return 0;
-        }
-        default:
-            return 0;
+void qelDropdownList::popupPaint() { paintWindow(); }
+
+void qelDropdownList::popupFocusLost() {
+    // The focus move is still reading the losing window: close after it.
+    std::weak_ptr<int> alive = liveness;
+    qelEventLoop::postCall([this, alive] {
+        if (alive.lock()) close(1);
+    });
+}
+
+void qelDropdownList::popupCloseAsked() { close(1); }
+
+void qelDropdownList::popupKeyDown(int keyCode) {
+    if (keyCode == qelKey::escape) {
+        close(1);
+    } else {
+        handleKey(keyCode);
     }
+}
+
+void qelDropdownList::popupPress(int x, int y) {
+    popup->setFocus();
+    handlePress(x, y);
+}
+
+void qelDropdownList::popupRelease() { handleRelease(); }
+
+void qelDropdownList::popupWheel(int steps) {
+    for (int i = 0; i < std::abs(steps) && popup; ++i) handleKey(steps > 0 ? qelKey::up : qelKey::down);
 }
 
 void qelDropdownList::stepUp() {
@@ -348,20 +326,20 @@ void qelDropdownList::stepEnd() {
 
 void qelDropdownList::handleKey(int keyCode) {
     switch (keyCode) {
-        case win32::VK_RETURN:
+        case qelKey::enter:
             chooseItem(selected);
             return;
-        case win32::VK_UP: stepUp(); break;
-        case win32::VK_DOWN: stepDown(); break;
-        case win32::VK_PRIOR: pageUp(); break;
-        case win32::VK_NEXT: pageDown(); break;
-        case win32::VK_HOME:
+        case qelKey::up: stepUp(); break;
+        case qelKey::down: stepDown(); break;
+        case qelKey::pageUp: pageUp(); break;
+        case qelKey::pageDown: pageDown(); break;
+        case qelKey::home:
             if (selected > 0) {
                 selected = 0;
                 firstVisible = 0;
             }
             break;
-        case win32::VK_END: stepEnd(); break;
+        case qelKey::end: stepEnd(); break;
         default: return;
     }
     paintWindow();
@@ -369,9 +347,9 @@ void qelDropdownList::handleKey(int keyCode) {
 
 void qelDropdownList::startRepeat(int timer) {
     repeatTimer = timer;
-    Win32Dispatcher::get().setTimer(&repeatTimer, repeatInterval, [this] {
-        if (repeatTimer == upTimer) handleKey(win32::VK_UP);
-        if (repeatTimer == downTimer) handleKey(win32::VK_DOWN);
+    qelEventLoop::setTimer(&repeatTimer, repeatInterval, [this] {
+        if (repeatTimer == upTimer) handleKey(qelKey::up);
+        if (repeatTimer == downTimer) handleKey(qelKey::down);
     });
 }
 
@@ -402,7 +380,7 @@ void qelDropdownList::handlePress(int px, int py) {
 
 void qelDropdownList::handleRelease() {
     if (repeatTimer < 0) return;
-    Win32Dispatcher::get().killTimer(&repeatTimer);
+    qelEventLoop::killTimer(&repeatTimer);
     const int timer = repeatTimer;
     repeatTimer = -1;
     if (timer == upTimer) stepUp();
@@ -432,9 +410,9 @@ void qelDropdownList::layOutScrollBar(const qelRect& inner) {
 }
 
 void qelDropdownList::paintWindow() {
-    if (!popup || !buffer) return;
-    qelRect client;
-    popup->getClientRect(client);
+    qelBackBuffer* buffer = popup ? popup->getBuffer() : nullptr;
+    if (!buffer) return;
+    const qelRect client = popup->getClientRect();
     qelDrawable& g = *buffer->getGraphics(client);
     g.setFont(defaultFontName(), 9, 0, 0, 0);
     g.fillRectWithColor(qelRect(0, 0, client.width + 1, client.height + 1), qelColor(255, 255, 255));
@@ -469,6 +447,6 @@ void qelDropdownList::paintWindow() {
 
 const std::vector<qelString>& getSystemFontNames() {
     static std::vector<qelString>* names = new std::vector<qelString>();
-    if (names->empty()) *names = listFontFamilies();
+    if (names->empty()) *names = installedFontFamilies();
     return *names;
 }

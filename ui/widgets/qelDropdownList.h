@@ -10,14 +10,13 @@
 
 #include "foundation/qelRect.h"
 #include "foundation/qelString.h"
+#include "ui/core/qelPopupWindowListener.h"
 #include "ui/widgets/qelDropdownListListener.h"
 
-struct Win32Message;
-struct qelBackBuffer;
-class Win32Window;
 class qelComponent;
+class qelPopupWindow;
 
-class qelDropdownList {
+class qelDropdownList : private qelPopupWindowListener {
 public:
     struct Item {
         qelString text;
@@ -34,7 +33,7 @@ public:
     static constexpr int repeatInterval = 100;
 
     qelDropdownList();
-    ~qelDropdownList();
+    ~qelDropdownList() override;
     qelDropdownList(const qelDropdownList&) = delete;
     qelDropdownList& operator=(const qelDropdownList&) = delete;
 
@@ -76,7 +75,7 @@ public:
     void chooseItem(int index);
 
     // --- what the scrolling window showed last ---
-    Win32Window* getPopupWindow() const { return popup.get(); }
+    qelPopupWindow* getPopupWindow() const { return popup.get(); }
     int getFirstVisible() const { return firstVisible; }
     int getLastVisible() const { return lastVisible; }
     const Item& itemAt(int index) const { return items[static_cast<std::size_t>(index)]; }
@@ -90,7 +89,15 @@ private:
     int pageSize() const;
     int startsWith(int index, char16_t upperLetter) const;
     void openWindow(qelComponent* owner, const qelRect& place, int plain);
-    long long handleMessage(const Win32Message& m);
+    // --- the scrolling window's events ---
+    void popupPaint() override;
+    void popupFocusLost() override;
+    void popupCloseAsked() override;
+    void popupKeyDown(int keyCode) override;
+    void popupPress(int x, int y) override;
+    void popupRelease() override;
+    void popupWheel(int steps) override;
+
     void handleKey(int keyCode);
     void handlePress(int px, int py);
     void handleRelease();
@@ -102,8 +109,7 @@ private:
     void layOutRows(int rows);
     void layOutScrollBar(const qelRect& inner);
 
-    std::unique_ptr<Win32Window> popup;
-    std::unique_ptr<qelBackBuffer> buffer;
+    std::unique_ptr<qelPopupWindow> popup;
     qelDropdownListListener* listener = nullptr;
     std::vector<Item> items;
     int firstVisible = 0;

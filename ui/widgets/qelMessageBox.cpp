@@ -9,7 +9,6 @@
 #include "ui/core/qelFont.h"
 #include "ui/core/qelFrame.h"
 #include "ui/core/qelTablePanel.h"
-#include "ui/core/win32/Win32Window.h"
 
 namespace {
 
@@ -137,7 +136,7 @@ void qelMessageBox::drawIcon(qelDrawable& g, const qelRect& square) {
 
 void qelMessageBox::paint(qelDrawable* g, const qelRect& area) {
     qelDialog::paint(g, area);
-    if (!peer->isWindow()) return;
+    if (!isCreated()) return;
     qelRect client;
     getClientRect(client);
     qelDrawable& back = *modalState->backBuffer.getGraphics(client);

@@ -1,6 +1,6 @@
 #include "ui/widgets/qelPopupMenu.h"
 
-#include "ui/core/win32/Win32PopupMenu.h"
+#include "ui/core/Win32PopupMenu.h"
 
 qelPopupMenu::qelPopupMenu() : platformMenu(std::make_unique<Win32PopupMenu>()) {}
 

@@ -2,6 +2,7 @@
 // clicks that open the pop-up menu or the scrolling list, and its events.
 
 #include "DialogTestSupport.h"
+#include "ui/core/qelPopupWindow.h"
 #include "ui/core/win32/Win32PopupMenu.h"
 #include "ui/widgets/qelComboBox.h"
 #include "ui/widgets/qelLabel.h"
@@ -160,7 +161,7 @@ TEST_F(ComboBoxTest, ClickWithTwentyItemsOpensTheScrollingListWhichTakesKeysAndC
         clickCenter(combo);
         qelDropdownList& list = combo.getDropdownList();
         ASSERT_TRUE(list.isShowing());
-        Win32Window* popup = list.getPopupWindow();
+        Win32Window* popup = list.getPopupWindow()->getPeer();
         qelRect client;
         popup->getClientRect(client);
         EXPECT_LE(client.height, 150);
@@ -187,8 +188,8 @@ TEST_F(ComboBoxTest, ScrollingListClosesCancelledOnEscapeAndFocusLoss) {
     run([&] {
         clickCenter(combo);
         qelDropdownList& list = combo.getDropdownList();
-        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_DOWN));
-        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_ESCAPE));
+        Win32Dispatcher::get().deliver(list.getPopupWindow()->getPeer(), Win32Message::keyDown(win32::VK_DOWN));
+        Win32Dispatcher::get().deliver(list.getPopupWindow()->getPeer(), Win32Message::keyDown(win32::VK_ESCAPE));
         EXPECT_FALSE(list.isShowing());
         clickCenter(combo);
         ASSERT_TRUE(list.isShowing());
@@ -210,9 +211,9 @@ TEST_F(ComboBoxTest, MovesInACancelledScrollingListDoNotLeakIntoTheBox) {
         clickCenter(combo);
         qelDropdownList& list = combo.getDropdownList();
         ASSERT_TRUE(list.isShowing());
-        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_DOWN));
-        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_DOWN));
-        Win32Dispatcher::get().deliver(list.getPopupWindow(), Win32Message::keyDown(win32::VK_ESCAPE));
+        Win32Dispatcher::get().deliver(list.getPopupWindow()->getPeer(), Win32Message::keyDown(win32::VK_DOWN));
+        Win32Dispatcher::get().deliver(list.getPopupWindow()->getPeer(), Win32Message::keyDown(win32::VK_DOWN));
+        Win32Dispatcher::get().deliver(list.getPopupWindow()->getPeer(), Win32Message::keyDown(win32::VK_ESCAPE));
         EXPECT_FALSE(list.isShowing());
     });
     combo.addItem(u"last", qelString(), 0);
@@ -229,7 +230,7 @@ TEST_F(ComboBoxTest, ArrowOfTheScrollingListRepeatsWhileHeld) {
     run([&] {
         clickCenter(combo);
         qelDropdownList& list = combo.getDropdownList();
-        Win32Window* popup = list.getPopupWindow();
+        Win32Window* popup = list.getPopupWindow()->getPeer();
         const int start = list.getSelectedIndex();
         const qelRect up = list.getUpArrowRect();
         Win32Dispatcher::get().deliver(popup, Win32Message::mouse(win32::WM_LBUTTONDOWN, up.x + 5, up.y + 5));
@@ -318,7 +319,7 @@ TEST_F(ComboBoxRoomTest, ListOpensInsideTheWindowAndItsLastItemCanBeClicked) {
             qelDropdownList& dropped = combo.getDropdownList();
             ASSERT_TRUE(dropped.isShowing());
             seen = true;
-            Win32Window* popup = dropped.getPopupWindow();
+            Win32Window* popup = dropped.getPopupWindow()->getPeer();
             list = onScreen(popup);
             EXPECT_EQ(list.height, qelDropdownList::windowMaxHeight);
             Win32Dispatcher::get().deliver(popup, Win32Message::keyDown(win32::VK_END));
