@@ -25,9 +25,10 @@ library_places = ("ui/core/win32/", "print/win32/")
 
 # Files that still reach the platform halves, each with its reason.
 still_allowed = {
-    # The window's menu bar is a thin owner of the platform menu bar's handle
-    # (Win32MenuBar), which the window attaches: the framework has no menu
-    # words of its own for it to speak instead.
+    # The window's menu bar is, as qelFile and qelPrinter are, a framework
+    # class with a platform peer: a thin owner of the platform menu bar
+    # (Win32MenuBar), whose handle the window attaches. (The pop-up menu's
+    # peer is drawn by the framework itself and lives in ui/core/.)
     "ui/widgets/qelMenuBar.cpp",
 }
 # Framework headers that still hand a win32/ header to their includers.
