@@ -163,12 +163,11 @@ private:
                 flow.y += lh;
             }
         }
-        const double balance = doc.total - doc.paid;
         // What is given back reads as a positive amount, from one cent on (the
         // change the sale stores). A return's money goes back as a refund,
         // not as change.
-        if (!qelMoney::isGivenBack(balance)) totalRow(u"Balance:", balance);
-        else totalRow(qelMoney::isGivenBack(doc.total) ? u"Refund:" : u"Change:", -balance);
+        if (!qelMoney::isGivenBack(doc.due)) totalRow(u"Balance:", doc.due);
+        else totalRow(qelMoney::isGivenBack(doc.total) ? u"Refund:" : u"Change:", doc.change);
         flow.y += lh;
         separator();
     }

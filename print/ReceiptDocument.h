@@ -57,6 +57,10 @@ public:
     // when there are none.
     double paid = 0.0;
     std::vector<ReceiptTender> tenders;
+    // The order's balance: what is still to pay (below zero, money goes
+    // back), and the money given back as a positive amount.
+    double due = 0.0;
+    double change = 0.0;
 
     // On the receipt printer: the copies asked for when it is named, else
     // those of the print dialog. Nothing without rows, or when the printer

@@ -141,7 +141,7 @@ qelString AccountPayment::describe(double amount, const std::vector<Applied>& ap
     return text + u"\nNo receipt is printed for a payment on account.";
 }
 
-bool AccountPayment::takeCredit(const OrderHeader& order, qelString& message) {
+bool AccountPayment::takeCredit(OrderHeader& order, qelString& message) {
     if (order.CustomerID.isEmpty() || order.getUid().isEmpty() || isClosed(order.OrderStatus)) return true;
     double paid = 0.0;
     if (!OrderHeader::sumPayments(order.getUid(), paid)) {
@@ -183,8 +183,13 @@ bool AccountPayment::takeCredit(const OrderHeader& order, qelString& message) {
         asked -= take;
         took = true;
     }
-    if (took && !OrderHeader::updatePaymentsTotal(order.getUid())) {
+    if (!took) return true;
+    if (!OrderHeader::updatePaymentsTotal(order.getUid())) {
         message = u"The invoice's payments total cannot be stored";
+        return false;
+    }
+    if (!order.reloadPayments()) {
+        message = u"The order's payments cannot be read";
         return false;
     }
     return true;

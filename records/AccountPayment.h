@@ -46,7 +46,8 @@ public:
     // A row split keeps its day, its employee and its time on both parts,
     // so that the shift that took it still counts it once; a card charge
     // and a repair's deposit stay where they are.
-    static bool takeCredit(const OrderHeader& order, qelString& message);
+    // The order then holds the rows it took, as stored.
+    static bool takeCredit(OrderHeader& order, qelString& message);
 
 private:
     // The cents each invoice takes, in turn; the rest on account.

@@ -217,6 +217,8 @@ OrderTotals OrderHeader::totals() const {
     return computeOrderTotals(lines, tipValue(), tipIsPercent(), SurchargeAmount);
 }
 
+OrderBalance OrderHeader::balance() const { return balance(payments); }
+
 double OrderHeader::totalToStore() const {
     if (lines.empty()) return 0.0;
     return roundToDecimals(totals().total, 2);
@@ -245,6 +247,14 @@ bool OrderHeader::loadByNativeId(const qelString& number) {
 bool OrderHeader::loadLines() { return SalesRecordIo::loadChildren(u"OrderID", qeluid, lines); }
 
 bool OrderHeader::loadAddOns() { return SalesRecordIo::loadAddOnsOf<OrderDetailAddOn>(qeluid, lines); }
+
+bool OrderHeader::reloadPayments() {
+    if (!loadOrderPayments()) return false;
+    double sum = 0.0;
+    for (const OrderPayment& p : payments) sum += p.PaymentAmount;
+    PaymentsTotal = roundToDecimals(sum, 2);
+    return true;
+}
 
 bool OrderHeader::loadOrderPayments() {
     if (!OrderPayment::loadAllForOrder(qeluid, payments)) return false;

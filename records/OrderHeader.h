@@ -85,6 +85,13 @@ public:
     // The total a save stores and moves onto the balance: 0 without lines.
     double totalToStore() const;
     OrderTotals totals() const;
+    // What its tenders make of the order's total (computeOrderBalance): the
+    // order's own payments, or the tenders and refunds given.
+    OrderBalance balance() const;
+    template <class Tender>
+    OrderBalance balance(const std::vector<Tender>& tenders, const std::vector<PaymentEntry>& refunds = {}) const {
+        return computeOrderBalance(totals().total, tenderCents(tenders), tenderCents(refunds));
+    }
     // The stored tip is a percentage (GratuityPercent, 0.01 or more) rather
     // than an amount (GratuityAmount).
     bool tipIsPercent() const { return GratuityPercent >= 0.01; }
@@ -113,6 +120,9 @@ public:
     bool saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message);
 
     static bool sumPayments(const qelString& orderKey, double& sum);
+    // The payment rows as stored and their total, read again after a step of
+    // a save added rows of its own.
+    bool reloadPayments();
     static bool updatePaymentsTotal(const qelString& orderKey);
     static bool setStatus(const qelString& keyOrNumber, const qelString& status);
     static bool setStatus(const qelString& keyOrNumber, const qelString& status, qelString& message);

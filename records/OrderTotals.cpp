@@ -77,3 +77,14 @@ void allocateLineTaxes(std::vector<OrderDetail>& lines) {
     double& target = largestTaxAmount(line);
     target = static_cast<double>(qelRecordValues::cents(target) + (line.isReturn() ? -difference : difference)) / 100.0;
 }
+
+OrderBalance computeOrderBalance(double total, int64_t paidCents, int64_t refundedCents) {
+    OrderBalance b;
+    b.paid = qelMoney::fromCents(paidCents);
+    b.refunded = qelMoney::fromCents(refundedCents);
+    // The total as it is stored and printed: to the cent.
+    const int64_t dueCents = qelMoney::cents(total) - paidCents + refundedCents;
+    b.due = qelMoney::fromCents(dueCents);
+    if (dueCents < 0) b.change = qelMoney::fromCents(-dueCents);
+    return b;
+}

@@ -2,7 +2,11 @@
 // The one total of an order: every place that shows, charges, settles,
 // stores or prints an order's amounts reads this function.
 
+#include <cstdint>
 #include <vector>
+
+#include "foundation/qelMoney.h"
+#include "records/PaymentEntry.h"
 
 class OrderDetail;
 
@@ -32,3 +36,28 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
 // to the largest tax amount of the line with the largest tax (the first of
 // equals in both).
 void allocateLineTaxes(std::vector<OrderDetail>& lines);
+
+// What an order's tenders make of its total: every place that shows, takes,
+// settles, gives back or prints what is left to pay reads this function.
+struct OrderBalance {
+    // The tenders taken, and what a return gave back by its own tenders.
+    double paid = 0.0;
+    double refunded = 0.0;
+    // What is still to pay: the total to the cent (as the order stores and
+    // prints it), less what was paid, plus what was refunded. Below zero,
+    // money goes back.
+    double due = 0.0;
+    // The money that goes back (change, or a return's refund): -due from
+    // one cent on, else 0.
+    double change = 0.0;
+};
+
+// The cents the tenders carry, each tender to the cent.
+template <class Tender>
+int64_t tenderCents(const std::vector<Tender>& tenders) {
+    int64_t cents = 0;
+    for (const Tender& t : tenders) cents += qelMoney::cents(t.PaymentAmount);
+    return cents;
+}
+
+OrderBalance computeOrderBalance(double total, int64_t paidCents, int64_t refundedCents);

@@ -10,6 +10,7 @@
 #include "foundation/qelMoney.h"
 #include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
+#include "records/OrderTotals.h"
 #include "records/OrderVoid.h"
 #include "records/PaymentAuthorization.h"
 #include "ui/core/ActionEvent.h"
@@ -205,11 +206,10 @@ void App_OrderPaymentsDialog::applyEntries() {
 
 void App_OrderPaymentsDialog::recomputeTotals(double& remaining) {
     // The tenders are the screen's model; the grid shows them.
-    int64_t paidCents = 0;
-    for (const PaymentEntry& tender : tenders) paidCents += qelMoney::cents(tender.PaymentAmount);
-    totalPaid = qelMoney::fromCents(paidCents);
+    const OrderBalance balance = computeOrderBalance(totalDue, tenderCents(tenders), 0);
+    totalPaid = balance.paid;
     paidValue.setText(qelString::fromDouble(totalPaid, 2));
-    remaining = qelMoney::fromCents(qelMoney::cents(totalDue) - paidCents);
+    remaining = balance.due;
     remainingValue.setText(qelString::fromDouble(remaining, 2));
     if (qelMoney::isGivenBack(remaining)) remainingCaption.setForegroundColor(qelColor(0, 128, 0));
     else if (qelMoney::isOwed(remaining)) remainingCaption.setForegroundColor(qelColor(255, 0, 0));

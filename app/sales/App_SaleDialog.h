@@ -108,9 +108,6 @@ public:
     void loadCategories();
     void reloadCategories() { loadCategories(); }
     void showCategoryProducts(const qelString& categoryId, const qelString& title);
-    double sumPayments() const;
-    // What the return's tenders give back.
-    double refundsTotal() const;
     // The customer into the order, its tip amount as its lines now make it;
     // its lines, tip and surcharge are the cart's own already.
     void takeCustomer();
@@ -129,6 +126,8 @@ public:
     bool voidPaidOrder(const qelString& orderKey, VoidOutcome& outcome, qelString& message);
     // The receipt of a stored order, from the database alone.
     static void printReceipt(qelComponent* parent, const qelString& orderKey);
+    // The receipt of an order as it was read or saved.
+    static void printReceipt(qelComponent* parent, const OrderHeader& stored);
 
     // --- adding and returning items ---
     bool addItem(Product& item, const qelString& giftCertificateId, int quantity);
@@ -140,11 +139,15 @@ public:
     void changeItemPrice();
 
     // --- saving and settling ---
-    bool saveOrder(bool settle);
+    // stored, when given, gets the order as the save stored it.
+    bool saveOrder(bool settle, OrderHeader* stored = nullptr);
     bool saveAndOfferReceipt(bool settle);
-    bool checkBalancePaid(double& total, double& paid, bool showMessage);
-    double getPaymentsTotal(std::vector<PaymentEntry>& rows) const;
-    bool getBalanceDue(double& balance);
+    // The order shown is paid to the cent; false (told when showMessage)
+    // while something is left to pay, or without lines.
+    bool checkBalancePaid(bool showMessage);
+    // What the screen's tenders and the return's refunds make of the order's
+    // total (OrderHeader::balance).
+    OrderBalance balance();
     void updateBalanceDisplay();
 
     // --- the screen's state, as the operations above keep it ---
@@ -246,6 +249,11 @@ private:
     bool hasRight(int EmployeePermissions::*right);
 
     // Loading an order into the cart.
+    // The stored order the screen holds (read, or saved) into the cart, the
+    // customer block and the tenders.
+    void showStoredOrder();
+    // The order the save just stored, as it stands, shown as a stored one.
+    void showSavedOrder();
     void loadCartHeader();
     void loadRestaurantHeader(const qelString& orderKey);
     void loadCartLines();
@@ -262,7 +270,7 @@ private:
     // Saving.
     bool resolveCustomer();
     qelString paymentTermOfCustomer() const;
-    bool allocateOverPayment(std::vector<PaymentEntry>& rows, double& change);
+    bool allocateOverPayment(double& change);
     qelString proposedTipEmployee();
     bool rentalForWalkIn() const;
     void sendToKitchen();
@@ -270,6 +278,5 @@ private:
     void tellMoneyGivenBack(double change, double refunded);
     // The order's lines are written anew, due by the payment term where a
     // line has no due date of its own.
-    bool storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change,
-                    const qelString& paymentTerm);
+    bool storeOrder(bool settle, double change, const qelString& paymentTerm);
 };

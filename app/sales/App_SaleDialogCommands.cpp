@@ -541,17 +541,16 @@ void App_SaleDialog::pay() {
     }
     const bool settle = settlesOnPayment();
     takeCustomer();
-    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
-    order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
     updateBalanceDisplay();
-    double balance = 0.0;
-    getBalanceDue(balance);
+    // What is taken is the total the save stores.
+    const double total = order.totalToStore();
+    const OrderBalance owed = openForPayment ? balance() : OrderBalance();
     // A return gives money back; a sale paid beyond its total gives change.
-    if (qelMoney::isGivenBack(total) && qelMoney::isGivenBack(balance) && !giveBackReturn(-balance)) {
+    if (qelMoney::isGivenBack(total) && qelMoney::isGivenBack(owed.due) && !giveBackReturn(owed.change)) {
         focusSku();
         return;
     }
-    if (qelMoney::isOwed(balance)) {
+    if (qelMoney::isOwed(owed.due)) {
         SalePayments* screens = getSalePayments();
         if (!screens) {
             showErrorMessage(u"Payments cannot be taken: the payment screens are not part of this build",
@@ -560,7 +559,7 @@ void App_SaleDialog::pay() {
             return;
         }
         std::vector<PaymentEntry> rows = payments;
-        if (!screens->collectPayments(this, roundToDecimals(total, 2), rows, settle)) {
+        if (!screens->collectPayments(this, total, rows, settle)) {
             focusSku();
             return;
         }

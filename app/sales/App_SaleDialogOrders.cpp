@@ -47,10 +47,11 @@ qelString employeeName(const qelString& id) {
 }
 
 // What no column keeps of the stored order's lines, as the cart shows a
-// stored line: the order's date and time, the employee's name, whether its
-// product is a rental; no line is kept from the kitchen and none is a
-// service here. A line's discount stands as the cashier could have given it
-// to the line alone (a return's as it was).
+// stored line (one just saved as one read): the order's date and time, the
+// employee's name, whether its product is a rental; no line is kept from
+// the kitchen and none is a service here, and no other mark stays. A line's
+// discount stands as the cashier could have given it to the line alone (a
+// return's as it was).
 void fillStoredLines(OrderHeader& order) {
     const qelString date = order.OrderDate;
     const qelString time = order.OrderDateTime.length() >= 14 ? order.OrderDateTime.mid(8, 6) : qelString();
@@ -58,8 +59,10 @@ void fillStoredLines(OrderHeader& order) {
     for (const OrderDetail& line : order.lines) productIds.push_back(line.ProductID);
     SaleLookups::FactsByProduct facts;
     SaleLookups::productFacts(productIds, facts);
+    const OrderDetailAddOn addOnAsRead;
     for (OrderDetail& line : order.lines) {
         OrderDetail::Unstored& u = line.unstored;
+        u = OrderDetail::Unstored();
         u.noKitchenTicket = 0;
         // A line rung up for no one (stored as "0") names no employee.
         if (isEmployeeKey(line.EmployeeID)) {
@@ -80,8 +83,11 @@ void fillStoredLines(OrderHeader& order) {
             line.DiscountRateIsAmount = 0;
         }
         // A stored modifier went to the kitchen with its item.
-        for (OrderDetailAddOn& addOn : line.addOns)
+        for (OrderDetailAddOn& addOn : line.addOns) {
             addOn.printedToKitchen = line.OrderQuantityPrintedToKitchen >= 1 ? 1.0 : 0.0;
+            addOn.noKitchenTicket = addOnAsRead.noKitchenTicket;
+            addOn.reserved = addOnAsRead.reserved;
+        }
         line.sumAddOnPrices();
     }
 }
@@ -159,6 +165,18 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
         showErrorMessage(qelString(u"Unable to retrieve sale number ") + orderKey, invalidSaleTitle);
         return false;
     }
+    showStoredOrder();
+    return true;
+}
+
+void App_SaleDialog::showSavedOrder() {
+    OrderHeader saved = std::move(order);
+    clearOrder();
+    order = std::move(saved);
+    showStoredOrder();
+}
+
+void App_SaleDialog::showStoredOrder() {
     setCursor(4);
     cart.setPaintEnabled(0);
     // The balance is shown once, when the whole order stands in the cart.
@@ -181,7 +199,6 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
     refreshControlStates();
     updateBalanceDisplay();
     setCursor(1);
-    return true;
 }
 
 void App_SaleDialog::loadRestaurantHeader(const qelString& orderKey) {
@@ -338,6 +355,10 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const qelString& orderKe
                                  u"Unable to load specified sale number");
         return;
     }
+    printReceipt(parent, stored);
+}
+
+void App_SaleDialog::printReceipt(qelComponent* parent, const OrderHeader& stored) {
     if (stored.getLineCount() == 0) {
         parent->showErrorMessage(u"Selected sale does not contain any items", u"Cannot print empty carts");
         return;

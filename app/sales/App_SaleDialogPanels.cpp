@@ -70,10 +70,7 @@ void App_SaleDialog::refreshControlStates() {
             openForPayment = 0;
         } else if (hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) {
             editable = 0;
-            double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
-            order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
-            const double diff = roundToDecimals(total - sumPayments(), 2);
-            if (qelMoney::isSettled(diff)) openForPayment = 0;
+            if (qelMoney::isSettled(order.balance(payments).due)) openForPayment = 0;
         }
     }
     qelComponent* followers[] = {&cart, &skuField, &nameField, &findProductButton, &findServiceButton,
@@ -320,12 +317,6 @@ void App_SaleDialog::showCategoryProducts(const qelString& categoryId, const qel
 }
 
 // --- payments and the order model ---
-
-double App_SaleDialog::sumPayments() const {
-    double sum = 0.0;
-    for (const PaymentEntry& p : payments) sum += p.PaymentAmount;
-    return sum;
-}
 
 void App_SaleDialog::takeCustomer() {
     order.CustomerID = customerId;

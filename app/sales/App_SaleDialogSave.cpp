@@ -58,46 +58,30 @@ std::vector<OrderPayment> rowsToStore(const std::vector<PaymentEntry>& rows, con
 
 // --- the balance ---
 
-double App_SaleDialog::refundsTotal() const {
-    int64_t cents = 0;
-    for (const PaymentEntry& r : refunds) cents += qelRecordValues::cents(r.PaymentAmount);
-    return static_cast<double>(cents) / 100.0;
-}
-
-double App_SaleDialog::getPaymentsTotal(std::vector<PaymentEntry>& rows) const {
-    rows = payments;
-    return sumPayments();
-}
-
-bool App_SaleDialog::getBalanceDue(double& balance) {
-    balance = 0.0;
-    if (!openForPayment) return false;
-    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
-    cart.getTotals(subtotal, tax, discount, tip, surcharge, total);
-    std::vector<PaymentEntry> rows;
-    balance = roundToDecimals(total - getPaymentsTotal(rows) + refundsTotal(), 2);
-    return true;
+OrderBalance App_SaleDialog::balance() {
+    // The cart's totals are brought up to date first: they set the order's
+    // tip amount.
+    cart.ensureTotals();
+    return order.balance(payments, refunds);
 }
 
 void App_SaleDialog::updateBalanceDisplay() {
-    double balance = 0.0;
-    if (!getBalanceDue(balance)) return;
-    balanceLabel.setText(qelMoney::isOwed(balance) ? u"Balance" : u"Refund Amount");
-    balanceText.setText(qelString::fromDouble(balance, 2));
+    if (!openForPayment) return;
+    const double due = balance().due;
+    balanceLabel.setText(qelMoney::isOwed(due) ? u"Balance" : u"Refund Amount");
+    balanceText.setText(qelString::fromDouble(due, 2));
 }
 
-bool App_SaleDialog::checkBalancePaid(double& total, double& paid, bool showMessage) {
-    paid = sumPayments();
-    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0;
-    if (!order.computeTotals(subtotal, tax, discount, tip, surcharge, total)) {
+bool App_SaleDialog::checkBalancePaid(bool showMessage) {
+    if (order.lines.empty()) {
         if (showMessage) showErrorMessage(u"Error calculating this cart total", qelString());
         return false;
     }
     // Settled means paid to the cent.
-    const double balance = roundToDecimals(total - paid, 2);
-    if (!qelMoney::isOwed(balance)) return true;
+    const double due = balance().due;
+    if (!qelMoney::isOwed(due)) return true;
     if (showMessage)
-        showErrorMessage(qelString(u"You must pay the balance of ") + qelString::fromDouble(balance, 2) +
+        showErrorMessage(qelString(u"You must pay the balance of ") + qelString::fromDouble(due, 2) +
                              u" before you may settle this order",
                          qelString());
     return false;
@@ -152,19 +136,17 @@ qelString App_SaleDialog::paymentTermOfCustomer() const {
 // The payment rows to store, and the excess of the payments over the total
 // given out as a tip and change (never in the wholesale edition); false when
 // it cannot be given out (nothing is saved then).
-bool App_SaleDialog::allocateOverPayment(std::vector<PaymentEntry>& rows, double& change) {
+bool App_SaleDialog::allocateOverPayment(double& change) {
     change = 0.0;
-    const double paid = getPaymentsTotal(rows);
     if (isWholesale()) return true;
-    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
-    order.computeTotals(subtotal, tax, discount, tip, surcharge, total);
     // What a return gave back by its own tenders is not over-paid.
-    if (!qelMoney::isGivenBack(total - paid + refundsTotal())) return true;
+    const OrderBalance owed = balance();
+    if (!qelMoney::isGivenBack(owed.due)) return true;
     SalePayments* screens = getSalePayments();
     double tipAmount = 0.0, refund = 0.0;
     qelString tipEmployee = proposedTipEmployee();
-    if (!screens || !screens->allocateOverPayment(this, roundToDecimals(total, 2), roundToDecimals(paid, 2),
-                                                  tipAmount, refund, tipEmployee)) {
+    if (!screens ||
+        !screens->allocateOverPayment(this, order.totalToStore(), owed.paid, tipAmount, refund, tipEmployee)) {
         showErrorMessage(u"The payments are more than the total: give the excess back as change or a tip before "
                          u"saving this sale",
                          u"Over-payment not given out");
@@ -177,7 +159,6 @@ bool App_SaleDialog::allocateOverPayment(std::vector<PaymentEntry>& rows, double
         qelString employee;
         cart.getTip(value, isPercent, current, employee);
         cart.setTip(current + tipAmount, 0, tipEmployee);
-        getPaymentsTotal(rows);
     }
     return true;
 }
@@ -219,14 +200,14 @@ void App_SaleDialog::sendToKitchen() {
     qelString message;
     if (!OrderHeader::markLinesPrintedToKitchen(order.getUid(), message))
         showErrorMessage(message, u"Kitchen ticket not marked as sent");
+    else order.markAllLinesPrintedToKitchen();
 }
 
 // The order with its payments, its settled status and the change handed
 // back, in one transaction: all of it is stored or none.
-bool App_SaleDialog::storeOrder(const std::vector<PaymentEntry>& rows, bool settle, double change,
-                                const qelString& paymentTerm) {
+bool App_SaleDialog::storeOrder(bool settle, double change, const qelString& paymentTerm) {
     qelString message;
-    const std::vector<OrderPayment> toStore = rowsToStore(rows, order.payments);
+    const std::vector<OrderPayment> toStore = rowsToStore(payments, order.payments);
     // The save writes the order's lines anew; the cart goes on showing the
     // order's lines as they were rung up until the save is done.
     OrderHeader renewed(order);
@@ -263,7 +244,7 @@ void App_SaleDialog::tellMoneyGivenBack(double change, double refunded) {
                         u"Amount to refund to customer");
 }
 
-bool App_SaleDialog::saveOrder(bool settle) {
+bool App_SaleDialog::saveOrder(bool settle, OrderHeader* stored) {
     if (!editable && !openForPayment) {
         showWarningMessage(u"This sale is read-only, you cannot make or save any changes to it",
                            u"Cannot modify an existing sale");
@@ -278,14 +259,8 @@ bool App_SaleDialog::saveOrder(bool settle) {
     if (!resolveCustomer()) return false;
     const qelString paymentTerm = paymentTermOfCustomer();
     takeCustomer();
-    double subtotal = 0, tax = 0, discount = 0, tip = 0, surcharge = 0, total = 0;
-    if (!order.computeTotals(subtotal, tax, discount, tip, surcharge, total)) {
-        showErrorMessage(u"Error calculating this cart total", qelString());
-        return false;
-    }
-    std::vector<PaymentEntry> rows;
     double change = 0.0;
-    if (!allocateOverPayment(rows, change)) return false;
+    if (!allocateOverPayment(change)) return false;
     if (rentalForWalkIn()) {
         showErrorMessage(u"This sale cannot be saved because you have added rental product(s) which requires a "
                          u"non-walkin customer in order to rent them",
@@ -293,8 +268,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
         return false;
     }
     setCursor(4);
-    double paid = 0.0;
-    if (settle && !checkBalancePaid(total, paid, true)) {
+    if (settle && !checkBalancePaid(true)) {
         setCursor(1);
         return false;
     }
@@ -309,7 +283,7 @@ bool App_SaleDialog::saveOrder(bool settle) {
         // The cashier who rang the sale up, as the receipt names them.
         if (order.EmployeeID.isEmpty()) order.EmployeeID = getApplication().getUserId();
     }
-    if (!storeOrder(rows, settle, change, paymentTerm)) {
+    if (!storeOrder(settle, change, paymentTerm)) {
         setCursor(1);
         return false;
     }
@@ -317,18 +291,19 @@ bool App_SaleDialog::saveOrder(bool settle) {
     cart.setOrderNumber(order.getNativeId());
     cart.setOrderStatusText(order.OrderStatus);
     // A sale paid in full may open the cash drawer.
-    if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(total, paid, false))
+    if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(false))
         screens->salePaidInFull(this);
     setCursor(1);
     // The customer hears of the change first; the kitchen's ticket follows.
-    tellMoneyGivenBack(change, refundsTotal());
+    tellMoneyGivenBack(change, order.balance(payments, refunds).refunded);
     setCursor(4);
     if (kitchen) sendToKitchen();
     savedOrderId = order.getUid();
     const qelString orderNumber = order.getNativeId();
+    if (stored) *stored = order;
     modified = 0;
     cart.setPaintEnabled(0);
-    loadOrder(savedOrderId);
+    showSavedOrder();
     cart.setPaintEnabled(1);
     setCursor(1);
     if (orderSaveListener) orderSaveListener->orderSaved(savedOrderId, orderNumber);
@@ -336,9 +311,10 @@ bool App_SaleDialog::saveOrder(bool settle) {
 }
 
 bool App_SaleDialog::saveAndOfferReceipt(bool settle) {
-    if (!saveOrder(settle)) return false;
-    if (hasSaleStatus(order.OrderStatus, SaleStatus::Settled) &&
+    OrderHeader stored;
+    if (!saveOrder(settle, &stored)) return false;
+    if (hasSaleStatus(stored.OrderStatus, SaleStatus::Settled) &&
         askQuestion(u"Print receipt now?", u"Confirm printing", yesNo) == yes)
-        printReceipt(this, order.getUid());
+        printReceipt(this, stored);
     return true;
 }

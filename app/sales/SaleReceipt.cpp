@@ -1,7 +1,6 @@
 #include "app/sales/SaleReceipt.h"
 
 #include "foundation/qelDateTime.h"
-#include "foundation/qelMoney.h"
 #include "app/sales/GiftCertificateBalance.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderHeader.h"
@@ -87,14 +86,15 @@ void addTotals(ReceiptDocument& doc, const OrderHeader& order, const ReceiptPart
     doc.total = t.total;
     doc.tipIsPercent = order.tipIsPercent();
     doc.tipValue = order.tipValue();
-    int64_t paid = 0;
     for (const OrderPayment& p : order.payments) {
-        paid += qelMoney::cents(p.PaymentAmount);
         const auto note = parties.tenderNotes.find(p.getUid());
         doc.tenders.push_back({p.PaymentMethodName.isEmpty() ? p.PaymentType : p.PaymentMethodName, p.PaymentAmount,
                                note == parties.tenderNotes.end() ? qelString() : note->second});
     }
-    doc.paid = qelMoney::fromCents(paid);
+    const OrderBalance balance = order.balance();
+    doc.paid = balance.paid;
+    doc.due = balance.due;
+    doc.change = balance.change;
 }
 
 }  // namespace

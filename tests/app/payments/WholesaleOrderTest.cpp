@@ -177,6 +177,10 @@ TEST_F(WholesaleOrderTest, MoneyKeptOnAccountReachesTheNextInvoice) {
     EXPECT_EQ(scalar("SELECT PaymentAmount || ' ' || updatedatetime FROM OrderPayment WHERE OrderID = ''"),
               "13.8 20261201093000000");
     EXPECT_NEAR(balance(), -13.80, 0.001) << "the new order's 48.60 less the credit it took: nothing owed";
+    // The order the save returns holds the payment it took, as stored.
+    ASSERT_EQ(next.payments.size(), 1u);
+    EXPECT_NEAR(next.PaymentsTotal, 48.60, 0.001);
+    EXPECT_DOUBLE_EQ(next.balance().due, 0.0);
     // The next takes the rest and is owed what the credit did not cover.
     OrderHeader third = orderOfOne(addProduct(u"PEG-2", u"Hat Pegs", 20.00), customer);
     ASSERT_TRUE(SaleStore::store(third, {}, false, 0.0, message)) << ascii(message);
@@ -184,6 +188,7 @@ TEST_F(WholesaleOrderTest, MoneyKeptOnAccountReachesTheNextInvoice) {
               "13.8");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE OrderID = ''"), "0");
     EXPECT_NEAR(balance(), 7.80, 0.001);
+    EXPECT_DOUBLE_EQ(third.balance().due, 7.80);
 }
 
 TEST_F(WholesaleOrderTest, PrintOnTheSavedOrderPrintsWhatIsPaidAndWhatIsOwed) {

@@ -156,4 +156,49 @@ TEST_P(OneTotalTest, LinesPricedZeroOrBelowCountOnTheTicketTheOrderAndTheReceipt
 
 RECORDS_TEST_BACKENDS(OneTotalTest);
 
+// What is left to pay of an order, and what goes back, for its tenders and
+// a return's refunds: the total is taken to the cent first, as it is stored
+// and printed.
+TEST(OrderBalanceTest, WhatIsLeftToPayIsTheTotalToTheCentLessTheTendersPlusTheRefunds) {
+    const struct {
+        const char* what;
+        const char* kind;
+        double price, tipPercent, tipAmount;
+        std::vector<double> tenders, refunds;
+        double paid, refunded, due, change;
+    } cases[] = {
+        {"owed", "SALE", 10, 0, 0, {5}, {}, 5, 0, 5.80, 0},
+        {"paid to the cent in two tenders", "SALE", 10, 0, 0, {10, 0.80}, {}, 10.80, 0, 0, 0},
+        {"over-paid gives change", "SALE", 10, 0, 0, {20}, {}, 20, 0, -9.20, 9.20},
+        {"each tender counts to the cent", "SALE", 10, 0, 0, {0.1, 0.2, 10.5}, {}, 10.80, 0, 0, 0},
+        {"a tip amount is owed", "SALE", 10, 0, 2.50, {10}, {}, 10, 0, 3.30, 0},
+        {"a return gives its money back", "RETURN", 10, 0, 0, {}, {}, 0, 0, -10.80, 10.80},
+        {"a return's refund settles it", "RETURN", 10, 0, 0, {}, {10.80}, 0, 10.80, 0, 0},
+        // 10.10 + 1.515: the order stores and prints 11.62, so 0.38 goes back.
+        {"a percentage tip half a cent over", "SALE", 10.10, 15, 0, {12}, {}, 12, 0, -0.38, 0.38},
+    };
+    for (const auto& c : cases) {
+        OrderHeader order;
+        const double rate = c.tipPercent > 0 ? 0 : 8;
+        ASSERT_EQ(order.addLine(q("P"), q("S"), qelString(), qelString(), q("Lunch"), 1, c.price, qelString(), rate, 0,
+                                0, 0, false, qelString(), false, false, qelString(), q(c.kind), qelString()),
+                  0);
+        order.GratuityPercent = c.tipPercent;
+        order.GratuityAmount = c.tipAmount;
+        std::vector<PaymentEntry> tenders, refunds;
+        for (double amount : c.tenders) tenders.emplace_back().PaymentAmount = amount;
+        for (double amount : c.refunds) refunds.emplace_back().PaymentAmount = amount;
+        const OrderBalance b = order.balance(tenders, refunds);
+        EXPECT_DOUBLE_EQ(b.paid, c.paid) << c.what;
+        EXPECT_DOUBLE_EQ(b.refunded, c.refunded) << c.what;
+        EXPECT_DOUBLE_EQ(b.due, c.due) << c.what;
+        EXPECT_DOUBLE_EQ(b.change, c.change) << c.what;
+        // The order's own payments answer the same.
+        for (const PaymentEntry& t : tenders) order.payments.emplace_back(t);
+        if (c.refunds.empty()) {
+            EXPECT_DOUBLE_EQ(order.balance().due, c.due) << c.what;
+        }
+    }
+}
+
 }  // namespace

@@ -211,19 +211,24 @@ TEST_F(ReceiptPrintTest, AReceiptPrinterCentresOneColumnAndRepeatsTheCompanyAtTh
 TEST_F(ReceiptPrintTest, TheBalanceTurnsIntoChangeFromOneCentOverpaidAndAReturnsIntoARefund) {
     setPrinter(receiptPrinter, "", 1);
     // A return (a negative total) hands its money back as a refund.
+    // A 15 % tip on 10.10 is 1.515: the total prints as 11.62, and the change
+    // is what 12.00 leaves of that.
     const struct {
         const char* type;
+        double price, tipPercent;
         const char* paid;
         const char* row;
-    } cases[] = {{"SALE", "20.00", "Change: 10.00"},
-                 {"SALE", "10.01", "Change: 0.01"},
-                 {"SALE", "10.00", "Balance: 0.00"},
-                 {"SALE", "10.02", "Change: 0.02"},
-                 {"SALE", "4.00", "Balance: 6.00"},
-                 {"RETURN", "0.00", "Refund: 10.00"}};
+    } cases[] = {{"SALE", 10, 0, "20.00", "Change: 10.00"},
+                 {"SALE", 10, 0, "10.01", "Change: 0.01"},
+                 {"SALE", 10, 0, "10.00", "Balance: 0.00"},
+                 {"SALE", 10, 0, "10.02", "Change: 0.02"},
+                 {"SALE", 10, 0, "4.00", "Balance: 6.00"},
+                 {"RETURN", 10, 0, "0.00", "Refund: 10.00"},
+                 {"SALE", 10.10, 15, "12.00", "Change: 0.38"}};
     for (const auto& c : cases) {
         Sale sale;
-        sale.addLine(c.type, 1, "Lunch", 10);
+        sale.addLine(c.type, 1, "Lunch", c.price);
+        sale.order.GratuityPercent = c.tipPercent;
         if (std::stod(c.paid) > 0) sale.pay(std::stod(c.paid));
         const std::string text = pdfText(printToFile(sale, std::string("paid-") + c.paid + ".pdf"));
         const std::string label = std::string(c.row).substr(0, std::string(c.row).find(':') + 1);
