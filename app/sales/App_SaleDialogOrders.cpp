@@ -92,13 +92,10 @@ void fillStoredLines(OrderHeader& order) {
     }
 }
 
-// The stored order into the cart that shows it (its tip and surcharge are
-// the order's own): header texts and lines.
+// The stored order into the cart that shows it (its header, tip and
+// surcharge are the order's own): its type and lines.
 void loadCartFrom(qelRestaurantSalesReceipt& cart, OrderHeader& order) {
-    cart.setOrderStatusText(order.OrderStatus);
-    cart.setOrderNumber(order.NativeID);
     cart.setOrderType(order.OrderType);
-    cart.setOrderTime(order.OrderDateTime);
     fillStoredLines(order);
     cart.showOrder(order);
     int count = 0;
@@ -141,11 +138,8 @@ bool App_SaleDialog::clearOrder() {
     order.clear();
     cart.clearLines();
     cart.clearModified();
-    cart.setOrderNumber(qelString());
-    // The ticket shows the status of what it now holds: a new sale.
-    cart.setOrderStatusText(order.OrderStatus);
-    const qelString none;
-    cart.setCustomer(none, none, none, none, none, none, none, none, none, none);
+    // The ticket shows what it now holds: a new sale, for nobody yet.
+    cart.setCustomerName(qelString());
     serviceHistoryGrid.clearRows();
     productHistoryGrid.clearRows();
     payments.clear();
@@ -202,10 +196,7 @@ void App_SaleDialog::showStoredOrder() {
 }
 
 void App_SaleDialog::loadRestaurantHeader(const qelString& orderKey) {
-    if (order.OrderType.equalsNoCaseCStr(u"Pickup") || order.OrderType.equalsNoCaseCStr(u"Delivery")) {
-        cart.setDeliveredBy(order.DeliveredByEmployeeID);
-        cart.setPromisedDateTime(order.DeliveryDateTime);
-    } else {
+    if (!order.OrderType.equalsNoCaseCStr(u"Pickup") && !order.OrderType.equalsNoCaseCStr(u"Delivery")) {
         FloorLayoutItem table;
         if (table.loadByOrderId(orderKey)) cart.setTableInfo(table.Name, table.getUid(), order.CustomerID, table.GuestCount);
         else cart.setTableInfo(qelString(), qelString(), qelString(), 0);
@@ -230,14 +221,9 @@ bool App_SaleDialog::prepareNewOrder(const std::vector<SaleStartLine>& lines, co
     orderType = u"Pickup";
     for (const char16_t* known : {u"DineIn", u"Pickup", u"Delivery"})
         if (type.equalsNoCaseCStr(known)) orderType = known;
-    qelString now;
-    getNowStamp(now);
+    getNowStamp(order.OrderDateTime);
     cart.setOrderType(orderType);
-    cart.setOrderTime(now);
-    cart.setDeliveredBy(qelString());
-    cart.setPromisedDateTime(qelString());
     cart.setServer(qelString(), qelString());
-    cart.setOrderStatusText(saleStatusText(SaleStatus::New));
     cart.setTableInfo(qelString(), qelString(), qelString(), 0);
     // A dine-in order started from a table carries it on its kitchen ticket.
     FloorLayoutItem table;

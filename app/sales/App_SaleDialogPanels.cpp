@@ -144,12 +144,10 @@ void App_SaleDialog::editOrderInfo(qelLabel& label, qelButton& button) {
         qelString date, time;
         if (!askDateTime(this, which, date, time, qelString())) return;
         const qelString value = date + time;
-        cart.setPromisedDateTime(value);
         order.DeliveryDateTime = value;
         button.setText(formatDisplayDateTime(value));
     } else if (which.equalsNoCaseCStr(u"Delivered By")) {
         if (!selector.selectEmployee(this, id, name)) return;
-        cart.setDeliveredBy(id);
         order.DeliveredByEmployeeID = id;
         button.setText(name);
     }
@@ -184,14 +182,13 @@ void App_SaleDialog::selectCustomer(const qelString& id) {
         grid->setPaintEnabled(0);
         grid->clearRows();
     }
-    const qelString none;
     if (id.isEmpty()) {
         customerId = qelString();
     } else {
         setNoteButtonAlert(false);
         Customer customer;
         if (isWalkIn(id)) {
-            cart.setCustomer(id, u"Walk-in Customer", u"Walk-in", u"Customer", none, none, none, none, none, none);
+            cart.setCustomerName(u"Walk-in Customer");
             customerId = id;
             customerName = u"Walk-in Customer";
         } else if (!customer.loadByUid(id)) {
@@ -200,9 +197,7 @@ void App_SaleDialog::selectCustomer(const qelString& id) {
             qelString note = customer.Note;
             note.trim();
             setNoteButtonAlert(!note.isEmpty());
-            cart.setCustomer(customer.getUid(), customer.FirstName + u" " + customer.LastName, customer.FirstName,
-                             customer.LastName, customer.Telephone, customer.AddressLine1, none, none, none,
-                             customer.Email);
+            cart.setCustomerName(customer.FirstName + u" " + customer.LastName);
             customerId = id;
             customerName = customer.Name;
             customerAddress1 = customer.AddressLine1;

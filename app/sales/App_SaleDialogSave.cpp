@@ -187,7 +187,6 @@ bool App_SaleDialog::rentalForWalkIn() const {
 // order is stored, so that the ticket carries its number; the stored lines
 // count as sent only when the ticket printed.
 void App_SaleDialog::sendToKitchen() {
-    cart.setOrderNumber(order.getNativeId());
     qelString table, tableId, tableCustomer;
     int guests = 0;
     cart.getTableInfo(table, tableId, tableCustomer, guests);
@@ -288,8 +287,7 @@ bool App_SaleDialog::saveOrder(bool settle, OrderHeader* stored) {
         return false;
     }
     // The ticket shows the order as it now stands: its number, settled or not.
-    cart.setOrderNumber(order.getNativeId());
-    cart.setOrderStatusText(order.OrderStatus);
+    cart.headerChanged();
     // A sale paid in full may open the cash drawer.
     if (SalePayments* screens = getSalePayments(); screens && checkBalancePaid(false))
         screens->salePaidInFull(this);

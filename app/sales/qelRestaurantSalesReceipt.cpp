@@ -21,14 +21,19 @@ qelString rowAmountText(const std::vector<qelCartRow>& rows, size_t index) {
     return qelString::fromDouble(row.unitPrice() * row.line().OrderQuantity, 2);
 }
 
-qelRestaurantSalesReceipt::qelRestaurantSalesReceipt() { className = u"qelRestaurantSalesReceipt"; }
+qelRestaurantSalesReceipt::qelRestaurantSalesReceipt() {
+    className = u"qelRestaurantSalesReceipt";
+    // A cart of its own shows no status until it is given one.
+    ownOrder.OrderStatus = qelString();
+    ownOrder.OrderDateTime = qelString();
+}
 
 qelRestaurantSalesReceipt::~qelRestaurantSalesReceipt() = default;
 
 // --- header data ---
 
 void qelRestaurantSalesReceipt::setOrderNumber(const qelString& text) {
-    orderNumber = text;
+    sale->NativeID = text;
     invalidateAll();
 }
 
@@ -38,30 +43,19 @@ void qelRestaurantSalesReceipt::setOrderType(const qelString& text) {
 }
 
 void qelRestaurantSalesReceipt::setOrderStatusText(const qelString& text) {
-    orderStatus = text;
+    sale->OrderStatus = text;
     invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setOrderTime(const qelString& text) {
-    orderTime = text;
+    sale->OrderDateTime = text;
     invalidateAll();
 }
 
-void qelRestaurantSalesReceipt::setCustomer(const qelString& id, const qelString& displayName,
-                                            const qelString& firstName, const qelString& lastName,
-                                            const qelString& telephone, const qelString& addressLine1,
-                                            const qelString& addressLine2, const qelString& extra1,
-                                            const qelString& extra2, const qelString& email) {
-    customerId = id;
-    customerDisplayName = displayName;
-    customerFirstName = firstName;
-    customerLastName = lastName;
-    customerTelephone = telephone;
-    customerAddressLine1 = addressLine1;
-    customerAddressLine2 = addressLine2;
-    customerExtra1 = extra1;
-    customerExtra2 = extra2;
-    customerEmail = email;
+void qelRestaurantSalesReceipt::headerChanged() { invalidateAll(); }
+
+void qelRestaurantSalesReceipt::setCustomerName(const qelString& name) {
+    customerName = name;
     invalidateAll();
 }
 
@@ -93,12 +87,12 @@ void qelRestaurantSalesReceipt::getServer(qelString& id, qelString& name) const 
 }
 
 void qelRestaurantSalesReceipt::setDeliveredBy(const qelString& id) {
-    deliveredBy = id;
+    sale->DeliveredByEmployeeID = id;
     invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::setPromisedDateTime(const qelString& text) {
-    promisedDateTime = text;
+    sale->DeliveryDateTime = text;
     invalidateAll();
 }
 

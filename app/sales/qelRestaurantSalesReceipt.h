@@ -97,25 +97,27 @@ public:
     void keyEnd(KeyEvent* event) override;
 
     // --- header data (setters repaint unless said otherwise) ---
+    // The number, status, time, driver and promised time are the shown
+    // order's own: the setters write them into it.
     void setOrderNumber(const qelString& text);
     void setOrderType(const qelString& text);
     void setOrderStatusText(const qelString& text);
     void setOrderTime(const qelString& text);
-    qelString getOrderStatusText() const { return orderStatus; }
-    qelString getOrderTime() const { return orderTime; }
-    void setCustomer(const qelString& id, const qelString& displayName, const qelString& firstName,
-                     const qelString& lastName, const qelString& telephone, const qelString& addressLine1,
-                     const qelString& addressLine2, const qelString& extra1, const qelString& extra2,
-                     const qelString& email);
+    qelString getOrderStatusText() const { return sale->OrderStatus; }
+    qelString getOrderTime() const { return sale->OrderDateTime; }
+    // The shown order's header changed behind the cart: the ticket is drawn again.
+    void headerChanged();
+    // The customer's name as the ticket shows it (the order keeps its key).
+    void setCustomerName(const qelString& name);
     void setTableInfo(const qelString& number, const qelString& id, const qelString& customerId, int guests);
     void getTableInfo(qelString& number, qelString& id, qelString& customerId, int& guests) const;
     // No repaint.
     void setServer(const qelString& id, const qelString& name);
     void getServer(qelString& id, qelString& name) const;
     void setDeliveredBy(const qelString& id);
-    qelString getDeliveredBy() const { return deliveredBy; }
+    qelString getDeliveredBy() const { return sale->DeliveredByEmployeeID; }
     void setPromisedDateTime(const qelString& text);
-    qelString getPromisedDateTime() const { return promisedDateTime; }
+    qelString getPromisedDateTime() const { return sale->DeliveryDateTime; }
     // Repaints only when the flag changes.
     void setShowCheckColumn(int flag);
     void addHeaderTextLine(const qelString& text, int alignment);
@@ -289,15 +291,9 @@ private:
     std::vector<qelCartRow> lines;
     std::vector<qelReceiptTextLine> footerTextLines;
     int modified = 0;
-    qelString customerId, customerDisplayName, customerFirstName, customerLastName, customerTelephone,
-        customerAddressLine1, customerAddressLine2, customerExtra1, customerExtra2, customerEmail;
-    qelString orderNumber;
+    qelString customerName;
     qelString orderType;
-    qelString orderStatus;
-    qelString orderTime;
     qelString tableId, tableNumber, tableCustomerId;
-    qelString deliveredBy;
-    qelString promisedDateTime;
     qelString serverId, serverName;
     int guestCount = 0;
     int showCheckColumn = 1;

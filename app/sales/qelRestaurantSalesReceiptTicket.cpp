@@ -88,11 +88,12 @@ void qelRestaurantSalesReceipt::paintTitleBand(qelDrawable* g, const qelRect& ar
     g->fillTitleRect(band);
     g->setTextColor(defaultTitleForegroundColor());
     const qelRect first(area.x, area.y + 5, area.width, lh);
-    drawText(g, u"  ORDER NUMBER: " + orderNumber, first, qelAlignLeft);
-    if (!orderStatus.isEmpty()) drawText(g, u"ORDER STATUS:  " + orderStatus + u" ", first, qelAlignRight);
+    drawText(g, u"  ORDER NUMBER: " + sale->NativeID, first, qelAlignLeft);
+    const qelString& status = sale->OrderStatus;
+    if (!status.isEmpty()) drawText(g, u"ORDER STATUS:  " + status + u" ", first, qelAlignRight);
     drawText(g, qelString(u"CART ITEMS"), first, qelAlignCenter);
     const qelRect second(area.x, first.y + lh, area.width, lh);
-    drawText(g, u"  CUSTOMER: " + customerDisplayName, second, qelAlignLeft);
+    drawText(g, u"  CUSTOMER: " + customerName, second, qelAlignLeft);
     if (!orderType.isEmpty()) drawText(g, orderType + u" ", second, qelAlignRight);
     g->drawLineWithColor(band.x, band.getBottom(), band.getRight() + 1, band.getBottom(), grey);
 }

@@ -55,8 +55,7 @@ TEST_F(CartTicketTest, APaintShowsTheOrderItsLinesAndTotals) {
     cart.setOrderNumber(qelString(u"1042"));
     cart.setOrderStatusText(qelString(u"New"));
     cart.setOrderType(qelString(u"DineIn"));
-    cart.setCustomer(qelString(u"C1"), qelString(u"Ann Lee"), qelString(), qelString(), qelString(), qelString(),
-                     qelString(), qelString(), qelString(), qelString());
+    cart.setCustomerName(qelString(u"Ann Lee"));
     cart.addHeaderTextLine(qelString(u"Table 4"), 4);
     cart.addFooterTextLine(qelString(u"Thank you"), 4);
     int burger = add(u"Burger", 2, 10);
