@@ -61,6 +61,8 @@ bool OrderHeader::clear() {
     getNowStamp(OrderDateTime);
     lines.clear();
     payments.clear();
+    tenders.clear();
+    refunds.clear();
     loadedPaymentIds.clear();
     return true;
 }

@@ -43,6 +43,16 @@ public:
     // The payment rows read with the order (by loadByUid) or left by the
     // last save, oldest first.
     std::vector<OrderPayment> payments;
+    // The tenders the cashier is working on, stored and new: the tender
+    // screens fill this list (a new card holds its number and code only in
+    // memory, PaymentEntry), while payments stays the rows as the store
+    // holds them, against which a save finds the stored cards taken off and
+    // the rows to keep. No save writes this list itself: it is given the
+    // rows to store.
+    std::vector<PaymentEntry> tenders;
+    // What a return gives back, by tender, until the sale's save stores each
+    // as a refund of the order.
+    std::vector<PaymentEntry> refunds;
 
     OrderHeader() { clear(); }
     static const qelRecordTable<OrderHeader>& table();
@@ -88,6 +98,8 @@ public:
     // What its tenders make of the order's total (computeOrderBalance): the
     // order's own payments, or the tenders and refunds given.
     OrderBalance balance() const;
+    // What the tenders and refunds being taken make of it.
+    OrderBalance balanceOfTenders() const { return balance(tenders, refunds); }
     template <class Tender>
     OrderBalance balance(const std::vector<Tender>& tenders, const std::vector<PaymentEntry>& refunds = {}) const {
         return computeOrderBalance(totals().total, tenderCents(tenders), tenderCents(refunds));

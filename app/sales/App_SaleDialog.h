@@ -159,15 +159,8 @@ public:
     int openForPayment = 1;
     qelString referenceId, referenceType;
     qelString customerName, customerAddress1, customerAddress2, customerTelephone, customerNote;
+    // The sale with the tenders and refunds the cashier is taking.
     OrderHeader order;
-    // The tenders the cashier is working on, stored and new: the tender
-    // screens fill this list (a new card holds its number and code only in
-    // memory, PaymentEntry), while order.payments stays the tenders as the
-    // store holds them, against which the save finds the stored cards the
-    // cashier took off (they go back at the gateway) and the rows to keep.
-    std::vector<PaymentEntry> payments;
-    // What a return gives back, by tender; stored as the order's refunds.
-    std::vector<PaymentEntry> refunds;
     // The sale the last line returned at its sold price came from.
     qelString returnedFromOrderId;
     App_OrderSavelistener* orderSaveListener = nullptr;

@@ -529,7 +529,7 @@ bool App_SaleDialog::giveBackReturn(double amount) {
     }
     std::vector<PaymentEntry> given;
     if (!screens->collectRefund(this, amount, firstType, charged ? &card : nullptr, given)) return false;
-    refunds = given;
+    order.refunds = given;
     modified = 1;
     return true;
 }
@@ -558,14 +558,14 @@ void App_SaleDialog::pay() {
             focusSku();
             return;
         }
-        std::vector<PaymentEntry> rows = payments;
+        std::vector<PaymentEntry> rows = order.tenders;
         if (!screens->collectPayments(this, total, rows, settle)) {
             focusSku();
             return;
         }
-        payments.clear();
+        order.tenders.clear();
         for (const PaymentEntry& row : rows)
-            if (qelMoney::carriesAmount(row.PaymentAmount)) payments.push_back(row);
+            if (qelMoney::carriesAmount(row.PaymentAmount)) order.tenders.push_back(row);
         modified = 1;
     }
     updateBalanceDisplay();

@@ -123,7 +123,7 @@ int App_SaleDialog::confirmSaveChanges() {
     if (answer == yes) return saveAndOfferReceipt(settlesOnPayment()) ? 1 : 0;
     if (answer == cancel || answer == 0) return 0;
     discardNewGiftCertificates();
-    if (SalePayments* screens = getSalePayments()) screens->saleDiscarded(this, payments);
+    if (SalePayments* screens = getSalePayments()) screens->saleDiscarded(this, order.tenders);
     return 1;
 }
 
@@ -142,8 +142,6 @@ bool App_SaleDialog::clearOrder() {
     cart.setCustomerName(qelString());
     serviceHistoryGrid.clearRows();
     productHistoryGrid.clearRows();
-    payments.clear();
-    refunds.clear();
     returnedFromOrderId = qelString();
     modified = 0;
     referenceId = referenceType = qelString();
@@ -165,6 +163,8 @@ bool App_SaleDialog::loadOrder(const qelString& orderKey) {
 
 void App_SaleDialog::showSavedOrder() {
     OrderHeader saved = std::move(order);
+    // Its refunds are stored; its tenders are its payments now.
+    saved.refunds.clear();
     clearOrder();
     order = std::move(saved);
     showStoredOrder();
@@ -178,7 +178,7 @@ void App_SaleDialog::showStoredOrder() {
     loadCartFrom(cart, order);
     if (App_Software::getInstance().isRestaurant()) loadRestaurantHeader(order.getUid());
     cart.selectLine(0);
-    payments.assign(order.payments.begin(), order.payments.end());
+    order.tenders.assign(order.payments.begin(), order.payments.end());
     skuField.setText(qelString());
     nameField.setText(qelString());
     referenceId = order.ReferenceID;

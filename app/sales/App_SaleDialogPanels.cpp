@@ -70,7 +70,7 @@ void App_SaleDialog::refreshControlStates() {
             openForPayment = 0;
         } else if (hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) {
             editable = 0;
-            if (qelMoney::isSettled(order.balance(payments).due)) openForPayment = 0;
+            if (qelMoney::isSettled(order.balance(order.tenders).due)) openForPayment = 0;
         }
     }
     qelComponent* followers[] = {&cart, &skuField, &nameField, &findProductButton, &findServiceButton,
@@ -220,12 +220,13 @@ void App_SaleDialog::takeOpenDeposits() {
         auto same = [&](const PaymentEntry& p) {
             return p.PaymentReferenceNo == held.PaymentReferenceNo && p.PaymentType == held.PaymentType;
         };
-        if (auto it = std::find_if(payments.begin(), payments.end(), same); it != payments.end()) payments.erase(it);
+        std::vector<PaymentEntry>& tenders = order.tenders;
+        if (auto it = std::find_if(tenders.begin(), tenders.end(), same); it != tenders.end()) tenders.erase(it);
     }
     order.payments.clear();
     std::vector<OrderPayment> deposits;
     if (!isWalkIn(customerId) && RepairDeposit::loadOpen(customerId, deposits)) {
-        for (const OrderPayment& deposit : deposits) payments.push_back(deposit);
+        for (const OrderPayment& deposit : deposits) order.tenders.push_back(deposit);
         order.payments = std::move(deposits);
     }
     updateBalanceDisplay();

@@ -62,7 +62,7 @@ OrderBalance App_SaleDialog::balance() {
     // The cart's totals are brought up to date first: they set the order's
     // tip amount.
     cart.ensureTotals();
-    return order.balance(payments, refunds);
+    return order.balanceOfTenders();
 }
 
 void App_SaleDialog::updateBalanceDisplay() {
@@ -133,9 +133,9 @@ qelString App_SaleDialog::paymentTermOfCustomer() const {
     return customer.PaymentTerm;
 }
 
-// The payment rows to store, and the excess of the payments over the total
-// given out as a tip and change (never in the wholesale edition); false when
-// it cannot be given out (nothing is saved then).
+// The excess of the tenders over the total given out as a tip and change
+// (never in the wholesale edition); false when it cannot be given out
+// (nothing is saved then).
 bool App_SaleDialog::allocateOverPayment(double& change) {
     change = 0.0;
     if (isWholesale()) return true;
@@ -206,10 +206,13 @@ void App_SaleDialog::sendToKitchen() {
 // back, in one transaction: all of it is stored or none.
 bool App_SaleDialog::storeOrder(bool settle, double change, const qelString& paymentTerm) {
     qelString message;
-    const std::vector<OrderPayment> toStore = rowsToStore(payments, order.payments);
+    const std::vector<OrderPayment> toStore = rowsToStore(order.tenders, order.payments);
     // The save writes the order's lines anew; the cart goes on showing the
-    // order's lines as they were rung up until the save is done.
+    // order's lines as they were rung up until the save is done. Its copy
+    // carries no card the cashier typed: the tenders go as the rows to store.
     OrderHeader renewed(order);
+    renewed.tenders.clear();
+    renewed.refunds.clear();
     renewed.renewLines(paymentTerm);
     // A card authorisation is committed on its own first, so that it can be
     // found again whatever becomes of the save.
@@ -219,10 +222,13 @@ bool App_SaleDialog::storeOrder(bool settle, double change, const qelString& pay
     // Stored cards cleared from the sale go back as the change is saved.
     ReleasedCards released(order.payments, toStore, customerId);
     if (stored && released.giveBack(this, message)) {
-        if (SaleStore::store(renewed, toStore, settle, change, message, refunds)) {
+        if (SaleStore::store(renewed, toStore, settle, change, message, order.refunds)) {
             // The rows stand for the stored lines as they stood for the
-            // rung-up ones, unless the save left a line out.
+            // rung-up ones, unless the save left a line out. The tenders and
+            // refunds stay until the screen shows the order as stored.
             const bool sameLines = renewed.getLineCount() == order.getLineCount();
+            renewed.tenders = std::move(order.tenders);
+            renewed.refunds = std::move(order.refunds);
             order = std::move(renewed);
             if (!sameLines) cart.showOrderLines();
             released.saved();
@@ -293,12 +299,16 @@ bool App_SaleDialog::saveOrder(bool settle, OrderHeader* stored) {
         screens->salePaidInFull(this);
     setCursor(1);
     // The customer hears of the change first; the kitchen's ticket follows.
-    tellMoneyGivenBack(change, order.balance(payments, refunds).refunded);
+    tellMoneyGivenBack(change, order.balanceOfTenders().refunded);
     setCursor(4);
     if (kitchen) sendToKitchen();
     savedOrderId = order.getUid();
     const qelString orderNumber = order.getNativeId();
-    if (stored) *stored = order;
+    if (stored) {
+        *stored = order;
+        stored->tenders.clear();
+        stored->refunds.clear();
+    }
     modified = 0;
     cart.setPaintEnabled(0);
     showSavedOrder();
