@@ -83,6 +83,16 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         if (changes) *changes = sqlite3_changes64(native.sqliteHandle);
         return 1;
     }
+    // A schema change runs once: it is not kept.
+    if (schemaChange) {
+        qelSqliteStatement once;
+        if (!once.prepare(native.sqliteHandle, text, params)) {
+            lastError = qelString(once.errorText().c_str());
+            forgetStatements(text);
+            return 0;
+        }
+        return stepKept(once, changes);
+    }
     // One statement: prepared once and kept for the next call.
     auto found = statementCache.find(text);
     if (found == statementCache.end() || !found->second->rebind(params)) {
@@ -98,11 +108,8 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
         lastRun = nullptr;
         found = statementCache.insert_or_assign(std::move(key), std::move(fresh)).first;
     }
-    // A schema change runs once: it is not found again without its text.
-    if (!schemaChange) {
-        lastRun = found->second.get();
-        lastRunText = found->first;
-    }
+    lastRun = found->second.get();
+    lastRunText = found->first;
     return stepKept(*found->second, changes);
 }
 
@@ -149,18 +156,30 @@ int qelDatabase::CreateTableWithColumns(const qelString& table, const std::vecto
 }
 
 void qelDatabase::keepNewTableColumns(const qelString& table, const std::vector<qelString>& definitions) {
-    // A key or unique column would come with an index of its own.
-    for (const qelString& d : definitions)
-        if (d.contains(u"UNIQUE", false) || d.contains(u"PRIMARY", false)) return;
     // The columns are those the CREATE declared: listed from its text
     // without asking SQLite, which would prepare its catalogue read again
     // after every change of the schema.
-    std::vector<qelSqlBuilder::DeclaredColumn> declared;
+    const qelSqlBuilder builder = GetSqlBuilder();
+    std::vector<qelSqlBuilder::DeclaredColumn> added;
     std::vector<ColumnInfo> columns;
-    if (GetSqlBuilder().declaredColumns(definitions, declared)) {
-        for (const qelSqlBuilder::DeclaredColumn& d : declared)
-            columns.push_back(qelSqliteCatalog::column(d.name, d.type, d.key, d.key));
+    if (builder.addedColumns(definitions, added)) {
+        // The key and the standard columns every table starts with.
+        static const std::vector<ColumnInfo> standard = [&builder] {
+            std::vector<qelSqlBuilder::DeclaredColumn> declared;
+            builder.declaredColumns({}, declared);
+            std::vector<ColumnInfo> list;
+            for (const qelSqlBuilder::DeclaredColumn& d : declared)
+                list.push_back(qelSqliteCatalog::column(d.name, d.type, d.key, d.key));
+            return list;
+        }();
+        columns.reserve(standard.size() + added.size());
+        columns = standard;
+        for (const qelSqlBuilder::DeclaredColumn& d : added)
+            columns.push_back(qelSqliteCatalog::column(d.name, d.type, false, false));
     } else {
+        // A key or unique column would come with an index of its own.
+        for (const qelString& d : definitions)
+            if (d.contains(u"UNIQUE", false) || d.contains(u"PRIMARY", false)) return;
         columns = listSqliteColumns(table);
     }
     if (!columns.empty()) columnCache[tableKey(table)] = std::move(columns);
@@ -190,12 +209,11 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
     const int ok = runStatement(sql, {}, nullptr);
     oneTableChange = false;
     if (!ok || kept == columnCache.end()) return ok;
-    std::vector<qelString> parts;
-    columns.split(parts, qelString(u","));
-    if (parts.empty()) return ok;
-    qelString first = parts.front();
-    first.trim();
-    const int at = qelSqlBuilder::findColumn(kept->second, first);
+    // The first name of the list, unless it is blank.
+    std::u16string_view first = columns.view().substr(0, columns.view().find(u','));
+    size_t listed = 0;
+    if (!qelSqlBuilder::nextListedColumn(first, listed, first)) return ok;
+    const int at = qelSqlBuilder::findColumn(kept->second, qelString(first));
     if (at >= 0) kept->second[static_cast<size_t>(at)].indexed = 1;
     return ok;
 }

@@ -565,6 +565,18 @@ bool enclosedName(std::u16string_view text, char16_t open, char16_t close, qelSt
     return false;
 }
 
+// A text enclosed as a literal, its quotes doubled, and nothing after it.
+bool isOneQuotedText(std::u16string_view text) {
+    if (text.size() < 2 || text.front() != u'\'' || text.back() != u'\'') return false;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != u'\'') continue;
+        // A quote inside is doubled by another before the closing one.
+        if (i + 2 >= text.size() || text[i + 1] != u'\'') return false;
+        ++i;
+    }
+    return true;
+}
+
 }  // namespace
 
 qelString qelSqlBuilder::createTable(const qelString& table, const std::vector<qelString>& moreColumns) const {
@@ -598,8 +610,18 @@ bool qelSqlBuilder::declaredColumns(const std::vector<qelString>& moreColumns, s
     const qelString type = dialect.standardTextType();
     for (const StandardColumn& c : kStandardColumns)
         out.push_back({qelString(c.name), type + u"(" + qelString::fromInt(c.width) + u")", false});
+    std::vector<DeclaredColumn> added;
+    if (!addedColumns(moreColumns, added)) return false;
+    for (DeclaredColumn& c : added) out.push_back(std::move(c));
+    return true;
+}
+
+bool qelSqlBuilder::addedColumns(const std::vector<qelString>& moreColumns, std::vector<DeclaredColumn>& out) const {
+    out.clear();
+    if (dialect.kind() != qelSqlDialect::SQLite) return false;
+    out.reserve(moreColumns.size());
     // A definition is its enclosed name, a blank and a type that ends at its
-    // first ')', then at most a default.
+    // first ')', then at most a default: one quoted text to the end.
     for (const qelString& definition : moreColumns) {
         const std::u16string_view text = definition.view();
         DeclaredColumn column;
@@ -609,7 +631,7 @@ bool qelSqlBuilder::declaredColumns(const std::vector<qelString>& moreColumns, s
         const size_t end = text.find(u')', rest + 1);
         if (end == std::u16string_view::npos) return false;
         const std::u16string_view after = text.substr(end + 1);
-        if (!after.empty() && after.substr(0, 9) != u" DEFAULT ") return false;
+        if (!after.empty() && (after.substr(0, 9) != u" DEFAULT " || !isOneQuotedText(after.substr(9)))) return false;
         column.type = qelString(text.substr(rest + 1, end - rest));
         out.push_back(std::move(column));
     }
@@ -660,15 +682,40 @@ bool qelSqlBuilder::widenTextColumn(const qelString& table, const qelString& col
     return true;
 }
 
-qelString qelSqlBuilder::indexName(const qelString& table, const qelString& columns) const {
-    qelString name = table + u"_";
-    for (int i = 0; i < columns.length(); ++i) {
-        char16_t c = columns.charAt(i);
+namespace {
+
+// The name of the index on the columns, as indexName gives it.
+void appendIndexName(std::u16string& out, std::u16string_view table, std::u16string_view columns) {
+    out.append(table);
+    out.push_back(u'_');
+    for (char16_t c : columns) {
         if (c == u' ') continue;
         bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
-        name.appendChar(plain ? c : u'_');
+        out.push_back(plain ? c : u'_');
     }
-    return name;
+}
+
+}  // namespace
+
+qelString qelSqlBuilder::indexName(const qelString& table, const qelString& columns) const {
+    std::u16string name;
+    name.reserve(static_cast<size_t>(table.length() + columns.length()) + 1);
+    appendIndexName(name, table.view(), columns.view());
+    return qelString(std::move(name));
+}
+
+bool qelSqlBuilder::nextListedColumn(std::u16string_view list, size_t& at, std::u16string_view& column) {
+    while (at <= list.size()) {
+        size_t end = list.find(u',', at);
+        if (end == std::u16string_view::npos) end = list.size();
+        column = list.substr(at, end - at);
+        at = end + 1;
+        const size_t first = column.find_first_not_of(u' ');
+        if (first == std::u16string_view::npos) continue;
+        column = column.substr(first, column.find_last_not_of(u' ') + 1 - first);
+        return true;
+    }
+    return false;
 }
 
 qelString qelSqlBuilder::textCollation(const qelString& column, const std::vector<ColumnInfo>& tableColumns) const {
@@ -681,20 +728,21 @@ qelString qelSqlBuilder::textCollation(const qelString& column, const std::vecto
 qelString qelSqlBuilder::createIndex(const qelString& table, const qelString& columns, int unique,
                                      const std::vector<ColumnInfo>& tableColumns) const {
     std::u16string sql(unique ? u"CREATE UNIQUE INDEX " : u"CREATE INDEX ");
-    dialect.appendQuoted(sql, indexName(table, columns).view());
+    sql.reserve(static_cast<size_t>(2 * table.length() + 3 * columns.length()) + 64);
+    std::u16string name;
+    appendIndexName(name, table.view(), columns.view());
+    dialect.appendQuoted(sql, name);
     sql.append(u" ON ");
     dialect.appendQuoted(sql, table.view());
     sql.push_back(u'(');
     bool first = true;
-    std::vector<qelString> parts;
-    columns.split(parts, qelString(u","));
-    for (qelString& part : parts) {
-        part.trim();
-        if (part.length() == 0) continue;
+    size_t at = 0;
+    std::u16string_view part;
+    while (nextListedColumn(columns.view(), at, part)) {
         if (!first) sql.push_back(u',');
         first = false;
-        dialect.appendQuoted(sql, part.view());
-        sql.append(textCollation(part, tableColumns).view());
+        dialect.appendQuoted(sql, part);
+        sql.append(textCollation(qelString(part), tableColumns).view());
     }
     sql.push_back(u')');
     return qelString(std::move(sql));

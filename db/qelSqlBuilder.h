@@ -5,6 +5,7 @@
 // into the parameter list; names are quoted for the dialect.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "db/ColumnInfo.h"
@@ -109,6 +110,9 @@ public:
         bool key = false;
     };
     bool declaredColumns(const std::vector<qelString>& moreColumns, std::vector<DeclaredColumn>& out) const;
+    // The same for the given definitions alone, without the key and the
+    // standard columns before them.
+    bool addedColumns(const std::vector<qelString>& moreColumns, std::vector<DeclaredColumn>& out) const;
     // A column's definition after ADD: its name, type, width (of a decimal:
     // its decimals, two unless more) and default; false as addColumn.
     bool columnDefinition(const qelString& column, const qelString& type, int width, const qelString& defaultValue,
@@ -130,6 +134,9 @@ public:
                           const std::vector<ColumnInfo>& tableColumns = {}) const;
     // " COLLATE NOCASE" for such a column on SQLite, else nothing.
     qelString textCollation(const qelString& column, const std::vector<ColumnInfo>& tableColumns) const;
+    // The next name of a comma-separated column list from at on, its blanks
+    // cut, empty names skipped; at moves past it. False after the last.
+    static bool nextListedColumn(std::u16string_view list, size_t& at, std::u16string_view& column);
 
     // The SQL Server set-up statements after connecting to master.
     std::vector<qelSqlStatement> sqlServerSetup(const qelString& database, const qelString& login,

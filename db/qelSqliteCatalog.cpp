@@ -1,5 +1,10 @@
 #include "db/qelSqliteCatalog.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+
 #include "db/ReadOnlyCursor.h"
 
 namespace {
@@ -7,12 +12,19 @@ namespace {
 const int kSQLite = 1001;
 
 // The width in a declared type such as "varchar(50)" or "decimal(18,4)":
-// the first whole number >= 1 in its brackets; 100 without one.
-int declaredWidth(const qelString& type) {
-    const int open = type.indexOf(qelString(u"("));
-    if (open < 0) return 100;
-    const int width = type.mid(open + 1).trim().toInt();
-    return width >= 1 ? width : 100;
+// the whole number that starts its brackets (after blanks and a sign) when
+// it is 1 or more; 100 otherwise.
+int declaredWidth(std::u16string_view type) {
+    size_t at = type.find(u'(');
+    if (at == std::u16string_view::npos) return 100;
+    ++at;
+    while (at < type.size() && (type[at] == u' ' || (type[at] >= u'\t' && type[at] <= u'\r'))) ++at;
+    bool negative = false;
+    if (at < type.size() && (type[at] == u'+' || type[at] == u'-')) negative = type[at++] == u'-';
+    int64_t width = 0;
+    for (; at < type.size() && type[at] >= u'0' && type[at] <= u'9'; ++at)
+        width = std::min<int64_t>(width * 10 + (type[at] - u'0'), INT_MAX);
+    return !negative && width >= 1 ? static_cast<int>(width) : 100;
 }
 
 }  // namespace
@@ -46,6 +58,6 @@ ColumnInfo qelSqliteCatalog::column(const qelString& name, const qelString& type
     c.nullable = notNull ? 0 : 1;
     c.primaryKey = primaryKey ? 1 : 0;
     c.numeric = isNumericTypeName(c.typeName);
-    c.width = declaredWidth(c.typeName);
+    c.width = declaredWidth(c.typeName.view());
     return c;
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-bool onlyBlanksFrom(const std::u16string& sql, size_t from) {
+bool onlyBlanksFrom(std::u16string_view sql, size_t from) {
     for (size_t i = from; i < sql.size(); ++i) {
         char16_t c = sql[i];
         if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != u';') return false;
@@ -69,7 +69,7 @@ std::u16string qelSqliteStatement::messageOf(sqlite3* db) {
     return m ? std::u16string(static_cast<const char16_t*>(m)) : std::u16string();
 }
 
-bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const qelSqlParams& params, size_t start,
+bool qelSqliteStatement::prepare(sqlite3* db, std::u16string_view sql, const qelSqlParams& params, size_t start,
                                  long* tail, size_t* paramsUsed) {
     finalize();
     error.clear();
@@ -80,7 +80,7 @@ bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const q
         error = u"no database is open";
         return false;
     }
-    const char16_t* begin = sql.c_str() + start;
+    const char16_t* begin = sql.data() + start;
     const size_t units = sql.size() - start;
     size_t next = 0;
     // An ASCII text is narrowed here into kept room: SQLite would make its
@@ -97,11 +97,11 @@ bool qelSqliteStatement::prepare(sqlite3* db, const std::u16string& sql, const q
     } else {
         const void* rest = nullptr;
         rc = sqlite3_prepare16_v2(db, begin, static_cast<int>(units * sizeof(char16_t)), &statement, &rest);
-        next = rest ? static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.c_str()) : 0;
+        next = rest ? static_cast<size_t>(static_cast<const char16_t*>(rest) - sql.data()) : 0;
     }
     if (rc != SQLITE_OK || !statement) {
         error = messageOf(db);
-        if (rc == SQLITE_OK || error.empty() || error == u"not an error") error = u"Error executing " + sql;
+        if (rc == SQLITE_OK || error.empty() || error == u"not an error") error = std::u16string(u"Error executing ").append(sql);
         finalize();
         return false;
     }

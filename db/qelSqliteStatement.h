@@ -27,7 +27,7 @@ public:
     // statement starts; -1 when nothing but blanks and semicolons follow.
     // False with the error text on failure (also for a text holding no
     // statement, or a parameter count that does not match).
-    bool prepare(sqlite3* db, const std::u16string& sql, const qelSqlParams& params, size_t start = 0,
+    bool prepare(sqlite3* db, std::u16string_view sql, const qelSqlParams& params, size_t start = 0,
                  long* tail = nullptr, size_t* paramsUsed = nullptr);
     // Resets a prepared statement and binds new values.
     bool rebind(const qelSqlParams& params);

@@ -27,7 +27,7 @@ qelString joined(const std::vector<qelString>& names, const char16_t* prefix) {
     return out;
 }
 
-// The statements that make the index, its triggers and its rows.
+// The statements that make the index and its triggers.
 std::vector<qelString> buildStatements(const qelString& table, const std::vector<qelString>& columns) {
     const qelString index = qelTrigramIndex::indexName(table);
     const qelString quotedIndex = kSqlite.quoteIdentifier(index);
@@ -47,8 +47,15 @@ std::vector<qelString> buildStatements(const qelString& table, const std::vector
         trigger(u"_insert", qelString(u"INSERT"), insertNew),
         trigger(u"_delete", qelString(u"DELETE"), deleteOld),
         trigger(u"_update", qelString(u"UPDATE OF ") + joined(columns, u""), deleteOld + u" " + insertNew),
-        qelString(u"INSERT INTO ") + quotedIndex + u"(" + quotedIndex + u") VALUES ('rebuild')",
     };
+}
+
+// Whether the table holds a row: a new index is filled from them.
+bool holdsRows(qelDatabase& db, const qelString& table) {
+    ReadOnlyCursor cursor;
+    if (!db.OpenCursor(cursor, qelString(u"SELECT 1 FROM ") + kSqlite.quoteIdentifier(table) + u" LIMIT 1", {}))
+        return true;
+    return cursor.FetchNext() != 0;
 }
 
 bool sameColumns(const std::vector<qelString>& a, const std::vector<qelString>& b) {
@@ -74,7 +81,11 @@ bool qelTrigramIndex::build(IDatabase& db, const qelString& table, const std::ve
             db.ExecuteSql(qelString(u"DROP TRIGGER IF EXISTS ") + kSqlite.quoteIdentifier(index + suffix));
         db.ExecuteSql(qelString(u"DROP TABLE IF EXISTS ") + kSqlite.quoteIdentifier(index));
     }
-    for (const qelString& sql : buildStatements(table, columns))
+    std::vector<qelString> statements = buildStatements(table, columns);
+    if (holdsRows(*sqliteOf(db), table))
+        statements.push_back(qelString(u"INSERT INTO ") + kSqlite.quoteIdentifier(indexName(table)) + u"(" +
+                             kSqlite.quoteIdentifier(indexName(table)) + u") VALUES ('rebuild')");
+    for (const qelString& sql : statements)
         if (!db.ExecuteSql(sql)) {
             qelString reason;
             db.GetLastError(reason);

@@ -74,21 +74,30 @@ bool qelTableSchema::build(IDatabase* db, qelString& report) const {
         addLine(report, qelString(u"Table ") + table + u": the database is not connected");
         return false;
     }
-    bool fresh = db->ListColumns(table).empty();
-    if (fresh && !createWithColumns(db) && !db->CreateTable(table)) {
-        addLine(report, qelString(u"Table ") + table + u" could not be created: " + lastError(db));
-        return false;
+    std::vector<ColumnInfo> present = db->ListColumns(table);
+    const bool fresh = present.empty();
+    // A table its CREATE made with all its columns misses none of them.
+    bool whole = false;
+    if (fresh) {
+        whole = createWithColumns(db);
+        if (!whole && !db->CreateTable(table)) {
+            addLine(report, qelString(u"Table ") + table + u" could not be created: " + lastError(db));
+            return false;
+        }
+        if (!whole) present = db->ListColumns(table);
     }
-    bool ok = addMissingColumns(db, fresh, report);
+    std::vector<const qelColumnSpec*> missing;
+    if (!whole)
+        for (const qelColumnSpec& c : columnList)
+            if (!hasColumn(present, c.name)) missing.push_back(&c);
+    bool ok = addMissingColumns(db, fresh, missing, report);
     ok = addMissingIndexes(db, fresh, report) && ok;
-    return checkCatalogue(db, report) && ok;
+    // A catalogue that missed no column holds them all still.
+    return (missing.empty() || checkCatalogue(db, report)) && ok;
 }
 
-bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, qelString& report) const {
-    std::vector<ColumnInfo> present = db->ListColumns(table);
-    std::vector<const qelColumnSpec*> missing;
-    for (const qelColumnSpec& c : columnList)
-        if (!hasColumn(present, c.name)) missing.push_back(&c);
+bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, const std::vector<const qelColumnSpec*>& missing,
+                                       qelString& report) const {
     if (missing.empty()) return true;
     // MariaDB rebuilds the table for every ALTER: one statement adds all.
     if (db->GetDatabaseType() == IDatabase::KindMariaDB && addTogether(db, missing)) return true;
@@ -152,19 +161,22 @@ bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) con
 bool qelTableSchema::addMissingIndexes(IDatabase* db, bool fresh, qelString& report) const {
     auto* database = static_cast<qelDatabase*>(db);
     qelSqlBuilder builder = database->GetSqlBuilder();
-    // A table made just now has the indexes every table is made with.
-    std::vector<qelString> present;
-    if (fresh)
+    // A table made just now has the indexes every table is made with: their
+    // names after the table's own, the same for every table.
+    static const std::vector<qelString> standard = [&builder] {
+        std::vector<qelString> names;
         for (const char16_t* c : qelDatabase::StandardIndexColumns)
-            present.push_back(builder.indexName(table, qelString(c)));
-    else
-        present = indexNames(*database, table);
+            names.push_back(builder.indexName(qelString(), qelString(c)));
+        return names;
+    }();
+    const std::vector<qelString> present = fresh ? std::vector<qelString>() : indexNames(*database, table);
     bool ok = true;
     for (const qelIndexSpec& index : indexList) {
-        qelString indexName = builder.indexName(table, index.columns);
-        if (contains(present, indexName)) continue;
+        if (contains(fresh ? standard : present, builder.indexName(fresh ? qelString() : table, index.columns)))
+            continue;
         if (!database->CreateIndex(table, index.columns, index.unique)) {
-            addLine(report, qelString(u"Index ") + indexName + u" could not be created: " + lastError(db));
+            addLine(report, qelString(u"Index ") + builder.indexName(table, index.columns) +
+                                u" could not be created: " + lastError(db));
             ok = false;
         }
     }

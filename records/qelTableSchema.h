@@ -46,7 +46,8 @@ public:
 
 private:
     static bool fitsInCharacters(const qelColumnSpec& column, std::u16string_view text, qelString& message);
-    bool addMissingColumns(IDatabase* db, bool fresh, qelString& report) const;
+    bool addMissingColumns(IDatabase* db, bool fresh, const std::vector<const qelColumnSpec*>& missing,
+                           qelString& report) const;
     bool createWithColumns(IDatabase* db) const;
     bool addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const;
     bool addMissingIndexes(IDatabase* db, bool fresh, qelString& report) const;

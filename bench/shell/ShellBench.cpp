@@ -182,7 +182,7 @@ void BM_SchemaBuildOfANewDatabase(benchmark::State& state) {
     state.counters["ratio_highest"] = high;
     state.counters["ours_flushes"] = static_cast<double>(oursFlushes);
     state.counters["plain_flushes"] = static_cast<double>(plainFlushes);
-    state.counters["goal_ratio"] = 1.25;
+    state.counters["goal_ratio"] = 1.1;
     getApplication().setFolders(qelString(), qelString(), qelString());
 }
 BENCHMARK(BM_SchemaBuildOfANewDatabase)->Iterations(10)->Unit(benchmark::kMillisecond);

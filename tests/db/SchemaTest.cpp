@@ -133,13 +133,15 @@ TEST_P(SchemaTest, ATableMadeWithItsColumnsKeepsTheListTheCatalogueGives) {
         definitions.emplace_back();
         ASSERT_TRUE(builder.columnDefinition(q(c.name), q(c.type), c.width, q(c.defaultText), definitions.back()));
     }
+    // A constraint after a default comes with an index of its own.
+    definitions.push_back(q("\"Code\" varchar(8) DEFAULT 'x' UNIQUE"));
     ASSERT_TRUE(s.db.CreateTableWithColumns(q("Made"), definitions)) << s.lastError();
     ASSERT_TRUE(s.db.CreateIndex(q("Made"), q("Price"), 0)) << s.lastError();
     const std::vector<ColumnInfo> kept = s.db.ListColumns(q("Made"));
     qelDatabase other;
     ASSERT_TRUE(other.Connect(q(s.folder.file("test.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
     const std::vector<ColumnInfo> read = other.ListColumns(q("Made"));
-    ASSERT_EQ(read.size(), 12u);
+    ASSERT_EQ(read.size(), 13u);
     ASSERT_EQ(kept.size(), read.size());
     for (size_t i = 0; i < read.size(); ++i) {
         const std::string at = ascii(read[i].name);

@@ -230,7 +230,9 @@ TEST(SqlBuilder, TheColumnsACreateDeclaresAreListedFromItsDefinitions) {
                                                 "isactive VARCHAR(1)", "CreatedDate VARCHAR(10)",
                                                 "Odd \"name\") varchar(5)", "Price decimal(30,4)",
                                                 "Name varchar(60)"}));
-    for (const char* other : {"Name TEXT", "\"Name\" TEXT", "\"Name\" varchar(5) NOT NULL", "\"Name"})
+    for (const char* other : {"Name TEXT", "\"Name\" TEXT", "\"Name\" varchar(5) NOT NULL", "\"Name",
+                              "\"Name\" varchar(5) DEFAULT 'a' UNIQUE", "\"Name\" varchar(5) DEFAULT 'a''",
+                              "\"Name\" varchar(5) DEFAULT a"})
         EXPECT_FALSE(d.sqlite.declaredColumns({q(other)}, declared)) << other;
     EXPECT_FALSE(d.maria.declaredColumns({}, declared));
 }
