@@ -136,7 +136,8 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     for (const RecordsetFilter& f : e->filters)
         if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
     if (!namesActive) {
-        e->filters.emplace_back(qelString(u"isActive"), qelString(u"<>"), qelString(u"N"), 0, 0);
+        static const qelString active(u"isActive"), unlike(u"<>"), no(u"N");
+        e->filters.emplace_back(active, unlike, no, 0, 0);
         e->filters.back().comparedAsStored = 1;
     }
     e->table = table;

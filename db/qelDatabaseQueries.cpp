@@ -340,8 +340,11 @@ int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<R
         }
         if (e.tieColumn < 0) e.tieColumn = e.keyColumn;
     }
-    if (plan.count > 0) rows.reserve(static_cast<size_t>(std::min<int64_t>(plan.count, PageSize)));
     while (cursor.FetchNext()) {
+        // Room for the whole page once a second row comes: a read by key
+        // takes one row, and no room for fifty.
+        if (rows.size() == 1 && plan.count > 1)
+            rows.reserve(static_cast<size_t>(std::min<int64_t>(plan.count, PageSize)));
         rows.push_back(rowStock.take());
         cursor.ReadRow(rows.back().cells);
     }
