@@ -25,7 +25,7 @@ struct RecordsetRow {
 
 struct RecordsetEntry {
     // Makes the entry as a new one is, keeping the room of the statement
-    // texts that an open writes into it again.
+    // texts that an open writes into it again, and of its filters and rows.
     void renew() {
         RecordsetEntry fresh;
         for (qelString RecordsetEntry::*text :
@@ -34,6 +34,10 @@ struct RecordsetEntry {
             (this->*text).assignView(std::u16string_view());
             fresh.*text = std::move(this->*text);
         }
+        filters.clear();
+        fresh.filters = std::move(filters);
+        rows.clear();
+        fresh.rows = std::move(rows);
         *this = std::move(fresh);
     }
 
