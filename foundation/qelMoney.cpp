@@ -23,6 +23,10 @@ bool isSettled(double balance) { return cents(balance) == 0; }
 
 bool isTip(double tipValue) { return cents(tipValue) > 1; }
 
+bool isSurcharge(double surcharge) { return surcharge > 0.0; }
+
+bool quoteListsSurcharge(double surcharge) { return surcharge > 0.01; }
+
 bool carriesAmount(double amount) { return cents(amount) >= 1; }
 
 bool isPayable(double amount) { return cents(amount) > 1; }

@@ -24,6 +24,11 @@ bool isSettled(double balance);
 
 // A tip value (an amount, or a percentage) makes a tip: more than 0.01.
 bool isTip(double tipValue);
+// A receipt and a ticket print a surcharge of any amount above zero.
+bool isSurcharge(double surcharge);
+// A quote lists its surcharge only when it is more than 0.01: a surcharge of
+// a cent is printed on the receipt of a sale, not on its quote.
+bool quoteListsSurcharge(double surcharge);
 // An amount carries money at all: one cent or more (a tender's row, a share
 // of an over-payment).
 bool carriesAmount(double amount);

@@ -141,7 +141,8 @@ private:
         // The rule and the rows below it stay together on one page.
         int tenderRows = doc.tenders.empty() ? 1 : static_cast<int>(doc.tenders.size());
         for (const ReceiptTender& tender : doc.tenders) tenderRows += tender.note.isEmpty() ? 0 : 1;
-        const int rows = 5 + tenderRows + (qelMoney::isTip(doc.tipValue) ? 1 : 0) + (doc.surcharge > 0 ? 1 : 0);
+        const int rows = 5 + tenderRows + (qelMoney::isTip(doc.tipValue) ? 1 : 0) +
+                         (qelMoney::isSurcharge(doc.surcharge) ? 1 : 0);
         if (!flow.room((rows + 1) * lh)) return;
         separator();
         totalRow(u"Subtotal:", doc.subtotal, doc.companyName);
@@ -153,7 +154,7 @@ private:
                 label += qelString(u" (") + qelString::fromInt(static_cast<int>(doc.tipValue)) + u"%)";
             totalRow(label + u":", doc.tipAmount);
         }
-        if (doc.surcharge > 0) totalRow(qelString(u"Surcharge") + u":", doc.surcharge);
+        if (qelMoney::isSurcharge(doc.surcharge)) totalRow(qelString(u"Surcharge") + u":", doc.surcharge);
         totalRow(u"Total:", doc.total);
         if (doc.tenders.empty()) totalRow(u"Payment:", doc.paid);
         for (const ReceiptTender& tender : doc.tenders) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/ReadOnlyCursor.h"
+#include "foundation/qelMoney.h"
 #include "records/OrderHeader.h"
 #include "records/OrderSave.h"
 #include "records/RecordTransaction.h"
@@ -10,7 +11,6 @@
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ bool AccountPayment::openInvoices(const qelString& customerId, std::vector<OpenI
             message = u"The customer's open invoices cannot be read";
             return false;
         }
-        const int64_t left = qelRecordValues::cents(order.OrderTotal) - qelRecordValues::cents(paid);
+        const int64_t left = qelMoney::cents(order.OrderTotal) - qelMoney::cents(paid);
         if (left > 0) out.push_back({order.getUid(), order.getNativeId(), amountOf(left)});
     }
     return true;
@@ -80,15 +80,15 @@ bool AccountPayment::openInvoices(const qelString& customerId, std::vector<OpenI
 std::vector<std::pair<AccountPayment::OpenInvoice, int64_t>> AccountPayment::split(
     const OrderPayment& payment, const std::vector<OpenInvoice>& invoices) {
     std::vector<std::pair<OpenInvoice, int64_t>> pieces;
-    int64_t left = qelRecordValues::cents(payment.PaymentAmount);
+    int64_t left = qelMoney::cents(payment.PaymentAmount);
     if (!payment.GatewayTransactionID.isEmpty()) {
         // One charge, one row.
         for (const OpenInvoice& invoice : invoices)
-            if (qelRecordValues::cents(invoice.remaining) >= left) return {{invoice, left}};
+            if (qelMoney::cents(invoice.remaining) >= left) return {{invoice, left}};
         return {{OpenInvoice(), left}};
     }
     for (const OpenInvoice& invoice : invoices) {
-        const int64_t take = std::min(left, qelRecordValues::cents(invoice.remaining));
+        const int64_t take = std::min(left, qelMoney::cents(invoice.remaining));
         if (take <= 0) continue;
         pieces.push_back({invoice, take});
         left -= take;
@@ -148,7 +148,7 @@ bool AccountPayment::takeCredit(OrderHeader& order, qelString& message) {
         message = u"The order's payments cannot be read";
         return false;
     }
-    int64_t asked = qelRecordValues::cents(order.OrderTotal) - qelRecordValues::cents(paid);
+    int64_t asked = qelMoney::cents(order.OrderTotal) - qelMoney::cents(paid);
     if (asked <= 0) return true;
     std::vector<OrderPayment> kept;
     if (!OrderPayment::loadList(kept,
@@ -160,7 +160,7 @@ bool AccountPayment::takeCredit(OrderHeader& order, qelString& message) {
     }
     bool took = false;
     for (const OrderPayment& credit : kept) {
-        const int64_t cents = qelRecordValues::cents(credit.PaymentAmount);
+        const int64_t cents = qelMoney::cents(credit.PaymentAmount);
         if (asked <= 0) break;
         if (cents <= 0 || !credit.GatewayTransactionID.isEmpty() || RepairDeposit::isDeposit(credit)) continue;
         int64_t take = std::min(cents, asked);

@@ -1,5 +1,6 @@
 #include "records/AirtimePayment.h"
 
+#include "foundation/qelMoney.h"
 #include "records/RecordChecks.h"
 
 const qelRecordTable<AirtimePayment>& AirtimePayment::table() {
@@ -29,6 +30,6 @@ bool AirtimePayment::validate(qelString& message) {
     if (EmployeeID.trim().length() == 0) return refuse(message, u"Employee ID is not set");
     if (IMEI.trim().length() == 0) return refuse(message, u"IMEI is not set");
     if (Telephone.trim().length() == 0) return refuse(message, u"Telephone number is not set");
-    if (qelRecordValues::cents(PaymentAmount) < 100) return refuse(message, u"Invalid payment amount");
+    if (qelMoney::cents(PaymentAmount) < 100) return refuse(message, u"Invalid payment amount");
     return true;
 }

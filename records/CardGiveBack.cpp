@@ -3,6 +3,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/CardNumber.h"
 #include "records/OrderSave.h"
 #include "records/PaymentAuthorization.h"
@@ -13,7 +14,6 @@
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
 #include "records/TillJournal.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ int64_t CardGiveBack::age() const {
 }
 
 bool CardGiveBack::isWhole() const {
-    return qelRecordValues::cents(PaymentAmount) >= qelRecordValues::cents(ChargedAmount);
+    return qelMoney::cents(PaymentAmount) >= qelMoney::cents(ChargedAmount);
 }
 
 bool CardGiveBack::canBeAskedAgain() const {

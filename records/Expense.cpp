@@ -1,6 +1,7 @@
 #include "records/Expense.h"
 
-#include "records/qelRecordValues.h"
+#include "foundation/qelMoney.h"
+
 
 const qelRecordTable<Expense>& Expense::table() {
     static const qelRecordTable<Expense> t = qelRecordTable<Expense>(u"Expense")
@@ -24,7 +25,7 @@ bool Expense::validate(qelString& message) const {
         message = u"Payment type is not set";
         return false;
     }
-    if (qelRecordValues::cents(PaymentAmount) <= 0) {
+    if (qelMoney::cents(PaymentAmount) <= 0) {
         message = u"Payment amount is not set";
         return false;
     }

@@ -1,5 +1,6 @@
 #include "records/GasStationStorePurchase.h"
 
+#include "foundation/qelMoney.h"
 #include "records/RecordChecks.h"
 
 const qelRecordTable<GasStationStorePurchase>& GasStationStorePurchase::table() {
@@ -23,6 +24,6 @@ bool GasStationStorePurchase::validate(qelString& message) {
     if (InvoiceNo.length() == 0) return refuse(message, u"Invoice Number is not set");
     if (InvoiceDate.length() == 0) return refuse(message, u"Invoice Date is not set");
     if (POSCode.length() == 0) return refuse(message, u"POSCode is not set");
-    if (qelRecordValues::cents(Quantity) == 0) return refuse(message, u"Quantity is not set");
+    if (qelMoney::cents(Quantity) == 0) return refuse(message, u"Quantity is not set");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "records/GiftCertificate.h"
 
 #include "db/ReadOnlyCursor.h"
+#include "foundation/qelMoney.h"
 #include "records/KeyedLookupHash.h"
 #include "records/RowLock.h"
 #include "records/OrderHeader.h"
@@ -8,7 +9,6 @@
 #include "records/SaleLookups.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -65,11 +65,11 @@ bool GiftCertificate::save(qelString& message) {
         message = u"Issued-To Name is not set";
         return false;
     }
-    if (qelRecordValues::cents(PurchaseValue) <= 0) {
+    if (qelMoney::cents(PurchaseValue) <= 0) {
         message = u"Purchase Value is not set";
         return false;
     }
-    if (qelRecordValues::cents(Value) <= 0) Value = PurchaseValue;
+    if (qelMoney::cents(Value) <= 0) Value = PurchaseValue;
     GiftCertificate row(*this);
     if (storedNumber.isEmpty() || CertificateNumber != storedNumber) {
         row.CertificateNumberHash = KeyedLookupHash::of(CertificateNumber);
@@ -188,7 +188,7 @@ bool GiftCertificate::getRemaining(double& remaining) const {
 }
 
 bool GiftCertificate::refusesSpending(double remaining, double amount, qelString& message) {
-    if (qelRecordValues::cents(remaining) - qelRecordValues::cents(amount) >= -1) return false;
+    if (qelMoney::cents(remaining) - qelMoney::cents(amount) >= -1) return false;
     message = u"The gift certificate you have entered has a remaining balance of " +
               qelString::fromDouble(remaining, 2) +
               u", which is insufficient for the payment amount you have specified.";

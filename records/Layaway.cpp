@@ -2,11 +2,11 @@
 
 #include "foundation/qelApplication.h"
 #include "db/ReadOnlyCursor.h"
+#include "foundation/qelMoney.h"
 #include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/SalesRecordIo.h"
 #include "records/LineTaxCalculator.h"
-#include "records/qelRecordValues.h"
 
 const qelRecordTable<Layaway>& Layaway::table() {
     static const qelRecordTable<Layaway> t = [] {
@@ -73,7 +73,7 @@ void Layaway::placeFrom(const OrderDetail& line) {
 
 bool Layaway::addAsSaleLine(OrderHeader& order) const {
     // An item placed before its tax was worked out keeps the total it was paid up at.
-    const bool taxed = !IsTaxExempt && (VATIncluded || qelRecordValues::cents(Tax1Amount + Tax2Amount + Tax3Amount) != 0);
+    const bool taxed = !IsTaxExempt && (VATIncluded || qelMoney::cents(Tax1Amount + Tax2Amount + Tax3Amount) != 0);
     const qelString none;
     return order.addLine(ProductID, Sku, none, CategoryID, Name, OrderQuantity, UnitPrice, EmployeeID, Tax1Rate,
                          Tax2Rate, Tax3Rate, DiscountRate, false, none, !taxed, VATIncluded != 0, none,
@@ -89,7 +89,7 @@ bool Layaway::save(qelString& message) {
         message = u"Product ID is ivalid";
         return false;
     }
-    if (qelRecordValues::cents(OrderQuantity) <= 0) {
+    if (qelMoney::cents(OrderQuantity) <= 0) {
         message = u"Quantity cannot be zero";
         return false;
     }

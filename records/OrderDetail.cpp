@@ -4,6 +4,7 @@
 
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/LineKind.h"
 #include "records/Product.h"
 #include "records/SaleStatus.h"
@@ -93,7 +94,7 @@ bool OrderDetail::discountFits(double value, bool isAmount, qelString& message) 
     double perUnit = UnitPrice;
     for (const OrderDetailAddOn& addOn : addOns) perUnit += addOn.Price;
     const double limit = perUnit * OrderQuantity;
-    if (qelRecordValues::cents(value) <= qelRecordValues::cents(limit)) return true;
+    if (qelMoney::cents(value) <= qelMoney::cents(limit)) return true;
     message.format(u"The discount cannot be more than the amount of \"%s\" (%.2f)", Name, limit);
     return false;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
-#include "records/qelRecordValues.h"
 
 const qelRecordTable<OrderHeader>& OrderHeader::table() {
     static const qelRecordTable<OrderHeader> t = [] {
@@ -151,7 +151,7 @@ bool OrderHeader::addAddOn(int index, const qelString& description, double price
 
 bool OrderHeader::setLineShippedQuantity(int index, double quantity, qelString& message) {
     if (!validIndex(index)) return false;
-    if (qelRecordValues::cents(quantity) > qelRecordValues::cents(lines[index].OrderQuantity)) {
+    if (qelMoney::cents(quantity) > qelMoney::cents(lines[index].OrderQuantity)) {
         message = u"Shipped quantity cannot exceed ordered quantity";
         return false;
     }
@@ -223,7 +223,7 @@ OrderBalance OrderHeader::balance() const { return balance(payments); }
 
 double OrderHeader::totalToStore() const {
     if (lines.empty()) return 0.0;
-    return roundToDecimals(totals().total, 2);
+    return qelMoney::round(totals().total);
 }
 
 bool OrderHeader::loadByUid(const qelString& key) {

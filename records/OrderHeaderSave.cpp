@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "db/ReadOnlyCursor.h"
+#include "foundation/qelMoney.h"
 #include "records/GiftCertificate.h"
 #include "records/OrderFullfilment.h"
 #include "records/OrderHeader.h"
@@ -44,7 +45,7 @@ bool updateHeader(const qelString& assignments, qelSqlParams params, const qelSt
 }
 
 bool refundedInFull(double paid, double refunded, qelString& message) {
-    if (qelRecordValues::cents(paid) - qelRecordValues::cents(refunded) <= 0) return true;
+    if (!qelMoney::isOwed(paid - refunded)) return true;
     message = u"Refund the payments of this order before voiding it";
     return false;
 }

@@ -4,6 +4,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/SaleMoves.h"
 #include "records/Customer.h"
 #include "records/GiftCertificate.h"
@@ -13,7 +14,6 @@
 #include "records/SaveFaults.h"
 
 #include "records/SalesRecordIo.h"
-#include "records/qelRecordValues.h"
 
 #include <algorithm>
 #include <optional>
@@ -194,7 +194,7 @@ bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
         const qelString& key = moves[i].first;
         bool moved = false;
         for (; i < moves.size() && moves[i].first == key; ++i) {
-            if (qelRecordValues::cents(moves[i].second) == 0) continue;
+            if (qelMoney::cents(moves[i].second) == 0) continue;
             if (faulted(message) || !move(key, moves[i].second, message)) return false;
             moved = true;
         }
@@ -225,7 +225,7 @@ bool OrderSave::writeHeader(qelString& message) {
         double sum = 0.0;
         if (replacePayments)
             for (const OrderPayment& p : payments) sum += p.PaymentAmount;
-        order.PaymentsTotal = roundToDecimals(sum, 2);
+        order.PaymentsTotal = qelMoney::round(sum);
     }
     if (inserting) {
         qelString key, number;
@@ -315,7 +315,7 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
     if (facts.found && !facts.serialized && !facts.rental && !facts.service &&
         !OrderDetail::isGiftCertificateSku(line.Sku)) {
         double change = line.isReturn() ? line.ShippedQuantity : -line.ShippedQuantity;
-        if (qelRecordValues::cents(change) != 0) line.StockMovedQuantity = change;
+        if (qelMoney::cents(change) != 0) line.StockMovedQuantity = change;
     }
     rentalByLine.push_back(facts.rental);
     line.fillExactRates();
@@ -445,7 +445,7 @@ bool OrderSave::writeEarlyPayments(qelString& message) {
         if (!entry.qeluid.isEmpty() || spendsCertificate(entry)) continue;
         if (!writeNewPayment(entry, false, earlyRows[i], message)) return false;
         early[i] = true;
-        paidEarly += roundToDecimals(earlyRows[i].PaymentAmount, 2);
+        paidEarly += qelMoney::round(earlyRows[i].PaymentAmount);
     }
     return true;
 }
@@ -488,8 +488,8 @@ bool OrderSave::storePaymentsTotal(qelString& message) {
         sum += p.PaymentAmount;
         order.loadedPaymentIds.push_back(p.qeluid);
     }
-    order.PaymentsTotal = roundToDecimals(sum, 2);
-    if (inserting && qelRecordValues::cents(order.PaymentsTotal) == qelRecordValues::cents(insertedPaymentsTotal))
+    order.PaymentsTotal = qelMoney::round(sum);
+    if (inserting && qelMoney::cents(order.PaymentsTotal) == qelMoney::cents(insertedPaymentsTotal))
         return true;
     return qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderHeader::tableName()) +
                                        u" SET " + q(u"PaymentsTotal") + u" = ? WHERE " + q(u"qeluid") + u" = ?",

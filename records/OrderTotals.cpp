@@ -5,7 +5,6 @@
 #include "foundation/qelMoney.h"
 #include "foundation/qelString.h"
 #include "records/OrderDetail.h"
-#include "records/qelRecordValues.h"
 
 OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
                                double surcharge) {
@@ -25,9 +24,9 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
     }
     if (qelMoney::isTip(tipValue))
         t.tip = tipIsPercent ? (t.tax + t.subtotal - t.discount) * tipValue / 100.0 : tipValue;
-    t.subtotal = roundToDecimals(t.subtotal, 2);
-    t.tax = roundToDecimals(t.tax, 2);
-    t.discount = roundToDecimals(t.discount, 2);
+    t.subtotal = qelMoney::round(t.subtotal);
+    t.tax = qelMoney::round(t.tax);
+    t.discount = qelMoney::round(t.discount);
     t.surcharge = surcharge;
     t.total = t.subtotal + t.tax + t.tip + t.surcharge - t.discount;
     return t;
@@ -38,11 +37,11 @@ namespace {
 // Rounds the line's three taxes to cents each; the cents they make, negative
 // on a RETURN line.
 int64_t roundLineTaxes(OrderDetail& line, const LineAmounts& a) {
-    line.Tax1Amount = roundToDecimals(a.tax1, 2);
-    line.Tax2Amount = roundToDecimals(a.tax2, 2);
-    line.Tax3Amount = roundToDecimals(a.tax3, 2);
-    const int64_t cents = qelRecordValues::cents(line.Tax1Amount) + qelRecordValues::cents(line.Tax2Amount) +
-                          qelRecordValues::cents(line.Tax3Amount);
+    line.Tax1Amount = qelMoney::round(a.tax1);
+    line.Tax2Amount = qelMoney::round(a.tax2);
+    line.Tax3Amount = qelMoney::round(a.tax3);
+    const int64_t cents = qelMoney::cents(line.Tax1Amount) + qelMoney::cents(line.Tax2Amount) +
+                          qelMoney::cents(line.Tax3Amount);
     return line.isReturn() ? -cents : cents;
 }
 
@@ -58,7 +57,7 @@ double& largestTaxAmount(OrderDetail& line) {
 
 void allocateLineTaxes(std::vector<OrderDetail>& lines) {
     if (lines.empty()) return;
-    const int64_t orderTax = qelRecordValues::cents(computeOrderTotals(lines, 0.0, false, 0.0).tax);
+    const int64_t orderTax = qelMoney::cents(computeOrderTotals(lines, 0.0, false, 0.0).tax);
     int64_t stored = 0;
     size_t largest = 0;
     double largestTax = -1.0;
@@ -75,7 +74,7 @@ void allocateLineTaxes(std::vector<OrderDetail>& lines) {
     if (difference == 0) return;
     OrderDetail& line = lines[largest];
     double& target = largestTaxAmount(line);
-    target = static_cast<double>(qelRecordValues::cents(target) + (line.isReturn() ? -difference : difference)) / 100.0;
+    target = static_cast<double>(qelMoney::cents(target) + (line.isReturn() ? -difference : difference)) / 100.0;
 }
 
 OrderBalance computeOrderBalance(double total, int64_t paidCents, int64_t refundedCents) {

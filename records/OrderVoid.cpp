@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/qelApplication.h"
+#include "foundation/qelMoney.h"
 #include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
 #include "records/OrderHeader.h"
@@ -10,7 +11,6 @@
 #include "records/RecordTransaction.h"
 #include "records/SaleStatus.h"
 #include "records/SalesRecordIo.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ void takeOff(const std::vector<OrderPayment>& payments, std::vector<int64_t>& ke
 std::vector<int64_t> keptOfPayments(const std::vector<OrderPayment>& payments, const std::vector<Refund>& refunds) {
     std::vector<int64_t> kept;
     for (const OrderPayment& p : payments)
-        kept.push_back(std::max<int64_t>(qelRecordValues::cents(p.PaymentAmount), 0));
+        kept.push_back(std::max<int64_t>(qelMoney::cents(p.PaymentAmount), 0));
     for (const Refund& r : refunds) {
-        int64_t amount = qelRecordValues::cents(r.RefundAmount);
+        int64_t amount = qelMoney::cents(r.RefundAmount);
         takeOff(payments, kept, amount,
                 [&r](const OrderPayment& p) { return p.PaymentType.equalsNoCase(r.PaymentType); });
         takeOff(payments, kept, amount, [](const OrderPayment& p) { return !p.isCard(); });
@@ -85,7 +85,7 @@ void workOutKept(VoidState& state) {
         for (size_t i = 0; i < state.payments.size(); ++i) {
             if (state.payments[i].getUid() != g.OrderPaymentID) continue;
             if (g.Status == CardGiveBack::statusGivingBack) state.unanswered[i] = g;
-            else state.kept[i] = std::max<int64_t>(state.kept[i] - qelRecordValues::cents(g.PaymentAmount), 0);
+            else state.kept[i] = std::max<int64_t>(state.kept[i] - qelMoney::cents(g.PaymentAmount), 0);
         }
     }
 }
@@ -146,7 +146,7 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
         for (size_t i = 0; i < state.payments.size(); ++i) {
             const bool nothingKept = state.kept[i] <= 0 && state.unanswered[i].getUid().isEmpty();
             if (!state.payments[i].goesBackAtGateway() || nothingKept) continue;
-            const bool all = state.kept[i] >= qelRecordValues::cents(state.payments[i].PaymentAmount);
+            const bool all = state.kept[i] >= qelMoney::cents(state.payments[i].PaymentAmount);
             if (all == (whole == 1)) order.push_back(i);
         }
     for (size_t n = 0; n < order.size(); ++n) {
@@ -169,7 +169,7 @@ bool giveBackCards(const VoidState& state, const PaymentGiveBack& giveBack, Void
         }
         if (started) back = row.ask(payment, giveBack, reason);
         if (back) {
-            outcome.cardsBack.push_back(row.cardText() + u": " + money(qelRecordValues::cents(row.PaymentAmount)) +
+            outcome.cardsBack.push_back(row.cardText() + u": " + money(qelMoney::cents(row.PaymentAmount)) +
                                         u" given back");
             continue;
         }

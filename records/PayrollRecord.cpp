@@ -1,7 +1,7 @@
 #include "records/PayrollRecord.h"
 
 #include "foundation/qelApplication.h"
-#include "records/qelRecordValues.h"
+#include "foundation/qelMoney.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ const qelRecordTable<CashTip>& CashTip::table() {
 
 bool CashTip::validate(qelString& message) {
     if (!require(TippedEmployeeID, u"Tipped Employee ID is not set", message)) return false;
-    if (qelRecordValues::cents(Amount) > 0) return true;
+    if (qelMoney::cents(Amount) > 0) return true;
     message = u"Amount is not set";
     return false;
 }
@@ -90,7 +90,7 @@ const qelRecordTable<CommissionsPayment>& CommissionsPayment::table() {
 
 bool CommissionsPayment::validate(qelString& message) {
     if (!require(PaymentDate, u"Payment Date is not set", message)) return false;
-    if (qelRecordValues::cents(PaymentAmount) <= 1) {
+    if (qelMoney::cents(PaymentAmount) <= 1) {
         message = u"Payment Amount must be greater than zero";
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/IDatabase.h"
+#include "foundation/qelMoney.h"
 #include "records/RecordTransaction.h"
 
 const qelRecordTable<PurchaseOrderDetail>& PurchaseOrderDetail::table() {
@@ -28,7 +29,7 @@ bool PurchaseOrderDetail::addReceivedQuantity(const qelString& lineKey, double q
 
 bool PurchaseOrderDetail::applyReceivedQuantity(const qelString& orderKey, const qelString& productId,
                                                 double quantity) {
-    int64_t left = qelRecordValues::cents(quantity);
+    int64_t left = qelMoney::cents(quantity);
     if (left == 0) return true;
     qelString message;
     RecordTransaction transaction;
@@ -38,8 +39,8 @@ bool PurchaseOrderDetail::applyReceivedQuantity(const qelString& orderKey, const
         return false;
     for (const PurchaseOrderDetail& line : found) {
         if (left == 0) break;
-        int64_t received = qelRecordValues::cents(line.ReceivedQuantity);
-        int64_t room = left > 0 ? qelRecordValues::cents(line.OrderQuantity) - received : received;
+        int64_t received = qelMoney::cents(line.ReceivedQuantity);
+        int64_t room = left > 0 ? qelMoney::cents(line.OrderQuantity) - received : received;
         if (room <= 0) continue;
         int64_t take = std::min(room, left > 0 ? left : -left);
         if (left < 0) take = -take;

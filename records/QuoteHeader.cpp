@@ -2,6 +2,7 @@
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/LineTaxCalculator.h"
 #include "records/RowLock.h"
 #include "records/RecordTransaction.h"
@@ -120,8 +121,8 @@ bool QuoteHeader::writeRows(qelString& message) {
     setDiscountPercent(DiscountPercent);
     double subtotal = 0.0, surcharge = 0.0;
     if (!computeTotals(subtotal, DiscountAmount, surcharge, QuoteTotal)) DiscountAmount = QuoteTotal = 0.0;
-    DiscountAmount = roundToDecimals(DiscountAmount, 2);
-    QuoteTotal = roundToDecimals(QuoteTotal, 2);
+    DiscountAmount = qelMoney::round(DiscountAmount);
+    QuoteTotal = qelMoney::round(QuoteTotal);
     if (qeluid.isEmpty()) {
         if (!insertRow(*this, message)) return false;
     } else {

@@ -1,6 +1,7 @@
 #include "records/Refund.h"
 
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/SaleMoves.h"
 #include "records/RowLock.h"
 #include "records/RecordTransaction.h"
@@ -43,7 +44,7 @@ bool Refund::saveFrom(int64_t minimumCents, qelString& message) {
         message = u"Refund date is invalid";
         return false;
     }
-    if (qelRecordValues::cents(RefundAmount) < minimumCents) {
+    if (qelMoney::cents(RefundAmount) < minimumCents) {
         message = u"Refund amount cannot be zero";
         return false;
     }

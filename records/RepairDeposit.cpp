@@ -2,9 +2,9 @@
 
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool RepairDeposit::isDeposit(const OrderPayment& payment) {
 bool RepairDeposit::storeWithDeposit(RepairOrder& order, const qelString& paymentType, const qelString& methodName,
                                      qelString& message) {
     const bool newOrder = order.getUid().isEmpty();
-    const bool takesDeposit = newOrder && qelRecordValues::cents(order.PaymentAmount) > 0;
+    const bool takesDeposit = newOrder && qelMoney::cents(order.PaymentAmount) > 0;
     if (takesDeposit && paymentType.isEmpty()) {
         message = u"Please choose how the deposit is paid";
         return false;
@@ -42,7 +42,7 @@ bool RepairDeposit::storeWithDeposit(RepairOrder& order, const qelString& paymen
             deposit.PaymentType = paymentType;
             deposit.PaymentMethodName = methodName;
             deposit.PaymentReferenceNo = referenceFor(order.getNativeId());
-            deposit.PaymentAmount = roundToDecimals(order.PaymentAmount, 2);
+            deposit.PaymentAmount = qelMoney::round(order.PaymentAmount);
             getTodayDate(deposit.PaymentDate);
             return deposit.save(text);
         },

@@ -1,12 +1,12 @@
 #include "records/SaleMoves.h"
 
 #include "foundation/qelApplication.h"
+#include "foundation/qelMoney.h"
 #include "records/Customer.h"
 #include "records/Product.h"
 #include "records/ProductPart.h"
 #include "records/SaveFaults.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ bool SaleMoves::balanceNeverMoves(const qelString& customerId) {
 }
 
 bool SaleMoves::moveBalance(const qelString& customerId, double amount, qelString& message) {
-    if (customerId.isEmpty() || qelRecordValues::cents(amount) == 0) return true;
+    if (customerId.isEmpty() || qelMoney::cents(amount) == 0) return true;
     if (balanceNeverMoves(customerId)) return true;
     if (faulted(message)) return false;
     return Customer::addToBalance(customerId, amount, message);
@@ -39,7 +39,7 @@ bool SaleMoves::moveBalances(std::vector<RowLock::KeyedMove> moves, qelString& m
 }
 
 bool SaleMoves::moveStock(const qelString& productId, double change, qelString& message) {
-    if (productId.isEmpty() || qelRecordValues::cents(change) == 0) return true;
+    if (productId.isEmpty() || qelMoney::cents(change) == 0) return true;
     if (faulted(message)) return false;
     return Product::adjustStock(productId, qelString(), change, message);
 }

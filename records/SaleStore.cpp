@@ -5,6 +5,7 @@
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/AccountPayment.h"
 #include "records/Appointment.h"
 #include "records/CardGiveBack.h"
@@ -14,7 +15,6 @@
 #include "records/SaleLookups.h"
 #include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool storeRefund(const OrderHeader& order, const qelString& type, double amount,
     refund.OrderID = order.getUid();
     getTodayDate(refund.RefundDate);
     refund.PaymentType = type;
-    refund.RefundAmount = roundToDecimals(amount, 2);
+    refund.RefundAmount = qelMoney::round(amount);
     refund.Note = note;
     return refund.saveChange(text);
 }
@@ -123,12 +123,12 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
             }
             // An order left owing takes what the customer keeps on account.
             if (ok && !hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) ok = AccountPayment::takeCredit(order, text);
-            if (ok && qelRecordValues::cents(change) > 0) {
+            if (ok && qelMoney::carriesAmount(change)) {
                 Refund changeRefund;
                 ok = storeRefund(order, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);
             }
             for (const PaymentEntry& given : refunds)
-                if (ok && qelRecordValues::cents(given.PaymentAmount) > 0) {
+                if (ok && qelMoney::carriesAmount(given.PaymentAmount)) {
                     // Money given back to a card: its give-back row takes the refund.
                     Refund refund;
                     ok = storeRefund(order, given.PaymentType, given.PaymentAmount, returnNote(), refund, text) &&

@@ -1,5 +1,6 @@
 #include "records/TaxPayment.h"
 
+#include "foundation/qelMoney.h"
 #include "records/qelRecordValues.h"
 
 const qelRecordTable<TaxPayment>& TaxPayment::table() {
@@ -23,7 +24,7 @@ bool TaxPayment::validate(qelString& message) const {
         message = u"Tax Type must be set to a value of 1, 2, or 3";
         return false;
     }
-    if (qelRecordValues::cents(PaymentAmount) <= 1) {
+    if (qelMoney::cents(PaymentAmount) <= 1) {
         message = u"Payment Amount must be greater than zero";
         return false;
     }

@@ -53,5 +53,3 @@ bool qelRecordValues::isValidDate(const qelString& text) {
 bool qelRecordValues::isValidTime(const qelString& text) {
     return allDigits(text, 4) && digitsAt(text, 0, 2) < 24 && digitsAt(text, 2, 2) < 60;
 }
-
-int64_t qelRecordValues::cents(double amount) { return qelMoney::cents(amount); }

@@ -1,6 +1,6 @@
 #pragma once
 // How record members become column texts and back, and the value rules
-// that several records check: dates, times and amounts in cents.
+// that several records check: dates and times.
 
 #include <cstdint>
 
@@ -26,6 +26,4 @@ public:
     static bool isValidDate(const qelString& text);
     // Four digits HHMM forming a real time of day.
     static bool isValidTime(const qelString& text);
-    // An amount in whole cents, rounded half away from zero.
-    static int64_t cents(double amount);
 };

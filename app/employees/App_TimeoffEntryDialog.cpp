@@ -3,8 +3,8 @@
 #include "app/shell/GridSelection.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/Employee.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/widgets/qelAskFunctions.h"
@@ -84,7 +84,7 @@ qelString App_TimeoffEntryDialog::checkInputs() {
     if (chosenDate.length() != 8) return u"Start date is not set";
     if (chosenReturn.length() != 8) return u"Return date is not set";
     if (chosenDate.toLong() >= chosenReturn.toLong()) return u"Return date must be later than the Start date";
-    if (qelRecordValues::cents(amountField.getText().toDouble()) <= 0) return u"Number of Days is not set";
+    if (qelMoney::cents(amountField.getText().toDouble()) <= 0) return u"Number of Days is not set";
     return qelString();
 }
 

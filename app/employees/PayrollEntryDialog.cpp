@@ -3,7 +3,7 @@
 #include "app/payments/MoneyRecords.h"
 #include "app/products/GridColumns.h"
 #include "foundation/qelAmountText.h"
-#include "records/qelRecordValues.h"
+#include "foundation/qelMoney.h"
 #include "ui/core/qelTablePanel.h"
 
 PayrollEntryDialog::PayrollEntryDialog() {
@@ -73,7 +73,7 @@ void PayrollEntryDialog::fillInputs() {
     netPayField.setText(qelString::fromDouble(resultNetPay, 2));
     for (int i = 0; i < PayrollRecord::deductionCount; ++i) {
         const PayrollDeduction& d = resultDeductions[i];
-        const bool used = !d.name.isEmpty() || qelRecordValues::cents(d.amount) != 0;
+        const bool used = !d.name.isEmpty() || qelMoney::cents(d.amount) != 0;
         deductionsGrid.setCellValue(i, u"DeductionName", used ? d.name : qelString());
         deductionsGrid.setCellValue(i, u"DeductionAmount", used ? qelString::fromDouble(d.amount, 2) : qelString());
     }
@@ -91,10 +91,10 @@ qelString PayrollEntryDialog::checkInputs() {
     for (int64_t row = 0; row < PayrollRecord::deductionCount; ++row)
         if (!qelAmountText::readTyped(cellOf(deductionsGrid, row, u"DeductionAmount"), typed, refused)) return refused;
     if (!qelAmountText::readTyped(netPayField.getText(), typed, refused)) return refused;
-    int64_t remaining = qelRecordValues::cents(qelAmountText::typedValue(amountField.getText()));
+    int64_t remaining = qelMoney::cents(qelAmountText::typedValue(amountField.getText()));
     for (int64_t row = 0; row < PayrollRecord::deductionCount; ++row)
-        remaining -= qelRecordValues::cents(typedDeduction(row).amount);
-    const int64_t net = qelRecordValues::cents(qelAmountText::typedValue(netPayField.getText()));
+        remaining -= qelMoney::cents(typedDeduction(row).amount);
+    const int64_t net = qelMoney::cents(qelAmountText::typedValue(netPayField.getText()));
     if (net == remaining) return qelString();
     const auto amount = [](int64_t cents) { return qelString::fromDouble(static_cast<double>(cents) / 100.0, 2); };
     return u"Net pay (" + amount(net) + u") is not gross pay less the deductions (" + amount(remaining) + u")";

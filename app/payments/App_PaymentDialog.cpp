@@ -12,7 +12,6 @@
 #include "records/GiftCertificate.h"
 #include "records/OrderPayment.h"
 #include "records/PaymentMethod.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/SelectionEvent.h"
 #include "ui/core/qelTablePanel.h"
@@ -177,7 +176,7 @@ bool App_PaymentDialog::acceptPayment(bool charge) {
         showWarningMessage(u"Please enter the payment amount", qelString());
         return false;
     }
-    if (maximum >= 0.0 && qelRecordValues::cents(amount) > qelRecordValues::cents(maximum)) {
+    if (maximum >= 0.0 && qelMoney::cents(amount) > qelMoney::cents(maximum)) {
         showWarningMessage(qelString(u"The payment amount cannot be more than the balance of ") +
                                qelString::fromDouble(maximum, 2),
                            u"Payment too large");

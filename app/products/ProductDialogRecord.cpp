@@ -8,6 +8,7 @@
 #include "app/products/QuantityText.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelAmountText.h"
+#include "foundation/qelMoney.h"
 #include "foundation/qelServices.h"
 #include "records/qelRecordValues.h"
 #include "records/qelSameValues.h"
@@ -195,18 +196,18 @@ void ProductDialog::saveProduct(int close) {
     if (!checkNumberFields()) return;
     readProductFromScreen();
     if (!checkRequiredFields()) return;
-    const int64_t cost = qelRecordValues::cents(product.ProductCost);
+    const int64_t cost = qelMoney::cents(product.ProductCost);
     const bool checkCost = !App_Software::getInstance().isRental();
     // A rental's fee is one rental's: the item itself may cost many of them.
     if (checkCost && cost < 1) {
         if (!confirmCost()) return;
-    } else if (!isKind(u"Rental") && qelRecordValues::cents(product.Price) < cost) {
+    } else if (!isKind(u"Rental") && qelMoney::cents(product.Price) < cost) {
         showErrorMessage(
             qelString(u"The ") + costLabel.getText() + u" cannot be greater than the " + priceLabel.getText(),
             qelString(u"Invalid ") + costLabel.getText());
         return;
     }
-    const int64_t rate = qelRecordValues::cents(product.CommissionRate);
+    const int64_t rate = qelMoney::cents(product.CommissionRate);
     if (rate > 10000) {
         showWarningMessage(u"The Commission Rate cannot exceed 100%", qelString());
         return;

@@ -5,6 +5,7 @@
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "foundation/qelEncoding.h"
+#include "foundation/qelMoney.h"
 #include "print/qelGenericReport.h"
 #include "records/CustomerNote.h"
 #include "records/PurchaseOrderHeader.h"
@@ -68,13 +69,13 @@ void appendCell(qelString& t, const char16_t* width, const char16_t* align, cons
 
 // A line's quantity as stored, to the hundredth, and what it costs, to the cent.
 double lineQuantity(const PurchaseOrderDetail& line) { return roundToDecimals(line.OrderQuantity, 2); }
-double lineTotal(const PurchaseOrderDetail& line) { return roundToDecimals(line.UnitCost * lineQuantity(line), 2); }
+double lineTotal(const PurchaseOrderDetail& line) { return qelMoney::round(line.UnitCost * lineQuantity(line)); }
 
 // The order's total: what its lines cost, as each prints.
 double orderTotal(const PurchaseOrderHeader& order) {
     double total = 0.0;
     for (const PurchaseOrderDetail& line : order.lines) total += lineTotal(line);
-    return roundToDecimals(total, 2);
+    return qelMoney::round(total);
 }
 
 const char16_t* const kOrderTotal = u"ORDER TOTAL";

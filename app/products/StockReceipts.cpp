@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/qelMoney.h"
 #include "records/LastDatabaseError.h"
 #include "records/ProductInventory.h"
 #include "records/PurchaseOrderDetail.h"
 #include "records/RecordTransaction.h"
 #include "records/StockServices.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool loadReceipt(const qelString& key, ProductInventory& receipt, qelString& mes
 
 bool StockReceipts::moveOrderLines(const qelString& orderKey, const qelString& productId, double change,
                                    qelString& message) {
-    const int64_t cents = qelRecordValues::cents(change);
+    const int64_t cents = qelMoney::cents(change);
     if (orderKey.isEmpty() || cents == 0) return true;
     std::vector<PurchaseOrderDetail> lines;
     if (!PurchaseOrderDetail::loadList(lines, {{u"OrderID", u"=", orderKey}, {u"ProductID", u"=", productId}},
@@ -36,7 +36,7 @@ bool StockReceipts::moveOrderLines(const qelString& orderKey, const qelString& p
     int64_t room = 0;
     for (const PurchaseOrderDetail& line : lines)
         room += std::max<int64_t>(
-            0, qelRecordValues::cents(line.OrderQuantity) - qelRecordValues::cents(line.ReceivedQuantity));
+            0, qelMoney::cents(line.OrderQuantity) - qelMoney::cents(line.ReceivedQuantity));
     const int64_t spread = cents > 0 ? std::min(cents, room) : cents;
     if (spread != 0 &&
         !PurchaseOrderDetail::applyReceivedQuantity(orderKey, productId, static_cast<double>(spread) / 100.0))

@@ -5,6 +5,7 @@
 
 #include "app/reports/ReportSql.h"
 #include "db/ReadOnlyCursor.h"
+#include "foundation/qelMoney.h"
 #include "records/RecordTransaction.h"
 #include "records/Refund.h"
 #include "records/qelRecordStore.h"
@@ -48,7 +49,7 @@ const char16_t* const kRefunds = u"(COALESCE(RefundSums.Amount,0))";
 const char16_t* const kChange = u"(COALESCE(ChangeSums.Amount,0))";
 
 double cents(ReadOnlyCursor& cursor, const char16_t* column) {
-    return roundToDecimals(cursor.GetFieldValue(column).toDouble(), 2);
+    return qelMoney::round(cursor.GetFieldValue(column).toDouble());
 }
 
 }  // namespace

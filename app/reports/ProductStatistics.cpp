@@ -1,7 +1,9 @@
 #include "app/reports/ProductStatistics.h"
 
+#include "foundation/qelMoney.h"
+
 ProductStatistics::~ProductStatistics() = default;
 
 double ProductStatistics::stockValue() const {
-    return isInStock() ? roundToDecimals(Price * static_cast<double>(CountIn - CountOut), 2) : 0.0;
+    return isInStock() ? qelMoney::round(Price * static_cast<double>(CountIn - CountOut)) : 0.0;
 }

@@ -6,11 +6,11 @@
 #include "app/shell/GridSelection.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/EmployeePermissions.h"
 #include "records/LayawayMoves.h"
 #include "records/OrderPayment.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelDrawable.h"
 #include "ui/core/qelTablePanel.h"
@@ -92,7 +92,7 @@ bool App_LayawayPanelPaymentsDialog::loadPayments() {
 void App_LayawayPanelPaymentsDialog::updatePaymentsTotal(double sum) {
     const double before = layawayItem.PaymentsTotal;
     layawayItem.PaymentsTotal = sum;
-    if (std::abs(qelRecordValues::cents(sum) - qelRecordValues::cents(before)) > 1) {
+    if (std::abs(qelMoney::cents(sum) - qelMoney::cents(before)) > 1) {
         qelString message;
         layawayItem.save(message);
         paymentsChanged = 1;
@@ -120,7 +120,7 @@ void App_LayawayPanelPaymentsDialog::addPayment() {
     OrderPayment payment;
     if (!screens || !screens->takePayment(this, remaining, payment)) return;
     // A payment never goes beyond what remains.
-    if (qelRecordValues::cents(payment.PaymentAmount) > qelRecordValues::cents(remaining)) {
+    if (qelMoney::cents(payment.PaymentAmount) > qelMoney::cents(remaining)) {
         showErrorMessage(qelString(u"The payment amount cannot be more than the remaining balance of ") +
                              qelString::fromDouble(remaining, 2),
                          u"Error saving the new layway payment");

@@ -20,7 +20,6 @@
 #include "records/PaymentMethod.h"
 #include "records/Promotion.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/ChangeEvent.h"
 #include "ui/core/MouseEvent.h"
@@ -463,12 +462,12 @@ void App_SaleDialog::returnItemCommand() {
     OrderDetail sold;
     const bool bought = !isWalkIn(customerId) && OrderDetail::loadLastSold(customerId, item.getUid(), sold);
     double start = item.ReturnPrice;
-    if (qelRecordValues::cents(start) <= 0) start = bought ? sold.UnitPrice : item.Price;
+    if (qelMoney::cents(start) <= 0) start = bought ? sold.UnitPrice : item.Price;
     qelString value = qelString::fromDouble(start, 2);
     if (!askString(this, u"Enter the item price from the receipt:", value, notPassword, u"Return Price...", 3, 500))
         return;
     double price = value.toDouble();
-    if (qelRecordValues::cents(price) <= 0 &&
+    if (qelMoney::cents(price) <= 0 &&
         askQuestion(u"The return price is 0.00: nothing is given back for this item. Add the return all the same?",
                     u"Confirm return price", yesNo) != yes)
         return;
@@ -478,7 +477,7 @@ void App_SaleDialog::returnItemCommand() {
                     u"Confirm return price", yesNo) != yes)
         return;
     // At the price it was sold for, the line gives back what its sale line took.
-    const bool asSold = bought && qelRecordValues::cents(price) == qelRecordValues::cents(sold.UnitPrice);
+    const bool asSold = bought && qelMoney::cents(price) == qelMoney::cents(sold.UnitPrice);
     if (asSold) {
         price = sold.UnitPrice;
         returnedFromOrderId = sold.OrderID;

@@ -12,6 +12,7 @@
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/BusinessSettings.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
@@ -24,7 +25,6 @@
 #include "records/SaleLookups.h"
 #include "records/SaleStatus.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 #include "ui/widgets/qelAskFunctions.h"
 
 namespace {
@@ -76,8 +76,8 @@ void fillStoredLines(OrderHeader& order) {
         u.isRental = facts.of(line.ProductID).rental;
         const bool fits = isValidDiscount(line.DiscountRate, line.DiscountRateIsAmount != 0) &&
                           (!line.DiscountRateIsAmount ||
-                           qelRecordValues::cents(line.DiscountRate) <=
-                               qelRecordValues::cents(line.UnitPrice * line.OrderQuantity));
+                           qelMoney::cents(line.DiscountRate) <=
+                               qelMoney::cents(line.UnitPrice * line.OrderQuantity));
         if (!line.isReturn() && !fits) {
             line.DiscountRate = 0.0;
             line.DiscountRateIsAmount = 0;
@@ -291,7 +291,7 @@ bool App_SaleDialog::voidOrder(const qelString& orderKey) {
     double paid = 0.0;
     OrderHeader::sumPayments(orderKey, paid);
     // Voiding a paid order gives the money back: it needs the refunds right.
-    const bool paidOrder = roundToDecimals(paid, 2) > 0.0;
+    const bool paidOrder = qelMoney::carriesAmount(paid);
     if (paidOrder && !hasRight(&EmployeePermissions::EditRefunds)) return false;
     if (askQuestion(paidOrder ? u"Are you sure you want to void this sale and refund its payments?"
                               : u"Are you sure you want to void this sale?",

@@ -18,7 +18,6 @@
 #include "records/PaymentAuthorization.h"
 #include "records/SaleStatus.h"
 #include "records/SaleStore.h"
-#include "records/qelRecordValues.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ bool sameTender(const PaymentEntry& a, const PaymentEntry& b) {
     return a.PaymentType == b.PaymentType && a.PaymentMethodName == b.PaymentMethodName &&
            a.PaymentReferenceNo == b.PaymentReferenceNo && a.PaymentDate == b.PaymentDate &&
            a.GatewayTransactionID == b.GatewayTransactionID &&
-           qelRecordValues::cents(a.PaymentAmount) == qelRecordValues::cents(b.PaymentAmount);
+           qelMoney::cents(a.PaymentAmount) == qelMoney::cents(b.PaymentAmount);
 }
 
 // The rows to store: a row that came with the stored order stays that row

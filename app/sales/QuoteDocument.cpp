@@ -5,11 +5,11 @@
 #include "foundation/qelDateTime.h"
 #include "foundation/qelEncoding.h"
 #include "foundation/qelFile.h"
+#include "foundation/qelMoney.h"
 #include "foundation/qelUtilities.h"
 #include "records/Customer.h"
 #include "records/QuoteHeader.h"
 #include "records/qelRecordStore.h"
-#include "records/qelRecordValues.h"
 #include "db/qelDatabase.h"
 
 namespace {
@@ -86,7 +86,7 @@ qelString footer(const QuoteHeader& quote) {
                     escapeHtml(quote.QuoteNote) + u"</p></td><td width=\"50%\"><table width=\"100%\">";
     out += totalRow(u"Subtotal:", subtotal);
     out += totalRow(u"Discount Amount:", discount);
-    if (surcharge > 0.01) out += totalRow(u"Surcharge Amount:", surcharge);
+    if (qelMoney::quoteListsSurcharge(surcharge)) out += totalRow(u"Surcharge Amount:", surcharge);
     out += totalRow(u"Total:", total);
     return out + u"</table></td></tr></table></td></tr>";
 }
@@ -94,7 +94,7 @@ qelString footer(const QuoteHeader& quote) {
 }  // namespace
 
 qelString quoteQuantityText(double quantity) {
-    const int64_t hundredths = qelRecordValues::cents(quantity);
+    const int64_t hundredths = qelMoney::cents(quantity);
     if (hundredths % 100 == 0) return qelString::fromLong(static_cast<long>(hundredths / 100));
     qelString text = qelString::fromDouble(quantity, 2);
     if (text.endsWith(u"0")) text = text.left(text.length() - 1);

@@ -151,7 +151,7 @@ std::vector<qelRestaurantSalesReceipt::TotalRow> qelRestaurantSalesReceipt::tota
         if (sale->tipIsPercent()) label = u"TIP AMOUNT (" + qelString::fromInt(static_cast<int>(tipValue)) + u"%):";
         rows.push_back({label, shown.tip, false});
     }
-    if (shown.surcharge > 0.0) rows.push_back({u"SURCHARGE:", shown.surcharge, false});
+    if (qelMoney::isSurcharge(shown.surcharge)) rows.push_back({u"SURCHARGE:", shown.surcharge, false});
     rows.push_back({u"TAX:", shown.tax, false});
     rows.push_back({u"DISCOUNT:", shown.discount, false});
     rows.push_back({u"SUBTOTAL:", shown.subtotal, false});

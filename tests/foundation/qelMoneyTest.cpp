@@ -45,4 +45,18 @@ TEST(qelMoneyTest, EachQuestionAnswersAtItsOneThreshold) {
     }
 }
 
+// A receipt or a ticket prints any surcharge above zero; a quote leaves one
+// of a cent or less out.
+TEST(qelMoneyTest, ReceiptsAndQuotesShowASurchargeEachOnItsOwnThreshold) {
+    const struct {
+        double surcharge;
+        bool onReceipt, onQuote;
+    } cases[] = {{0.0, false, false},  {-0.01, false, false}, {0.004, true, false}, {0.005, true, false},
+                 {0.01, true, false},  {0.012, true, true},   {0.02, true, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(qelMoney::isSurcharge(c.surcharge), c.onReceipt) << c.surcharge;
+        EXPECT_EQ(qelMoney::quoteListsSurcharge(c.surcharge), c.onQuote) << c.surcharge;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Customers, their notes, suppliers and the tax-rate history.
 
+#include "foundation/qelMoney.h"
 #include "records/Customer.h"
 #include "records/CustomerNote.h"
 #include "records/TaxRate.h"
@@ -105,7 +106,7 @@ TEST_P(CustomerRecordsTest, BalanceMovesOnlyInTheDatabase) {
     ASSERT_EQ(save(editor), "ok");
     Customer back;
     ASSERT_TRUE(back.loadByUid(c.getUid()));
-    EXPECT_EQ(qelRecordValues::cents(back.Balance), 3513);
+    EXPECT_EQ(qelMoney::cents(back.Balance), 3513);
     EXPECT_EQ(ascii(back.Note), "edited");
     EXPECT_FALSE(Customer::addToBalance(u"gone", 1, message));
     EXPECT_EQ(ascii(message), "The record no longer exists");

@@ -2,6 +2,7 @@
 // commission payments.
 
 #include "foundation/qelApplication.h"
+#include "foundation/qelMoney.h"
 #include "records/ClockInOutRecord.h"
 #include "records/EmployeeService.h"
 #include "records/PayrollRecord.h"
@@ -170,9 +171,9 @@ TEST_P(EmployeeTimeRecordsTest, PayrollKeepsDeductionsInPlace) {
     EXPECT_EQ(one(std::string("SELECT ") + (GetParam() == Backend::SQLite ? "LENGTH" : "CHAR_LENGTH") +
                   "(EmployeeID) FROM PayrollRecord"),
               "2");
-    EXPECT_EQ(qelRecordValues::cents(back.GrossPay), 100001);
+    EXPECT_EQ(qelMoney::cents(back.GrossPay), 100001);
     EXPECT_EQ(ascii(back.deduction(2).name), "Tax");
-    EXPECT_EQ(qelRecordValues::cents(back.deduction(2).amount), 12013);
+    EXPECT_EQ(qelMoney::cents(back.deduction(2).amount), 12013);
     EXPECT_EQ(ascii(back.deduction(5).name), "Union");
     EXPECT_TRUE(back.deduction(1).name.isEmpty());
     EXPECT_EQ(back.deduction(9).amount, 0.0);

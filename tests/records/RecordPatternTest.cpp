@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/qelMoney.h"
 #include "records/qelRecord.h"
 #include "tests/records/RecordTestSupport.h"
 
@@ -388,7 +389,7 @@ TEST_P(RecordPatternTest, TotalsMoveInsideTheCallersTransaction) {
     ASSERT_TRUE(s.save(message));
     Shelf back;
     ASSERT_TRUE(back.loadByUid(s.getUid()));
-    EXPECT_EQ(qelRecordValues::cents(back.Stock), 1030);
+    EXPECT_EQ(qelMoney::cents(back.Stock), 1030);
     EXPECT_FALSE(Shelf::adjust(q("missing"), u"Stock", 1, message));
     EXPECT_EQ(ascii(message), "The record no longer exists");
     EXPECT_FALSE(Shelf::adjust(s.getUid(), u"Code", 1, message));
@@ -409,8 +410,8 @@ TEST(RecordValues, DatesAndTimes) {
         EXPECT_EQ(qelRecordValues::isValidDate(qelString(c.text)), c.date) << ascii(qelString(c.text));
         EXPECT_EQ(qelRecordValues::isValidTime(qelString(c.text)), c.time) << ascii(qelString(c.text));
     }
-    EXPECT_EQ(qelRecordValues::cents(0.005), 1);
-    EXPECT_EQ(qelRecordValues::cents(-2.125), -213);
+    EXPECT_EQ(qelMoney::cents(0.005), 1);
+    EXPECT_EQ(qelMoney::cents(-2.125), -213);
 }
 
 const double amounts[] = {0,        -0.0,       0.005,   -0.005, 1.005, 2.675, 0.125, -2.125,

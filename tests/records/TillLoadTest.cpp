@@ -19,12 +19,12 @@
 
 #include "db/qelDatabaseFactory.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "foundation/qelUtilities.h"
 #include "records/GiftCertificate.h"
 #include "records/KeyedLookupHash.h"
 #include "records/ProductInventory.h"
 #include "records/SaleStore.h"
-#include "records/qelRecordValues.h"
 #include "tests/records/SalesTestSupport.h"
 
 namespace {
@@ -297,7 +297,7 @@ TEST_P(TillLoadTest, EightTillsAtOnceLoseNothingAndOverspendNoCertificate) {
                                                                 "OrderPayment WHERE ReferenceHash = ?",
                                                                 hash))
                                  .toDouble();
-        EXPECT_LE(qelRecordValues::cents(spent), qelRecordValues::cents(certificateValue)) << certificateNumber(n);
+        EXPECT_LE(qelMoney::cents(spent), qelMoney::cents(certificateValue)) << certificateNumber(n);
         if (n < tills / 2) {
             EXPECT_EQ(dbtest::scalar(checker, "SELECT COUNT(*) FROM OrderPayment WHERE ReferenceHash = ?", hash), "1")
                 << certificateNumber(n);

@@ -5,6 +5,7 @@
 #include "app/shell/GridSelection.h"
 #include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
+#include "foundation/qelMoney.h"
 #include "records/FuelPump.h"
 #include "records/FuelSale.h"
 #include "records/FuelStickReading.h"
@@ -58,7 +59,7 @@ bool setPumpSales(const qelString& date, const qelString& fuelTypeId, const qelS
         entered.FuelTypeID = fuelTypeId;
     }
     entered.Gallons = roundToDecimals(gallons - otherGallons, 6);
-    entered.Amount = roundToDecimals(amount - otherAmount, 2);
+    entered.Amount = qelMoney::round(amount - otherAmount);
     int existing = 0;
     return entered.save(message, existing);
 }

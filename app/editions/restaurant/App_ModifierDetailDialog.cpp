@@ -2,9 +2,9 @@
 
 #include "app/editions/restaurant/App_ModifierSelectionDialog.h"
 #include "app/shell/CurrentUserRights.h"
+#include "foundation/qelMoney.h"
 #include "records/EmployeePermissions.h"
 #include "records/Modifier.h"
-#include "records/qelRecordValues.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/widgets/qelButton.h"
@@ -75,10 +75,10 @@ void App_ModifierDetailDialog::save() {
         showErrorMessage(u"Error retrieving the original modifier record in order to update it", qelString());
         return;
     }
-    const double newPrice = roundToDecimals(price.toDouble(), 2);
+    const double newPrice = qelMoney::round(price.toDouble());
     // A stored modifier takes another price only from users who may discount.
     const EmployeePermissions* rights = getCurrentUserPermissions();
-    if (!modifierId.isEmpty() && qelRecordValues::cents(modifier.Price) != qelRecordValues::cents(newPrice) &&
+    if (!modifierId.isEmpty() && qelMoney::cents(modifier.Price) != qelMoney::cents(newPrice) &&
         !(rights && rights->DiscountOrders)) {
         showErrorMessage(u"You do not have the proper permissions to access this feature", u"Unauthorized");
         return;
