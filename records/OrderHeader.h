@@ -125,8 +125,15 @@ public:
     bool save(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
     bool save(const std::vector<PaymentEntry>& paymentList, bool replacePayments, qelString& message);
     // As save, for an order that is its caller's own copy: a save that fails
-    // may leave it half changed, and the caller throws it away.
+    // may leave it half changed, and the caller throws it away. The caller
+    // records the card charges first (recordCharges).
     bool saveWorkingCopy(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
+    // A card charge of the payments that no authorisation row holds yet (the
+    // charge could only keep it in the till's journal, or the payment came
+    // from elsewhere) gets one, committed on its own before the save's
+    // transaction, so that it can be captured or voided whatever becomes of
+    // the save. Asked once a save, outside its transaction.
+    bool recordCharges(const std::vector<OrderPayment>& paymentList, qelString& message) const;
     // The shipment rows and the order (with its new shipped quantities) in
     // one transaction; payments are left alone.
     bool saveFulfilment(std::vector<OrderFullfilment>& shipments, qelString& message);
@@ -162,8 +169,8 @@ private:
     bool validIndex(int index) const { return index >= 0 && index < getLineCount(); }
     bool loadLines();
     bool loadOrderPayments();
-    // The checks and defaults of a save, and the card authorisations kept first.
-    bool readyToSave(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
+    // The checks and defaults of a save.
+    bool readyToSave(qelString& message);
     // The save's transaction, on this order itself.
     bool writeWhole(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message);
     static bool findByKeyOrNumber(const qelString& keyOrNumber, OrderHeader& order);

@@ -59,7 +59,7 @@ bool OrderHeader::save(const std::vector<PaymentEntry>& paymentList, bool replac
 }
 
 bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replacePayments, qelString& message) {
-    if (!readyToSave(paymentList, replacePayments, message)) return false;
+    if (!readyToSave(message) || (replacePayments && !recordCharges(paymentList, message))) return false;
     // A save that fails leaves the order as it was.
     OrderHeader work(*this);
     if (!work.writeWhole(paymentList, replacePayments, message)) return false;
@@ -69,11 +69,17 @@ bool OrderHeader::save(const std::vector<OrderPayment>& paymentList, bool replac
 
 bool OrderHeader::saveWorkingCopy(const std::vector<OrderPayment>& paymentList, bool replacePayments,
                                   qelString& message) {
-    return readyToSave(paymentList, replacePayments, message) && writeWhole(paymentList, replacePayments, message);
+    return readyToSave(message) && writeWhole(paymentList, replacePayments, message);
 }
 
-bool OrderHeader::readyToSave(const std::vector<OrderPayment>& paymentList, bool replacePayments,
-                              qelString& message) {
+bool OrderHeader::recordCharges(const std::vector<OrderPayment>& paymentList, qelString& message) const {
+    for (const OrderPayment& p : paymentList)
+        if (p.qeluid.isEmpty() && !p.ChargeRecorded && !PaymentAuthorization::recordPending(p, CustomerID, message))
+            return false;
+    return true;
+}
+
+bool OrderHeader::readyToSave(qelString& message) {
     message = qelString();
     if (!qelRecordValues::isValidDate(OrderDate)) {
         message = u"Invalid Order Date";
@@ -85,12 +91,6 @@ bool OrderHeader::readyToSave(const std::vector<OrderPayment>& paymentList, bool
     }
     if (OrderType.isEmpty()) OrderType = u"DineIn";
     if (OrderStatus.isEmpty()) OrderStatus = saleStatusText(SaleStatus::New);
-    // A card authorisation is kept in a committed row of its own first, so
-    // that it can be captured or voided whatever becomes of the save.
-    if (replacePayments) {
-        for (const OrderPayment& p : paymentList)
-            if (p.qeluid.isEmpty() && !PaymentAuthorization::recordPending(p, CustomerID, message)) return false;
-    }
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     // A return's money given back to a card at the gateway: the key of its
     // give-back row, whose refund the return's save stores (in memory only).
     qelString GiveBackID;
+    // The charge that made this tender is in its authorisation row already
+    // (in memory only): the save does not ask for the row again.
+    bool ChargeRecorded = false;
 
     // Paid by a credit card.
     bool isCard() const;

@@ -104,6 +104,7 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
         shipTo.trim();
         readAhead.emplace(productIds, shipTo.isEmpty() ? order.CustomerID : qelString(), paymentTypes);
     }
+    if (!order.recordCharges(payments, message)) return false;
     // Every try starts again from the order as it was, and a failed save
     // leaves it so.
     const OrderAsItWas before(order);

@@ -51,6 +51,7 @@ PaymentEntry returnedTender(const PaymentEntry& tender, const qelString& type, c
     e.GatewayAuthorizationType = tender.GatewayAuthorizationType;
     e.GatewayID = tender.GatewayID;
     e.GiveBackID = tender.GiveBackID;
+    e.ChargeRecorded = tender.ChargeRecorded;
     return e;
 }
 

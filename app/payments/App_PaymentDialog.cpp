@@ -259,5 +259,6 @@ bool showPaymentDialog(qelComponent* parent, double balance, PaymentEntry& entry
     entry.GatewayStatusCode = taken.GatewayStatusCode;
     entry.GatewayErrorText = taken.GatewayErrorText;
     entry.GatewayAuthorizationType = taken.GatewayAuthorizationType;
+    entry.ChargeRecorded = taken.ChargeRecorded;
     return true;
 }

@@ -23,6 +23,7 @@ void clearGatewayAnswer(PaymentEntry& entry) {
     entry.GatewayErrorText = qelString();
     entry.GatewayAuthorizationType = qelString();
     entry.GatewayID = qelString();
+    entry.ChargeRecorded = false;
 }
 
 // The gateway's reason for a refusal, when it gave one.
@@ -175,6 +176,7 @@ bool chargeCard(qelComponent* owner, PaymentEntry& entry, double amount, const q
     charged.PaymentAmount = amount;
     bool written = false;
     answerKept(recordApproval(charged, recordedBefore, row, written));
+    entry.ChargeRecorded = written;
     // The database takes writes again: what the journal keeps goes there.
     if (written) writeKeptCardRecords(false);
     return true;

@@ -15,7 +15,6 @@
 #include "foundation/qelMoney.h"
 #include "records/Appointment.h"
 #include "records/Customer.h"
-#include "records/PaymentAuthorization.h"
 #include "records/SaleStatus.h"
 #include "records/SaleStore.h"
 
@@ -213,14 +212,9 @@ bool App_SaleDialog::storeOrder(bool settle, double change, const qelString& pay
     renewed.tenders.clear();
     renewed.refunds.clear();
     renewed.renewLines(paymentTerm);
-    // A card authorisation is committed on its own first, so that it can be
-    // found again whatever becomes of the save.
-    bool stored = true;
-    for (const OrderPayment& p : toStore)
-        if (stored && p.getUid().isEmpty()) stored = PaymentAuthorization::recordPending(p, customerId, message);
     // Stored cards cleared from the sale go back as the change is saved.
     ReleasedCards released(order.payments, toStore, customerId);
-    if (stored && released.giveBack(this, message)) {
+    if (released.giveBack(this, message)) {
         if (SaleStore::store(renewed, toStore, settle, change, message, order.refunds)) {
             // The rows stand for the stored lines as they stood for the
             // rung-up ones, unless the save left a line out. The tenders and

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -526,6 +527,8 @@ TEST_P(OrderSaveTest, ASaleThatFailsAtAnyStepLeavesItsOrderAsItWas) {
     EXPECT_EQ(count("OrderHeader"), 1);
 }
 
+// Whichever way an order is saved, a card charge no row records yet gets
+// its row before the save's transaction.
 TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
     OrderHeader order = sale();
     OrderPayment card = gatewayCard("TX-1001", "AUTH_ONLY");
@@ -545,6 +548,20 @@ TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSave) {
     EXPECT_EQ(one("SELECT OrderPaymentID FROM PaymentAuthorization"), ascii(order.payments[0].qeluid));
     EXPECT_EQ(order.payments[0].PaymentReferenceNo, q("1111"));
     EXPECT_EQ(order.payments[0].CardBrand, q("Visa"));
+}
+
+TEST_P(OrderSaveTest, ACardAuthorisationOutlivesAFailedSaleStore) {
+    OrderHeader order = sale();
+    OrderPayment card = gatewayCard("TX-1003", "AUTH_CAPTURE");
+    qelString message;
+    SaveFaults::failAt(3);
+    EXPECT_FALSE(SaleStore::store(order, {card}, true, 0.0, message));
+    SaveFaults::disarm();
+    std::vector<PaymentAuthorization> pending;
+    ASSERT_TRUE(PaymentAuthorization::loadPending(pending));
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].GatewayTransactionID, q("TX-1003"));
+    EXPECT_EQ(count("OrderHeader"), 0);
 }
 
 // The payment screen keeps a card's authorisation when the gateway approves
@@ -567,18 +584,45 @@ int traceStatement(unsigned type, void* context, void* statement, void*) {
     return 0;
 }
 
+// The statements the database ran while run ran.
+std::vector<std::string> statementsOf(qelDatabase& db, const std::function<void()>& run) {
+    std::vector<std::string> statements;
+    sqlite3* handle = static_cast<sqlite3*>(db.GetNativeHandle());
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traceStatement, &statements);
+    run();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return statements;
+}
+
+// A charge the payment screen recorded is asked for its row once: the
+// sale's save only marks the row as the order's.
+TEST_P(OrderSaveTest, ASaleDoesNotAskAgainForTheRowOfACardItsChargeRecorded) {
+    if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "traces the SQLite statements";
+    OrderHeader order = sale();
+    OrderPayment card = gatewayCard("TX-2003", "AUTH_CAPTURE");
+    qelString message;
+    ASSERT_TRUE(PaymentAuthorization::recordPending(card, alice, message)) << ascii(message);
+    card.ChargeRecorded = true;
+    bool stored = false;
+    const std::vector<std::string> statements =
+        statementsOf(db(), [&] { stored = SaleStore::store(order, {card}, true, 0.0, message); });
+    ASSERT_TRUE(stored) << ascii(message);
+    for (const std::string& sql : statements)
+        EXPECT_FALSE(sql.starts_with("SELECT") && sql.find("FROM \"PaymentAuthorization\"") != std::string::npos)
+            << sql;
+    EXPECT_EQ(one("SELECT OrderPaymentID FROM PaymentAuthorization"), ascii(order.payments[0].qeluid));
+}
+
 // A sale reads the customer, the products and the payment method before it
 // takes the write lock, which it then holds for its writes alone; what it
 // read still goes into its rows.
 // Stores the sale in cash and gives how many of its lookups (the customer,
 // the products, the payment method) it read inside its transaction.
 int lookupsInsideTheSave(OrderHeader order, qelDatabase& db) {
-    std::vector<std::string> statements;
-    sqlite3* handle = static_cast<sqlite3*>(db.GetNativeHandle());
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, traceStatement, &statements);
     qelString message;
-    const bool stored = SaleStore::store(order, {tender("Cash", 134.84)}, true, 0.0, message);
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    bool stored = false;
+    const std::vector<std::string> statements =
+        statementsOf(db, [&] { stored = SaleStore::store(order, {tender("Cash", 134.84)}, true, 0.0, message); });
     if (!stored) return -1;
     bool inside = false;
     int read = 0;
