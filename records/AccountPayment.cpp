@@ -106,9 +106,15 @@ bool AccountPayment::saveOnce(const OrderPayment& payment, const qelString& pick
         std::stable_partition(invoices.begin(), invoices.end(), [&](const OpenInvoice& i) {
             return i.key == pickedInvoice || i.number == pickedInvoice;
         });
-    for (const auto& [invoice, cents] : split(payment, invoices)) {
-        OrderSave::StoredHeader stored;
-        if (!invoice.key.isEmpty() && !OrderSave::lockHeader(invoice.key, stored, message)) return false;
+    const auto pieces = split(payment, invoices);
+    // The invoices' headers, then the customer whose balance the payment
+    // moves: the lock order of every save.
+    OrderSave::Locks locks;
+    for (const auto& piece : pieces)
+        if (!piece.first.key.isEmpty()) locks.headers.push_back(piece.first.key);
+    locks.balances.emplace_back(payment.CustomerID, 0.0);
+    if (!OrderSave::lockInOrder(std::move(locks), message)) return false;
+    for (const auto& [invoice, cents] : pieces) {
         OrderPayment row(payment);
         row.OrderID = invoice.key;
         row.PaymentAmount = amountOf(cents);

@@ -68,7 +68,7 @@ bool CardGiveBack::begin(const OrderPayment& payment, double amount, const qelSt
     // Under the order's lock, so that two tills never both find the payment free.
     OrderSave::StoredHeader header;
     std::vector<CardGiveBack> stored;
-    if (!transaction.begun(message) || !OrderSave::lockHeader(payment.OrderID, header, message)) return false;
+    if (!transaction.begun(message) || !OrderSave::lockInOrder(payment.OrderID, header, message)) return false;
     if (!loadForOrder(payment.OrderID, stored)) {
         message = u"the card's give-backs could not be read";
         return false;
@@ -108,7 +108,7 @@ bool CardGiveBack::given(qelString& message, bool byRecords) {
     RecordTransaction transaction;
     OrderSave::StoredHeader header;
     CardGiveBack stored;
-    if (!transaction.begun(message) || !OrderSave::lockHeader(OrderID, header, message)) return false;
+    if (!transaction.begun(message) || !OrderSave::lockInOrder(OrderID, header, message)) return false;
     if (!stored.loadByUid(getUid())) {
         message = u"the card's give-back could not be read";
         return false;

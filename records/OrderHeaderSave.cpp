@@ -10,7 +10,6 @@
 #include "records/OrderSave.h"
 #include "records/PaymentAuthorization.h"
 #include "records/Refund.h"
-#include "records/SaleMoves.h"
 #include "records/RecordTransaction.h"
 #include "records/ReturnRecord.h"
 #include "records/SaleStatus.h"
@@ -128,7 +127,7 @@ bool OrderHeader::updatePaymentsTotal(const qelString& orderKey) {
     if (!transaction.begun(message)) return false;
     OrderSave::StoredHeader stored;
     double sum = 0.0;
-    if (!OrderSave::lockHeader(orderKey, stored, message) || !sumPayments(orderKey, sum)) return false;
+    if (!OrderSave::lockInOrder(orderKey, stored, message) || !sumPayments(orderKey, sum)) return false;
     return updateHeader(q(u"PaymentsTotal") + u" = ?", {qelSqlValue(qelString::fromDouble(sum, 2))}, orderKey,
                         message) &&
            transaction.commit(message);
@@ -155,7 +154,7 @@ bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status
     RecordTransaction transaction;
     if (!transaction.begun(message)) return false;
     OrderSave::StoredHeader stored;
-    if (!OrderSave::lockHeader(order.qeluid, stored, message)) return false;
+    if (!OrderSave::lockInOrder(order.qeluid, stored, message)) return false;
     if (hasSaleStatus(stored.status, SaleStatus::Voided)) return false;
     if (voiding) {
         // A void takes back everything the order moved; what was paid on it
@@ -165,7 +164,7 @@ bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status
             !sumOf(Refund::tableName(), u"RefundAmount", u"OrderID", order.qeluid, refunded))
             return false;
         if (!refundedInFull(paid, refunded, message) ||
-            !OrderSave::lockRows(order.qeluid, {}, {stored.customerId}, message) ||
+            !OrderSave::lockInOrder({.balances = {{stored.customerId, 0.0}}, .storedLinesOf = order.qeluid}, message) ||
             !voidLocked(order.qeluid, stored.customerId, stored.total, paid, refunded, message))
             return false;
     } else if (!updateHeader(q(u"OrderStatus") + u" = ?", {qelSqlValue(status)}, order.qeluid, message)) {
@@ -178,7 +177,7 @@ bool OrderHeader::changeStatus(const OrderHeader& order, const qelString& status
 
 bool OrderHeader::voidLocked(const qelString& orderKey, const qelString& customerId, double total, double paid,
                              double refunded, qelString& message) {
-    return refundedInFull(paid, refunded, message) && SaleMoves::moveBalance(customerId, -total, message) &&
+    return refundedInFull(paid, refunded, message) && OrderSave::lockInOrder({.balances = {{customerId, -total}}}, message) &&
            OrderSave::takeBackLines(orderKey, true, message) &&
            updateHeader(q(u"OrderStatus") + u" = ?, " + q(u"ReferenceID") + u" = '', " + q(u"ReferenceType") +
                             u" = ''",

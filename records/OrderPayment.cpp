@@ -6,7 +6,7 @@
 #include "records/CardNumber.h"
 #include "records/KeyedLookupHash.h"
 #include "records/SaleLookups.h"
-#include "records/SaleMoves.h"
+#include "records/OrderSave.h"
 #include "records/RowLock.h"
 #include "records/PaymentAuthorization.h"
 #include "records/PaymentMethod.h"
@@ -146,7 +146,7 @@ bool OrderPayment::insertRow(qelString& message, bool moveBalance) {
     const bool inserted = table().insert(*this, key, number, message);
     EmployeeID = std::move(ownEmployee);
     if (!inserted) return false;
-    if (moveBalance && !SaleMoves::moveBalance(CustomerID, -PaymentAmount, message)) return false;
+    if (moveBalance && !OrderSave::lockInOrder({.balances = {{CustomerID, -PaymentAmount}}}, message)) return false;
     qeluid = key;
     NativeID = number;
     return true;
@@ -163,7 +163,7 @@ bool OrderPayment::updateRow(qelString& message) {
     if (!table().schema().checkWidths(values, message)) return false;
     qelString number;
     if (!qelRecordStore::update(tableName(), qeluid, values, number, message)) return false;
-    if (!SaleMoves::moveBalances({{stored[0], stored[1].toDouble()}, {CustomerID, -PaymentAmount}}, message))
+    if (!OrderSave::lockInOrder({.balances = {{stored[0], stored[1].toDouble()}, {CustomerID, -PaymentAmount}}}, message))
         return false;
     NativeID = number;
     return true;
@@ -183,7 +183,7 @@ bool OrderPayment::remove(const qelString& key, qelString& message) {
                                      stored, message))
         return false;
     if (!SalesRecordIo::deleteRow(tableName(), key, message)) return false;
-    if (!SaleMoves::moveBalance(stored[0], stored[1].toDouble(), message)) return false;
+    if (!OrderSave::lockInOrder({.balances = {{stored[0], stored[1].toDouble()}}}, message)) return false;
     return transaction.commit(message);
 }
 

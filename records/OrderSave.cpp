@@ -94,7 +94,7 @@ bool containsKey(const std::vector<qelString>& keys, const qelString& key) {
 OrderSave::OrderSave(OrderHeader& o, const std::vector<OrderPayment>& p, bool replace)
     : order(o), payments(p), replacePayments(replace) {}
 
-bool OrderSave::lockHeader(const qelString& key, StoredHeader& s, qelString& message) {
+bool OrderSave::readHeader(const qelString& key, StoredHeader& s, qelString& message) {
     std::vector<qelString> v;
     if (!RowLock::read(OrderHeader::tableName(), key,
                                      {qelString(u"OrderStatus"), qelString(u"CustomerID"), qelString(u"OrderTotal"),
@@ -124,7 +124,7 @@ bool OrderSave::run(qelString& message) {
     inserting = order.qeluid.isEmpty();
     std::vector<StoredLine> storedLines;
     if (!inserting) {
-        if (!lockHeader(order.qeluid, stored, message)) return false;
+        if (!lockInOrder(order.qeluid, stored, message)) return false;
         if (hasSaleStatus(stored.status, SaleStatus::Voided)) {
             message = u"A voided order cannot be saved again";
             return false;
@@ -148,33 +148,49 @@ bool OrderSave::run(qelString& message) {
     return writePayments(message) && storePaymentsTotal(message) && !faulted(message);
 }
 
-bool OrderSave::lockRows(const qelString& orderKey, std::vector<qelString> productIds,
-                         std::vector<qelString> customerIds, qelString& message) {
-    if (!orderKey.isEmpty()) {
-        std::vector<StoredLine> storedLines;
-        if (!readStoredLines(orderKey, storedLines, message)) return false;
-        for (const StoredLine& line : storedLines) productIds.push_back(line.productId);
+bool OrderSave::lockInOrder(Locks locks, qelString& message, std::vector<StoredHeader>* stored) {
+    std::vector<size_t> byKey(locks.headers.size());
+    for (size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](size_t a, size_t b) { return RowLock::keyBefore(locks.headers[a], locks.headers[b]); });
+    if (stored) stored->assign(locks.headers.size(), StoredHeader());
+    StoredHeader header;
+    for (size_t i : byKey) {
+        if (!readHeader(locks.headers[i], header, message)) return false;
+        if (stored) (*stored)[i] = header;
     }
-    SharedMoves moves;
-    for (const qelString& id : productIds) moves.stock.emplace_back(id, 0.0);
-    for (const qelString& id : customerIds) moves.balances.emplace_back(id, 0.0);
-    return moveInLockOrder(std::move(moves), message);
+    if (!locks.storedLinesOf.isEmpty()) {
+        std::vector<StoredLine> storedLines;
+        if (!readStoredLines(locks.storedLinesOf, storedLines, message)) return false;
+        for (const StoredLine& line : storedLines) locks.stock.emplace_back(line.productId, 0.0);
+    }
+    std::erase_if(locks.balances, [](const KeyedMove& move) { return SaleMoves::balanceNeverMoves(move.first); });
+    return moveByKey(Product::tableName(), std::move(locks.stock), SaleMoves::moveStock, message) &&
+           moveByKey(Customer::tableName(), std::move(locks.balances), SaleMoves::moveBalance, message) &&
+           RowLock::lockAll(GiftCertificate::tableName(), std::move(locks.certificates), message);
 }
 
-bool OrderSave::moveInLockOrder(SharedMoves moves, qelString& message) {
-    std::erase_if(moves.balances, [](const KeyedMove& move) { return SaleMoves::balanceNeverMoves(move.first); });
-    return moveByKey(Product::tableName(), std::move(moves.stock), SaleMoves::moveStock, message) &&
-           moveByKey(Customer::tableName(), std::move(moves.balances), SaleMoves::moveBalance, message) &&
-           RowLock::lockAll(GiftCertificate::tableName(), moves.certificates, message);
+bool OrderSave::lockInOrder(const qelString& headerKey, StoredHeader& stored, qelString& message) {
+    std::vector<StoredHeader> read;
+    if (!lockInOrder({.headers = {headerKey}}, message, &read)) return false;
+    stored = std::move(read[0]);
+    return true;
 }
 
 bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message) {
     // The take-back of the stored lines and the moves of the new ones.
-    SharedMoves moves;
+    Locks moves;
     for (const StoredLine& line : storedLines) moves.stock.emplace_back(line.productId, -line.stockMoved);
     for (const OrderDetail& line : order.lines) moves.stock.emplace_back(line.ProductID, line.StockMovedQuantity);
     if (!inserting) moves.balances.emplace_back(stored.customerId, -stored.total);
     moves.balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
+    // The customers of the stored payments, whose balances the payments'
+    // removal or move reaches at the end of the save.
+    if (!inserting && replacePayments) {
+        std::vector<StoredPayment> storedPayments;
+        if (!readStoredPayments(order.qeluid, storedPayments, message)) return false;
+        for (const StoredPayment& s : storedPayments) moves.balances.emplace_back(s.customerId, 0.0);
+    }
     // The gift certificates that new payments spend.
     for (const OrderPayment& p : payments) {
         if (!replacePayments || !p.qeluid.isEmpty() || !spendsCertificate(p)) continue;
@@ -182,7 +198,7 @@ bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelStr
         if (certificate.loadByCertificateNumber(p.PaymentReferenceNo))
             moves.certificates.push_back(certificate.getUid());
     }
-    return moveInLockOrder(std::move(moves), message);
+    return lockInOrder(std::move(moves), message);
 }
 
 bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
@@ -411,8 +427,7 @@ bool OrderSave::writePayments(qelString& message) {
             !qelRecordStore::execute(qelString(u"UPDATE ") + qelRecordStore::quoted(OrderPayment::tableName()) +
                                          u" SET " + q(u"CustomerID") + u" = ? WHERE " + q(u"qeluid") + u" = ?",
                                      {qelSqlValue(order.CustomerID), qelSqlValue(s.key)}, message) ||
-            !SaleMoves::moveBalance(s.customerId, s.amount, message) ||
-            !SaleMoves::moveBalance(order.CustomerID, -s.amount, message))
+            !lockInOrder({.balances = {{s.customerId, s.amount}, {order.CustomerID, -s.amount}}}, message))
             return false;
     }
     for (size_t i = 0; i < payments.size(); ++i) {

@@ -2,7 +2,7 @@
 // The steps of an order save, run inside one transaction: first the order's
 // own rows, the header (its row locked first when it exists), the lines, the
 // add-ons and the new payments that spend no gift certificate; then the rows
-// that other orders move too, in the lock order (moveInLockOrder), the parts,
+// that other orders move too, in the lock order (lockInOrder), the parts,
 // the other payment rows and the payments total.
 
 #include <utility>
@@ -23,17 +23,32 @@ public:
     // and marks the lines as having moved nothing (or, unless keepLines,
     // deletes them with their add-ons).
     static bool takeBackLines(const qelString& orderKey, bool keepLines, qelString& message);
-    // Reads the stored header of an existing order and locks it.
+    // The stored header of an existing order, read as it is locked.
     struct StoredHeader {
         qelString status, customerId, deliveryStatus, deliveredBy, deliveryDateTime, nativeId;
         double total = 0.0;
     };
-    static bool lockHeader(const qelString& key, StoredHeader& stored, qelString& message);
-    // Locks what a save or a void of the order moves, after its header and in
-    // the lock order: the products of the stored lines of orderKey (when
-    // given) and productIds, and the customers.
-    static bool lockRows(const qelString& orderKey, std::vector<qelString> productIds,
-                         std::vector<qelString> customerIds, qelString& message);
+    using KeyedMove = RowLock::KeyedMove;
+    // What a save, a void or a payment locks beyond the rows it writes: order
+    // headers, and the rows that other tills' sales move too, each with how
+    // much the save moves it (a row that nothing moves is locked all the
+    // same). storedLinesOf adds the products of that order's stored lines.
+    struct Locks {
+        std::vector<qelString> headers{};
+        std::vector<KeyedMove> stock{}, balances{};
+        std::vector<qelString> certificates{};
+        qelString storedLinesOf{};
+    };
+    // The one lock order of every save, so that two tills never each hold a
+    // row the other waits for: the order headers by key, then the products
+    // by key, the customers by key (the walk-in's balance never moves) and
+    // the gift certificates by key. stored, when given, gets the headers'
+    // stored values in the order of locks.headers. A save that locks its
+    // header before it writes and the shared rows at its end calls it twice,
+    // in that order.
+    static bool lockInOrder(Locks locks, qelString& message, std::vector<StoredHeader>* stored = nullptr);
+    // The lock order for one order's header alone.
+    static bool lockInOrder(const qelString& headerKey, StoredHeader& stored, qelString& message);
 
 private:
     // What a stored line of the order moved.
@@ -50,18 +65,7 @@ private:
     // the orders' totals, and locks the certificates that new payments
     // spend, in the lock order.
     bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
-    using KeyedMove = RowLock::KeyedMove;
-    // The rows that other tills' sales move too, and by how much (a row
-    // that nothing moves is locked all the same).
-    struct SharedMoves {
-        std::vector<KeyedMove> stock, balances;
-        std::vector<qelString> certificates;
-    };
-    // The one order in which every save and void locks shared rows, so that
-    // two tills never each hold a row the other waits for: products by key,
-    // then customers by key (the walk-in's balance never moves), then the
-    // gift certificates by key.
-    static bool moveInLockOrder(SharedMoves moves, qelString& message);
+    static bool readHeader(const qelString& key, StoredHeader& stored, qelString& message);
     // Runs the moves in the order of the rows' keys.
     static bool moveByKey(const qelString& table, std::vector<KeyedMove> moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message);

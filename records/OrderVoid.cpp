@@ -113,7 +113,7 @@ bool beginOnce(const VoidState& state, size_t i, CardGiveBack& row, qelString& r
     RecordTransaction transaction;
     VoidState now;
     qelString written;
-    if (!transaction.begun(written) || !OrderSave::lockHeader(payment.OrderID, now.header, written) ||
+    if (!transaction.begun(written) || !OrderSave::lockInOrder(payment.OrderID, now.header, written) ||
         !readState(payment.OrderID, now, false, written)) {
         reason = CardGiveBack::notSentBecause(written);
         return false;
@@ -193,14 +193,14 @@ bool refundOthersAndVoid(const OrderHeader& order, const qelString& employeeId, 
     if (!transaction.begun(message)) return false;
     // The header's lock first: no other till changes the order meanwhile.
     VoidState state;
-    if (!OrderSave::lockHeader(orderId, state.header, message)) return false;
+    if (!OrderSave::lockInOrder(orderId, state.header, message)) return false;
     if (hasSaleStatus(state.header.status, SaleStatus::Voided)) {
         message = u"The sale could not be voided";
         return false;
     }
     // Then its products and its customer, before a refund moves the balance:
     // the order in which a sale locks them too.
-    if (!OrderSave::lockRows(orderId, {}, {state.header.customerId}, message) ||
+    if (!OrderSave::lockInOrder({.balances = {{state.header.customerId, 0.0}}, .storedLinesOf = orderId}, message) ||
         !readState(orderId, state, false, message))
         return false;
     std::vector<VoidOutcome::HandBack> handBack;

@@ -2,7 +2,7 @@
 
 #include "foundation/qelDateTime.h"
 #include "foundation/qelMoney.h"
-#include "records/SaleMoves.h"
+#include "records/OrderSave.h"
 #include "records/RowLock.h"
 #include "records/RecordTransaction.h"
 #include "records/SalesRecordIo.h"
@@ -65,7 +65,7 @@ bool Refund::writeRow(qelString& message) {
     if (inserting) {
         qelString key, number;
         if (!qelRecordStore::insert(tableName(), values, key, number, message)) return false;
-        if (!SaleMoves::moveBalance(CustomerID, RefundAmount, message)) return false;
+        if (!OrderSave::lockInOrder({.balances = {{CustomerID, RefundAmount}}}, message)) return false;
         qeluid = key;
         NativeID = number;
         return true;
@@ -76,7 +76,7 @@ bool Refund::writeRow(qelString& message) {
         return false;
     qelString number;
     if (!qelRecordStore::update(tableName(), qeluid, values, number, message)) return false;
-    if (!SaleMoves::moveBalances({{stored[0], -stored[1].toDouble()}, {CustomerID, RefundAmount}}, message))
+    if (!OrderSave::lockInOrder({.balances = {{stored[0], -stored[1].toDouble()}, {CustomerID, RefundAmount}}}, message))
         return false;
     NativeID = number;
     return true;
@@ -96,7 +96,7 @@ bool Refund::remove(const qelString& key, qelString& message) {
                                      stored, message))
         return false;
     if (!SalesRecordIo::deleteRow(tableName(), key, message)) return false;
-    if (!SaleMoves::moveBalance(stored[0], -stored[1].toDouble(), message)) return false;
+    if (!OrderSave::lockInOrder({.balances = {{stored[0], -stored[1].toDouble()}}}, message)) return false;
     return transaction.commit(message);
 }
 

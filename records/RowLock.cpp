@@ -42,11 +42,7 @@ qelString RowLock::lockingSelect(IDatabase& db, const qelString& table, const qe
     return sql;
 }
 
-namespace {
-
-bool keyBefore(const qelString& a, const qelString& b) { return a.view() < b.view(); }
-
-}  // namespace
+bool RowLock::keyBefore(const qelString& a, const qelString& b) { return a.view() < b.view(); }
 
 void RowLock::sortByKey(std::vector<KeyedMove>& moves) {
     std::stable_sort(moves.begin(), moves.end(),

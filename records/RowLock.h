@@ -23,6 +23,8 @@ public:
     // for. Keys without a row are passed over; nothing to do on SQLite.
     static bool lockAll(const qelString& table, std::vector<qelString> keys, qelString& message);
 
+    // The order of the keys in which rows are locked.
+    static bool keyBefore(const qelString& a, const qelString& b);
     // A row's key and how much a save moves it by.
     using KeyedMove = std::pair<qelString, double>;
     // Puts the moves of one table's rows in the order of their keys (moves

@@ -31,13 +31,6 @@ bool SaleMoves::moveBalance(const qelString& customerId, double amount, qelStrin
     return Customer::addToBalance(customerId, amount, message);
 }
 
-bool SaleMoves::moveBalances(std::vector<RowLock::KeyedMove> moves, qelString& message) {
-    RowLock::sortByKey(moves);
-    for (const RowLock::KeyedMove& move : moves)
-        if (!moveBalance(move.first, move.second, message)) return false;
-    return true;
-}
-
 bool SaleMoves::moveStock(const qelString& productId, double change, qelString& message) {
     if (productId.isEmpty() || qelMoney::cents(change) == 0) return true;
     if (faulted(message)) return false;

@@ -3,22 +3,17 @@
 // product's stock count and a serial-numbered part's state. Each move runs
 // inside the caller's transaction and reports its result.
 
-#include <vector>
-
 #include "foundation/qelString.h"
-#include "records/RowLock.h"
 
 class SaleMoves {
 public:
     // The walk-in customer's balance never moves: its row is neither moved
     // nor locked, or every walk-in sale would wait for the one before.
     static bool balanceNeverMoves(const qelString& customerId);
-    // Adds amount (rounded to cents) to what the customer owes. Nothing for
+    // Adds amount (rounded to cents) to what the customer owes; a save moves
+    // it through its lock order (OrderSave::lockInOrder). Nothing for
     // an empty key, the walk-in customer or a zero amount.
     static bool moveBalance(const qelString& customerId, double amount, qelString& message);
-    // Moves several customers' balances, in the order of their keys (as
-    // every save locks customers), each by its amount.
-    static bool moveBalances(std::vector<RowLock::KeyedMove> moves, qelString& message);
     // Moves the product's count by change; nothing for an empty key or a
     // zero change.
     static bool moveStock(const qelString& productId, double change, qelString& message);

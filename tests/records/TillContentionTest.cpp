@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <thread>
 
 #include "foundation/qelUtilities.h"
+#include "records/AccountPayment.h"
 #include "records/GiftCertificate.h"
 #include "records/Customer.h"
 #include "records/OrderHeader.h"
@@ -38,6 +40,23 @@ protected:
     static void addLine(OrderHeader& order, const qelString& productId, double quantity) {
         order.addLine(productId, q("W"), qelString(), qelString(), q("Widget"), quantity, 10, qelString(), 0, 0, 0,
                       0, false, qelString(), false, false, qelString(), q("SALE"), qelString());
+    }
+
+    // A stored sale of one of the product to the customer, paid in cash
+    // with amount (its whole total when amount is negative, nothing at 0).
+    static OrderHeader storedSale(const qelString& customerId, const qelString& productId, double amount) {
+        OrderHeader order;
+        order.CustomerID = customerId;
+        addLine(order, productId, 1);
+        std::vector<OrderPayment> cash;
+        if (amount != 0) {
+            cash.emplace_back();
+            cash.back().PaymentType = q("Cash");
+            cash.back().PaymentAmount = amount < 0 ? order.totalToStore() : amount;
+        }
+        qelString message;
+        EXPECT_TRUE(order.save(cash, true, message)) << ascii(message);
+        return order;
     }
 
     using Till = dbtest::TillProcesses::Till;
@@ -130,13 +149,20 @@ protected:
     // The same for two rows of any table, the larger key's row moved by moveHigh.
     void holdBothWhileTheOtherMoves(Till& till, const qelString& table, const qelString& low, const qelString& high,
                                     const std::function<bool(qelString&)>& moveHigh) {
+        holdBothWhileTheOtherMoves(
+            till, [&](qelString& text) { return RowLock::lockAll(table, {low}, text); },
+            [&](qelString& text) { return RowLock::lockAll(table, {high}, text) && moveHigh(text); });
+    }
+    // The same for any two rows: this one holds what holdFirst locks, and
+    // once the other till waits, takes what thenMove locks and moves.
+    void holdBothWhileTheOtherMoves(Till& till, const std::function<bool(qelString&)>& holdFirst,
+                                    const std::function<bool(qelString&)>& thenMove) {
         ASSERT_TRUE(db().BeginTransaction());
         qelString message;
-        ASSERT_TRUE(RowLock::lockAll(table, {low}, message)) << ascii(message);
+        ASSERT_TRUE(holdFirst(message)) << ascii(message);
         till.go();
         waitUntilBlocked();
-        EXPECT_TRUE(RowLock::lockAll(table, {high}, message)) << ascii(message);
-        EXPECT_TRUE(moveHigh(message)) << ascii(message);
+        EXPECT_TRUE(thenMove(message)) << ascii(message);
         EXPECT_TRUE(db().CommitTransaction());
         int code = 0;
         std::string said = finish(till, code);
@@ -179,16 +205,67 @@ TEST_P(TillContentionTest, ARefundMovedToAnotherCustomerLocksBothByKeySoTwoTills
     EXPECT_DOUBLE_EQ(balance(high), 5);
 }
 
+// A payment on account that two invoices take locks both invoices before
+// the customer's balance: this till holds the invoice it takes second, and
+// once the payment waits for it, moves the customer's balance.
+TEST_P(TillContentionTest, APaymentOnAccountLocksItsInvoicesBeforeItsCustomerSoTwoTillsCannotDeadlock) {
+    const qelString alice = customer("Alice"), widget = product("W", "100");
+    std::vector<qelString> invoices{storedSale(alice, widget, 0).qeluid, storedSale(alice, widget, 0).qeluid};
+    std::sort(invoices.begin(), invoices.end(), RowLock::keyBefore);
+    const double owed = balance(alice);
+    const DeadlockCountTurn turn;
+    const std::string deadlocksBefore = deadlocks();
+    // The payment takes the smaller key's invoice first, then the other.
+    Till till = tillSaving([&](qelString& text) {
+        OrderPayment payment;
+        payment.CustomerID = alice;
+        payment.PaymentType = q("Cash");
+        payment.PaymentAmount = 15;
+        std::vector<AccountPayment::Applied> applied;
+        return AccountPayment::save(payment, invoices[0], applied, text);
+    });
+    holdBothWhileTheOtherMoves(
+        till, [&](qelString& text) { return RowLock::lockAll(OrderHeader::tableName(), {invoices[1]}, text); },
+        [&](qelString& text) { return Customer::addToBalance(alice, 5, text); });
+    EXPECT_EQ(deadlocks(), deadlocksBefore);
+    EXPECT_EQ(count("OrderPayment"), 2);
+    EXPECT_DOUBLE_EQ(balance(alice), owed - 15 + 5);
+}
+
+// A kept payment of another customer's that follows its order to a new
+// customer: the save locks that customer with the order's two, by key,
+// before the payments move their balances.
+TEST_P(TillContentionTest, APaymentFollowingItsOrderToAnotherCustomerLocksItsCustomerByKeySoTwoTillsCannotDeadlock) {
+    qelString first = customer("Bea"), second = customer("Cleo");
+    const qelString low = first < second ? first : second, high = first < second ? second : first;
+    const qelString alice = customer("Alice"), widget = product("W", "100");
+    const OrderHeader order = storedSale(alice, widget, 4);
+    qelString message;
+    // The payment row is the smaller key's customer's.
+    ASSERT_TRUE(db().ExecuteSql(q("UPDATE OrderPayment SET CustomerID = ?"), {qelSqlValue(low)}));
+    ASSERT_TRUE(Customer::addToBalance(alice, 4, message) && Customer::addToBalance(low, -4, message))
+        << ascii(message);
+    const DeadlockCountTurn turn;
+    const std::string deadlocksBefore = deadlocks();
+    // The other till gives the order to the larger key's customer.
+    Till till = tillSaving([&](qelString& text) {
+        OrderHeader moved;
+        if (!moved.loadByUid(order.qeluid)) return false;
+        moved.CustomerID = high;
+        return moved.save(moved.payments, true, text);
+    });
+    holdBothWhileTheOtherMoves(till, Customer::tableName(), low, high,
+                               [&](qelString& text) { return Customer::addToBalance(high, 5, text); });
+    EXPECT_EQ(deadlocks(), deadlocksBefore);
+    EXPECT_EQ(one("SELECT CustomerID FROM OrderPayment"), ascii(high));
+    EXPECT_DOUBLE_EQ(balance(alice), 0);
+    EXPECT_DOUBLE_EQ(balance(low), 0);
+    EXPECT_DOUBLE_EQ(balance(high), number("SELECT OrderTotal FROM OrderHeader WHERE qeluid = ?", order.qeluid) - 4 + 5);
+}
+
 TEST_P(TillContentionTest, AVoidAndASaleToItsCustomerOfTheSameProductAtOnceDoNotDeadlock) {
     const qelString alice = customer("Alice"), widget = product("W", "100");
-    OrderHeader paid;
-    paid.CustomerID = alice;
-    addLine(paid, widget, 1);
-    OrderPayment cash;
-    cash.PaymentType = q("Cash");
-    cash.PaymentAmount = paid.totalToStore();
-    qelString message;
-    ASSERT_TRUE(paid.save(std::vector<OrderPayment>{cash}, true, message)) << ascii(message);
+    const OrderHeader paid = storedSale(alice, widget, -1);
     const DeadlockCountTurn turn;
     const std::string deadlocksBefore = deadlocks();
     Till voiding = tillSaving([&](qelString& text) {
