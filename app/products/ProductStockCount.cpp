@@ -54,11 +54,17 @@ Movement tableSum(const char16_t* alias, const char16_t* table, const char16_t* 
 }  // namespace
 
 qelSqlStatement buildProductInventoryQuery(const qelString& productId, const qelString& categoryId) {
-    const std::pair<const char16_t*, Movement> joins[] = {
-        {u"s", orderLines(u"s", u"UPPER(d.ItemType) <> ?", productId)},
-        {u"r", orderLines(u"r", u"UPPER(d.ItemType) = ?", productId)},
-        {u"a", tableSum(u"a", u"InventoryAdjustment", u"AdjustmentQuantity", productId)},
-        {u"i", tableSum(u"i", u"ProductInventory", u"Quantity", productId)}};
+    // A rental goes out and comes back by its serial number: its order lines
+    // are no stock sold or returned.
+    const qelString notRental = u" AND COALESCE(p.IsRentalProduct, 'N') <> 'Y'";
+    const struct {
+        const char16_t* alias;
+        Movement movement;
+        qelString condition;
+    } joins[] = {{u"s", orderLines(u"s", u"UPPER(d.ItemType) <> ?", productId), notRental},
+                 {u"r", orderLines(u"r", u"UPPER(d.ItemType) = ?", productId), notRental},
+                 {u"a", tableSum(u"a", u"InventoryAdjustment", u"AdjustmentQuantity", productId), qelString()},
+                 {u"i", tableSum(u"i", u"ProductInventory", u"Quantity", productId), qelString()}};
     qelSqlStatement s;
     s.text =
         u"SELECT p.qeluid AS ProductID, p.Name AS ProductName, p.Sku AS Sku,"
@@ -67,8 +73,8 @@ qelSqlStatement buildProductInventoryQuery(const qelString& productId, const qel
         u" ROUND(COALESCE(a.q, 0), 2) AS AdjustmentQuantity, ROUND(COALESCE(i.q, 0), 2) AS ReceivedInventory,"
         u" ROUND(COALESCE(r.q, 0) + COALESCE(a.q, 0) + COALESCE(i.q, 0) - COALESCE(s.q, 0), 2)"
         u" AS CurrentInventory FROM Product p";
-    for (const auto& [alias, movement] : joins) {
-        s.text += qelString(u" LEFT JOIN ") + movement.text + u" ON " + alias + u".ProductID = p.qeluid";
+    for (const auto& [alias, movement, condition] : joins) {
+        s.text += qelString(u" LEFT JOIN ") + movement.text + u" ON " + alias + u".ProductID = p.qeluid" + condition;
         s.params.insert(s.params.end(), movement.params.begin(), movement.params.end());
     }
     s.text += u" WHERE p.IsServiceProduct <> 'Y' AND p.locationid = ?";

@@ -1,7 +1,9 @@
 #pragma once
 // A product's stock counted from its movements of all time: what was
 // received, plus the signed adjustments, plus what came back on returns,
-// minus what settled sales sold, each summed over the current location.
+// minus what settled sales sold (a rental's lines are neither: it goes out
+// and comes back by its serial number), each summed over the current
+// location.
 
 #include "db/qelSqlStatement.h"
 #include "foundation/qelString.h"

@@ -394,6 +394,25 @@ TEST_P(ReportMonthTest, StockCountsFromTheMovementsAndTheirRebuild) {
     EXPECT_NEAR(p.CurrentInventory, 16, 0.001);
 }
 
+TEST_P(ReportMonthTest, ARentalOutAndBackIsNoStockSold) {
+    // A rental with none in stock, rented out to Alice on Jan 12 (and back by
+    // its serial number): the shop still has what it had, before and after
+    // the rebuild.
+    Product rental;
+    ASSERT_TRUE(rental.loadByUid(product(u"R", 30)));
+    rental.IsRentalProduct = 1;
+    rental.IsSerialized = 1;
+    rental.CurrentInventory = 0;
+    qelString message;
+    ASSERT_TRUE(rental.save(message)) << ascii(message);
+    dated(order(alice, {{rental.getUid(), 1, 30, 10, 0, 0, 0, false, u"SALE"}}, {}), u"20250112");
+    EXPECT_EQ(run(u"Inventory Count Report", u"Sku", {u"sold", u"returnedquantity", u"CurrentInventory"}).at("R"),
+              (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_EQ(maintain(u"Rebuild Inventory"), "Finished rebuilding the inventory counts");
+    ASSERT_TRUE(rental.loadByUid(rental.getUid()));
+    EXPECT_NEAR(rental.CurrentInventory, 0, 0.001);
+}
+
 TEST_P(ReportMonthTest, TheBalanceRebuildRunsFromTheList) {
     EXPECT_EQ(maintain(u"Rebuild Customers Balance"), "Finished rebuilding the balances of 2 customers.");
     EXPECT_NEAR(storedBalance(alice), 43.25 + 25 + 25 - 63.25, 0.001)
