@@ -34,6 +34,14 @@ WALK_IN = "walkin"
 WALK_IN_KEY = "99999999"
 # The product the program sells gift certificates as.
 CERTIFICATE_SKU = "giftcard"
+# The steps of a layaway: its items placed with a first payment, paid for in
+# parts, then handed over (a sale its payments pay) or cancelled (each
+# payment given back as a refund, the item kept as removed); and a rental
+# that comes back by its serial number. Only the hand-over makes an order.
+LAYAWAY_STEPS = ("layaway", "layaway-pay", "layaway-cancel")
+NO_ORDER_STEPS = LAYAWAY_STEPS + ("rental-return",)
+# The kinds of step whose lines leave the shop sold.
+SELLING_STEPS = ("sale", "handover", "rent")
 
 
 # --- the shop and the plan -------------------------------------------------
@@ -41,6 +49,10 @@ CERTIFICATE_SKU = "giftcard"
 class Shop(Till):
     def __init__(self, path):
         self.products = collections.OrderedDict()
+        # The products rented out by their serial number, and the costs of
+        # the products that have one.
+        self.rentals = collections.OrderedDict()
+        self.costs = {}
         self.customers = []
         # The steps whose receipt is printed.
         self.receipts = []
@@ -49,13 +61,27 @@ class Shop(Till):
     def line(self, f):
         if f[0] == "product":
             self.products[f[1]] = {"name": f[2], "price": money(f[3]), "start": int(f[4])}
+        elif f[0] == "rental":
+            self.rentals[f[1]] = {"name": f[2], "price": money(f[3]), "serial": f[5]}
+            self.costs[f[1]] = money(f[4])
+        elif f[0] == "cost":
+            self.costs[f[1]] = money(f[2])
         elif f[0] == "customer":
             self.customers.append(f[1])
         elif f[0] == "receipts":
             self.receipts = [int(n) for n in f[1].split()]
 
+    def knows(self, sku):
+        return sku in self.products or sku in self.rentals
+
     def price(self, sku):
-        return self.products[sku]["price"]
+        return (self.products.get(sku) or self.rentals[sku])["price"]
+
+    def cost(self, sku):
+        return self.costs.get(sku, ZERO)
+
+    def name(self, sku):
+        return (self.products.get(sku) or self.rentals[sku])["name"]
 
 
 class Step:
@@ -79,9 +105,11 @@ class Step:
                 self.certificate = money(part[3:])
             else:
                 sku, qty = part.split("x")
-                if sku not in shop.products:
+                if not shop.knows(sku) or (sku in shop.rentals) != (self.kind in ("rent", "rental-return")):
                     raise ValueError("step %d sells an unknown SKU %s" % (self.number, sku))
                 self.lines.append((sku, int(qty)))
+        if self.kind == "layaway" and len(self.lines) != 1:
+            raise ValueError("step %d places one item on layaway" % self.number)
         self.tenders = []
         for part in f[4].split(","):
             part = part.strip()
@@ -92,19 +120,16 @@ class Step:
             if ":" in value:
                 reference, value = value.rsplit(":", 1)
             self.tenders.append((TENDERS[word.strip()], money(value), reference))
-        if self.certificate is not None:
-            self.subtotal, self.tax = self.certificate, ZERO
-        else:
-            nets = [shop.price(sku) * qty for sku, qty in self.lines]
-            self.subtotal = sum(nets, ZERO)
-            self.tax = cents(sum(nets, ZERO) * shop.rate / 100)
-        self.total = self.subtotal + self.tax
+        self.price_lines(shop)
         self.handed = collections.Counter()
         for kind, amount, _ in self.tenders:
             self.handed[kind] += amount
+        # The payments stored on the step's order: those handed over at the
+        # step (a hand-over's are its layaway's, see take_layaway).
+        self.paid = self.handed
         self.refunds = collections.Counter()
         self.change = ZERO
-        if self.kind in ("sale", "giftcert", "void-paid"):
+        if self.kind in ("sale", "giftcert", "void-paid", "rent"):
             self.change = sum(self.handed.values(), ZERO) - self.total
             if self.change < 0:
                 raise ValueError("step %d is paid %s short" % (self.number, -self.change))
@@ -118,9 +143,40 @@ class Step:
         if self.kind in ("return", "held-void"):
             self.handed.clear()
 
+    def price_lines(self, shop):
+        if self.certificate is not None:
+            self.subtotal, self.tax = self.certificate, ZERO
+        else:
+            nets = [shop.price(sku) * qty for sku, qty in self.lines]
+            self.subtotal = sum(nets, ZERO)
+            self.tax = cents(sum(nets, ZERO) * shop.rate / 100)
+        self.total = self.subtotal + self.tax
+
+    def take_layaway(self, layaway, steps, shop):
+        """A step on the layaway that step placed: its items, and what was
+        paid on it up to this step. A hand-over's order is paid by all of
+        it; a cancellation gives each payment back by its tender."""
+        self.layaway = layaway
+        self.lines = layaway.lines
+        self.price_lines(shop)
+        if self.kind == "layaway-pay":
+            return
+        paid = collections.Counter()
+        for s in steps[layaway.number - 1:self.number - 1]:
+            if s is layaway or getattr(s, "layaway", None) is layaway:
+                paid.update(s.handed)
+        if self.kind == "handover":
+            self.paid = paid
+        elif self.kind == "layaway-cancel":
+            self.refunds = paid
+
+    @property
+    def makes_order(self):
+        return self.kind not in NO_ORDER_STEPS
+
     @property
     def settled(self):
-        return self.kind in ("sale", "giftcert", "return")
+        return self.kind in ("sale", "giftcert", "return", "handover", "rent")
 
     @property
     def sign(self):
@@ -147,7 +203,23 @@ def read_plan(path, shop):
     numbers = [s.number for s in steps]
     if numbers != list(range(1, len(steps) + 1)):
         raise ValueError("the plan's steps are not numbered 1, 2, 3 ...: %s" % numbers)
+    for step in steps:
+        if step.kind in ("layaway-pay", "layaway-cancel", "handover"):
+            if not step.of or step.of >= step.number or steps[step.of - 1].kind != "layaway":
+                raise ValueError("step %d is not on a layaway placed before it" % step.number)
+            step.take_layaway(steps[step.of - 1], steps, shop)
     return steps
+
+
+def makes_order(step):
+    """Whether the step makes an order of its own (the steps of the other
+    days' plans all do)."""
+    return getattr(step, "makes_order", True)
+
+
+def order_payments(step):
+    """The payments stored on the step's order, by tender."""
+    return getattr(step, "paid", step.handed)
 
 
 class Day:
@@ -158,10 +230,15 @@ class Day:
         self.given = collections.Counter()
         self.sold = collections.Counter()
         self.returned = collections.Counter()
+        # The layaway payments given back: their rows stay among the money
+        # the shift took, out of the payments still standing.
+        self.withdrawn = collections.Counter()
         for s in steps:
             self.taken.update(s.handed)
             self.given.update(s.refunds)
-            if s.kind == "sale":
+            if s.kind == "layaway-cancel":
+                self.withdrawn.update(s.refunds)
+            if s.kind in SELLING_STEPS:
                 for sku, qty in s.lines:
                     self.sold[sku] += qty
             elif s.kind == "return":
@@ -181,6 +258,11 @@ class Day:
 
     def stock(self, shop, sku):
         return shop.products[sku]["start"] - self.sold[sku] + self.returned[sku]
+
+    def standing(self):
+        """The payments still standing by tender: those taken, less the
+        layaway payments given back."""
+        return {k: v - self.withdrawn[k] for k, v in self.taken.items() if v - self.withdrawn[k]}
 
 
 def count(plan, shop_path):
@@ -242,6 +324,7 @@ def check_orders(c, db, steps, shop, numbers_file):
     taxes they should carry, for the sales report."""
     orders = db.rows("SELECT qeluid, NativeID, OrderStatus, OrderTotal, CustomerID FROM OrderHeader "
                      "WHERE COALESCE(isactive,'Y')<>'N' ORDER BY NativeID")
+    steps = [s for s in steps if makes_order(s)]
     c.same("orders stored", len(orders), len(steps))
     names = customer_names(db)
     by_step = {}
@@ -268,10 +351,10 @@ def check_orders(c, db, steps, shop, numbers_file):
             stored = collections.Counter()
             for sku, qty, price, tax, item, gc in lines:
                 stored[sku] += int(Decimal(qty))
-                c.same("%s line %s price" % (what, sku), money(price), shop.price(sku) if sku in shop.products else None)
+                c.same("%s line %s price" % (what, sku), money(price), shop.price(sku) if shop.knows(sku) else None)
                 c.same("%s line %s kind" % (what, sku), item == "RETURN", step.kind == "return")
             c.same(what + " lines", dict(stored), dict(collections.Counter(dict(step.lines))))
-            known = [l for l in lines if l[0] in shop.products]
+            known = [l for l in lines if shop.knows(l[0])]
             nets = [shop.price(l[0]) * int(Decimal(l[1])) for l in known]
             taxes = allocate_line_taxes(nets, shop.rate)
             c.same(what + " tax", sum((money(l[3]) for l in known), ZERO), step.tax)
@@ -281,6 +364,116 @@ def check_orders(c, db, steps, shop, numbers_file):
                                  for l, n, t in zip(known, nets, taxes)]
         check_money_of_order(c, db, what, uid, step)
     return by_step, report_lines
+
+
+def flag(text):
+    return (text or "").strip().upper() in ("Y", "1", "TRUE")
+
+
+def ending_of(layaway, steps):
+    """The step that handed the layaway over or cancelled it, or None."""
+    return next((s for s in steps if getattr(s, "layaway", None) is layaway
+                 and s.kind in ("handover", "layaway-cancel")), None)
+
+
+def check_layaways(c, db, steps, shop, by_step):
+    """Each layaway of the plan as its screens left it: its item priced and
+    taxed as its sale would be, its payments, and what became of it: handed
+    over as the order of its hand-over step, whose payments they are, or
+    cancelled, each payment given back as a refund of its method and the
+    item kept as removed."""
+    names = customer_names(db)
+    items = db.rows("SELECT qeluid, CustomerID, Sku, OrderQuantity, UnitPrice, Tax1Rate, COALESCE(Tax1Amount,0)+"
+                    "COALESCE(Tax2Amount,0)+COALESCE(Tax3Amount,0), ItemTotal, PaymentsTotal, COALESCE(Status,''), "
+                    "COALESCE(OrderID,''), COALESCE(isactive,'Y') FROM Layaway ORDER BY NativeID")
+    placed = [s for s in steps if s.kind == "layaway"]
+    c.same("layaway items stored", len(items), len(placed))
+    for step, (uid, customer, sku, qty, price, rate, tax, total, paid, status, order, active) in zip(placed, items):
+        what = "layaway of step %d" % step.number
+        end = ending_of(step, steps)
+        handed = end is not None and end.kind == "handover"
+        cancelled = end is not None and end.kind == "layaway-cancel"
+        sale = by_step.get(end.number, ("", ""))[0] if handed else ""
+        taken = collections.Counter()
+        for s in steps:
+            if s is step or (s.kind == "layaway-pay" and s.layaway is step):
+                taken.update(s.handed)
+        c.same(what + " customer", step.customer in names.get(customer, set()), True)
+        c.same(what + " item", (sku, int(Decimal(qty))), step.lines[0])
+        c.same(what + " price and rate", (money(price), Decimal(rate or 0)), (shop.price(sku), shop.rate))
+        c.same(what + " tax", money(tax), step.tax)
+        c.same(what + " total", money(total), step.total)
+        c.same(what + " paid", money(paid), ZERO if cancelled else sum(taken.values(), ZERO))
+        c.same(what + " status", (status, active),
+               ("Handed Over", "Y") if handed else ("Removed", "N") if cancelled else ("", "Y"))
+        c.same(what + " sale", order, sale)
+        payments = db.rows("SELECT PaymentType, PaymentAmount, COALESCE(isactive,'Y'), COALESCE(OrderID,'') FROM "
+                           "OrderPayment WHERE LayawayItemID=?", uid)
+        standing, given_back = collections.Counter(), collections.Counter()
+        for kind, amount, is_active, paid_order in payments:
+            (given_back if is_active == "N" else standing)[kind] += money(amount)
+        c.same(what + " payments standing", dict(standing), {} if cancelled else dict(taken))
+        c.same(what + " payments given back", dict(given_back), dict(taken) if cancelled else {})
+        c.same(what + " payments' order", sorted({p[3] or "none" for p in payments if p[2] != "N"}),
+               [] if cancelled else [sale or "none"])
+        refunds = collections.Counter()
+        for kind, amount, note in db.rows("SELECT PaymentType, RefundAmount, Note FROM Refund WHERE LayawayItemID=? "
+                                          "AND COALESCE(isactive,'Y')<>'N'", uid):
+            refunds[kind] += money(amount)
+        c.same(what + " refunds", dict(refunds), dict(taken) if cancelled else {})
+        if handed:
+            c.same(what + " sale's reference", db.rows("SELECT ReferenceType, ReferenceID FROM OrderHeader WHERE "
+                                                      "qeluid=?", sale), [("LAYAWAY", uid)])
+
+
+def check_costs(c, db, steps, shop, by_step):
+    """The cost of every line a step sold: the product's."""
+    for step in steps:
+        if step.kind not in SELLING_STEPS or step.number not in by_step:
+            continue
+        uid, native = by_step[step.number]
+        for sku, cost in db.rows("SELECT Sku, ProductCost FROM OrderDetail WHERE OrderID=? AND "
+                                 "COALESCE(isactive,'Y')<>'N'", uid):
+            c.same("step %d (order %s, %s) line %s cost" % (step.number, native, step.kind, sku), money(cost),
+                   shop.cost(sku))
+
+
+def check_rentals(c, db, steps, shop, by_step):
+    """Each rental product's part as its rentals left it: rented out to the
+    customer of the step that rented it, back in stock once returned with a
+    line of the rental history (no late fee); the product's stock is not
+    moved by a rental."""
+    names = customer_names(db)
+    for sku, rental in shop.rentals.items():
+        out = [s for s in steps if s.kind == "rent" and sku in dict(s.lines)]
+        back = [s for s in steps if s.kind == "rental-return" and sku in dict(s.lines)]
+        what = "rental %s" % sku
+        parts = db.rows("SELECT p.SerialNumber, p.IsInStock, COALESCE(p.RentedByCustomerID,''), "
+                        "COALESCE(p.RentalStartDateTime,''), COALESCE(p.RentalLastReturnDateTime,'') FROM ProductPart p "
+                        "JOIN Product d ON d.qeluid=p.ProductID WHERE d.Sku=? AND COALESCE(p.isactive,'Y')<>'N' AND "
+                        "COALESCE(d.isactive,'Y')<>'N'", sku)
+        c.same(what + " serial numbers", [p[0] for p in parts], [rental["serial"]])
+        stock = db.rows("SELECT CurrentInventory FROM Product WHERE Sku=? AND COALESCE(isactive,'Y')<>'N'", sku)
+        c.same(what + " stock", [Decimal(v or 0) for (v,) in stock], [Decimal(0)])
+        history = db.rows("SELECT SerialNumber, RentedByCustomerID, RentalDateTime, RentalReturnDateTime, "
+                          "RentalLateFeeAmount FROM ProductRentalHistory WHERE COALESCE(isactive,'Y')<>'N' "
+                          "ORDER BY NativeID")
+        c.same(what + " returns in the rental history", len(history), len(back))
+        for serial, in_stock, renter, start, returned in parts[:1]:
+            c.same(what + " in stock", flag(in_stock), len(back) >= len(out))
+            c.same(what + " renter", bool(out) and out[-1].customer in names.get(renter, set()), bool(out))
+            c.same(what + " rented and returned", (bool(start), bool(back) and returned >= start),
+                   (bool(out), bool(back)))
+            for row in history[-1:]:
+                c.same(what + " rental history", (row[0], row[1], row[2], row[3], money(row[4])),
+                       (serial, renter, start, returned, ZERO))
+        for step in out:
+            if step.number in by_step:
+                uid, native = by_step[step.number]
+                c.same("step %d (order %s, rent) part" % (step.number, native),
+                       [(serial, Decimal(part or 0), Decimal(moved or 0)) for serial, part, moved in db.rows(
+                           "SELECT SerialNumber, PartStockMoved, StockMovedQuantity FROM OrderDetail WHERE OrderID=? "
+                           "AND Sku=?", uid, sku)], [(rental["serial"], Decimal(-1), Decimal(0))])
 
 
 def sums_by_type(db, table, amount, uid):
@@ -294,7 +487,7 @@ def sums_by_type(db, table, amount, uid):
 
 def check_money_of_order(c, db, what, uid, step):
     c.same(what + " payments", dict(sums_by_type(db, "OrderPayment", "PaymentAmount", uid)),
-           {k: v for k, v in step.handed.items() if v})
+           {k: v for k, v in order_payments(step).items() if v})
     c.same(what + " refunds", dict(sums_by_type(db, "Refund", "RefundAmount", uid)),
            {k: v for k, v in step.refunds.items() if v})
 
@@ -323,8 +516,7 @@ def check_day_tenders(c, db, day):
     def day_sums(table, amount):
         return {k: money(v) for k, v in db.rows("SELECT PaymentType, SUM(%s) FROM %s WHERE COALESCE(isactive,'Y')"
                                                "<>'N' GROUP BY PaymentType" % (amount, table)) if money(v)}
-    c.same("the day's payments by tender", day_sums("OrderPayment", "PaymentAmount"),
-           {k: v for k, v in day.taken.items() if v})
+    c.same("the day's payments by tender", day_sums("OrderPayment", "PaymentAmount"), day.standing())
     c.same("the day's refunds by tender", day_sums("Refund", "RefundAmount"),
            {k: v for k, v in day.given.items() if v})
 
@@ -424,14 +616,14 @@ def product_rows(text, shop, columns):
     for number, line in enumerate(lines):
         cells = re.split(r"\s{2,}", line.strip())
         # A long SKU pushes the row's figures onto the next line.
-        if len(cells) == 2 and number + 1 < len(lines) and cells[1] in shop.products:
+        if len(cells) == 2 and number + 1 < len(lines) and shop.knows(cells[1]):
             cells += re.split(r"\s{2,}", lines[number + 1].strip())
-        if len(cells) < 2 or (cells[1] not in shop.products and cells[1] != CERTIFICATE_SKU):
+        if len(cells) < 2 or (not shop.knows(cells[1]) and cells[1] != CERTIFICATE_SKU):
             continue
         numbers = re.findall(NUMBER, " ".join(cells[2:]))
         if len(numbers) >= columns:
             rows[cells[1]] = [Decimal(n.replace(",", "")) for n in numbers[-columns:]]
-        if cells[1] in shop.products and cells[0] != shop.products[cells[1]]["name"]:
+        if shop.knows(cells[1]) and cells[0] != shop.name(cells[1]):
             rows.setdefault("names", []).append((cells[1], cells[0]))
     return rows
 
@@ -451,6 +643,11 @@ def check_stock_report(c, path, day, shop):
                None if found is None else (found[0], found[1], found[2] + found[3], found[4]),
                (Decimal(day.sold[sku]), Decimal(day.returned[sku]), Decimal(shop.products[sku]["start"]),
                 Decimal(day.stock(shop, sku))))
+    # A rental goes out and comes back: none of it is sold stock.
+    for sku in shop.rentals:
+        found = rows.get(sku)
+        c.same("the stock report's %s sold, returned, received and adjusted, current" % sku,
+               None if found is None else (found[0], found[1], found[2] + found[3], found[4]), (0, 0, 0, 0))
 
 
 def check_sales_report(c, path, day, shop, steps, report_lines):
@@ -466,7 +663,7 @@ def check_sales_report(c, path, day, shop, steps, report_lines):
     if certificates:
         sales[CERTIFICATE_SKU] = sum(certificates, ZERO)
         sold[CERTIFICATE_SKU] = len(certificates)
-    for sku in list(shop.products) + ([CERTIFICATE_SKU] if certificates else []):
+    for sku in list(shop.products) + list(shop.rentals) + ([CERTIFICATE_SKU] if certificates else []):
         found = rows.get(sku)
         c.same("the sales report's %s sales, qty, returns, qty" % sku,
                None if found is None else (cents(found[0]), found[1], cents(found[2]), found[3]),
@@ -474,6 +671,16 @@ def check_sales_report(c, path, day, shop, steps, report_lines):
     totals = totals_line(text)
     c.same("the sales report's total sales and returns", None if not totals or len(totals) < 2 else (totals[0], totals[1]),
            (cents(sum(sales.values(), ZERO)), cents(sum(returns.values(), ZERO))))
+    return rows
+
+
+def check_sales_costs(c, rows, day, shop):
+    """The sales report's cost of each product with a cost: what was sold
+    of it at its cost, less what came back."""
+    for sku in shop.costs:
+        found = rows.get(sku)
+        c.same("the sales report's %s cost" % sku, None if found is None else cents(found[4]),
+               cents(shop.cost(sku) * (day.sold[sku] - day.returned[sku])))
 
 
 def payment_methods(db):
@@ -495,15 +702,15 @@ def check_payments_report(c, db, path, day, by_step, steps):
             per_order[(m.group(1), methods[m.group(2)])] += money(m.group(3))
             per_type[methods[m.group(2)]] += money(m.group(3))
     expected_order = collections.Counter()
-    for s in steps:
-        for kind, amount in s.handed.items():
+    for s in filter(makes_order, steps):
+        for kind, amount in order_payments(s).items():
             if amount:
                 expected_order[(str(by_step.get(s.number, ("", "?"))[1]), kind)] += amount
     c.same("the payments report by order and tender", dict(per_order), dict(expected_order))
-    c.same("the payments report by tender", dict(per_type), {k: v for k, v in day.taken.items() if v})
+    c.same("the payments report by tender", dict(per_type), day.standing())
     totals = totals_line(text)
     c.same("the payments report's total", None if not totals else totals[-1],
-           cents(sum(day.taken.values(), ZERO)))
+           cents(sum(day.standing().values(), ZERO)))
 
 
 def receipt_tenders(text, methods):
@@ -552,11 +759,15 @@ def check_evidence(plan, shop_path, database, folder):
     db = Database(database)
     c = Checker()
     by_step, report_lines = check_orders(c, db, steps, shop, os.path.join(folder, "day-orders.txt"))
+    check_costs(c, db, steps, shop, by_step)
+    check_layaways(c, db, steps, shop, by_step)
+    check_rentals(c, db, steps, shop, by_step)
     check_day_tenders(c, db, day)
     check_stock(c, db, day, shop)
     check_shift(c, db, day, shop, os.path.join(folder, "shift-screen.txt"))
     for name, run in (("stock-report.pdf", lambda p: check_stock_report(c, p, day, shop)),
-                      ("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop, steps, report_lines)),
+                      ("sales-report.pdf", lambda p: check_sales_costs(
+                          c, check_sales_report(c, p, day, shop, steps, report_lines), day, shop)),
                       ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, by_step, steps))):
         path = os.path.join(folder, name)
         if document_there(path):

@@ -2,8 +2,10 @@
 # one case a kind of evidence its checker reads.
 
 # The checker finds a fault in each kind of evidence: one figure changed in a
-# copy of the database (an order's total, status and customer, a line's price
-# and tax, a payment, a refund, the certificate, the stock, the shift), of a
+# copy of the database (an order's total, status and customer, a line's price,
+# tax and cost, a payment, a refund, the certificate, the stock, the shift, a
+# layaway item's tax and status, a layaway payment given back and its refund,
+# the sale a layaway became, the rental's part and history), of a
 # report's or a receipt's text, of the shift screen's figures or of the
 # orders the walk wrote down, and exactly the differences it makes are
 # reported.
@@ -18,7 +20,8 @@ dayFaultCases() {
   sqlFault "UPDATE OrderHeader SET CustomerID='12345' WHERE NativeID=$(dayOrder 1)" \
     "step 1 (order $(dayOrder 1), sale) customer"
   sqlFault "UPDATE Customer SET Name='Ravi Ostrand', LastName='Ostrand' WHERE Name='Ravi Ostrander'" \
-    "$(printf 'step 7 (order %s, sale) customer\nstep 23 (order %s, sale) customer' "$(dayOrder 7)" "$(dayOrder 23)")"
+    "$(printf 'step 7 (order %s, sale) customer\nstep 23 (order %s, sale) customer\nstep 40 (order %s, rent) customer
+layaway of step 39 customer\nrental 3001 renter' "$(dayOrder 7)" "$(dayOrder 23)" "$(dayOrder 40)")"
   sqlFault "UPDATE OrderDetail SET UnitPrice=UnitPrice+0.01 WHERE Sku='2005' AND OrderID=$(dayOrderKey 2)" \
     "step 2 (order $(dayOrder 2), sale) line 2005 price"
   sqlFault "UPDATE OrderDetail SET Tax1Amount=Tax1Amount+0.01 WHERE Sku='2005' AND OrderID=$(dayOrderKey 2)" \
@@ -30,12 +33,34 @@ dayFaultCases() {
   sqlFault "UPDATE GiftCertificate SET Value=Value+0.01" "step 5 (order $(dayOrder 5), giftcert) certificate value"
   sqlFault "UPDATE Product SET CurrentInventory=CurrentInventory-1 WHERE Sku='2004'" "stock of 2004"
   sqlFault "UPDATE CashierShift SET OutCashRefunds=OutCashRefunds+0.01" "the shift's cash refunds"
+  # The layaways (the one handed over at step 44, the one cancelled at 42)
+  # and the rental out and back.
+  local handed cancelled="(SELECT qeluid FROM Layaway WHERE Sku='2006')"
+  handed="(order $(dayOrder 44), handover)"
+  sqlFault "UPDATE Layaway SET ItemTotal=ItemTotal-Tax1Amount, Tax1Amount=0 WHERE Sku='2009'" \
+    "$(printf 'layaway of step 38 tax\nlayaway of step 38 total')"
+  sqlFault "UPDATE Layaway SET Status='' WHERE Sku='2006'" "layaway of step 39 status"
+  sqlFault "UPDATE OrderPayment SET isactive='Y' WHERE LayawayItemID=$cancelled" \
+    "$(printf "layaway of step 39 payments standing\nlayaway of step 39 payments given back
+layaway of step 39 payments' order\nthe day's payments by tender")"
+  sqlFault "UPDATE Refund SET RefundAmount=RefundAmount+0.01 WHERE LayawayItemID=$cancelled" \
+    "$(printf "layaway of step 39 refunds\nthe day's refunds by tender")"
+  sqlFault "UPDATE OrderPayment SET OrderID='' WHERE OrderID=$(dayOrderKey 44) AND PaymentType='Check'" \
+    "$(printf "step 44 %s payments\nlayaway of step 38 payments' order" "$handed")"
+  sqlFault "UPDATE OrderDetail SET ProductCost=ProductCost+0.01 WHERE OrderID=$(dayOrderKey 44)" \
+    "step 44 $handed line 2009 cost"
+  sqlFault "UPDATE OrderDetail SET PartStockMoved=0 WHERE Sku='3001'" "step 40 (order $(dayOrder 40), rent) part"
+  sqlFault "UPDATE ProductPart SET IsInStock='N'" "rental 3001 in stock"
+  sqlFault "UPDATE ProductRentalHistory SET RentalLateFeeAmount=1" "rental 3001 rental history"
   sqlFault "UPDATE CashierShift SET OutCreditCardPayments=OutCreditCardPayments+0.01" "the shift's card payments"
   # The reports, the receipts (a total, the change, a tender, one left out),
   # the shift screen and the orders the walk wrote down.
   bumpFault stock-report.pdf '\s2004\s' 1 \
     "the stock report's 2004 sold, returned, received and adjusted, current"
   bumpFault sales-report.pdf '\s2002\s' 0.01 "the sales report's 2002 sales, qty, returns, qty" -6
+  bumpFault sales-report.pdf '\s3001\s' 0.01 "the sales report's 3001 sales, qty, returns, qty" -6
+  bumpFault sales-report.pdf '\s2009\s' 0.01 "the sales report's 2009 cost" -2
+  bumpFault stock-report.pdf '\s3001\s' 1 "the stock report's 3001 sold, returned, received and adjusted, current"
   bumpFault payments-report.pdf '^\s*\d\d/\d\d/\d{4}.*\d\.\d\d\s*$' 0.01 \
     "$(printf 'the payments report by order and tender\nthe payments report by tender')"
   bumpFault receipts/01.pdf 'Total:' 0.01 "receipt 01.pdf Total"

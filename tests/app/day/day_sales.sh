@@ -12,7 +12,12 @@
 #              refunded on the refund screen by the tender it offers first;
 #   held-void  rung up, "Hold Sale", recalled by "Edit Order" and voided;
 #   void-paid  rung up and paid in full, then recalled and voided, its
-#              payments given back.
+#              payments given back;
+#   rent       a sale of a rental product to the customer: its one serial
+#              number goes out with it.
+# The steps of a layaway and a rental's return are walked on their own
+# screens (layawayStep, day_layaway.sh); of those only a hand-over makes an
+# order.
 # The receipts of the steps that day-shop.txt names (salesReceiptSteps) are printed to
 # $work/receipts/NN.pdf. After each step the stored order is read back (its
 # status, customer and lines), so that a step the screens did not take stops
@@ -101,19 +106,23 @@ salesMethodRow() {
   echo $((row - 1))
 }
 
+# The payment type of a tender word of the plan.
+salesTenderType() {
+  case "$1" in
+    cash) echo Cash ;;
+    check) echo Check ;;
+    card) echo CreditCard ;;
+    gift) echo GiftCard ;;
+    *) fail "step $2: unknown tender $1" ;;
+  esac
+}
+
 # One tender: its row opened, the amount (and the number for a check, a
 # card or a gift certificate) typed and saved.
 salesTender() {
-  local word="${1%%=*}" value="${1#*=}" step="$2" reference="" amount type row
+  local word="${1%%=*}" value="${1#*=}" step="$2" amount type row
   amount="${value##*:}"
-  [ "$value" != "$amount" ] && reference="${value%:*}"
-  case "$word" in
-    cash) type=Cash ;;
-    check) type=Check ;;
-    card) type=CreditCard ;;
-    gift) type=GiftCard ;;
-    *) fail "step $step: unknown tender $word" ;;
-  esac
+  type="$(salesTenderType "$word" "$step")"
   row="$(salesMethodRow "$type")"
   doubleClickIn '^Payments$' 201 $((188 + 48 * row))
   # Cash with no shift open: the shift is started first, then the cash taken.
@@ -125,6 +134,15 @@ salesTender() {
     waitFor '^Payment$'
   fi
   salesType "$amount"
+  salesPaymentDetails "$1" "$step"
+}
+
+# The rest of a tender on the payment screen once its amount is typed: the
+# number of a check or a gift certificate, a card's details authorized at
+# the gateway, then saved.
+salesPaymentDetails() {
+  local word="${1%%=*}" value="${1#*=}" step="$2" reference=""
+  [ "$value" != "${value##*:}" ] && reference="${value%:*}"
   case "$word" in
     check)
       xdotool key Tab
@@ -349,7 +367,12 @@ sellTheDay() {
   # The plan on a descriptor of its own: nothing in a step reads it.
   while IFS='|' read -r -u 7 number kind customer lines tenders; do
     [ -z "$number" ] || [[ "$number" == \#* ]] && continue
-    salesStep "$number" "$kind" "$customer" "$lines" "$tenders"
+    case "$kind" in
+      # The layaway's steps and a rental's return (day_layaway.sh).
+      layaway | layaway-pay | layaway-cancel | handover | rental-return)
+        layawayStep "$number" "$kind" "$customer" "$lines" "$tenders" ;;
+      *) salesStep "$number" "$kind" "$customer" "$lines" "$tenders" ;;
+    esac
   done 7<"$salesPlan"
   shot day-sales-done
 }

@@ -7,7 +7,9 @@
 #
 # The shop: a tax rate of 8.25 %; the methods Cash, Check, Credit Card (the
 # card gateway's account) and Gift Certificate; products 2001-2008 imported
-# from day-products.csv and 2009-2010 typed into the product editor; the
+# from day-products.csv and 2009-2010 typed into the product editor (2009
+# with a cost of 14.50); the rental product of day-shop.txt in Rental Setup
+# (setUpRentals, day_layaway.sh); the
 # customers Dana Whitfield and Ravi Ostrander; every product's start stock
 # entered as an inventory adjustment; the administrator's cashier shift
 # started with 150.00 in the drawer (5 x 20, 4 x 10, 2 x 5).
@@ -147,8 +149,14 @@ setupNoCost() {
 }
 
 # One product typed into the editor: "New Product", name, category (the
-# only one), SKU, price and (when given) commission rate, saved.
+# only one), SKU, price and (when given) commission rate and cost, saved.
 setupProduct() {
+  setupProductFields "$@"
+  setupProductSave "$2"
+}
+# The fields of a new product (or of a new rental in Rental Setup, which
+# lays them out alike), not saved yet.
+setupProductFields() {
   local window='Product Setup'
   clickIn "$window" 277 63
   setupFill "$window" 337 133 "$1"
@@ -159,15 +167,20 @@ setupProduct() {
   setupFill "$window" 337 185 "$2"
   setupFill "$window" 86 449 "$3"
   [ -n "${4:-}" ] && setupFill "$window" 369 553 "$4"
-  shot "${setupShotPrefix:-day-setup}-product-$2"
+  [ -n "${5:-}" ] && setupFill "$window" 86 502 "$5"
+  return 0
+}
+setupProductSave() {
+  local window='Product Setup'
+  shot "${setupShotPrefix:-day-setup}-product-$1"
   clickFromBottomIn "$window" 727 38
   setupNoCost
-  setupAnswer 3 '' "saving the product $2"
+  setupAnswer 3 '' "saving the product $1"
 }
 
 setUpEditorProducts() {
   setupCardButton 1134 "$(settingsRowY 2)" 'Product Setup'
-  setupProduct 'Spirit Level 60cm' 2009 24.99
+  setupProduct 'Spirit Level 60cm' 2009 24.99 "" 14.50
   setupProduct 'Work Gloves & Co' 2010 5.25
   clickFromBottomIn 'Product Setup' 1010 38
   waitFor '^Product Setup$' gone
@@ -250,6 +263,7 @@ setUpShop() {
   setUpGateway
   setUpImport
   setUpEditorProducts
+  setUpRentals
   setUpCustomers
   setUpStock
   # "Exit Administration": the sale dashboard.

@@ -1,7 +1,8 @@
 # A shop's whole day (run by run_day.sh): the shop is set up from the
 # screens (setUpShop), the day's sales of day-sales.txt are rung up
-# (sellTheDay), the shift is closed with the drawer count and the day's
-# reports are printed (closeTheDay). Then check_day.py recomputes the day and
+# (sellTheDay), with a layaway paid in parts and handed over, one cancelled
+# with its deposit given back and a rental out and back, the shift is closed
+# with the drawer count and the day's reports are printed (closeTheDay). Then check_day.py recomputes the day and
 # compares it with the database, the printed reports, the receipts and the
 # shift screen, and shows in its self-check that each kind of evidence can
 # fail the check. It runs on SQLite and on MariaDB.
@@ -18,6 +19,7 @@ checker="$here/check_day.py"
 dayKept=('*.pdf' shift-screen.txt shift-screen.png day-orders.txt receipts)
 . "$here/day_setup.sh"
 . "$here/day_sales.sh"
+. "$here/day_layaway.sh"
 . "$here/day_close.sh"
 . "$here/day_faults.sh"
 
