@@ -3,16 +3,25 @@
 // the recordset API, in which every result set is addressed by a handle.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "db/BusinessLocation.h"
+#include "db/BusinessProfile.h"
 #include "db/ColumnInfo.h"
 #include "db/FieldValue.h"
 #include "db/RecordsetEntry.h"
 #include "db/RecordsetFilter.h"
 #include "db/RecordsetRowStock.h"
+#include "db/RowSource.h"
+#include "db/qelSqlBuilder.h"
+#include "db/qelSqlStatement.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
+
+class NativeConnection;
+class ReadOnlyCursor;
 
 class IDatabase {
 public:
@@ -85,6 +94,116 @@ public:
     // Counts the rows of an open recordset again (after deletes).
     virtual int RecountRecordset(int handle) = 0;
     virtual ~IDatabase();
+
+    // Raw statements: a cursor on a statement (on failure the cursor's error
+    // becomes the last error), a statement that changes rows and tells how
+    // many it changed, and the connection a cursor reads through.
+    virtual int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement) = 0;
+    virtual int OpenCursor(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params) = 0;
+    virtual int ExecuteCounted(const qelString& sql, const qelSqlParams& params, int64_t& changes) = 0;
+    virtual NativeConnection* GetNativeConnection() = 0;
+    // The SQL spelling of the current kind.
+    virtual qelSqlBuilder GetSqlBuilder() const = 0;
+
+    // The company tables, and the business location new rows are written
+    // under and lookups compare with (an import of another site's files sets
+    // that site's).
+    virtual int SaveCompanyProfile(const BusinessProfile& profile) = 0;
+    virtual int LoadCompanyProfile(BusinessProfile& profile) = 0;
+    virtual int SaveBusinessLocation(const BusinessLocation& location) = 0;
+    virtual int ListBusinessLocations(std::vector<BusinessLocation>& list) = 0;
+    virtual int SetCurrentLocation(const qelString& number) = 0;
+    virtual qelString GetLocationId() const = 0;
+    virtual void setLocationId(const qelString& id) = 0;
+
+    // Rows without a recordset. InsertRecordOnce inserts the row unless a
+    // unique index already holds its key (inserted tells which). InsertValues
+    // takes the values as a new row of a recordset takes them (columns the
+    // table lacks and the row's key are left out); UpdateValues writes them
+    // into the row with the key (it fails when no row has it);
+    // UpdateActiveValues only while that row is active and of this location,
+    // in the same statement (found tells whether it was).
+    virtual int InsertRecordOnce(const qelString& table, const RowSource& row, qelString& qeluid, int& inserted) = 0;
+    virtual int InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
+                             qelString& nativeId) = 0;
+    virtual int InsertValues(const qelString& table, const RowSource& row, qelString& qeluid,
+                             qelString& nativeId) = 0;
+    virtual int UpdateValues(const qelString& table, const qelString& qeluid,
+                             const std::vector<FieldValue>& values) = 0;
+    virtual int UpdateActiveValues(const qelString& table, const qelString& qeluid,
+                                   const std::vector<FieldValue>& values, bool& found) = 0;
+    // A new table with the standard columns and the given column
+    // definitions (qelSqlBuilder::columnDefinition) in one statement.
+    virtual int CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions) = 0;
+
+    // What a record class reads: the rows of table that a recordset with
+    // these filters holds (this location, active rows unless a filter names
+    // isActive), in the recordset's order (empty sort: newest update first),
+    // at most limit of them (0: all), with only the given columns.
+    struct RecordRead {
+        const qelString& table;
+        const std::vector<RecordsetFilter>& filters;
+        const qelString& sortColumn;
+        int ascending;
+        int64_t limit;
+        const std::vector<qelString>& columns;
+        // Tells the kept statements of different readers of one table apart.
+        const void* reader;
+    };
+    // Opens the cursor on such a read. columnAt gives, for each wanted
+    // column, its position in the cursor's row (-1 when the table lacks it);
+    // it stays valid until the next read.
+    virtual int OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read,
+                               const std::vector<int>*& columnAt) = 0;
+
+    // A transaction whose every part stands or falls with it: the
+    // transactions begun inside it take no savepoint of their own; when one
+    // of them is rolled back, the whole one can no longer commit. Inside an
+    // ordinary transaction it is a savepoint of that one.
+    virtual int BeginWholeTransaction() = 0;
+    // A transaction that only reads and sees the database as it stood when
+    // it began, whatever other connections commit meanwhile; not inside
+    // another transaction, ended by CommitTransaction or RollbackTransaction.
+    virtual int BeginSnapshot() = 0;
+    // True while a transaction is open, or the levels of an abandoned one
+    // are still to be ended by their callers.
+    virtual bool IsInsideTransaction() const = 0;
+    // Whether the outermost transaction begun last met another connection's
+    // locks: a failure the whole of which may be tried again.
+    virtual bool MetContention() const = 0;
+    // Whether the connection to the database server was lost and is not
+    // made again yet; the server then took back the transaction that met the
+    // loss, unless the loss came with its commit (CommitMetLoss: the commit
+    // may or may not have reached the server). Reconnect makes it again with
+    // the same settings; false, with the plain words for the cashier as the
+    // last error, while the server cannot be reached.
+    virtual bool LostConnection() const = 0;
+    virtual bool CommitMetLoss() const = 0;
+    virtual int Reconnect() = 0;
+    // The open transaction writes for long, all of it or nothing (an
+    // import): the other tills wait for it rather than fail their saves.
+    virtual void HoldWritesLong() = 0;
+    // Whether other connections write the database now, so that a save had
+    // better read what it looks up before it takes the write lock.
+    virtual bool OthersWriting() const = 0;
+    // Where this connection stands against changes it did not make: it
+    // moves when another connection commits a change, when the database is
+    // opened anew and when a transaction is rolled back. A value read from
+    // the database and kept with the mark stands as long as the mark does
+    // and the program wrote nothing of it itself. False on the kinds that
+    // cannot tell: nothing read there may be kept.
+    struct ChangeMark {
+        uint64_t opening = 0, rollbacks = 0;
+        int64_t othersCommits = -1;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    virtual bool ReadChangeMark(ChangeMark& mark) = 0;
+    // While a check is set, a running statement asks it now and then and
+    // fails when it answers true (a search that newer input makes useless);
+    // an empty check ends it. WasInterrupted tells whether the check stopped
+    // a statement since it was set.
+    virtual void SetInterruptCheck(std::function<bool()> check) = 0;
+    virtual bool WasInterrupted() const = 0;
 
     // Kind and dialect.
     void SetDatabaseType(int kind);

@@ -46,7 +46,7 @@ public:
     // Inserts the row unless a unique index already holds its key (one
     // statement: ON CONFLICT DO NOTHING, on MariaDB INSERT IGNORE); inserted
     // tells which, qeluid gets the new row's key.
-    int InsertRecordOnce(const qelString& table, const RowSource& row, qelString& qeluid, int& inserted);
+    int InsertRecordOnce(const qelString& table, const RowSource& row, qelString& qeluid, int& inserted) override;
     int InsertRecord(int handle, const qelString& table, const std::vector<FieldValue>& fields, qelString& qeluid,
                      qelString& nativeId) override;
     int UpdateRecord(int handle, const qelString& table, const qelString& qeluid,
@@ -76,7 +76,7 @@ public:
     static constexpr const char16_t* StandardIndexColumns[3] = {u"qeluid", u"lastupdatedate", u"updatedatetime"};
     // A new table with the standard columns and the given column
     // definitions (qelSqlBuilder::columnDefinition) in one statement.
-    int CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions);
+    int CreateTableWithColumns(const qelString& table, const std::vector<qelString>& definitions) override;
     int AddColumn(const qelString& table, const qelString& column, const qelString& type, int sizeHint, int width,
                   int flag1, int flag2, int flag3, int flag4, int flag5, const qelString& defaultValue) override;
     int CreateIndex(const qelString& table, const qelString& columns, int unique) override;
@@ -86,13 +86,13 @@ public:
     // of them is rolled back, the whole one can no longer commit (its
     // commit fails and leaves it to be rolled back). Inside an ordinary
     // transaction it is a savepoint of that one.
-    int BeginWholeTransaction();
+    int BeginWholeTransaction() override;
     // A transaction that only reads and sees the database as it stood when
     // it began, whatever other connections commit meanwhile: on SQLite a
     // deferred transaction whose read begins at once, on MariaDB a consistent
     // snapshot, on SQL Server a serializable one. Not inside another
     // transaction; ended by CommitTransaction or RollbackTransaction.
-    int BeginSnapshot();
+    int BeginSnapshot() override;
     int CommitTransaction() override;
     int RollbackTransaction() override;
     int ExecuteSql(const qelString& sql, const qelSqlParams& params = {}) override;
@@ -117,22 +117,22 @@ public:
     // them (columns the table lacks and the row's key are left out), without
     // a recordset.
     int InsertValues(const qelString& table, const std::vector<FieldValue>& values, qelString& qeluid,
-                     qelString& nativeId);
-    int InsertValues(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId);
+                     qelString& nativeId) override;
+    int InsertValues(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId) override;
     // The row with the key gets the values, as a recordset's row writes
     // them, without a recordset; fails when no row has the key.
-    int UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values);
+    int UpdateValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values) override;
     // As UpdateValues, for the row only while it is active and of this
     // location, in the same statement; found tells whether it was.
     int UpdateActiveValues(const qelString& table, const qelString& qeluid, const std::vector<FieldValue>& values,
-                           bool& found);
+                           bool& found) override;
     // Runs a statement that changes rows; changes receives how many it changed.
-    int ExecuteCounted(const qelString& sql, const qelSqlParams& params, int64_t& changes) {
+    int ExecuteCounted(const qelString& sql, const qelSqlParams& params, int64_t& changes) override {
         return runStatement(sql, params, &changes);
     }
 
-    NativeConnection* GetNativeConnection() { return &native; }
-    qelString GetLocationId() const { return locationId; }
+    NativeConnection* GetNativeConnection() override { return &native; }
+    qelString GetLocationId() const override { return locationId; }
     // The SQL Server application login that CreateDatabase sets up; an empty
     // name or password keeps the current one.
     void SetApplicationLogin(const qelString& name, const qelString& password);
@@ -149,23 +149,23 @@ public:
     int GetTransactionDepth() const { return transactionDepth; }
     // True while a transaction is open, or the levels of an abandoned one
     // are still to be ended by their callers.
-    bool IsInsideTransaction() const { return transactionDepth > 0 || abandonedLevels > 0; }
+    bool IsInsideTransaction() const override { return transactionDepth > 0 || abandonedLevels > 0; }
     // Whether the outermost transaction begun last met another connection's
     // locks (a deadlock, a lock wait or a busy SQLite file that outlasted the
     // wait): a failure the whole of which may be tried again.
-    bool MetContention() const;
+    bool MetContention() const override;
     // Whether the connection to the database server was lost (a server
     // restarted, a network dropped, an idle time-out) and is not made again
     // yet; the server then took back the transaction that met the loss,
     // unless the loss came with its commit (CommitMetLoss: the commit may
     // or may not have reached the server).
-    bool LostConnection() const;
-    bool CommitMetLoss() const;
+    bool LostConnection() const override;
+    bool CommitMetLoss() const override;
     // Makes a lost connection again with the same settings; false, with the
     // plain words for the cashier as the last error, while the server
     // cannot be reached. Outside a transaction every statement does it by
     // itself first.
-    int Reconnect();
+    int Reconnect() override;
     // MariaDB: a row lock is waited for at most seconds in all, a second at
     // a time; after the first the till's wait listener may say so or end the
     // wait (a closing till). The connection starts with the server's lock
@@ -186,65 +186,28 @@ public:
     // (an import): the other tills wait for it past writerWaitMs, until it
     // ends, rather than fail their saves. Nothing on the other kinds, where
     // the others wait only for the rows it writes.
-    void HoldWritesLong() { writerGate.holdLong(); }
+    void HoldWritesLong() override { writerGate.holdLong(); }
     // Whether other connections write the database now, so that a save had
     // better read what it looks up before it takes the write lock: on
     // SQLite when another till wrote since this connection's last
     // transaction or waits to write (a lone till reads inside its own
     // transaction, where the reads cost least); always on the other kinds,
     // where a shorter transaction holds its row locks for less.
-    bool OthersWriting() const;
-    // Where this connection stands against changes it did not make: it
-    // moves when another connection (another till, another program) commits
-    // a change, when this object opens a database anew and when it rolls a
-    // transaction back (which takes back its own writes). A value read from
-    // the database and kept with the mark stands as long as the mark does
-    // and the program wrote nothing of it itself (qelRecordStore's table
-    // stamps). False on the kinds that cannot tell (every one but SQLite):
-    // nothing read there may be kept.
-    struct ChangeMark {
-        uint64_t opening = 0, rollbacks = 0;
-        int64_t othersCommits = -1;
-        bool operator==(const ChangeMark&) const = default;
-    };
-    bool ReadChangeMark(ChangeMark& mark);
-    // The SQL spelling of the current kind.
-    qelSqlBuilder GetSqlBuilder() const;
+    bool OthersWriting() const override;
+    // On SQLite the mark is this object's opening, its rollbacks and the
+    // commits of other connections; the other kinds cannot tell.
+    bool ReadChangeMark(ChangeMark& mark) override;
+    qelSqlBuilder GetSqlBuilder() const override;
 
-    // Opens a cursor on a statement of this database; on failure the
-    // cursor's error becomes the last error.
-    int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement);
-    int OpenCursor(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params);
+    int OpenCursor(ReadOnlyCursor& cursor, const qelSqlStatement& statement) override;
+    int OpenCursor(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params) override;
 
-    // What a record class reads: the rows of table that a recordset with
-    // these filters holds (this location, active rows unless a filter names
-    // isActive), in the recordset's order (empty sort: newest update first),
-    // at most limit of them (0: all), with only the given columns.
-    struct RecordRead {
-        const qelString& table;
-        const std::vector<RecordsetFilter>& filters;
-        const qelString& sortColumn;
-        int ascending;
-        int64_t limit;
-        const std::vector<qelString>& columns;
-        // Tells the kept statements of different readers of one table apart.
-        const void* reader;
-    };
-    // Opens the cursor on such a read. columnAt gives, for each wanted
-    // column, its position in the cursor's row (-1 when the table lacks it);
-    // it stays valid until the next read.
-    int OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt);
+    int OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, const std::vector<int>*& columnAt) override;
 
-    // While a check is set, a running SQLite statement asks it now and then
-    // and fails when it answers true (a search that newer input makes
-    // useless); an empty check ends it. WasInterrupted tells whether the
-    // check stopped a statement since it was set.
-    void SetInterruptCheck(std::function<bool()> check);
-    bool WasInterrupted() const { return interrupted; }
+    void SetInterruptCheck(std::function<bool()> check) override;
+    bool WasInterrupted() const override { return interrupted; }
 
-    // The business location new rows are written under and lookups compare
-    // with (an import of another site's files sets that site's).
-    void setLocationId(const qelString& id) { locationId = id; }
+    void setLocationId(const qelString& id) override { locationId = id; }
 
 private:
     // Runs a statement that returns no rows; changes receives the rows it
@@ -542,11 +505,11 @@ private:
 
 public:
     // Export, company profile, report pages and cache
-    int SaveCompanyProfile(const BusinessProfile& profile);
-    int LoadCompanyProfile(BusinessProfile& profile);
-    int SaveBusinessLocation(const BusinessLocation& location);
-    int ListBusinessLocations(std::vector<BusinessLocation>& list);
-    int SetCurrentLocation(const qelString& number);
+    int SaveCompanyProfile(const BusinessProfile& profile) override;
+    int LoadCompanyProfile(BusinessProfile& profile) override;
+    int SaveBusinessLocation(const BusinessLocation& location) override;
+    int ListBusinessLocations(std::vector<BusinessLocation>& list) override;
+    int SetCurrentLocation(const qelString& number) override;
 
 private:
     // Opens a recordset on a company table without the location and

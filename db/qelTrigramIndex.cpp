@@ -7,9 +7,8 @@ namespace {
 
 const qelSqlDialect kSqlite(qelSqlDialect::SQLite);
 
-qelDatabase* sqliteOf(IDatabase& db) {
-    auto* d = dynamic_cast<qelDatabase*>(&db);
-    return d && d->getKind() == IDatabase::KindSQLite ? d : nullptr;
+IDatabase* sqliteOf(IDatabase& db) {
+    return db.getKind() == IDatabase::KindSQLite ? &db : nullptr;
 }
 
 bool containsName(const std::vector<qelString>& names, const qelString& name) {
@@ -51,7 +50,7 @@ std::vector<qelString> buildStatements(const qelString& table, const std::vector
 }
 
 // Whether the table holds a row: a new index is filled from them.
-bool holdsRows(qelDatabase& db, const qelString& table) {
+bool holdsRows(IDatabase& db, const qelString& table) {
     ReadOnlyCursor cursor;
     if (!db.OpenCursor(cursor, qelString(u"SELECT 1 FROM ") + kSqlite.quoteIdentifier(table) + u" LIMIT 1", {}))
         return true;
@@ -97,7 +96,7 @@ bool qelTrigramIndex::build(IDatabase& db, const qelString& table, const std::ve
 
 std::vector<qelString> qelTrigramIndex::indexedColumns(IDatabase& db, const qelString& table) {
     std::vector<qelString> names;
-    qelDatabase* sqlite = sqliteOf(db);
+    IDatabase* sqlite = sqliteOf(db);
     if (!sqlite) return names;
     ReadOnlyCursor cursor;
     const qelSqlStatement query{qelString(u"SELECT p.name FROM sqlite_master m, pragma_table_info(m.name) p "
@@ -142,7 +141,7 @@ qelTrigramIndex::Match qelTrigramIndex::match(IDatabase& db, const qelString& ta
 }
 
 int64_t qelTrigramIndex::countFound(IDatabase& db, const Match& match, int64_t mostRows, int64_t& lastKey) {
-    qelDatabase* sqlite = sqliteOf(db);
+    IDatabase* sqlite = sqliteOf(db);
     if (!sqlite || !match.answerable()) return -1;
     // Counted only up to the limit: the index hands its rows out in order.
     ReadOnlyCursor cursor;

@@ -4,7 +4,6 @@
 
 #include "db/IDatabase.h"
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelExcel.h"
 #include "foundation/qelFile.h"
@@ -159,7 +158,7 @@ bool qelReportViewer::showPreview(qelString& errorText) {
 }
 
 bool qelReportViewer::runQuery(qelString& errorText) {
-    auto* database = dynamic_cast<qelDatabase*>(getApplication().getDatabase());
+    IDatabase* database = getApplication().getDatabase();
     if (!database) {
         errorText = u"The report query cannot run: no database is open";
         return false;

@@ -1,7 +1,7 @@
 #include "records/CashierShift.h"
 
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/OrderHeader.h"
@@ -98,7 +98,7 @@ bool CashierShift::clear() {
 
 bool CashierShift::otherOpenShift(bool& exists, qelString& message) const {
     exists = false;
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     if (!db) {
         message = qelRecordStore::noDatabase;
         return false;

@@ -1,6 +1,6 @@
 #include "records/CustomerNote.h"
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 
 const qelRecordTable<CustomerNote>& CustomerNote::table() {
@@ -27,7 +27,7 @@ bool CustomerNote::validate(qelString& message) {
 }
 
 bool CustomerNote::remove(const qelString& key) {
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     if (key.length() < 1 || !db) return false;
     auto q = [](const char16_t* name) { return qelRecordStore::quoted(name); };
     qelString message;

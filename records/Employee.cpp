@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "records/qelPasswordHash.h"
 #include "records/qelSecuritySettings.h"
 
@@ -15,7 +15,7 @@ namespace {
 // The user name in any letter case within the location, along the unique
 // index so that a name that matches nobody costs no more than one that does.
 qelString userNameCondition() {
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     bool sqlite = db && db->GetDatabaseType() == IDatabase::KindSQLite;
     return qelRecordStore::quoted(u"UserName") + (sqlite ? u" = ? COLLATE NOCASE AND " : u" = ? AND ") +
            qelRecordStore::quoted(u"locationid") + u" = ?";
@@ -124,7 +124,7 @@ bool Employee::findUserName(const qelString& userName, const qelString& ownKey, 
     ReadOnlyCursor cursor;
     qelString sql = qelString(u"SELECT ") + qelRecordStore::quoted(u"qeluid") + u" FROM " +
                     qelRecordStore::quoted(tableName()) + u" WHERE " + userNameCondition();
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     if (!db || !qelRecordStore::query(cursor, sql, {qelSqlValue(userName), qelSqlValue(db->GetLocationId())})) {
         if (db) db->GetLastError(message);
         return false;
@@ -157,7 +157,7 @@ struct StoredLogin {
 };
 
 bool findLogin(const qelString& userName, StoredLogin& login) {
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     if (!db || userName.length() == 0) return false;
     auto q = [](const char16_t* name) { return qelRecordStore::quoted(name); };
     qelString sql = qelString(u"SELECT ") + q(u"qeluid") + u", " + q(u"PasswordHash") + u", " + q(u"Password") +

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "records/qelRecord.h"
 
 template <class T>
@@ -161,7 +161,7 @@ private:
         const auto declared = T::table().row(self(), true);
         KeyedRow row(declared);
         if (!row.checkWidths(message)) return false;
-        qelDatabase* db = qelRecordStore::sqlDatabase();
+        IDatabase* db = qelRecordStore::database();
         const std::u16string_view key = keyText(row, db ? db->GetLocationId() : qelString());
         static const qelColumnSpec* const keyColumn = T::schema().find(qelString(u"JournalKey"));
         if (keyColumn && !qelTableSchema::fitsWidth(*keyColumn, key, message)) return false;

@@ -1,7 +1,6 @@
 #include "records/RecordTransaction.h"
 
 #include "db/IDatabase.h"
-#include "db/qelDatabase.h"
 #include "records/qelRecordStore.h"
 
 namespace {
@@ -16,8 +15,7 @@ qelString lastError(IDatabase* db) {
 
 RecordTransaction::RecordTransaction(Kind kind) : db(qelRecordStore::database()) {
     if (!db || !db->IsConnected()) return;
-    qelDatabase* sql = kind == Whole ? dynamic_cast<qelDatabase*>(db) : nullptr;
-    open = sql ? sql->BeginWholeTransaction() : db->BeginTransaction();
+    open = kind == Whole ? db->BeginWholeTransaction() : db->BeginTransaction();
 }
 
 RecordTransaction::~RecordTransaction() { rollback(); }
@@ -47,7 +45,7 @@ namespace {
 enum class AfterLoss { RunAgain, Stored, Stop };
 
 // The connection made again after a loss, and what becomes of the work.
-AfterLoss afterLoss(qelDatabase& sql, const RecordTransaction::StoredLook& look, qelString& message) {
+AfterLoss afterLoss(IDatabase& sql, const RecordTransaction::StoredLook& look, qelString& message) {
     const bool atCommit = sql.CommitMetLoss();
     if (!sql.Reconnect()) {
         sql.GetLastError(message);
@@ -68,7 +66,7 @@ AfterLoss afterLoss(qelDatabase& sql, const RecordTransaction::StoredLook& look,
 
 bool RecordTransaction::runRetrying(const std::function<bool(qelString&)>& work, qelString& message, int attempts,
                                     const StoredLook& stored) {
-    qelDatabase* sql = dynamic_cast<qelDatabase*>(qelRecordStore::database());
+    IDatabase* sql = qelRecordStore::database();
     // Only an outermost transaction can be tried again as a whole.
     const bool outermost = sql && !sql->IsInsideTransaction();
     bool ranAfterLoss = false;

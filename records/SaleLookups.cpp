@@ -1,7 +1,7 @@
 #include "records/SaleLookups.h"
 
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "records/Customer.h"
 #include "records/PaymentMethod.h"
 #include "records/Product.h"
@@ -201,14 +201,14 @@ qelString SaleLookups::keptMethodName(const qelString& type) {
     // no other connection committed anything, this program wrote no method
     // and the location stands.
     struct Kept {
-        qelDatabase::ChangeMark mark;
+        IDatabase::ChangeMark mark;
         qelRecordStore::TableStamp ownWrites;
         qelString location;
         std::vector<std::pair<qelString, qelString>> byType;
     };
     static thread_local Kept kept;
-    qelDatabase* db = qelRecordStore::sqlDatabase();
-    qelDatabase::ChangeMark mark;
+    IDatabase* db = qelRecordStore::database();
+    IDatabase::ChangeMark mark;
     if (!db || !db->ReadChangeMark(mark)) return PaymentMethod::nameForType(type);
     const bool ownUnchanged = qelRecordStore::unchangedSince(PaymentMethod::tableName(), kept.ownWrites);
     const qelString location = db->GetLocationId();

@@ -1,7 +1,7 @@
 #include "records/qelRecordStore.h"
 
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 
 #include <string>
@@ -94,10 +94,8 @@ qelRecordStore::On::On(IDatabase* db) : previous(installed) { installed = db; }
 
 qelRecordStore::On::~On() { installed = previous; }
 
-qelDatabase* qelRecordStore::sqlDatabase() { return dynamic_cast<qelDatabase*>(database()); }
-
 bool qelRecordStore::othersWriting() {
-    const qelDatabase* db = sqlDatabase();
+    const IDatabase* db = database();
     return !db || db->OthersWriting();
 }
 
@@ -132,7 +130,7 @@ qelRecordStore::ReadResult qelRecordStore::openRead(ReadOnlyCursor& cursor, cons
                                                     const qelString& sortColumn, int ascending, int64_t limit,
                                                     const std::vector<qelString>& columns, const void* reader,
                                                     std::vector<int>& columnAt) {
-    qelDatabase* db = sqlDatabase();
+    IDatabase* db = database();
     if (!db) return ReadUnavailable;
     const std::vector<int>* at = nullptr;
     if (!db->OpenRecordRead(cursor, {table, filters, sortColumn, ascending, limit, columns, reader}, at))
@@ -170,7 +168,7 @@ bool qelRecordStore::insert(const qelString& table, const std::vector<FieldValue
 bool qelRecordStore::insert(const qelString& table, const RowSource& row, qelString& qeluid, qelString& nativeId,
                             qelString& message) {
     noteWrite(table);
-    if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
+    if (IDatabase* sql = database(); sql && connected(sql)) {
         qelString key, number;
         if (!sql->InsertValues(table, row, key, number)) {
             message = lastError();
@@ -201,7 +199,7 @@ bool qelRecordStore::insert(const qelString& table, const RowSource& row, qelStr
 bool qelRecordStore::update(const qelString& table, const qelString& key, const std::vector<FieldValue>& values,
                             qelString& nativeId, qelString& message) {
     noteWrite(table);
-    if (qelDatabase* sql = sqlDatabase(); sql && connected(sql)) {
+    if (IDatabase* sql = database(); sql && connected(sql)) {
         // One statement finds the row as a recordset on its key would
         // (active, of this location) and writes it.
         bool found = true;
@@ -238,7 +236,7 @@ bool qelRecordStore::updateAnywhere(const qelString& table, const qelString& key
     IDatabase* db = nullptr;
     int handle = 0;
     if (!rowExists(table, key, message)) return false;
-    if (qelDatabase* sql = sqlDatabase()) {
+    if (IDatabase* sql = database()) {
         if (sql->UpdateValues(table, key, values)) return true;
         message = lastError();
         return false;
@@ -294,7 +292,7 @@ bool qelRecordStore::rowExists(const qelString& table, const qelString& key, qel
     return found;
 }
 
-const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& table, const qelString& column,
+const qelString& qelRecordStore::adjustText(IDatabase* db, const qelString& table, const qelString& column,
                                             int decimals) {
     // Kept by table, column, decimals and the database's kind: a running
     // total moves for every line of a sale.
@@ -334,7 +332,7 @@ const qelString& qelRecordStore::adjustText(qelDatabase* db, const qelString& ta
 bool qelRecordStore::adjust(const qelString& table, const qelString& key, const qelString& column, double delta,
                             int decimals, qelString& message) {
     noteWrite(table);
-    qelDatabase* db = sqlDatabase();
+    IDatabase* db = database();
     if (!connected(db)) {
         message = noDatabase;
         return false;
@@ -358,7 +356,7 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
 bool qelRecordStore::countMatches(const qelString& table, const std::vector<RecordsetFilter>& filters,
                                   int64_t& count, qelString& message) {
     count = 0;
-    qelDatabase* db = sqlDatabase();
+    IDatabase* db = database();
     if (!connected(db)) {
         message = noDatabase;
         return false;
@@ -399,18 +397,18 @@ bool qelRecordStore::execute(const qelString& sql, const qelSqlParams& params, q
 }
 
 bool qelRecordStore::query(ReadOnlyCursor& cursor, const qelString& sql, const qelSqlParams& params) {
-    qelDatabase* db = sqlDatabase();
+    IDatabase* db = database();
     return connected(db) && db->OpenCursor(cursor, sql, params);
 }
 
 qelString qelRecordStore::locationId() {
-    qelDatabase* db = sqlDatabase();
+    IDatabase* db = database();
     return db ? db->GetLocationId() : qelString();
 }
 
 qelString qelRecordStore::quoted(const qelString& name) { return dialect().quoteIdentifier(name); }
 
 qelSqlDialect qelRecordStore::dialect() {
-    qelDatabase* db = sqlDatabase();
+    IDatabase* db = database();
     return db ? db->GetSqlBuilder().getDialect() : qelSqlDialect();
 }

@@ -16,7 +16,6 @@
 #include "foundation/qelString.h"
 
 class IDatabase;
-class qelDatabase;
 class ReadOnlyCursor;
 
 class qelRecordStore {
@@ -25,8 +24,6 @@ public:
     static IDatabase* database();
     // Records then use db (null returns to the application's one).
     static void useDatabase(IDatabase* db);
-    // The database object as the SQL database it is (null when there is none).
-    static qelDatabase* sqlDatabase();
 
     // Opens a recordset on table with the filters and moves to its first
     // row. True on a row: the caller reads it and calls close(handle). On
@@ -89,7 +86,7 @@ public:
     // hand-written statements that stay inside the location compare with it.
     static qelString locationId();
     // Whether other connections write the database in use now (true
-    // without an SQL database): see qelDatabase::OthersWriting.
+    // without an SQL database): see IDatabase::OthersWriting.
     static bool othersWriting();
     // A name quoted for the database in use.
     static qelString quoted(const qelString& name);
@@ -132,7 +129,7 @@ private:
     // The number of the active row of this location with the key.
     static bool readNativeId(const qelString& table, const qelString& key, qelString& nativeId, qelString& message);
     // The relative update of adjust, built once for each table, column and decimals.
-    static const qelString& adjustText(qelDatabase* db, const qelString& table, const qelString& column,
+    static const qelString& adjustText(IDatabase* db, const qelString& table, const qelString& column,
                                        int decimals);
     // Whether a row has the key, in any location; else "The record no longer exists".
     static bool rowExists(const qelString& table, const qelString& key, qelString& message);

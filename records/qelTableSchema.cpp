@@ -21,7 +21,7 @@ bool hasColumn(const std::vector<ColumnInfo>& columns, const qelString& name) {
 }
 
 // The names of the table's indexes, from the catalogue.
-std::vector<qelString> indexNames(qelDatabase& db, const qelString& table) {
+std::vector<qelString> indexNames(IDatabase& db, const qelString& table) {
     qelString sql;
     switch (db.GetDatabaseType()) {
     case IDatabase::KindSQLite:
@@ -117,9 +117,8 @@ bool qelTableSchema::addMissingColumns(IDatabase* db, bool fresh, const std::vec
 // gets all its columns in its CREATE. False when the database cannot (the
 // caller then creates the bare table and adds the columns one by one).
 bool qelTableSchema::createWithColumns(IDatabase* db) const {
-    auto* database = dynamic_cast<qelDatabase*>(db);
-    if (!database) return false;
-    qelSqlBuilder builder = database->GetSqlBuilder();
+    if (!db) return false;
+    qelSqlBuilder builder = db->GetSqlBuilder();
     std::vector<qelString> definitions;
     for (const qelColumnSpec& c : columnList) {
         // The standard columns come with every table.
@@ -129,11 +128,11 @@ bool qelTableSchema::createWithColumns(IDatabase* db) const {
                                       definitions.back()))
             return false;
     }
-    return database->CreateTableWithColumns(table, definitions) != 0;
+    return db->CreateTableWithColumns(table, definitions) != 0;
 }
 
 bool qelTableSchema::addTogether(IDatabase* db, const std::vector<const qelColumnSpec*>& missing) const {
-    qelSqlBuilder builder = static_cast<qelDatabase*>(db)->GetSqlBuilder();
+    qelSqlBuilder builder = db->GetSqlBuilder();
     qelString sql, one;
     for (const qelColumnSpec* c : missing) {
         if (!builder.addColumn(table, c->name, columnType(*c), c->isDecimal() ? c->decimals : c->width, one, c->defaultText)) return false;
@@ -149,7 +148,7 @@ bool qelTableSchema::addTogether(IDatabase* db, const std::vector<const qelColum
 // The rows a new column finds take its default on every kind of database.
 bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) const {
     if (column.defaultText.length() == 0) return true;
-    qelSqlDialect dialect = static_cast<qelDatabase*>(db)->GetSqlBuilder().getDialect();
+    qelSqlDialect dialect = db->GetSqlBuilder().getDialect();
     qelString name = dialect.quoteIdentifier(column.name);
     qelSqlValue value = column.isDecimal() ? qelSqlValue::real(column.defaultText.toDouble())
                                            : qelSqlValue(column.defaultText);
@@ -159,8 +158,7 @@ bool qelTableSchema::fillDefault(IDatabase* db, const qelColumnSpec& column) con
 }
 
 bool qelTableSchema::addMissingIndexes(IDatabase* db, bool fresh, qelString& report) const {
-    auto* database = static_cast<qelDatabase*>(db);
-    qelSqlBuilder builder = database->GetSqlBuilder();
+    qelSqlBuilder builder = db->GetSqlBuilder();
     // A table made just now has the indexes every table is made with: their
     // names after the table's own, the same for every table.
     static const std::vector<qelString> standard = [&builder] {
@@ -169,12 +167,12 @@ bool qelTableSchema::addMissingIndexes(IDatabase* db, bool fresh, qelString& rep
             names.push_back(builder.indexName(qelString(), qelString(c)));
         return names;
     }();
-    const std::vector<qelString> present = fresh ? std::vector<qelString>() : indexNames(*database, table);
+    const std::vector<qelString> present = fresh ? std::vector<qelString>() : indexNames(*db, table);
     bool ok = true;
     for (const qelIndexSpec& index : indexList) {
         if (contains(fresh ? standard : present, builder.indexName(fresh ? qelString() : table, index.columns)))
             continue;
-        if (!database->CreateIndex(table, index.columns, index.unique)) {
+        if (!db->CreateIndex(table, index.columns, index.unique)) {
             addLine(report, qelString(u"Index ") + builder.indexName(table, index.columns) +
                                 u" could not be created: " + lastError(db));
             ok = false;

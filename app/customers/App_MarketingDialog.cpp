@@ -107,7 +107,7 @@ void App_MarketingDialog::sendEmail() {
     }
     setCursor(4);
     CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
+    if (IDatabase* db = qelRecordStore::database()) loadCompanyHeader(*db, company);
     qelEmail email;
     setUpEmail(email, settings);
     int sent = 0, failed = 0, skipped = 0;

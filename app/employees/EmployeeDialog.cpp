@@ -7,7 +7,7 @@
 
 #include "app/products/GridColumns.h"
 #include "app/shell/GridSelection.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
 #include "records/BusinessSettings.h"
@@ -131,7 +131,7 @@ void EmployeeDialog::fillJobTitles() {
 void EmployeeDialog::fillLocations() {
     locationCombo.removeAllItems();
     std::vector<BusinessLocation> locations;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) db->ListBusinessLocations(locations);
+    if (IDatabase* db = qelRecordStore::database()) db->ListBusinessLocations(locations);
     for (const BusinessLocation& l : locations)
         locationCombo.addItem(l.locationNumber + u" - " + l.name, l.locationNumber, 0);
 }

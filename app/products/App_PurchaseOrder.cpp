@@ -331,7 +331,7 @@ void App_PurchaseOrder::emailOrder() {
         return;
     recipient.trim();
     CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadCompanyHeader(*db, company);
+    if (IDatabase* db = qelRecordStore::database()) loadCompanyHeader(*db, company);
     qelString error;
     if (!screens->sendEmailWithAttachments(recipient, u"Purchase order from " + company.companyName,
                                            u"Purchase Order attached", {document->path()}, error)) {

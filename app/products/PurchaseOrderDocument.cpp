@@ -25,7 +25,7 @@ struct Store {
 
 Store loadStore() {
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, header);
     return {escapeHtml(header.companyName), escapeHtml(header.address), escapeHtml(header.address2),
             escapeHtml(header.telephone)};
 }
@@ -133,7 +133,7 @@ void writePurchaseOrderHtml(qelString& text, const PurchaseOrderHeader& order) {
 bool printPurchaseOrder(const PurchaseOrderHeader& order) {
     if (order.getLineCount() < 1) return false;
     CompanyHeader store;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, store);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, store);
     Supplier supplier;
     supplier.loadByUid(order.SupplierID);
     qelGenericReport report;

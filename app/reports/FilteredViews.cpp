@@ -1,6 +1,6 @@
 #include "app/reports/FilteredViews.h"
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelAmountText.h"
 #include "foundation/qelDateTime.h"
 #include "records/qelRecordStore.h"
@@ -48,14 +48,14 @@ bool readDay(qelString text, qelString& day) {
 
 qelString likePattern(const qelString& op, const qelString& value) {
     qelString escaped = value;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) escaped = db->GetSqlBuilder().getDialect().escapeLike(value);
+    if (IDatabase* db = qelRecordStore::database()) escaped = db->GetSqlBuilder().getDialect().escapeLike(value);
     if (op.equalsNoCaseCStr(u"contains")) return qelString(u"%") + escaped + u"%";
     if (op.equalsNoCaseCStr(u"endsWith")) return qelString(u"%") + escaped;
     return escaped + u"%";
 }
 
 qelString likeEscape() {
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     return db ? db->GetSqlBuilder().getDialect().likeEscapeClause() : qelString(u" ESCAPE '\\'");
 }
 

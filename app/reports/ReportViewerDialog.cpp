@@ -6,7 +6,7 @@
 #include "app/shell/GridSelection.h"
 #include "app/shell/RecordSelector.h"
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelDateTime.h"
 #include "records/Category.h"
@@ -66,7 +66,7 @@ void ReportViewerDialog::windowOpening(WindowEvent*) {
 
     fillReportList();
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, header);
     companyLines[0] = header.companyName;
     companyLines[1] = header.address;
     companyLines[2] = header.address2;

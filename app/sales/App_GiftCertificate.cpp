@@ -5,7 +5,7 @@
 #include "app/sales/GiftCertificateBalance.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/RecordSelector.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Customer.h"
@@ -28,7 +28,7 @@ qelString logoPath(const char16_t* file) {
 }
 
 qelString companyNameOf(CompanyHeader& header) {
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     if (db) loadShownCompanyHeader(*db, header);
     return header.companyName;
 }

@@ -8,7 +8,7 @@
 #include "app/sales/SaleReceipt.h"
 #include "app/shell/CompanyHeader.h"
 #include "app/shell/CurrentUserRights.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -358,7 +358,7 @@ void App_SaleDialog::printReceipt(qelComponent* parent, const OrderHeader& store
     for (const OrderDetail& line : stored.lines)
         if (isEmployeeKey(line.EmployeeID) && !parties.lineEmployees.count(line.EmployeeID))
             parties.lineEmployees[line.EmployeeID] = employeeName(line.EmployeeID);
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, parties.company);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, parties.company);
     BusinessSettings settings;
     if (settings.load()) parties.invoiceNote = settings.InvoiceNote;
     Customer customer;

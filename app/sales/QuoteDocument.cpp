@@ -10,7 +10,7 @@
 #include "records/Customer.h"
 #include "records/QuoteHeader.h"
 #include "records/qelRecordStore.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ qelString companyBlock() {
     qelString tag;
     if (makeInlineImageTag(logo.toUtf8().c_str(), tag)) return tag;
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, header);
     return qelString(u"<p>") + kBigFont + escapeHtml(header.companyName) + kFontEnd + u"<br/>" + kFont +
            escapeHtml(header.address) + kFontEnd + u"<br/>" + kFont + escapeHtml(header.address2) + kFontEnd +
            u"<br/>" + kFont + escapeHtml(header.telephone) + kFontEnd + u"</p>";

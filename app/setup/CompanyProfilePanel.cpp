@@ -2,7 +2,7 @@
 
 #include "app/setup/SetupGrid.h"
 #include "app/shell/CompanyHeader.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelServices.h"
 #include "records/BusinessSettings.h"
 #include "records/qelRecordStore.h"
@@ -69,7 +69,7 @@ CompanyProfilePanel::CompanyProfilePanel() {
     add(&locations, 0, 11, 6);
 
     CompanyHeader header;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, header);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, header);
     nameField.setText(header.companyName);
     addressField.setText(header.address);
     address2Field.setText(header.address2);
@@ -102,7 +102,7 @@ CompanyProfilePanel::~CompanyProfilePanel() = default;
 
 void CompanyProfilePanel::fillLocations() {
     locations.clearRows();
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     if (!db) return;
     std::vector<BusinessLocation> list;
     db->ListBusinessLocations(list);
@@ -128,7 +128,7 @@ int CompanyProfilePanel::saveProfile() {
         showWarningMessage(u"Please enter the company name", u"Company name is not set");
         return 0;
     }
-    qelDatabase* db = qelRecordStore::sqlDatabase();
+    IDatabase* db = qelRecordStore::database();
     CompanyHeader header;
     if (!db || !loadCompanyHeader(*db, header)) return 0;
     header.companyName = nameField.getText().left(CompanyHeader::NameLength);

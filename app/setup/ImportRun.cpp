@@ -1,6 +1,6 @@
 #include "app/setup/ImportRun.h"
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "records/BusinessSettings.h"
 #include "records/qelRecordStore.h"
 
@@ -14,7 +14,7 @@ bool ImportRun::begin(qelString& message) {
     if (!transaction->begun(message)) return false;
     // All of the file or none of it: the other tills wait for the import
     // to end rather than fail their saves meanwhile.
-    if (auto* sql = dynamic_cast<qelDatabase*>(qelRecordStore::database())) sql->HoldWritesLong();
+    if (IDatabase* db = qelRecordStore::database()) db->HoldWritesLong();
     return true;
 }
 

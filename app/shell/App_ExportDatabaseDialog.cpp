@@ -133,8 +133,8 @@ qelString App_ExportDatabaseDialog::connectionString(bool withPassword) const {
     return qelString();
 }
 
-bool App_ExportDatabaseDialog::copyInto(qelDatabase& target, qelString& error) {
-    qelDatabase* source = dynamic_cast<qelDatabase*>(getApplication().getDatabase());
+bool App_ExportDatabaseDialog::copyInto(IDatabase& target, qelString& error) {
+    IDatabase* source = getApplication().getDatabase();
     if (!source) {
         error = u"The program's database is not open.";
         return false;

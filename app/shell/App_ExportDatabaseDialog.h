@@ -7,7 +7,7 @@
 #include "ui/widgets/qelStandardDialog.h"
 #include "ui/widgets/qelTextField.h"
 
-class qelDatabase;
+class IDatabase;
 
 class App_ExportDatabaseDialog : public qelStandardDialog {
 public:
@@ -46,7 +46,7 @@ private:
     bool checkFields();
     void readFields();
     void startingValues();
-    bool copyInto(qelDatabase& target, qelString& error);
+    bool copyInto(IDatabase& target, qelString& error);
     // The database name as the connection takes it (the file's absolute path for SQLite).
     qelString targetName() const;
 

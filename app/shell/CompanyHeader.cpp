@@ -2,7 +2,7 @@
 
 #include "app/shell/ShellMessages.h"
 #include "db/BusinessProfile.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "db/qelLocationFile.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelCipher.h"
@@ -59,7 +59,7 @@ void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination) 
 
 void setCompanyHeaderLines(qelMultiGrid& grid) {
     CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, company);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, company);
     grid.setHeaderLines(company.companyName, company.address, company.address2, company.telephone, company.email,
                         company.webSite);
 }
@@ -71,7 +71,7 @@ bool isBuiltInEmail(const qelString& address) {
            address.equalsNoCase(App_Software::getInstance().getSupportEmail().left(CompanyHeader::EmailLength));
 }
 
-int loadShownCompanyHeader(qelDatabase& database, CompanyHeader& header) {
+int loadShownCompanyHeader(IDatabase& database, CompanyHeader& header) {
     loadCompanyHeader(database, header);
     for (qelString* number : {&header.telephone, &header.fax})
         if (isBuiltInTelephone(*number)) *number = qelString();
@@ -94,7 +94,7 @@ void decryptCompanyHeader(CompanyHeader& header) {
     for (const Slot& s : kSlots) decryptText(header.*s.header);
 }
 
-int loadCompanyHeader(qelDatabase& database, CompanyHeader& header) {
+int loadCompanyHeader(IDatabase& database, CompanyHeader& header) {
     clearCompanyHeader(header);
     BusinessProfile profile;
     database.LoadCompanyProfile(profile);
@@ -113,7 +113,7 @@ int loadCompanyHeader(qelDatabase& database, CompanyHeader& header) {
     return 1;
 }
 
-int saveCompanyHeader(qelDatabase& database, const CompanyHeader& header) {
+int saveCompanyHeader(IDatabase& database, const CompanyHeader& header) {
     CompanyHeader copy = header;
     encryptCompanyHeader(copy);
     BusinessProfile profile;
@@ -121,13 +121,13 @@ int saveCompanyHeader(qelDatabase& database, const CompanyHeader& header) {
     return database.SaveCompanyProfile(profile);
 }
 
-int saveCompanyHeaderIfNamed(qelDatabase& database, const CompanyHeader& header) {
+int saveCompanyHeaderIfNamed(IDatabase& database, const CompanyHeader& header) {
     qelString name = header.companyName;
     if (name.trim().isEmpty()) return 0;
     return saveCompanyHeader(database, header);
 }
 
-bool importLocationFile(qelDatabase& database, const qelString& path) {
+bool importLocationFile(IDatabase& database, const qelString& path) {
     BusinessLocation location;
     qelString error;
     if (!qelLocationFile::read(path, location, error)) return false;

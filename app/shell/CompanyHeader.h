@@ -5,7 +5,7 @@
 
 #include "foundation/qelString.h"
 
-class qelDatabase;
+class IDatabase;
 class qelMultiGrid;
 
 struct CompanyHeader {
@@ -34,11 +34,11 @@ struct CompanyHeader {
 
 // Fills the header from the stored profile; without a named profile the
 // default one is used and stored, so the next call finds it. Returns 1.
-int loadCompanyHeader(qelDatabase& database, CompanyHeader& header);
+int loadCompanyHeader(IDatabase& database, CompanyHeader& header);
 // The same as documents and screens show the shop: the built-in profile's
 // placeholders (its telephone and fax, the maker's support address) as
 // nothing. Returns 1.
-int loadShownCompanyHeader(qelDatabase& database, CompanyHeader& header);
+int loadShownCompanyHeader(IDatabase& database, CompanyHeader& header);
 void copyCompanyHeader(const CompanyHeader& source, CompanyHeader& destination);
 // The grid's six header lines, which its printout starts with: the stored
 // company's name, both address lines, telephone, e-mail and web site.
@@ -53,9 +53,9 @@ void encryptCompanyHeader(CompanyHeader& header);
 void decryptCompanyHeader(CompanyHeader& header);
 // Stores the header as the one company profile (enciphered; the caller's
 // header stays plain). The database's result.
-int saveCompanyHeader(qelDatabase& database, const CompanyHeader& header);
+int saveCompanyHeader(IDatabase& database, const CompanyHeader& header);
 // As saveCompanyHeader, but false without saving when the name is empty.
-int saveCompanyHeaderIfNamed(qelDatabase& database, const CompanyHeader& header);
+int saveCompanyHeaderIfNamed(IDatabase& database, const CompanyHeader& header);
 // Adds the business location of a location file; shows why not when the
 // database refuses it. False for an unreadable file or wrong markers.
-bool importLocationFile(qelDatabase& database, const qelString& path);
+bool importLocationFile(IDatabase& database, const qelString& path);

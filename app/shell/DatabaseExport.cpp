@@ -4,7 +4,7 @@
 
 #include "app/shell/SchemaBuild.h"
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "db/qelSqlStatement.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool hasColumn(const std::vector<ColumnInfo>& columns, const qelString& name) {
 }
 
 // The target's columns, with every column of the source that it lacks added.
-bool matchColumns(qelDatabase& target, const qelString& table, const std::vector<ColumnInfo>& sourceColumns,
+bool matchColumns(IDatabase& target, const qelString& table, const std::vector<ColumnInfo>& sourceColumns,
                   std::vector<ColumnInfo>& targetColumns, qelString& error) {
     targetColumns = target.ListColumns(table);
     if (targetColumns.empty() && !target.CreateTable(table)) {
@@ -41,7 +41,7 @@ bool matchColumns(qelDatabase& target, const qelString& table, const std::vector
     return true;
 }
 
-bool countRows(qelDatabase& db, const qelString& table, int64_t& count, qelString& error) {
+bool countRows(IDatabase& db, const qelString& table, int64_t& count, qelString& error) {
     ReadOnlyCursor cursor;
     const qelString sql = u"SELECT COUNT(*) FROM " + db.GetSqlBuilder().getDialect().quoteIdentifier(table);
     if (!db.OpenCursor(cursor, qelSqlStatement{sql, {}}) || !cursor.FetchNext()) {
@@ -77,7 +77,7 @@ qelString placeholders(size_t count) {
 }
 
 // Writes the rows of the open cursor; the number written in copied.
-bool insertRows(ReadOnlyCursor& cursor, qelDatabase& target, const qelString& insert,
+bool insertRows(ReadOnlyCursor& cursor, IDatabase& target, const qelString& insert,
                 const std::vector<ColumnInfo>& columns, int64_t& copied, qelString& error) {
     copied = 0;
     qelSqlParams params(columns.size());
@@ -99,7 +99,7 @@ bool insertRows(ReadOnlyCursor& cursor, qelDatabase& target, const qelString& in
     return true;
 }
 
-bool copyTable(qelDatabase& source, qelDatabase& target, const qelString& table, qelString& error) {
+bool copyTable(IDatabase& source, IDatabase& target, const qelString& table, qelString& error) {
     const std::vector<ColumnInfo> sourceColumns = source.ListColumns(table);
     std::vector<ColumnInfo> targetColumns;
     if (!matchColumns(target, table, sourceColumns, targetColumns, error)) return false;
@@ -141,7 +141,7 @@ bool copyTable(qelDatabase& source, qelDatabase& target, const qelString& table,
 
 }  // namespace
 
-bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error) {
+bool exportDatabase(IDatabase& source, IDatabase& target, qelString& error) {
     error = qelString();
     // One transaction on SQLite: a statement each would wait for the disk thousands of times.
     if (!buildTables(target, error, false)) return false;

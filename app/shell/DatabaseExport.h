@@ -5,8 +5,8 @@
 
 #include "foundation/qelString.h"
 
-class qelDatabase;
+class IDatabase;
 
 // False with the reason when a table could not be copied completely; the
 // tables copied before it stay in the target.
-bool exportDatabase(qelDatabase& source, qelDatabase& target, qelString& error);
+bool exportDatabase(IDatabase& source, IDatabase& target, qelString& error);

@@ -1,7 +1,7 @@
 #include "app/shell/LoginCheck.h"
 
 #include "app/shell/App_ChangePassword.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 #include "records/AdminLogin.h"
 #include "records/Employee.h"
@@ -79,7 +79,7 @@ bool checkLogin(qelComponent* owner, const qelString& userName, const qelString&
     const qelString id = employee.getUid().isEmpty() ? qelString(u"0") : employee.getUid();
     getApplication().setCurrentUser(id, name, qelString());
     CurrentUserRights::forget();
-    if (qelDatabase* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase()))
+    if (IDatabase* db = getApplication().getDatabase())
         db->SetCurrentLocation(employee.LocationNumber);
     return true;
 }

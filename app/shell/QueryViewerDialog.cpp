@@ -2,7 +2,7 @@
 
 #include "app/shell/GridSelection.h"
 #include "db/ReadOnlyCursor.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "db/qelSqlStatement.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelServices.h"
@@ -54,7 +54,7 @@ void QueryViewerDialog::windowOpening(WindowEvent*) {
 void QueryViewerDialog::loadRows() {
     grid.clearRows();
     if (query.isEmpty() || columnNames.empty()) return;
-    qelDatabase* database = dynamic_cast<qelDatabase*>(getApplication().getDatabase());
+    IDatabase* database = getApplication().getDatabase();
     ReadOnlyCursor cursor;
     if (!database || !database->OpenCursor(cursor, qelSqlStatement{query, values})) return;
     while (cursor.FetchNext()) {

@@ -7,7 +7,7 @@
 #include "app/shell/LoginCheck.h"
 #include "app/shell/LoginSetup.h"
 #include "app/shell/SchemaBuild.h"
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/App_Software.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
@@ -71,7 +71,7 @@ void TarvikPOSMainFrame::windowOpening(WindowEvent*) { build(); }
 
 void TarvikPOSMainFrame::build() {
     buildCards();
-    qelDatabase* database = dynamic_cast<qelDatabase*>(getApplication().getDatabase());
+    IDatabase* database = getApplication().getDatabase();
     CompanyHeader header;
     if (database) loadCompanyHeader(*database, header);
 }

@@ -1,7 +1,6 @@
 #include "ui/tables/qelGridDatabase.h"
 
 #include "db/IDatabase.h"
-#include "db/qelDatabase.h"
 #include "foundation/qelApplication.h"
 
 qelGridDatabase::qelGridDatabase() = default;
@@ -235,8 +234,7 @@ int qelGridDatabase::open(const qelString& table, const qelString& sort, int asc
         qelString reason;
         db->GetLastError(reason);
         db->RecordsetClose(handle);
-        auto* checked = dynamic_cast<qelDatabase*>(db);
-        if (!checked || !checked->WasInterrupted()) showErrorMessage(reason, qelString(u"Database Error"));
+        if (!db->WasInterrupted()) showErrorMessage(reason, qelString(u"Database Error"));
     }
     if (openFlag) repaint();
     return openFlag;

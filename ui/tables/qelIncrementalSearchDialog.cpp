@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "db/qelTrigramIndex.h"
 #include "foundation/qelApplication.h"
 #include "ui/core/qelEventLoop.h"
@@ -162,7 +162,7 @@ qelString qelIncrementalSearchDialog::wholeCondition(const qelString& condition)
     if (!condition.isEmpty())
         clause = clause.isEmpty() ? qelString(u"(") + condition + u")" : clause + u" and (" + condition + u")";
     // Only the rows of the store the program runs for.
-    if (dynamic_cast<qelDatabase*>(getApplication().getDatabase()))
+    if (getApplication().getDatabase())
         clause = clause.isEmpty() ? qelString(u"locationid = ?") : clause + u" and locationid = ?";
     return clause;
 }
@@ -170,7 +170,7 @@ qelString qelIncrementalSearchDialog::wholeCondition(const qelString& condition)
 qelSqlParams qelIncrementalSearchDialog::wholeParams(const qelString& condition, const qelSqlParams& params) const {
     qelSqlParams bound = baseFilter.isEmpty() ? qelSqlParams() : baseParams;
     if (!condition.isEmpty()) bound.insert(bound.end(), params.begin(), params.end());
-    if (auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase())) bound.emplace_back(db->GetLocationId());
+    if (IDatabase* db = getApplication().getDatabase()) bound.emplace_back(db->GetLocationId());
     return bound;
 }
 
@@ -202,7 +202,7 @@ void qelIncrementalSearchDialog::openWith(const qelString& condition, const qelS
 }
 
 bool qelIncrementalSearchDialog::openStoppedByKey() {
-    auto* db = dynamic_cast<qelDatabase*>(getApplication().getDatabase());
+    IDatabase* db = getApplication().getDatabase();
     if (!db) {
         grid.open(table, orderColumn, ascending);
         return false;

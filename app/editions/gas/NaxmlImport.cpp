@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-#include "db/qelDatabase.h"
+#include "db/IDatabase.h"
 #include "foundation/qelDateTime.h"
 #include "records/CollectedTax.h"
 #include "records/FuelSale.h"
@@ -60,7 +60,7 @@ void fillCashier(Record& r, const NaxmlEvent& e) {
 class LocationScope {
 public:
     explicit LocationScope(const qelString& location) {
-        db = qelRecordStore::sqlDatabase();
+        db = qelRecordStore::database();
         if (!db || location.isEmpty()) {
             db = nullptr;
             return;
@@ -75,7 +75,7 @@ public:
     LocationScope& operator=(const LocationScope&) = delete;
 
 private:
-    qelDatabase* db = nullptr;
+    IDatabase* db = nullptr;
     qelString previous;
 };
 

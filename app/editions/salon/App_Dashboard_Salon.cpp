@@ -89,7 +89,7 @@ void App_Dashboard_Salon::bookTitleFor(const qelString& date) {
 }
 
 void App_Dashboard_Salon::reload() {
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) {
+    if (IDatabase* db = qelRecordStore::database()) {
         CompanyHeader header;
         loadShownCompanyHeader(*db, header);
         companyName = header.companyName;

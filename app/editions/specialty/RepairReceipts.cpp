@@ -36,7 +36,7 @@ void headerCell(qelLinePrinter& printer, const qelString& text, int size) {
 // footer between two grey rules.
 void addFrame(qelLinePrinter& printer, const qelString& title) {
     CompanyHeader company;
-    if (qelDatabase* db = qelRecordStore::sqlDatabase()) loadShownCompanyHeader(*db, company);
+    if (IDatabase* db = qelRecordStore::database()) loadShownCompanyHeader(*db, company);
     headerCell(printer, company.companyName, 14);
     for (const qelString* line : {&company.address, &company.address2, &company.telephone, &company.webSite})
         if (!line->isEmpty()) headerCell(printer, *line, 10);
