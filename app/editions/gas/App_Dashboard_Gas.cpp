@@ -79,6 +79,54 @@ Totals dayTotals(const qelString& dateColumn, const qelString& day, RowLine line
     return totals;
 }
 
+// The columns of the day's tables, each under its table's title: heading,
+// alignment, width, format and whether it is totalled. A volume column is
+// totalled in the gallons' decimals.
+struct DayColumn {
+    const char16_t* table;
+    const char16_t* heading;
+    int alignment, width, format, totalled;
+    bool volume = false;
+};
+const DayColumn kDayColumns[] = {
+    {fuelSalesTitle, u"Grade", 0, 50, 1, 0},
+    {fuelSalesTitle, u"Volume", 2, 25, 18, 1, true},
+    {fuelSalesTitle, u"Amount", 2, 25, 18, 1},
+    {fuelPurchasesTitle, u"Grade", 0, 50, 1, 0},
+    {fuelPurchasesTitle, u"Volume", 2, 25, 18, 1, true},
+    {fuelPurchasesTitle, u"Amount", 2, 25, 18, 1},
+    {expensesTitle, u"Payee", 0, 75, 1, 0},
+    {expensesTitle, u"Amount", 2, 25, 18, 1},
+    {storeSalesTitle, u"POS Code", 0, 30, 1, 0},
+    {storeSalesTitle, u"Description", 0, 40, 1, 0},
+    {storeSalesTitle, u"Quantity", 2, 15, 18, 1},
+    {storeSalesTitle, u"Amount", 2, 15, 18, 1},
+    {storePurchasesTitle, u"POS Code", 0, 25, 1, 0},
+    {storePurchasesTitle, u"Description", 0, 30, 1, 0},
+    {storePurchasesTitle, u"Quantity", 2, 15, 1, 0},
+    {storePurchasesTitle, u"Amount", 2, 15, 18, 1},
+    {storePurchasesTitle, u"Cost/Unit", 2, 15, 1, 0},
+    {tendersTitle, u"Tender Type", 0, 75, 1, 0},
+    {tendersTitle, u"Amount", 2, 25, 18, 1},
+    {taxesTitle, u"Tax ID", 0, 20, 1, 0},
+    {taxesTitle, u"Taxable Amount", 0, 40, 18, 1},
+    {taxesTitle, u"Collected Amount", 2, 40, 18, 1},
+};
+
+// A day's table in the section, under the title in the title colours, with
+// its columns.
+int addDayTable(qelMultiGrid& grid, int section, const char16_t* title, int hasAdd, int hasEdit,
+                int editNeedsSelection) {
+    const int table = grid.addGroup(section, title, hasAdd, hasEdit, editNeedsSelection,
+                                    defaultTitleBackgroundColor(), defaultTitleForegroundColor());
+    for (const DayColumn& c : kDayColumns) {
+        if (c.table != title) continue;
+        if (c.volume) addVolumeColumn(grid, table, c.heading, c.width);
+        else grid.addColumn(table, c.heading, c.alignment, c.width, c.format, c.totalled);
+    }
+    return table;
+}
+
 }  // namespace
 
 App_Dashboard_Gas::App_Dashboard_Gas() {
@@ -95,36 +143,13 @@ App_Dashboard_Gas::App_Dashboard_Gas() {
     for (const char16_t* link : {u"Daily Fuel Sales Summary", u"Weekly Fuel Sales Summary", u"Fuel Recon Report"})
         grid.addTitleButton(link);
     int left = grid.addSection(50), right = grid.addSection(50);
-    qelColor back = defaultTitleBackgroundColor(), text = defaultTitleForegroundColor();
-    fuelSalesTable = grid.addGroup(left, fuelSalesTitle, 0, 1, 1, back, text);
-    grid.addColumn(fuelSalesTable, u"Grade", 0, 50, 1, 0);
-    addVolumeColumn(grid, fuelSalesTable, u"Volume", 25);
-    grid.addColumn(fuelSalesTable, u"Amount", 2, 25, 18, 1);
-    fuelPurchasesTable = grid.addGroup(left, fuelPurchasesTitle, 1, 1, 0, back, text);
-    grid.addColumn(fuelPurchasesTable, u"Grade", 0, 50, 1, 0);
-    addVolumeColumn(grid, fuelPurchasesTable, u"Volume", 25);
-    grid.addColumn(fuelPurchasesTable, u"Amount", 2, 25, 18, 1);
-    expensesTable = grid.addGroup(left, expensesTitle, 1, 1, 1, back, text);
-    grid.addColumn(expensesTable, u"Payee", 0, 75, 1, 0);
-    grid.addColumn(expensesTable, u"Amount", 2, 25, 18, 1);
-    storeSalesTable = grid.addGroup(right, storeSalesTitle, 1, 1, 1, back, text);
-    grid.addColumn(storeSalesTable, u"POS Code", 0, 30, 1, 0);
-    grid.addColumn(storeSalesTable, u"Description", 0, 40, 1, 0);
-    grid.addColumn(storeSalesTable, u"Quantity", 2, 15, 18, 1);
-    grid.addColumn(storeSalesTable, u"Amount", 2, 15, 18, 1);
-    storePurchasesTable = grid.addGroup(right, storePurchasesTitle, 1, 1, 0, back, text);
-    grid.addColumn(storePurchasesTable, u"POS Code", 0, 25, 1, 0);
-    grid.addColumn(storePurchasesTable, u"Description", 0, 30, 1, 0);
-    grid.addColumn(storePurchasesTable, u"Quantity", 2, 15, 1, 0);
-    grid.addColumn(storePurchasesTable, u"Amount", 2, 15, 18, 1);
-    grid.addColumn(storePurchasesTable, u"Cost/Unit", 2, 15, 1, 0);
-    tendersTable = grid.addGroup(right, tendersTitle, 1, 1, 1, back, text);
-    grid.addColumn(tendersTable, u"Tender Type", 0, 75, 1, 0);
-    grid.addColumn(tendersTable, u"Amount", 2, 25, 18, 1);
-    taxesTable = grid.addGroup(right, taxesTitle, 1, 1, 1, back, text);
-    grid.addColumn(taxesTable, u"Tax ID", 0, 20, 1, 0);
-    grid.addColumn(taxesTable, u"Taxable Amount", 0, 40, 18, 1);
-    grid.addColumn(taxesTable, u"Collected Amount", 2, 40, 18, 1);
+    fuelSalesTable = addDayTable(grid, left, fuelSalesTitle, 0, 1, 1);
+    fuelPurchasesTable = addDayTable(grid, left, fuelPurchasesTitle, 1, 1, 0);
+    expensesTable = addDayTable(grid, left, expensesTitle, 1, 1, 1);
+    storeSalesTable = addDayTable(grid, right, storeSalesTitle, 1, 1, 1);
+    storePurchasesTable = addDayTable(grid, right, storePurchasesTitle, 1, 1, 0);
+    tendersTable = addDayTable(grid, right, tendersTitle, 1, 1, 1);
+    taxesTable = addDayTable(grid, right, taxesTitle, 1, 1, 1);
 
     // The header (title, today's date and the Live Monitor) across the top,
     // the calendar under it, the day's tables below.
@@ -249,77 +274,78 @@ void App_Dashboard_Gas::loadFuelPurchases() {
 
 namespace {
 
-// One row per total line, keyed by it; cells fills the rest.
-template <class Cells>
-void showTotals(qelMultiGrid& grid, int table, const Totals& totals, Cells cells) {
+// What a cell of a day's table shows of its total line: its key, its text,
+// either figure, or the second for each one of the first.
+enum class Shown { Key, Text, First, Second, SecondPerFirst };
+struct DayCell {
+    const char16_t* column;
+    Shown shown;
+};
+
+qelString shownOf(const Totals::Line& l, Shown shown) {
+    switch (shown) {
+    case Shown::Key: return l.key;
+    case Shown::Text: return l.text;
+    case Shown::First: return money(l.a);
+    case Shown::Second: return money(l.b);
+    case Shown::SecondPerFirst: return money(l.a > 0 ? l.b / l.a : 0.0);
+    }
+    return qelString();
+}
+
+// The store's rows of a POS code add up their quantities and amounts.
+template <class Record>
+Totals::Line storeLine(const Record& r) {
+    return {r.POSCode, r.Description, r.Quantity, r.Amount};
+}
+
+// One row per total line, keyed by it, with the cells.
+void showTotals(qelMultiGrid& grid, int table, const Totals& totals, std::initializer_list<DayCell> cells) {
     grid.clearGroupRows(table);
     for (const Totals::Line& l : totals.lines) {
         int row = grid.addRow(table, 0, 0);
         grid.setCellValue(table, row, u"RowID", l.key);
-        cells(row, l);
+        for (const DayCell& c : cells) grid.setCellValue(table, row, c.column, shownOf(l, c.shown));
     }
 }
 
 }  // namespace
 
 void App_Dashboard_Gas::loadStoreSales() {
-    const Totals totals = dayTotals<GasStationStoreSale>(u"EntryDate", getDay(), [](const GasStationStoreSale& r) {
-        return Totals::Line{r.POSCode, r.Description, r.Quantity, r.Amount};
-    });
-    const int t = storeSalesTable;
-    showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
-        grid.setCellValue(t, row, u"POS Code", l.key);
-        grid.setCellValue(t, row, u"Description", l.text);
-        grid.setCellValue(t, row, u"Quantity", qelString::fromDouble(l.a, 2));
-        grid.setCellValue(t, row, u"Amount", money(l.b));
-    });
+    const Totals totals = dayTotals<GasStationStoreSale>(u"EntryDate", getDay(), storeLine<GasStationStoreSale>);
+    showTotals(grid, storeSalesTable, totals,
+               {{u"POS Code", Shown::Key}, {u"Description", Shown::Text}, {u"Quantity", Shown::First},
+                {u"Amount", Shown::Second}});
 }
 
 void App_Dashboard_Gas::loadStorePurchases() {
-    const Totals totals = dayTotals<GasStationStorePurchase>(u"InvoiceDate", getDay(), [](const GasStationStorePurchase& r) {
-        return Totals::Line{r.POSCode, r.Description, r.Quantity, r.Amount};
-    });
-    const int t = storePurchasesTable;
-    showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
-        grid.setCellValue(t, row, u"POS Code", l.key);
-        grid.setCellValue(t, row, u"Quantity", qelString::fromDouble(l.a, 2));
-        grid.setCellValue(t, row, u"Amount", money(l.b));
-        grid.setCellValue(t, row, u"Cost/Unit", money(l.a > 0 ? l.b / l.a : 0.0));
-    });
+    const Totals totals =
+        dayTotals<GasStationStorePurchase>(u"InvoiceDate", getDay(), storeLine<GasStationStorePurchase>);
+    showTotals(grid, storePurchasesTable, totals,
+               {{u"POS Code", Shown::Key}, {u"Quantity", Shown::First}, {u"Amount", Shown::Second},
+                {u"Cost/Unit", Shown::SecondPerFirst}});
 }
 
 void App_Dashboard_Gas::loadTenders() {
     const Totals totals = dayTotals<TenderInfo>(u"EntryDate", getDay(), [](const TenderInfo& r) {
         return Totals::Line{r.TenderName, r.TenderName, 0, r.Amount};
     });
-    const int t = tendersTable;
-    showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
-        grid.setCellValue(t, row, u"Tender Type", l.text);
-        grid.setCellValue(t, row, u"Amount", money(l.b));
-    });
+    showTotals(grid, tendersTable, totals, {{u"Tender Type", Shown::Text}, {u"Amount", Shown::Second}});
 }
 
 void App_Dashboard_Gas::loadCollectedTaxes() {
     const Totals totals = dayTotals<CollectedTax>(u"EntryDate", getDay(), [](const CollectedTax& r) {
         return Totals::Line{r.TaxID, r.TaxID, r.TaxableAmount, r.CollectedTaxAmount};
     });
-    const int t = taxesTable;
-    showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
-        grid.setCellValue(t, row, u"Tax ID", l.text);
-        grid.setCellValue(t, row, u"Taxable Amount", money(l.a));
-        grid.setCellValue(t, row, u"Collected Amount", money(l.b));
-    });
+    showTotals(grid, taxesTable, totals,
+               {{u"Tax ID", Shown::Text}, {u"Taxable Amount", Shown::First}, {u"Collected Amount", Shown::Second}});
 }
 
 void App_Dashboard_Gas::loadExpenses() {
     const Totals totals = dayTotals<Expense>(u"PaymentDate", getDay(), [](const Expense& r) {
         return Totals::Line{r.PaidToID, r.PaidToName, 0, r.PaymentAmount};
     });
-    const int t = expensesTable;
-    showTotals(grid, t, totals, [&](int row, const Totals::Line& l) {
-        grid.setCellValue(t, row, u"Payee", l.text);
-        grid.setCellValue(t, row, u"Amount", money(l.b));
-    });
+    showTotals(grid, expensesTable, totals, {{u"Payee", Shown::Text}, {u"Amount", Shown::Second}});
 }
 
 qelString App_Dashboard_Gas::rowId(int table, int rowIndex) {
@@ -341,37 +367,41 @@ void stampEntry(Record& r, const qelString& day) {
     getNowTime(r.EventTime);
 }
 
+// The record of a form typed in and saved; false when the form was left.
+template <class Form, class Record>
+bool enterOnForm(qelComponent* parent, void (*fill)(const Form&, Record&), Record& record) {
+    Form form;
+    form.showModal(parent);
+    if (!form.savedFlag) return false;
+    fill(form, record);
+    return true;
+}
+
 void App_Dashboard_Gas::addRecord(int table) {
-    qelString day = getDay(), message;
-    int existing = 0;
+    const qelString day = getDay();
+    // A row typed in is stored for the day, stamped with it, and its table
+    // shows the day's rows again; nothing happens when none was typed in.
+    auto store = [&](auto& record, bool entered, void (App_Dashboard_Gas::*reload)()) {
+        if (!entered) return;
+        stampEntry(record, day);
+        qelString message;
+        int existing = 0;
+        reportSave(record.save(message, existing), existing, message);
+        (this->*reload)();
+    };
     if (table == fuelPurchasesTable) {
         if (showFuelPurchases(this, day)) loadFuelPurchases();
     } else if (table == storePurchasesTable) {
         if (showStorePurchases(this, day)) loadStorePurchases();
     } else if (table == storeSalesTable) {
         GasStationStoreSale sale;
-        if (!enterStoreSale(this, sale)) return;
-        stampEntry(sale, day);
-        reportSave(sale.save(message, existing), existing, message);
-        loadStoreSales();
+        store(sale, enterStoreSale(this, sale), &App_Dashboard_Gas::loadStoreSales);
     } else if (table == tendersTable) {
-        App_TenderInfoFormDialog form;
-        form.showModal(this);
-        if (!form.savedFlag) return;
         TenderInfo tender;
-        formToTender(form, tender);
-        stampEntry(tender, day);
-        reportSave(tender.save(message, existing), existing, message);
-        loadTenders();
+        store(tender, enterOnForm(this, formToTender, tender), &App_Dashboard_Gas::loadTenders);
     } else if (table == taxesTable) {
-        App_CollectedTaxesFormDialog form;
-        form.showModal(this);
-        if (!form.savedFlag) return;
         CollectedTax tax;
-        formToTax(form, tax);
-        stampEntry(tax, day);
-        reportSave(tax.save(message, existing), existing, message);
-        loadCollectedTaxes();
+        store(tax, enterOnForm(this, formToTax, tax), &App_Dashboard_Gas::loadCollectedTaxes);
     } else if (table == expensesTable) {
         App_ExpensesFormDialog form;
         form.showModal(this);
@@ -379,6 +409,7 @@ void App_Dashboard_Gas::addRecord(int table) {
         Expense expense;
         formToExpense(form, expense);
         expense.PaymentDate = day;
+        qelString message;
         reportSave(expense.save(message), 0, message);
         loadExpenses();
     }

@@ -10,6 +10,8 @@
 #include "app/editions/gas/FuelSalesSummaryDialog.h"
 #include "app/editions/gas/GasStationPollingMonitorDialog.h"
 #include "app/editions/gas/NaxmlImport.h"
+#include "app/payments/App_CollectedTaxesFormDialog.h"
+#include "app/payments/App_TenderInfoFormDialog.h"
 #include "app/shell/CompanyHeader.h"
 #include "records/FuelPump.h"
 #include "tests/app/editions/gas/GasScreenTestSupport.h"
@@ -80,6 +82,12 @@ protected:
         const qelRect& r = grid.getPrintRect();
         clickIn(window, r.x + r.width / 2, r.y + r.height / 2);
     }
+    // The dashboard on the screen at the day of the imported files.
+    void showImportedDay(App_Dashboard_Gas& dashboard) {
+        addRow(dashboard, 728, 1004);
+        dashboard.calendar.setDate(u"20240305");
+        dashboard.reloadDay();
+    }
     const qelMultiGrid::Group& group(App_Dashboard_Gas& d, int section, int table) {
         for (const qelMultiGrid::Group& g : d.grid.getSections()[static_cast<size_t>(section)].groups)
             if (g.key == table) return g;
@@ -93,9 +101,7 @@ protected:
 TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
     host.setSize(1024, 768);
     App_Dashboard_Gas dashboard;
-    addRow(dashboard, 728, 1004);
-    dashboard.calendar.setDate(u"20240305");
-    dashboard.reloadDay();
+    showImportedDay(dashboard);
     run([&] {
         host.repaint();
         EXPECT_EQ(value(dashboard, dashboard.fuelSalesTable, regular, "Volume") + " " +
@@ -155,6 +161,40 @@ TEST_P(DashboardTest, ADayImportedFromTheForecourt) {
     EXPECT_EQ(one("SELECT EventTime FROM GasStationStoreSale WHERE POSCode = 'X9'").size(), 6u);
 }
 
+// A tender and a tax typed in on their forms are stored for the day with the
+// time of entry and add to the day's lines; a form left unsaved adds nothing.
+TEST_P(DashboardTest, ATenderAndATaxTypedInAddToTheDaysLines) {
+    host.setSize(1024, 768);
+    App_Dashboard_Gas dashboard;
+    showImportedDay(dashboard);
+    run([&] {
+        host.repaint();
+        answer<App_TenderInfoFormDialog>([&](App_TenderInfoFormDialog& f) {
+            f.typeCombo.selectByKey(u"Checks");
+            retype(f, f.amountField, u"12.50");
+            clickOn(f, f.saveButton);
+        });
+        clickRect(group(dashboard, 1, dashboard.tendersTable).addRect);
+        EXPECT_EQ(value(dashboard, dashboard.tendersTable, u"Checks", "Amount"), "12.50");
+        answer<App_CollectedTaxesFormDialog>([&](App_CollectedTaxesFormDialog& f) {
+            retype(f, f.taxIdField, u"101");
+            retype(f, f.taxableField, u"5.00");
+            retype(f, f.collectedField, u"0.35");
+            clickOn(f, f.saveButton);
+        });
+        clickRect(group(dashboard, 1, dashboard.taxesTable).addRect);
+        EXPECT_EQ(value(dashboard, dashboard.taxesTable, u"101", "Taxable Amount") + " " +
+                      value(dashboard, dashboard.taxesTable, u"101", "Collected Amount"),
+                  "15.00 1.05");
+        answer<App_CollectedTaxesFormDialog>([&](App_CollectedTaxesFormDialog& f) { clickOn(f, f.cancelButton); });
+        clickRect(group(dashboard, 1, dashboard.taxesTable).addRect);
+    });
+    EXPECT_EQ(one("SELECT COUNT(*) FROM CollectedTax"), "2");
+    EXPECT_EQ(one("SELECT EventDate FROM TenderInfo WHERE TenderName = 'Checks'"), "20240305");
+    EXPECT_EQ(one("SELECT EventTime FROM TenderInfo WHERE TenderName = 'Checks'").size(), 6u);
+    EXPECT_EQ(one("SELECT EntryDate FROM CollectedTax WHERE CollectedTaxAmount < 0.5"), "20240305");
+}
+
 TEST_P(DashboardTest, AGradeSetUpAfterTheDashboardWasBuiltShowsOnItsRefreshAndAGoneOneIsNamed) {
     App_Dashboard_Gas dashboard;
     addRow(dashboard, 728, 1004);
@@ -212,9 +252,7 @@ TEST_P(DashboardTest, TheDayPageAndItsDailySummaryPrintUnderTheCompanyHeader) {
     ASSERT_TRUE(saveCompanyHeader(scratch.db, company));
     host.setSize(1024, 768);
     App_Dashboard_Gas dashboard;
-    addRow(dashboard, 728, 1004);
-    dashboard.calendar.setDate(u"20240305");
-    dashboard.reloadDay();
+    showImportedDay(dashboard);
     const std::string dayPage = folder.path + "/day-page.pdf", summary = folder.path + "/daily-summary.pdf";
     run([&] {
         host.repaint();
