@@ -94,6 +94,10 @@ public:
             return;
         port = ntohs(a.sin_port);
         accepting = std::thread([this] { acceptLinks(); });
+        // A till forked while this thread is still being set up could inherit
+        // a lock the thread holds (the sanitizer's thread and allocator
+        // registries) and hang on its first allocation: wait until it runs.
+        while (!acceptRunning.load()) std::this_thread::yield();
     }
     ~CuttingRelay() {
         stopping = true;
@@ -118,6 +122,7 @@ public:
 
 private:
     void acceptLinks() {
+        acceptRunning = true;
         while (!stopping) {
             pollfd p{listener, POLLIN, 0};
             if (poll(&p, 1, 100) <= 0) continue;
@@ -212,7 +217,7 @@ private:
 
     const int server;
     int listener = -1;
-    std::atomic<bool> stopping{false}, down{false};
+    std::atomic<bool> stopping{false}, down{false}, acceptRunning{false};
     std::atomic<int> cuts{0};
     std::mutex guard;
     bool armed = false, wholeText = false;
