@@ -255,22 +255,38 @@ void OrderDetail::initFromProduct(const Product& product, double quantity, doubl
     fillTaxAmounts();
 }
 
-bool OrderDetail::loadLastSold(const qelString& customerId, const qelString& productId, OrderDetail& out) {
-    if (customerId.isEmpty() || productId.isEmpty()) return false;
+namespace {
+
+// The last SALE line of the product in an order not voided whose column
+// (of the line, or of its order with onHeader) holds the value.
+bool loadLastSoldWhere(const char16_t* column, bool onHeader, const qelString& value, const qelString& productId,
+                       OrderDetail& out) {
+    if (value.isEmpty() || productId.isEmpty()) return false;
     auto q = [](const char16_t* name) { return qelRecordStore::quoted(qelString(name)); };
     const qelString d = q(u"OrderDetail"), h = q(u"OrderHeader");
     const qelString sql = u"SELECT " + d + u"." + q(u"qeluid") + u" FROM " + d + u" JOIN " + h + u" ON " + h + u"." +
-                          q(u"qeluid") + u" = " + d + u"." + q(u"OrderID") + u" WHERE " + d + u"." + q(u"CustomerID") +
-                          u" = ? AND " + d + u"." + q(u"ProductID") + u" = ? AND " + d + u"." + q(u"ItemType") +
-                          u" = ? AND COALESCE(" + d + u"." + q(u"isactive") + u", 'Y') <> 'N' AND COALESCE(" + h +
-                          u"." + q(u"OrderStatus") + u", '') <> ? ORDER BY " + d + u"." +
-                          q(u"updatedatetime") + u" DESC";
+                          q(u"qeluid") + u" = " + d + u"." + q(u"OrderID") + u" WHERE " + (onHeader ? h : d) + u"." +
+                          q(column) + u" = ? AND " + d + u"." + q(u"ProductID") + u" = ? AND " + d + u"." +
+                          q(u"ItemType") + u" = ? AND COALESCE(" + d + u"." + q(u"isactive") + u", 'Y') <> 'N' AND COALESCE(" +
+                          h + u"." + q(u"OrderStatus") + u", '') <> ? ORDER BY " + d + u"." + q(u"updatedatetime") +
+                          u" DESC";
     ReadOnlyCursor cursor;
     const qelSqlValue sale(qelString(lineKindText(LineKind::Sale))), voided(qelString(saleStatusText(SaleStatus::Voided)));
-    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(customerId), qelSqlValue(productId), sale, voided}))
-        return false;
+    if (!qelRecordStore::query(cursor, sql, {qelSqlValue(value), qelSqlValue(productId), sale, voided})) return false;
     qelString key;
     if (cursor.FetchNext()) key = cursor.GetFieldValueAt(0);
     cursor.Close();
     return !key.isEmpty() && out.loadByUid(key);
+}
+
+}  // namespace
+
+bool OrderDetail::loadLastSold(const qelString& customerId, const qelString& productId, OrderDetail& out) {
+    return loadLastSoldWhere(u"CustomerID", false, customerId, productId, out);
+}
+
+bool OrderDetail::loadSoldOnOrder(const qelString& orderNumber, const qelString& productId, OrderDetail& out) {
+    qelString number = orderNumber;
+    number.trim();
+    return loadLastSoldWhere(u"NativeID", true, number, productId, out);
 }

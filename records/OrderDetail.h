@@ -169,6 +169,9 @@ public:
     // The customer's last SALE line of the product in an order not voided;
     // false when the customer never bought it.
     static bool loadLastSold(const qelString& customerId, const qelString& productId, OrderDetail& out);
+    // The SALE line of the product on the order of that number (a receipt's),
+    // not voided; false when the order holds none.
+    static bool loadSoldOnOrder(const qelString& orderNumber, const qelString& productId, OrderDetail& out);
 
 private:
     // The rates at full precision: the decimal columns keep two decimals.

@@ -228,6 +228,10 @@ private:
     void discountOrder();
     void applyPromotion();
     void returnItemCommand();
+    // A walk-in's return: the order number on the receipt, asked until it
+    // names a sale of the item (found, with its line in sold) or is left
+    // empty; false when the cashier cancelled.
+    bool askReceiptSale(const Product& item, OrderDetail& sold, bool& found);
     // A return's money given back through the tender screen, the tender of
     // the sale it came from offered first; false when it was not.
     bool giveBackReturn(double amount);

@@ -456,11 +456,16 @@ void App_SaleDialog::returnItemCommand() {
         showErrorMessage(u"Error retrieving the selected product information", qelString());
         return;
     }
-    // Without a return price of its own, what this customer last paid for
-    // it, else its selling price. A walk-in is nobody in particular: the
-    // last walk-in sale of the product is someone else's, and so is its card.
+    // The sale the return comes from: a named customer's last sale of it. A
+    // walk-in is nobody in particular (the last walk-in sale of the product
+    // is someone else's, and so is its card): only the receipt's order
+    // number ties the return to a sale.
     OrderDetail sold;
-    const bool bought = !isWalkIn(customerId) && OrderDetail::loadLastSold(customerId, item.getUid(), sold);
+    bool byReceipt = false;
+    if (isWalkIn(customerId) && !askReceiptSale(item, sold, byReceipt)) return;
+    const bool bought = byReceipt || (!isWalkIn(customerId) && OrderDetail::loadLastSold(customerId, item.getUid(), sold));
+    // Without a return price of its own, what the sale took for it, else its
+    // selling price.
     double start = item.ReturnPrice;
     if (qelMoney::cents(start) <= 0) start = bought ? sold.UnitPrice : item.Price;
     qelString value = qelString::fromDouble(start, 2);
@@ -478,12 +483,27 @@ void App_SaleDialog::returnItemCommand() {
         return;
     // At the price it was sold for, the line gives back what its sale line took.
     const bool asSold = bought && qelMoney::cents(price) == qelMoney::cents(sold.UnitPrice);
-    if (asSold) {
-        price = sold.UnitPrice;
-        returnedFromOrderId = sold.OrderID;
-    }
+    if (asSold) price = sold.UnitPrice;
+    if (asSold || byReceipt) returnedFromOrderId = sold.OrderID;
     item.Price = price;
     returnItem(item, 1, asSold ? &sold : nullptr);
+}
+
+bool App_SaleDialog::askReceiptSale(const Product& item, OrderDetail& sold, bool& found) {
+    found = false;
+    qelString number;
+    for (;;) {
+        if (!askString(this, u"Order number on the receipt (leave it empty when there is none):", number, notPassword,
+                       u"Return Item", 3, 500))
+            return false;
+        number.trim();
+        if (number.isEmpty()) return true;
+        found = OrderDetail::loadSoldOnOrder(number, item.getUid(), sold);
+        if (found) return true;
+        showErrorMessage(u"Order number " + number + u" holds no sale of " + item.Name +
+                             u": check the number on the receipt, or leave it empty",
+                         u"Return Item");
+    }
 }
 
 void App_SaleDialog::addSurcharge() {

@@ -8,7 +8,9 @@
 #              DAY-<step>, then paid; the certificate screen asks its own
 #              customer, so the step names one (the sale's is not taken over);
 #   return     "Return Item" of each SKU at its price (a line returned at
-#              the price it was sold for carries its sale line's discount),
+#              the price it was sold for carries its sale line's discount;
+#              a walk-in gives the order number of the receipt of the step
+#              it returns, of=, or none),
 #              refunded on the refund screen by the tender it offers first;
 #   held-void  rung up, "Hold Sale", recalled by "Edit Order" and voided;
 #   void-paid  rung up and paid in full, then recalled and voided, its
@@ -177,8 +179,9 @@ salesPaymentDetails() {
 }
 
 # A return's money on the refund screen: the tender offered first (that of
-# the named customer's sale it came from; cash for a walk-in, whose return
-# is tied to nobody's card) gives the whole of it back, and the refund is said.
+# the sale it came from, a walk-in's by its receipt; cash for a walk-in
+# without one, whose return is tied to nobody's card) gives the whole of it
+# back, and the refund is said.
 salesRefund() {
   local step="$1"
   waitFor '^Refund$'
@@ -232,9 +235,15 @@ salesDiscountLine() {
 
 # The lines of a sale typed by SKU, or of a return picked by the look-up at
 # the product's price; a quantity above 1 by the line's "+"; a sale's line
-# written SKUxQTY@RATE discounted by RATE percent.
+# written SKUxQTY@RATE discounted by RATE percent. A walk-in's return gives
+# the order number of its receipt, that of the step it returns (of=), or
+# none.
 salesLines() {
-  local kind="$1" lines="$2" index=0 part sku qty price discount
+  local kind="$1" lines="$2" customer="${3:-}" index=0 part sku qty price discount receipt=""
+  if [[ ",$lines" == *,of=* ]]; then
+    receipt="${lines##*of=}"
+    receipt="$(sed -n "s/^${receipt%%,*}|//p" "$work/day-orders.txt")"
+  fi
   for part in ${lines//,/ }; do
     [[ "$part" == of=* ]] && continue
     discount=""
@@ -244,6 +253,12 @@ salesLines() {
     if [ "$kind" = return ]; then
       salesReturnButton
       salesLookUp "Product Selection" "$sku"
+      if [ "$customer" = walkin ]; then
+        waitFor '^Return Item$'
+        [ -n "$receipt" ] && salesType "$receipt"
+        xdotool key Return
+        waitFor '^Return Item$' gone
+      fi
       price="$(salesQuery "SELECT Price FROM Product WHERE Sku = '$sku' AND isactive <> 'N'")"
       waitFor '^Return Price...$'
       salesType "$price"
@@ -315,7 +330,7 @@ salesStep() {
   salesDashboardNewOrder
   salesCustomer "$customer"
   if [ "$kind" = giftcert ]; then salesGiftCertificate "$number" "$lines" "$customer"
-  else salesLines "$kind" "$lines"; fi
+  else salesLines "$kind" "$lines" "$customer"; fi
   shot "day-sales-$number-cart"
   if [ "$kind" = held-void ]; then
     salesHoldButton

@@ -231,30 +231,44 @@ TEST_F(SaleCommandsTest, ALineReturnedWholeGivesBackItsShareOfTheOrdersTax) {
 // A return's money goes back through the tender screen, the tender of the
 // sale it came from offered first (its card with the charge), with no
 // over-payment question, and is stored as a refund of the return, not as
-// change. A walk-in's return is tied to no sale: the last walk-in who paid
-// for the product by card is someone else, and the money goes back in cash.
+// change. A walk-in's return is tied to a sale only by the order number on
+// its receipt: without one the money goes back in cash, never to the card
+// of the last walk-in who paid for the product; with one, to that sale's
+// own card, a number that names no sale of the item being asked again.
 TEST_F(SaleCommandsTest, AReturnIsRefundedByTheTenderItWasPaidByNotAsChange) {
+    enum class Receipt { notAsked, none, ownNumber };
     struct Case {
-        bool walkIn;
+        const char* name;
+        Receipt receipt;
         const char16_t* firstType;
         const char16_t* cardTransaction;
     };
-    const Case cases[] = {{false, u"CreditCard", u"T-77"}, {true, u"Cash", u""}};
+    const Case cases[] = {{"named customer", Receipt::notAsked, u"CreditCard", u"T-77"},
+                          {"walk-in without a receipt", Receipt::none, u"Cash", u""},
+                          {"walk-in with the receipt", Receipt::ownNumber, u"CreditCard", u"T-77"}};
     Product keys;
     ASSERT_TRUE(keys.loadBySku(u"HK-12"));
     qelString walkIn;
     getApplication().getWalkInCustomerId(walkIn);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.walkIn ? "walk-in" : "named customer");
-        const qelString buyer = c.walkIn ? walkIn : customer;
+    qelString message;
+    OrderHeader drillSale = orderOfOne(drill, walkIn);
+    ASSERT_TRUE(drillSale.save(std::vector<PaymentEntry>{}, true, message)) << ascii(message);
+    auto cardSale = [&](const qelString& buyer, const char16_t* transaction) {
         OrderHeader sale = orderOfOne(keys, buyer);
         PaymentEntry card;
         card.PaymentType = u"CreditCard";
         card.PaymentReferenceNo = u"1111";
-        card.GatewayTransactionID = u"T-77";
+        card.GatewayTransactionID = transaction;
         card.PaymentAmount = 13.50;
-        qelString message;
-        ASSERT_TRUE(sale.save(std::vector<PaymentEntry>{card}, true, message)) << ascii(message);
+        EXPECT_TRUE(sale.save(std::vector<PaymentEntry>{card}, true, message)) << ascii(message);
+        return sale.getNativeId();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qelString buyer = c.receipt == Receipt::notAsked ? customer : walkIn;
+        const qelString number = cardSale(buyer, u"T-77");
+        // Another walk-in paid for the same item by card since.
+        if (c.receipt != Receipt::notAsked) cardSale(walkIn, u"T-99");
         tender.refundsAsked.clear();
         boxes.clear();
         App_SaleDialog screen{buyer};
@@ -262,7 +276,16 @@ TEST_F(SaleCommandsTest, AReturnIsRefundedByTheTenderItWasPaidByNotAsChange) {
             screen,
             [&](App_SaleDialog& d) {
                 pickTheOneFound(u"HK-12");
-                answer<qelGetStringDialog>([](qelGetStringDialog& dialog) { clickOn(dialog, dialog.okButton); });
+                if (c.receipt == Receipt::none) answerText(u"");
+                if (c.receipt == Receipt::ownNumber) {
+                    answerText(str(drillSale.getNativeId()));
+                    answerBox();
+                    answerText(str(number));
+                }
+                answer<qelGetStringDialog>([](qelGetStringDialog& dialog) {
+                    EXPECT_EQ(str(dialog.field.getText()), u"12.50") << "the price the sale took";
+                    clickOn(dialog, dialog.okButton);
+                });
                 press(d, App_SaleDialog::ReturnItemCommand);
                 answerBox();
                 answerBox(noButton);
@@ -274,8 +297,14 @@ TEST_F(SaleCommandsTest, AReturnIsRefundedByTheTenderItWasPaidByNotAsChange) {
         EXPECT_EQ(str(tender.refundsAsked[0].firstType), c.firstType);
         EXPECT_EQ(str(tender.refundsAsked[0].cardTransaction), c.cardTransaction) << "the card offered";
         EXPECT_EQ(tender.allocationsAsked, 0) << "no over-payment question";
-        ASSERT_EQ(boxes.size(), 2u);
-        EXPECT_EQ(boxes[0].text, u"Refund amount = 13.50");
+        const size_t asked = c.receipt == Receipt::ownNumber ? 1 : 0;
+        ASSERT_EQ(boxes.size(), 2u + asked);
+        if (asked) {
+            EXPECT_EQ(boxes[0].text, u"Order number " + str(drillSale.getNativeId()) +
+                                         u" holds no sale of Hex Key Set: check the number on the receipt, or "
+                                         u"leave it empty");
+        }
+        EXPECT_EQ(boxes[asked].text, u"Refund amount = 13.50");
         const qelSqlParams key{qelSqlValue(screen.savedOrderId)};
         EXPECT_EQ(scalar("SELECT PaymentType || ' ' || RefundAmount || ' ' || Note FROM Refund WHERE OrderID = ?", key),
                   ascii(qelString(c.firstType)) + " 13.5 Return");
