@@ -1,10 +1,13 @@
 #include "app/editions/specialty/CounterEntryDialog.h"
 
 #include "app/editions/specialty/RepairStatusFields.h"
+#include "app/payments/CashShift.h"
 #include "app/shell/RecordSelector.h"
 #include "foundation/qelApplication.h"
 #include "foundation/qelDateTime.h"
 #include "records/Customer.h"
+#include "records/PaymentMethod.h"
+#include "records/RepairDeposit.h"
 #include "ui/core/ActionEvent.h"
 #include "ui/widgets/qelButton.h"
 
@@ -22,7 +25,11 @@ void CounterEntryDialog::placeRepairRows(RepairStatusFields& repair, int row) {
     place(repair.estimateField, 1, row + 1);
     place(label(u"Deposit Amount:"), 0, row + 2);
     place(repair.depositField, 1, row + 2);
-    place(repair.depositMethod, 2, row + 2, 2);
+    place(repair.depositMethod, 2, row + 2);
+    place(repair.giveBackButton, 3, row + 2, 2);
+    repairFields = &repair;
+    setUpButtons(this, {{&repair.giveBackButton, u"Give Back", u"cash.gif"}});
+    repair.giveBackButton.setEnabled(heldUid.isEmpty() ? 0 : 1);
     place(label(u"Note:"), 0, row + 3);
     place(noteArea, 1, row + 3, 4, 2);
     place(label(u"Repair Status:"), 0, row + 5);
@@ -140,5 +147,37 @@ void CounterEntryDialog::otherAction(ActionEvent* event) {
     if (source == findButton.getId()) find();
     else if (source == printButton.getId()) print();
     else if (source == selectCustomerButton.getId()) chooseCustomer(customerBringsTelephone);
+    else if (repairFields && source == repairFields->giveBackButton.getId()) giveDepositBack();
     else screenAction(event);
+}
+
+void CounterEntryDialog::giveDepositBack() {
+    const char16_t* const title = u"Give the deposit back";
+    if (heldUid.isEmpty()) {
+        showErrorMessage(u"Save the repair order first: a deposit is given back once the order is stored", title);
+        return;
+    }
+    RepairOrder order;
+    if (!loadHeld(order)) return;
+    OrderPayment deposit;
+    if (!RepairDeposit::findOpen(order, deposit)) {
+        showErrorMessage(RepairDeposit::noneToGiveBack(), title);
+        return;
+    }
+    const qelString amount = qelString::fromDouble(deposit.PaymentAmount, 2);
+    const qelString method = deposit.PaymentMethodName.isEmpty() ? deposit.PaymentType : deposit.PaymentMethodName;
+    if (deposit.PaymentType.equalsNoCase(PaymentMethod::typeCash()) && !cashShiftReady(this)) return;
+    if (askQuestion(u"Give the deposit of " + amount + u" back by " + method + u"? The repair is then marked \"" +
+                        RepairDeposit::givenBackStatus() + u"\".",
+                    title, 5) != 1)
+        return;
+    Refund refund;
+    qelString message;
+    if (!RepairDeposit::giveBack(order, refund, message)) {
+        showErrorMessage(message, title);
+        return;
+    }
+    loadRecord(heldNumber);
+    enableFields(false);
+    showInfoMessage(amount + u" was given back by " + method + u".", title);
 }

@@ -92,6 +92,11 @@ private:
     void otherAction(ActionEvent* event) override;
     void find();
     void print();
+    // The held repair's deposit given back by its method, after a question.
+    void giveDepositBack();
+
+    // The repair rows placed, on a repair screen.
+    RepairStatusFields* repairFields = nullptr;
 
     std::deque<qelLabel> labels;
 };

@@ -21,14 +21,20 @@ RepairStatusFields::RepairStatusFields() {
     for (const char16_t* status : {notStarted, u"In Progress", u"Repaired", u"Cannot Repair", returnedToOwner})
         statusCombo.addItem(status, status, 0);
     returnedBox.setText(u"Returned to Owner");
+    giveBackButton.setEnabled(0);
     qelString today;
     getTodayDate(today);
     returnedDate.setDate(today);
 }
 
 void RepairStatusFields::fill(const RepairOrder& order) {
-    if (order.RepairStatus.isEmpty()) statusCombo.setSelectedIndex(-1);
-    else statusCombo.selectByKey(order.RepairStatus);
+    if (order.RepairStatus.isEmpty()) {
+        statusCombo.setSelectedIndex(-1);
+    } else if (!statusCombo.selectByKey(order.RepairStatus) &&
+               order.RepairStatus == RepairDeposit::givenBackStatus()) {
+        statusCombo.addItem(order.RepairStatus, order.RepairStatus, 0);
+        statusCombo.selectByKey(order.RepairStatus);
+    }
     estimateField.setText(qelString::fromDouble(order.EstimatedRepairAmount, 2));
     depositField.setText(qelString::fromDouble(order.PaymentAmount, 2));
     returnedDate.setDate(order.ReturnedToOwnerDate);
@@ -51,6 +57,7 @@ void RepairStatusFields::enable(bool newOrder) {
     estimateField.setEnabled(newOrder ? 1 : 0);
     depositField.setEnabled(newOrder ? 1 : 0);
     depositMethod.setEnabled(newOrder ? 1 : 0);
+    giveBackButton.setEnabled(newOrder ? 0 : 1);
     statusCombo.setEnabled(1);
     returnedBox.setEnabled(1);
     returnedDate.setEnabled(1);

@@ -3,6 +3,7 @@
 // estimate and deposit (with the payment method it is paid by), the repair
 // status, and the hand-back to the owner.
 
+#include "ui/widgets/qelButton.h"
 #include "ui/widgets/qelCheckBox.h"
 #include "ui/widgets/qelComboBox.h"
 #include "ui/widgets/qelDateSelector.h"
@@ -18,12 +19,14 @@ public:
 
     RepairStatusFields();
 
-    // Amounts, status, the returned box and date from the order.
+    // Amounts, status, the returned box and date from the order. A deposit
+    // given back is a status no one chooses: it is shown, not offered.
     void fill(const RepairOrder& order);
     // The fields into the order; a checked returned box makes the status
     // "Returned To Owner", no status at all makes it "Not Started".
     void copyTo(RepairOrder& order) const;
-    // The amounts are fixed on a held order; the rest stays editable.
+    // The amounts are fixed on a held order; the rest stays editable, and
+    // only a held order's deposit can be given back.
     void enable(bool newOrder);
     // Saves the order; a new one's deposit is taken by the chosen method.
     bool store(RepairOrder& order, qelString& message) const;
@@ -35,4 +38,6 @@ public:
     qelComboBox statusCombo;
     qelCheckBox returnedBox;
     qelDateSelector returnedDate;
+    // Gives a stored repair's deposit back (a repair that is not done).
+    qelButton giveBackButton;
 };

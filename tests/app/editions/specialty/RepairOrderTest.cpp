@@ -10,8 +10,10 @@
 #include "records/RepairDeposit.h"
 #include "records/RepairOrder.h"
 #include "tests/app/editions/specialty/SpecialtyTestSupport.h"
+#include "tests/app/payments/OpenShift.h"
 
 using namespace specialtytest;
+using paymentstest::openCashierShift;
 
 namespace {
 
@@ -147,6 +149,63 @@ TEST_F(RepairOrderTest, TheDepositIsAPaymentOfItsMethodInTheShift) {
     });
     EXPECT_TRUE(methodLocked);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment"), "1");
+}
+
+// A repair that is not done gives its deposit back on its screen: a refund
+// of the deposit's method by the cashier, today, naming the repair, in the
+// cashier's shift; the deposit no longer waits on the customer's account for
+// the repair's sale, the customer's balance is even again, and the repair
+// says its deposit went back. A second give-back finds nothing to give.
+TEST_F(RepairOrderTest, TheDepositOfARepairNotDoneGoesBackByItsMethodInTheShift) {
+    openCashierShift();
+    CashierShift shift;
+    ASSERT_TRUE(shift.loadOpenShift());
+    {
+        App_RepairOrderDialog dialog{qelString()};
+        runDialog<App_RepairOrderDialog>(dialog, [&](App_RepairOrderDialog& d) {
+            EXPECT_FALSE(d.repair.giveBackButton.isEnabled()) << "nothing is stored yet";
+            takeInRepair(d, false, std::string());
+        });
+    }
+    boxes.clear();
+    const std::string number = scalar("SELECT NativeID FROM RepairOrder");
+    const qelSqlParams who{qelSqlValue(customer)};
+    EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE qeluid = ?", who), "-20.00");
+    bool enabled = false;
+    App_RepairOrderDialog again{qelString::fromUtf8(number)};
+    runDialog<App_RepairOrderDialog>(again, [&](App_RepairOrderDialog& d) {
+        enabled = d.repair.giveBackButton.isEnabled();
+        answerBox(0);
+        answerBox(0);
+        clickOn(d, d.repair.giveBackButton);
+        screenshot(d, "specialty-repair-order-deposit-given-back");
+        answerBox(0);
+        clickOn(d, d.repair.giveBackButton);
+        clickOn(d, d.cancelButton);
+    });
+    EXPECT_TRUE(enabled);
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"Give the deposit of 20.00 back by Cash? The repair is then marked \"Deposit Given Back\".");
+    EXPECT_EQ(boxes[1].text, u"20.00 was given back by Cash.");
+    EXPECT_EQ(boxes[2].text, str(qelString(RepairDeposit::noneToGiveBack())));
+    qelString today;
+    getTodayDate(today);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Refund"), "1") << "given back once";
+    EXPECT_EQ(scalar("SELECT PaymentType || ' ' || printf('%.2f', RefundAmount) || ' ' || EmployeeID || ' ' || "
+                     "RefundDate || ' ' || Note FROM Refund WHERE CustomerID = ?",
+                     who),
+              "Cash 20.00 0 " + today.toUtf8() + " Repair Order " + number);
+    EXPECT_EQ(scalar("SELECT RepairStatus FROM RepairOrder"), "Deposit Given Back");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OrderPayment WHERE isactive <> 'N'"), "1") << "the deposit stays as taken";
+    std::vector<OrderPayment> open;
+    ASSERT_TRUE(RepairDeposit::loadOpen(customer, open));
+    EXPECT_TRUE(open.empty()) << "no sale takes the deposit given back";
+    EXPECT_EQ(scalar("SELECT printf('%.2f', Balance) FROM Customer WHERE qeluid = ?", who), "0.00");
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.cashPayments, 20);
+    EXPECT_DOUBLE_EQ(takings.cashRefunds, 20);
+    EXPECT_DOUBLE_EQ(ShiftClose(takings, 100, 100, 0).cashToHold(), 100) << "the drawer holds what it started with";
 }
 
 TEST_F(RepairOrderTest, FindAndSaveSayWhatIsMissing) {
