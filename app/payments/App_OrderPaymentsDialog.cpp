@@ -6,10 +6,12 @@
 #include "app/payments/CardAuthorization.h"
 #include "app/payments/CashShift.h"
 #include "app/payments/PaymentGatewayBase.h"
+#include "app/sales/App_GiftCertificate.h"
 #include "app/shell/GridSelection.h"
 #include "foundation/qelMoney.h"
 #include "records/CardGiveBack.h"
 #include "records/CardNumber.h"
+#include "records/GiftCertificate.h"
 #include "records/OrderTotals.h"
 #include "records/OrderVoid.h"
 #include "records/PaymentAuthorization.h"
@@ -236,24 +238,49 @@ void App_OrderPaymentsDialog::dataChanged(ChangeEvent* event) {
     recomputeTotals(remaining);
 }
 
-void App_OrderPaymentsDialog::setRefund(const qelString& firstType, const PaymentEntry* paidByCard) {
+void App_OrderPaymentsDialog::setRefund(const qelString& firstType, const PaymentEntry* paidByCard,
+                                        const qelString& customerId) {
     refunding = true;
     refundFirstType = firstType;
+    refundCustomerId = customerId;
     hasChargedCard = paidByCard && holdsCardTransaction(*paidByCard);
     if (hasChargedCard) chargedCard = *paidByCard;
 }
 
 bool App_OrderPaymentsDialog::offeredForRefund(const PaymentMethod& method) const {
-    if (method.PaymentType.equalsNoCase(PaymentMethod::typeGiftCard())) return false;
     return !method.PaymentType.equalsNoCase(PaymentMethod::typeCreditCard()) || hasChargedCard;
+}
+
+bool App_OrderPaymentsDialog::refundOntoCertificate(double amount, PaymentEntry& taken) {
+    qelString number;
+    if (!issueGiftCertificateOf(this, refundCustomerId, amount, number) || number.isEmpty()) return false;
+    GiftCertificate certificate;
+    if (certificate.loadByCertificateNumber(number)) taken.PaymentReferenceNo = certificate.CertificateNumber;
+    return true;
+}
+
+bool App_OrderPaymentsDialog::givenOutAlready(const PaymentEntry& tender) {
+    if (!refunding) return false;
+    if (holdsCardTransaction(tender)) {
+        showErrorMessage(u"The card has been given back already: save the refund.", u"Refund to the card");
+        return true;
+    }
+    if (tender.PaymentType.equalsNoCase(PaymentMethod::typeGiftCard()) && qelMoney::carriesAmount(tender.PaymentAmount)) {
+        showErrorMessage(u"The gift certificate has been issued already: save the refund.", u"Refund");
+        return true;
+    }
+    return false;
 }
 
 bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString& name, double remaining,
                                          PaymentEntry& taken) {
     // What is left goes back whole by the tender chosen.
     if (!type.equalsNoCase(PaymentMethod::typeCreditCard())) {
+        const bool certificate = type.equalsNoCase(PaymentMethod::typeGiftCard());
         if (type.equalsNoCase(PaymentMethod::typeCash()) && !cashShiftReady(this)) return false;
-        if (askQuestion(u"Give " + qelString::fromDouble(remaining, 2) + u" back by " + name + u"?", u"Confirm Refund", 5) != 1)
+        const qelString how = certificate ? qelString(u" back on a new ") + name : u" back by " + name;
+        if (askQuestion(u"Give " + qelString::fromDouble(remaining, 2) + how + u"?", u"Confirm Refund", 5) != 1 ||
+            (certificate && !refundOntoCertificate(remaining, taken)))
             return false;
         taken.PaymentType = type;
         taken.PaymentAmount = remaining;
@@ -289,7 +316,6 @@ bool App_OrderPaymentsDialog::takeRefund(const qelString& type, const qelString&
     taken = chargedCard;
     taken.PaymentAmount = remaining;
     taken.GiveBackID = giveBack.getUid();
-    cardRefunded = true;
     return true;
 }
 
@@ -337,10 +363,7 @@ void App_OrderPaymentsDialog::clearTender(int64_t row) {
                     u"Confirm Amount Reset", 5) != 1)
         return;
     PaymentEntry& tender = tenders[static_cast<size_t>(row)];
-    if (refunding && holdsCardTransaction(tender)) {
-        showErrorMessage(u"The card has been given back already: save the refund.", u"Refund to the card");
-        return;
-    }
+    if (givenOutAlready(tender)) return;
     if (holdsCardTransaction(tender)) {
         // A card charged here goes back before its tender leaves; a stored
         // one when the sale's change is saved.
@@ -375,10 +398,8 @@ bool App_OrderPaymentsDialog::save() {
 }
 
 void App_OrderPaymentsDialog::cancel() {
-    if (cardRefunded) {
-        showErrorMessage(u"The card has been given back already: save the refund.", u"Refund to the card");
-        return;
-    }
+    for (const PaymentEntry& tender : tenders)
+        if (givenOutAlready(tender)) return;
     const bool anyCharged = std::find(chargedHere.begin(), chargedHere.end(), 1) != chargedHere.end();
     if (anyCharged && askQuestion(u"The card payments taken here will be given back. Do you want to cancel?",
                                   u"Confirm Cancel", 5) != 1)

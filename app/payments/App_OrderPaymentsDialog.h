@@ -43,8 +43,9 @@ public:
 
     // The dialog gives a return's money back instead of taking it: the rows
     // of firstType come first, a card goes back only to the charge given
-    // (through the gateway) and certificates are not offered.
-    void setRefund(const qelString& firstType, const PaymentEntry* paidByCard);
+    // (through the gateway), and a gift certificate row puts the money onto
+    // a new certificate of the customer's.
+    void setRefund(const qelString& firstType, const PaymentEntry* paidByCard, const qelString& customerId);
 
     int getResult() const { return result; }
     // After Save one entry per row, in grid order; empty after Cancel.
@@ -74,6 +75,13 @@ private:
     // question: a card as its charge given back at the gateway.
     bool takeRefund(const qelString& type, const qelString& name, double remaining, PaymentEntry& taken);
     bool offeredForRefund(const PaymentMethod& method) const;
+    // The money onto a new gift certificate of that value, issued on the
+    // certificate screen; its number (the part the record keeps) becomes
+    // the tender's reference.
+    bool refundOntoCertificate(double amount, PaymentEntry& taken);
+    // Money that went out here already (a card given back, a certificate
+    // issued) cannot be taken back: said, and true, when the tender holds it.
+    bool givenOutAlready(const PaymentEntry& tender);
 
     double totalDue = 0.0;
     double totalPaid = 0.0;
@@ -91,7 +99,6 @@ private:
     qelString refundFirstType;
     bool hasChargedCard = false;
     PaymentEntry chargedCard;
-    // A card given back already: the refund can only be saved.
-    bool cardRefunded = false;
+    qelString refundCustomerId;
     int result = 0;
 };

@@ -29,10 +29,11 @@ bool App_SalePayments::collectPayments(qelComponent* parent, double amountDue, s
     return takeTenders(parent, dialog, payments);
 }
 
-bool App_SalePayments::collectRefund(qelComponent* parent, double amount, const qelString& firstType,
-                                     const PaymentEntry* paidByCard, std::vector<PaymentEntry>& refunds) {
+bool App_SalePayments::collectRefund(qelComponent* parent, double amount, const qelString& customerId,
+                                     const qelString& firstType, const PaymentEntry* paidByCard,
+                                     std::vector<PaymentEntry>& refunds) {
     App_OrderPaymentsDialog dialog(amount, {}, true);
-    dialog.setRefund(firstType, paidByCard);
+    dialog.setRefund(firstType, paidByCard, customerId);
     return takeTenders(parent, dialog, refunds);
 }
 

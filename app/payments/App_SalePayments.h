@@ -11,7 +11,7 @@ public:
     bool collectPayments(qelComponent* parent, double amountDue, std::vector<PaymentEntry>& payments,
                          bool requireFullPayment) override;
     // The tender screen in its refund form.
-    bool collectRefund(qelComponent* parent, double amount, const qelString& firstType,
+    bool collectRefund(qelComponent* parent, double amount, const qelString& customerId, const qelString& firstType,
                        const PaymentEntry* paidByCard, std::vector<PaymentEntry>& refunds) override;
     bool allocateOverPayment(qelComponent* parent, double orderTotal, double paymentsTotal, double& tipAmount,
                              double& refundAmount, qelString& tipEmployeeId) override;

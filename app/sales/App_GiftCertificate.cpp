@@ -106,7 +106,18 @@ void App_GiftCertificate::windowOpening(WindowEvent*) {
                                                                      &valueField, &expirationField})
         field->setDataChangeHandler(this);
     deleteButton.setEnabled(certificateUid.isEmpty() ? 0 : 1);
+    if (valueFixed) {
+        for (qelMaskedField* field : {&purchaseField, &valueField}) {
+            field->setText(qelString::fromDouble(fixedValue, 2));
+            field->setEnabled(0);
+        }
+    }
     updatePreview();
+}
+
+void App_GiftCertificate::fixValue(double value) {
+    valueFixed = true;
+    fixedValue = value;
 }
 
 void App_GiftCertificate::layOut() {
@@ -368,10 +379,25 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
     printed.print();
 }
 
-bool issueGiftCertificate(qelComponent* parent, const qelString& customerId, qelString& certificateNumber) {
-    App_GiftCertificate screen(0, qelString(), customerId);
+namespace {
+
+bool issueOn(App_GiftCertificate& screen, qelComponent* parent, qelString& certificateNumber) {
     screen.showModal(parent);
     if (!screen.getResult()) return false;
     certificateNumber = screen.getSavedCertificateNumber();
     return true;
+}
+
+}  // namespace
+
+bool issueGiftCertificate(qelComponent* parent, const qelString& customerId, qelString& certificateNumber) {
+    App_GiftCertificate screen(0, qelString(), customerId);
+    return issueOn(screen, parent, certificateNumber);
+}
+
+bool issueGiftCertificateOf(qelComponent* parent, const qelString& customerId, double value,
+                            qelString& certificateNumber) {
+    App_GiftCertificate screen(0, qelString(), customerId);
+    screen.fixValue(value);
+    return issueOn(screen, parent, certificateNumber);
 }

@@ -38,6 +38,10 @@ public:
     void clearForm();
     void updatePreview();
 
+    // The certificate issued holds this value and was bought for it (the
+    // money of a return put onto it): both amounts shown, not typed.
+    void fixValue(double value);
+
     int getResult() const { return result; }
     const qelString& getSavedCertificateNumber() const { return savedCertificateNumber; }
 
@@ -69,6 +73,8 @@ private:
     qelString initialCertificateKey;
     qelString certificateUid;
     qelString customerId;
+    bool valueFixed = false;
+    double fixedValue = 0.0;
     int result = 0;
     qelString savedCertificateNumber;
 };
@@ -81,3 +87,6 @@ void printGiftCertificate(const qelString& nativeId, const qelString& fullNumber
 // Issues one certificate in sale mode over parent: true with its number when
 // one was saved. What the sale screen's gift certificate sale runs.
 bool issueGiftCertificate(qelComponent* parent, const qelString& customerId, qelString& certificateNumber);
+// The same for a certificate that holds the value given (a return's money).
+bool issueGiftCertificateOf(qelComponent* parent, const qelString& customerId, double value,
+                            qelString& certificateNumber);

@@ -547,7 +547,7 @@ bool App_SaleDialog::giveBackReturn(double amount) {
             }
     }
     std::vector<PaymentEntry> given;
-    if (!screens->collectRefund(this, amount, firstType, charged ? &card : nullptr, given)) return false;
+    if (!screens->collectRefund(this, amount, customerId, firstType, charged ? &card : nullptr, given)) return false;
     order.refunds = given;
     modified = 1;
     return true;

@@ -22,14 +22,17 @@ public:
                                  bool requireFullPayment) = 0;
 
     // The money a return gives back, through the tender screen: amount in
-    // all, the tender of the sale it came from (firstType, and paidByCard
-    // when that was a card charged through the gateway) offered first.
-    // refunds receives what was given back by each tender; true when the
-    // whole amount was given back. Without the screens nothing is.
-    virtual bool collectRefund(qelComponent* parent, double amount, const qelString& firstType,
-                               const PaymentEntry* paidByCard, std::vector<PaymentEntry>& refunds) {
+    // all, to the customer (a gift certificate it goes onto is theirs), the
+    // tender of the sale it came from (firstType, and paidByCard when that
+    // was a card charged through the gateway) offered first. refunds
+    // receives what was given back by each tender; true when the whole
+    // amount was given back. Without the screens nothing is.
+    virtual bool collectRefund(qelComponent* parent, double amount, const qelString& customerId,
+                               const qelString& firstType, const PaymentEntry* paidByCard,
+                               std::vector<PaymentEntry>& refunds) {
         (void)parent;
         (void)amount;
+        (void)customerId;
         (void)firstType;
         (void)paidByCard;
         (void)refunds;

@@ -199,10 +199,10 @@ TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
             saveGalleryPicture(d, "payments-refund-to-card");
             clickOn(d, d.saveButton);
         });
-        given = App_SalePayments().collectRefund(&host, 13.50, q("CreditCard"), &paid, refunds);
+        given = App_SalePayments().collectRefund(&host, 13.50, qelString(), q("CreditCard"), &paid, refunds);
     });
     ASSERT_TRUE(given);
-    EXPECT_EQ(names, (std::vector<std::string>{"Credit Card", "Cash", "Check"})) << "its card first, no certificate";
+    EXPECT_EQ(names, (std::vector<std::string>{"Credit Card", "Cash", "Check", "Gift Certificate"})) << "its card first";
     EXPECT_EQ(sentTypes(), (std::vector<std::string>{"AUTH_CAPTURE", "VOID"})) << "the charge given back";
     ASSERT_EQ(refunds.size(), 1u);
     EXPECT_EQ(ascii(refunds[0].PaymentType), "CreditCard");
@@ -239,10 +239,10 @@ TEST_F(CardPaymentTest, ARefundGoesBackToTheCardItWasPaidByAtTheGateway) {
             refundByFirstRow(d, names);
             clickOn(d, d.saveButton);
         });
-        given = App_SalePayments().collectRefund(&host, 9.25, q("Cash"), nullptr, refunds);
+        given = App_SalePayments().collectRefund(&host, 9.25, qelString(), q("Cash"), nullptr, refunds);
     });
     ASSERT_TRUE(given);
-    EXPECT_EQ(names, (std::vector<std::string>{"Cash", "Check"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Cash", "Check", "Gift Certificate"}));
     ASSERT_EQ(refunds.size(), 1u);
     EXPECT_EQ(ascii(refunds[0].PaymentType), "Cash");
     EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, 9.25);
@@ -265,7 +265,7 @@ TEST_F(CardPaymentTest, APartOfACardSaleReturnedGoesBackAsACreditOfThatPart) {
             refundByFirstRow(d, names);
             clickOn(d, d.saveButton);
         });
-        given = App_SalePayments().collectRefund(&host, 5.00, q("CreditCard"), &paid, refunds);
+        given = App_SalePayments().collectRefund(&host, 5.00, qelString(), q("CreditCard"), &paid, refunds);
     });
 
     ASSERT_TRUE(given);
@@ -337,7 +337,7 @@ TEST_F(CardPaymentTest, AReturnTheCardCannotTakeYetSaysWhatToDoAndASettledCharge
                 EXPECT_EQ(ascii(d.remainingValue.getText()), "0.00");
                 clickOn(d, d.saveButton);
             });
-            given = App_SalePayments().collectRefund(&host, c.returned, q("CreditCard"), &paid, refunds);
+            given = App_SalePayments().collectRefund(&host, c.returned, qelString(), q("CreditCard"), &paid, refunds);
         });
         ASSERT_TRUE(given);
         EXPECT_EQ(sentTypes(), c.sent);

@@ -5,6 +5,16 @@
 #include "app/payments/App_OrderPaymentsDialog.h"
 #include "app/payments/App_PaymentDialog.h"
 #include "app/payments/App_SalePayments.h"
+#include "app/payments/ShiftTakings.h"
+#include "app/sales/App_GiftCertificate.h"
+#include "foundation/qelDateTime.h"
+#include "records/CashierShift.h"
+#include "records/Customer.h"
+#include "records/GiftCertificate.h"
+#include "records/OrderHeader.h"
+#include "records/Refund.h"
+#include "records/SaleStore.h"
+#include "records/SalesRecordIo.h"
 #include "tests/app/payments/PaymentsTestSupport.h"
 #include "tests/app/payments/SplitTenderTestSupport.h"
 
@@ -194,6 +204,76 @@ TEST_F(SplitTenderTest, TheSaleScreenGetsBackOnlyTheTendersThatCarryAnAmount) {
     });
     EXPECT_FALSE(accepted);
     EXPECT_EQ(payments.size(), 1u) << "a cancel leaves the sale's payments";
+}
+
+// A return's money may go onto a new gift certificate, as the cashier
+// chooses on the refund screen: the certificate screen issues it to the
+// customer for the refund's amount, which it holds and was bought for and
+// which may be spent at once; once issued it is not taken back, the refund
+// is stored with its method, and the drawer gives nothing.
+TEST_F(SplitTenderTest, AReturnsMoneyGoesOntoANewGiftCertificateOfItsAmount) {
+    Customer buyer;
+    buyer.FirstName = q("Rita");
+    buyer.LastName = q("Moreno");
+    qelString message;
+    ASSERT_TRUE(buyer.save(message)) << ascii(message);
+    CashierShift shift;
+    shift.EmployeeID = getApplication().getUserId();
+    getNowStampMillis(shift.InDateTime);
+    std::vector<PaymentEntry> refunds;
+    std::vector<std::u16string> fixed;
+    bool given = false, openAfterCancel = false;
+    run([&] {
+        answer<App_OrderPaymentsDialog>([&](App_OrderPaymentsDialog& d) {
+            answerBox(0);
+            answer<App_GiftCertificate>([&](App_GiftCertificate& g) {
+                for (qelMaskedField* field : {&g.purchaseField, &g.valueField})
+                    fixed.push_back(str(field->getText()) + (field->isEnabled() ? u" typed" : u" fixed"));
+                retype(g, g.numberField, u"RF-20931");
+                retype(g, g.issuedToField, u"Rita Moreno");
+                saveGalleryPicture(g, "payments-refund-certificate-issued");
+                answerBox(1);
+                clickOn(g, g.saveButton);
+            });
+            doubleClickRow(d, rowOfType(d, "GiftCard"));
+            EXPECT_EQ(ascii(d.remainingValue.getText()), "0.00");
+            answerBox(0);
+            clickOn(d, d.cancelButton);
+            openAfterCancel = isOpen(d);
+            saveGalleryPicture(d, "payments-refund-onto-certificate");
+            clickOn(d, d.saveButton);
+        });
+        given = App_SalePayments().collectRefund(&host, 9.25, buyer.getUid(), q("Cash"), nullptr, refunds);
+    });
+    ASSERT_TRUE(given);
+    EXPECT_EQ(fixed, (std::vector<std::u16string>{u"9.25 fixed", u"9.25 fixed"}));
+    EXPECT_TRUE(openAfterCancel) << "the certificate is issued: only Save is left";
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, u"Give 9.25 back on a new Gift Certificate?");
+    EXPECT_EQ(boxes[2].text, u"The gift certificate has been issued already: save the refund.");
+    ASSERT_EQ(refunds.size(), 1u);
+    EXPECT_EQ(ascii(refunds[0].PaymentType), "GiftCard");
+    EXPECT_DOUBLE_EQ(refunds[0].PaymentAmount, 9.25);
+    GiftCertificate certificate;
+    ASSERT_TRUE(certificate.loadByCertificateNumber(q("RF-20931")));
+    EXPECT_EQ(ascii(refunds[0].PaymentReferenceNo), ascii(certificate.CertificateNumber));
+    EXPECT_EQ(ascii(certificate.CustomerID), ascii(buyer.getUid()));
+    EXPECT_DOUBLE_EQ(certificate.Value, 9.25);
+    EXPECT_DOUBLE_EQ(certificate.PurchaseValue, 9.25);
+    double remaining = 0.0;
+    ASSERT_TRUE(certificate.getRemaining(remaining));
+    EXPECT_DOUBLE_EQ(remaining, 9.25) << "good for the refund at once";
+
+    OrderHeader returned;
+    returned.CustomerID = buyer.getUid();
+    ASSERT_TRUE(SaleStore::store(returned, {}, true, 0.0, message, refunds)) << ascii(message);
+    std::vector<Refund> rows;
+    ASSERT_TRUE(Refund::loadList(rows, {SalesRecordIo::equals(u"OrderID", returned.getUid())}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(ascii(rows[0].PaymentType) + " " + ascii(qelString::fromDouble(rows[0].RefundAmount, 2)), "GiftCard 9.25");
+    ShiftTakings takings;
+    ASSERT_TRUE(computeShiftTakings(shift, takings));
+    EXPECT_DOUBLE_EQ(takings.cashRefunds + takings.nonCashRefunds, 0.0) << "no money left the drawer";
 }
 
 }  // namespace

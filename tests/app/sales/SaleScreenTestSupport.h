@@ -84,7 +84,8 @@ public:
         qelString cardTransaction;
     };
     std::vector<RefundAsked> refundsAsked;
-    bool collectRefund(qelComponent*, double amount, const qelString& firstType, const PaymentEntry* paidByCard,
+    bool collectRefund(qelComponent*, double amount, const qelString&, const qelString& firstType,
+                       const PaymentEntry* paidByCard,
                        std::vector<PaymentEntry>& refunds) override {
         refundsAsked.push_back({amount, firstType, paidByCard ? paidByCard->GatewayTransactionID : qelString()});
         PaymentEntry given;
