@@ -40,6 +40,11 @@ public:
     double PaymentsTotal = 0.0;
     qelString ReferenceID;
     qelString ReferenceType;
+    // A dine-in order's table (its floor layout item and name) and guests,
+    // kept after the table is free for others.
+    qelString TableID;
+    qelString TableName;
+    int GuestCount = 0;
     // The payment rows read with the order (by loadByUid) or left by the
     // last save, oldest first.
     std::vector<OrderPayment> payments;

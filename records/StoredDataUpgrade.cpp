@@ -7,6 +7,7 @@
 #include "foundation/qelCipher.h"
 #include "records/Customer.h"
 #include "records/KeyedLookupHash.h"
+#include "records/OrderHeader.h"
 #include "records/OrderPayment.h"
 #include "records/ProductServiceSchema.h"
 #include "records/SalesSchema.h"
@@ -217,6 +218,18 @@ bool StoredDataUpgrade::mendTextsEndedByNuls(qelString& mended, qelString& repor
     if (!mendEveryTextEndedByNuls(mended, report)) return false;
     qelString message;
     if (UpgradeStep::record(nulsMendedStep, message)) return true;
+    addLine(report, message);
+    return false;
+}
+
+const char16_t* const StoredDataUpgrade::orderTablesStep = u"OrderHeaderTableColumns";
+
+bool StoredDataUpgrade::addOrderTableColumns(qelString& report) {
+    IDatabase* db = qelRecordStore::database();
+    if (!db || UpgradeStep::ran(orderTablesStep)) return true;
+    if (!OrderHeader::schema().build(db, report)) return false;
+    qelString message;
+    if (UpgradeStep::record(orderTablesStep, message)) return true;
     addLine(report, message);
     return false;
 }

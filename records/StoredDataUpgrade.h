@@ -38,6 +38,13 @@ public:
     static bool mendTextsEndedByNuls(qelString& mended, qelString& report);
     static const char16_t* const nulsMendedStep;
 
+    // An order keeps its table and guests in columns an older build's
+    // OrderHeader lacks: they are added (empty) once, until the step is
+    // recorded as ran (under orderTablesStep), so that the orders of an
+    // older file read as they did.
+    static bool addOrderTableColumns(qelString& report);
+    static const char16_t* const orderTablesStep;
+
     // Every record table of the program.
     static std::vector<const qelTableSchema*> recordTables();
 

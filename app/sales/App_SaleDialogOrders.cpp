@@ -196,10 +196,14 @@ void App_SaleDialog::showStoredOrder() {
 }
 
 void App_SaleDialog::loadRestaurantHeader(const qelString& orderKey) {
-    if (!order.OrderType.equalsNoCaseCStr(u"Pickup") && !order.OrderType.equalsNoCaseCStr(u"Delivery")) {
+    const bool atTable =
+        !order.OrderType.equalsNoCaseCStr(u"Pickup") && !order.OrderType.equalsNoCaseCStr(u"Delivery");
+    if (atTable && !order.TableID.isEmpty()) {
+        cart.setTableInfo(order.TableName, order.TableID, order.CustomerID, order.GuestCount);
+    } else if (atTable) {
+        // An order an older build stored keeps no table: the one it sits at.
         FloorLayoutItem table;
         if (table.loadByOrderId(orderKey)) cart.setTableInfo(table.Name, table.getUid(), order.CustomerID, table.GuestCount);
-        else cart.setTableInfo(qelString(), qelString(), qelString(), 0);
     }
     const qelString server = order.ServicedByEmployeeID;
     cart.setServer(server, server.isEmpty() ? qelString() : employeeName(server));

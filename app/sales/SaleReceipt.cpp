@@ -39,6 +39,12 @@ void addHeading(ReceiptDocument& doc, const OrderHeader& order, const ReceiptPar
     doc.orderBlock = {qelString(u"Customer: ") + parties.customerName, qelString(u"Employee: ") + parties.cashierName,
                       qelString(u"Invoice#: ") + order.NativeID, qelString(u"Date: ") + date,
                       qelString(u"Time: ") + time};
+    // A dine-in order's table and guests.
+    if (!order.TableName.isEmpty()) {
+        qelString table = qelString(u"[Table: ") + order.TableName;
+        if (order.GuestCount > 0) table += qelString(u", Guests: ") + qelString::fromLong(order.GuestCount);
+        doc.headerLines.push_back({table + u"]", qelAlignCenter});
+    }
     // The promised time with its hour; none is printed while none was set.
     if (!order.DeliveryDateTime.isEmpty()) {
         const qelString promised = formatDisplayDateTime(order.DeliveryDateTime);

@@ -61,19 +61,20 @@ void qelRestaurantSalesReceipt::setCustomerName(const qelString& name) {
 
 void qelRestaurantSalesReceipt::setTableInfo(const qelString& number, const qelString& id,
                                              const qelString& customer, int guests) {
-    tableNumber = number;
-    tableId = id;
+    // The order keeps its table and guests.
+    sale->TableName = number;
+    sale->TableID = id;
+    sale->GuestCount = guests;
     tableCustomerId = customer;
-    guestCount = guests;
     invalidateAll();
 }
 
 void qelRestaurantSalesReceipt::getTableInfo(qelString& number, qelString& id, qelString& customer,
                                              int& guests) const {
-    number = tableNumber;
-    id = tableId;
+    number = sale->TableName;
+    id = sale->TableID;
     customer = tableCustomerId;
-    guests = guestCount;
+    guests = sale->GuestCount;
 }
 
 void qelRestaurantSalesReceipt::setServer(const qelString& id, const qelString& name) {

@@ -293,9 +293,8 @@ private:
     int modified = 0;
     qelString customerName;
     qelString orderType;
-    qelString tableId, tableNumber, tableCustomerId;
+    qelString tableCustomerId;
     qelString serverId, serverName;
-    int guestCount = 0;
     int showCheckColumn = 1;
     int firstVisibleRow = 0;
     int lastVisibleRow = -1;

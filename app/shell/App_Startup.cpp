@@ -240,6 +240,7 @@ int runProgram() {
         return 1;
     }
     mendStoredTexts(*database);
+    addNewColumns(*database);
 
     int ran = 0;
     {

@@ -121,6 +121,13 @@ void mendStoredTexts(IDatabase& database) {
         getApplication().appendLog(u"Texts stored with NUL characters at their end could not be mended: " + report);
 }
 
+void addNewColumns(IDatabase& database) {
+    qelRecordStore::On records(&database);
+    qelString report;
+    if (!StoredDataUpgrade::addOrderTableColumns(report))
+        getApplication().appendLog(u"The columns of this build could not be added: " + report);
+}
+
 void exportSchemaScript(qelComponent* owner) {
     IDatabase* database = getApplication().getDatabase();
     const qelString path = qelFile::getTempFolder() + u"dbschema.sql";

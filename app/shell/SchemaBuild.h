@@ -30,5 +30,8 @@ bool rebuildWithBackup(IDatabase& database, const qelString& version, qelString&
 // added at their end are mended, and the log says which tables held some
 // (or why they could not be mended).
 void mendStoredTexts(IDatabase& database);
+// At a start: the columns this build's records need that an older build's
+// tables lack are added once (the log says why, when they could not be).
+void addNewColumns(IDatabase& database);
 // Writes the SQL schema script into the private temporary folder and says where.
 void exportSchemaScript(qelComponent* owner);

@@ -9,6 +9,7 @@
 #include "records/CustomerNote.h"
 #include "records/Employee.h"
 #include "records/GiftCertificate.h"
+#include "records/OrderHeader.h"
 #include "records/SaleLookups.h"
 #include "records/qelRecordStore.h"
 #include "records/qelSecuritySettings.h"
@@ -174,6 +175,34 @@ TEST_P(StoredFormsTest, TheMendRunsOnceAndIsRecordedAsRan) {
     mendStoredTexts(database.db());
     EXPECT_EQ(stored("after"), "41");
     EXPECT_EQ(raw(ran), "1");
+}
+
+// A file of an older build has no columns for an order's table and guests:
+// the start adds them, once, and its orders read as they did (no table
+// kept); a table and guests stored since stay at the next start.
+TEST_P(StoredFormsTest, AnOlderFilesOrdersReadAsTheyDidOnceTheStartAddsTheirTableColumns) {
+    ASSERT_TRUE(build());
+    for (const char16_t* column : {u"TableID", u"TableName", u"GuestCount"})
+        ASSERT_TRUE(database.db().ExecuteSql(qelString(u"ALTER TABLE OrderHeader DROP COLUMN ") + column))
+            << database.lastError();
+    ASSERT_TRUE(database.db().ExecuteSql(u"INSERT INTO OrderHeader (qeluid, locationid, isactive, OrderDate, CustomerID, "
+                                         u"OrderType, OrderStatus, OrderTotal) VALUES ('o1', '1', 'Y', '20261230', 'c1', 'DineIn', "
+                                         u"'Settled', 25.92)"))
+        << database.lastError();
+    addNewColumns(database.db());
+    OrderHeader old;
+    ASSERT_TRUE(old.loadByUid(u"o1"));
+    EXPECT_EQ(old.CustomerID.toUtf8() + " " + old.OrderType.toUtf8() + " " + old.OrderStatus.toUtf8(),
+              "c1 DineIn Settled");
+    EXPECT_DOUBLE_EQ(old.OrderTotal, 25.92);
+    EXPECT_EQ(old.TableName.toUtf8() + "|" + std::to_string(old.GuestCount), "|0");
+    EXPECT_EQ(raw("SELECT COUNT(*) FROM UpgradeStep WHERE StepName = 'OrderHeaderTableColumns'"), "1");
+    ASSERT_TRUE(database.db().ExecuteSql(u"UPDATE OrderHeader SET TableName = '7', GuestCount = 2 WHERE qeluid = 'o1'"))
+        << database.lastError();
+    addNewColumns(database.db());
+    OrderHeader again;
+    ASSERT_TRUE(again.loadByUid(u"o1"));
+    EXPECT_EQ(again.TableName.toUtf8() + "|" + std::to_string(again.GuestCount), "7|2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, StoredFormsTest,

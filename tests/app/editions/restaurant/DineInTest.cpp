@@ -130,14 +130,17 @@ TEST_P(DineInTest, TableSevenIsSeatedSentToTheKitchenFulfilledOnTwoScreensPaidAn
     EXPECT_EQ(boxes[0].text, str(u"Update and remove the item [Burger] from order [" + saved.NativeID + u"]"))
         << "the order by its number";
 
-    // Paying from the table: Edit Order, then Pay settles and frees the table.
+    // Paying from the table: Edit Order, then Pay settles and frees the
+    // table; the receipt names the table and its guests.
     tender.tenders = {25.92};
     boxes.clear();
+    const std::string receipt = outputPath("table7-receipt.pdf");
     run([&] {
         answerNextMenu(0);
         answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
             EXPECT_NEAR(cartTotal(d), 25.92, 0.001) << "24.00 and 8 % tax";
-            answerBox(noButton);
+            answerBox(yesButton);
+            answerPrintToFile(receipt);
             press(d, App_SaleDialog::PayCommand);
         });
         rightClickTable(u"7");
@@ -152,6 +155,28 @@ TEST_P(DineInTest, TableSevenIsSeatedSentToTheKitchenFulfilledOnTwoScreensPaidAn
     EXPECT_EQ(str(freed.Status), u"Available");
     EXPECT_TRUE(freed.OrderID.isEmpty());
     EXPECT_EQ(freed.GuestCount, 0);
+    const std::string receiptText = pdfText(receipt);
+    EXPECT_NE(receiptText.find("[Table: 7, Guests: 2]"), std::string::npos) << receiptText;
+
+    // The paid order, opened again once its table serves others, still
+    // shows its table and guests.
+    OrderHeader paidOrder;
+    ASSERT_TRUE(paidOrder.loadByUid(orderId));
+    EXPECT_EQ(ascii(paidOrder.TableName) + " " + std::to_string(paidOrder.GuestCount), "7 2");
+    EXPECT_EQ(ascii(paidOrder.TableID), ascii(freed.getUid()));
+    std::u16string guestsShown, tableShown;
+    run([&] {
+        App_SaleDialog paid{qelString()};
+        answerWhenOpen<App_SaleDialog>([&](App_SaleDialog& d) {
+            guestsShown = str(d.infoLabel2.getText()) + u" " + str(d.infoButton2.getText());
+            tableShown = str(d.infoLabel3.getText()) + u" " + str(d.infoButton3.getText());
+            saveScreenshot(d, "restaurant-paid-order-reopened");
+            d.closeWithResult(0);
+        });
+        paid.showOrder(&owner, orderId);
+    });
+    EXPECT_EQ(guestsShown, u"Number of Guests 2");
+    EXPECT_EQ(tableShown, u"Table Number 7");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DineInTest, ::testing::Values(dbtest::Backend::SQLite, dbtest::Backend::MariaDB),
