@@ -53,8 +53,11 @@ public:
         printTotals();
         printFooter();
         if (!fullPage) printBottomBlock();
+        used = flow.y - flow.page.y;
         return !flow.failed && flow.endPage();
     }
+    // How far down its page the last copy printed reached.
+    int usedHeight() const { return used; }
 
 private:
     void bodyFont() { g.setFont(fontName, fontSize, fullPage ? 1 : 0, 0, 0); }
@@ -201,6 +204,7 @@ private:
     const int fontSize;
     PageFlow flow;
     int lh = 0;
+    int used = 0;
     qelRect itemColumn, qtyColumn, amountColumn;
 };
 
@@ -218,6 +222,24 @@ int receiptCopies(const qelPrinterSetup& setup, int dialogCopies) {
     if (!askNumber(owner ? owner : &noOwner, 1, kMaxCopies, 0, u"Number of Copies", answer, u"Copies to Print"))
         return 0;
     return std::clamp(static_cast<int>(answer.toDouble(-1)), 1, kMaxCopies);
+}
+
+// A roll is cut as long as the receipt: the layout is measured on a page
+// that never ends, then the pages take its length with the set-up's margins
+// (a whole percent each) around it. page becomes the area inside them.
+bool cutRollToReceipt(qelPrinter& printer, const qelPrinterSetup& setup, const ReceiptDocument& doc, qelRect& page) {
+    const int margins = static_cast<int>(setup.marginTop) + static_cast<int>(setup.marginBottom);
+    if (margins >= 100) return true;
+    qelRect endless = page;
+    endless.height = 1 << 24;
+    printer.beginMeasure();
+    ReceiptLayout measured(printer, setup, endless, doc);
+    const bool laidOut = measured.print();
+    printer.endMeasure();
+    if (!laidOut) return false;
+    // The margins' percentages are cut to whole dots: a dot more each.
+    const int length = (measured.usedHeight() * 100 + 99 - margins) / (100 - margins) + 2;
+    return printer.setPageLength(length) && pageInMargins(printer, setup, page);
 }
 
 }  // namespace
@@ -239,6 +261,10 @@ void ReceiptDocument::print() const {
     const int copies = receiptCopies(setup, dialogCopies);
     qelRect page;
     if (copies < 1 || !pageInMargins(printer, setup, page) || !printer.startDocument()) return;
+    if (setup.setting2 && !cutRollToReceipt(printer, setup, *this, page)) {
+        printer.abortDocument();
+        return;
+    }
     for (int copy = 0; copy < copies; ++copy) {
         ReceiptLayout layout(printer, setup, page, *this);
         if (!layout.print()) return;

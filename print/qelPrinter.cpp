@@ -107,6 +107,16 @@ bool qelPrinter::getPhysicalOrigin(qelPoint& origin) {
 
 bool qelPrinter::endPage() { return isOpen && deviceContext->endPage(); }
 
+bool qelPrinter::setPageLength(int dots) { return isOpen && deviceContext->setPageLength(dots); }
+
+void qelPrinter::beginMeasure() {
+    if (isOpen) deviceContext->beginMeasure();
+}
+
+void qelPrinter::endMeasure() {
+    if (isOpen) deviceContext->endMeasure();
+}
+
 bool qelPrinter::endDocument() { return isOpen && deviceContext->endDocument(); }
 
 bool qelPrinter::abortDocument() { return isOpen && deviceContext->abortDocument(); }

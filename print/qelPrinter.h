@@ -37,6 +37,13 @@ public:
     // printable area's offsets, negated).
     bool getPhysicalOrigin(qelPoint& origin);
     bool endPage();
+    // A roll's pages from the next one on are that long, in dots (see
+    // Win32Printer::setPageLength).
+    bool setPageLength(int dots);
+    // Drawing and pages between the two calls land nowhere: a layout's
+    // length is measured so before its page is sized.
+    void beginMeasure();
+    void endMeasure();
     bool endDocument();
     bool abortDocument();
     int isPrinterOpen() const { return isOpen; }

@@ -147,7 +147,8 @@ bool Win32Printer::createDocument(int paperWidth, int paperLength, int left, int
     offsetX = toDots(left);
     offsetY = toDots(top);
     printableWidth = physicalWidth - offsetX - toDots(right);
-    printableHeight = physicalHeight - offsetY - toDots(bottom);
+    bottomMargin = toDots(bottom);
+    printableHeight = physicalHeight - offsetY - bottomMargin;
     if (printableWidth <= 0 || printableHeight <= 0) return false;
     const double points = 72.0 / dotsPerInch;
     cairo_surface_t* surface =
@@ -170,13 +171,37 @@ bool Win32Printer::startDocument(const qelString& title) {
     return true;
 }
 
+bool Win32Printer::setPageLength(int dots) {
+    if (inPage || !pdfSurface || dots - offsetY - bottomMargin <= 0) return false;
+    const double points = 72.0 / dotsPerInch;
+    cairo_pdf_surface_set_size(surfaceOf(pdfSurface), physicalWidth * points, dots * points);
+    if (cairo_surface_status(surfaceOf(pdfSurface)) != CAIRO_STATUS_SUCCESS) return false;
+    physicalHeight = dots;
+    printableHeight = dots - offsetY - bottomMargin;
+    return true;
+}
+
+void Win32Printer::beginMeasure() {
+    if (measuring || !deviceContext) return;
+    cairo_push_group(deviceContext->cairo());
+    measuring = true;
+}
+
+void Win32Printer::endMeasure() {
+    if (!measuring) return;
+    cairo_pattern_destroy(cairo_pop_group(deviceContext->cairo()));
+    measuring = false;
+}
+
 bool Win32Printer::startPage() {
+    if (measuring) return inDocument != 0;
     if (!inDocument || inPage) return false;
     inPage = 1;
     return true;
 }
 
 bool Win32Printer::endPage() {
+    if (measuring) return inDocument != 0;
     if (!inDocument || !inPage) return false;
     inPage = 0;
     cairo_show_page(deviceContext->cairo());

@@ -66,6 +66,15 @@ public:
     bool abortDocument();
     // Pages ended in the current document.
     int getPageCount() const { return pagesEnded; }
+    // The length of the pages from the next one on, in dots, with the width
+    // and the hardware margins kept (a roll cut as long as what it prints);
+    // false inside a page or when the margins leave nothing.
+    bool setPageLength(int dots);
+    // What is drawn from beginMeasure to endMeasure lands on no page, and
+    // the pages started and ended meanwhile are none of the document's: a
+    // layout is run so to learn its length before its page is sized.
+    void beginMeasure();
+    void endMeasure();
 
 private:
     Win32Printer() = default;
@@ -87,7 +96,9 @@ private:
     int offsetY = 0;
     int printableWidth = 0;
     int printableHeight = 0;
+    int bottomMargin = 0;
     int inDocument = 0;
     int inPage = 0;
+    bool measuring = false;
     int pagesEnded = 0;
 };

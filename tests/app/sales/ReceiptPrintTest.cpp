@@ -297,6 +297,38 @@ TEST_F(ReceiptPrintTest, ALongReceiptGoesOnToNewPagesUnderTheHeaderAgain) {
     EXPECT_LT(second.find("AMOUNT"), second.find("Item")) << second;
 }
 
+// A roll is cut as long as its receipt: a short receipt and one of sixty
+// more lines each come on one page whose last line stands just above the
+// bottom margin (5 % of the page), never on a 297 mm page with a blank tail
+// nor over two.
+TEST_F(ReceiptPrintTest, AReceiptOnARollIsAsLongAsWhatItPrints) {
+    setPrinter(receiptPrinter, "", 1);
+    double shortLength = 0;
+    for (const int extra : {0, 60}) {
+        SCOPED_TRACE(extra);
+        Sale sale;
+        fillSale(sale, extra);
+        sale.pay(22.84);
+        const std::string pdf = printToFile(sale, "roll-" + std::to_string(extra) + ".pdf");
+        if (extra == 0) savePdfPages(pdf, "sales-receipt-roll");
+        ASSERT_EQ(pdfPages(pdf), 1);
+        const double length = pageHeight(pdf);
+        EXPECT_NEAR(pageWidth(pdf), kRollWidth, 0.5);
+        double last = 0;
+        const std::string boxes = runAndRead({"pdftotext", "-bbox", pdf, "-"});
+        for (size_t at = boxes.find("yMax=\""); at != std::string::npos; at = boxes.find("yMax=\"", at + 1))
+            last = std::max(last, std::stod(boxes.substr(at + 6)));
+        EXPECT_LE(last, length * 0.95 + 0.5) << "nothing in the bottom margin";
+        EXPECT_GE(last, length * 0.95 - 14) << "no blank tail: the page is " << length << " points";
+        const std::string text = pdfText(pdf);
+        EXPECT_EQ(countOf(text, "Item"), extra);
+        EXPECT_EQ(countOf(text, "Springfield, IL 62701"), 2) << "the address again at the bottom";
+        if (extra == 0) shortLength = length;
+        else EXPECT_GT(length, shortLength);
+    }
+    EXPECT_LT(shortLength, 842 * 0.6) << "a short receipt takes a short piece of the roll, not 297 mm";
+}
+
 TEST_F(ReceiptPrintTest, ANamedPrinterAsksForCopiesAndCancelPrintsNothing) {
     // Not a destination of the print server: the dialog chooses the file.
     setPrinter(receiptPrinter, "Front Counter", 1);
