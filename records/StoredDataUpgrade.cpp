@@ -227,6 +227,9 @@ const char16_t* const StoredDataUpgrade::orderTablesStep = u"OrderHeaderTableCol
 bool StoredDataUpgrade::addOrderTableColumns(qelString& report) {
     IDatabase* db = qelRecordStore::database();
     if (!db || UpgradeStep::ran(orderTablesStep)) return true;
+    // A database without orders yet (a new one) gets them whole from the
+    // schema build.
+    if (db->ListColumns(OrderHeader::tableName()).empty()) return true;
     if (!OrderHeader::schema().build(db, report)) return false;
     qelString message;
     if (UpgradeStep::record(orderTablesStep, message)) return true;

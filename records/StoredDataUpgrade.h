@@ -41,7 +41,8 @@ public:
     // An order keeps its table and guests in columns an older build's
     // OrderHeader lacks: they are added (empty) once, until the step is
     // recorded as ran (under orderTablesStep), so that the orders of an
-    // older file read as they did.
+    // older file read as they did. A database without the table (a new
+    // one, not built yet) is left to the schema build.
     static bool addOrderTableColumns(qelString& report);
     static const char16_t* const orderTablesStep;
 

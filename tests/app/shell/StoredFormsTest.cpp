@@ -179,8 +179,13 @@ TEST_P(StoredFormsTest, TheMendRunsOnceAndIsRecordedAsRan) {
 
 // A file of an older build has no columns for an order's table and guests:
 // the start adds them, once, and its orders read as they did (no table
-// kept); a table and guests stored since stay at the next start.
+// kept); a table and guests stored since stay at the next start. A new
+// database, not built yet, gets no table from it: it stays empty for the
+// first start's build.
 TEST_P(StoredFormsTest, AnOlderFilesOrdersReadAsTheyDidOnceTheStartAddsTheirTableColumns) {
+    addNewColumns(database.db());
+    for (const char16_t* table : {u"OrderHeader", u"UpgradeStep"})
+        EXPECT_TRUE(database.db().ListColumns(table).empty()) << ascii(qelString(table));
     ASSERT_TRUE(build());
     for (const char16_t* column : {u"TableID", u"TableName", u"GuestCount"})
         ASSERT_TRUE(database.db().ExecuteSql(qelString(u"ALTER TABLE OrderHeader DROP COLUMN ") + column))
