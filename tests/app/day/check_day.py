@@ -692,20 +692,23 @@ def check_payments_report(c, db, path, day, by_step, steps):
     text = pdf_text(path)
     methods = payment_methods(db)
     names = sorted(methods, key=len, reverse=True)
-    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}.*?\s(\d+)\s+(%s)\s.*?(%s)\s*$"
+    # A payment of no order (a deposit kept on the customer's account) has
+    # no order number.
+    pattern = re.compile(r"^\s*\d\d/\d\d/\d{4}.*?(?:\s(\d+))?\s+(%s)\s.*?(%s)\s*$"
                          % ("|".join(re.escape(n) for n in names), NUMBER))
     per_order = collections.Counter()
     per_type = collections.Counter()
     for line in text.splitlines():
         m = pattern.match(line)
         if m:
-            per_order[(m.group(1), methods[m.group(2)])] += money(m.group(3))
+            per_order[(m.group(1) or "", methods[m.group(2)])] += money(m.group(3))
             per_type[methods[m.group(2)]] += money(m.group(3))
     expected_order = collections.Counter()
     for s in filter(makes_order, steps):
+        order = "" if getattr(s, "orderless", False) else str(by_step.get(s.number, ("", "?"))[1])
         for kind, amount in order_payments(s).items():
             if amount:
-                expected_order[(str(by_step.get(s.number, ("", "?"))[1]), kind)] += amount
+                expected_order[(order, kind)] += amount
     c.same("the payments report by order and tender", dict(per_order), dict(expected_order))
     c.same("the payments report by tender", dict(per_type), day.standing())
     totals = totals_line(text)

@@ -151,6 +151,24 @@ returnRepair() {
     "Returned To Owner|Y" "step $number: the repair returned to its owner"
 }
 
+# The deposit of a repair that is not done given back on its screen: asked,
+# refunded in cash in the shift, said, and the repair marked so.
+giveDepositBack() {
+  local number="$1" of="$2"
+  openRepair "$of"
+  clickIn "$repairWindow" 500 287
+  waitFor '^Give the deposit back$'
+  shot "cellphone-$number-deposit-back"
+  xdotool key Return
+  waitForRow "SELECT RepairStatus FROM RepairOrder WHERE NativeID = $(recordOf "$of")" "Deposit Given Back" \
+    "step $number: the repair's deposit given back"
+  salesKeyIn '^Give the deposit back$' Return
+  waitFor '^Give the deposit back$' gone
+  shot "cellphone-$number-deposit-given-back"
+  clickIn "$repairWindow" 540 506
+  waitFor "$repairWindow" gone
+}
+
 takeAirtime() {
   local number="$1" customer="$2" details="$3" note="$4" before
   before="$(newestOf AirtimePayment)"
@@ -247,6 +265,7 @@ runTheDay() {
       repair) takeRepair "$number" "$who" "$what" "$detail" ;;
       status) workRepair "$number" "$who" "$what" ;;
       returned) returnRepair "$number" "$who" ;;
+      deposit-back) giveDepositBack "$number" "$who" ;;
       airtime) takeAirtime "$number" "$who" "$what" "$detail" ;;
       confirm) confirmAirtime "$number" "$who" "$what" ;;
       sale) salesStep "$number" "$kind" "$who" "$what" "$detail" ;;

@@ -26,7 +26,9 @@ Money is decimal, rounded half up to the cent. An airtime payment is a record
 of its own for the carrier: it is no order, no payment of the till and no
 taking of the shift. A repair's deposit is taken in cash when the repair is
 taken in (a taking of the shift) and is a payment of the customer's next
-sale, which asks only the rest.
+sale, which asks only the rest; the deposit of a repair that is not done is
+given back instead, a cash refund of the shift, and the repair is marked
+"Deposit Given Back".
 """
 
 import collections
@@ -37,7 +39,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from daycheck import (NUMBER, ZERO, Checker, Database, cents, content_lines, document_there, fields,  # noqa: E402
                       money, pdf_text, run_commands, totals_line)
-from check_day import (Day, Shop, Step, check_day_tenders, check_orders, check_payments_report,  # noqa: E402
+from check_day import (CASH, Day, Shop, Step, check_day_tenders, check_orders, check_payments_report,  # noqa: E402
                        check_receipts, check_sales_report, check_shift, check_stock, check_stock_report,
                        customer_names, print_counts)
 
@@ -64,9 +66,27 @@ class Entry:
         self.reference = ""
 
 
+class DepositBack:
+    """A deposit given back: its cash taken with the repair and refunded,
+    as the day's totals count a step's."""
+
+    kind = "deposit-back"
+    change = ZERO
+    lines = []
+    # Its payment belongs to no order.
+    orderless = True
+
+    def __init__(self, entry):
+        self.customer = entry.customer
+        self.amount = entry.deposit
+        self.handed = collections.Counter({CASH: entry.deposit})
+        self.refunds = collections.Counter({CASH: entry.deposit})
+
+
 class Plan:
     def __init__(self, path, shop):
         self.sales = []
+        self.deposits_back = []
         self.entries = collections.OrderedDict()
         # Each dashboard step: the lists as they should show then.
         self.dashboards = collections.OrderedDict()
@@ -98,6 +118,11 @@ class Plan:
                 entry = self.entries[int(f[2])]
                 entry.returned, entry.status = True, "Returned To Owner"
                 self.printed["repair-%d.pdf" % number] = self.snapshot(entry)
+            elif kind == "deposit-back":
+                entry = self.entries[int(f[2])]
+                deposits[entry.customer].remove(entry)
+                entry.status = "Deposit Given Back"
+                self.deposits_back.append(DepositBack(entry))
             elif kind == "confirm":
                 entry = self.entries[int(f[2])]
                 entry.reference = f[3]
@@ -106,8 +131,8 @@ class Plan:
                 self.dashboards[number] = self.lists()
             elif kind == "customer":
                 self.cards[number] = f[2]
-                self.histories[number] = (f[2], list(self.sales), [self.snapshot(e) for e in self.entries.values()
-                                                                  if e.customer == f[2]])
+                self.histories[number] = (f[2], list(self.sales) + list(self.deposits_back),
+                                          [self.snapshot(e) for e in self.entries.values() if e.customer == f[2]])
             else:
                 raise ValueError("step %d: unknown kind %s" % (number, kind))
 
@@ -116,6 +141,10 @@ class Plan:
         copy = Entry.__new__(Entry)
         copy.__dict__.update(entry.__dict__)
         return copy
+
+    def money_steps(self):
+        """What the day's totals count: the sales and the deposits given back."""
+        return self.sales + self.deposits_back
 
     def of(self, kind):
         return [e for e in self.entries.values() if e.kind == kind]
@@ -259,10 +288,11 @@ def check_repairs_report(c, path, plan):
 
 
 def check_revenue_report(c, path, plan, day):
-    """Its one row: the sales' totals, the refunds (the day has none), the
-    change given back, the payments received and what the till should have,
-    and apart from them the airtime payments not yet confirmed."""
-    change = cents(sum(day.given.values(), ZERO))
+    """Its one row: the sales' totals, the refunds (the deposits given back),
+    the change given back, the payments received and what the till should
+    have, and apart from them the airtime payments not yet confirmed."""
+    refunds = cents(sum((d.amount for d in plan.deposits_back), ZERO))
+    change = cents(sum(day.given.values(), ZERO)) - refunds
     received = cents(sum(day.taken.values(), ZERO))
     airtime = cents(sum((e.amount for e in plan.of("airtime") if not e.reference), ZERO))
     sales = cents(sum((s.total for s in plan.sales if s.kind == "sale"), ZERO))
@@ -270,7 +300,7 @@ def check_revenue_report(c, path, plan, day):
     c.same("the revenue report (gross sales, gross returns, refunds, change given, expenses, received payments, "
            "should have, airtime payments)",
            None if not found else tuple(money(v) for v in found),
-           (sales, ZERO, ZERO, change, ZERO, received, received - change, airtime))
+           (sales, ZERO, refunds, change, ZERO, received, received - refunds - change, airtime))
 
 
 def check_histories(c, folder, plan):
@@ -285,14 +315,16 @@ def check_histories(c, folder, plan):
             continue
         text = pdf_text(path)
         what = "the customer history %s" % name
-        mine = [s for s in sales if s.customer == customer]
+        mine = [s for s in sales if s.customer == customer and s.kind != "deposit-back"]
+        back = cents(sum((s.amount for s in sales if s.customer == customer and s.kind == "deposit-back"), ZERO))
         bought = cents(sum((s.total for s in mine), ZERO))
-        paid = cents(sum((sum(s.handed.values(), ZERO) for s in mine), ZERO))
+        paid = cents(sum((sum(s.handed.values(), ZERO) for s in mine), ZERO)) + back
         change = cents(sum((sum(s.refunds.values(), ZERO) for s in mine), ZERO))
         summary = {m.group(1): money(m.group(2)) for m in re.finditer(
             r"(?m)^\s*(Purchases|Returns|Payments|Refunds|Change|BALANCE)\s+(%s)\s*$" % NUMBER, text)}
         c.same(what + " summary", summary, {"Purchases": bought, "Returns": ZERO, "Payments": paid,
-                                           "Refunds": ZERO, "Change": change, "BALANCE": bought - paid + change})
+                                           "Refunds": back, "Change": change,
+                                           "BALANCE": bought - paid + back + change})
         airtime = [e for e in entries if e.kind == "airtime"]
         rows = report_rows(text, airtime)
         c.same(what + " airtime payments (IMEI, amount)",
@@ -337,7 +369,7 @@ def check(plan_path, shop_path, database, folder):
     shop = Shop(shop_path)
     plan = Plan(plan_path, shop)
     plan.carriers = [fields(l)[1] for l in content_lines(shop_path) if fields(l)[0] == "carrier"]
-    day = Day(plan.sales, shop)
+    day = Day(plan.money_steps(), shop)
     db = Database(database)
     c = Checker()
     check_entries(c, db, plan, folder)
@@ -350,7 +382,8 @@ def check(plan_path, shop_path, database, folder):
     check_receipts(c, db, os.path.join(folder, "receipts"), plan.sales, shop)
     for name, run in (("stock-report.pdf", lambda p: check_stock_report(c, p, day, shop)),
                       ("sales-report.pdf", lambda p: check_sales_report(c, p, day, shop, plan.sales, report_lines)),
-                      ("payments-report.pdf", lambda p: check_payments_report(c, db, p, day, by_step, plan.sales)),
+                      ("payments-report.pdf",
+                       lambda p: check_payments_report(c, db, p, day, by_step, plan.money_steps())),
                       ("airtime-report.pdf", lambda p: check_airtime_report(c, p, plan)),
                       ("repairs-report.pdf", lambda p: check_repairs_report(c, p, plan)),
                       ("revenue-report.pdf", lambda p: check_revenue_report(c, p, plan, day))):
@@ -371,7 +404,7 @@ def status_index(status):
 
 def count(plan_path, shop_path):
     shop = Shop(shop_path)
-    return print_counts(Day(Plan(plan_path, shop).sales, shop))
+    return print_counts(Day(Plan(plan_path, shop).money_steps(), shop))
 
 
 if __name__ == "__main__":
