@@ -256,6 +256,7 @@ salesLines() {
       if [ "$customer" = walkin ]; then
         waitFor '^Return Item$'
         [ -n "$receipt" ] && salesType "$receipt"
+        shot "day-sales-return-$sku-receipt"
         xdotool key Return
         waitFor '^Return Item$' gone
       fi
