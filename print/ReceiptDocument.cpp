@@ -224,12 +224,19 @@ int receiptCopies(const qelPrinterSetup& setup, int dialogCopies) {
     return std::clamp(static_cast<int>(answer.toDouble(-1)), 1, kMaxCopies);
 }
 
+// The widest paper taken for a roll, in printer dots: 4 inches (rolls are
+// 58 to 82.5 mm wide; the narrowest sheet, A6, is 105 mm).
+constexpr int kWidestRoll = 4 * 600;
+
 // A roll is cut as long as the receipt: the layout is measured on a page
 // that never ends, then the pages take its length with the set-up's margins
-// (a whole percent each) around it. page becomes the area inside them.
+// (a whole percent each) around it. page becomes the area inside them. A
+// receipt printer that feeds sheets keeps its sheet: a sheet shorter than it
+// is wide would be turned on its side by the print system.
 bool cutRollToReceipt(qelPrinter& printer, const qelPrinterSetup& setup, const ReceiptDocument& doc, qelRect& page) {
     const int margins = static_cast<int>(setup.marginTop) + static_cast<int>(setup.marginBottom);
-    if (margins >= 100) return true;
+    qelRect paper;
+    if (margins >= 100 || !printer.getPhysicalPageRect(paper) || paper.width > kWidestRoll) return true;
     qelRect endless = page;
     endless.height = 1 << 24;
     printer.beginMeasure();

@@ -430,6 +430,9 @@ TEST_F(ReceiptPrintTest, AReceiptGoesThroughThePrintServerToItsQueue) {
         EXPECT_EQ(words(lineWith(text, "Invoice#:")), "Invoice#: 1042") << text;
         EXPECT_EQ(words(lineWith(text, "Burger")), "Burger (Kim) 2 20.00");
         EXPECT_EQ(words(lineWith(text, "Balance:")), "Balance: 0.00");
+        // The server's sheet is kept whole: a receipt cut shorter than the
+        // sheet is wide would come out on its side, its last lines cut off.
+        EXPECT_EQ(countOf(text, "Springfield, IL 62701"), 2) << text;
     }
 }
 
