@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "ComponentTestSupport.h"
+#include "ScreenPixels.h"
 #include "foundation/qelGlobals.h"
 #include "ui/core/qelTranslation.h"
 
@@ -352,6 +355,62 @@ TEST_F(DialogTest, TitleSetInWindowOpeningReachesThePlatformTranslated) {
     });
     languageDictionary.clear();
     EXPECT_EQ(shown, "Historial de ajustes");
+}
+
+// A component whose press runs the test's handler.
+class Pressable : public qelComponent {
+public:
+    void mousePressed(MouseEvent*) override {
+        if (onPress) onPress();
+    }
+    std::function<void()> onPress;
+};
+
+// One click repaints two other components, each with a paint of its own: the
+// window's screen image takes nothing while the click is handled and both
+// once its handling ends; a paint between messages is shown when the loop's
+// round ends.
+TEST_F(DialogTest, AClickShowsAllItRepaintedOnceItsHandlingEnds) {
+    using screenTests::backPixels;
+    using screenTests::surfacePixels;
+    ScriptDialog d(nullptr, 300, 100);
+    qelTablePanel* pane = d.getContentPane();
+    for (int i = 0; i < 3; ++i) pane->addColumn(100);
+    pane->addRow(100);
+    Pressable button;
+    qelComponent left, right;
+    pane->add(&button, 0, 0);
+    pane->add(&left, 1, 0);
+    pane->add(&right, 2, 0);
+    const qelColor red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0);
+    std::vector<std::uint32_t> before, during, after, back, betweenMessages;
+    run(d, owner, [&] {
+        const qelRect area(left.getX(), left.getY(), right.getX() + right.getWidth() - left.getX(), left.getHeight());
+        before = surfacePixels(d, area);
+        button.onPress = [&] {
+            left.setBackgroundColor(red);
+            right.setBackgroundColor(blue);
+            during = surfacePixels(d, area);
+        };
+        click(d, button.getX() + 10, button.getY() + 10);
+        after = surfacePixels(d, area);
+        back = backPixels(d, area);
+        // A call posted by a call runs in the loop's next round.
+        Win32Dispatcher::get().postCall([&] {
+            left.setBackgroundColor(green);
+            Win32Dispatcher::get().postCall([&] {
+                betweenMessages = surfacePixels(d, qelRect(left.getX() + 50, left.getY() + 50, 1, 1));
+                d.closeWindow();
+            });
+        });
+    });
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(during == before) << "nothing reaches the screen while the click is handled";
+    EXPECT_TRUE(after == back) << "the screen shows what the click painted";
+    // Most of each component shows its new colour (a fill leaves its far edges to the next one).
+    EXPECT_GT(std::count(after.begin(), after.end(), 0xFF0000u), left.getWidth() * left.getHeight() * 9 / 10);
+    EXPECT_GT(std::count(after.begin(), after.end(), 0x0000FFu), right.getWidth() * right.getHeight() * 9 / 10);
+    EXPECT_EQ(betweenMessages, (std::vector<std::uint32_t>{0x00A000u}));
 }
 
 TEST(Translation, FallsBackToTheLabelAndTrims) {

@@ -14,9 +14,10 @@
 
 namespace screenTests {
 
-// The pixels of r on the window's screen (all of it for an empty r); none
-// when the screen has no 32-bit image.
-inline std::vector<std::uint32_t> screenPixels(qelWindow& w, const qelRect& r = qelRect()) {
+// The pixels of r in the window's screen image as it holds them now (all of
+// it for an empty r), with nothing that waits to be copied; none when the
+// screen has no 32-bit image.
+inline std::vector<std::uint32_t> surfacePixels(qelWindow& w, const qelRect& r = qelRect()) {
     std::vector<std::uint32_t> out;
     SDL_Surface* s = w.getPeer() ? SDL_GetWindowSurface(static_cast<SDL_Window*>(w.getPeer()->getNativeHandle()))
                                  : nullptr;
@@ -32,6 +33,13 @@ inline std::vector<std::uint32_t> screenPixels(qelWindow& w, const qelRect& r = 
         }
     }
     return out;
+}
+
+// The pixels of r on the window's screen once the paints so far are shown,
+// as they are when the message being handled ends.
+inline std::vector<std::uint32_t> screenPixels(qelWindow& w, const qelRect& r = qelRect()) {
+    if (w.getPeer()) w.getPeer()->copyWaiting();
+    return surfacePixels(w, r);
 }
 
 // The pixels of r in the dialog's back buffer.

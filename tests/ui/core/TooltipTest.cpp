@@ -17,9 +17,10 @@
 
 namespace {
 
-// The window's screen image, pixel by pixel.
+// The window's screen image, pixel by pixel, once the paints so far are shown.
 std::vector<std::uint32_t> screenPixels(Win32Window* w) {
   std::vector<std::uint32_t> out;
+  if (w) w->copyWaiting();
   SDL_Surface* s = w ? SDL_GetWindowSurface(static_cast<SDL_Window*>(w->getNativeHandle())) : nullptr;
   if (!s || s->format->BytesPerPixel != 4) return out;
   for (int y = 0; y < s->h; ++y) {
@@ -29,8 +30,10 @@ std::vector<std::uint32_t> screenPixels(Win32Window* w) {
   return out;
 }
 
-// The colour of one pixel of the window's screen image as 0xRRGGBB.
+// The colour of one pixel of the window's screen image as 0xRRGGBB, once
+// the paints so far are shown.
 std::uint32_t pixelAt(Win32Window* w, int x, int y) {
+  w->copyWaiting();
   SDL_Surface* s = SDL_GetWindowSurface(static_cast<SDL_Window*>(w->getNativeHandle()));
   const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch);
   Uint8 r = 0, g = 0, b = 0;

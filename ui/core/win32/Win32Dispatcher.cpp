@@ -246,6 +246,20 @@ void Win32Dispatcher::postCall(std::function<void()> call) {
 
 long long Win32Dispatcher::deliver(Win32Window* window, const Win32Message& message) {
   if (!window) return 0;
+  // What the message painted reaches the screen images when its handling
+  // ends (and the screens when the round ends).
+  struct Delivery {
+    Win32Dispatcher& d;
+    explicit Delivery(Win32Dispatcher& dispatcher) : d(dispatcher) { ++d.deliveryDepth; }
+    ~Delivery() {
+      if (--d.deliveryDepth == 0)
+        for (Win32Window* w : d.windows) w->copyWaiting();
+    }
+  } delivery(*this);
+  return handOver(window, message);
+}
+
+long long Win32Dispatcher::handOver(Win32Window* window, const Win32Message& message) {
   notePointer(window, message);
   if (waiting && isInputMessage(message.message)) {
     if (message.message == win32::WM_CLOSE &&

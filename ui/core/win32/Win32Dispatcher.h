@@ -60,7 +60,9 @@ class Win32Dispatcher {
   void postMessage(Win32Window* window, const Win32Message& message);
   // The entry point the SDL translation uses: input and close requests for a
   // disabled window are dropped; everything else reaches the window procedure.
-  // Answers the procedure's result, or 0 when the message was dropped.
+  // Answers the procedure's result, or 0 when the message was dropped. Once
+  // the outermost message's handling ends, what it painted is in the
+  // windows' screen images, which the round's end pushes to the screens.
   long long deliver(Win32Window* window, const Win32Message& message);
   // A filter that sees every message deliver is given before the window does;
   // answering true consumes it (a pop-up menu's capture). Answers the previous filter.
@@ -135,6 +137,8 @@ class Win32Dispatcher {
   // The topmost visible window under the pointer, with the pointer's client position.
   Win32Window* windowUnderPointer(int* x, int* y) const;
   void notePointer(Win32Window* window, const Win32Message& message);
+  // deliver's work: the filters, then the window procedure.
+  long long handOver(Win32Window* window, const Win32Message& message);
   int handlePosted();
   int waitTimeout() const;
   int flushScreens();
@@ -161,4 +165,6 @@ class Win32Dispatcher {
   InputFilter inputFilter;
   int waiting = 0;
   std::vector<Win32Window*> closesHeld;
+  // How many deliver calls are running (a modal loop runs inside one).
+  int deliveryDepth = 0;
 };

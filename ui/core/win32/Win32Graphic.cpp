@@ -714,10 +714,8 @@ int Win32Graphic::stretchBlit(Win32Graphic* source, int x, int y, int width, int
             from = staging->surface();
             cairo_surface_flush(from);
         }
-        if (cairo_surface_get_type(from) == CAIRO_SURFACE_TYPE_IMAGE)
-            deviceContext->window()->presentPixels(
-                cairo_image_surface_get_data(from), cairo_image_surface_get_stride(from),
-                cairo_image_surface_get_width(from), cairo_image_surface_get_height(from), x, y, width, height);
+        // The window keeps the image until its copy is made.
+        deviceContext->window()->presentPixels(from, x, y, width, height);
         delete staging;
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "ui/core/win32/Win32Window.h"
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstring>
@@ -61,7 +62,8 @@ void Win32Window::discardNativeWindow() {
   nativeHandle = nullptr;
   platformId = 0;
   owner = nullptr;
-  dirtyLeft = dirtyRight = 0;
+  dropWaiting();
+  unpushed.clear();
 }
 
 void Win32Window::hideCaret() {
@@ -262,60 +264,113 @@ int Win32Window::setIcon(const qelString& iconPath) {
   return 1;
 }
 
-void Win32Window::addDirty(int x, int y, int width, int height) {
-  if (dirtyRight <= dirtyLeft || dirtyBottom <= dirtyTop) {
-    dirtyLeft = x;
-    dirtyTop = y;
-    dirtyRight = x + width;
-    dirtyBottom = y + height;
-    return;
-  }
-  dirtyLeft = std::min(dirtyLeft, x);
-  dirtyTop = std::min(dirtyTop, y);
-  dirtyRight = std::max(dirtyRight, x + width);
-  dirtyBottom = std::max(dirtyBottom, y + height);
+namespace {
+
+// How many boxes wait at most; more are copied at once.
+constexpr std::size_t kMostWaiting = 16;
+
+long long areaOf(int left, int top, int right, int bottom) {
+  return right <= left || bottom <= top ? 0 : static_cast<long long>(right - left) * (bottom - top);
 }
 
-void Win32Window::presentPixels(const unsigned char* pixels, int stride, int imageWidth, int imageHeight, int x,
-                                int y, int width, int height) {
-  if (!nativeHandle || !pixels) return;
-  SDL_Surface* screen = SDL_GetWindowSurface(sdl(nativeHandle));
-  if (!screen) return;
-  // Clip to the image and to the screen.
-  int x0 = std::max(0, x), y0 = std::max(0, y);
-  int x1 = std::min({x + width, imageWidth, screen->w});
-  int y1 = std::min({y + height, imageHeight, screen->h});
-  if (x1 <= x0 || y1 <= y0) return;
-  const unsigned char* from = pixels + static_cast<std::ptrdiff_t>(y0) * stride + x0 * 4;
-  const Uint32 format = screen->format->format;
-  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-    // The same 32-bit layout: rows are copied as they are.
-    if (SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
-    unsigned char* to = static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(y0) * screen->pitch + x0 * 4;
-    const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
-    for (int row = y0; row < y1; ++row, from += stride, to += screen->pitch) std::memcpy(to, from, rowBytes);
-    if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-  } else {
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(from), x1 - x0, y1 - y0, 32,
-                                                          stride, SDL_PIXELFORMAT_ARGB8888);
-    if (!src) return;
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-    SDL_BlitSurface(src, nullptr, screen, &dst);
-    SDL_FreeSurface(src);
+}  // namespace
+
+void Win32Window::addBox(std::vector<Box>& boxes, Box box) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& b = boxes[i];
+    const Box joined{std::min(b.left, box.left), std::min(b.top, box.top), std::max(b.right, box.right),
+                     std::max(b.bottom, box.bottom)};
+    const long long shared = areaOf(std::max(b.left, box.left), std::max(b.top, box.top),
+                                    std::min(b.right, box.right), std::min(b.bottom, box.bottom));
+    const long long both = areaOf(b.left, b.top, b.right, b.bottom) + areaOf(box.left, box.top, box.right, box.bottom);
+    if (areaOf(joined.left, joined.top, joined.right, joined.bottom) != both - shared) continue;
+    // The union may now join another box.
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+    addBox(boxes, joined);
+    return;
   }
-  addDirty(x0, y0, x1 - x0, y1 - y0);
+  boxes.push_back(box);
+}
+
+void Win32Window::presentPixels(cairo_surface_t* image, int x, int y, int width, int height) {
+  if (!nativeHandle || !image || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE) return;
+  // Clipped to the image; the screen image clips again when the copy is made.
+  const int x0 = std::max(0, x), y0 = std::max(0, y);
+  const int x1 = std::min(x + width, cairo_image_surface_get_width(image));
+  const int y1 = std::min(y + height, cairo_image_surface_get_height(image));
+  if (x1 <= x0 || y1 <= y0) return;
+  if (image != waitingImage || waiting.size() >= kMostWaiting) copyWaiting();
+  if (!waitingImage) waitingImage = cairo_surface_reference(image);
+  addBox(waiting, Box{x0, y0, x1, y1});
+}
+
+void Win32Window::dropWaiting() {
+  waiting.clear();
+  if (waitingImage) cairo_surface_destroy(waitingImage);
+  waitingImage = nullptr;
+}
+
+void Win32Window::copyWaiting() {
+  SDL_Surface* screen = nativeHandle && waitingImage ? SDL_GetWindowSurface(sdl(nativeHandle)) : nullptr;
+  if (!screen) {
+    dropWaiting();
+    return;
+  }
+  cairo_surface_flush(waitingImage);
+  const unsigned char* pixels = cairo_image_surface_get_data(waitingImage);
+  const int stride = cairo_image_surface_get_stride(waitingImage);
+  const Uint32 format = screen->format->format;
+  const bool sameLayout = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+  if (sameLayout && SDL_MUSTLOCK(screen)) SDL_LockSurface(screen);
+  for (const Box& b : waiting) {
+    const int x0 = b.left, y0 = b.top;
+    const int x1 = std::min(b.right, screen->w), y1 = std::min(b.bottom, screen->h);
+    if (x1 <= x0 || y1 <= y0) continue;
+    const unsigned char* from = pixels + static_cast<std::ptrdiff_t>(y0) * stride + x0 * 4;
+    if (sameLayout) {
+      // The same 32-bit layout: rows are copied as they are.
+      unsigned char* to =
+          static_cast<unsigned char*>(screen->pixels) + static_cast<std::ptrdiff_t>(y0) * screen->pitch + x0 * 4;
+      const std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
+      for (int row = y0; row < y1; ++row, from += stride, to += screen->pitch) std::memcpy(to, from, rowBytes);
+    } else {
+      SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(from), x1 - x0, y1 - y0, 32,
+                                                            stride, SDL_PIXELFORMAT_ARGB8888);
+      if (!src) continue;
+      SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+      SDL_BlitSurface(src, nullptr, screen, &dst);
+      SDL_FreeSurface(src);
+    }
+    addBox(unpushed, Box{x0, y0, x1, y1});
+  }
+  if (sameLayout && SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+  dropWaiting();
+  if (unpushed.size() > kMostWaiting) {
+    // Pushed as one: the screen image outside the copies holds what the screen shows.
+    Box all = unpushed.front();
+    for (const Box& b : unpushed)
+      all = Box{std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                std::max(all.bottom, b.bottom)};
+    unpushed.assign(1, all);
+  }
 }
 
 void Win32Window::flushScreen() {
-  if (!nativeHandle || dirtyRight <= dirtyLeft || dirtyBottom <= dirtyTop) return;
-  SDL_Rect r{dirtyLeft, dirtyTop, dirtyRight - dirtyLeft, dirtyBottom - dirtyTop};
-  dirtyLeft = dirtyRight = dirtyTop = dirtyBottom = 0;
-  if (isVisible()) SDL_UpdateWindowSurfaceRects(sdl(nativeHandle), &r, 1);
+  if (waitingImage) copyWaiting();
+  if (!nativeHandle || unpushed.empty()) return;
+  // A copy leaves kMostWaiting boxes at the most.
+  SDL_Rect rects[kMostWaiting];
+  int n = 0;
+  for (const Box& b : unpushed)
+    if (n < static_cast<int>(kMostWaiting)) rects[n++] = SDL_Rect{b.left, b.top, b.right - b.left, b.bottom - b.top};
+  unpushed.clear();
+  if (isVisible()) SDL_UpdateWindowSurfaceRects(sdl(nativeHandle), rects, n);
 }
 
 int Win32Window::saveScreenPng(const char* path) {
   if (!nativeHandle || !path) return 0;
+  if (waitingImage) copyWaiting();
   SDL_Surface* screen = SDL_GetWindowSurface(sdl(nativeHandle));
   if (!screen) return 0;
   const Win32ImageFunctions* images = win32ImageLibrary();

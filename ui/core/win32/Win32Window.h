@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/core/win32/Win32Message.h"
+
+typedef struct _cairo_surface cairo_surface_t;
 
 class qelString;
 class qelPoint;
@@ -83,13 +86,21 @@ class Win32Window {
   // The window title as given to the platform (empty while not shown).
   std::string getPlatformTitle() const;
 
-  // Copies a rectangle of an ARGB32 image (stride in bytes) to the window's
-  // screen image. The screen is updated when the dispatcher next goes idle.
-  void presentPixels(const unsigned char* pixels, int stride, int imageWidth, int imageHeight,
-                     int x, int y, int width, int height);
-  // Pushes pending presented rectangles to the screen; called by the dispatcher.
+  // Shows a rectangle of an ARGB32 image surface at the same place of the
+  // window. The copy waits, the image kept, until copyWaiting: what one
+  // message paints reaches the screen image in one copy of each rectangle
+  // it presented (the same rectangle presented twice is copied once), from
+  // the image as it stands by then.
+  void presentPixels(cairo_surface_t* image, int x, int y, int width, int height);
+  // Copies what waits into the window's screen image; called by the
+  // dispatcher when a message's handling ends.
+  void copyWaiting();
+  // Copies what waits, then pushes the rectangles copied since the last
+  // flush to the screen; called by the dispatcher when a round of its loop
+  // ends and wherever the program waits.
   void flushScreen();
-  // Saves the window's screen image as PNG; 1 on success (tests).
+  // Saves the window's screen image, with what waits copied into it, as PNG;
+  // 1 on success (tests).
   int saveScreenPng(const char* path);
 
   // The client area's origin on the screen (0, 0 without a platform window).
@@ -113,7 +124,13 @@ class Win32Window {
   static long long windowProcedure(Win32Window* window, const Win32Message& message);
 
  private:
-  void addDirty(int x, int y, int width, int height);
+  struct Box {
+    int left, top, right, bottom;  // right and bottom exclusive
+  };
+  // Adds a box to a list; boxes whose union is a box itself (one holds the
+  // other, or they line up edge to edge) become that union.
+  static void addBox(std::vector<Box>& boxes, Box box);
+  void dropWaiting();
 
   int caretShown = 0;
   std::u16string title;
@@ -126,6 +143,9 @@ class Win32Window {
   std::uint32_t platformId = 0;
   int enabled = 1;
   int capturing = 0;
-  // The pending screen update: left, top, right and bottom (exclusive); empty when right <= left.
-  int dirtyLeft = 0, dirtyTop = 0, dirtyRight = 0, dirtyBottom = 0;
+  // The image whose rectangles wait to be copied (referenced), the
+  // rectangles, and those copied but not yet pushed to the screen.
+  cairo_surface_t* waitingImage = nullptr;
+  std::vector<Box> waiting;
+  std::vector<Box> unpushed;
 };
