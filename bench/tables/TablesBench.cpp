@@ -10,7 +10,8 @@
 //   the same texts into the same drawable;
 // - the product picker over 1,000,000 products: the last key of a search
 //   text against the LIKE count and first page it ran before; on MariaDB,
-//   Show All and End against the plain keyset queries of the same pages;
+//   Show All and End, shown, against the plain keyset queries of the same
+//   pages drawn and shown;
 // - an export of 100,000 rows to workbooks against writing the same cells
 //   straight into workbooks, with the memory the export leaves grown.
 
@@ -43,6 +44,7 @@
 #include "ui/core/qelFrame.h"
 #include "ui/core/qelTablePanel.h"
 #include "ui/core/win32/Win32Dispatcher.h"
+#include "ui/core/win32/Win32Window.h"
 #include "ui/tables/qelGridDatabase.h"
 #include "db/qelTrigramIndex.h"
 #include "ui/tables/qelGridMemory.h"
@@ -530,11 +532,12 @@ MariaProducts* mariaProducts(benchmark::State& state) {
 }
 
 // Show All and End (Ctrl+End in the grid) in the product picker over
-// 1,000,000 products on MariaDB, both pages drawn, against the plain keyset
-// queries of the same pages (the first page in the picker's order, the last
-// one from the end) with the grid's fills and lines drawn once and the texts
-// of the rows the grid shows drawn into the same cells. end_ratio sets End alone beside the query from the end. Both
-// sides read the same last product.
+// 1,000,000 products on MariaDB, both pages drawn and shown, against the
+// plain keyset queries of the same pages (the first page in the picker's
+// order, the last one from the end) with the grid's fills and lines drawn
+// once, the texts of the rows the grid shows drawn into the same cells and
+// the page shown. end_ratio sets End alone beside the query from the end.
+// Both sides read the same last product.
 void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     MariaProducts* base = mariaProducts(state);
     if (!base) return;
@@ -579,9 +582,19 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     };
     // One plain page: its rows read, the grid's fills and lines drawn, the
     // cells of the rows the grid shows drawn with their texts, the name of
-    // the first kept in name.
+    // the first kept in name, and the page shown. A page drawn into a back
+    // buffer is not yet on the screen: a program that shows its pages
+    // copies each to its window, so the plain side copies the grid's area
+    // once per page into the window's screen image, through the call the
+    // window's paints use, as the window does when a message's handling
+    // ends (the program's side does the same for what each of its messages
+    // painted). It draws and shows in the window under the picker: drawn
+    // over the picker's own back buffer, it would make the grid draw and
+    // show its whole page again, as a grid does when something else was
+    // shown over it.
     auto plainPage = [&](RawOdbcStatement& page, std::u16string& name, bool lastSelected) {
-        qelDrawable* g = picker.getGraphics(nullptr);
+        qelWindow* const window = picker.getOwnerWindow();
+        qelDrawable* g = window->getGraphics(nullptr);
         g->setFont(defaultFontName(), defaultFontSize(), 0, 0, 0);
         int rows = 0;
         if (!page.run({"1"})) return -1;
@@ -595,6 +608,8 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
                 g->drawTextInRect(qelString(page.text(at[c])), cells[cell].rect, c == 2 ? 2 : 0, 1, 1);
         }
         page.close();
+        window->present(gridArea.x, gridArea.y, gridArea.width, gridArea.height);
+        window->getPeer()->copyWaiting();
         return rows;
     };
     auto body = [&] {
@@ -613,8 +628,10 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
             d.deliver(picker.getPeer(), Win32Message::mouse(win32::WM_LBUTTONUP, x, y));
             oursUs += microsSince(start);
             oursCpu += threadCpuMicros() - cpu;
-            // The keys go to the grid, as after a click into it.
+            // The keys go to the grid, as after a click into it; that
+            // click's handling would have shown the focus moved when it ended.
             picker.grid.requestFocus();
+            picker.getPeer()->copyWaiting();
             cpu = threadCpuMicros();
             start = std::chrono::steady_clock::now();
             d.deliver(picker.getPeer(), Win32Message::keyDown(win32::VK_END, 1, 0));
@@ -661,7 +678,7 @@ void BM_MariaProductPickerOpenAndEnd(benchmark::State& state) {
     // The client's processor time of both sides (the server's work is the
     // same for both), which the load of other jobs moves less.
     state.counters["cpu_ratio"] = oursCpu / plainCpu;
-    state.counters["target_ratio"] = 1.25;
+    state.counters["target_ratio"] = 1.10;
     state.SetLabel(label);
 }
 
