@@ -3,6 +3,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
 #include "db/qelRowKey.h"
@@ -327,11 +329,12 @@ int qelDatabase::insertRow(const qelString& table, const RowSource& values, bool
         return insertReturningId(*plan, key, qeluid, nativeId);
     }
     if (!runPlan(*plan, stamp, &keyText, values, {}, nullptr)) return 0;
-    qeluid = key;
     if (databaseKind == KindSQLite) {
+        qeluid = std::move(key);
         nativeId = qelString::fromInt64(sqlite3_last_insert_rowid(native.sqliteHandle));
         return 1;
     }
+    qeluid = key;
     ReadOnlyCursor cursor;
     qelSqlStatement read = GetSqlBuilder().selectNativeIdByKey(table, key);
     if (cursor.Open(&native, databaseKind, read.text, read.params) && cursor.FetchNext())

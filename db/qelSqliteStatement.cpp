@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <string_view>
+#include <type_traits>
 
 #include "db/qelKeptRoom.h"
 #include "foundation/qelString.h"
@@ -27,36 +28,67 @@ bool onlyBlanksFrom(std::u16string_view sql, size_t from) {
     return true;
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+// The eight (or four) units at wide narrowed into out: their bits gathered
+// in highs, and how the bytes differ from those out held in differs.
+template <size_t units>
+[[gnu::always_inline]] inline void narrowBlock(const char16_t* wide, char* out, __m128i& highs, uint64_t& differs) {
+    static_assert(units == 8 || units == 4);
+    using Bytes = std::conditional_t<units == 8, uint64_t, uint32_t>;
+    const auto* at = reinterpret_cast<const __m128i*>(wide);
+    const __m128i read = units == 8 ? _mm_loadu_si128(at) : _mm_loadl_epi64(at);
+    highs = _mm_or_si128(highs, read);
+    const __m128i packed = _mm_packus_epi16(read, read);
+    Bytes bytes = 0;
+    if constexpr (units == 8) bytes = static_cast<Bytes>(_mm_cvtsi128_si64(packed));
+    else bytes = static_cast<Bytes>(_mm_cvtsi128_si32(packed));
+    Bytes was = 0;
+    std::memcpy(&was, out, sizeof was);
+    differs |= was ^ bytes;
+    std::memcpy(out, &bytes, sizeof bytes);
+}
+#endif
+
 // The units narrowed into out (room for n bytes); unlike tells whether they
-// differ from the bytes out held. Returns the units' bits together: below
-// 0x80 when they are all ASCII, and only then is the narrowed text theirs.
-char16_t narrowInto(const char16_t* wide, size_t n, char* out, bool& unlike) {
+// differ from the bytes out held. True when the units are all ASCII, and
+// only then is the narrowed text theirs.
+[[gnu::always_inline]] inline bool narrowInto(const char16_t* wide, size_t n, char* out, bool& unlike) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Eight units at a time; a text that does not end on eight takes its
+    // last eight again, over the bytes just written (where they stand the
+    // same). A shorter text takes four at a time the same way.
+    __m128i highs = _mm_setzero_si128();
+    uint64_t differs = 0;
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) narrowBlock<8>(wide + i, out + i, highs, differs);
+        if (i < n) narrowBlock<8>(wide + n - 8, out + n - 8, highs, differs);
+    } else if (n >= 4) {
+        narrowBlock<4>(wide, out, highs, differs);
+        narrowBlock<4>(wide + n - 4, out + n - 4, highs, differs);
+    } else {
+        for (size_t i = 0; i < n; ++i) {
+            const char16_t c = wide[i];
+            highs = _mm_or_si128(highs, _mm_cvtsi32_si128(c));
+            differs |= static_cast<uint64_t>(static_cast<unsigned char>(out[i]) ^ c);
+            out[i] = static_cast<char>(c);
+        }
+    }
+    unlike = differs != 0;
+    const __m128i beyondAscii = _mm_and_si128(highs, _mm_set1_epi16(static_cast<short>(0xff80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(beyondAscii, _mm_setzero_si128())) == 0xffff;
+#else
     char16_t high = 0;
     uint64_t differs = 0;
-    size_t i = 0;
-#if defined(__SSE2__) && defined(__x86_64__)
-    // Eight units at a time.
-    __m128i highs = _mm_setzero_si128();
-    for (; i + 8 <= n; i += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wide + i));
-        highs = _mm_or_si128(highs, units);
-        const auto bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(units, units)));
-        uint64_t was = 0;
-        std::memcpy(&was, out + i, sizeof was);
-        differs |= was ^ bytes;
-        std::memcpy(out + i, &bytes, sizeof bytes);
-    }
-    const __m128i beyond = _mm_and_si128(highs, _mm_set1_epi16(static_cast<short>(0xff80)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) != 0xffff) high = 0x80;
-#endif
-    for (; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const char16_t c = wide[i];
         high |= c;
         differs |= static_cast<uint64_t>(static_cast<unsigned char>(out[i]) ^ c);
         out[i] = static_cast<char>(c);
     }
     unlike = differs != 0;
-    return high;
+    return high < 0x80;
+#endif
 }
 
 }  // namespace
@@ -90,7 +122,7 @@ bool qelSqliteStatement::prepare(sqlite3* db, std::u16string_view sql, const qel
     utf8.resize(units);
     bool unlike = true;
     int rc = SQLITE_OK;
-    if (narrowInto(begin, units, utf8.data(), unlike) < 0x80) {
+    if (narrowInto(begin, units, utf8.data(), unlike)) {
         const char* rest = nullptr;
         rc = sqlite3_prepare_v2(db, utf8.data(), static_cast<int>(units + 1), &statement, &rest);
         next = start + static_cast<size_t>(rest ? rest - utf8.data() : 0);
@@ -166,42 +198,51 @@ void qelSqliteStatement::rewind() {
 bool qelSqliteStatement::bindTextAnew(int index, std::u16string_view text, uint64_t tag) {
     // Bound as the UTF-8 the file stores: converting here costs less than
     // SQLite's own conversion of UTF-16, and texts are mostly ASCII.
-    const size_t n = text.size();
-    if (index < 1 || static_cast<size_t>(index) > slots.size()) {
-        // Beyond the placeholders: SQLite says why, from a copy.
-        utf8 = wideToUtf8(text);
-        if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
-            SQLITE_OK)
-            return true;
-        error = messageOf(connection);
-        return false;
-    }
+    if (index < 1 || static_cast<size_t>(index) > slots.size()) return bindBeyond(index, text);
     Slot& slot = slots[static_cast<size_t>(index) - 1];
-    const bool holdsText = slot.kind == Slot::Text;
+    const size_t n = text.size();
     // The units go into the placeholder's room as they are compared with
     // what it holds: the same text stays bound as it is.
-    const bool compared = holdsText && slot.text.size() == n;
+    const bool compared = slot.kind == Slot::Text && slot.text.size() == n;
     if (!compared) slot.text.resize(n);
     bool unlike = true;
-    const bool ascii = narrowInto(text.data(), n, slot.text.data(), unlike) < 0x80;
-    if (compared && ascii && !unlike) {
+    if (!narrowInto(text.data(), n, slot.text.data(), unlike)) return bindBeyondAscii(slot, index, text);
+    if (compared && !unlike) {
         slot.tag = tag;
         return true;
     }
-    if (!ascii) slot.text = wideToUtf8(text);
     slot.forget();
-    if (sqlite3_bind_text(statement, index, slot.text.data(), static_cast<int>(slot.text.size()), SQLITE_STATIC) !=
-        SQLITE_OK) {
-        error = messageOf(connection);
-        return false;
-    }
-    // A text converted from beyond ASCII is bound again each time: its room
-    // does not hold its units to compare.
-    if (ascii) {
-        slot.kind = Slot::Text;
-        slot.tag = tag;
-    }
+    if (!bindSlot(slot, index)) return false;
+    slot.kind = Slot::Text;
+    slot.tag = tag;
     return true;
+}
+
+bool qelSqliteStatement::bindSlot(const Slot& slot, int index) {
+    return sqlite3_bind_text(statement, index, slot.text.data(), static_cast<int>(slot.text.size()),
+                             SQLITE_STATIC) == SQLITE_OK ||
+           failed();
+}
+
+bool qelSqliteStatement::failed() {
+    error = messageOf(connection);
+    return false;
+}
+
+bool qelSqliteStatement::bindBeyondAscii(Slot& slot, int index, std::u16string_view text) {
+    // Converted into the placeholder's room, and bound again each time: the
+    // room does not hold the units to compare.
+    wideToUtf8(text, slot.text);
+    slot.forget();
+    return bindSlot(slot, index);
+}
+
+bool qelSqliteStatement::bindBeyond(int index, std::u16string_view text) {
+    // Beyond the placeholders: SQLite says why, from a copy.
+    wideToUtf8(text, utf8);
+    return sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) ==
+               SQLITE_OK ||
+           failed();
 }
 
 bool qelSqliteStatement::bindReal(int index, double value) {
@@ -219,8 +260,7 @@ bool qelSqliteStatement::bindReal(int index, double value) {
         }
         return true;
     }
-    error = messageOf(connection);
-    return false;
+    return failed();
 }
 
 int qelSqliteStatement::parameterCount() const { return statement ? sqlite3_bind_parameter_count(statement) : 0; }

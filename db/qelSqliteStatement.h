@@ -110,6 +110,14 @@ private:
     }
     // bindText for a value the placeholder may not hold.
     bool bindTextAnew(int index, std::u16string_view text, uint64_t tag);
+    // The text slot holds, bound to placeholder index.
+    bool bindSlot(const Slot& slot, int index);
+    // bindTextAnew for a text beyond ASCII, and for a placeholder beyond
+    // those of the statement.
+    [[gnu::noinline]] bool bindBeyondAscii(Slot& slot, int index, std::u16string_view text);
+    [[gnu::noinline, gnu::cold]] bool bindBeyond(int index, std::u16string_view text);
+    // False, with the connection's error text.
+    [[gnu::noinline, gnu::cold]] bool failed();
     // The text bindText converts for a placeholder beyond them.
     std::string utf8;
 };

@@ -15,20 +15,29 @@ struct LocalNow {
     int year, month, day, hour, minute, second, millis;
 };
 
+// The rules of local time the C library holds, as far as it shows them:
+// they change only when it reads the time zone again (tzset, which a change
+// of TZ needs before local times follow it).
+struct ZoneShown {
+    const char* names[2] = {nullptr, nullptr};
+    long offset = 0;
+    int summer = -1;
+    static ZoneShown now() { return {{tzname[0], tzname[1]}, timezone, daylight}; }
+    bool operator==(const ZoneShown&) const = default;
+};
+
 LocalNow readClock() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     // The local time of the second last read is kept, for as long as the
     // time zone stays: a save stamps many rows within one second.
     static thread_local time_t keptSecond = -1;
-    static thread_local std::string keptZone;
+    static thread_local ZoneShown keptZone;
     static thread_local tm local{};
-    const char* zone = std::getenv("TZ");
-    const std::string_view zoneNow = zone ? std::string_view(zone) : std::string_view("\n");
-    if (now.tv_sec != keptSecond || zoneNow != keptZone) {
+    if (now.tv_sec != keptSecond || !(ZoneShown::now() == keptZone)) {
         localtime_r(&now.tv_sec, &local);
         keptSecond = now.tv_sec;
-        keptZone = zoneNow;
+        keptZone = ZoneShown::now();
     }
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
             static_cast<int>(now.tv_nsec / 1000000)};

@@ -201,8 +201,22 @@ inline qelString operator+(const qelString& a, char16_t b) { return concatString
 inline qelString operator+(const char16_t* a, const qelString& b) { return concatCStrString(a, b); }
 inline qelString operator+(char16_t a, const qelString& b) { return concatCharString(a, b); }
 
-// Rounds half away from zero to n decimals; n < 1 returns x unchanged.
-double roundToDecimals(double x, int n);
+// Rounds half away from zero to n decimals, by the decimal digits of x;
+// n < 1 returns x unchanged.
+double roundDecimalDigits(double x, int n);
+// The same, where most amounts are taken at once: those with no digit beyond
+// the cut (whole or in cents), whose product with the scale comes out whole
+// and short, are the decimal their text would give, with nothing to round.
+inline double roundToDecimals(double x, int n) {
+    static constexpr double scales[] = {1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                        1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (n >= 1 && n <= 15 && x == x) {
+        const double scale = scales[n - 1], units = x * scale;
+        if (units > -1e14 && units < 1e14 && units == static_cast<double>(static_cast<long long>(units)))
+            return units == 0.0 ? 0.0 : units / scale;
+    }
+    return roundDecimalDigits(x, n);
+}
 
 // Character classes and case of one code unit
 bool isLetterOrDigitChar(char16_t c);
@@ -218,6 +232,8 @@ std::u16string utf8ToWide(std::string_view narrow);
 // The same into out, whose room is kept for the next text.
 void utf8ToWide(std::string_view narrow, std::u16string& out);
 std::string wideToUtf8(std::u16string_view wide);
+// The same into out, whose room is kept for the next text.
+void wideToUtf8(std::u16string_view wide, std::string& out);
 std::string wideToUtf8(const char16_t* wide);
 // The same units with every surrogate that is not half of a pair turned into
 // U+FFFD; the units around it stay as they were.

@@ -99,22 +99,24 @@ double powerOfTen(int n) {
     return scale;
 }
 
-void appendCodePoint(std::string& out, char32_t cp) {
+// Writes the UTF-8 bytes of a code point at to; where they end.
+char* writeBytes(char* to, char32_t cp) {
     if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
+        *to++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *to++ = static_cast<char>(0xC0 | (cp >> 6));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *to++ = static_cast<char>(0xE0 | (cp >> 12));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        *to++ = static_cast<char>(0xF0 | (cp >> 18));
+        *to++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *to++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return to;
 }
 
 // Writes the UTF-16 units of a code point at to; where they end.
@@ -165,17 +167,10 @@ int decodeSequence(std::string_view in, size_t i, char32_t& cp) {
 // Rounds the amount as it is written to 15 significant digits, half away from
 // zero: 0.575 is held as 0.57499999..., yet it is the 0.575 a person typed or a
 // price times a rate gave, so it rounds to 0.58.
-double roundToDecimals(double x, int n) {
+double roundDecimalDigits(double x, int n) {
     if (n < 1 || !std::isfinite(x)) return x;
     if (x == 0.0) return 0.0;  // a negative zero too
     constexpr int significant = 15;
-    // Most amounts have no digit beyond the cut (whole or in cents): a
-    // product that comes out whole and short is the decimal the text would
-    // give, with nothing to round.
-    if (n <= significant) {
-        const double scale = powerOfTen(n), units = x * scale;
-        if (std::fabs(units) < 1e14 && units == std::trunc(units)) return units == 0.0 ? 0.0 : units / scale;
-    }
     char text[40];
     const auto written = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific,
                                        significant - 1);
@@ -325,18 +320,32 @@ void utf8ToWide(std::string_view narrow, std::u16string& out) {
     out.resize(static_cast<size_t>(to - first));
 }
 
-std::string wideToUtf8(std::u16string_view wide) {
-    std::string out;
-    out.reserve(wide.size());
+void wideToUtf8(std::u16string_view wide, std::string& out) {
+    // A unit makes at most three bytes (a pair of them four): the room is
+    // made at once and filled in place, cut to the bytes written at the end.
+    out.resize(wide.size() * 3);
+    char* const first = out.data();
+    char* to = first;
     for (size_t i = 0; i < wide.size(); ++i) {
         const char16_t c = wide[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < wide.size() && wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF) {
-            appendCodePoint(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (wide[i + 1] - 0xDC00));
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+        } else if (isLeadSurrogate(c) && i + 1 < wide.size() && isTrailSurrogate(wide[i + 1])) {
+            to = writeBytes(to, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (wide[i + 1] - 0xDC00));
             ++i;
         } else {
-            appendCodePoint(out, isSurrogate(c) ? 0xFFFD : c);
+            to = writeBytes(to, isSurrogate(c) ? 0xFFFD : c);
         }
     }
+    out.resize(static_cast<size_t>(to - first));
+}
+
+std::string wideToUtf8(std::u16string_view wide) {
+    std::string out;
+    wideToUtf8(wide, out);
+    // A text kept by the caller does not hold the room of the longest bytes
+    // it could have made.
+    if (out.capacity() > 2 * out.size() + 64) out.shrink_to_fit();
     return out;
 }
 

@@ -116,7 +116,7 @@ bool OrderDetail::asNewLine(const qelString& termDue, const qelString& orderKey,
     if (!isValidDiscount(DiscountRate, DiscountRateIsAmount != 0)) return false;
     // Made in out itself, which is as new.
     OrderDetail& line = out;
-    line.ItemType = lineKindText(lineKindOf(ItemType));
+    line.ItemType = ItemType;
     line.ProductID = ProductID;
     line.Sku = Sku;
     line.SerialNumber = SerialNumber;
@@ -129,20 +129,17 @@ bool OrderDetail::asNewLine(const qelString& termDue, const qelString& orderKey,
     line.Tax2Rate = Tax2Rate;
     line.Tax3Rate = Tax3Rate;
     line.DiscountRate = DiscountRate;
-    line.DiscountRateIsAmount = DiscountRateIsAmount != 0 ? 1 : 0;
+    line.DiscountRateIsAmount = DiscountRateIsAmount;
     line.SeatOrCheckNo = SeatOrCheckNo;
-    line.IsTaxExempt = IsTaxExempt != 0 ? 1 : 0;
-    line.exemptGiftCertificate();
-    line.VATIncluded = VATIncluded != 0 ? 1 : 0;
+    line.IsTaxExempt = IsTaxExempt;
+    line.VATIncluded = VATIncluded;
     line.VATAmountPerUnit = VATAmountPerUnit;
     line.RentalStartDateTime = RentalStartDateTime;
-    if (DueDate.length() == 8) line.DueDate = DueDate;
-    else if (termDue.length() == 8) line.DueDate = termDue;
-    else getTodayDate(line.DueDate);
-    line.fillTaxAmounts();
+    line.DueDate = DueDate;
+    line.OrderQuantityPrintedToKitchen = OrderQuantityPrintedToKitchen;
+    line.settleAsNew(termDue);
     line.GiftCertificateID = GiftCertificateID;
     line.PromotionID = PromotionID;
-    line.OrderQuantityPrintedToKitchen = std::min(OrderQuantityPrintedToKitchen, OrderQuantity);
     // A stored line keeps the units the kitchen made of it.
     if (!qeluid.isEmpty()) line.FullfilledQuantity = std::min(FullfilledQuantity, OrderQuantity);
     for (const OrderDetailAddOn& addOn : addOns) {
@@ -158,6 +155,26 @@ bool OrderDetail::asNewLine(const qelString& termDue, const qelString& orderKey,
     }
     line.unstored = unstored;
     return true;
+}
+
+bool OrderDetail::becomeNewLine(const qelString& termDue) {
+    if (!isValidDiscount(DiscountRate, DiscountRateIsAmount != 0)) return false;
+    settleAsNew(termDue);
+    return true;
+}
+
+void OrderDetail::settleAsNew(const qelString& termDue) {
+    ItemType = lineKindText(lineKindOf(ItemType));
+    DiscountRateIsAmount = DiscountRateIsAmount != 0 ? 1 : 0;
+    IsTaxExempt = IsTaxExempt != 0 ? 1 : 0;
+    exemptGiftCertificate();
+    VATIncluded = VATIncluded != 0 ? 1 : 0;
+    if (DueDate.length() != 8) {
+        if (termDue.length() == 8) DueDate = termDue;
+        else getTodayDate(DueDate);
+    }
+    fillTaxAmounts();
+    OrderQuantityPrintedToKitchen = std::min(OrderQuantityPrintedToKitchen, OrderQuantity);
 }
 
 void OrderDetail::takeExactRates() {

@@ -120,6 +120,10 @@ public:
     // line is made in out, which must be a line as its constructor leaves it
     // (and not this one).
     bool asNewLine(const qelString& termDue, const qelString& orderKey, OrderDetail& out) const;
+    // The same made of the line itself, a line as its constructor leaves it
+    // with only what is rung up given (no add-ons): false, with the line as
+    // it was, for a discount outside what a line may take.
+    bool becomeNewLine(const qelString& termDue);
     // The rates to six places, from the rates the line holds, as a save writes them.
     void fillExactRates();
 
@@ -177,6 +181,8 @@ private:
     // The rates at full precision: the decimal columns keep two decimals.
     qelString Tax1RateExact, Tax2RateExact, Tax3RateExact, CommissionRateExact;
     void takeExactRates();
+    // What asNewLine and becomeNewLine make of the line's own values, in place.
+    void settleAsNew(const qelString& termDue);
     // The screen's marks of a line it rings up: at the seat, rung up then, due then.
     void stampRungUp(const RungUp& rungUp, const qelString& dueDate);
 };

@@ -82,33 +82,32 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
                          double discountValue, bool discountIsAmount, const qelString& seatOrCheckNo,
                          bool taxExempt, bool vatIncluded, const qelString& rentalStart, const qelString& itemType,
                          const qelString& dueDate, double vatAmountPerUnit) {
-    OrderDetail rungUp;
-    rungUp.ItemType = itemType;
-    rungUp.ProductID = productId;
-    rungUp.Sku = sku;
-    rungUp.SerialNumber = serialNumber;
-    rungUp.CategoryID = categoryId;
-    rungUp.Name = name;
-    rungUp.OrderQuantity = quantity;
-    rungUp.UnitPrice = unitPrice;
-    rungUp.EmployeeID = employeeId;
-    rungUp.Tax1Rate = tax1Rate;
-    rungUp.Tax2Rate = tax2Rate;
-    rungUp.Tax3Rate = tax3Rate;
-    rungUp.DiscountRate = discountValue;
-    rungUp.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
-    rungUp.SeatOrCheckNo = seatOrCheckNo;
-    rungUp.IsTaxExempt = taxExempt ? 1 : 0;
-    rungUp.VATIncluded = vatIncluded ? 1 : 0;
-    rungUp.VATAmountPerUnit = vatAmountPerUnit;
-    rungUp.RentalStartDateTime = rentalStart;
-    rungUp.DueDate = dueDate;
     // A line is a large record: room for a few at once spares moving the
     // lines rung up so far at every other line; the new line is made in its
     // place.
     if (lines.size() == lines.capacity()) lines.reserve(std::max<size_t>(8, 2 * lines.size()));
-    lines.emplace_back();
-    if (!rungUp.asNewLine(qelString(), qeluid, lines.back())) {
+    OrderDetail& line = lines.emplace_back();
+    line.ItemType = itemType;
+    line.ProductID = productId;
+    line.Sku = sku;
+    line.SerialNumber = serialNumber;
+    line.CategoryID = categoryId;
+    line.Name = name;
+    line.OrderQuantity = quantity;
+    line.UnitPrice = unitPrice;
+    line.EmployeeID = employeeId;
+    line.Tax1Rate = tax1Rate;
+    line.Tax2Rate = tax2Rate;
+    line.Tax3Rate = tax3Rate;
+    line.DiscountRate = discountValue;
+    line.DiscountRateIsAmount = discountIsAmount ? 1 : 0;
+    line.SeatOrCheckNo = seatOrCheckNo;
+    line.IsTaxExempt = taxExempt ? 1 : 0;
+    line.VATIncluded = vatIncluded ? 1 : 0;
+    line.VATAmountPerUnit = vatAmountPerUnit;
+    line.RentalStartDateTime = rentalStart;
+    line.DueDate = dueDate;
+    if (!line.becomeNewLine(qelString())) {
         lines.pop_back();
         return -1;
     }

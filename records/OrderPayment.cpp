@@ -147,8 +147,8 @@ bool OrderPayment::insertRow(qelString& message, bool moveBalance) {
     EmployeeID = std::move(ownEmployee);
     if (!inserted) return false;
     if (moveBalance && !OrderSave::lockInOrder({.balances = {{CustomerID, -PaymentAmount}}}, message)) return false;
-    qeluid = key;
-    NativeID = number;
+    qeluid = std::move(key);
+    NativeID = std::move(number);
     return true;
 }
 

@@ -247,8 +247,8 @@ bool OrderSave::writeHeader(qelString& message) {
         qelString key, number;
         if (!OrderHeader::table().insert(order, key, number, message)) return false;
         insertedPaymentsTotal = order.PaymentsTotal;
-        order.qeluid = key;
-        order.NativeID = number;
+        order.qeluid = std::move(key);
+        order.NativeID = std::move(number);
         return true;
     }
     std::vector<FieldValue> values = OrderHeader::table().values(order, false, true);
@@ -337,8 +337,8 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
     line.fillExactRates();
     qelString key, number;
     if (!OrderDetail::table().insert(line, key, number, message)) return false;
-    line.qeluid = key;
-    line.NativeID = number;
+    line.qeluid = std::move(key);
+    line.NativeID = std::move(number);
     return true;
 }
 
@@ -373,8 +373,8 @@ bool OrderSave::writeAddOns(qelString& message) {
             addOn.OrderDetailID = line.qeluid;
             qelString key, number;
             if (!OrderDetailAddOn::table().insert(addOn, key, number, message)) return false;
-            addOn.qeluid = key;
-            addOn.NativeID = number;
+            addOn.qeluid = std::move(key);
+            addOn.NativeID = std::move(number);
         }
     }
     return true;

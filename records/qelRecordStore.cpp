@@ -187,8 +187,8 @@ bool qelRecordStore::insert(const qelString& table, const RowSource& row, qelStr
         qelString key, number;
         ok = db->RecordsetUpdate(handle, key, number);
         if (ok) {
-            qeluid = key;
-            nativeId = number;
+            qeluid = std::move(key);
+            nativeId = std::move(number);
         }
     }
     if (!ok) message = lastError();

@@ -26,13 +26,6 @@ bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 
 
 }  // namespace
 
-bool qelRecordValues::storedAmount(double value, int decimals, double& stored) {
-    if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return false;
-    stored = decimals == 0 ? std::round(value) : roundToDecimals(value, decimals);
-    if (stored == 0.0) stored = 0.0;
-    return true;
-}
-
 qelString qelRecordValues::writeAmount(double value, int decimals) {
     const double asStored = value;
     if (!storedAmount(asStored, decimals, value)) return qelString::fromDouble(value, decimals);

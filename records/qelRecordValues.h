@@ -2,6 +2,7 @@
 // How record members become column texts and back, and the value rules
 // that several records check: dates and times.
 
+#include <cmath>
 #include <cstdint>
 
 #include "foundation/qelString.h"
@@ -18,7 +19,12 @@ public:
     // The number that writeAmount's text stands for, without the text;
     // false for the values it writes otherwise (not finite, or decimals
     // outside 0 to 6).
-    static bool storedAmount(double value, int decimals, double& stored);
+    static bool storedAmount(double value, int decimals, double& stored) {
+        if (decimals < 0 || decimals > 6 || !std::isfinite(value)) return false;
+        stored = decimals == 0 ? std::round(value) : roundToDecimals(value, decimals);
+        if (stored == 0.0) stored = 0.0;
+        return true;
+    }
     // The leading whole part ("2.00" is 2); empty is 0.
     static int readWhole(const qelString& text) { return static_cast<int>(text.toLong()); }
 

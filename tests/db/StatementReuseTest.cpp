@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "DbTestSupport.h"
 #include "db/NativeConnection.h"
@@ -114,6 +115,46 @@ TEST_P(StatementReuseTest, TextsOfAnySizeAndScriptRunOneAfterAnother) {
         ASSERT_TRUE(c.FetchNext());
         EXPECT_TRUE(c.GetFieldValueAt(0).view() == texts[i]) << i;
     }
+}
+
+TEST_P(StatementReuseTest, AKeptInsertTellsATextFromTheLastOneByAnyOneOfItsUnits) {
+    // Texts of every length up to 20, each bound after one of its own length
+    // that differs from it in one unit, at every place: another letter, a
+    // letter beyond ASCII, a surrogate without its pair (stored as U+FFFD)
+    // and, in a file (a server refuses it), a NUL. Each row keeps its own
+    // text.
+    std::vector<char16_t> units{u'Z', u'\u00e9', static_cast<char16_t>(0xD800)};
+    if (GetParam() == Backend::SQLite) units.push_back(u'\0');
+    std::vector<std::u16string> bound, stored;
+    for (size_t n = 0; n <= 20; ++n) {
+        std::u16string base;
+        for (size_t i = 0; i < n; ++i) base += static_cast<char16_t>(u'a' + i);
+        bound.push_back(base);
+        stored.push_back(base);
+        for (size_t at = 0; at < n; ++at)
+            for (const char16_t unit : units) {
+                std::u16string changed = base;
+                changed[at] = unit;
+                bound.push_back(changed);
+                changed[at] = unit == 0xD800 ? u'\uFFFD' : unit;
+                stored.push_back(changed);
+                bound.push_back(base);
+                stored.push_back(base);
+            }
+    }
+    ASSERT_TRUE(s.db.BeginTransaction());
+    for (size_t i = 0; i < bound.size(); ++i)
+        ASSERT_TRUE(insert(qelSqlValue::integer(static_cast<int>(i)), qelSqlValue(bound[i]))) << i << " " << s.lastError();
+    ASSERT_TRUE(s.db.CommitTransaction());
+    ReadOnlyCursor c;
+    ASSERT_TRUE(open(c, "SELECT Id, Body FROM Note ORDER BY Id", {}));
+    size_t read = 0;
+    for (; c.FetchNext(); ++read) {
+        ASSERT_LT(read, stored.size());
+        EXPECT_EQ(c.GetFieldValueAt(0).toInt(), static_cast<int>(read));
+        EXPECT_TRUE(c.GetFieldValueAt(1).view() == stored[read]) << read << " " << ascii(c.GetFieldValueAt(1));
+    }
+    EXPECT_EQ(read, stored.size());
 }
 
 TEST_P(StatementReuseTest, AKeptInsertTakesLongAndShortTextsInTurn) {
