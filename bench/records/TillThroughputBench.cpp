@@ -505,7 +505,9 @@ void sideBySide(benchmark::State& state, Shop& shop, int tills) {
     state.counters["refused"] = static_cast<double>(program.all.refused);
     state.counters["plain_refused"] = static_cast<double>(plain.all.refused);
     toPlain.report(state, "ratio", program, plain);
-    state.counters["goal_ratio"] = shop.sqlite ? 0.95 : 0.9;
+    // The lone SQLite till's median round at least 0.97 of the plain till's,
+    // beside other work too.
+    state.counters["goal_ratio"] = shop.sqlite ? (tills == 1 ? 0.97 : 0.95) : 0.9;
     // The processor time a sale takes in the tills, all of it: steadier than
     // the rates on a busy machine.
     if (program.all.stored > 0) state.counters["cpu_ms_per_sale"] = program.all.cpuMs / program.all.stored;
