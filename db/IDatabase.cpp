@@ -127,21 +127,20 @@ int IDatabase::RecordsetSetCountLimit(int handle, int64_t limit) {
     return 1;
 }
 
+bool IDatabase::readsByKey(const RecordsetEntry& e, const qelString& sortColumn) {
+    if (e.filters.size() != 1 || e.rawClause.length() > 0 || e.distinctClause.length() > 0 || e.countLimit > 0 ||
+        e.pageStart != 0 || sortColumn.length() > 0)
+        return false;
+    const RecordsetFilter& f = e.filters.front();
+    return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == u"=" &&
+           f.column.equalsNoCaseCStr(u"qeluid");
+}
+
 int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {
     RecordsetEntry* e = findEntry(handle);
     if (!e || e->open) return 0;
-    // The active rows only, unless the caller names the flag: the term is
-    // the open's own, not kept with the caller's filters.
-    bool namesActive = false;
-    for (const RecordsetFilter& f : e->filters)
-        if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
-    if (!namesActive) {
-        static const qelString active(u"isActive"), unlike(u"<>"), no(u"N");
-        e->filters.emplace_back(active, unlike, no, 0, 0);
-        e->filters.back().comparedAsStored = 1;
-    }
     e->table = table;
-    e->selectStatement = qelString();
+    e->selectStatement.assignView({});
     e->selectParams.clear();
     e->recordCount = 0;
     e->countKnown = 0;
@@ -154,6 +153,18 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
     e->newFields.clear();
     e->sortColumn = sortColumn;
     e->sortAscending = sortAscending;
+    const bool byKey = readsByKey(*e, sortColumn);
+    if (byKey && openKeptByKey(*e)) return 1;
+    // The active rows only, unless the caller names the flag: the term is
+    // the open's own, not kept with the caller's filters.
+    bool namesActive = false;
+    for (const RecordsetFilter& f : e->filters)
+        if (f.column.equalsNoCaseCStr(u"isActive")) namesActive = true;
+    if (!namesActive) {
+        static const qelString active(u"isActive"), unlike(u"<>"), no(u"N");
+        e->filters.emplace_back(active, unlike, no, 0, 0);
+        e->filters.back().comparedAsStored = 1;
+    }
     qelString clause = e->rawClause;
     clause.trim();
     int ok = clause.length() > 0 ? QueryByClause(handle, table, clause, e->pageStart, PageSize)
@@ -164,6 +175,7 @@ int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString
         return 0;
     }
     e->open = 1;
+    if (byKey) keepByKey(*e);
     return 1;
 }
 
@@ -585,6 +597,7 @@ int IDatabase::RecordsetClose(int handle) {
         spareEntry = std::move(recordsets[i]);
         // Nothing of the connection outlives the recordset in it.
         spareEntry->firstPageStatement.reset();
+        spareEntry->keyRead.reset();
         recordsets.erase(recordsets.begin() + static_cast<long>(i));
         return flushed;
     }

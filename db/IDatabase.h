@@ -268,6 +268,16 @@ public:
     const qelString& GetTemporaryFolder() const { return temporaryFolder; }
 
 protected:
+    // Whether an open of the entry reads the row of one key in the default
+    // order: its one filter compares qeluid with a value, nothing else
+    // shapes it.
+    static bool readsByKey(const RecordsetEntry& entry, const qelString& sortColumn);
+    // Opens such an entry (its table and order set) through the statement
+    // kept for its table, reading its rows as the general open would hold
+    // them; false, with the entry as it was, when none is kept or it cannot
+    // serve (the general open then runs, and keepByKey keeps what it made).
+    virtual bool openKeptByKey(RecordsetEntry&) { return false; }
+    virtual void keepByKey(const RecordsetEntry&) {}
     RecordsetEntry* findEntry(int handle);
     // The open entry of a handle that may be changed; null otherwise (a
     // read-only one sets the last error).

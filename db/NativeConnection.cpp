@@ -20,7 +20,7 @@ std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(const st
 void NativeConnection::giveBackReadStatement(const std::u16string& sql, std::unique_ptr<qelSqliteStatement> statement,
                                              unsigned generationOfStatement) {
     if (!statement || !sqliteHandle || generationOfStatement != readStatements.generation()) return;
-    statement->reset();
+    statement->rest();
     readStatements.giveBack(sql, std::move(statement), generationOfStatement);
 }
 
@@ -30,7 +30,7 @@ std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(std::u16
 
 bool NativeConnection::giveBackReadStatement(const ReadPlace& place, std::unique_ptr<qelSqliteStatement>& statement,
                                              unsigned generationOfStatement) {
-    if (statement && sqliteHandle && generationOfStatement == readStatements.generation()) statement->reset();
+    if (statement && sqliteHandle && generationOfStatement == readStatements.generation()) statement->rest();
     else statement.reset();
     return readStatements.giveBack(place, statement, generationOfStatement);
 }
@@ -43,7 +43,7 @@ std::unique_ptr<qelSqliteStatement> NativeConnection::takeReadStatement(qelState
 void NativeConnection::giveBackReadStatement(qelStatementSlot& slot, std::unique_ptr<qelSqliteStatement> statement,
                                              unsigned generationOfStatement) {
     if (!statement || !sqliteHandle || generationOfStatement != readStatements.generation()) return;
-    statement->reset();
+    statement->rest();
     slot.statement = std::move(statement);
     slot.generation = generationOfStatement;
 }

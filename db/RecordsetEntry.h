@@ -9,6 +9,7 @@
 #include "db/FieldValue.h"
 #include "db/RecordsetColumns.h"
 #include "db/RecordsetFilter.h"
+#include "db/RecordsetKeptOpen.h"
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
@@ -24,21 +25,12 @@ struct RecordsetRow {
 };
 
 struct RecordsetEntry {
-    // Makes the entry as a new one is, keeping the room of the statement
-    // texts that an open writes into it again, and of its filters and rows.
+    // Makes the entry as a new one is: a new one's copy, which each text and
+    // list takes into the room it has already (an open writes the statement
+    // texts, the filters and the rows into it again).
     void renew() {
-        RecordsetEntry fresh;
-        for (qelString RecordsetEntry::*text :
-             {&RecordsetEntry::selectStatement, &RecordsetEntry::countStatement, &RecordsetEntry::keysetSelect,
-              &RecordsetEntry::orderText, &RecordsetEntry::reverseOrderText, &RecordsetEntry::firstPageSql}) {
-            (this->*text).assignView(std::u16string_view());
-            fresh.*text = std::move(this->*text);
-        }
-        filters.clear();
-        fresh.filters = std::move(filters);
-        rows.clear();
-        fresh.rows = std::move(rows);
-        *this = std::move(fresh);
+        static const RecordsetEntry blank;
+        *this = blank;
     }
 
     bool countsByOwnClause() const { return rawClause.length() > 0 && rawCountClause.length() > 0; }
@@ -96,6 +88,10 @@ struct RecordsetEntry {
     // The statement of the first page of a shape opened before, kept with it.
     qelString firstPageSql;
     std::shared_ptr<qelStatementSlot> firstPageStatement;
+    // Set by an open by key through its kept statement, which read the rows
+    // and set the columns only: the statement texts above are taken from it
+    // when a page, a count or a delete first needs them.
+    std::shared_ptr<const RecordsetKeptOpen> keyRead;
     // Keyset reads: the select with its condition open for one more term,
     // the conditions (after.length() == 0: pages are read by offset) and
     // the edges of the last page read, by row number and tie-breaker value.

@@ -76,7 +76,9 @@ void qelDatabase::forgetSchema() {
     columnCache.clear();
     forgetSchemaNames();
     recordReads.clear();
+    recordKeyReads.clear();
     recordsetOpens.clear();
+    keptKeyReads.clear();
     keptInserts.clear();
     keptUpdates.clear();
     keptInsertsOnce.clear();

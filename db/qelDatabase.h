@@ -209,6 +209,10 @@ public:
 
     void setLocationId(const qelString& id) override { locationId = id; }
 
+protected:
+    // How many record reads by key are kept now, for a look at which read served.
+    size_t keptRecordReadsByKey() const { return recordKeyReads.size(); }
+
 private:
     // Runs a statement that returns no rows; changes receives the rows it
     // changed (when given).
@@ -275,22 +279,23 @@ private:
                               int tieIndex);
     static void forgetPageEdges(RecordsetEntry& entry);
     int readPage(RecordsetEntry& entry, const PagePlan& plan, std::vector<RecordsetRow>& rows);
+    // The cursor's rows (count expected at most) appended to rows, each
+    // read into a kept row's room; false, with the error, when a fetch failed.
+    bool readRows(ReadOnlyCursor& cursor, int64_t count, std::vector<RecordsetRow>& rows);
     // Makes rows the cached page starting at pageStart, with its edges.
     void keepPage(RecordsetEntry& entry, int64_t pageStart, std::vector<RecordsetRow>& rows);
+    // The same without the edges: the rows, each under its key, after the
+    // entry's own; rows is left empty.
+    void appendRows(RecordsetEntry& entry, std::vector<RecordsetRow>& rows);
     // Sets the order texts of the entry's sort column unless they are set.
     void settleOrder(RecordsetEntry& entry, int& ok);
     // What an open by filters depends on besides the values: the kept open
     // of the same shape serves the next one.
-    struct KeptOpen {
-        qelString selectStatement, countStatement, keysetSelect, orderText, reverseOrderText, sortColumn;
-        int sortAscending = 1;
-        RecordsetColumns columns;
-        int keyColumn = -1, tieColumn = -1;
-        qelString firstPageSql;
-        std::shared_ptr<qelStatementSlot> firstPageStatement;
-    };
+    using KeptOpen = RecordsetKeptOpen;
     static std::u16string openShape(const RecordsetEntry& entry, const std::vector<RecordsetFilter>& working);
     void keepOpen(std::u16string shape, const RecordsetEntry& entry);
+    // The texts, order and columns of an entry opened and read, as kept.
+    void keptOf(const RecordsetEntry& entry, KeptOpen& kept) const;
     void openAsKept(RecordsetEntry& entry, const KeptOpen& kept, qelSqlParams params);
     // The parts of a statement's shape key (qelDatabaseRecordReads.cpp).
     static void appendShapePart(std::u16string& key, std::u16string_view part);
@@ -419,13 +424,32 @@ private:
                        std::vector<RecordsetFilter>& room) const;
     // The rooms of a recordset's open and of a record read.
     std::vector<RecordsetFilter> openTerms, readTerms;
-    // The statements of record reads by their shape (RecordRead).
+    // The statements of record reads by their shape (RecordRead), with the
+    // values of their last run.
     struct KeptRecordRead {
         qelString sql;
         std::vector<int> columnAt;
         std::shared_ptr<qelStatementSlot> statement;
+        qelSqlParams params;
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
+    int openKeptRead(ReadOnlyCursor& cursor, const KeptRecordRead& kept, const std::vector<int>*& columnAt);
+    // A record read of the row of one key in the default order: found by
+    // its reader and table without its shape, only the key and this
+    // location bound anew.
+    static bool readsByKey(const RecordRead& read);
+    struct RecordKeyRead {
+        const void* reader;
+        qelString table;
+        int64_t limit;
+        int ascending;
+        KeptRecordRead read;
+        bool serves(const RecordRead& read) const;
+    };
+    std::vector<RecordKeyRead> recordKeyReads;
+    void keepReadByKey(const RecordRead& read, const KeptRecordRead& kept);
+    // The kept read of read, its values set; null when none is kept.
+    const KeptRecordRead* keptReadByKey(const RecordRead& read);
     std::unordered_map<std::u16string, KeptOpen> recordsetOpens;
     // A table's last insert or update, kept for the same field names given
     // in the same order: where each given value is bound (-1: left out),
@@ -482,6 +506,22 @@ private:
         std::unordered_map<std::u16string, Plan> byKey;
         std::vector<std::pair<qelString, Plan*>> lastAsked;
     };
+    // The read by key of each table (qelDatabaseKeyRead.cpp): what its
+    // general open made, and the values it binds, in the order of its
+    // terms: this location, the key, the active flag.
+    struct KeyRead {
+        std::shared_ptr<const KeptOpen> open;
+        qelSqlParams params;
+    };
+    TablePlans<KeyRead> keptKeyReads;
+    // The rows a read by key reads, in room kept from one read to the next.
+    std::vector<RecordsetRow> keyRows;
+    bool openKeptByKey(RecordsetEntry& entry) override;
+    void keepByKey(const RecordsetEntry& entry) override;
+    // The entry of handle with its statement texts, which an open by key
+    // leaves to be taken from its kept open here (null when there is no
+    // such entry).
+    RecordsetEntry* entryWithStatements(int handle);
     TablePlans<WritePlan> keptInserts;
     TablePlans<UpdatePlans> keptUpdates;
     // The insert-once statement of a table.

@@ -98,7 +98,10 @@ std::u16string qelDatabase::openShape(const RecordsetEntry& e, const std::vector
 void qelDatabase::keepOpen(std::u16string shape, const RecordsetEntry& e) {
     if (!e.orderSettled || e.columns.empty()) return;
     if (recordsetOpens.size() >= 256) recordsetOpens.clear();
-    KeptOpen& kept = recordsetOpens[std::move(shape)];
+    keptOf(e, recordsetOpens[std::move(shape)]);
+}
+
+void qelDatabase::keptOf(const RecordsetEntry& e, KeptOpen& kept) const {
     kept.selectStatement = e.selectStatement;
     kept.countStatement = e.countStatement;
     kept.keysetSelect = e.keysetSelect;
@@ -193,7 +196,7 @@ int qelDatabase::QueryColumnsOnly(int handle, const qelString& table) {
 }
 
 int qelDatabase::RecountRecordset(int handle) {
-    RecordsetEntry* e = findEntry(handle);
+    RecordsetEntry* e = entryWithStatements(handle);
     if (!e) return 0;
     if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) {
         e->recordCount = 0;
@@ -241,7 +244,7 @@ void qelDatabase::settleOrder(RecordsetEntry& e, int& ok) {
 }
 
 int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
-    RecordsetEntry* e = findEntry(handle);
+    RecordsetEntry* e = entryWithStatements(handle);
     if (!e) return 0;
     e->firstPagePending = 0;
     if (e->selectStatement.equalsNoCaseCStr(kNewRecordset)) return 1;
@@ -279,6 +282,10 @@ int qelDatabase::FetchPage(int handle, int64_t pageStart, int pageSize) {
 
 void qelDatabase::keepPage(RecordsetEntry& e, int64_t pageStart, std::vector<RecordsetRow>& rows) {
     notePageEdges(e, pageStart, rows, e.tieColumn);
+    appendRows(e, rows);
+}
+
+void qelDatabase::appendRows(RecordsetEntry& e, std::vector<RecordsetRow>& rows) {
     const qelString noKey;
     for (RecordsetRow& row : rows) {
         const auto key = static_cast<size_t>(e.keyColumn);
@@ -288,7 +295,7 @@ void qelDatabase::keepPage(RecordsetEntry& e, int64_t pageStart, std::vector<Rec
 }
 
 int qelDatabase::FetchLastPage(int handle) {
-    RecordsetEntry* e = findEntry(handle);
+    RecordsetEntry* e = entryWithStatements(handle);
     if (!e || e->selectStatement.equalsNoCaseCStr(kNewRecordset)) return -1;
     int ordered = 0;
     settleOrder(*e, ordered);
@@ -340,19 +347,20 @@ int qelDatabase::readPage(RecordsetEntry& e, const PagePlan& plan, std::vector<R
         }
         if (e.tieColumn < 0) e.tieColumn = e.keyColumn;
     }
+    return readRows(cursor, plan.count, rows) ? 1 : 0;
+}
+
+bool qelDatabase::readRows(ReadOnlyCursor& cursor, int64_t count, std::vector<RecordsetRow>& rows) {
     while (cursor.FetchNext()) {
         // Room for the whole page once a second row comes: a read by key
         // takes one row, and no room for fifty.
-        if (rows.size() == 1 && plan.count > 1)
-            rows.reserve(static_cast<size_t>(std::min<int64_t>(plan.count, PageSize)));
+        if (rows.size() == 1 && count > 1) rows.reserve(static_cast<size_t>(std::min<int64_t>(count, PageSize)));
         rows.push_back(rowStock.take());
         cursor.ReadRow(rows.back().cells);
     }
-    if (cursor.HasError()) {
-        lastError = cursor.GetLastError();
-        return 0;
-    }
-    return 1;
+    if (!cursor.HasError()) return true;
+    lastError = cursor.GetLastError();
+    return false;
 }
 
 int qelDatabase::ReadRecordByQeluid(const qelString& table, const qelString& qeluid, std::vector<FieldValue>& fields) {

@@ -61,6 +61,10 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
         lastError = qelString(u"The database is not connected");
         return 0;
     }
+    const bool byKey = readsByKey(read);
+    if (byKey) {
+        if (const KeptRecordRead* kept = keptReadByKey(read)) return openKeptRead(cursor, *kept, columnAt);
+    }
     // The terms a recordset adds: this location first, the active rows last.
     std::vector<RecordsetFilter>& working = readTerms;
     locationTerms(read.filters, true, working);
@@ -122,10 +126,48 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
         if (recordReads.size() >= 256) recordReads.clear();
         found = recordReads.emplace(std::move(key), std::move(plan)).first;
     }
-    if (!cursor.Open(&native, databaseKind, found->second.sql, params, found->second.statement)) {
+    found->second.params = std::move(params);
+    if (byKey) keepReadByKey(read, found->second);
+    return openKeptRead(cursor, found->second, columnAt);
+}
+
+int qelDatabase::openKeptRead(ReadOnlyCursor& cursor, const KeptRecordRead& kept, const std::vector<int>*& columnAt) {
+    if (!cursor.Open(&native, databaseKind, kept.sql, kept.params, kept.statement)) {
         lastError = cursor.GetLastError();
         return 0;
     }
-    columnAt = &found->second.columnAt;
+    columnAt = &kept.columnAt;
     return 1;
+}
+
+bool qelDatabase::readsByKey(const RecordRead& read) {
+    if (read.filters.size() != 1 || read.sortColumn.length() > 0) return false;
+    const RecordsetFilter& f = read.filters.front();
+    return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == u"=" &&
+           f.column.equalsNoCaseCStr(u"qeluid");
+}
+
+bool qelDatabase::RecordKeyRead::serves(const RecordRead& read) const {
+    return reader == read.reader && limit == read.limit && ascending == read.ascending && table == read.table;
+}
+
+void qelDatabase::keepReadByKey(const RecordRead& read, const KeptRecordRead& kept) {
+    // The values must be those of the terms in their order: this location,
+    // the key, the active flag.
+    const qelSqlParams& values = kept.params;
+    if (values.size() != 3 || values[0].kind() != qelSqlValue::Text || values[1].kind() != qelSqlValue::Text ||
+        values[0].text() != locationId.view() || values[1].text() != read.filters.front().value.view())
+        return;
+    if (recordKeyReads.size() >= 64) recordKeyReads.clear();
+    recordKeyReads.push_back({read.reader, read.table, read.limit, read.ascending, kept});
+}
+
+const qelDatabase::KeptRecordRead* qelDatabase::keptReadByKey(const RecordRead& read) {
+    for (RecordKeyRead& k : recordKeyReads) {
+        if (!k.serves(read)) continue;
+        k.read.params[0].setText(locationId.view());
+        k.read.params[1].setText(read.filters.front().value.view());
+        return &k.read;
+    }
+    return nullptr;
 }

@@ -204,7 +204,9 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
     auto kept = columnCache.find(tableKey(table));
     // A new index can change how a read compares its key.
     recordReads.clear();
+    recordKeyReads.clear();
     recordsetOpens.clear();
+    keptKeyReads.clear();
     oneTableChange = true;
     const int ok = runStatement(sql, {}, nullptr);
     oneTableChange = false;
@@ -221,7 +223,9 @@ int qelDatabase::CreateIndex(const qelString& table, const qelString& columns, i
 int qelDatabase::runTableChange(const qelString& sql, const qelString& table, bool changesColumns) {
     columnCache.erase(tableKey(table));
     recordReads.clear();
+    recordKeyReads.clear();
     recordsetOpens.clear();
+    keptKeyReads.clear();
     keptInserts.forget(table);
     keptUpdates.forget(table);
     keptInsertsOnce.forget(table);

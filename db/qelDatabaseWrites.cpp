@@ -397,7 +397,7 @@ int qelDatabase::DeleteRecord(const qelString& table, const qelString& qeluid) {
 int qelDatabase::DeleteRecordRange(int handle, int64_t firstRow, int64_t rowCount) {
     if (firstRow < 0) return 0;
     if (rowCount <= 0) return 1;
-    RecordsetEntry* e = findEntry(handle);
+    RecordsetEntry* e = entryWithStatements(handle);
     if (!e) return 0;
     if (e->selectStatement.equalsNoCaseCStr(u"NEWRECORDSET")) return 1;
     qelSqlStatement s =

@@ -286,6 +286,18 @@ void qelSqliteStatement::reset() {
     for (Slot& slot : slots) giveBackLargeRoom(slot.text);
 }
 
+void qelSqliteStatement::rest() {
+    if (statement) sqlite3_reset(statement);
+    giveBackLargeRoom(utf8);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Slot& slot = slots[i];
+        if (roomBytes(slot.text) <= kKeptRoomBytes) continue;
+        if (statement) sqlite3_bind_null(statement, static_cast<int>(i) + 1);
+        slot.forget();
+        giveBackLargeRoom(slot.text);
+    }
+}
+
 size_t qelSqliteStatement::heldBytes() const {
     size_t bytes = roomBytes(utf8);
     for (const Slot& slot : slots) bytes += roomBytes(slot.text);
@@ -353,18 +365,28 @@ void qelSqliteStatement::columnValue(int index, qelString& value) const {
         return;
     }
     std::string_view bytes(text, static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-    const size_t first = bytes.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        value.assignView({});
-        return;
+    // Few values begin or end with a blank: only those are looked through.
+    if (!bytes.empty() && (bytes.front() == ' ' || bytes.back() == ' ')) {
+        const size_t first = bytes.find_first_not_of(' ');
+        if (first == std::string_view::npos) {
+            value.assignView({});
+            return;
+        }
+        bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
     }
-    bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
-    // Most values are short and plain ASCII: widened in place.
-    if (bytes.size() <= std::size(units) &&
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::copy(bytes.begin(), bytes.end(), units);
-        value.assignView(std::u16string_view(units, bytes.size()));
-        return;
+    // Most values are short and plain ASCII: widened in place, in the pass
+    // that tells whether they are.
+    if (bytes.size() <= std::size(units)) {
+        unsigned char high = 0;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            high |= byte;
+            units[i] = byte;
+        }
+        if (high < 0x80) {
+            value.assignView(std::u16string_view(units, bytes.size()));
+            return;
+        }
     }
     value.assignUtf8(bytes);
 }

@@ -48,6 +48,11 @@ public:
     int parameterCount() const;
     StepResult step();
     void reset();
+    // Ready for its next run with its values left bound, so that a rebind
+    // with the same values binds none of them again (a kept read binds its
+    // location and flags once); a text bound in large room is unbound and
+    // its room given back, as reset does.
+    void rest();
     void finalize();
     bool isPrepared() const { return statement != nullptr; }
     // The room the statement keeps for the texts bound to it.

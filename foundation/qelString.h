@@ -53,7 +53,15 @@ public:
     qelString& assignView(std::u16string_view text);
     void setText(const char16_t* text);
     qelString& fill(char16_t c, int count);
-    qelString& operator=(const qelString& other) { return assign(other); }
+    // An empty text is taken without a call: a recordset's entry made new
+    // again takes a score of them.
+    qelString& operator=(const qelString& other) {
+        if (other.buffer.empty()) {
+            buffer.clear();
+            return *this;
+        }
+        return assign(other);
+    }
     qelString& operator=(qelString&& other) noexcept {
         buffer = std::move(other.buffer);
         return *this;

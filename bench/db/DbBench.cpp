@@ -101,18 +101,16 @@ public:
             if (std::string(sqlite3_column_name(statement, i)) == name) return i;
         return -1;
     }
-    // Steps through up to limit rows, reading every column as UTF-16 text like
-    // the layer does; value receives the wanted column of the last row.
+    // Steps through up to limit rows, reading every column into a UTF-16
+    // text of its own like the layer does; value receives the wanted column
+    // of the last row.
     int readRows(int wanted, std::u16string& value, int limit = 1 << 30) {
         int rows = 0;
-        std::u16string cell;
+        const int columns = sqlite3_column_count(statement);
+        cells.resize(size_t(columns));
         while (rows < limit && sqlite3_step(statement) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                const void* t = sqlite3_column_text16(statement, i);
-                cell.assign(t ? static_cast<const char16_t*>(t) : u"",
-                            size_t(sqlite3_column_bytes16(statement, i)) / sizeof(char16_t));
-                if (i == wanted) value = cell;
-            }
+            for (int i = 0; i < columns; ++i) readText(i, cells[size_t(i)]);
+            if (wanted >= 0 && wanted < columns) value = cells[size_t(wanted)];
             ++rows;
         }
         sqlite3_reset(statement);
@@ -120,6 +118,24 @@ public:
     }
 
 private:
+    // The quickest plain way to a UTF-16 text: the bytes the file keeps,
+    // widened here into the cell's own room when they are ASCII (as the
+    // table's texts are); SQLite's own conversion otherwise, which
+    // allocates its copy of the value.
+    void readText(int i, std::u16string& cell) const {
+        const auto* bytes = sqlite3_column_text(statement, i);
+        const size_t n = size_t(sqlite3_column_bytes(statement, i));
+        cell.resize(n);
+        unsigned char high = 0;
+        for (size_t k = 0; k < n; ++k) {
+            high |= bytes[k];
+            cell[k] = bytes[k];
+        }
+        if (high < 0x80) return;
+        const void* t = sqlite3_column_text16(statement, i);
+        cell.assign(static_cast<const char16_t*>(t), size_t(sqlite3_column_bytes16(statement, i)) / sizeof(char16_t));
+    }
+    std::vector<std::u16string> cells;
     sqlite3_stmt* statement = nullptr;
 };
 
@@ -127,6 +143,8 @@ private:
 struct Fixture {
     std::unique_ptr<qelDatabase> db;
     std::vector<std::string> keys;
+    // The same keys as the program holds them.
+    std::vector<qelString> layerKeys;
     std::string sqlitePath;
     bool ready = false;
 };
@@ -166,6 +184,7 @@ Fixture& sqliteFixture() {
     f.db->ExecuteSql(text("ANALYZE"));
     std::mt19937 r(7);
     for (int i = 0; i < 4096; ++i) f.keys.push_back("K" + std::to_string(r() % kRows + 1));
+    for (const std::string& key : f.keys) f.layerKeys.push_back(text(key));
     f.ready = true;
     return f;
 }
@@ -187,42 +206,62 @@ Fixture* mariaFixture() {
     f.db->ExecuteSql(text(kFillMaria));
     std::mt19937 r(7);
     for (int i = 0; i < 4096; ++i) f.keys.push_back("K" + std::to_string(r() % kRows + 1));
+    for (const std::string& key : f.keys) f.layerKeys.push_back(text(key));
     f.ready = true;
     return &f;
 }
 
 // Load one record through the recordset API, as the record classes do: the
-// names are the program's own texts, the key comes as the plain side binds it.
-void loadByKey(qelDatabase& db, const std::string& key, qelString& name) {
+// names are the program's own texts, the key comes as the program holds it
+// (the plain side binds its UTF-8 bytes). Each side of a read by key stays a
+// function of its own, so that a profiler tells their instructions apart
+// (callgrind --toggle-collect).
+[[gnu::noinline]] void loadByKey(qelDatabase& db, const qelString& key, qelString& name) {
     int h = 0;
     db.RecordsetCreate(h);
-    db.RecordsetAddFilterColumn(h, qelString(u"qeluid"), qelString(u"="), text(key), 0, 0);
+    db.RecordsetAddFilterColumn(h, qelString(u"qeluid"), qelString(u"="), key, 0, 0);
     db.RecordsetOpen(h, qelString(u"Product"), qelString(), 1);
     db.RecordsetMoveFirst(h);
     db.RecordsetGetFieldValue(h, qelString(u"Name"), name);
     db.RecordsetClose(h);
 }
 
+// The plain side: the row of the key in this location unless it is inactive,
+// every column read.
+[[gnu::noinline]] void rawLoadByKey(RawStatement& lookup, int nameColumn, const std::string& key,
+                                    std::u16string& name) {
+    sqlite3_bind_text(lookup.get(), 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+    lookup.readRows(nameColumn, name);
+}
+
 void BM_LoadByQeluid(benchmark::State& state) {
     Fixture& f = sqliteFixture();
     sqlite3* raw = openRaw(f.sqlitePath);
     {
-        RawStatement lookup(raw, "SELECT * FROM Product WHERE qeluid = ? AND locationid = '1' AND isactive <> 'N'");
+        RawStatement lookup(
+            raw, "SELECT * FROM Product WHERE qeluid = ? AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL)");
         const int nameColumn = lookup.column("Name");
+        // Both connections read the file through its memory map, which maps
+        // a page when it is first touched; the layer's has touched every
+        // page already (the fill, ANALYZE). The plain one reads every key
+        // once before the timing, so that neither side pays for the faults.
+        for (size_t k = 0; k < f.keys.size(); ++k) {
+            qelString name;
+            std::u16string rawName;
+            loadByKey(*f.db, f.layerKeys[k], name);
+            rawLoadByKey(lookup, nameColumn, f.keys[k], rawName);
+        }
         SideBySide sides;
         size_t i = 0;
         for (auto _ : state) {
-            const std::string& key = f.keys[i++ % f.keys.size()];
+            const size_t k = i++ % f.keys.size();
             qelString name;
             std::u16string rawName;
-            sides.run([&] { loadByKey(*f.db, key, name); },
-                      [&] {
-                          sqlite3_bind_text(lookup.get(), 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-                          lookup.readRows(nameColumn, rawName);
-                      });
+            sides.run([&] { loadByKey(*f.db, f.layerKeys[k], name); },
+                      [&] { rawLoadByKey(lookup, nameColumn, f.keys[k], rawName); });
             if (std::u16string(name.view()) != rawName) state.SkipWithError("the two sides read different names");
         }
-        sides.report(state, 1.25);
+        sides.report(state, 1.10);
     }
     sqlite3_close(raw);
 }
@@ -437,12 +476,12 @@ void BM_MariaLoadByQeluid(benchmark::State& state) {
     SideBySide sides;
     size_t i = 0;
     for (auto _ : state) {
-        const std::string& key = f->keys[i++ % f->keys.size()];
+        const size_t k = i++ % f->keys.size();
         qelString name;
         std::u16string rawName;
         int rows = 0;
-        sides.run([&] { loadByKey(*f->db, key, name); },
-                  [&] { rawName = firstValue(*lookup, {key}, "Name", rows); });
+        sides.run([&] { loadByKey(*f->db, f->layerKeys[k], name); },
+                  [&] { rawName = firstValue(*lookup, {f->keys[k]}, "Name", rows); });
         if (rows != 1 || std::u16string(name.view()) != rawName) {
             state.SkipWithError("the two sides read different names");
             break;

@@ -48,6 +48,7 @@ class TestDatabase : public qelDatabase {
 public:
     void useLocation(const qelString& id) { setLocationId(id); }
     RecordsetEntry* entry(int handle) { return findEntry(handle); }
+    size_t recordReadsByKey() const { return keptRecordReadsByKey(); }
     // Whether an open recordset of the table has counted its rows.
     bool hasCounted(const qelString& table) {
         for (const auto& e : recordsets)

@@ -82,6 +82,28 @@ protected:
 
     std::string rowCount() { return scalar(s.db, "SELECT count(*) FROM Customer"); }
 
+    // Rows for the reads by key: one with a value in every column (the Memo
+    // column's too when one is given), one with NULLs, an inactive one and
+    // one of another location.
+    struct KeyedRows {
+        qelString full, bare, inactive, elsewhere;
+    };
+    KeyedRows addKeyedRows(const qelString& memo = qelString()) {
+        KeyedRows rows;
+        std::vector<std::pair<const char*, qelString>> values = {
+            {"LastName", q("Full")}, {"City", q("Town")}, {"Notes", q("  padded  ")}, {"Price", q("12.25")}};
+        if (memo.length() > 0) values.emplace_back("Memo", memo);
+        rows.full = add(values);
+        rows.bare = add({{"LastName", q("Bare")}});
+        rows.inactive = add({{"LastName", q("Inactive")}});
+        EXPECT_TRUE(
+            s.db.ExecuteSql(q("UPDATE Customer SET isactive = 'N' WHERE qeluid = ?"), {qelSqlValue(rows.inactive)}));
+        s.db.useLocation(q("2"));
+        rows.elsewhere = add({{"LastName", q("Elsewhere")}});
+        s.db.useLocation(q("1"));
+        return rows;
+    }
+
     dbtest::Scratch s{GetParam()};
 };
 
@@ -833,6 +855,191 @@ TEST_P(RecordsetTest, EveryPageHoldsItsOwnValuesWhateverThePageBeforeItHeld) {
     s.db.RecordsetClose(h);
     EXPECT_EQ(scalar(s.db, "SELECT COUNT(*) FROM Customer WHERE City = 'edited'"), "1");
     EXPECT_EQ(scalar(s.db, "SELECT Notes FROM Customer WHERE City = 'edited'"), notes(100));
+}
+
+namespace {
+
+// What a recordset on one key shows: whether it opened and moved to a row,
+// its count, every column of the table by name, and whether a second row
+// follows; and whether the kept statement of the table's read by key served.
+struct ByKey {
+    int opened = 0, onRow = 0, next = 0;
+    int64_t count = -1;
+    std::vector<std::string> names, values;
+    bool kept = false;
+    std::string value(const char* name) const {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return values[i];
+        return "<no column>";
+    }
+    bool operator==(const ByKey& o) const {
+        return opened == o.opened && onRow == o.onRow && next == o.next && count == o.count && values == o.values;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const ByKey& r) {
+    out << "opened " << r.opened << " row " << r.onRow << " count " << r.count << " next " << r.next << ":";
+    for (const std::string& v : r.values) out << " [" << v.substr(0, 40) << (v.size() > 40 ? "..." : "") << "]";
+    return out;
+}
+
+// Opens the row of key; a sort column makes the general open read it.
+ByKey readByKey(dbtest::TestDatabase& db, const qelString& key, const char* sort = "", int ascending = 1) {
+    ByKey r;
+    int h = 0;
+    db.RecordsetCreate(h);
+    db.RecordsetAddFilterColumn(h, q("qeluid"), q("="), key, 0, 0);
+    r.opened = db.RecordsetOpen(h, q("Customer"), q(sort), ascending);
+    r.kept = db.entry(h) && db.entry(h)->keyRead;
+    r.onRow = db.RecordsetMoveFirst(h);
+    std::vector<qelString> names{q("qeluid"), q("NativeID")};
+    for (const ColumnInfo& c : db.ListColumns(q("Customer"))) names.push_back(c.name);
+    for (const qelString& name : names) {
+        qelString value;
+        r.names.push_back(ascii(name));
+        r.values.push_back(db.RecordsetGetFieldValue(h, name, value) ? ascii(value) : "<none>");
+    }
+    db.RecordsetGetRecordCount(h, r.count);
+    r.next = db.RecordsetMoveNext(h);
+    db.RecordsetClose(h);
+    return r;
+}
+
+}  // namespace
+
+TEST_P(RecordsetTest, AReadByKeyThroughItsKeptStatementHoldsWhatTheGeneralOpenHolds) {
+    ASSERT_TRUE(s.db.AddColumn(q("Customer"), q("Memo"), q("varchar"), 80, 4000, 0, 0, 0, 0, 0, qelString()));
+    std::u16string memo;
+    for (int i = 0; i < 300; ++i) memo += u"Ünïcode ✓ ";
+    memo.pop_back();
+    const KeyedRows rows = addKeyedRows(qelString(std::u16string_view(memo)));
+    const qelString &full = rows.full, &bare = rows.bare, &inactive = rows.inactive, &elsewhere = rows.elsewhere;
+    // The first read of the table by key is the general open, which keeps it.
+    EXPECT_FALSE(readByKey(s.db, full).kept);
+    const struct {
+        const char* what;
+        qelString key;
+        int64_t rows;
+    } cases[] = {{"every kind of value", full, 1}, {"NULLs", bare, 1},         {"a missing key", q("nokey"), 0},
+                 {"an inactive row", inactive, 0}, {"another location", elsewhere, 0}, {"an empty key", qelString(), 0}};
+    for (const auto& c : cases) {
+        const ByKey general = readByKey(s.db, c.key, "updatedatetime", 0);
+        const ByKey kept = readByKey(s.db, c.key);
+        EXPECT_FALSE(general.kept) << c.what;
+        EXPECT_TRUE(kept.kept) << c.what;
+        EXPECT_EQ(kept, general) << c.what;
+        EXPECT_EQ(kept.count, c.rows) << c.what;
+    }
+    const ByKey read = readByKey(s.db, full);
+    EXPECT_EQ(read.value("LastName"), "Full");
+    EXPECT_EQ(read.value("Notes"), "padded");
+    EXPECT_EQ(read.value("Price"), "12.25");
+    EXPECT_TRUE(read.value("Memo") == ascii(qelString(std::u16string_view(memo)))) << read.value("Memo").size();
+    EXPECT_EQ(readByKey(s.db, bare).value("City"), "");
+}
+
+TEST_P(RecordsetTest, ARecordsetReadByKeyWritesPagesCountsAndDeletesAsAnyOther) {
+    const qelString key = add({{"LastName", q("Kept")}, {"City", q("Old")}});
+    add({{"LastName", q("Other")}});
+    readByKey(s.db, key);
+    int h = 0;
+    ASSERT_TRUE(s.db.RecordsetCreate(h));
+    ASSERT_TRUE(s.db.RecordsetAddFilterColumn(h, q("qeluid"), q("="), key, 0, 0));
+    ASSERT_TRUE(s.db.RecordsetOpen(h, q("Customer"), qelString(), 1)) << s.lastError();
+    ASSERT_TRUE(s.db.entry(h)->keyRead);
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    ASSERT_TRUE(s.db.RecordsetSetFieldValue(h, q("City"), q("New")));
+    qelString written, number;
+    ASSERT_TRUE(s.db.RecordsetUpdate(h, written, number)) << s.lastError();
+    EXPECT_EQ(ascii(written), ascii(key));
+    // Read again, counted again and sorted anew: the statements of a page.
+    ASSERT_TRUE(s.db.RecordsetRequery(h)) << s.lastError();
+    ASSERT_TRUE(s.db.RecountRecordset(h)) << s.lastError();
+    int64_t n = 0;
+    ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, n));
+    EXPECT_EQ(n, 1);
+    ASSERT_TRUE(s.db.RecordsetSetSortOrder(h, q("LastName"), 1));
+    ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+    EXPECT_EQ(field(h, "City"), "New");
+    ASSERT_TRUE(s.db.RecordsetDeleteAll(h)) << s.lastError();
+    s.db.RecordsetClose(h);
+    EXPECT_EQ(rowCount(), "1");
+    EXPECT_EQ(scalar(s.db, "SELECT LastName FROM Customer"), "Other");
+}
+
+TEST_P(RecordsetTest, AReadByKeyFollowsTheTableAndTheConnection) {
+    const qelString key = add({{"LastName", q("Kept")}});
+    readByKey(s.db, key);
+    ASSERT_TRUE(readByKey(s.db, key).kept);
+    // A column added after the table was read by key is read with the row.
+    ASSERT_TRUE(s.db.AddColumn(q("Customer"), q("Phone"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Customer SET Phone = '555' WHERE qeluid = ?"), {qelSqlValue(key)}));
+    for (int pass = 0; pass < 2; ++pass) {
+        const ByKey read = readByKey(s.db, key);
+        EXPECT_EQ(read.kept, pass == 1);
+        EXPECT_EQ(read.value("Phone"), "555") << pass;
+    }
+    // Closed, it reads nothing, as the general open does; opened again, the
+    // row is read anew.
+    s.db.Close();
+    const ByKey closed = readByKey(s.db, key);
+    EXPECT_FALSE(closed.kept);
+    EXPECT_EQ(closed, readByKey(s.db, key, "updatedatetime", 0));
+    EXPECT_EQ(closed.opened, 0);
+    if (GetParam() == Backend::SQLite)
+        ASSERT_TRUE(s.db.Connect(q(s.folder.file("test.db")), qelString(), qelString(), 0, qelString(), qelString(), 0));
+    else
+        ASSERT_TRUE(s.db.Connect(q(s.name), q("MariaDB Unicode"), q("127.0.0.1"), s.port, q("qeltest"), q("qeltest"), 0));
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Customer SET Phone = '556' WHERE qeluid = ?"), {qelSqlValue(key)}));
+    for (int pass = 0; pass < 2; ++pass) {
+        const ByKey read = readByKey(s.db, key);
+        EXPECT_EQ(read.kept, pass == 1);
+        EXPECT_EQ(read.onRow, 1);
+        EXPECT_EQ(read.value("Phone"), "556") << pass;
+    }
+}
+
+// What a record class reads of the row of one key: each wanted column's
+// value, "-" for one the table lacks, or how the read failed.
+std::string recordRead(dbtest::TestDatabase& db, const qelString& key, const char* sort = "") {
+    static const char reader = 0;
+    static const std::vector<qelString> columns{q("qeluid"), q("NativeID"), q("LastName"), q("City"),
+                                                q("Notes"),  q("Price"),    q("Phone")};
+    const std::vector<RecordsetFilter> filters{{q("qeluid"), q("="), key}};
+    const qelString sortColumn = q(sort);
+    ReadOnlyCursor cursor;
+    const std::vector<int>* at = nullptr;
+    if (!db.OpenRecordRead(cursor, {q("Customer"), filters, sortColumn, 0, 1, columns, &reader}, at)) {
+        qelString error;
+        db.GetLastError(error);
+        return "<failed: " + ascii(error) + ">";
+    }
+    std::string out;
+    while (cursor.FetchNext()) {
+        for (int index : *at) out += (index < 0 ? std::string("-") : ascii(cursor.ValueAt(index))) + "|";
+        out += ";";
+    }
+    return out;
+}
+
+TEST_P(RecordsetTest, ARecordReadByKeyThroughItsKeptStatementReadsWhatTheGeneralReadReads) {
+    const KeyedRows rows = addKeyedRows();
+    const qelString &full = rows.full, &bare = rows.bare, &inactive = rows.inactive, &elsewhere = rows.elsewhere;
+    EXPECT_NE(recordRead(s.db, full).find("|Full|Town|padded|12.25|-|"), std::string::npos) << recordRead(s.db, full);
+    EXPECT_EQ(s.db.recordReadsByKey(), 1u);
+    for (const qelString& key : {full, bare, q("nokey"), inactive, elsewhere, qelString()})
+        EXPECT_EQ(recordRead(s.db, key), recordRead(s.db, key, "updatedatetime")) << ascii(key);
+    EXPECT_EQ(recordRead(s.db, bare).substr(recordRead(s.db, bare).find("|Bare|")), "|Bare||||-|;");
+    EXPECT_EQ(recordRead(s.db, inactive), "");
+    EXPECT_EQ(recordRead(s.db, elsewhere), "");
+    EXPECT_EQ(s.db.recordReadsByKey(), 1u);
+    // A column added meanwhile is read; the read kept before it is not used.
+    ASSERT_TRUE(s.db.AddColumn(q("Customer"), q("Phone"), q("varchar"), 80, 20, 0, 0, 0, 0, 0, qelString()));
+    EXPECT_EQ(s.db.recordReadsByKey(), 0u);
+    ASSERT_TRUE(s.db.ExecuteSql(q("UPDATE Customer SET Phone = '555' WHERE qeluid = ?"), {qelSqlValue(full)}));
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_NE(recordRead(s.db, full).find("|Full|Town|padded|12.25|555|"), std::string::npos) << pass;
+    EXPECT_EQ(s.db.recordReadsByKey(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),

@@ -1,0 +1,71 @@
+// Recordsets opened on the row of one key, the most common read of all: the
+// first general open of a table's read by key is kept with the values it
+// binds, and every later one binds this location and the key to the kept
+// statement of its first page and reads the rows as that page's read does.
+// The statement texts a page, a count or a delete needs are taken from the
+// kept open only when one of them first asks.
+
+#include "db/ReadOnlyCursor.h"
+#include "db/qelDatabase.h"
+
+void qelDatabase::keepByKey(const RecordsetEntry& e) {
+    // The values must be those of the terms in their order: this location,
+    // the key, the active flag.
+    const qelSqlParams& values = e.selectParams;
+    if (!e.orderSettled || e.columns.empty() || values.size() != 3 || values[0].kind() != qelSqlValue::Text ||
+        values[1].kind() != qelSqlValue::Text || values[0].text() != locationId.view() ||
+        values[1].text() != e.filters.front().value.view())
+        return;
+    auto kept = std::make_shared<KeptOpen>();
+    keptOf(e, *kept);
+    KeyRead& plan = keptKeyReads.of(e.table);
+    plan.open = std::move(kept);
+    plan.params = values;
+}
+
+bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
+    KeyRead& plan = keptKeyReads.of(e.table);
+    if (!plan.open || !connected) return false;
+    const KeptOpen& kept = *plan.open;
+    e.selectParams = plan.params;
+    e.selectParams[0].setText(locationId.view());
+    e.selectParams[1].setText(e.filters.front().value.view());
+    ReadOnlyCursor cursor;
+    // A read that fails is left to the general open, which says why as it does.
+    if (!cursor.Open(&native, databaseKind, kept.firstPageSql, e.selectParams, kept.firstPageStatement) ||
+        !readRows(cursor, PageSize, keyRows)) {
+        rowStock.keepAll(keyRows);
+        e.selectParams.clear();
+        return false;
+    }
+    e.open = 1;
+    e.columns = kept.columns;
+    e.keyColumn = kept.keyColumn;
+    e.tieColumn = kept.tieColumn;
+    e.keyRead = plan.open;
+    // A short page holds every row: that is the count.
+    e.recordCount = static_cast<int64_t>(keyRows.size());
+    e.countKnown = e.recordCount < PageSize ? 1 : 0;
+    e.pageStart = 0;
+    e.firstPagePending = 0;
+    // The order is settled with the statement texts.
+    e.orderSettled = 0;
+    e.keysetChecked = 0;
+    // The edges of the page would serve a keyset read of the order, which
+    // is settled anew when a page is read.
+    appendRows(e, keyRows);
+    return true;
+}
+
+RecordsetEntry* qelDatabase::entryWithStatements(int handle) {
+    RecordsetEntry* e = findEntry(handle);
+    if (!e || !e->keyRead) return e;
+    const std::shared_ptr<const KeptOpen> kept = std::move(e->keyRead);
+    e->selectStatement = kept->selectStatement;
+    e->countStatement = kept->countStatement;
+    e->keysetSelect = kept->keysetSelect;
+    e->clauseOrder = qelString();
+    int ordered = 0;
+    settleOrder(*e, ordered);
+    return e;
+}
