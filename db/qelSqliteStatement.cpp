@@ -350,13 +350,11 @@ void qelSqliteStatement::columnValue(int index, qelString& value) const {
                                                            : wide.substr(from, wide.find_last_not_of(u' ') - from + 1));
         return;
     }
-    char16_t units[512];
+    // Texts and digits are widened straight into the value's own room.
     if (type == SQLITE_INTEGER) {
         char digits[24];
         const auto written = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement, index));
-        const size_t length = static_cast<size_t>(written.ptr - digits);
-        std::copy(digits, written.ptr, units);
-        value.assignView(std::u16string_view(units, length));
+        value.assignUtf8(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
         return;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
@@ -373,20 +371,6 @@ void qelSqliteStatement::columnValue(int index, qelString& value) const {
             return;
         }
         bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
-    }
-    // Most values are short and plain ASCII: widened in place, in the pass
-    // that tells whether they are.
-    if (bytes.size() <= std::size(units)) {
-        unsigned char high = 0;
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            high |= byte;
-            units[i] = byte;
-        }
-        if (high < 0x80) {
-            value.assignView(std::u16string_view(units, bytes.size()));
-            return;
-        }
     }
     value.assignUtf8(bytes);
 }

@@ -3,7 +3,9 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwctype>
 #include <locale.h>
 #include <system_error>
@@ -300,6 +302,13 @@ void utf8ToWide(std::string_view narrow, std::u16string& out) {
     char16_t* const first = out.data();
     char16_t* to = first;
     size_t i = 0;
+    // Eight ASCII bytes at a time, the most common text, without a look at
+    // each byte's kind.
+    for (uint64_t eight = 0; i + 8 <= narrow.size(); i += 8, to += 8) {
+        std::memcpy(&eight, narrow.data() + i, sizeof eight);
+        if (eight & 0x8080808080808080ULL) break;
+        for (int k = 0; k < 8; ++k) to[k] = static_cast<char16_t>((eight >> (8 * k)) & 0xFF);
+    }
     while (i < narrow.size()) {
         const unsigned char b = static_cast<unsigned char>(narrow[i]);
         if (b < 0x80) {

@@ -217,12 +217,13 @@ Fixture* mariaFixture() {
 // function of its own, so that a profiler tells their instructions apart
 // (callgrind --toggle-collect).
 [[gnu::noinline]] void loadByKey(qelDatabase& db, const qelString& key, qelString& name) {
+    static const qelString keyColumn(u"qeluid"), equals(u"="), table(u"Product"), nameColumn(u"Name"), noSort;
     int h = 0;
     db.RecordsetCreate(h);
-    db.RecordsetAddFilterColumn(h, qelString(u"qeluid"), qelString(u"="), key, 0, 0);
-    db.RecordsetOpen(h, qelString(u"Product"), qelString(), 1);
+    db.RecordsetAddFilterColumn(h, keyColumn, equals, key, 0, 0);
+    db.RecordsetOpen(h, table, noSort, 1);
     db.RecordsetMoveFirst(h);
-    db.RecordsetGetFieldValue(h, qelString(u"Name"), name);
+    db.RecordsetGetFieldValue(h, nameColumn, name);
     db.RecordsetClose(h);
 }
 
