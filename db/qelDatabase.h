@@ -437,7 +437,7 @@ private:
     // A record read of the row of one key in the default order: found by
     // its reader and table without its shape, only the key and this
     // location bound anew.
-    static bool readsByKey(const RecordRead& read);
+    static bool readsRecordByKey(const RecordRead& read);
     struct RecordKeyRead {
         const void* reader;
         qelString table;

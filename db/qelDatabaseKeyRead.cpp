@@ -27,9 +27,10 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     KeyRead& plan = keptKeyReads.of(e.table);
     if (!plan.open || !connected) return false;
     const KeptOpen& kept = *plan.open;
+    // The location of the last read stands mostly: only the key is new.
+    if (plan.params[0].text() != locationId.view()) plan.params[0].setText(locationId.view());
+    plan.params[1].setText(e.filters.front().value.view());
     e.selectParams = plan.params;
-    e.selectParams[0].setText(locationId.view());
-    e.selectParams[1].setText(e.filters.front().value.view());
     ReadOnlyCursor cursor;
     // A read that fails is left to the general open, which says why as it does.
     if (!cursor.Open(&native, databaseKind, kept.firstPageSql, e.selectParams, kept.firstPageStatement) ||

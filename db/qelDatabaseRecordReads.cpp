@@ -61,7 +61,7 @@ int qelDatabase::OpenRecordRead(ReadOnlyCursor& cursor, const RecordRead& read, 
         lastError = qelString(u"The database is not connected");
         return 0;
     }
-    const bool byKey = readsByKey(read);
+    const bool byKey = readsRecordByKey(read);
     if (byKey) {
         if (const KeptRecordRead* kept = keptReadByKey(read)) return openKeptRead(cursor, *kept, columnAt);
     }
@@ -140,7 +140,7 @@ int qelDatabase::openKeptRead(ReadOnlyCursor& cursor, const KeptRecordRead& kept
     return 1;
 }
 
-bool qelDatabase::readsByKey(const RecordRead& read) {
+bool qelDatabase::readsRecordByKey(const RecordRead& read) {
     if (read.filters.size() != 1 || read.sortColumn.length() > 0) return false;
     const RecordsetFilter& f = read.filters.front();
     return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == u"=" &&
@@ -165,7 +165,7 @@ void qelDatabase::keepReadByKey(const RecordRead& read, const KeptRecordRead& ke
 const qelDatabase::KeptRecordRead* qelDatabase::keptReadByKey(const RecordRead& read) {
     for (RecordKeyRead& k : recordKeyReads) {
         if (!k.serves(read)) continue;
-        k.read.params[0].setText(locationId.view());
+        if (k.read.params[0].text() != locationId.view()) k.read.params[0].setText(locationId.view());
         k.read.params[1].setText(read.filters.front().value.view());
         return &k.read;
     }

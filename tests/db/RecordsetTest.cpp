@@ -930,6 +930,11 @@ TEST_P(RecordsetTest, AReadByKeyThroughItsKeptStatementHoldsWhatTheGeneralOpenHo
         EXPECT_EQ(kept, general) << c.what;
         EXPECT_EQ(kept.count, c.rows) << c.what;
     }
+    // In its own location the row of another one is found, and back here not.
+    s.db.useLocation(q("2"));
+    EXPECT_EQ(readByKey(s.db, elsewhere).value("LastName"), "Elsewhere");
+    s.db.useLocation(q("1"));
+    EXPECT_EQ(readByKey(s.db, elsewhere).count, 0);
     const ByKey read = readByKey(s.db, full);
     EXPECT_EQ(read.value("LastName"), "Full");
     EXPECT_EQ(read.value("Notes"), "padded");
@@ -1031,6 +1036,10 @@ TEST_P(RecordsetTest, ARecordReadByKeyThroughItsKeptStatementReadsWhatTheGeneral
         EXPECT_EQ(recordRead(s.db, key), recordRead(s.db, key, "updatedatetime")) << ascii(key);
     EXPECT_EQ(recordRead(s.db, bare).substr(recordRead(s.db, bare).find("|Bare|")), "|Bare||||-|;");
     EXPECT_EQ(recordRead(s.db, inactive), "");
+    EXPECT_EQ(recordRead(s.db, elsewhere), "");
+    s.db.useLocation(q("2"));
+    EXPECT_NE(recordRead(s.db, elsewhere).find("|Elsewhere|"), std::string::npos);
+    s.db.useLocation(q("1"));
     EXPECT_EQ(recordRead(s.db, elsewhere), "");
     EXPECT_EQ(s.db.recordReadsByKey(), 1u);
     // A column added meanwhile is read; the read kept before it is not used.
