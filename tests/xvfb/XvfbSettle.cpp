@@ -139,6 +139,9 @@ bool askOnce(Display* display, Atom protocols, Atom ping, long& serial, Clock::t
     if (!waiting) return true;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return false;
+    // An answer that came while a window was looked at waits in Xlib's
+    // queue, not on the connection: it is read before any wait.
+    if (XEventsQueued(display, QueuedAlready) > 0) continue;
     // Every 50 ms a look whether a window went away meanwhile.
     pollfd ready{fd, POLLIN, 0};
     ::poll(&ready, 1, static_cast<int>(left < 50 ? left : 50));
