@@ -99,13 +99,13 @@ launchProgram() {
 }
 
 # Waits up to thirty seconds for the program to end (a loaded machine runs
-# the sanitized build slowly); its exit code then in programCode. Answers 1
-# when it is still running.
+# the sanitized build slowly), looking every fiftieth of a second; its exit
+# code then in programCode. Answers 1 when it is still running.
 programCode=0
 waitForProgramEnd() {
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 1500); do
     kill -0 "$programPid" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.02
   done
   kill -0 "$programPid" 2>/dev/null && return 1
   wait "$programPid"
@@ -130,7 +130,7 @@ windowCount() { xwininfo -root -tree 2>/dev/null | grep -c '("qopos"'; }
 # waitUntil SECONDS TEST...: runs the test (a command and its words) until
 # it succeeds, at most SECONDS, and answers 1 when the deadline passed
 # first. Between tries the program settles (a busy program is waited for as
-# long as it works) and a twentieth of a second passes; a program that
+# long as it works) and a fiftieth of a second passes; a program that
 # ended (programPid, when set) fails the walk. The walks' waits stand on it.
 waitUntil() {
   local deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
@@ -139,7 +139,7 @@ waitUntil() {
     if [ -n "$programPid" ]; then kill -0 "$programPid" 2>/dev/null || fail "the program ended early"; fi
     [ "${EPOCHREALTIME/./}" -lt "$deadline" ] || return 1
     settle
-    sleep 0.05
+    sleep 0.02
   done
 }
 # Whether a window of that title is there (with "gone", not there).
@@ -197,7 +197,7 @@ settle() {
 # program's toolkit takes a press for the second of a double click when it
 # follows the one of the same button before within half a second, within 32
 # pixels of its place in its window (in whichever window it was); a press
-# that could be is held back until 0.6 s have passed since the program took
+# that could be is held back until 0.52 s have passed since the program took
 # the one before (lastPress, "button x y microseconds", x y in the window
 # under the pointer).
 lastPress=""
@@ -210,7 +210,7 @@ press() {
     read -r lbutton lx ly at <<<"$lastPress"
     if [ "$3" = "$lbutton" ] && [ $((x - lx)) -le 40 ] && [ $((lx - x)) -le 40 ] &&
       [ $((y - ly)) -le 40 ] && [ $((ly - y)) -le 40 ]; then
-      left=$((at + 600000 - ${EPOCHREALTIME/./}))
+      left=$((at + 520000 - ${EPOCHREALTIME/./}))
       [ "$left" -gt 0 ] && sleep "$(printf '0.%06d' "$left")"
     fi
   fi
@@ -326,12 +326,12 @@ startEdition() {
 
 # The first login of the built-in administrator: its password, then one of its own.
 firstLogin() {
-  xdotool type --delay 40 TORVE
+  xdotool type TORVE
   xdotool key Return
   waitFor '^Change Password$'
-  xdotool type --delay 40 'Own-Secret-1'
+  xdotool type 'Own-Secret-1'
   xdotool key Tab
-  xdotool type --delay 40 'Own-Secret-1'
+  xdotool type 'Own-Secret-1'
   xdotool key Return
   waitFor '^Password change confirmed$'
   xdotool key Return
@@ -343,7 +343,7 @@ firstLogin() {
 printToFile() {
   waitFor '^Print$'
   clickIn '^Print$' 211 275
-  xdotool type --delay 20 "$1"
+  xdotool type "$1"
   clickIn '^Print$' 248 359
   for _ in $(seq 1 100); do
     [ -s "$1" ] && return 0

@@ -66,4 +66,5 @@ makeFault() {
   fi
   selfCheckTable "$label" "$expected" ok
 }
-dropFaultyCopy() { [ -z "$1" ] || python3 "$selfCheckHere/daycheck.py" drop "$2"; }
+# A SQLite copy goes with its folder; a MariaDB copy is dropped.
+dropFaultyCopy() { [ -z "$1" ] || [[ "$2" != mariadb://* ]] || python3 "$selfCheckHere/daycheck.py" drop "$2"; }

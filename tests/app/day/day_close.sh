@@ -26,7 +26,7 @@ shiftClick() { click $((shiftLeft + $1)) $((shiftTop + $2)); }
 # Types an amount into the entry at that point of the shift closing window.
 shiftEntry() {
   shiftClick "$1" "$2"
-  xdotool type --delay 40 "$3"
+  xdotool type "$3"
   settle
 }
 
@@ -82,7 +82,7 @@ printReport() {
   click 92 53
   for _ in $(seq 1 "$downs"); do
     xdotool key "$key"
-    sleep 0.1
+    settle
   done
   click 1112 "${reportDisplayY:-144}"
   shot "day-report-$(basename "$file" .pdf)"
@@ -116,18 +116,21 @@ closeTheShift() {
   # The cashier's password again opens the counts.
   shiftClick 929 61
   waitFor '^Cashier In'
-  xdotool type --delay 40 "$adminPassword"
+  xdotool type "$adminPassword"
   xdotool key Return
   waitFor '^Cashier In' gone
-  local line count
-  while read -r line count; do
-    shiftEntry 486 $((157 + 26 * line)) "$count"
-  done < <(denominationCounts "$drawerCount")
+  # Every other count first, then those between: no click follows the one
+  # before a row away, where the toolkit would take it for a double click.
+  local counts i
+  mapfile -t counts < <(denominationCounts "$drawerCount")
+  for i in $(seq 0 2 $((${#counts[@]} - 1))) $(seq 1 2 $((${#counts[@]} - 1))); do
+    shiftEntry 486 $((157 + 26 * ${counts[$i]% *})) "${counts[$i]#* }"
+  done
   shiftEntry 587 521 "$countedCards"
-  shiftEntry 587 547 "$countedChecks"
   shiftEntry 587 573 "$countedOther"
+  shiftEntry 587 547 "$countedChecks"
   shiftClick 814 547
-  xdotool type --delay 20 "Drawer counted at the end of the day"
+  xdotool type "Drawer counted at the end of the day"
   # Read again while a loaded machine has not drawn the count yet.
   local try
   for try in $(seq 1 10); do

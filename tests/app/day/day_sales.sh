@@ -40,7 +40,7 @@ salesQuery() {
 
 salesClick() { click "$1" "$2"; }
 # Typed into the window that holds the keyboard.
-salesType() { xdotool type --delay 40 "$1"; }
+salesType() { xdotool type "$1"; }
 # A key pressed once the window named is there.
 salesKeyIn() {
   waitFor "$1"

@@ -22,8 +22,8 @@ dayStartStock="2001:60 2002:100 2003:20 2004:30 2005:80 2006:10 2007:40 2008:50 
 setupFill() {
   clickIn "$1" "$2" "$3"
   xdotool key End
-  xdotool key --delay 20 $(printf 'BackSpace %.0s' $(seq 1 24))
-  xdotool type --delay 30 "$4"
+  xdotool key $(printf 'BackSpace %.0s' $(seq 1 24))
+  xdotool type "$4"
 }
 # A message box (its title or, untitled, the number of windows there are
 # while it shows) answered by Enter; then gone.
@@ -118,7 +118,7 @@ setUpImport() {
   clickIn "$window" 827 92
   waitFor '^Please select or enter a file name$'
   clickIn 'Please select or enter a file name' 346 509
-  xdotool type --delay 20 "${dayProducts:-$dayFolder/day-products.csv}"
+  xdotool type "${dayProducts:-$dayFolder/day-products.csv}"
   clickIn 'Please select or enter a file name' 622 509
   waitFor '^Please select or enter a file name$' gone
   # The source column of product id, SKU, category, name and price: the rows
@@ -208,12 +208,12 @@ setUpStock() {
   for entry in $dayStartStock; do
     clickIn "$window" 1093 96
     waitFor '^Product Selection$'
-    xdotool type --delay 40 "${entry%:*}"
+    xdotool type "${entry%:*}"
     clickIn 'Product Selection' 643 589
     waitFor '^Product Selection$' gone
     clickIn "$window" 1093 186
     waitFor '^Inventory Adjustment$'
-    xdotool type --delay 30 'Opening stock'
+    xdotool type 'Opening stock'
     xdotool key Tab
     xdotool type "${entry#*:}"
     clickIn 'Inventory Adjustment' 244 223
@@ -240,7 +240,7 @@ countTheFloat() {
   waitFor "^$window\$"
   clickIn "$window" 368 51
   waitFor '^Cashier In...$'
-  xdotool type --delay 40 "${adminPassword:-Own-Secret-1}"
+  xdotool type "${adminPassword:-Own-Secret-1}"
   xdotool key Return
   waitFor '^Cashier In...$' gone
   for count in "349:2" "375:4" "401:5"; do

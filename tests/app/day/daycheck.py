@@ -99,13 +99,18 @@ def mariadb_name(where):
 
 class Database:
     """The day's database, read only: a SQLite file, or a database on a
-    MariaDB server (mariadb://user:password@host:port/name)."""
+    MariaDB server (mariadb://user:password@host:port/name), read through one
+    client for all of a check's reads."""
+
+    # The line that follows a read's rows on the client's output.
+    END = "-- the end of the rows --"
 
     def __init__(self, where):
         self.where = where
         if is_mariadb(where):
-            self.client = ["mariadb"] + mariadb_login(where) + ["--batch", "--skip-column-names",
-                                                                mariadb_name(where)]
+            self.client = subprocess.Popen(["mariadb"] + mariadb_login(where) + [
+                "--batch", "--skip-column-names", "--unbuffered", mariadb_name(where)],
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
             self.sqlite = None
         else:
             self.sqlite = sqlite3.connect("file:%s?mode=ro" % where, uri=True)
@@ -117,8 +122,16 @@ class Database:
             return [tuple(None if v is None else str(v) for v in row) for row in result]
         for p in params:
             sql = sql.replace("?", "'%s'" % str(p).replace("'", "''"), 1)
-        out = subprocess.run(self.client + ["-e", sql], check=True, capture_output=True, text=True).stdout
-        return [tuple(None if v == "NULL" else v for v in line.split("\t")) for line in out.splitlines()]
+        self.client.stdin.write("%s;\nSELECT '%s';\n" % (sql.strip().rstrip(";"), self.END))
+        self.client.stdin.flush()
+        rows = []
+        for line in iter(self.client.stdout.readline, ""):
+            line = line.rstrip("\n")
+            if line == self.END:
+                return rows
+            rows.append(tuple(None if v == "NULL" else v for v in line.split("\t")))
+        # A read the server refused ends the client.
+        raise RuntimeError("the read failed: %s\n%s" % (sql, self.client.stderr.read().strip()))
 
 
 def run_sql(where, sql, name=None):

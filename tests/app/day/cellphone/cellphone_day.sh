@@ -112,7 +112,7 @@ takeRepair() {
   setupFill "$repairWindow" 262 260 "$(detailValue "$details" estimate)"
   setupFill "$repairWindow" 262 287 "$(detailValue "$details" deposit)"
   clickIn "$repairWindow" 392 350
-  xdotool type --delay 30 "$note"
+  xdotool type "$note"
   repairStatus "Not Started"
   shot "cellphone-$number-repair"
   saveEntry "$repairWindow" "$work/repair-$number.pdf" 506
@@ -179,7 +179,7 @@ takeAirtime() {
   setupFill "$airtimeWindow" 262 178 "$(detailValue "$details" telephone)"
   setupFill "$airtimeWindow" 262 228 "$(detailValue "$details" amount)"
   clickIn "$airtimeWindow" 392 290
-  xdotool type --delay 30 "$note"
+  xdotool type "$note"
   shot "cellphone-$number-airtime"
   saveEntry "$airtimeWindow" "" 408
   waitForRow "SELECT COUNT(*) > 0 FROM AirtimePayment WHERE NativeID > $before" 1 "step $number: the airtime payment"

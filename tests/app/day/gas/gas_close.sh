@@ -82,7 +82,7 @@ closeRecon() {
     waitFor "$lookUp"
     # Its filter value, "Find Matches", then "Select" of the one row found.
     clickIn "$lookUp" 121 247
-    xdotool type --delay 40 "$fuel"
+    xdotool type "$fuel"
     clickIn "$lookUp" 122 283
     clickIn "$lookUp" 824 389
     waitFor "$lookUp" gone

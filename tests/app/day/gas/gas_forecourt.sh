@@ -199,7 +199,7 @@ forecourtDeliveries() {
     x=447
     for value in "$gross" "$net" "$cost" "$federal" "$state" "$other" "$sales"; do
       clickIn "$window" "$x" $((223 + 20 * (row - 1)))
-      xdotool type --delay 30 "$value"
+      xdotool type "$value"
       x=$((x + 86))
     done
     xdotool key Tab
@@ -207,7 +207,7 @@ forecourtDeliveries() {
     clickIn "$window" 312 566
     clickIn "$window" 208 594
     clickIn "$window" 222 597
-    xdotool type --delay 30 "$invoice"
+    xdotool type "$invoice"
     shot "gas-delivery-$invoice"
     clickIn "$window" 999 659
     waitFor "$window" gone

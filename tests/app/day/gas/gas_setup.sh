@@ -15,8 +15,8 @@ planLines() { grep "^$1 *|" "$plan" | sed -E 's/ *\| */|/g'; }
 gasFill() {
   clickIn "$1" "$2" "$3"
   xdotool key End
-  xdotool key --delay 10 $(printf 'BackSpace %.0s' $(seq 1 "${5:-12}"))
-  xdotool type --delay 30 "$4"
+  xdotool key $(printf 'BackSpace %.0s' $(seq 1 "${5:-12}"))
+  xdotool type "$4"
 }
 
 # The administration card's buttons of the gas station: the card's last
@@ -119,7 +119,7 @@ setUpSuppliers() {
     click 392 "$(settingsRowY 7)"
     waitFor '^Supplier Setup$'
     clickIn 'Supplier Setup' 328 100
-    xdotool type --delay 30 "$name"
+    xdotool type "$name"
     shot gas-setup-supplier
     clickIn 'Supplier Setup' 269 348
     waitFor '^Supplier Setup$' gone

@@ -177,9 +177,9 @@ seatEvent() {
   dashboardFloorPlan
   tableMenu "$table" 0
   waitFor '^Enter guest name and count$'
-  xdotool type --delay 30 "$guest"
+  xdotool type "$guest"
   xdotool key Tab
-  xdotool type --delay 30 "$count"
+  xdotool type "$count"
   xdotool key Return
   waitFor '^Enter guest name and count$' gone
   # A free table opens the sale screen for its new order at once.

@@ -32,7 +32,7 @@ setUpModifiers() {
     if [ "$category" != "$made" ]; then
       clickIn "$modifierWindow" 95 415
       waitFor '^Category Setup$'
-      xdotool type --delay 30 "$category"
+      xdotool type "$category"
       clickIn 'Category Setup' 354 186
       waitFor '^Category Setup$' gone
       clickIn "$modifierWindow" 95 $((85 + 27 * count))
@@ -42,9 +42,9 @@ setUpModifiers() {
     # "Add Modifier": its name (the field has the keyboard) and price.
     clickIn "$modifierWindow" 709 62
     waitFor '^Modifier$'
-    xdotool type --delay 30 "$name"
+    xdotool type "$name"
     clickIn '^Modifier$' 180 93
-    xdotool type --delay 30 "$price"
+    xdotool type "$price"
     clickIn '^Modifier$' 263 135
     waitFor '^Modifier$' gone
   done < <(setupShopFacts modifier)
@@ -99,9 +99,9 @@ setUpFloorPlan() {
     [[ "$kept" == *" $name "* ]] && continue
     designerClickCell "$row" "$column"
     waitForCount 3 "the form of table $name"
-    xdotool type --delay 30 "$name"
+    xdotool type "$name"
     clickIn "$designerWindow" 643 274
-    xdotool type --delay 30 "$name"
+    xdotool type "$name"
     for _ in $(seq 2 "$span"); do clickIn "$designerWindow" 649 405; done
     shot "day-setup-table-$name"
     clickIn "$designerWindow" 592 468
@@ -122,9 +122,9 @@ setUpEmployee() {
   click 376 "$(settingsRowY 3)"
   setupCardButton 318 "$(settingsMenuY 3)" 'Employee Setup'
   clickIn 'Employee Setup' 303 100
-  xdotool type --delay 30 "${name% *}"
+  xdotool type "${name% *}"
   clickIn 'Employee Setup' 303 126
-  xdotool type --delay 30 "${name#* }"
+  xdotool type "${name#* }"
   shot day-setup-employee
   clickIn 'Employee Setup' 710 282
   waitFor '^Employee Setup$' gone

@@ -44,7 +44,7 @@ bookY() { local t="$1"; echo $((152 + 16 * ((10#${t:0:2} - 9) * 4 + 10#${t:2:2} 
 # A look-up (customers, employees): the text typed, the one row listed taken.
 lookUp() {
   waitFor "^$1\$"
-  xdotool type --delay 40 "$2"
+  xdotool type "$2"
   clickIn "^$1\$" 644 590
   waitFor "^$1\$" gone
 }

@@ -22,7 +22,7 @@ setUpSalonServices() {
     if [ "$first" = 1 ]; then
       clickIn "$window" 529 160
       waitFor '^Category Setup$'
-      xdotool type --delay 30 Hair
+      xdotool type Hair
       clickIn '^Category Setup$' 357 134
       waitFor '^Category Setup$' gone
       first=0
@@ -73,9 +73,9 @@ setUpSalonStylists() {
   salonEmployeesMenu 0 "$window"
   while IFS='|' read -r first last _; do
     clickIn "$window" 303 100
-    xdotool type --delay 30 "$first"
+    xdotool type "$first"
     clickIn "$window" 303 126
-    xdotool type --delay 30 "$last"
+    xdotool type "$last"
     clickIn "$window" 445 177
     shot "salon-day-setup-stylist-$last"
     clickIn "$window" 710 256
