@@ -52,8 +52,8 @@ countTheDrawer() {
 # whose settings file it writes for the program's first start; it exits 77
 # (skipped) where that server is not there. Afterwards dayQuery SQL prints
 # the rows of a query, columns split by '|' (also the walks' walkQuery),
-# dropDatabase removes a MariaDB database again, and database names it for
-# the checker.
+# dropDatabase removes a MariaDB database again (with the copy its checker's
+# self-check changed), and database names it for the checker.
 openDayDatabase() {
   if [ "$1" = mariadb ]; then
     requireTools mariadb
@@ -66,7 +66,9 @@ openDayDatabase() {
       mariadb --no-defaults --batch --skip-column-names -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
         "$dbName" -e "$1" 2>/dev/null | tr '\t' '|'
     }
+    # The day's database and the copy its checker's self-check changed.
     dropDatabase() {
+      python3 "$dayCommonHere/daycheck.py" drop "$database" >/dev/null 2>&1
       mariadb --no-defaults -h 127.0.0.1 -P "$QEL_MARIADB_PORT" -u qeltest -pqeltest \
         -e "DROP DATABASE IF EXISTS $dbName" >/dev/null 2>&1
     }

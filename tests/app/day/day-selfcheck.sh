@@ -6,9 +6,10 @@
 # the day's own checkFaulty DATABASE FOLDER on the copies and requires exactly
 # the differences EXPECTED (their names, one a line). sqlFault SQL EXPECTED
 # changes a copy of the day's database instead, on either backend: an SQLite
-# file copied beside the files, a MariaDB database copied to a new one on the
-# same server (dropped again after the case). Each case adds a row to the
-# table $shots/day-self-check.txt.
+# file copied beside the files, a MariaDB database copied to one on the same
+# server (the case after it gets back the day's state of what it changed; the
+# copy goes with the day's database, dropDatabase). Each case adds a row to
+# the table $shots/day-self-check.txt.
 selfCheckHere="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 selfCheckRows=0
 selfCheckTable() {
@@ -57,14 +58,11 @@ makeFault() {
     where="$(python3 "$selfCheckHere/daycheck.py" copy "$database" "$faulty")" || fail "the database could not be copied"
     export faultyDatabase="$where"
   fi
-  (cd "$faulty" && eval "$change") || { dropFaultyCopy "$copy" "$where"; fail "the fault could not be made: $label"; }
+  (cd "$faulty" && eval "$change") || fail "the fault could not be made: $label"
   found="$(checkFaulty "$where" "$faulty" | sed '$d' | sed -E 's/:.*//')"
-  dropFaultyCopy "$copy" "$where"
   if [ "$found" != "$expected" ]; then
     selfCheckTable "$label" "$expected" "WRONG: $(tr '\n' ';' <<<"$found")"
     fail "after \"$label\" the checker reported: $found"
   fi
   selfCheckTable "$label" "$expected" ok
 }
-# A SQLite copy goes with its folder; a MariaDB copy is dropped.
-dropFaultyCopy() { [ -z "$1" ] || [[ "$2" != mariadb://* ]] || python3 "$selfCheckHere/daycheck.py" drop "$2"; }

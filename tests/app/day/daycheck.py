@@ -6,12 +6,15 @@ differences found. The checkers of the editions' days build on it.
   daycheck.py copy DATABASE FOLDER
       A copy of the day's database to change one figure in, for the
       checker's self-check: a SQLite file is copied to FOLDER/faulty.db; a
-      MariaDB database (mariadb://user:password@host:port/name) to a new
-      database NAME_fault on the same server. Prints where the copy is.
+      MariaDB database (mariadb://user:password@host:port/name) to the
+      database NAME_fault on the same server, where the copy an earlier case
+      left gets back the tables that differ from the day's. Prints where the
+      copy is.
   daycheck.py sql DATABASE SQL
       Runs SQL (one statement or more) on a database of either backend.
   daycheck.py drop DATABASE
-      Drops a MariaDB copy again (a SQLite copy goes with its folder).
+      Drops the MariaDB copy of the day's database (a SQLite copy goes with
+      its folder).
   daycheck.py bump FILE PATTERN DELTA WHICH
       Changes one number of a text in place by DELTA: the WHICH-th (from the
       end when negative) on the first line that matches PATTERN (a regular
@@ -159,20 +162,39 @@ def copy_database(where, folder):
         target.close()
         return copy
     name = mariadb_name(where)
-    fault = "%s_fault" % name
-    tables = [t for (t,) in Database(where).rows(
-        "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA=? AND TABLE_TYPE='BASE TABLE'", name)]
-    run_sql(where, "DROP DATABASE IF EXISTS `%s`; CREATE DATABASE `%s`; " % (fault, fault)
-            + "".join("CREATE TABLE `%s`.`%s` LIKE `%s`.`%s`; INSERT INTO `%s`.`%s` SELECT * FROM `%s`.`%s`; "
-                      % (fault, t, name, t, fault, t, name, t) for t in tables))
+    fault = copy_name(name)
+    db = Database(where)
+    tables = table_names(db, name)
+    stale, make = tables, "DROP DATABASE IF EXISTS `%s`; CREATE DATABASE `%s`; " % (fault, fault)
+    if tables and table_names(db, fault) == tables:
+        # The copy an earlier case changed: the tables it changed are made again.
+        day, copy = table_sums(db, name, tables), table_sums(db, fault, tables)
+        stale, make = [t for t in tables if day[t] != copy[t]], ""
+    run_sql(where, make + "".join(
+        "DROP TABLE IF EXISTS `%s`.`%s`; CREATE TABLE `%s`.`%s` LIKE `%s`.`%s`; "
+        "INSERT INTO `%s`.`%s` SELECT * FROM `%s`.`%s`; " % (fault, t, fault, t, name, t, fault, t, name, t)
+        for t in stale))
     return urlunparse(urlparse(where)._replace(path="/" + fault))
+
+
+def copy_name(name):
+    return "%s_fault" % name
+
+
+def table_names(db, schema):
+    return sorted(t for (t,) in db.rows(
+        "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA=? AND TABLE_TYPE='BASE TABLE'", schema))
+
+
+def table_sums(db, schema, tables):
+    """Each table's checksum of its rows, by the table's name."""
+    rows = db.rows("CHECKSUM TABLE " + ", ".join("`%s`.`%s`" % (schema, t) for t in tables))
+    return {table.split(".", 1)[1]: total for (table, total) in rows}
 
 
 def drop_copy(where):
     if is_mariadb(where):
-        if not mariadb_name(where).endswith("_fault"):
-            raise ValueError("only a copy is dropped: %s" % mariadb_name(where))
-        run_sql(where, "DROP DATABASE IF EXISTS `%s`" % mariadb_name(where))
+        run_sql(where, "DROP DATABASE IF EXISTS `%s`" % copy_name(mariadb_name(where)))
     return 0
 
 
