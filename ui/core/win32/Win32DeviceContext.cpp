@@ -78,10 +78,17 @@ void Win32DeviceContext::fillPixels(int x, int y, int w, int h, std::uint32_t pa
     unsigned char* data = cairo_image_surface_get_data(target);
     int stride = cairo_image_surface_get_stride(target);
     std::uint32_t pixel = 0xFF000000u | (packed & 0xFF) << 16 | (packed & 0xFF00) | ((packed >> 16) & 0xFF);
-    for (int row = top; row < bottom; ++row) {
-        auto* line = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride);
-        std::fill(line + left, line + right, pixel);
-    }
+    // The first row is filled by doubling what it holds, the others are
+    // copies of it: the C library's block copy does the work, which keeps a
+    // large fill quick whatever the build's optimisation.
+    auto* first = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top) * stride) + left;
+    const std::size_t width = static_cast<std::size_t>(right - left);
+    first[0] = pixel;
+    for (std::size_t done = 1; done < width; done *= 2)
+        std::memcpy(first + done, first, std::min(done, width - done) * sizeof(std::uint32_t));
+    for (int row = top + 1; row < bottom; ++row)
+        std::memcpy(data + static_cast<std::ptrdiff_t>(row) * stride + static_cast<std::ptrdiff_t>(left) * 4, first,
+                    width * sizeof(std::uint32_t));
     cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
 }
 
