@@ -23,6 +23,7 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BenchTiming.h"
+#include "bench/PlainSqliteText.h"
 #include "bench/RawOdbc.h"
 #include "db/qelDatabase.h"
 
@@ -109,7 +110,7 @@ public:
         const int columns = sqlite3_column_count(statement);
         cells.resize(size_t(columns));
         while (rows < limit && sqlite3_step(statement) == SQLITE_ROW) {
-            for (int i = 0; i < columns; ++i) readText(i, cells[size_t(i)]);
+            for (int i = 0; i < columns; ++i) readPlainText(statement, i, cells[size_t(i)]);
             if (wanted >= 0 && wanted < columns) value = cells[size_t(wanted)];
             ++rows;
         }
@@ -118,23 +119,6 @@ public:
     }
 
 private:
-    // The quickest plain way to a UTF-16 text: the bytes the file keeps,
-    // widened here into the cell's own room when they are ASCII (as the
-    // table's texts are); SQLite's own conversion otherwise, which
-    // allocates its copy of the value.
-    void readText(int i, std::u16string& cell) const {
-        const auto* bytes = sqlite3_column_text(statement, i);
-        const size_t n = size_t(sqlite3_column_bytes(statement, i));
-        cell.resize(n);
-        unsigned char high = 0;
-        for (size_t k = 0; k < n; ++k) {
-            high |= bytes[k];
-            cell[k] = bytes[k];
-        }
-        if (high < 0x80) return;
-        const void* t = sqlite3_column_text16(statement, i);
-        cell.assign(static_cast<const char16_t*>(t), size_t(sqlite3_column_bytes16(statement, i)) / sizeof(char16_t));
-    }
     std::vector<std::u16string> cells;
     sqlite3_stmt* statement = nullptr;
 };

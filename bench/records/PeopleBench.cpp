@@ -1,6 +1,7 @@
 // Speed of the people records on SQLite: an employee with the rights, and a
 // customer, loaded by key from tables of 100,000 rows, against the plain
-// sqlite3 calls that read the same rows with statements prepared once; and
+// sqlite3 calls that read the same rows and columns with statements prepared
+// once, each text widened to UTF-16 as the records hold it; and
 // the password check at the default cost, for a right and a wrong password
 // and for a user name that matches nobody, against libsodium's own verify.
 //
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/PlainSqliteText.h"
 #include "db/qelDatabase.h"
 #include "records/Customer.h"
 #include "records/Employee.h"
@@ -31,25 +33,48 @@ namespace {
 
 constexpr int kRows = 100000;
 
-// The plain side: statements prepared once on the layer's own connection.
+// The columns a record reads from table by the key column, as the layer's
+// own statement for that read (prepared on db by a first load) names them.
+std::string recordColumns(sqlite3* db, const std::string& table, const std::string& keyColumn) {
+    const std::string from = " FROM \"" + table + "\" WHERE \"locationid\"=? and \"" + keyColumn + "\"=?";
+    for (sqlite3_stmt* s = sqlite3_next_stmt(db, nullptr); s; s = sqlite3_next_stmt(db, s)) {
+        const std::string sql = sqlite3_sql(s);
+        const size_t at = sql.find(from);
+        if (sql.rfind("SELECT ", 0) == 0 && at != std::string::npos) return sql.substr(7, at - 7);
+    }
+    return "*";
+}
+
+// The plain side: statements prepared once on the layer's own connection,
+// reading the columns the record reads.
 class PlainQuery {
 public:
-    PlainQuery(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement, nullptr); }
+    // The row of the key in keyColumn (with the given collation) in this
+    // location unless it is inactive, the newest one.
+    PlainQuery(sqlite3* db, const std::string& table, const std::string& keyColumn, const char* collation = "") {
+        const std::string sql = "SELECT " + recordColumns(db, table, keyColumn) + " FROM " + table + " WHERE " +
+                                keyColumn + " = ?" + collation +
+                                " AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL) "
+                                "ORDER BY updatedatetime DESC, NativeID DESC LIMIT 1";
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    }
     ~PlainQuery() { sqlite3_finalize(statement); }
     PlainQuery(const PlainQuery&) = delete;
     PlainQuery& operator=(const PlainQuery&) = delete;
-    // Every column of the first row for the key, as text.
+    // Every column of the first row for the key, as UTF-16 text like the
+    // records hold it. The statement is reset at once, as the records close
+    // their reads: a statement left running would keep the connection's
+    // read transaction open, and the other side's reads would find it open.
     bool read(const std::string& key, std::vector<std::u16string>& row) {
-        sqlite3_reset(statement);
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(statement) != SQLITE_ROW) return false;
-        int n = sqlite3_column_count(statement);
-        row.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            const void* t = sqlite3_column_text16(statement, i);
-            row[static_cast<size_t>(i)] = t ? static_cast<const char16_t*>(t) : u"";
+        sqlite3_bind_text(statement, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(statement) == SQLITE_ROW;
+        if (found) {
+            int n = sqlite3_column_count(statement);
+            row.resize(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) readPlainText(statement, i, row[static_cast<size_t>(i)]);
         }
-        return true;
+        sqlite3_reset(statement);
+        return found;
     }
 
 private:
@@ -115,13 +140,18 @@ std::vector<int> keys() {
     return out;
 }
 
-const char* const kActive = " AND locationid = '1' AND (isactive <> 'N' OR isactive IS NULL) "
-                            "ORDER BY updatedatetime DESC LIMIT 1";
-
 // Loads by key with the records and with the plain statements in turn.
 template <class RecordSide, class PlainSide>
 void byKey(benchmark::State& state, const char* prefix, RecordSide recordSide, PlainSide plainSide) {
     std::vector<int> sample = keys();
+    // Both connections read the file through its memory map, which maps a
+    // page when it is first touched: every key is read once on both sides
+    // before the timing, so that neither side pays for the faults.
+    for (int k : sample) {
+        const std::string key = prefix + std::to_string(k);
+        recordSide(qelString::fromUtf8(key));
+        plainSide(key);
+    }
     double record = 0, plain = 0, recordCpu = 0, plainCpu = 0;
     int64_t n = 0;
     for (auto _ : state) {
@@ -151,33 +181,31 @@ void byKey(benchmark::State& state, const char* prefix, RecordSide recordSide, P
     state.counters["record_cpu_us"] = recordCpu / n;
     state.counters["sqlite_cpu_us"] = plainCpu / n;
     state.counters["cpu_ratio"] = recordCpu / plainCpu;
-    state.counters["goal_ratio"] = 1.25;
+    state.counters["goal_ratio"] = 1.10;
 }
 
 void BM_EmployeeWithPermissionsByKey(benchmark::State& state) {
     PeopleDatabase& d = people();
-    PlainQuery employee(d.raw(), (std::string("SELECT * FROM Employee WHERE qeluid = ?") + kActive).c_str());
-    PlainQuery rights(d.raw(),
-                      (std::string("SELECT * FROM EmployeePermissions WHERE EmployeeID = ? COLLATE NOCASE") + kActive)
-                          .c_str());
+    auto record = [](const qelString& key) {
+        Employee e;
+        EmployeePermissions p;
+        return e.loadByUid(key) && p.loadByEmployeeId(e.getUid()) && p.EditProducts;
+    };
+    record(u"E1");
+    PlainQuery employee(d.raw(), "Employee", "qeluid");
+    PlainQuery rights(d.raw(), "EmployeePermissions", "EmployeeID", " COLLATE NOCASE");
     std::vector<std::u16string> row;
-    byKey(
-        state, "E",
-        [](const qelString& key) {
-            Employee e;
-            EmployeePermissions p;
-            return e.loadByUid(key) && p.loadByEmployeeId(e.getUid()) && p.EditProducts;
-        },
-        [&](const std::string& key) { return employee.read(key, row) && rights.read(key, row); });
+    byKey(state, "E", record,
+          [&](const std::string& key) { return employee.read(key, row) && rights.read(key, row); });
 }
 
 void BM_CustomerByKey(benchmark::State& state) {
     PeopleDatabase& d = people();
-    PlainQuery customer(d.raw(), (std::string("SELECT * FROM Customer WHERE qeluid = ?") + kActive).c_str());
+    auto record = [](const qelString& key) { return Customer().loadByUid(key); };
+    record(u"C1");
+    PlainQuery customer(d.raw(), "Customer", "qeluid");
     std::vector<std::u16string> row;
-    byKey(
-        state, "C", [](const qelString& key) { return Customer().loadByUid(key); },
-        [&](const std::string& key) { return customer.read(key, row); });
+    byKey(state, "C", record, [&](const std::string& key) { return customer.read(key, row); });
 }
 
 // One employee with a password, at the default cost.
