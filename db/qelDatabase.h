@@ -434,13 +434,15 @@ private:
     };
     std::unordered_map<std::u16string, KeptRecordRead> recordReads;
     int openKeptRead(ReadOnlyCursor& cursor, const KeptRecordRead& kept, const std::vector<int>*& columnAt);
-    // A record read of the row of one key in the default order: found by
-    // its reader and table without its shape, only the key and this
-    // location bound anew.
+    // A record read of the rows of one value of a column (the key, or one
+    // like an employee's rights row by the employee) in the default order:
+    // found by its reader, table and column without its shape, only the
+    // value and this location bound anew.
     static bool readsRecordByKey(const RecordRead& read);
     struct RecordKeyRead {
         const void* reader;
         qelString table;
+        qelString column;
         int64_t limit;
         int ascending;
         KeptRecordRead read;

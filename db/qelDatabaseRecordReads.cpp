@@ -143,12 +143,15 @@ int qelDatabase::openKeptRead(ReadOnlyCursor& cursor, const KeptRecordRead& kept
 bool qelDatabase::readsRecordByKey(const RecordRead& read) {
     if (read.filters.size() != 1 || read.sortColumn.length() > 0) return false;
     const RecordsetFilter& f = read.filters.front();
+    // The statement of such a read is the same whatever the value, but for
+    // the row number, bound as a number or as text by what it holds.
     return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == u"=" &&
-           f.column.equalsNoCaseCStr(u"qeluid");
+           !f.column.equalsNoCaseCStr(u"NativeID");
 }
 
 bool qelDatabase::RecordKeyRead::serves(const RecordRead& read) const {
-    return reader == read.reader && limit == read.limit && ascending == read.ascending && table == read.table;
+    return reader == read.reader && limit == read.limit && ascending == read.ascending && table == read.table &&
+           column.view() == read.filters.front().column.view();
 }
 
 void qelDatabase::keepReadByKey(const RecordRead& read, const KeptRecordRead& kept) {
@@ -159,7 +162,7 @@ void qelDatabase::keepReadByKey(const RecordRead& read, const KeptRecordRead& ke
         values[0].text() != locationId.view() || values[1].text() != read.filters.front().value.view())
         return;
     if (recordKeyReads.size() >= 64) recordKeyReads.clear();
-    recordKeyReads.push_back({read.reader, read.table, read.limit, read.ascending, kept});
+    recordKeyReads.push_back({read.reader, read.table, read.filters.front().column, read.limit, read.ascending, kept});
 }
 
 const qelDatabase::KeptRecordRead* qelDatabase::keptReadByKey(const RecordRead& read) {

@@ -1006,11 +1006,12 @@ TEST_P(RecordsetTest, AReadByKeyFollowsTheTableAndTheConnection) {
 
 // What a record class reads of the row of one key: each wanted column's
 // value, "-" for one the table lacks, or how the read failed.
-std::string recordRead(dbtest::TestDatabase& db, const qelString& key, const char* sort = "") {
+std::string recordRead(dbtest::TestDatabase& db, const qelString& key, const char* sort = "",
+                       const char* keyColumn = "qeluid") {
     static const char reader = 0;
     static const std::vector<qelString> columns{q("qeluid"), q("NativeID"), q("LastName"), q("City"),
                                                 q("Notes"),  q("Price"),    q("Phone")};
-    const std::vector<RecordsetFilter> filters{{q("qeluid"), q("="), key}};
+    const std::vector<RecordsetFilter> filters{{q(keyColumn), q("="), key}};
     const qelString sortColumn = q(sort);
     ReadOnlyCursor cursor;
     const std::vector<int>* at = nullptr;
@@ -1049,6 +1050,27 @@ TEST_P(RecordsetTest, ARecordReadByKeyThroughItsKeptStatementReadsWhatTheGeneral
     for (int pass = 0; pass < 2; ++pass)
         EXPECT_NE(recordRead(s.db, full).find("|Full|Town|padded|12.25|555|"), std::string::npos) << pass;
     EXPECT_EQ(s.db.recordReadsByKey(), 1u);
+}
+
+TEST_P(RecordsetTest, ARecordReadByAnotherColumnKeepsAStatementOfItsOwn) {
+    const KeyedRows rows = addKeyedRows();
+    auto byName = [&](const qelString& name, const char* sort = "") {
+        return recordRead(s.db, name, sort, "LastName");
+    };
+    EXPECT_NE(byName(q("Full")).find("|Full|Town|padded|12.25|-|"), std::string::npos) << byName(q("Full"));
+    EXPECT_NE(recordRead(s.db, rows.full).find("|Full|"), std::string::npos);
+    EXPECT_EQ(s.db.recordReadsByKey(), 2u);
+    // Each read keeps to its own column: a name is no key, a key no name.
+    EXPECT_EQ(recordRead(s.db, q("Full")), "");
+    EXPECT_EQ(byName(rows.full), "");
+    for (const char* name : {"Full", "fULL", "Bare", "Inactive", "Elsewhere", "nobody", ""})
+        EXPECT_EQ(byName(q(name)), byName(q(name), "updatedatetime")) << name;
+    EXPECT_EQ(byName(q("Inactive")), "");
+    EXPECT_EQ(byName(q("Elsewhere")), "");
+    s.db.useLocation(q("2"));
+    EXPECT_NE(byName(q("Elsewhere")).find("|Elsewhere|"), std::string::npos);
+    s.db.useLocation(q("1"));
+    EXPECT_EQ(s.db.recordReadsByKey(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RecordsetTest, ::testing::Values(Backend::SQLite, Backend::MariaDB),
