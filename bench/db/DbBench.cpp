@@ -255,11 +255,14 @@ void BM_LoadByQeluid(benchmark::State& state) {
 // reads the first or the last page of 50 rows through the recordset API;
 // value receives the Name of the first row of the first page or of the
 // last row of the last page (the first row either page's plain read gives).
+// The names are the program's own texts, as in a read by key.
 void layerPage(IDatabase& db, bool lastPage, bool filtered, qelString& value) {
+    static const qelString category(u"Category"), equals(u"="), wanted(u"C417"), table(u"Product"),
+        nameColumn(u"Name"), noSort;
     int h = 0;
     db.RecordsetCreate(h);
-    if (filtered) db.RecordsetAddFilterColumn(h, text("Category"), text("="), text("C417"), 0, 0);
-    db.RecordsetOpen(h, text("Product"), qelString(), 1);
+    if (filtered) db.RecordsetAddFilterColumn(h, category, equals, wanted, 0, 0);
+    db.RecordsetOpen(h, table, noSort, 1);
     // Neither page needs the record count: the last one is read from the end.
     if (lastPage)
         db.RecordsetMoveFromEnd(h, 49);
@@ -268,7 +271,7 @@ void layerPage(IDatabase& db, bool lastPage, bool filtered, qelString& value) {
     qelString name;
     for (int r = 0; r < 50; ++r) {
         if (r > 0) db.RecordsetMoveNext(h);
-        db.RecordsetGetFieldValue(h, text("Name"), name);
+        db.RecordsetGetFieldValue(h, nameColumn, name);
         if (r == (lastPage ? 49 : 0)) value = name;
     }
     db.RecordsetClose(h);
