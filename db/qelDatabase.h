@@ -439,6 +439,11 @@ private:
     // found by its reader, table and column without its shape, only the
     // value and this location bound anew.
     static bool readsRecordByKey(const RecordRead& read);
+    // Whether a kept read's values are those of its terms in their order:
+    // this location, the value read, the active flag.
+    bool bindsLocationAndValue(const qelSqlParams& values, const qelString& value) const;
+    // A kept read's values set for this location and value.
+    void rebindLocationAndValue(qelSqlParams& values, const qelString& value) const;
     struct RecordKeyRead {
         const void* reader;
         qelString table;

@@ -9,13 +9,8 @@
 #include "db/qelDatabase.h"
 
 void qelDatabase::keepByKey(const RecordsetEntry& e) {
-    // The values must be those of the terms in their order: this location,
-    // the key, the active flag.
     const qelSqlParams& values = e.selectParams;
-    if (!e.orderSettled || e.columns.empty() || values.size() != 3 || values[0].kind() != qelSqlValue::Text ||
-        values[1].kind() != qelSqlValue::Text || values[0].text() != locationId.view() ||
-        values[1].text() != e.filters.front().value.view())
-        return;
+    if (!e.orderSettled || e.columns.empty() || !bindsLocationAndValue(values, e.filters.front().value)) return;
     auto kept = std::make_shared<KeptOpen>();
     keptOf(e, *kept);
     KeyRead& plan = keptKeyReads.of(e.table);
@@ -27,9 +22,7 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     KeyRead& plan = keptKeyReads.of(e.table);
     if (!plan.open || !connected) return false;
     const KeptOpen& kept = *plan.open;
-    // The location of the last read stands mostly: only the key is new.
-    if (plan.params[0].text() != locationId.view()) plan.params[0].setText(locationId.view());
-    plan.params[1].setText(e.filters.front().value.view());
+    rebindLocationAndValue(plan.params, e.filters.front().value);
     e.selectParams = plan.params;
     ReadOnlyCursor cursor;
     // A read that fails is left to the general open, which says why as it does.

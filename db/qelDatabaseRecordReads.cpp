@@ -154,13 +154,19 @@ bool qelDatabase::RecordKeyRead::serves(const RecordRead& read) const {
            column.view() == read.filters.front().column.view();
 }
 
+bool qelDatabase::bindsLocationAndValue(const qelSqlParams& values, const qelString& value) const {
+    return values.size() == 3 && values[0].kind() == qelSqlValue::Text && values[1].kind() == qelSqlValue::Text &&
+           values[0].text() == locationId.view() && values[1].text() == value.view();
+}
+
+void qelDatabase::rebindLocationAndValue(qelSqlParams& values, const qelString& value) const {
+    // The location of the last read stands mostly: only the value is new.
+    if (values[0].text() != locationId.view()) values[0].setText(locationId.view());
+    values[1].setText(value.view());
+}
+
 void qelDatabase::keepReadByKey(const RecordRead& read, const KeptRecordRead& kept) {
-    // The values must be those of the terms in their order: this location,
-    // the key, the active flag.
-    const qelSqlParams& values = kept.params;
-    if (values.size() != 3 || values[0].kind() != qelSqlValue::Text || values[1].kind() != qelSqlValue::Text ||
-        values[0].text() != locationId.view() || values[1].text() != read.filters.front().value.view())
-        return;
+    if (!bindsLocationAndValue(kept.params, read.filters.front().value)) return;
     if (recordKeyReads.size() >= 64) recordKeyReads.clear();
     recordKeyReads.push_back({read.reader, read.table, read.filters.front().column, read.limit, read.ascending, kept});
 }
@@ -168,8 +174,7 @@ void qelDatabase::keepReadByKey(const RecordRead& read, const KeptRecordRead& ke
 const qelDatabase::KeptRecordRead* qelDatabase::keptReadByKey(const RecordRead& read) {
     for (RecordKeyRead& k : recordKeyReads) {
         if (!k.serves(read)) continue;
-        if (k.read.params[0].text() != locationId.view()) k.read.params[0].setText(locationId.view());
-        k.read.params[1].setText(read.filters.front().value.view());
+        rebindLocationAndValue(k.read.params, read.filters.front().value);
         return &k.read;
     }
     return nullptr;
