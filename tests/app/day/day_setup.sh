@@ -23,7 +23,14 @@ setupFill() {
   clickIn "$1" "$2" "$3"
   xdotool key End
   xdotool key $(printf 'BackSpace %.0s' $(seq 1 24))
-  xdotool type "$4"
+  # A character beyond the keyboard's map is typed through a key the tool
+  # maps for it just then: the program must see the new map before the key,
+  # which the tool's own pace does not leave time for on a busy machine.
+  if LC_ALL=C grep -q '[^ -~]' <<<"$4"; then
+    xdotool type --delay 40 "$4"
+  else
+    xdotool type "$4"
+  fi
 }
 # A message box (its title or, untitled, the number of windows there are
 # while it shows) answered by Enter; then gone.
