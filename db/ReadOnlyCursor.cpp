@@ -194,7 +194,11 @@ void ReadOnlyCursor::ReadRow(std::vector<qelString>& values) {
         return;
     }
     // Values are read straight into place, without the copy kept here and
-    // without describing the columns.
+    // without describing the columns; SQLite's in one call for the row.
+    if (!valuesLoaded && !isOdbcKind()) {
+        sqliteStatement->readRow(values);
+        return;
+    }
     const int count = rowWidth();
     bool straight = !valuesLoaded;
     for (int i = 0; straight && i < count; ++i) straight = readsStraight(i);

@@ -338,31 +338,45 @@ qelString qelSqliteStatement::columnValue(int index) const {
 }
 
 void qelSqliteStatement::columnValue(int index, qelString& value) const {
-    const int type = statement ? sqlite3_column_type(statement, index) : SQLITE_NULL;
+    if (!statement) {
+        value.assignView({});
+        return;
+    }
+    readValue(sqlite3_column_value(statement, index), value);
+}
+
+void qelSqliteStatement::readRow(std::vector<qelString>& values) const {
+    const int count = columnCount();
+    values.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) readValue(sqlite3_column_value(statement, i), values[static_cast<size_t>(i)]);
+}
+
+// The value is asked once for its column's value and read through it: each
+// column call looks the column up again. The statement is used by one
+// thread at a time, as its connection is.
+void qelSqliteStatement::readValue(sqlite3_value* cell, qelString& value) {
+    const int type = sqlite3_value_type(cell);
     if (type == SQLITE_NULL) {
         value.assignView({});
         return;
     }
     if (type == SQLITE_BLOB) {
-        std::u16string_view wide = columnText(index);
-        const size_t from = wide.find_first_not_of(u' ');
-        value.assignView(from == std::u16string_view::npos ? std::u16string_view()
-                                                           : wide.substr(from, wide.find_last_not_of(u' ') - from + 1));
+        readBlob(cell, value);
         return;
     }
     // Texts and digits are widened straight into the value's own room.
     if (type == SQLITE_INTEGER) {
         char digits[24];
-        const auto written = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(statement, index));
+        const auto written = std::to_chars(digits, digits + sizeof digits, sqlite3_value_int64(cell));
         value.assignUtf8(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
         return;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
     if (!text) {
         value.assignView({});
         return;
     }
-    std::string_view bytes(text, static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+    std::string_view bytes(text, static_cast<size_t>(sqlite3_value_bytes(cell)));
     // Few values begin or end with a blank: only those are looked through.
     if (!bytes.empty() && (bytes.front() == ' ' || bytes.back() == ' ')) {
         const size_t first = bytes.find_first_not_of(' ');
@@ -373,6 +387,17 @@ void qelSqliteStatement::columnValue(int index, qelString& value) const {
         bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
     }
     value.assignUtf8(bytes);
+}
+
+void qelSqliteStatement::readBlob(sqlite3_value* cell, qelString& value) {
+    const void* units = sqlite3_value_text16(cell);
+    std::u16string_view wide;
+    if (units)
+        wide = std::u16string_view(static_cast<const char16_t*>(units),
+                                   static_cast<size_t>(sqlite3_value_bytes16(cell)) / sizeof(char16_t));
+    const size_t from = wide.find_first_not_of(u' ');
+    value.assignView(from == std::u16string_view::npos ? std::u16string_view()
+                                                       : wide.substr(from, wide.find_last_not_of(u' ') - from + 1));
 }
 
 bool qelSqliteStatement::columnNumber(int index, double& number) const {

@@ -10,6 +10,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 class qelString;
 
@@ -71,6 +72,9 @@ public:
     qelString columnValue(int index) const;
     // The same, written into value's own room.
     void columnValue(int index, qelString& value) const;
+    // Every value of the current row, as columnValue gives each, written
+    // into the room values already has.
+    void readRow(std::vector<qelString>& values) const;
     // The value as a number, the one its text (columnValue) reads as: a
     // whole number, a real that its text gives back whole, or 0 for NULL.
     // False for any other value, whose text the caller reads.
@@ -86,6 +90,9 @@ public:
     static std::u16string messageOf(sqlite3* db);
 
 private:
+    // The text of one value of the current row (columnValue).
+    static void readValue(sqlite3_value* cell, qelString& value);
+    [[gnu::noinline, gnu::cold]] static void readBlob(sqlite3_value* cell, qelString& value);
     bool bind(const qelSqlParams& params, size_t first, size_t* used);
 
     sqlite3* connection = nullptr;

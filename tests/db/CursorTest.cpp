@@ -123,7 +123,8 @@ TEST_P(CursorTest, ShortTextsLoseOnlyTheirOuterBlanks) {
     EXPECT_FALSE(c.FetchNext());
 }
 
-// Each kind of value the file holds, read one by one as the records read it.
+// Each kind of value the file holds, read one by one as the records read it
+// and a row at a time as the recordsets do; bytes as the UTF-8 text they hold.
 TEST_P(CursorTest, ValueAtGivesEveryKindOfValueAsItsText) {
     if (GetParam() != Backend::SQLite) GTEST_SKIP() << "SQLite's own texts of numbers";
     const std::u16string longText = std::u16string(600, u'x') + u" \u00e9";
@@ -132,12 +133,19 @@ TEST_P(CursorTest, ValueAtGivesEveryKindOfValueAsItsText) {
                               qelSqlValue(u" M\u00fcller \U0001F600 "), qelSqlValue(longText), qelSqlValue(u"  "),
                               qelSqlValue()};
     for (const qelSqlValue& v : values) ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Kinds VALUES (?)"), {v}));
+    ASSERT_TRUE(s.db.ExecuteSql(q("INSERT INTO Kinds VALUES (X'2041C3A92020')")));
     ReadOnlyCursor c;
     ASSERT_TRUE(open(c, "SELECT v FROM Kinds ORDER BY rowid"));
     std::vector<std::u16string> read;
-    while (c.FetchNext()) read.emplace_back(c.ValueAt(0).view());
+    while (c.FetchNext()) {
+        std::vector<qelString> row;
+        c.ReadRow(row);
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_EQ(row[0], c.ValueAt(0));
+        read.emplace_back(row[0].view());
+    }
     EXPECT_EQ(read, (std::vector<std::u16string>{u"-9007199254740993", u"2.5", u"10.0", u"M\u00fcller \U0001F600",
-                                                 longText, u"", u""}));
+                                                 longText, u"", u"", u"A\u00e9"}));
 }
 
 TEST_P(CursorTest, ValuesLongerThanTheReadBufferComeBackWhole) {
