@@ -13,6 +13,10 @@
 
 #include "foundation/qelString.h"
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Character classes use Unicode tables whatever the process locale is.
@@ -134,6 +138,65 @@ char16_t* writeUnits(char16_t* to, char32_t cp) {
 }
 
 // Length of the well-formed sequence at i and its code point; 0 when the bytes there are not one.
+#if defined(__SSE2__) && defined(__x86_64__)
+// The bytes of a block widened into units where they are all ASCII: false,
+// with nothing written, where one is not.
+[[gnu::always_inline]] inline bool widenBlock16(const char* from, char16_t* to) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    if (_mm_movemask_epi8(bytes) != 0) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+    return true;
+}
+
+[[gnu::always_inline]] inline bool widenBlock8(const char* from, char16_t* to) {
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    if (_mm_movemask_epi8(bytes) != 0) return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    return true;
+}
+
+[[gnu::always_inline]] inline bool widenBlock4(const char* from, char16_t* to) {
+    int32_t four = 0;
+    std::memcpy(&four, from, sizeof four);
+    const __m128i bytes = _mm_cvtsi32_si128(four);
+    if (_mm_movemask_epi8(bytes) != 0) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    return true;
+}
+#endif
+
+// The bytes at from widened into to as far as they are ASCII: how many
+// were, every unit before that written. Whole blocks at a time; a text that
+// does not end on one takes its last block again, over the units just
+// written (where they stand the same).
+size_t widenAscii(const char* from, size_t n, char16_t* to) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    if (n >= 16) {
+        size_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            if (!widenBlock16(from + i, to + i)) return i;
+        return i == n || widenBlock16(from + n - 16, to + n - 16) ? n : i;
+    }
+    if (n >= 8) return widenBlock8(from, to) && widenBlock8(from + n - 8, to + n - 8) ? n : 0;
+    if (n >= 4) return widenBlock4(from, to) && widenBlock4(from + n - 4, to + n - 4) ? n : 0;
+    size_t i = 0;
+#else
+    size_t i = 0;
+    for (uint64_t eight = 0; i + 8 <= n; i += 8) {
+        std::memcpy(&eight, from + i, sizeof eight);
+        if (eight & 0x8080808080808080ULL) return i;
+        for (int k = 0; k < 8; ++k) to[i + k] = static_cast<char16_t>((eight >> (8 * k)) & 0xFF);
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned char b = static_cast<unsigned char>(from[i]);
+        if (b >= 0x80) return i;
+        to[i] = b;
+    }
+    return n;
+}
+
 int decodeSequence(std::string_view in, size_t i, char32_t& cp) {
     const unsigned char b0 = static_cast<unsigned char>(in[i]);
     int length;
@@ -300,15 +363,10 @@ void utf8ToWide(std::string_view narrow, std::u16string& out) {
     // filled in place, cut to the units written at the end.
     out.resize(narrow.size());
     char16_t* const first = out.data();
-    char16_t* to = first;
-    size_t i = 0;
-    // Eight ASCII bytes at a time, the most common text, without a look at
-    // each byte's kind.
-    for (uint64_t eight = 0; i + 8 <= narrow.size(); i += 8, to += 8) {
-        std::memcpy(&eight, narrow.data() + i, sizeof eight);
-        if (eight & 0x8080808080808080ULL) break;
-        for (int k = 0; k < 8; ++k) to[k] = static_cast<char16_t>((eight >> (8 * k)) & 0xFF);
-    }
+    // Most texts are ASCII throughout, and are then whole already.
+    size_t i = widenAscii(narrow.data(), narrow.size(), first);
+    if (i == narrow.size()) return;
+    char16_t* to = first + i;
     while (i < narrow.size()) {
         const unsigned char b = static_cast<unsigned char>(narrow[i]);
         if (b < 0x80) {

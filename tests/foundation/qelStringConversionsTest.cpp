@@ -182,6 +182,26 @@ TEST(qelStringConversionsTest, Utf8RoundTrip) {
     EXPECT_EQ(stringToUtf8(utf8ToString("K\xC3\xB6ln")), "K\xC3\xB6ln");
 }
 
+// Texts of every length to beyond two blocks of bytes, ASCII throughout or
+// with a character beyond it at each place, widened into room that held
+// the text before.
+TEST(qelStringConversionsTest, Utf8OfEveryLengthComesBackWholeInKeptRoom) {
+    std::u16string room = u"the room's text before";
+    for (size_t n = 0; n <= 40; ++n) {
+        for (size_t at = 0; at <= n; ++at) {
+            std::u16string expected;
+            std::string bytes;
+            for (size_t k = 0; k < n; ++k) {
+                const bool beyond = k == at;
+                expected += beyond ? u'\u00e9' : static_cast<char16_t>(u'a' + k % 26);
+                bytes += beyond ? std::string("\xC3\xA9") : std::string(1, static_cast<char>('a' + k % 26));
+            }
+            utf8ToWide(bytes, room);
+            ASSERT_EQ(room, expected) << "length " << n << ", beyond ASCII at " << at;
+        }
+    }
+}
+
 TEST(qelStringConversionsTest, Utf8CarriesNulAndReplacesInvalidInput) {
     EXPECT_EQ(utf8ToWide(std::string("ab\0cd", 5)), std::u16string(u"ab\0cd", 5));
     EXPECT_EQ(wideToUtf8(std::u16string(u"ab\0cd", 5)), std::string("ab\0cd", 5));
