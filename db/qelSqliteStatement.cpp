@@ -401,19 +401,20 @@ void qelSqliteStatement::readBlob(sqlite3_value* cell, qelString& value) {
 }
 
 bool qelSqliteStatement::columnNumber(int index, double& number) const {
-    const int type = statement ? sqlite3_column_type(statement, index) : SQLITE_NULL;
+    sqlite3_value* cell = statement ? sqlite3_column_value(statement, index) : nullptr;
+    const int type = cell ? sqlite3_value_type(cell) : SQLITE_NULL;
     if (type == SQLITE_NULL) {
         number = 0.0;
         return true;
     }
     if (type == SQLITE_INTEGER) {
-        number = static_cast<double>(sqlite3_column_int64(statement, index));
+        number = static_cast<double>(sqlite3_value_int64(cell));
         return true;
     }
     if (type != SQLITE_FLOAT) return false;
     // A real's text holds 15 digits: the nearest real to a decimal of at
     // most 15 digits reads back as itself, others may not.
-    const double real = sqlite3_column_double(statement, index);
+    const double real = sqlite3_value_double(cell);
     double scale = 1.0;
     for (int decimals = 0; decimals <= 4; ++decimals, scale *= 10.0) {
         const double scaled = std::nearbyint(real * scale);
