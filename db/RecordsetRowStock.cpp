@@ -15,9 +15,11 @@ void RecordsetRowStock::keepAll(std::vector<RecordsetRow>& rows) {
     rows.clear();
 }
 
-RecordsetRow RecordsetRowStock::take() {
-    if (spare.empty()) return RecordsetRow();
-    RecordsetRow row = std::move(spare.back());
+void RecordsetRowStock::takeInto(std::vector<RecordsetRow>& rows) {
+    if (spare.empty()) {
+        rows.emplace_back();
+        return;
+    }
+    rows.push_back(std::move(spare.back()));
     spare.pop_back();
-    return row;
 }

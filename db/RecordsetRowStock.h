@@ -19,8 +19,9 @@ public:
     void keep(RecordsetRow&& row);
     // Keeps the rows as keep does and empties rows.
     void keepAll(std::vector<RecordsetRow>& rows);
-    // A kept row (its values and flags as they were), or a new one.
-    RecordsetRow take();
+    // A kept row (its values and flags as they were), or a new one, moved
+    // straight to the end of rows.
+    void takeInto(std::vector<RecordsetRow>& rows);
 
 private:
     std::vector<RecordsetRow> spare;

@@ -355,7 +355,7 @@ bool qelDatabase::readRows(ReadOnlyCursor& cursor, int64_t count, std::vector<Re
         // Room for the whole page once a second row comes: a read by key
         // takes one row, and no room for fifty.
         if (rows.size() == 1 && count > 1) rows.reserve(static_cast<size_t>(std::min<int64_t>(count, PageSize)));
-        rows.push_back(rowStock.take());
+        rowStock.takeInto(rows);
         cursor.ReadRow(rows.back().cells);
     }
     if (!cursor.HasError()) return true;
