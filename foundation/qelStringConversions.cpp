@@ -137,7 +137,6 @@ char16_t* writeUnits(char16_t* to, char32_t cp) {
     return to;
 }
 
-// Length of the well-formed sequence at i and its code point; 0 when the bytes there are not one.
 #if defined(__SSE2__) && defined(__x86_64__)
 // The bytes of a block widened into units where they are all ASCII: false,
 // with nothing written, where one is not.
@@ -197,6 +196,7 @@ size_t widenAscii(const char* from, size_t n, char16_t* to) {
     return n;
 }
 
+// Length of the well-formed sequence at i and its code point; 0 when the bytes there are not one.
 int decodeSequence(std::string_view in, size_t i, char32_t& cp) {
     const unsigned char b0 = static_cast<unsigned char>(in[i]);
     int length;
