@@ -1,11 +1,23 @@
 #include "foundation/qelColor.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
 int clampChannel(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); }
+
+// The whole number a channel's text reads as once trimmed of blanks. One to
+// three digits, as colours are stored, are read where they stand.
+long channelOf(std::u16string_view text) {
+    const bool digits = !text.empty() && text.size() <= 3 &&
+                        std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    if (!digits) return qelString(text).trim().toLong();
+    long value = 0;
+    for (char16_t c : text) value = value * 10 + (c - u'0');
+    return value;
+}
 
 }  // namespace
 
@@ -52,8 +64,7 @@ int parseColor(const qelString& text, qelColor& out) {
     for (int i = 0; i < 3; ++i) {
         const size_t comma = all.find(u',', from);
         if ((comma == std::u16string_view::npos) != (i == 2)) return 0;
-        qelString part(all.substr(from, comma == std::u16string_view::npos ? std::u16string_view::npos : comma - from));
-        channels[i] = part.trim().toLong();
+        channels[i] = channelOf(all.substr(from, comma == std::u16string_view::npos ? comma : comma - from));
         if (channels[i] < 0 || channels[i] > 255) return 0;
         from = comma + 1;
     }

@@ -66,7 +66,7 @@ bool EmployeePermissions::save(qelString& message) {
 }
 
 bool EmployeePermissions::loadByEmployeeId(const qelString& employeeId) {
-    return loadWhere({{u"EmployeeID", u"=", employeeId}});
+    return loadWhereEquals(u"EmployeeID", employeeId);
 }
 
 void EmployeePermissions::setAll(int granted) {

@@ -102,7 +102,7 @@ public:
             self().clear();
             return false;
         }
-        return loadWhere({{qelString(u"qeluid"), qelString(u"="), key}});
+        return loadWhereEquals(u"qeluid", key);
     }
 
     // Checks (the class's validate), then inserts a new record or updates
@@ -135,7 +135,7 @@ public:
                          const qelString& sortColumn = qelString(), int ascending = 1) {
         out.clear();
         ReadOnlyCursor cursor;
-        std::vector<int> at;
+        const std::vector<int>* at = nullptr;
         switch (openRead(cursor, activeOnly(filters), sortColumn, ascending, 0, at)) {
         case qelRecordStore::ReadFailed: return false;
         case qelRecordStore::ReadOpened:
@@ -143,7 +143,7 @@ public:
             out.reserve(static_cast<size_t>(std::min<int64_t>(cursor.RowsAhead(), 4096)));
             while (cursor.FetchNext()) {
                 out.emplace_back();
-                out.back().fillAt(cursor, at);
+                out.back().fillAt(cursor, *at);
             }
             cursor.Close();
             for (T& record : out) record.afterLoad();
@@ -180,14 +180,14 @@ protected:
     // location; a miss leaves the record cleared.
     bool loadWhere(const std::vector<RecordsetFilter>& filters) {
         ReadOnlyCursor cursor;
-        std::vector<int> at;
+        const std::vector<int>* at = nullptr;
         switch (openRead(cursor, filters, qelString(), 1, 1, at)) {
         case qelRecordStore::ReadFailed:
             self().clear();
             return false;
         // A row found fills the whole record; none leaves it cleared.
         case qelRecordStore::ReadOpened:
-            if (readFirst(cursor, at)) return true;
+            if (readFirst(cursor, *at)) return true;
             self().clear();
             return false;
         case qelRecordStore::ReadUnavailable: break;
@@ -200,16 +200,28 @@ protected:
         return ok;
     }
 
+    // The same for the rows whose column holds value, through one term
+    // kept with its room from one read of the class to the next.
+    bool loadWhereEquals(const char16_t* column, const qelString& value) {
+        static thread_local std::vector<RecordsetFilter> kept{{qelString(), qelString(u"="), qelString()}};
+        // The term is read while the read opens; a read that the class's
+        // afterLoad makes may set it anew.
+        RecordsetFilter& term = kept.front();
+        term.column.assignCStr(column);
+        term.value.assign(value);
+        return loadWhere(kept);
+    }
+
     // Single-row tables: the newest active row of this location. With none,
     // a class that creates its row saves its defaults as the new row.
     bool loadSingleRow(bool createWhenMissing) {
         self().clear();
         bool onRow = false;
         ReadOnlyCursor cursor;
-        std::vector<int> at;
+        const std::vector<int>* at = nullptr;
         switch (openRead(cursor, activeOnly({}), qelString(), 1, 1, at)) {
         case qelRecordStore::ReadFailed: return false;
-        case qelRecordStore::ReadOpened: onRow = readFirst(cursor, at); break;
+        case qelRecordStore::ReadOpened: onRow = readFirst(cursor, *at); break;
         case qelRecordStore::ReadUnavailable: {
             int handle = 0;
             if (!qelRecordStore::openList(tableName(), activeOnly({}), qelString(), 1, handle, onRow)) return false;
@@ -260,32 +272,12 @@ protected:
     }
 
 private:
-    // The columns a record reads, in order: the key, the number, then each
-    // declared column that is loaded, with the member it goes into.
-    struct ReadPlan {
-        std::vector<qelString> names;
-        std::vector<size_t> members;
-    };
-    static const ReadPlan& readPlan() {
-        static const ReadPlan plan = [] {
-            ReadPlan p;
-            p.names = {qelString(u"qeluid"), qelString(u"NativeID")};
-            const std::vector<qelColumnSpec>& columns = schema().columns();
-            for (size_t i = 0; i < columns.size(); ++i) {
-                if (columns[i].has(qelColumnSpec::Detached)) continue;
-                p.names.push_back(columns[i].name);
-                p.members.push_back(i);
-            }
-            return p;
-        }();
-        return plan;
-    }
-
     static qelRecordStore::ReadResult openRead(ReadOnlyCursor& cursor, const std::vector<RecordsetFilter>& filters,
                                                const qelString& sortColumn, int ascending, int64_t limit,
-                                               std::vector<int>& at) {
-        return qelRecordStore::openRead(cursor, tableName(), filters, sortColumn, ascending, limit, readPlan().names,
-                                        &T::table(), at);
+                                               const std::vector<int>*& at) {
+        const qelRecordTable<T>& table = T::table();
+        return qelRecordStore::openRead(cursor, table.schema().name(), filters, sortColumn, ascending, limit,
+                                        table.readNames(), &table, at);
     }
 
     // The cursor's first row into this record; false (cleared) without one.
@@ -300,20 +292,9 @@ private:
     // The cursor's row by position, without the afterLoad repairs.
     void fillAt(ReadOnlyCursor& cursor, const std::vector<int>& at) {
         self().clear();
-        if (at[0] >= 0) qeluid = cursor.ValueAt(at[0]);
-        if (at[1] >= 0) NativeID = cursor.ValueAt(at[1]);
-        const ReadPlan& plan = readPlan();
-        for (size_t k = 0; k < plan.members.size(); ++k) {
-            const int index = at[k + 2];
-            if (index < 0) continue;
-            // An amount is read as the number the cursor holds, without its text.
-            if (T::table().readsAmount(plan.members[k])) {
-                T::table().readAmountAt(self(), plan.members[k], cursor.NumberAt(index));
-                continue;
-            }
-            qelString text = cursor.ValueAt(index);
-            T::table().readAt(self(), plan.members[k], text);
-        }
+        if (at[0] >= 0) cursor.ReadValueAt(at[0], qeluid);
+        if (at[1] >= 0) cursor.ReadValueAt(at[1], NativeID);
+        T::table().readRow(self(), cursor, at.data() + 2);
     }
 
     template <class Getter>

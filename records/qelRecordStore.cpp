@@ -129,13 +129,11 @@ qelRecordStore::ReadResult qelRecordStore::openRead(ReadOnlyCursor& cursor, cons
                                                     const std::vector<RecordsetFilter>& filters,
                                                     const qelString& sortColumn, int ascending, int64_t limit,
                                                     const std::vector<qelString>& columns, const void* reader,
-                                                    std::vector<int>& columnAt) {
+                                                    const std::vector<int>*& columnAt) {
     IDatabase* db = database();
     if (!db) return ReadUnavailable;
-    const std::vector<int>* at = nullptr;
-    if (!db->OpenRecordRead(cursor, {table, filters, sortColumn, ascending, limit, columns, reader}, at))
+    if (!db->OpenRecordRead(cursor, {table, filters, sortColumn, ascending, limit, columns, reader}, columnAt))
         return ReadFailed;
-    columnAt = *at;
     return ReadOpened;
 }
 
@@ -263,7 +261,7 @@ bool qelRecordStore::readNativeId(const qelString& table, const qelString& key, 
     static const std::vector<qelString> number{qelString(u"NativeID")};
     static const char reader = 0;
     ReadOnlyCursor cursor;
-    std::vector<int> at;
+    const std::vector<int>* at = nullptr;
     if (openRead(cursor, table, {{qelString(u"qeluid"), qelString(u"="), key}}, qelString(), 1, 1, number, &reader,
                  at) != ReadOpened) {
         message = lastError();
@@ -273,7 +271,7 @@ bool qelRecordStore::readNativeId(const qelString& table, const qelString& key, 
         message = cursor.HasError() ? cursor.GetLastError() : qelString(vanished);
         return false;
     }
-    if (at[0] >= 0) nativeId = cursor.ValueAt(at[0]);
+    if ((*at)[0] >= 0) cursor.ReadValueAt((*at)[0], nativeId);
     return true;
 }
 

@@ -35,13 +35,14 @@ public:
                          const qelString& sortColumn, int ascending, int& handle, bool& onRow);
     // Opens cursor on the rows that openList would hold (at most limit, 0:
     // all), with only the given columns; columnAt receives where each of them
-    // stands in the row (-1 when the table lacks it). Unavailable when the
-    // database is not an SQL one: the caller then uses a recordset.
+    // stands in the row (-1 when the table lacks it), valid until the next
+    // read. Unavailable when the database is not an SQL one: the caller then
+    // uses a recordset.
     enum ReadResult { ReadFailed, ReadOpened, ReadUnavailable };
     static ReadResult openRead(ReadOnlyCursor& cursor, const qelString& table,
                                const std::vector<RecordsetFilter>& filters, const qelString& sortColumn,
                                int ascending, int64_t limit, const std::vector<qelString>& columns,
-                               const void* reader, std::vector<int>& columnAt);
+                               const void* reader, const std::vector<int>*& columnAt);
     static bool moveNext(int handle);
     // The rows an open recordset matches.
     static int64_t count(int handle);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "db/FieldValue.h"
+#include "db/ReadOnlyCursor.h"
 #include "db/RowSource.h"
 #include "foundation/qelCipher.h"
 #include "foundation/qelColor.h"
@@ -24,7 +25,8 @@ public:
     // has no such column.
     using Getter = std::function<bool(const qelString& column, qelString& text)>;
 
-    explicit qelRecordTable(const char16_t* tableName) : tableSchema(tableName) {}
+    explicit qelRecordTable(const char16_t* tableName)
+        : tableSchema(tableName), loadedNames{qelString(u"qeluid"), qelString(u"NativeID")} {}
 
     qelRecordTable& text(const char16_t* name, qelString T::*member, int width, const char16_t* defaultText = u"",
                          int flags = 0) {
@@ -75,31 +77,38 @@ public:
         for (const auto& [member, value] : defaults.colours) record.*member = value;
     }
 
+    // The columns a record reads, in order: the key, the number, then each
+    // declared column that is loaded.
+    const std::vector<qelString>& readNames() const { return loadedNames; }
+
     // The declared members from the current row; a column the row lacks
     // leaves its member at the default.
     void read(T& record, const Getter& get) const {
-        for (size_t i = 0; i < members.size(); ++i) {
-            const qelColumnSpec& c = tableSchema.columns()[i];
-            if (c.has(qelColumnSpec::Detached)) continue;
+        for (const Loaded& l : loaded) {
             qelString text;
-            if (!get(c.name, text)) continue;
-            readAt(record, i, text);
+            if (get(tableSchema.columns()[l.column].name, text)) fromText(record, l, text);
         }
     }
 
-    // Whether declared column i is an amount that may be read as a number
-    // (readAt would read its text as one).
-    bool readsAmount(size_t i) const {
-        return members[i].index() == 3 && !tableSchema.columns()[i].has(qelColumnSpec::Protected);
-    }
-    // The amount member of declared column i.
-    void readAmountAt(T& record, size_t i, double value) const { record.*std::get<3>(members[i]) = value; }
-
-    // The member of declared column i from its stored text.
-    void readAt(T& record, size_t i, qelString& text) const {
-        if (tableSchema.columns()[i].has(qelColumnSpec::Protected)) decryptText(text);
-        if (members[i].index() == 1) record.*std::get<1>(members[i]) = std::move(text);
-        else assign(record, i, text, false);
+    // The loaded members from the cursor's row, where at gives the
+    // position of each loaded column in the row (-1 when the row lacks it,
+    // leaving the member as it is): a text straight into its member, an
+    // amount as the number the cursor holds, the others through their text.
+    void readRow(T& record, ReadOnlyCursor& cursor, const int* at) const {
+        static thread_local qelString scratch;
+        for (size_t k = 0; k < loaded.size(); ++k) {
+            const int index = at[k];
+            if (index < 0) continue;
+            const Loaded& l = loaded[k];
+            if (l.straight && l.kind == Loaded::Text) {
+                cursor.ReadValueAt(index, record.*l.text);
+            } else if (l.straight) {
+                record.*l.amount = cursor.NumberAt(index);
+            } else {
+                cursor.ReadValueAt(index, scratch);
+                fromText(record, l, scratch);
+            }
+        }
     }
 
     // The column texts that save writes, in the declared order; the
@@ -261,6 +270,10 @@ private:
     qelRecordTable& add(const qelColumnSpec& column, M T::*member) {
         tableSchema.addColumn(column);
         members.push_back(Member(member));
+        if (!column.has(qelColumnSpec::Detached)) {
+            loaded.push_back(loadedOf(members.size() - 1, column, member));
+            loadedNames.push_back(column.name);
+        }
         if (!column.has(qelColumnSpec::Detached) && !column.has(qelColumnSpec::ReadOnly)) {
             qelString T::*text = nullptr;
             if constexpr (std::is_same_v<M, qelString>)
@@ -282,23 +295,54 @@ private:
         return *this;
     }
 
-    // The member from its stored text; a default colour is always taken,
-    // a stored one only when it parses.
-    void assign(T& record, size_t i, const qelString& text, bool isDefault = true) const {
-        const qelColumnSpec& c = tableSchema.columns()[i];
-        switch (members[i].index()) {
-        case 1: record.*std::get<1>(members[i]) = text; break;
-        case 2:
-            record.*std::get<2>(members[i]) = c.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
-                                                                            : qelRecordValues::readWhole(text);
-            break;
-        case 3: record.*std::get<3>(members[i]) = qelRecordValues::readAmount(text); break;
-        case 4: {
-            qelColor& colour = record.*std::get<4>(members[i]);
-            if (!parseColor(text, colour) && isDefault) colour = qelColor();
-            break;
+    // How a loaded column reaches its member.
+    struct Loaded {
+        enum Kind { Text, Amount, Flag, Whole, Colour };
+        size_t column = 0;
+        Kind kind = Text;
+        // A protected column's text is read through the cipher first.
+        bool protectedText = false;
+        // Whether the row's value goes into the member as the cursor reads
+        // it (a text, or an amount as a number), without a text between.
+        bool straight = false;
+        qelString T::*text = nullptr;
+        int T::*whole = nullptr;
+        double T::*amount = nullptr;
+        qelColor T::*colour = nullptr;
+    };
+
+    template <class M>
+    static Loaded loadedOf(size_t i, const qelColumnSpec& column, M T::*member) {
+        Loaded l;
+        l.column = i;
+        l.protectedText = column.has(qelColumnSpec::Protected);
+        if constexpr (std::is_same_v<M, qelString>) {
+            l.kind = Loaded::Text;
+            l.text = member;
+        } else if constexpr (std::is_same_v<M, int>) {
+            l.kind = column.kind == qelColumnSpec::Flag ? Loaded::Flag : Loaded::Whole;
+            l.whole = member;
+        } else if constexpr (std::is_same_v<M, double>) {
+            l.kind = Loaded::Amount;
+            l.amount = member;
+        } else {
+            l.kind = Loaded::Colour;
+            l.colour = member;
         }
-        default: break;
+        l.straight = !l.protectedText && (l.kind == Loaded::Text || l.kind == Loaded::Amount);
+        return l;
+    }
+
+    // The member of a loaded column from its stored text; a colour that
+    // does not parse leaves the member as it is.
+    static void fromText(T& record, const Loaded& l, qelString& text) {
+        if (l.protectedText) decryptText(text);
+        switch (l.kind) {
+        case Loaded::Text: record.*l.text = std::move(text); break;
+        case Loaded::Amount: record.*l.amount = qelRecordValues::readAmount(text); break;
+        case Loaded::Flag: record.*l.whole = qelRecordValues::readFlag(text); break;
+        case Loaded::Whole: record.*l.whole = qelRecordValues::readWhole(text); break;
+        case Loaded::Colour: parseColor(text, record.*l.colour); break;
         }
     }
 
@@ -335,4 +379,6 @@ private:
     std::vector<Member> members;
     Defaults defaults;
     Written onInsert, onUpdate;
+    std::vector<Loaded> loaded;
+    std::vector<qelString> loadedNames;
 };

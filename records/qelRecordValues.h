@@ -10,7 +10,10 @@
 class qelRecordValues {
 public:
     // Set exactly when the text is "Y" in either case.
-    static int readFlag(const qelString& text) { return text.equalsNoCaseCStr(u"Y") ? 1 : 0; }
+    static int readFlag(const qelString& text) {
+        const std::u16string_view t = text.view();
+        return t.size() == 1 && (t[0] == u'Y' || t[0] == u'y') ? 1 : 0;
+    }
     static qelString writeFlag(int value) { return qelString(value ? u"Y" : u"N"); }
     // Not rounded; empty is 0.
     static double readAmount(const qelString& text) { return text.toDouble(); }

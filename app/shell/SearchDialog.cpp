@@ -63,7 +63,7 @@ int64_t partsUpToTwo(IDatabase& db, const qelString& productId) {
     static const std::vector<qelString> serial{qelString(u"SerialNumber")};
     static const char reader = 0;
     ReadOnlyCursor cursor;
-    std::vector<int> at;
+    const std::vector<int>* at = nullptr;
     switch (qelRecordStore::openRead(cursor, ProductPart::tableName(), {{qelString(u"ProductID"), qelString(u"="), productId}},
                                      qelString(), 1, 2, serial, &reader, at)) {
         case qelRecordStore::ReadFailed: return 0;

@@ -62,10 +62,12 @@ public:
     PlainQuery(const PlainQuery&) = delete;
     PlainQuery& operator=(const PlainQuery&) = delete;
     // Every column of the first row for the key, as UTF-16 text like the
-    // records hold it. The statement is reset at once, as the records close
-    // their reads: a statement left running would keep the connection's
-    // read transaction open, and the other side's reads would find it open.
-    bool read(const std::string& key, std::vector<std::u16string>& row) {
+    // records hold it, into the statement's own row, whose texts keep their
+    // room from one read to the next. The statement is reset at once, as the
+    // records close their reads: a statement left running would keep the
+    // connection's read transaction open, and the other side's reads would
+    // find it open.
+    bool read(const std::string& key) {
         sqlite3_bind_text(statement, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
         const bool found = sqlite3_step(statement) == SQLITE_ROW;
         if (found) {
@@ -79,6 +81,7 @@ public:
 
 private:
     sqlite3_stmt* statement = nullptr;
+    std::vector<std::u16string> row;
 };
 
 class PeopleDatabase {
@@ -194,9 +197,7 @@ void BM_EmployeeWithPermissionsByKey(benchmark::State& state) {
     record(u"E1");
     PlainQuery employee(d.raw(), "Employee", "qeluid");
     PlainQuery rights(d.raw(), "EmployeePermissions", "EmployeeID", " COLLATE NOCASE");
-    std::vector<std::u16string> row;
-    byKey(state, "E", record,
-          [&](const std::string& key) { return employee.read(key, row) && rights.read(key, row); });
+    byKey(state, "E", record, [&](const std::string& key) { return employee.read(key) && rights.read(key); });
 }
 
 void BM_CustomerByKey(benchmark::State& state) {
@@ -204,8 +205,7 @@ void BM_CustomerByKey(benchmark::State& state) {
     auto record = [](const qelString& key) { return Customer().loadByUid(key); };
     record(u"C1");
     PlainQuery customer(d.raw(), "Customer", "qeluid");
-    std::vector<std::u16string> row;
-    byKey(state, "C", record, [&](const std::string& key) { return customer.read(key, row); });
+    byKey(state, "C", record, [&](const std::string& key) { return customer.read(key); });
 }
 
 // One employee with a password, at the default cost.
