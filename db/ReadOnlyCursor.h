@@ -10,6 +10,7 @@
 #include "db/ColumnInfo.h"
 #include "db/ODBCConnection.h"
 #include "db/qelSqlValue.h"
+#include "db/qelSqliteStatement.h"
 #include "db/qelStatementShelf.h"
 #include "foundation/qelString.h"
 
@@ -39,6 +40,12 @@ public:
     qelString ValueAt(int index);
     // The same, written into value's own room.
     void ReadValueAt(int index, qelString& value);
+    // The same for a position the caller knows to be in the row (as a
+    // record read's positions are), read straight from an SQLite row.
+    void ReadValueInRow(int index, qelString& value) {
+        if (open && onRow && !valuesLoaded && !isOdbcKind()) sqliteStatement->columnValue(index, value);
+        else ReadValueAt(index, value);
+    }
     // The value at the position as a number, the one its text reads as
     // (ValueAt(index).toDouble()), read as a number where the database
     // hands one out.

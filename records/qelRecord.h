@@ -292,8 +292,8 @@ private:
     // The cursor's row by position, without the afterLoad repairs.
     void fillAt(ReadOnlyCursor& cursor, const std::vector<int>& at) {
         self().clear();
-        if (at[0] >= 0) cursor.ReadValueAt(at[0], qeluid);
-        if (at[1] >= 0) cursor.ReadValueAt(at[1], NativeID);
+        if (at[0] >= 0) cursor.ReadValueInRow(at[0], qeluid);
+        if (at[1] >= 0) cursor.ReadValueInRow(at[1], NativeID);
         T::table().readRow(self(), cursor, at.data() + 2);
     }
 

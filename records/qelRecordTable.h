@@ -67,11 +67,10 @@ public:
 
     // Every declared member to its default, kind by kind.
     void clear(T& record) const {
-        for (const auto& [member, text] : defaults.texts) {
-            // A new record's empty texts stay as they are.
-            qelString& held = record.*member;
-            if (!text.isEmpty() || !held.isEmpty()) held = text;
-        }
+        // A new record's empty texts stay as they are.
+        for (qelString T::*member : defaults.emptyTexts)
+            if (qelString& held = record.*member; !held.isEmpty()) held.assignView({});
+        for (const auto& [member, text] : defaults.texts) record.*member = text;
         for (const auto& [member, value] : defaults.wholes) record.*member = value;
         for (const auto& [member, value] : defaults.amounts) record.*member = value;
         for (const auto& [member, value] : defaults.colours) record.*member = value;
@@ -101,11 +100,11 @@ public:
             if (index < 0) continue;
             const Loaded& l = loaded[k];
             if (l.straight && l.kind == Loaded::Text) {
-                cursor.ReadValueAt(index, record.*l.text);
+                cursor.ReadValueInRow(index, record.*l.text);
             } else if (l.straight) {
                 record.*l.amount = cursor.NumberAt(index);
             } else {
-                cursor.ReadValueAt(index, scratch);
+                cursor.ReadValueInRow(index, scratch);
                 fromText(record, l, scratch);
             }
         }
@@ -260,6 +259,8 @@ private:
     // The members of each kind with their defaults as they take them, read
     // once from the columns' texts.
     struct Defaults {
+        // The texts without a default apart, which most are.
+        std::vector<qelString T::*> emptyTexts;
         std::vector<std::pair<qelString T::*, qelString>> texts;
         std::vector<std::pair<int T::*, int>> wholes;
         std::vector<std::pair<double T::*, double>> amounts;
@@ -282,7 +283,10 @@ private:
             if (!column.has(qelColumnSpec::InsertOnly)) onUpdate.add(members.size() - 1, column.name, text);
         }
         const qelString& text = column.defaultText;
-        if constexpr (std::is_same_v<M, qelString>) defaults.texts.emplace_back(member, text);
+        if constexpr (std::is_same_v<M, qelString>) {
+            if (text.isEmpty()) defaults.emptyTexts.push_back(member);
+            else defaults.texts.emplace_back(member, text);
+        }
         if constexpr (std::is_same_v<M, int>)
             defaults.wholes.emplace_back(member, column.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
                                                                                    : qelRecordValues::readWhole(text));
