@@ -351,6 +351,7 @@ TEST_P(RecordPatternTest, LookupLoadsTheLatestUpdateAndMissesClear) {
     EXPECT_EQ(ascii(s.Label), "first");
     EXPECT_FALSE(s.loadByCode(u"nothing"));
     EXPECT_TRUE(s.getUid().isEmpty());
+    EXPECT_TRUE(s.Code.isEmpty());
     EXPECT_EQ(ascii(s.Label), "none");
     EXPECT_FALSE(s.loadByUid(qelString()));
     std::vector<Shelf> all;
