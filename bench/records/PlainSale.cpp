@@ -21,7 +21,8 @@ const char* const headerText =
     "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
 const char* const factsText =
-    "SELECT \"qeluid\", \"IsSerialized\", \"IsRentalProduct\", \"ProductCost\", \"CommissionRate\" FROM \"Product\" "
+    "SELECT \"qeluid\", \"IsSerialized\", \"IsRentalProduct\", \"ProductCost\", \"CommissionRate\", "
+    "\"IsServiceProduct\" FROM \"Product\" "
     "WHERE \"locationid\" = ? AND (\"isactive\" IS NULL OR \"isactive\" <> 'N') AND \"qeluid\" IN (";
 
 const char* const lineText =

@@ -28,10 +28,17 @@ void bind(sqlite3_stmt* statement, const PlainSale::Values& values) {
 
 std::string text(const unsigned char* value) { return value ? reinterpret_cast<const char*>(value) : ""; }
 
+// Whether a flag column of the row read holds Y, in either case.
+bool flagSet(sqlite3_stmt* statement, int column) {
+    const unsigned char* value = sqlite3_column_text(statement, column);
+    return value && (value[0] == 'Y' || value[0] == 'y') && value[1] == 0;
+}
+
 }  // namespace
 
 PlainTill::~PlainTill() {
-    for (sqlite3_stmt* s : {begin, commit, rollback, customerRow, header, facts, line, method, payment, stock})
+    for (sqlite3_stmt* s :
+         {begin, commit, rollback, customerRow, header, facts, line, method, payment, stock, dataVersion})
         sqlite3_finalize(s);
     if (db) sqlite3_close(db);
     if (lockFile >= 0) ::close(lockFile);
@@ -66,7 +73,8 @@ bool PlainTill::open(const std::string& path, bool servedInTurn) {
         {&line, PlainSale::lineSql(d)},
         {&method, PlainSale::methodSql(d)},
         {&payment, PlainSale::paymentSql(d)},
-        {&stock, PlainSale::stockSql(d)}};
+        {&stock, PlainSale::stockSql(d)},
+        {&dataVersion, "PRAGMA data_version"}};
     for (const auto& [statement, sql] : statements)
         if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK)
             return false;
@@ -76,7 +84,6 @@ bool PlainTill::open(const std::string& path, bool servedInTurn) {
 bool PlainTill::run(sqlite3_stmt* statement) {
     const bool ok = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
     return ok;
 }
 
@@ -88,14 +95,18 @@ bool PlainTill::readCustomer(const std::string& customer, std::string& name) {
     return found;
 }
 
-bool PlainTill::readFacts(const PlainSale::Products& products, std::vector<double>& costs) {
+bool PlainTill::readFacts(const PlainSale::Products& products, std::vector<double>& costs,
+                          std::vector<std::string>& unstocked) {
     bind(facts, {"1", products[0], products[1], products[2], products[3], products[4]});
     costs.assign(products.size(), 0.0);
     int rc;
     while ((rc = sqlite3_step(facts)) == SQLITE_ROW) {
         const std::string key = text(sqlite3_column_text(facts, 0));
+        // A serial part, a rental or a service moves no stock.
+        if (flagSet(facts, 1) || flagSet(facts, 2) || flagSet(facts, 5)) unstocked.push_back(key);
+        const double cost = sqlite3_column_double(facts, 3);
         for (size_t i = 0; i < products.size(); ++i)
-            if (products[i] == key) costs[i] = sqlite3_column_double(facts, 3);
+            if (products[i] == key) costs[i] = cost;
     }
     sqlite3_reset(facts);
     return rc == SQLITE_DONE;
@@ -115,14 +126,23 @@ bool PlainTill::insertLine(const std::string& orderKey, const Stamp& s, const st
 
 bool PlainTill::insertPayment(const std::string& orderKey, const std::string& paymentKey, const Stamp& s,
                               const std::string& customer) {
-    bind(method, PlainSale::methodValues());
-    std::string methodName;
-    const bool found = sqlite3_step(method) == SQLITE_ROW;
-    if (found) methodName = text(sqlite3_column_text(method, 3));
-    sqlite3_reset(method);
-    if (!found) return false;
+    if (!readMethodName()) return false;
     bind(payment, PlainSale::paymentValues(orderKey, paymentKey, s, customer, methodName));
     return run(payment);
+}
+
+bool PlainTill::readMethodName() {
+    const bool versionRead = sqlite3_step(dataVersion) == SQLITE_ROW;
+    const long long version = versionRead ? sqlite3_column_int64(dataVersion, 0) : -1;
+    sqlite3_reset(dataVersion);
+    if (!versionRead) return false;
+    if (version == methodVersion && !methodName.empty()) return true;
+    bind(method, PlainSale::methodValues());
+    const bool found = sqlite3_step(method) == SQLITE_ROW;
+    methodName = found ? text(sqlite3_column_text(method, 3)) : std::string();
+    sqlite3_reset(method);
+    methodVersion = found ? version : -1;
+    return found;
 }
 
 bool PlainTill::moveStock(const std::string& product) {
@@ -168,12 +188,14 @@ bool PlainTill::sell(const std::string& customer, const PlainSale::Products& pro
     if (!lock()) return false;
     std::string name;
     std::vector<double> costs;
+    std::vector<std::string> unstocked;
     bool ok = run(begin) && readCustomer(customer, name) && insertHeader(orderKey, stamp, customer, name) &&
-              readFacts(products, costs);
+              readFacts(products, costs, unstocked);
     for (int i = 0; ok && i < linesPerSale; ++i)
         ok = insertLine(orderKey, stamp, customer, lineKeys[i], products[i], costs[i]);
     ok = ok && insertPayment(orderKey, paymentKey, stamp, customer);
-    for (int i = 0; ok && i < linesPerSale; ++i) ok = moveStock(byKey[i]);
+    for (int i = 0; ok && i < linesPerSale; ++i)
+        ok = std::find(unstocked.begin(), unstocked.end(), byKey[i]) != unstocked.end() || moveStock(byKey[i]);
     ok = ok && run(commit);
     if (!ok) run(rollback);
     unlock();

@@ -4,8 +4,12 @@
 // the program's pragmas, prepares its statements once, and per sale runs
 // the same 17 statements (BEGIN IMMEDIATE; the customer's address; the header;
 // the products' facts; five lines; the payment method; the payment; five
-// stock moves; COMMIT), changing the same 12 rows. Tills on one machine
-// queue for the write lock on a lock file beside the database.
+// stock moves; COMMIT), changing the same 12 rows. As the program does, it
+// keeps the payment method's name while SQLite's data version says that no
+// other connection committed, and reads it again after one did. Each run
+// binds every value again over the last run's (no bindings cleared between
+// runs). Tills on one machine queue for the write lock on a lock file beside
+// the database.
 //
 // A till that leaves the lock may take it again before a waiting till has
 // woken: in a tight loop one till then stores many sales in a row, each on
@@ -38,13 +42,17 @@ private:
     using Stamp = PlainSale::Stamp;
     bool run(sqlite3_stmt* statement);
     bool readCustomer(const std::string& customer, std::string& name);
-    bool readFacts(const PlainSale::Products& products, std::vector<double>& costs);
+    // The products' costs, and those whose stock no sale moves.
+    bool readFacts(const PlainSale::Products& products, std::vector<double>& costs,
+                   std::vector<std::string>& unstocked);
     bool insertHeader(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
                       const std::string& name);
     bool insertLine(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
                     const std::string& lineKey, const std::string& product, double cost);
     bool insertPayment(const std::string& orderKey, const std::string& paymentKey, const Stamp& stamp,
                        const std::string& customer);
+    // The name of the cash method, read again when another connection committed.
+    bool readMethodName();
     bool moveStock(const std::string& product);
     // The lock, and with tills served in turn the hand-over to a waiter.
     bool lock();
@@ -58,7 +66,9 @@ private:
     int lockFile = -1;
     Turns* turns = nullptr;
     PlainSale::Keys keys;
+    std::string methodName;
+    long long methodVersion = -1;
     sqlite3_stmt *begin = nullptr, *commit = nullptr, *rollback = nullptr, *customerRow = nullptr,
                  *header = nullptr, *facts = nullptr, *line = nullptr, *method = nullptr, *payment = nullptr,
-                 *stock = nullptr;
+                 *stock = nullptr, *dataVersion = nullptr;
 };

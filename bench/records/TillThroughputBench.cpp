@@ -197,7 +197,8 @@ public:
     ProgramSeller(const ProgramSeller&) = delete;
     ProgramSeller& operator=(const ProgramSeller&) = delete;
     bool ready() const { return opened; }
-    bool sell() {
+    // Not inlined, so that a profile can count a sale of either side.
+    [[gnu::noinline]] bool sell() {
         OrderHeader order = saleOf(shop, random);
         qelString message;
         return SaleStore::store(order, payments, true, 0, message);
@@ -223,7 +224,7 @@ public:
         opened = plain.open(std::forward<Args>(args)...);
     }
     bool ready() const { return opened; }
-    bool sell() {
+    [[gnu::noinline]] bool sell() {
         const std::string& customer = customers[random() % customers.size()];
         PlainSale::Products lines;
         for (std::string& line : lines) line = products[random() % products.size()];
