@@ -201,6 +201,11 @@ bool qelSqliteStatement::bindTextAnew(int index, std::u16string_view text, uint6
     if (index < 1 || static_cast<size_t>(index) > slots.size()) return bindBeyond(index, text);
     Slot& slot = slots[static_cast<size_t>(index) - 1];
     const size_t n = text.size();
+    // Many columns of a row are empty, row after row.
+    if (n == 0 && slot.kind == Slot::Text && slot.text.empty()) {
+        slot.tag = tag;
+        return true;
+    }
     // The units go into the placeholder's room as they are compared with
     // what it holds: the same text stays bound as it is.
     const bool compared = slot.kind == Slot::Text && slot.text.size() == n;

@@ -57,10 +57,10 @@ const qelRecordTable<OrderDetail>& OrderDetail::table() {
             .text(u"DueDate", &D::DueDate, 10)
             .amount(u"StockMovedQuantity", &D::StockMovedQuantity)
             .whole(u"PartStockMoved", &D::PartStockMoved)
-            .text(u"Tax1RateExact", &D::Tax1RateExact, 20)
-            .text(u"Tax2RateExact", &D::Tax2RateExact, 20)
-            .text(u"Tax3RateExact", &D::Tax3RateExact, 20)
-            .text(u"CommissionRateExact", &D::CommissionRateExact, 20)
+            .amountText(u"Tax1RateExact", &D::Tax1RateExact, &D::Tax1Rate, 20, 6)
+            .amountText(u"Tax2RateExact", &D::Tax2RateExact, &D::Tax2Rate, 20, 6)
+            .amountText(u"Tax3RateExact", &D::Tax3RateExact, &D::Tax3Rate, 20, 6)
+            .amountText(u"CommissionRateExact", &D::CommissionRateExact, &D::CommissionRate, 20, 6)
             .index(u"ItemType")
             .index(u"OrderID")
             .index(u"ProductID")
@@ -185,16 +185,6 @@ void OrderDetail::takeExactRates() {
 }
 
 void OrderDetail::afterLoad() { takeExactRates(); }
-
-void OrderDetail::fillExactRates() {
-    // Most lines have no rate: the text of none is written once.
-    static const qelString none = qelRecordValues::writeAmount(0.0, 6);
-    auto exact = [](double rate) { return rate == 0.0 ? none : qelRecordValues::writeAmount(rate, 6); };
-    Tax1RateExact = exact(Tax1Rate);
-    Tax2RateExact = exact(Tax2Rate);
-    Tax3RateExact = exact(Tax3Rate);
-    CommissionRateExact = exact(CommissionRate);
-}
 
 double OrderDetail::grossAmount() const { return (AddOnsPricePerUnit + UnitPrice) * OrderQuantity; }
 

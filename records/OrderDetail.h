@@ -124,8 +124,6 @@ public:
     // with only what is rung up given (no add-ons): false, with the line as
     // it was, for a discount outside what a line may take.
     bool becomeNewLine(const qelString& termDue);
-    // The rates to six places, from the rates the line holds, as a save writes them.
-    void fillExactRates();
 
     bool isReturn() const { return lineKindOf(ItemType) == LineKind::Return; }
     // The SKU of the line that sells a gift certificate: stored value, taxed
@@ -178,7 +176,8 @@ public:
     static bool loadSoldOnOrder(const qelString& orderNumber, const qelString& productId, OrderDetail& out);
 
 private:
-    // The rates at full precision: the decimal columns keep two decimals.
+    // The rates at full precision as read: the decimal columns keep two
+    // decimals. A save writes them from the rates the line holds.
     qelString Tax1RateExact, Tax2RateExact, Tax3RateExact, CommissionRateExact;
     void takeExactRates();
     // What asNewLine and becomeNewLine make of the line's own values, in place.

@@ -334,7 +334,6 @@ bool OrderSave::writeLine(OrderDetail& line, const SaleLookups::ProductFacts& fa
         if (qelMoney::cents(change) != 0) line.StockMovedQuantity = change;
     }
     rentalByLine.push_back(facts.rental);
-    line.fillExactRates();
     qelString key, number;
     if (!OrderDetail::table().insert(line, key, number, message)) return false;
     line.qeluid = std::move(key);
@@ -453,7 +452,9 @@ bool OrderSave::writePayments(qelString& message) {
 bool OrderSave::writeEarlyPayments(qelString& message) {
     paidEarly = 0.0;
     early.assign(payments.size(), false);
-    earlyRows.assign(payments.size(), OrderPayment());
+    // Made in place: a payment made new and copied would make its texts twice.
+    earlyRows.clear();
+    earlyRows.resize(payments.size());
     if (!replacePayments) return true;
     for (size_t i = 0; i < payments.size(); ++i) {
         const OrderPayment& entry = payments[i];

@@ -226,4 +226,8 @@ qelString SaleLookups::keptMethodName(const qelString& type) {
     return name;
 }
 
-qelString SaleLookups::giftCardType() { return PaymentMethod::typeGiftCard(); }
+const qelString& SaleLookups::giftCardType() {
+    // Every payment a save writes is asked whether it spends a certificate.
+    static const qelString type = PaymentMethod::typeGiftCard();
+    return type;
+}

@@ -53,7 +53,7 @@ public:
                                 qelString& telephone);
     // The display name of a payment type code.
     static qelString paymentMethodName(const qelString& type);
-    static qelString giftCardType();
+    static const qelString& giftCardType();
 
     // What a save is about to look up, read before its transaction: while
     // one lives on this thread, the lookups above answer from it what it

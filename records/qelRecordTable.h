@@ -52,10 +52,21 @@ public:
     qelRecordTable& colour(const char16_t* name, qelColor T::*member, const qelColor& defaultValue) {
         return add({name, qelColumnSpec::Colour, 15, formatColor(defaultValue), 0}, member);
     }
+    // A text column that keeps an amount to more places than its decimal
+    // column: read into text, written from amount with its decimals (the
+    // text of none made once, not for every row).
+    qelRecordTable& amountText(const char16_t* name, qelString T::*text, double T::*amount, int width, int decimals) {
+        add({name, qelColumnSpec::Text, width, qelString(), 0}, text);
+        amountTexts.back() = {amount, decimals, qelRecordValues::writeAmount(0.0, decimals)};
+        onInsert.texts.back() = nullptr;
+        onUpdate.texts.back() = nullptr;
+        return *this;
+    }
     // A column the table has and the record neither reads nor writes.
     qelRecordTable& unbound(const char16_t* name, int width) {
         tableSchema.addColumn({name, qelColumnSpec::Text, width, qelString(), qelColumnSpec::Detached});
         members.push_back(Member());
+        amountTexts.emplace_back();
         return *this;
     }
     qelRecordTable& index(const char16_t* columns, int unique = 0) {
@@ -247,7 +258,14 @@ private:
             return;
         }
         if (members[i].index() == 1) {
-            out.setText((record.*std::get<1>(members[i])).view());
+            const AmountText& from = amountTexts[i];
+            if (!from.amount) out.setText((record.*std::get<1>(members[i])).view());
+            else if (record.*from.amount == 0.0) out.setText(from.none.view());
+            else out.setMade(qelRecordValues::writeAmount(record.*from.amount, from.decimals));
+            return;
+        }
+        if (members[i].index() == 2 && c.kind == qelColumnSpec::Flag) {
+            out.setText(qelRecordValues::flagText(record.*std::get<2>(members[i])));
             return;
         }
         double number = 0.0;
@@ -267,6 +285,13 @@ private:
         std::vector<std::pair<qelColor T::*, qelColor>> colours;
     };
 
+    // The amount that a text column written by amountText is written from.
+    struct AmountText {
+        double T::*amount = nullptr;
+        int decimals = 0;
+        qelString none;
+    };
+
     template <class M>
     qelRecordTable& add(const qelColumnSpec& column, M T::*member) {
         tableSchema.addColumn(column);
@@ -275,6 +300,7 @@ private:
             loaded.push_back(loadedOf(members.size() - 1, column, member));
             loadedNames.push_back(column.name);
         }
+        amountTexts.emplace_back();
         if (!column.has(qelColumnSpec::Detached) && !column.has(qelColumnSpec::ReadOnly)) {
             qelString T::*text = nullptr;
             if constexpr (std::is_same_v<M, qelString>)
@@ -368,7 +394,10 @@ private:
     qelString stored(const T& record, size_t i) const {
         const qelColumnSpec& c = tableSchema.columns()[i];
         switch (members[i].index()) {
-        case 1: return record.*std::get<1>(members[i]);
+        case 1:
+            if (const AmountText& from = amountTexts[i]; from.amount)
+                return qelRecordValues::writeAmount(record.*from.amount, from.decimals);
+            return record.*std::get<1>(members[i]);
         case 2: {
             int v = record.*std::get<2>(members[i]);
             return c.kind == qelColumnSpec::Flag ? qelRecordValues::writeFlag(v) : qelString::fromLong(v);
@@ -381,6 +410,8 @@ private:
 
     qelTableSchema tableSchema;
     std::vector<Member> members;
+    // By declared column; no amount for a column not written by amountText.
+    std::vector<AmountText> amountTexts;
     Defaults defaults;
     Written onInsert, onUpdate;
     std::vector<Loaded> loaded;

@@ -14,7 +14,9 @@ public:
         const std::u16string_view t = text.view();
         return t.size() == 1 && (t[0] == u'Y' || t[0] == u'y') ? 1 : 0;
     }
-    static qelString writeFlag(int value) { return qelString(value ? u"Y" : u"N"); }
+    static qelString writeFlag(int value) { return qelString(flagText(value)); }
+    // The same as a view of the text that stands for good.
+    static std::u16string_view flagText(int value) { return value ? u"Y" : u"N"; }
     // Not rounded; empty is 0.
     static double readAmount(const qelString& text) { return text.toDouble(); }
     // Rounded half away from zero: the text of qelString::fromDouble.

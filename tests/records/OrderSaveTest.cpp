@@ -402,6 +402,27 @@ TEST_P(OrderSaveTest, LinesComeBackInTheOrderTheyWereWrittenWithTheirAddOns) {
     EXPECT_DOUBLE_EQ(stock(widget), -50);
 }
 
+TEST_P(OrderSaveTest, ALineStoresItsRatesToSixPlacesAndNoRateAsZero) {
+    OrderHeader order;
+    order.CustomerID = alice;
+    order.addLine(widget, q("W1"), qelString(), qelString(), q("Rope"), 1, 10, qelString(), 8.875, 0, 0, 0, false,
+                  qelString(), false, false, qelString(), q("SALE"), qelString());
+    ASSERT_TRUE(save(order, {})) << lastMessage;
+    auto stored = [&] {
+        std::string texts;
+        for (const char* column : {"Tax1RateExact", "Tax2RateExact", "Tax3RateExact", "CommissionRateExact"})
+            texts += one(std::string("SELECT ") + column + " FROM OrderDetail") + " ";
+        return texts;
+    };
+    EXPECT_EQ(stored(), "8.875000 0.000000 0.000000 2.500000 ");
+    // Saved again, the line is written with the rates it holds now.
+    OrderHeader loaded;
+    ASSERT_TRUE(loaded.loadByUid(order.getUid()));
+    loaded.lines[0].Tax2Rate = 1.0625;
+    ASSERT_TRUE(save(loaded, loaded.payments)) << lastMessage;
+    EXPECT_EQ(stored(), "8.875000 1.062500 0.000000 2.500000 ");
+}
+
 TEST_P(OrderSaveTest, FractionalQuantitiesAndExactRatesSurviveAReload) {
     OrderHeader order;
     order.CustomerID = alice;
