@@ -180,6 +180,7 @@ bool OrderSave::lockInOrder(const qelString& headerKey, StoredHeader& stored, qe
 bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message) {
     // The take-back of the stored lines and the moves of the new ones.
     Locks moves;
+    moves.stock.reserve(storedLines.size() + order.lines.size());
     for (const StoredLine& line : storedLines) moves.stock.emplace_back(line.productId, -line.stockMoved);
     for (const OrderDetail& line : order.lines) moves.stock.emplace_back(line.ProductID, line.StockMovedQuantity);
     if (!inserting) moves.balances.emplace_back(stored.customerId, -stored.total);
@@ -296,9 +297,9 @@ bool OrderSave::dropLines(const qelString& orderKey, bool keepLines, qelString& 
 }
 
 bool OrderSave::writeLines(qelString& message) {
-    std::vector<qelString> ids;
+    std::vector<std::u16string_view> ids;
     ids.reserve(order.lines.size());
-    for (const OrderDetail& line : order.lines) ids.push_back(line.ProductID);
+    for (const OrderDetail& line : order.lines) ids.push_back(line.ProductID.view());
     SaleLookups::FactsByProduct facts;
     if (!SaleLookups::productFacts(ids, facts)) {
         message = u"The order's products cannot be read";
@@ -428,6 +429,11 @@ bool OrderSave::writePayments(qelString& message) {
                                      {qelSqlValue(order.CustomerID), qelSqlValue(s.key)}, message) ||
             !lockInOrder({.balances = {{s.customerId, s.amount}, {order.CustomerID, -s.amount}}}, message))
             return false;
+    }
+    // A new order paid with early payments alone keeps their rows as they are.
+    if (kept.empty() && std::find(early.begin(), early.end(), false) == early.end()) {
+        order.payments = std::move(earlyRows);
+        return true;
     }
     for (size_t i = 0; i < payments.size(); ++i) {
         const OrderPayment& entry = payments[i];

@@ -45,8 +45,15 @@ qelString RowLock::lockingSelect(IDatabase& db, const qelString& table, const qe
 bool RowLock::keyBefore(const qelString& a, const qelString& b) { return a.view() < b.view(); }
 
 void RowLock::sortByKey(std::vector<KeyedMove>& moves) {
-    std::stable_sort(moves.begin(), moves.end(),
-                     [](const KeyedMove& a, const KeyedMove& b) { return keyBefore(a.first, b.first); });
+    auto before = [](const KeyedMove& a, const KeyedMove& b) { return keyBefore(a.first, b.first); };
+    // A sale moves a few rows: each goes after those with its key, in place,
+    // without the room a merge sort takes.
+    if (moves.size() > 16) {
+        std::stable_sort(moves.begin(), moves.end(), before);
+        return;
+    }
+    for (auto next = moves.begin(); next != moves.end(); ++next)
+        std::rotate(std::upper_bound(moves.begin(), next, *next, before), next, next + 1);
 }
 
 bool RowLock::lockAll(const qelString& table, std::vector<qelString> keys, qelString& message) {

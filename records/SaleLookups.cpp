@@ -64,12 +64,19 @@ namespace {
 
 thread_local SaleLookups::ReadAhead* readAheadNow = nullptr;
 
+std::vector<std::u16string_view> viewsOf(const std::vector<qelString>& texts) {
+    std::vector<std::u16string_view> views;
+    views.reserve(texts.size());
+    for (const qelString& text : texts) views.push_back(text.view());
+    return views;
+}
+
 }  // namespace
 
 SaleLookups::ReadAhead::ReadAhead(const std::vector<qelString>& products, const qelString& customer,
                                   const std::vector<qelString>& paymentTypes)
     : outer(readAheadNow), productIds(products) {
-    factsRead = readProductFacts(productIds, facts);
+    factsRead = readProductFacts(viewsOf(productIds), facts);
     if (!customer.isEmpty()) {
         customerId = customer;
         customerFound = readCustomerAddress(customer, name, line1, line2, telephone);
@@ -84,10 +91,11 @@ SaleLookups::ReadAhead::~ReadAhead() { readAheadNow = outer; }
 
 SaleLookups::ReadAhead* SaleLookups::ReadAhead::current() { return readAheadNow; }
 
-void SaleLookups::FactsByProduct::setKeys(const std::vector<qelString>& productIds) {
+void SaleLookups::FactsByProduct::setKeys(const std::vector<std::u16string_view>& productIds) {
     byKey.clear();
-    for (const qelString& id : productIds)
-        if (!id.isEmpty() && position(id.view()) == byKey.size()) byKey.emplace_back(id.view(), ProductFacts());
+    byKey.reserve(productIds.size());
+    for (std::u16string_view id : productIds)
+        if (!id.empty() && position(id) == byKey.size()) byKey.emplace_back(id, ProductFacts());
 }
 
 size_t SaleLookups::FactsByProduct::position(std::u16string_view id) const {
@@ -115,6 +123,10 @@ const SaleLookups::ProductFacts& SaleLookups::FactsByProduct::of(const qelString
 }
 
 bool SaleLookups::productFacts(const std::vector<qelString>& productIds, FactsByProduct& facts) {
+    return productFacts(viewsOf(productIds), facts);
+}
+
+bool SaleLookups::productFacts(const std::vector<std::u16string_view>& productIds, FactsByProduct& facts) {
     if (const ReadAhead* ahead = ReadAhead::current(); ahead && ahead->factsRead) {
         facts.setKeys(productIds);
         bool all = true;
@@ -128,7 +140,7 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, FactsBy
     return readProductFacts(productIds, facts);
 }
 
-bool SaleLookups::readProductFacts(const std::vector<qelString>& productIds, FactsByProduct& facts) {
+bool SaleLookups::readProductFacts(const std::vector<std::u16string_view>& productIds, FactsByProduct& facts) {
     facts.setKeys(productIds);
     if (facts.empty()) return true;
     // The values and the texts read go into rooms of this thread's own, as

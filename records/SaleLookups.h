@@ -25,9 +25,9 @@ public:
     class FactsByProduct {
     public:
         // Every key but the empty ones once, each with facts not found. The
-        // keys are viewed where productIds holds them: the list outlives
-        // the facts.
-        void setKeys(const std::vector<qelString>& productIds);
+        // keys are viewed where the texts that productIds views stand: they
+        // outlive the facts.
+        void setKeys(const std::vector<std::u16string_view>& productIds);
         // The facts of the key; those of a key not listed are not found.
         const ProductFacts& of(const qelString& id) const;
         // The facts of a listed key; null for another one.
@@ -46,6 +46,7 @@ public:
     };
     // The active products of this location with those keys, in one query; a
     // key that finds none has facts with found false.
+    static bool productFacts(const std::vector<std::u16string_view>& productIds, FactsByProduct& facts);
     static bool productFacts(const std::vector<qelString>& productIds, FactsByProduct& facts);
     // The customer's name, address and telephone; false when there is no
     // such customer.
@@ -88,7 +89,7 @@ private:
     // The name of the type's method, kept from an earlier read while nothing
     // may have changed it.
     static qelString keptMethodName(const qelString& type);
-    static bool readProductFacts(const std::vector<qelString>& productIds, FactsByProduct& facts);
+    static bool readProductFacts(const std::vector<std::u16string_view>& productIds, FactsByProduct& facts);
     static bool readCustomerAddress(const qelString& customerId, qelString& name, qelString& line1, qelString& line2,
                                     qelString& telephone);
 };
