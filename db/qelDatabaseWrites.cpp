@@ -171,13 +171,6 @@ bool qelDatabase::numberOf(const qelString& name, const RowCell& value, double& 
 
 namespace {
 
-// The name of cell i of row for numberOf, which needs it only to say why a
-// text is no number: a number's row is not asked.
-const qelString& nameForNumber(const RowSource& row, size_t i, const RowCell& cell) {
-    static const qelString unread;
-    return cell.isNumber ? unread : row.name(i);
-}
-
 // The value becomes text unless it holds it already: the rows written in one
 // millisecond share their stamp.
 void keepText(qelSqlValue& value, std::u16string_view text) {
@@ -238,7 +231,10 @@ bool qelDatabase::planParams(WritePlan& plan, const qelSqlParams& leading, const
         if (!plan.numeric[i]) {
             if (cell.isNumber) param.setText(cell.asText().view());
             else param.setText(cell.text);
-        } else if (numberOf(nameForNumber(values, i, cell), cell, number)) {
+        } else if (cell.isNumber) {
+            // The column's name is read only to say why a text is no number.
+            param = qelSqlValue::real(cell.number);
+        } else if (numberOf(values.name(i), cell, number)) {
             param = qelSqlValue::real(number);
         } else {
             return false;
@@ -286,7 +282,9 @@ int qelDatabase::runPlan(WritePlan& plan, const qelRowKey::Stamp& stamp, const s
         double number = 0.0;
         if (!numeric[i]) {
             ok = cell.isNumber ? s.bindText(slot + 1, cell.asText().view()) : s.bindText(slot + 1, cell.text);
-        } else if (numberOf(nameForNumber(values, i, cell), cell, number)) {
+        } else if (cell.isNumber) {
+            ok = s.bindReal(slot + 1, cell.number);
+        } else if (numberOf(values.name(i), cell, number)) {
             ok = s.bindReal(slot + 1, number);
         } else {
             return 0;

@@ -258,10 +258,8 @@ private:
             return;
         }
         if (members[i].index() == 1) {
-            const AmountText& from = amountTexts[i];
-            if (!from.amount) out.setText((record.*std::get<1>(members[i])).view());
-            else if (record.*from.amount == 0.0) out.setText(from.none.view());
-            else out.setMade(qelRecordValues::writeAmount(record.*from.amount, from.decimals));
+            if (amountTexts[i].amount) amountTextCell(record, amountTexts[i], out);
+            else out.setText((record.*std::get<1>(members[i])).view());
             return;
         }
         if (members[i].index() == 2 && c.kind == qelColumnSpec::Flag) {
@@ -291,6 +289,14 @@ private:
         int decimals = 0;
         qelString none;
     };
+
+    // The text of a column written by amountText (out of the way of the
+    // cells of the other columns).
+    [[gnu::noinline]] void amountTextCell(const T& record, const AmountText& from, RowCell& out) const {
+        const double amount = record.*from.amount;
+        if (amount == 0.0) out.setText(from.none.view());
+        else out.setMade(qelRecordValues::writeAmount(amount, from.decimals));
+    }
 
     template <class M>
     qelRecordTable& add(const qelColumnSpec& column, M T::*member) {
