@@ -255,8 +255,9 @@ void BM_LoadByQeluid(benchmark::State& state) {
 // reads the first or the last page of 50 rows through the recordset API;
 // value receives the Name of the first row of the first page or of the
 // last row of the last page (the first row either page's plain read gives).
-// The names are the program's own texts, as in a read by key.
-void layerPage(IDatabase& db, bool lastPage, bool filtered, qelString& value) {
+// The names are the program's own texts, as in a read by key. Like the
+// read by key, it stays a function of its own for a profiler.
+[[gnu::noinline]] void layerPage(IDatabase& db, bool lastPage, bool filtered, qelString& value) {
     static const qelString category(u"Category"), equals(u"="), wanted(u"C417"), table(u"Product"),
         nameColumn(u"Name"), noSort;
     int h = 0;
@@ -279,6 +280,10 @@ void layerPage(IDatabase& db, bool lastPage, bool filtered, qelString& value) {
 
 // The raw side: one page read in the index's order (reversed for the last
 // page), with LIMIT 50.
+[[gnu::noinline]] void rawPage(RawStatement& page, int nameColumn, std::u16string& value) {
+    page.readRows(nameColumn, value);
+}
+
 void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double targetRatio) {
     Fixture& f = sqliteFixture();
     sqlite3* raw = openRaw(f.sqlitePath);
@@ -295,7 +300,7 @@ void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double
             qelString value;
             std::u16string rawValue;
             sides.run([&] { layerPage(*f.db, lastPage, filtered, value); },
-                      [&] { page.readRows(nameColumn, rawValue); });
+                      [&] { rawPage(page, nameColumn, rawValue); });
             benchmark::DoNotOptimize(value);
         }
         sides.report(state, targetRatio);
@@ -303,10 +308,10 @@ void pageBenchmark(benchmark::State& state, bool lastPage, bool filtered, double
     sqlite3_close(raw);
 }
 
-void BM_OpenFirstPage(benchmark::State& state) { pageBenchmark(state, false, false, 2); }
-void BM_OpenFilteredFirstPage(benchmark::State& state) { pageBenchmark(state, false, true, 2); }
-void BM_OpenFilteredLastPage(benchmark::State& state) { pageBenchmark(state, true, true, 1.3); }
-void BM_OpenLastPage(benchmark::State& state) { pageBenchmark(state, true, false, 1.3); }
+void BM_OpenFirstPage(benchmark::State& state) { pageBenchmark(state, false, false, 1.10); }
+void BM_OpenFilteredFirstPage(benchmark::State& state) { pageBenchmark(state, false, true, 1.10); }
+void BM_OpenFilteredLastPage(benchmark::State& state) { pageBenchmark(state, true, true, 1.10); }
+void BM_OpenLastPage(benchmark::State& state) { pageBenchmark(state, true, false, 1.10); }
 
 // Pages of a recordset that stays open: the page reads alone.
 void BM_PageToLastPage(benchmark::State& state) {
