@@ -21,12 +21,6 @@ qelString systemTemporaryFolder() {
     return qelString(text.c_str());
 }
 
-int findCell(const RecordsetEntry& e, const qelString& column) {
-    for (size_t i = 0; i < e.columns.size(); ++i)
-        if (e.columns[i].name.equalsNoCase(column)) return static_cast<int>(i);
-    return -1;
-}
-
 }  // namespace
 
 IDatabase::IDatabase() : temporaryFolder(systemTemporaryFolder()) {}
@@ -132,8 +126,9 @@ bool IDatabase::readsByKey(const RecordsetEntry& e, const qelString& sortColumn)
         e.pageStart != 0 || sortColumn.length() > 0)
         return false;
     const RecordsetFilter& f = e.filters.front();
+    // The key's name as the program writes it is told at once.
     return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == u"=" &&
-           f.column.equalsNoCaseCStr(u"qeluid");
+           (f.column.view() == u"qeluid" || f.column.equalsNoCaseCStr(u"qeluid"));
 }
 
 int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {
@@ -282,8 +277,7 @@ int IDatabase::RecordsetFlush(RecordsetEntry& e) {
     }
     // Only a row of the cached page can hold a change.
     int64_t index = cachedIndex(e, e.currentRow);
-    if (index < 0 || !rowExists(e, e.currentRow)) return 1;
-    if (!e.rows[static_cast<size_t>(index)].changed) return 1;
+    if (index < 0 || !e.rows[static_cast<size_t>(index)].changed || !rowExists(e, e.currentRow)) return 1;
     qelString key, nativeId;
     return RecordsetWrite(e, key, nativeId);
 }
@@ -371,7 +365,7 @@ int IDatabase::RecordsetGetFieldValue(int handle, const qelString& column, qelSt
         return 0;
     }
     if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
-    int cell = findCell(*e, column);
+    int cell = e->columns.find(column);
     const RecordsetRow& r = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)];
     if (cell < 0 || cell >= static_cast<int>(r.cells.size())) return 0;
     value = r.cells[static_cast<size_t>(cell)];
@@ -403,13 +397,13 @@ int IDatabase::RecordsetSetFieldValue(int handle, const qelString& column, const
                 e->newRecordDirty = 1;
                 return 1;
             }
-        if (findCell(*e, column) < 0) return 0;
+        if (e->columns.find(column) < 0) return 0;
         e->newFields.emplace_back(column, value);
         e->newRecordDirty = 1;
         return 1;
     }
     if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
-    int cell = findCell(*e, column);
+    int cell = e->columns.find(column);
     RecordsetRow& r = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)];
     if (cell < 0 || cell >= static_cast<int>(r.cells.size())) return 0;
     r.cells[static_cast<size_t>(cell)] = value;
@@ -598,6 +592,7 @@ int IDatabase::RecordsetClose(int handle) {
         // Nothing of the connection outlives the recordset in it.
         spareEntry->firstPageStatement.reset();
         spareEntry->keyRead.reset();
+        spareEntry->keyParams.reset();
         recordsets.erase(recordsets.begin() + static_cast<long>(i));
         return flushed;
     }

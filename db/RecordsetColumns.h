@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "db/ColumnInfo.h"
@@ -12,15 +13,34 @@
 class RecordsetColumns {
 public:
     const std::vector<ColumnInfo>& list() const;
-    size_t size() const { return shared ? shared->size() : 0; }
+    size_t size() const { return shared ? shared->list.size() : 0; }
     bool empty() const { return size() == 0; }
-    const ColumnInfo& operator[](size_t index) const { return (*shared)[index]; }
+    const ColumnInfo& operator[](size_t index) const { return shared->list[index]; }
     std::vector<ColumnInfo>::const_iterator begin() const { return list().begin(); }
     std::vector<ColumnInfo>::const_iterator end() const { return list().end(); }
 
     void clear() { shared.reset(); }
     void push_back(const ColumnInfo& column);
 
+    // The position of the first column of that name, the case of A-Z
+    // ignored; -1 when none. A name asked for before is found again by its
+    // text, without a search of the columns: the answers stay with the list
+    // and serve every recordset that shares it.
+    int find(const qelString& name) const;
+
 private:
-    std::shared_ptr<std::vector<ColumnInfo>> shared;
+    // At most this many names are kept with their answers; later ones are
+    // searched for every time.
+    static constexpr size_t KeptNames = 64;
+
+    struct Shared {
+        std::vector<ColumnInfo> list;
+        // The names asked for, exactly as given, with their answers; the
+        // search for the next one starts at the last one found.
+        std::vector<std::pair<qelString, int>> found;
+        size_t lastFound = 0;
+    };
+    int search(const qelString& name) const;
+
+    std::shared_ptr<Shared> shared;
 };

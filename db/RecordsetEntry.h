@@ -92,6 +92,9 @@ struct RecordsetEntry {
     // and set the columns only: the statement texts above are taken from it
     // when a page, a count or a delete first needs them.
     std::shared_ptr<const RecordsetKeptOpen> keyRead;
+    // The values that open bound, shared with the kept read: they become
+    // selectParams with the statement texts.
+    std::shared_ptr<const qelSqlParams> keyParams;
     // Keyset reads: the select with its condition open for one more term,
     // the conditions (after.length() == 0: pages are read by offset) and
     // the edges of the last page read, by row number and tie-breaker value.

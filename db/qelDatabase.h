@@ -515,10 +515,12 @@ private:
     };
     // The read by key of each table (qelDatabaseKeyRead.cpp): what its
     // general open made, and the values it binds, in the order of its
-    // terms: this location, the key, the active flag.
+    // terms: this location, the key, the active flag. The recordsets it
+    // opened share the values of their read while they are open; the next
+    // read binds its own in their room once none holds them.
     struct KeyRead {
         std::shared_ptr<const KeptOpen> open;
-        qelSqlParams params;
+        std::shared_ptr<qelSqlParams> params;
     };
     TablePlans<KeyRead> keptKeyReads;
     // The rows a read by key reads, in room kept from one read to the next.

@@ -2,8 +2,8 @@
 // first general open of a table's read by key is kept with the values it
 // binds, and every later one binds this location and the key to the kept
 // statement of its first page and reads the rows as that page's read does.
-// The statement texts a page, a count or a delete needs are taken from the
-// kept open only when one of them first asks.
+// The statement texts a page, a count or a delete needs, and the values
+// bound, are taken from the kept read only when one of them first asks.
 
 #include "db/ReadOnlyCursor.h"
 #include "db/qelDatabase.h"
@@ -15,21 +15,22 @@ void qelDatabase::keepByKey(const RecordsetEntry& e) {
     keptOf(e, *kept);
     KeyRead& plan = keptKeyReads.of(e.table);
     plan.open = std::move(kept);
-    plan.params = values;
+    plan.params = std::make_shared<qelSqlParams>(values);
 }
 
 bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     KeyRead& plan = keptKeyReads.of(e.table);
     if (!plan.open || !connected) return false;
     const KeptOpen& kept = *plan.open;
-    rebindLocationAndValue(plan.params, e.filters.front().value);
-    e.selectParams = plan.params;
+    // The values of a recordset still open stay its own: this read binds a copy.
+    if (plan.params.use_count() > 1) plan.params = std::make_shared<qelSqlParams>(*plan.params);
+    qelSqlParams& values = *plan.params;
+    rebindLocationAndValue(values, e.filters.front().value);
     ReadOnlyCursor cursor;
     // A read that fails is left to the general open, which says why as it does.
-    if (!cursor.Open(&native, databaseKind, kept.firstPageSql, e.selectParams, kept.firstPageStatement) ||
+    if (!cursor.Open(&native, databaseKind, kept.firstPageSql, values, kept.firstPageStatement) ||
         !readRows(cursor, PageSize, keyRows)) {
         rowStock.keepAll(keyRows);
-        e.selectParams.clear();
         return false;
     }
     e.open = 1;
@@ -37,6 +38,7 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     e.keyColumn = kept.keyColumn;
     e.tieColumn = kept.tieColumn;
     e.keyRead = plan.open;
+    e.keyParams = plan.params;
     // A short page holds every row: that is the count.
     e.recordCount = static_cast<int64_t>(keyRows.size());
     e.countKnown = e.recordCount < PageSize ? 1 : 0;
@@ -55,6 +57,8 @@ RecordsetEntry* qelDatabase::entryWithStatements(int handle) {
     RecordsetEntry* e = findEntry(handle);
     if (!e || !e->keyRead) return e;
     const std::shared_ptr<const KeptOpen> kept = std::move(e->keyRead);
+    e->selectParams = *e->keyParams;
+    e->keyParams.reset();
     e->selectStatement = kept->selectStatement;
     e->countStatement = kept->countStatement;
     e->keysetSelect = kept->keysetSelect;

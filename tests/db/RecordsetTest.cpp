@@ -972,6 +972,42 @@ TEST_P(RecordsetTest, ARecordsetReadByKeyWritesPagesCountsAndDeletesAsAnyOther) 
     EXPECT_EQ(scalar(s.db, "SELECT LastName FROM Customer"), "Other");
 }
 
+// Recordsets read by key that are open at once each read, count and page
+// their own row, whichever of them opened last.
+TEST_P(RecordsetTest, RecordsetsReadByKeyOpenAtOnceEachKeepTheirOwnKey) {
+    const char* names[] = {"First", "Second", "Third"};
+    std::vector<qelString> keys;
+    for (const char* name : names) keys.push_back(add({{"LastName", q(name)}}));
+    readByKey(s.db, keys[0]);
+    auto openByKey = [&](const qelString& key) {
+        int h = 0;
+        EXPECT_TRUE(s.db.RecordsetCreate(h));
+        EXPECT_TRUE(s.db.RecordsetAddFilterColumn(h, q("qeluid"), q("="), key, 0, 0));
+        EXPECT_TRUE(s.db.RecordsetOpen(h, q("Customer"), qelString(), 1)) << s.lastError();
+        EXPECT_TRUE(s.db.entry(h) && s.db.entry(h)->keyRead);
+        return h;
+    };
+    auto expectOwnRow = [&](int h, const char* name) {
+        ASSERT_TRUE(s.db.RecordsetRequery(h)) << s.lastError();
+        ASSERT_TRUE(s.db.RecountRecordset(h)) << s.lastError();
+        int64_t n = 0;
+        ASSERT_TRUE(s.db.RecordsetGetRecordCount(h, n));
+        EXPECT_EQ(n, 1) << name;
+        ASSERT_TRUE(s.db.RecordsetMoveFirst(h));
+        EXPECT_EQ(field(h, "LastName"), name);
+    };
+    const int first = openByKey(keys[0]);
+    const int second = openByKey(keys[1]);
+    expectOwnRow(first, names[0]);
+    s.db.RecordsetClose(first);
+    const int third = openByKey(keys[2]);
+    expectOwnRow(second, names[1]);
+    expectOwnRow(third, names[2]);
+    s.db.RecordsetClose(second);
+    s.db.RecordsetClose(third);
+    EXPECT_EQ(readByKey(s.db, keys[1]).value("LastName"), "Second");
+}
+
 TEST_P(RecordsetTest, AReadByKeyFollowsTheTableAndTheConnection) {
     const qelString key = add({{"LastName", q("Kept")}});
     readByKey(s.db, key);
