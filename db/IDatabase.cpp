@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "foundation/qelServices.h"
@@ -126,9 +127,10 @@ bool IDatabase::readsByKey(const RecordsetEntry& e, const qelString& sortColumn)
         e.pageStart != 0 || sortColumn.length() > 0)
         return false;
     const RecordsetFilter& f = e.filters.front();
+    static constexpr std::u16string_view equals = u"=", key = u"qeluid";
     // The key's name as the program writes it is told at once.
-    return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == u"=" &&
-           (f.column.view() == u"qeluid" || f.column.equalsNoCaseCStr(u"qeluid"));
+    return !f.isExpression && !f.comparedAsStored && f.operatorText.view() == equals &&
+           (f.column.view() == key || f.column.equalsNoCaseCStr(key.data()));
 }
 
 int IDatabase::RecordsetOpen(int handle, const qelString& table, const qelString& sortColumn, int sortAscending) {

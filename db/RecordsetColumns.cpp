@@ -1,5 +1,7 @@
 #include "db/RecordsetColumns.h"
 
+#include <cstring>
+
 const std::vector<ColumnInfo>& RecordsetColumns::list() const {
     static const std::vector<ColumnInfo> none;
     return shared ? shared->list : none;
@@ -27,6 +29,11 @@ int RecordsetColumns::search(const qelString& name) const {
     return -1;
 }
 
+bool RecordsetColumns::sameText(const qelString& a, std::u16string_view b) {
+    const std::u16string_view units = a.view();
+    return units.size() == b.size() && std::memcmp(units.data(), b.data(), b.size() * sizeof(char16_t)) == 0;
+}
+
 int RecordsetColumns::find(const qelString& name) const {
     if (!shared) return -1;
     std::vector<std::pair<qelString, int>>& found = shared->found;
@@ -36,7 +43,7 @@ int RecordsetColumns::find(const qelString& name) const {
     // at the first or second look.
     const size_t n = found.size();
     for (size_t k = 0, i = shared->lastFound; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
-        if (found[i].first.view() != text) continue;
+        if (!sameText(found[i].first, text)) continue;
         shared->lastFound = i;
         return found[i].second;
     }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,7 @@ private:
         size_t lastFound = 0;
     };
     int search(const qelString& name) const;
+    static bool sameText(const qelString& a, std::u16string_view b);
 
     std::shared_ptr<Shared> shared;
 };

@@ -10,6 +10,7 @@
 #include "db/RecordsetColumns.h"
 #include "db/RecordsetFilter.h"
 #include "db/RecordsetKeptOpen.h"
+#include "db/RecordsetList.h"
 #include "db/qelSqlBuilder.h"
 #include "db/qelSqlValue.h"
 #include "foundation/qelString.h"
@@ -54,20 +55,20 @@ struct RecordsetEntry {
     qelString distinctClause;
     int64_t countLimit = 0;
     qelString rawClause;
-    qelSqlParams rawClauseParams;
+    RecordsetList<qelSqlValue> rawClauseParams;
     // The raw clause's rows written for a faster count, with its own values;
     // empty: counted by the raw clause.
     qelString rawCountClause;
-    qelSqlParams rawCountParams;
-    std::vector<RecordsetFilter> filters;
+    RecordsetList<qelSqlValue> rawCountParams;
+    RecordsetList<RecordsetFilter> filters;
     RecordsetColumns columns;
-    std::vector<RecordsetRow> rows;
-    std::vector<FieldValue> newFields;
+    RecordsetList<RecordsetRow> rows;
+    RecordsetList<FieldValue> newFields;
     int newRecordDirty = 0;
     int addingNew = 0;
     // SELECT without ordering and paging, or "NEWRECORDSET".
     qelString selectStatement;
-    qelSqlParams selectParams;
+    RecordsetList<qelSqlValue> selectParams;
     // The count statement, built from the same from part as the select.
     qelString countStatement;
     // The ORDER BY that a raw clause carried itself.
