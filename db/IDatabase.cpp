@@ -487,9 +487,9 @@ int IDatabase::RecordsetWrite(RecordsetEntry& e, qelString& qeluid, qelString& n
         if (e.columns[i].name.equalsNoCaseCStr(u"NativeID")) nativeId = r.cells[i];
         if (i < r.changedCells.size() && r.changedCells[i]) fields.emplace_back(e.columns[i].name, r.cells[i]);
     }
-    qeluid = r.qeluid;
+    qeluid = rowKey(e, r);
     if (fields.empty()) return 0;
-    if (!UpdateRecord(e.handle, e.table, r.qeluid, fields)) {
+    if (!UpdateRecord(e.handle, e.table, qeluid, fields)) {
         qeluid = qelString();
         return 0;
     }
@@ -502,7 +502,7 @@ int IDatabase::RecordsetDelete(int handle) {
     RecordsetEntry* e = writableEntry(handle);
     if (!e) return 0;
     if (!RecordsetLoadPage(*e, e->currentRow)) return 0;
-    qelString key = e->rows[static_cast<size_t>(e->currentRow - e->pageStart)].qeluid;
+    const qelString key = rowKey(*e, e->rows[static_cast<size_t>(e->currentRow - e->pageStart)]);
     if (!DeleteRecord(e->table, key)) return 0;
     letGoOfRows(*e);
     RecordsetRequery(handle);
@@ -616,9 +616,18 @@ int IDatabase::RecordsetAddColumn(int handle, const qelString& name, int width, 
     return 1;
 }
 
-void IDatabase::appendReadRow(RecordsetEntry& e, const qelString& qeluid, RecordsetRow&& row) {
+void IDatabase::markRead(RecordsetRow& row) {
     row.changed = 0;
-    row.qeluid.assign(qeluid);
-    row.changedCells.assign(row.cells.size(), 0);
+    row.changedCells.clear();
+}
+
+void IDatabase::appendReadRow(RecordsetEntry& e, RecordsetRow&& row) {
+    markRead(row);
     e.rows.push_back(std::move(row));
+}
+
+const qelString& IDatabase::rowKey(const RecordsetEntry& e, const RecordsetRow& row) {
+    static const qelString none;
+    const auto key = static_cast<size_t>(e.keyColumn);
+    return e.keyColumn >= 0 && key < row.cells.size() ? row.cells[key] : none;
 }

@@ -306,9 +306,12 @@ protected:
     void setError(const qelString& text) { lastError = text; }
     // Lets go of the entry's page, its rows kept for the next page read.
     void letGoOfRows(RecordsetEntry& entry) { rowStock.keepAll(entry.rows); }
-    // Adds row to the entry's page as the database holds it (nothing
-    // changed), under the key qeluid.
-    static void appendReadRow(RecordsetEntry& entry, const qelString& qeluid, RecordsetRow&& row);
+    // Marks row as the database holds it (nothing changed), and adds such a
+    // row to the entry's page.
+    static void markRead(RecordsetRow& row);
+    static void appendReadRow(RecordsetEntry& entry, RecordsetRow&& row);
+    // The key of a row of the entry's page (empty when its rows have none).
+    static const qelString& rowKey(const RecordsetEntry& entry, const RecordsetRow& row);
     // The entry of a handle that is not open yet; on an open one the misuse
     // is shown in an error box and null comes back.
     RecordsetEntry* unopenedEntry(int handle, const char16_t* title, const char16_t* text);

@@ -1,7 +1,5 @@
 #include "db/RecordsetColumns.h"
 
-#include <cstring>
-
 const std::vector<ColumnInfo>& RecordsetColumns::list() const {
     static const std::vector<ColumnInfo> none;
     return shared ? shared->list : none;
@@ -29,20 +27,15 @@ int RecordsetColumns::search(const qelString& name) const {
     return -1;
 }
 
-bool RecordsetColumns::sameText(const qelString& a, std::u16string_view b) {
-    const std::u16string_view units = a.view();
-    return units.size() == b.size() && std::memcmp(units.data(), b.data(), b.size() * sizeof(char16_t)) == 0;
-}
-
-int RecordsetColumns::find(const qelString& name) const {
+int RecordsetColumns::findAgain(const qelString& name) const {
     if (!shared) return -1;
     std::vector<std::pair<qelString, int>>& found = shared->found;
     const std::u16string_view text = name.view();
-    // The name found last, then the ones after it: a name asked for again
-    // and again, or names asked for in the same order each time, are found
-    // at the first or second look.
+    // The names after the one found last: names asked for in the same order
+    // each time (the fields of a record) are found at the first look.
     const size_t n = found.size();
-    for (size_t k = 0, i = shared->lastFound; k < n; ++k, i = i + 1 < n ? i + 1 : 0) {
+    for (size_t k = 0, i = shared->lastFound; k < n; ++k) {
+        if (++i >= n) i = 0;
         if (!sameText(found[i].first, text)) continue;
         shared->lastFound = i;
         return found[i].second;

@@ -4,6 +4,7 @@
 // change to a shared list copies it first.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,15 @@ public:
     // ignored; -1 when none. A name asked for before is found again by its
     // text, without a search of the columns: the answers stay with the list
     // and serve every recordset that shares it.
-    int find(const qelString& name) const;
+    int find(const qelString& name) const {
+        // The name found last, asked for again (a page's rows read one after
+        // another), is told at once.
+        if (shared && shared->lastFound < shared->found.size()) {
+            const std::pair<qelString, int>& last = shared->found[shared->lastFound];
+            if (sameText(last.first, name.view())) return last.second;
+        }
+        return findAgain(name);
+    }
 
 private:
     // At most this many names are kept with their answers; later ones are
@@ -41,8 +50,12 @@ private:
         std::vector<std::pair<qelString, int>> found;
         size_t lastFound = 0;
     };
+    int findAgain(const qelString& name) const;
     int search(const qelString& name) const;
-    static bool sameText(const qelString& a, std::u16string_view b);
+    static bool sameText(const qelString& a, std::u16string_view b) {
+        const std::u16string_view units = a.view();
+        return units.size() == b.size() && std::memcmp(units.data(), b.data(), b.size() * sizeof(char16_t)) == 0;
+    }
 
     std::shared_ptr<Shared> shared;
 };

@@ -17,11 +17,13 @@
 
 struct qelStatementSlot;
 
+// A row of a recordset's page. Its key is its cell of the qeluid column,
+// which no change writes.
 struct RecordsetRow {
     int changed = 0;
-    qelString qeluid;
     std::vector<qelString> cells;
-    // One flag per cell: only changed cells are written back.
+    // One flag per cell changed (none for a row as read): only changed
+    // cells are written back.
     std::vector<char> changedCells;
 };
 

@@ -284,8 +284,8 @@ private:
     bool readRows(ReadOnlyCursor& cursor, int64_t count, std::vector<RecordsetRow>& rows);
     // Makes rows the cached page starting at pageStart, with its edges.
     void keepPage(RecordsetEntry& entry, int64_t pageStart, std::vector<RecordsetRow>& rows);
-    // The same without the edges: the rows, each under its key, after the
-    // entry's own; rows is left empty.
+    // The same without the edges: the rows after the entry's own; rows is
+    // left empty.
     void appendRows(RecordsetEntry& entry, std::vector<RecordsetRow>& rows);
     // Sets the order texts of the entry's sort column unless they are set.
     void settleOrder(RecordsetEntry& entry, int& ok);
@@ -523,8 +523,6 @@ private:
         std::shared_ptr<qelSqlParams> params;
     };
     TablePlans<KeyRead> keptKeyReads;
-    // The rows a read by key reads, in room kept from one read to the next.
-    std::vector<RecordsetRow> keyRows;
     bool openKeptByKey(RecordsetEntry& entry) override;
     void keepByKey(const RecordsetEntry& entry) override;
     // The entry of handle with its statement texts, which an open by key

@@ -27,10 +27,13 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     qelSqlParams& values = *plan.params;
     rebindLocationAndValue(values, e.filters.front().value);
     ReadOnlyCursor cursor;
-    // A read that fails is left to the general open, which says why as it does.
+    // The rows are read straight into the page the open let go of. A read
+    // that fails leaves it empty again, to the general open, which says why
+    // as it does.
+    std::vector<RecordsetRow>& rows = e.rows;
     if (!cursor.Open(&native, databaseKind, kept.firstPageSql, values, kept.firstPageStatement) ||
-        !readRows(cursor, PageSize, keyRows)) {
-        rowStock.keepAll(keyRows);
+        !readRows(cursor, PageSize, rows)) {
+        rowStock.keepAll(rows);
         return false;
     }
     e.open = 1;
@@ -40,7 +43,7 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     e.keyRead = plan.open;
     e.keyParams = plan.params;
     // A short page holds every row: that is the count.
-    e.recordCount = static_cast<int64_t>(keyRows.size());
+    e.recordCount = static_cast<int64_t>(rows.size());
     e.countKnown = e.recordCount < PageSize ? 1 : 0;
     e.pageStart = 0;
     e.firstPagePending = 0;
@@ -49,7 +52,7 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     e.keysetChecked = 0;
     // The edges of the page would serve a keyset read of the order, which
     // is settled anew when a page is read.
-    appendRows(e, keyRows);
+    for (RecordsetRow& row : rows) markRead(row);
     return true;
 }
 

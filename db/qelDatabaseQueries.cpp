@@ -286,11 +286,7 @@ void qelDatabase::keepPage(RecordsetEntry& e, int64_t pageStart, std::vector<Rec
 }
 
 void qelDatabase::appendRows(RecordsetEntry& e, std::vector<RecordsetRow>& rows) {
-    const qelString noKey;
-    for (RecordsetRow& row : rows) {
-        const auto key = static_cast<size_t>(e.keyColumn);
-        appendReadRow(e, e.keyColumn >= 0 && key < row.cells.size() ? row.cells[key] : noKey, std::move(row));
-    }
+    for (RecordsetRow& row : rows) appendReadRow(e, std::move(row));
     rows.clear();
 }
 
