@@ -592,7 +592,8 @@ int IDatabase::RecordsetClose(int handle) {
         letGoOfRows(*recordsets[i]);
         spareEntry = std::move(recordsets[i]);
         // Nothing of the connection outlives the recordset in it.
-        spareEntry->firstPageStatement.reset();
+        spareEntry->firstPage.statement.reset();
+        spareEntry->lastPage.statement.reset();
         spareEntry->keyRead.reset();
         spareEntry->keyParams.reset();
         recordsets.erase(recordsets.begin() + static_cast<long>(i));

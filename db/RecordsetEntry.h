@@ -88,9 +88,9 @@ struct RecordsetEntry {
     // known with columns.
     int keyColumn = -1;
     int tieColumn = -1;
-    // The statement of the first page of a shape opened before, kept with it.
-    qelString firstPageSql;
-    std::shared_ptr<qelStatementSlot> firstPageStatement;
+    // The statements of the first page and of the last page read from the
+    // end of a shape opened before, kept with it.
+    RecordsetPageStatement firstPage, lastPage;
     // Set by an open by key through its kept statement, which read the rows
     // and set the columns only: the statement texts above are taken from it
     // when a page, a count or a delete first needs them.

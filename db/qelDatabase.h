@@ -296,6 +296,9 @@ private:
     void keepOpen(std::u16string shape, const RecordsetEntry& entry);
     // The texts, order and columns of an entry opened and read, as kept.
     void keptOf(const RecordsetEntry& entry, KeptOpen& kept) const;
+    // The first page of the entry's select in the order, with a slot for its
+    // statement; none without an order.
+    RecordsetPageStatement keptPage(const RecordsetEntry& entry, const qelString& order) const;
     void openAsKept(RecordsetEntry& entry, const KeptOpen& kept, qelSqlParams params);
     // The parts of a statement's shape key (qelDatabaseRecordReads.cpp).
     static void appendShapePart(std::u16string& key, std::u16string_view part);

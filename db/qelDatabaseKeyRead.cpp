@@ -31,7 +31,7 @@ bool qelDatabase::openKeptByKey(RecordsetEntry& e) {
     // that fails leaves it empty again, to the general open, which says why
     // as it does.
     std::vector<RecordsetRow>& rows = e.rows;
-    if (!cursor.Open(&native, databaseKind, kept.firstPageSql, values, kept.firstPageStatement) ||
+    if (!cursor.Open(&native, databaseKind, kept.firstPage.sql, values, kept.firstPage.statement) ||
         !readRows(cursor, PageSize, rows)) {
         rowStock.keepAll(rows);
         return false;

@@ -32,9 +32,9 @@ qelDatabase::PagePlan qelDatabase::offsetPlan(const RecordsetEntry& e, int64_t p
     plan.skipped = start;
     plan.count = count;
     plan.params = e.selectParams;
-    if (!plan.reversed && start == 0 && count == PageSize && e.firstPageStatement) {
-        plan.sql = e.firstPageSql;
-        plan.statement = e.firstPageStatement;
+    if (!plan.reversed && start == 0 && count == PageSize && e.firstPage.statement) {
+        plan.sql = e.firstPage.sql;
+        plan.statement = e.firstPage.statement;
         return plan;
     }
     plan.sql = GetSqlBuilder().pageStatement(e.selectStatement, order, start, count);

@@ -77,8 +77,8 @@ int qelDatabase::openQuery(RecordsetEntry& e, const qelString& table, const qelS
                      (condition.length() > 0 ? qelString(u"(") + condition + u") AND " : qelString());
     e.columns.clear();
     e.orderSettled = 0;
-    e.firstPageSql = qelString();
-    e.firstPageStatement.reset();
+    e.firstPage = {};
+    e.lastPage = {};
     forgetPageEdges(e);
     return FetchPage(e.handle, pageStart, pageSize);
 }
@@ -112,8 +112,13 @@ void qelDatabase::keptOf(const RecordsetEntry& e, KeptOpen& kept) const {
     kept.columns = e.columns;
     kept.keyColumn = e.keyColumn;
     kept.tieColumn = e.tieColumn;
-    kept.firstPageSql = GetSqlBuilder().pageStatement(e.selectStatement, e.orderText, 0, PageSize);
-    kept.firstPageStatement = std::make_shared<qelStatementSlot>();
+    kept.firstPage = keptPage(e, e.orderText);
+    kept.lastPage = keptPage(e, e.reverseOrderText);
+}
+
+RecordsetPageStatement qelDatabase::keptPage(const RecordsetEntry& e, const qelString& order) const {
+    if (order.length() == 0) return {};
+    return {GetSqlBuilder().pageStatement(e.selectStatement, order, 0, PageSize), std::make_shared<qelStatementSlot>()};
 }
 
 void qelDatabase::openAsKept(RecordsetEntry& e, const KeptOpen& kept, qelSqlParams params) {
@@ -133,8 +138,8 @@ void qelDatabase::openAsKept(RecordsetEntry& e, const KeptOpen& kept, qelSqlPara
     e.columns = kept.columns;
     e.keyColumn = kept.keyColumn;
     e.tieColumn = kept.tieColumn;
-    e.firstPageSql = kept.firstPageSql;
-    e.firstPageStatement = kept.firstPageStatement;
+    e.firstPage = kept.firstPage;
+    e.lastPage = kept.lastPage;
     letGoOfRows(e);
     forgetPageEdges(e);
     e.open = 1;
@@ -217,8 +222,8 @@ void qelDatabase::settleOrder(RecordsetEntry& e, int& ok) {
     // A new order needs its own keyset terms, edges and first page.
     e.keysetChecked = 0;
     forgetPageEdges(e);
-    e.firstPageSql = qelString();
-    e.firstPageStatement.reset();
+    e.firstPage = {};
+    e.lastPage = {};
     if (e.clauseOrder.length() > 0) {
         e.orderText = e.clauseOrder;
         if (qelSqlBuilder::findColumn(columns, qelString(u"NativeID")) >= 0)
@@ -299,7 +304,12 @@ int qelDatabase::FetchLastPage(int handle) {
     // A count that stops at its limit ends the rows there, not at the end.
     if (e->reverseOrderText.length() == 0 || e->countLimit > 0) return -1;
     PagePlan plan;
-    plan.sql = GetSqlBuilder().pageStatement(e->selectStatement, e->reverseOrderText, 0, PageSize);
+    if (e->lastPage.statement) {
+        plan.sql = e->lastPage.sql;
+        plan.statement = e->lastPage.statement;
+    } else {
+        plan.sql = GetSqlBuilder().pageStatement(e->selectStatement, e->reverseOrderText, 0, PageSize);
+    }
     plan.params = e->selectParams;
     plan.count = PageSize;
     plan.reversed = true;

@@ -759,8 +759,8 @@ TEST_P(RecordsetTest, AfterASortOrderChangeEveryPageFollowsTheNewOrder) {
 }
 
 // Opens of one shape share their statements: each reads its own values, a
-// count and a jump to the end read the right rows without the first page,
-// and a column added since is there.
+// count and a jump to the end read the right rows without the first page, so
+// does a read from the end, and a column added since is there.
 TEST_P(RecordsetTest, OpensOfOneShapeReadTheirOwnRowsAndTheColumnsOfNow) {
     ASSERT_TRUE(s.db.BeginTransaction());
     for (int i = 0; i < 130; ++i)
@@ -792,6 +792,13 @@ TEST_P(RecordsetTest, OpensOfOneShapeReadTheirOwnRowsAndTheColumnsOfNow) {
                 ++walked;
             }
             EXPECT_EQ(walked, any ? 65 : 0);
+            s.db.RecordsetClose(h);
+            // And read from the end, without a count.
+            h = openWith({{q("LastName"), q("="), q(name)}}, "City", 1);
+            EXPECT_EQ(s.db.RecordsetMoveFromEnd(h, 0), any ? 1 : 0) << name;
+            if (any) {
+                EXPECT_EQ(field(h, "City"), std::to_string(last)) << name;
+            }
             s.db.RecordsetClose(h);
         }
         if (pass == 0) {
