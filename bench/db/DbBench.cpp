@@ -480,7 +480,7 @@ void BM_MariaLoadByQeluid(benchmark::State& state) {
             break;
         }
     }
-    sides.report(state, 1.25);
+    sides.report(state, 1.10);
 }
 
 // The first page of the picker, of the whole table or of one category, or
@@ -517,9 +517,9 @@ void mariaPageSideBySide(benchmark::State& state, bool lastPage, bool filtered, 
     sides.report(state, targetRatio);
 }
 
-void BM_MariaOpenFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false, false, 1.5); }
-void BM_MariaOpenFilteredFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false, true, 1.5); }
-void BM_MariaOpenLastPage(benchmark::State& state) { mariaPageSideBySide(state, true, false, 1.25); }
+void BM_MariaOpenFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false, false, 1.10); }
+void BM_MariaOpenFilteredFirstPage(benchmark::State& state) { mariaPageSideBySide(state, false, true, 1.10); }
+void BM_MariaOpenLastPage(benchmark::State& state) { mariaPageSideBySide(state, true, false, 1.10); }
 
 // The plain side of the inserts: one INSERT ... RETURNING prepared once (the
 // layer reads each new NativeID back the same way), with the columns and
