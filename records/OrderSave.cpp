@@ -149,6 +149,10 @@ bool OrderSave::run(qelString& message) {
 }
 
 bool OrderSave::lockInOrder(Locks locks, qelString& message, std::vector<StoredHeader>* stored) {
+    return lockInPlace(locks, message, stored);
+}
+
+bool OrderSave::lockInPlace(Locks& locks, qelString& message, std::vector<StoredHeader>* stored) {
     std::vector<size_t> byKey(locks.headers.size());
     for (size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
     std::stable_sort(byKey.begin(), byKey.end(),
@@ -165,8 +169,8 @@ bool OrderSave::lockInOrder(Locks locks, qelString& message, std::vector<StoredH
         for (const StoredLine& line : storedLines) locks.stock.emplace_back(line.productId, 0.0);
     }
     std::erase_if(locks.balances, [](const KeyedMove& move) { return SaleMoves::balanceNeverMoves(move.first); });
-    return moveByKey(Product::tableName(), std::move(locks.stock), SaleMoves::moveStock, message) &&
-           moveByKey(Customer::tableName(), std::move(locks.balances), SaleMoves::moveBalance, message) &&
+    return moveByKey(Product::tableName(), locks.stock, SaleMoves::moveStock, message) &&
+           moveByKey(Customer::tableName(), locks.balances, SaleMoves::moveBalance, message) &&
            RowLock::lockAll(GiftCertificate::tableName(), std::move(locks.certificates), message);
 }
 
@@ -177,32 +181,56 @@ bool OrderSave::lockInOrder(const qelString& headerKey, StoredHeader& stored, qe
     return true;
 }
 
+namespace {
+
+// The move of a key to the list's next place, into the room of the key that
+// stood there at the last save: a sale's keys are copied without taking
+// memory.
+void putMove(std::vector<OrderSave::KeyedMove>& moves, size_t& used, const qelString& key, double change) {
+    if (used < moves.size()) {
+        moves[used].first.assign(key);
+        moves[used].second = change;
+    } else {
+        moves.emplace_back(key, change);
+    }
+    ++used;
+}
+
+}  // namespace
+
 bool OrderSave::lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message) {
-    // The take-back of the stored lines and the moves of the new ones.
-    Locks moves;
-    moves.stock.reserve(storedLines.size() + order.lines.size());
-    for (const StoredLine& line : storedLines) moves.stock.emplace_back(line.productId, -line.stockMoved);
-    for (const OrderDetail& line : order.lines) moves.stock.emplace_back(line.ProductID, line.StockMovedQuantity);
-    if (!inserting) moves.balances.emplace_back(stored.customerId, -stored.total);
-    moves.balances.emplace_back(order.CustomerID, order.OrderTotal - paidEarly);
+    // The take-back of the stored lines and the moves of the new ones, in
+    // a room of this thread's own kept from sale to sale.
+    static thread_local Locks moves;
+    size_t stock = 0, balances = 0;
+    for (const StoredLine& line : storedLines) putMove(moves.stock, stock, line.productId, -line.stockMoved);
+    for (const OrderDetail& line : order.lines) putMove(moves.stock, stock, line.ProductID, line.StockMovedQuantity);
+    if (!inserting) putMove(moves.balances, balances, stored.customerId, -stored.total);
+    putMove(moves.balances, balances, order.CustomerID, order.OrderTotal - paidEarly);
     // The customers of the stored payments, whose balances the payments'
     // removal or move reaches at the end of the save.
     if (!inserting && replacePayments) {
         std::vector<StoredPayment> storedPayments;
         if (!readStoredPayments(order.qeluid, storedPayments, message)) return false;
-        for (const StoredPayment& s : storedPayments) moves.balances.emplace_back(s.customerId, 0.0);
+        for (const StoredPayment& s : storedPayments) putMove(moves.balances, balances, s.customerId, 0.0);
     }
+    moves.stock.resize(stock);
+    moves.balances.resize(balances);
     // The gift certificates that new payments spend.
+    moves.certificates.clear();
     for (const OrderPayment& p : payments) {
         if (!replacePayments || !p.qeluid.isEmpty() || !spendsCertificate(p)) continue;
         GiftCertificate certificate;
         if (certificate.loadByCertificateNumber(p.PaymentReferenceNo))
             moves.certificates.push_back(certificate.getUid());
     }
-    return lockInOrder(std::move(moves), message);
+    const bool locked = lockInPlace(moves, message, nullptr);
+    // The room of a long order is not kept for the sales after it.
+    if (moves.stock.size() > 64) moves = Locks();
+    return locked;
 }
 
-bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
+bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove>& moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message) {
     // Each row is locked by its first move, or by a lock of its own when
     // nothing moves it.
@@ -215,7 +243,7 @@ bool OrderSave::moveByKey(const qelString& table, std::vector<KeyedMove> moves,
             if (faulted(message) || !move(key, moves[i].second, message)) return false;
             moved = true;
         }
-        if (!moved && !RowLock::lockAll(table, {key}, message)) return false;
+        if (!moved && !RowLock::lockOne(table, key, message)) return false;
     }
     return true;
 }

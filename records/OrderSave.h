@@ -66,8 +66,11 @@ private:
     // spend, in the lock order.
     bool lockMovedRows(const std::vector<StoredLine>& storedLines, qelString& message);
     static bool readHeader(const qelString& key, StoredHeader& stored, qelString& message);
-    // Runs the moves in the order of the rows' keys.
-    static bool moveByKey(const qelString& table, std::vector<KeyedMove> moves,
+    // lockInOrder on locks in place: their moves are put in key order where
+    // they stand.
+    static bool lockInPlace(Locks& locks, qelString& message, std::vector<StoredHeader>* stored);
+    // Runs the moves in the order of the rows' keys, sorting them in place.
+    static bool moveByKey(const qelString& table, std::vector<KeyedMove>& moves,
                           bool (*move)(const qelString&, double, qelString&), qelString& message);
     bool writeHeader(qelString& message);
     bool writeLines(qelString& message);

@@ -56,14 +56,28 @@ void RowLock::sortByKey(std::vector<KeyedMove>& moves) {
         std::rotate(std::upper_bound(moves.begin(), next, *next, before), next, next + 1);
 }
 
-bool RowLock::lockAll(const qelString& table, std::vector<qelString> keys, qelString& message) {
-    IDatabase* db = qelRecordStore::database();
+bool RowLock::lockedWhole(IDatabase* db, bool& locked, qelString& message) {
+    locked = false;
     if (!db) {
         message = qelRecordStore::noDatabase;
         return false;
     }
     // The save holds the file's write lock already.
-    if (db->getKind() == IDatabase::KindSQLite) return true;
+    locked = db->getKind() == IDatabase::KindSQLite;
+    return true;
+}
+
+bool RowLock::lockOne(const qelString& table, const qelString& key, qelString& message) {
+    bool locked = false;
+    if (!lockedWhole(qelRecordStore::database(), locked, message)) return false;
+    return locked || lockAll(table, {key}, message);
+}
+
+bool RowLock::lockAll(const qelString& table, std::vector<qelString> keys, qelString& message) {
+    IDatabase* db = qelRecordStore::database();
+    bool locked = false;
+    if (!lockedWhole(db, locked, message)) return false;
+    if (locked) return true;
     std::sort(keys.begin(), keys.end(), keyBefore);
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     const qelString sql = lockingSelect(*db, table, qelRecordStore::quoted(qelString(u"qeluid")));

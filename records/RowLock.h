@@ -22,6 +22,9 @@ public:
     // savers that lock the same rows cannot each hold one the other waits
     // for. Keys without a row are passed over; nothing to do on SQLite.
     static bool lockAll(const qelString& table, std::vector<qelString> keys, qelString& message);
+    // The same for one row's key, which is not copied where there is
+    // nothing to do.
+    static bool lockOne(const qelString& table, const qelString& key, qelString& message);
 
     // The order of the keys in which rows are locked.
     static bool keyBefore(const qelString& a, const qelString& b);
@@ -32,6 +35,9 @@ public:
     static void sortByKey(std::vector<KeyedMove>& moves);
 
 private:
+    // Whether the database's write lock held by the save locks every row
+    // already; false, with message, without a database.
+    static bool lockedWhole(IDatabase* db, bool& locked, qelString& message);
     // The locking read of columns of the row with the key.
     static qelString lockingSelect(IDatabase& db, const qelString& table, const qelString& list);
 };
