@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/ColumnInfo.h"
@@ -45,6 +46,12 @@ public:
     void ReadValueInRow(int index, qelString& value) {
         if (open && onRow && !valuesLoaded && !isOdbcKind()) sqliteStatement->columnValue(index, value);
         else ReadValueAt(index, value);
+    }
+    // The UTF-8 bytes of the text ReadValueInRow gives, where an SQLite row
+    // holds them as they stand (valid until the next fetch); false where
+    // the caller reads the text with ReadValueInRow.
+    bool Utf8InRow(int index, std::string_view& bytes) const {
+        return open && onRow && !valuesLoaded && !isOdbcKind() && sqliteStatement->columnUtf8(index, bytes);
     }
     // The value at the position as a number, the one its text reads as
     // (ValueAt(index).toDouble()), read as a number where the database

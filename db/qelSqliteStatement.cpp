@@ -376,22 +376,30 @@ void qelSqliteStatement::readValue(sqlite3_value* cell, qelString& value) {
         value.assignUtf8(std::string_view(digits, static_cast<size_t>(written.ptr - digits)));
         return;
     }
+    value.assignUtf8(textBytes(cell));
+}
+
+std::string_view qelSqliteStatement::textBytes(sqlite3_value* cell) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
-    if (!text) {
-        value.assignView({});
-        return;
-    }
+    if (!text) return {};
     std::string_view bytes(text, static_cast<size_t>(sqlite3_value_bytes(cell)));
     // Few values begin or end with a blank: only those are looked through.
     if (!bytes.empty() && (bytes.front() == ' ' || bytes.back() == ' ')) {
         const size_t first = bytes.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            value.assignView({});
-            return;
-        }
+        if (first == std::string_view::npos) return {};
         bytes = bytes.substr(first, bytes.find_last_not_of(' ') - first + 1);
     }
-    value.assignUtf8(bytes);
+    return bytes;
+}
+
+bool qelSqliteStatement::columnUtf8(int index, std::string_view& bytes) const {
+    bytes = {};
+    if (!statement) return true;
+    sqlite3_value* cell = sqlite3_column_value(statement, index);
+    const int type = sqlite3_value_type(cell);
+    if (type == SQLITE_INTEGER || type == SQLITE_BLOB) return false;
+    if (type != SQLITE_NULL) bytes = textBytes(cell);
+    return true;
 }
 
 void qelSqliteStatement::readBlob(sqlite3_value* cell, qelString& value) {

@@ -72,6 +72,10 @@ public:
     qelString columnValue(int index) const;
     // The same, written into value's own room.
     void columnValue(int index, qelString& value) const;
+    // The UTF-8 bytes of the text columnValue gives (without its outer
+    // spaces), valid until the next step or reset; false for a whole
+    // number or a blob, whose text the caller reads with columnValue.
+    bool columnUtf8(int index, std::string_view& bytes) const;
     // Every value of the current row, as columnValue gives each, written
     // into the room values already has.
     void readRow(std::vector<qelString>& values) const;
@@ -92,6 +96,8 @@ public:
 private:
     // The text of one value of the current row (columnValue).
     static void readValue(sqlite3_value* cell, qelString& value);
+    // The bytes of a text or real value's text, without its outer spaces.
+    static std::string_view textBytes(sqlite3_value* cell);
     [[gnu::noinline, gnu::cold]] static void readBlob(sqlite3_value* cell, qelString& value);
     bool bind(const qelSqlParams& params, size_t first, size_t* used);
 

@@ -27,6 +27,15 @@ qelString activeHere() {
     return q(u"locationid") + u" = ? AND (" + q(u"isactive") + u" IS NULL OR " + q(u"isactive") + u" <> 'N')";
 }
 
+// The flag at a position of the cursor's row, read from the row's own bytes
+// where it holds them; text is the room for its text otherwise.
+bool flagInRow(ReadOnlyCursor& cursor, int index, qelString& text) {
+    std::string_view bytes;
+    if (cursor.Utf8InRow(index, bytes)) return qelRecordValues::readFlag(bytes) != 0;
+    cursor.ReadValueInRow(index, text);
+    return qelRecordValues::readFlag(text) != 0;
+}
+
 // The read of the facts of count products, made once for each number of
 // products and each database's quoting.
 const qelString& factsSql(size_t count) {
@@ -157,12 +166,9 @@ bool SaleLookups::readProductFacts(const std::vector<std::u16string_view>& produ
         ProductFacts* f = facts.find(text.view());
         if (!f) continue;
         f->found = true;
-        cursor.ReadValueAt(1, text);
-        f->serialized = qelRecordValues::readFlag(text) != 0;
-        cursor.ReadValueAt(2, text);
-        f->rental = qelRecordValues::readFlag(text) != 0;
-        cursor.ReadValueAt(3, text);
-        f->service = qelRecordValues::readFlag(text) != 0;
+        f->serialized = flagInRow(cursor, 1, text);
+        f->rental = flagInRow(cursor, 2, text);
+        f->service = flagInRow(cursor, 3, text);
         f->cost = cursor.NumberAt(4);
         f->commissionRate = cursor.NumberAt(5);
     }

@@ -4,16 +4,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/qelString.h"
 
 class qelRecordValues {
 public:
     // Set exactly when the text is "Y" in either case.
-    static int readFlag(const qelString& text) {
-        const std::u16string_view t = text.view();
-        return t.size() == 1 && (t[0] == u'Y' || t[0] == u'y') ? 1 : 0;
-    }
+    static int readFlag(const qelString& text) { return flagOf(text.view()); }
+    // The same for the UTF-8 bytes of the text.
+    static int readFlag(std::string_view utf8) { return flagOf(utf8); }
     static qelString writeFlag(int value) { return qelString(flagText(value)); }
     // The same as a view of the text that stands for good.
     static std::u16string_view flagText(int value) { return value ? u"Y" : u"N"; }
@@ -37,4 +37,10 @@ public:
     static bool isValidDate(const qelString& text);
     // Four digits HHMM forming a real time of day.
     static bool isValidTime(const qelString& text);
+
+private:
+    template <class View>
+    static int flagOf(View t) {
+        return t.size() == 1 && (t[0] == 'Y' || t[0] == 'y') ? 1 : 0;
+    }
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -241,6 +242,16 @@ TEST_P(CursorTest, NumbersAndTextsReadInPlaceAreThoseOfTheirTexts) {
             const double number = c.NumberAt(column);
             EXPECT_EQ(std::bit_cast<uint64_t>(number), std::bit_cast<uint64_t>(c.ValueAt(column).toDouble()))
                 << "row " << read << " column " << column << ": " << ascii(c.ValueAt(column));
+            std::string_view bytes;
+            if (c.Utf8InRow(column, bytes)) {
+                EXPECT_EQ(qelString::fromUtf8(std::string(bytes)), c.ValueAt(column))
+                    << "row " << read << " column " << column;
+            }
+        }
+        // An SQLite row hands out the bytes of every text as they stand.
+        std::string_view code;
+        if (GetParam() == Backend::SQLite) {
+            EXPECT_TRUE(c.Utf8InRow(1, code)) << read;
         }
         c.ReadValueAt(1, kept);
         EXPECT_EQ(kept, c.ValueAt(1)) << read;
