@@ -164,7 +164,9 @@ bool OrderDetail::becomeNewLine(const qelString& termDue) {
 }
 
 void OrderDetail::settleAsNew(const qelString& termDue) {
-    ItemType = lineKindText(lineKindOf(ItemType));
+    // The kind's own text, which a line mostly holds already.
+    const std::u16string_view kind = lineKindText(lineKindOf(ItemType));
+    if (!sameUnits(ItemType.view(), kind)) ItemType.assignView(kind);
     DiscountRateIsAmount = DiscountRateIsAmount != 0 ? 1 : 0;
     IsTaxExempt = IsTaxExempt != 0 ? 1 : 0;
     exemptGiftCertificate();

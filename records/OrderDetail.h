@@ -95,7 +95,8 @@ public:
         std::vector<OrderDetailAddOn> addOns;
     };
 
-    OrderDetail() { clear(); }
+    // Made with every member as clear leaves it.
+    OrderDetail() { takeDefaults(); }
     static const qelRecordTable<OrderDetail>& table();
 
     bool clear();

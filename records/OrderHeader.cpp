@@ -58,16 +58,54 @@ bool OrderHeader::createSchema(IDatabase* db, qelString& report) {
     return SalesRecordIo::createSchemas<OrderDetail, OrderDetailAddOn>(db, report) && ok;
 }
 
-bool OrderHeader::clear() {
-    qelRecord::clear();
+void OrderHeader::dateNow() {
     getTodayDate(OrderDate);
     getNowStamp(OrderDateTime);
+}
+
+bool OrderHeader::clear() {
+    qelRecord::clear();
+    dateNow();
     lines.clear();
     payments.clear();
     tenders.clear();
     refunds.clear();
     loadedPaymentIds.clear();
     return true;
+}
+
+namespace {
+
+// Readable until the thread ends: whether the thread's kept room of lines
+// is made yet, and whether it is let go already (an order let go after
+// that frees its own).
+enum class RoomState { None, Made, Gone };
+thread_local RoomState lineRoomState = RoomState::None;
+
+// The room of lines kept on the thread, as large as the lines of an order
+// let go may leave (a larger order frees its own); made when asked with
+// make (by the first line rung up on the thread), none once let go.
+std::vector<OrderDetail>* keptLineRoom(bool make) {
+    struct Kept {
+        std::vector<OrderDetail> room;
+        Kept() { lineRoomState = RoomState::Made; }
+        ~Kept() { lineRoomState = RoomState::Gone; }
+    };
+    if (lineRoomState == RoomState::Gone || (lineRoomState == RoomState::None && !make)) return nullptr;
+    static thread_local Kept kept;
+    return &kept.room;
+}
+
+constexpr size_t keptLinesAtMost = 32;
+
+}  // namespace
+
+OrderHeader::~OrderHeader() {
+    if (lines.capacity() == 0 || lines.capacity() > keptLinesAtMost) return;
+    std::vector<OrderDetail>* kept = keptLineRoom(false);
+    if (!kept || kept->capacity() >= lines.capacity()) return;
+    lines.clear();
+    lines.swap(*kept);
 }
 
 bool OrderHeader::getLine(int index, OrderDetail& line) const {
@@ -83,8 +121,11 @@ int OrderHeader::addLine(const qelString& productId, const qelString& sku, const
                          bool taxExempt, bool vatIncluded, const qelString& rentalStart, const qelString& itemType,
                          const qelString& dueDate, double vatAmountPerUnit) {
     // A line is a large record: room for a few at once spares moving the
-    // lines rung up so far at every other line; the new line is made in its
-    // place.
+    // lines rung up so far at every other line (an order's first line takes
+    // the room the thread kept of the last order let go); the new line is
+    // made in its place.
+    if (lines.capacity() == 0)
+        if (std::vector<OrderDetail>* kept = keptLineRoom(true)) lines.swap(*kept);
     if (lines.size() == lines.capacity()) lines.reserve(std::max<size_t>(8, 2 * lines.size()));
     OrderDetail& line = lines.emplace_back();
     line.ItemType = itemType;

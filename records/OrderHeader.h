@@ -59,7 +59,18 @@ public:
     // as a refund of the order.
     std::vector<PaymentEntry> refunds;
 
-    OrderHeader() { clear(); }
+    // Made with every member as clear leaves it.
+    OrderHeader() {
+        takeDefaults();
+        dateNow();
+    }
+    OrderHeader(const OrderHeader&) = default;
+    OrderHeader(OrderHeader&&) = default;
+    OrderHeader& operator=(const OrderHeader&) = default;
+    OrderHeader& operator=(OrderHeader&&) = default;
+    // The room of its lines is kept for the next order whose lines the
+    // thread rings up: a till makes and lets go of an order every sale.
+    ~OrderHeader();
     static const qelRecordTable<OrderHeader>& table();
     // The three order tables.
     static bool createSchema(IDatabase* db, qelString& report);
@@ -171,6 +182,8 @@ public:
     std::vector<qelString> loadedPaymentIds;
 
 private:
+    // The order's date and time: now.
+    void dateNow();
     bool validIndex(int index) const { return index >= 0 && index < getLineCount(); }
     bool loadLines();
     bool loadOrderPayments();

@@ -174,6 +174,11 @@ public:
 protected:
     qelRecord() = default;
 
+    // The declared defaults of a record just made, as clear gives them, for
+    // a class whose declared members are all made empty or zero (the key
+    // and the number are).
+    void takeDefaults() { T::table().fresh(self()); }
+
     T& self() { return static_cast<T&>(*this); }
 
     // Loads the first (most recently updated) matching active row of this

@@ -81,6 +81,13 @@ public:
         // A new record's empty texts stay as they are.
         for (qelString T::*member : defaults.emptyTexts)
             if (qelString& held = record.*member; !held.isEmpty()) held.assignView({});
+        for (int T::*member : defaults.zeroWholes) record.*member = 0;
+        for (double T::*member : defaults.zeroAmounts) record.*member = 0.0;
+        fresh(record);
+    }
+    // The same for a record just made, whose texts are made empty and its
+    // numbers zero: only the members with a default of their own take one.
+    void fresh(T& record) const {
         for (const auto& [member, text] : defaults.texts) record.*member = text;
         for (const auto& [member, value] : defaults.wholes) record.*member = value;
         for (const auto& [member, value] : defaults.amounts) record.*member = value;
@@ -278,6 +285,9 @@ private:
         // The texts without a default apart, which most are.
         std::vector<qelString T::*> emptyTexts;
         std::vector<std::pair<qelString T::*, qelString>> texts;
+        // The same of the whole numbers and the amounts whose default is 0.
+        std::vector<int T::*> zeroWholes;
+        std::vector<double T::*> zeroAmounts;
         std::vector<std::pair<int T::*, int>> wholes;
         std::vector<std::pair<double T::*, double>> amounts;
         std::vector<std::pair<qelColor T::*, qelColor>> colours;
@@ -319,10 +329,17 @@ private:
             if (text.isEmpty()) defaults.emptyTexts.push_back(member);
             else defaults.texts.emplace_back(member, text);
         }
-        if constexpr (std::is_same_v<M, int>)
-            defaults.wholes.emplace_back(member, column.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
-                                                                                   : qelRecordValues::readWhole(text));
-        if constexpr (std::is_same_v<M, double>) defaults.amounts.emplace_back(member, qelRecordValues::readAmount(text));
+        if constexpr (std::is_same_v<M, int>) {
+            const int value = column.kind == qelColumnSpec::Flag ? qelRecordValues::readFlag(text)
+                                                                 : qelRecordValues::readWhole(text);
+            if (value == 0) defaults.zeroWholes.push_back(member);
+            else defaults.wholes.emplace_back(member, value);
+        }
+        if constexpr (std::is_same_v<M, double>) {
+            const double value = qelRecordValues::readAmount(text);
+            if (value == 0.0) defaults.zeroAmounts.push_back(member);
+            else defaults.amounts.emplace_back(member, value);
+        }
         if constexpr (std::is_same_v<M, qelColor>) {
             qelColor colour;
             if (!parseColor(text, colour)) colour = qelColor();
