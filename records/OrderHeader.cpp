@@ -59,8 +59,10 @@ bool OrderHeader::createSchema(IDatabase* db, qelString& report) {
 }
 
 void OrderHeader::dateNow() {
-    getTodayDate(OrderDate);
+    // One read of the clock: the date is the stamp's own, even at midnight.
     getNowStamp(OrderDateTime);
+    if (OrderDateTime.length() == 14) OrderDate.assignView(OrderDateTime.view().substr(0, 8));
+    else getTodayDate(OrderDate);
 }
 
 bool OrderHeader::clear() {

@@ -182,7 +182,7 @@ public:
     std::vector<qelString> loadedPaymentIds;
 
 private:
-    // The order's date and time: now.
+    // The order's date and time: now, of one read of the clock.
     void dateNow();
     bool validIndex(int index) const { return index >= 0 && index < getLineCount(); }
     bool loadLines();
