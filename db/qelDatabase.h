@@ -6,6 +6,7 @@
 // the text export (qelDatabaseExport.cpp) and the company tables
 // (qelDatabaseCompany.cpp).
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -543,11 +544,17 @@ private:
     // Looked up by a view of the text, so a run copies no text.
     std::unordered_map<std::u16string, std::unique_ptr<qelSqliteStatement>, qelSqlTextHash, qelSqlTextEqual>
         statementCache;
-    // The kept statement run last and its text (its key there): one run many
-    // times in a row (a running total moved for every line of a sale) is
-    // found again without its text hashed or read for what it does.
-    qelSqliteStatement* lastRun = nullptr;
-    std::u16string_view lastRunText;
+    // The kept statements run last and their texts (their keys there): a
+    // save runs a few again and again (its begin, a running total moved for
+    // every line, its commit), found again without their texts hashed.
+    struct RecentRun {
+        qelSqliteStatement* statement = nullptr;
+        std::u16string_view text;
+    };
+    std::array<RecentRun, 4> recentRuns{};
+    size_t nextRecentRun = 0;
+    // The kept statement of text among those run last; null when it is not.
+    qelSqliteStatement* recentRun(std::u16string_view text) const;
     // Drops the kept statement of text (empty: every one).
     void forgetStatements(std::u16string_view text = {});
     // Runs a bound kept statement to its end and resets it.

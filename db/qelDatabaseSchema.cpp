@@ -66,14 +66,17 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
     }
     // A write may move a page's edge row: the next page is read by offset.
     beforeWrite();
+    std::u16string_view text = sql.view();
+    // A statement kept from a run before is no schema change.
+    if (databaseKind == KindSQLite)
+        if (qelSqliteStatement* recent = recentRun(text); recent && recent->rebind(params))
+            return stepKept(*recent, changes);
     bool schemaChange = changesSchema(sql);
     if (schemaChange && !oneTableChange) forgetSchema();
     // Schema changes run once; every other statement is kept prepared.
     if (databaseKind == KindMariaDB || databaseKind == KindSqlServer)
         return runOnOdbc(sql, params, changes, !schemaChange);
     if (databaseKind != KindSQLite) return 0;
-    std::u16string_view text = sql.view();
-    if (lastRun && sameUnits(text, lastRunText) && lastRun->rebind(params)) return stepKept(*lastRun, changes);
     if (!singleStatement(text)) {
         std::u16string error;
         if (!qelSqliteStatement::executeAll(native.sqliteHandle, std::u16string(text), params, error)) {
@@ -104,13 +107,19 @@ int qelDatabase::runStatement(const qelString& sql, const qelSqlParams& params, 
             return 0;
         }
         if (statementCache.size() > 64) forgetStatements();
-        // The statement replaced may be the one run last.
-        lastRun = nullptr;
+        // The statement replaced may be one run last.
+        recentRuns = {};
         found = statementCache.insert_or_assign(std::move(key), std::move(fresh)).first;
     }
-    lastRun = found->second.get();
-    lastRunText = found->first;
+    recentRuns[nextRecentRun] = {found->second.get(), found->first};
+    nextRecentRun = (nextRecentRun + 1) % recentRuns.size();
     return stepKept(*found->second, changes);
+}
+
+qelSqliteStatement* qelDatabase::recentRun(std::u16string_view text) const {
+    for (const RecentRun& run : recentRuns)
+        if (run.statement && sameUnits(text, run.text)) return run.statement;
+    return nullptr;
 }
 
 int qelDatabase::stepKept(qelSqliteStatement& statement, int64_t* changes) {
@@ -119,14 +128,15 @@ int qelDatabase::stepKept(qelSqliteStatement& statement, int64_t* changes) {
     }
     int ok = r == qelSqliteStatement::Done;
     if (!ok) lastError = qelString(statement.errorText().c_str());
-    statement.reset();
+    // The values stay bound for the next run, which binds again only those
+    // that differ; a large text is unbound and its room given back.
+    statement.rest();
     if (ok && changes) *changes = sqlite3_changes64(native.sqliteHandle);
     return ok;
 }
 
 void qelDatabase::forgetStatements(std::u16string_view text) {
-    lastRun = nullptr;
-    lastRunText = {};
+    recentRuns = {};
     if (text.empty()) statementCache.clear();
     else if (auto found = statementCache.find(text); found != statementCache.end()) statementCache.erase(found);
 }

@@ -86,20 +86,23 @@ qelString qelSqlDialect::standardTextType() const { return qelString(dialect == 
 
 qelString qelSqlDialect::addedTextType() const { return qelString(dialect == SqlServer ? u"NVARCHAR" : u"varchar"); }
 
-qelString qelSqlDialect::beginTransaction() const {
+// The texts are made once: every save begins and ends a transaction.
+const qelString& qelSqlDialect::beginTransaction() const {
     // A writer takes the lock at once, so that two programs on one file wait
     // in the busy handler instead of failing on the upgrade.
-    if (dialect == SQLite) return qelString(u"BEGIN IMMEDIATE TRANSACTION");
-    if (dialect == MariaDB) return qelString(u"START TRANSACTION");
-    return qelString(u"BEGIN TRANSACTION");
+    static const qelString sqlite(u"BEGIN IMMEDIATE TRANSACTION"), mariadb(u"START TRANSACTION"),
+        other(u"BEGIN TRANSACTION");
+    return dialect == SQLite ? sqlite : dialect == MariaDB ? mariadb : other;
 }
 
-qelString qelSqlDialect::commitTransaction() const {
-    return qelString(dialect == MariaDB ? u"COMMIT" : u"COMMIT TRANSACTION");
+const qelString& qelSqlDialect::commitTransaction() const {
+    static const qelString mariadb(u"COMMIT"), other(u"COMMIT TRANSACTION");
+    return dialect == MariaDB ? mariadb : other;
 }
 
-qelString qelSqlDialect::rollbackTransaction() const {
-    return qelString(dialect == MariaDB ? u"ROLLBACK" : u"ROLLBACK TRANSACTION");
+const qelString& qelSqlDialect::rollbackTransaction() const {
+    static const qelString mariadb(u"ROLLBACK"), other(u"ROLLBACK TRANSACTION");
+    return dialect == MariaDB ? mariadb : other;
 }
 
 qelString qelSqlDialect::savepoint(const qelString& name) const {

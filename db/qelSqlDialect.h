@@ -46,9 +46,9 @@ public:
     qelString standardTextType() const;
     qelString addedTextType() const;
 
-    qelString beginTransaction() const;
-    qelString commitTransaction() const;
-    qelString rollbackTransaction() const;
+    const qelString& beginTransaction() const;
+    const qelString& commitTransaction() const;
+    const qelString& rollbackTransaction() const;
     qelString savepoint(const qelString& name) const;
     qelString releaseSavepoint(const qelString& name) const;  // empty when the dialect has none
     qelString rollbackToSavepoint(const qelString& name) const;

@@ -20,8 +20,19 @@ qelSqlValue::qelSqlValue(const qelString& text) : valueKind(Text), textValue(tex
 
 qelSqlValue& qelSqlValue::setText(std::u16string_view text) {
     valueKind = Text;
-    textValue.assign(text);
+    // A value bound again and again mostly takes a text of the length it
+    // holds (a key): its units are written over where they stand.
+    if (text.size() == textValue.size())
+        std::char_traits<char16_t>::move(textValue.data(), text.data(), text.size());
+    else
+        textValue.assign(text);
     makeWellFormedUtf16(textValue);
+    return *this;
+}
+
+qelSqlValue& qelSqlValue::setReal(double value) {
+    valueKind = Real;
+    number = value;
     return *this;
 }
 

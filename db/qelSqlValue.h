@@ -21,6 +21,8 @@ public:
     static qelSqlValue null() { return qelSqlValue(); }
     // Makes this the text, in the room it already has.
     qelSqlValue& setText(std::u16string_view text);
+    // Makes this the number (a text it held keeps its room).
+    qelSqlValue& setReal(double value);
 
     Kind kind() const { return valueKind; }
     const std::u16string& text() const { return textValue; }

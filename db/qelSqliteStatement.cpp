@@ -192,7 +192,9 @@ bool qelSqliteStatement::rebind(const qelSqlParams& params) {
 }
 
 void qelSqliteStatement::rewind() {
-    if (statement) sqlite3_reset(statement);
+    // A statement not stepped since its last reset stands at its start.
+    if (statement && stepped) sqlite3_reset(statement);
+    stepped = false;
 }
 
 bool qelSqliteStatement::bindTextAnew(int index, std::u16string_view text, uint64_t tag) {
@@ -272,6 +274,7 @@ int qelSqliteStatement::parameterCount() const { return statement ? sqlite3_bind
 
 qelSqliteStatement::StepResult qelSqliteStatement::step() {
     if (!statement) return Error;
+    stepped = true;
     int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) return Row;
     if (rc == SQLITE_DONE) return Done;
@@ -284,6 +287,7 @@ void qelSqliteStatement::reset() {
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
+    stepped = false;
     forgetAll();
     // A kept statement does not hold on to the room of a large text (the
     // bindings are cleared, so SQLite no longer reads it).
@@ -292,7 +296,7 @@ void qelSqliteStatement::reset() {
 }
 
 void qelSqliteStatement::rest() {
-    if (statement) sqlite3_reset(statement);
+    rewind();
     giveBackLargeRoom(utf8);
     for (size_t i = 0; i < slots.size(); ++i) {
         Slot& slot = slots[i];
@@ -312,6 +316,7 @@ size_t qelSqliteStatement::heldBytes() const {
 void qelSqliteStatement::finalize() {
     if (statement) sqlite3_finalize(statement);
     statement = nullptr;
+    stepped = false;
     forgetAll();
 }
 

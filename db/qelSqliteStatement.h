@@ -103,6 +103,8 @@ private:
 
     sqlite3* connection = nullptr;
     sqlite3_stmt* statement = nullptr;
+    // Whether the statement was stepped since it was last reset.
+    bool stepped = false;
     std::u16string error;
     // What each placeholder holds, by position from 1: a value bound again
     // as it stands is left in place (a reset keeps the bindings). SQLite

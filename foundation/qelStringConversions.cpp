@@ -426,11 +426,40 @@ std::u16string wellFormedUtf16(std::u16string_view wide) {
     return out;
 }
 
+namespace {
+
+// Whether a unit of the text is a surrogate (0xD800 to 0xDFFF): one whose
+// top five bits are those of a surrogate.
+bool holdsSurrogate(const std::u16string& text) {
+    const char16_t* at = text.data();
+    const size_t n = text.size();
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Eight units at a step; a text that does not end on eight has its last
+    // eight told again.
+    if (n >= 8) {
+        const __m128i top = _mm_set1_epi16(static_cast<short>(0xF800));
+        const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+        __m128i seen = _mm_setzero_si128();
+        const auto tell = [&](const char16_t* eight) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(eight));
+            seen = _mm_or_si128(seen, _mm_cmpeq_epi16(_mm_and_si128(units, top), surrogate));
+        };
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) tell(at + i);
+        if (i < n) tell(at + n - 8);
+        return _mm_movemask_epi8(seen) != 0;
+    }
+#endif
+    bool found = false;
+    for (size_t i = 0; i < n; ++i) found |= (at[i] & 0xF800) == 0xD800;
+    return found;
+}
+
+}  // namespace
+
 void makeWellFormedUtf16(std::u16string& text) {
-    // Most texts hold no surrogate at all: one pass without branches tells.
-    bool surrogates = false;
-    for (const char16_t c : text) surrogates |= (c & 0xF800) == 0xD800;
-    if (!surrogates) return;
+    // Most texts hold no surrogate at all.
+    if (!holdsSurrogate(text)) return;
     for (size_t i = 0; i < text.size(); ++i) {
         if (isLeadSurrogate(text[i]) && i + 1 < text.size() && isTrailSurrogate(text[i + 1])) {
             ++i;

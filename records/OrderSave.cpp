@@ -169,9 +169,9 @@ bool OrderSave::lockInPlace(Locks& locks, qelString& message, std::vector<Stored
         for (const StoredLine& line : storedLines) locks.stock.emplace_back(line.productId, 0.0);
     }
     std::erase_if(locks.balances, [](const KeyedMove& move) { return SaleMoves::balanceNeverMoves(move.first); });
-    return moveByKey(Product::tableName(), locks.stock, SaleMoves::moveStock, message) &&
-           moveByKey(Customer::tableName(), locks.balances, SaleMoves::moveBalance, message) &&
-           RowLock::lockAll(GiftCertificate::tableName(), std::move(locks.certificates), message);
+    return moveByKey(Product::schema().name(), locks.stock, SaleMoves::moveStock, message) &&
+           moveByKey(Customer::schema().name(), locks.balances, SaleMoves::moveBalance, message) &&
+           RowLock::lockAll(GiftCertificate::schema().name(), std::move(locks.certificates), message);
 }
 
 bool OrderSave::lockInOrder(const qelString& headerKey, StoredHeader& stored, qelString& message) {

@@ -5,6 +5,8 @@
 #include "records/qelRecordStore.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 bool RowLock::read(const qelString& table, const qelString& key,
                                  const std::vector<qelString>& columns, std::vector<qelString>& values,
@@ -42,7 +44,22 @@ qelString RowLock::lockingSelect(IDatabase& db, const qelString& table, const qe
     return sql;
 }
 
-bool RowLock::keyBefore(const qelString& a, const qelString& b) { return a.view() < b.view(); }
+bool RowLock::keyBefore(const qelString& a, const qelString& b) {
+    // By code units, as the views compare; keys made by one program share
+    // long beginnings, which are passed over four units at a step.
+    const std::u16string_view x = a.view(), y = b.view();
+    const size_t common = std::min(x.size(), y.size());
+    size_t i = 0;
+    for (; i + 4 <= common; i += 4) {
+        uint64_t p = 0, q = 0;
+        std::memcpy(&p, x.data() + i, sizeof p);
+        std::memcpy(&q, y.data() + i, sizeof q);
+        if (p != q) break;
+    }
+    for (; i < common; ++i)
+        if (x[i] != y[i]) return x[i] < y[i];
+    return x.size() < y.size();
+}
 
 void RowLock::sortByKey(std::vector<KeyedMove>& moves) {
     auto before = [](const KeyedMove& a, const KeyedMove& b) { return keyBefore(a.first, b.first); };
@@ -52,8 +69,16 @@ void RowLock::sortByKey(std::vector<KeyedMove>& moves) {
         std::stable_sort(moves.begin(), moves.end(), before);
         return;
     }
-    for (auto next = moves.begin(); next != moves.end(); ++next)
-        std::rotate(std::upper_bound(moves.begin(), next, *next, before), next, next + 1);
+    for (size_t next = 1; next < moves.size(); ++next) {
+        if (!before(moves[next], moves[next - 1])) continue;
+        KeyedMove moving = std::move(moves[next]);
+        size_t at = next;
+        do {
+            moves[at] = std::move(moves[at - 1]);
+            --at;
+        } while (at > 0 && before(moving, moves[at - 1]));
+        moves[at] = std::move(moving);
+    }
 }
 
 bool RowLock::lockedWhole(IDatabase* db, bool& locked, qelString& message) {

@@ -19,7 +19,8 @@ bool faulted(qelString& message) {
 }  // namespace
 
 bool SaleMoves::balanceNeverMoves(const qelString& customerId) {
-    qelString walkIn;
+    // Asked at every save: the key is written into room kept for it.
+    thread_local qelString walkIn;
     getApplication().getWalkInCustomerId(walkIn);
     return customerId == walkIn;
 }

@@ -126,7 +126,7 @@ public:
             message = qelString(u"Column ") + column + u" of table " + tableName() + u" is not a total";
             return false;
         }
-        return qelRecordStore::adjust(tableName(), key, c->name, delta, c->decimals, message);
+        return qelRecordStore::adjust(schema().name(), key, c->name, delta, c->decimals, message);
     }
 
     // Every matching active row of this location, in the given order (empty

@@ -4,6 +4,7 @@
 #include "db/IDatabase.h"
 #include "foundation/qelApplication.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -63,15 +64,26 @@ void qelRecordStore::noteWrite(const qelString& table) {
         ++writesToAll;
         return;
     }
-    // A save writes one table many times in a row (a line, a stock move for
-    // each line): the count of the table written last is found without its key.
-    static std::u16string lastTable;
-    static uint64_t* lastCount = nullptr;
-    if (!lastCount || !sameUnits(table.view(), lastTable)) {
-        lastCount = &writesByTable()[tableKey(table)];
-        lastTable.assign(table.view());
+    // A save writes a few tables again and again (its header, a line and a
+    // stock move for each line, its payments): the counts of the tables
+    // written last are found without their keys.
+    struct Recent {
+        std::u16string table;
+        uint64_t* count = nullptr;
+    };
+    static std::array<Recent, 8> recent;
+    static size_t next = 0;
+    for (Recent& r : recent) {
+        if (r.count && sameUnits(table.view(), r.table)) {
+            ++*r.count;
+            return;
+        }
     }
-    ++*lastCount;
+    Recent& r = recent[next];
+    next = (next + 1) % recent.size();
+    r.count = &writesByTable()[tableKey(table)];
+    r.table.assign(table.view());
+    ++*r.count;
 }
 
 uint64_t qelRecordStore::writesTo(const qelString& table) {
@@ -339,7 +351,7 @@ bool qelRecordStore::adjust(const qelString& table, const qelString& key, const 
     // values go into a room of this thread's own, as a sale moves a total
     // for every line.
     thread_local qelSqlParams values(2);
-    values[0] = qelSqlValue::real(roundToDecimals(delta, decimals));
+    values[0].setReal(roundToDecimals(delta, decimals));
     values[1].setText(key.view());
     int64_t changes = 0;
     if (!db->ExecuteCounted(adjustText(db, table, column, decimals), values, changes)) {

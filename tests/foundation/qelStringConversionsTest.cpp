@@ -240,6 +240,19 @@ TEST(qelStringConversionsTest, UnpairedSurrogatesBecomeReplacementCharacters) {
         {u"\xD83D\xD83D\xDE00", u"\uFFFD\U0001F600", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
         {u"x\xDBFF", u"x\uFFFD", "x\xEF\xBF\xBD"},
         {u"\U0001F600", u"\U0001F600", "\xF0\x9F\x98\x80"},
+        // Longer texts, told eight units at a step: a lone half first, inside
+        // and last, in a last step that overlaps the one before, the units
+        // next to the surrogates, a pair across steps.
+        {u"\xDC00" u"bcdefgh", u"\uFFFD" u"bcdefgh", "\xEF\xBF\xBD" "bcdefgh"},
+        {u"ab\xD800" u"cdefg", u"ab\uFFFD" u"cdefg", "ab\xEF\xBF\xBD" "cdefg"},
+        {u"abcdefg\xDFFF", u"abcdefg\uFFFD", "abcdefg\xEF\xBF\xBD"},
+        {u"\xD7FF\xE000\xFFFF" u"abcd", u"\xD7FF\xE000\xFFFF" u"abcd", "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF" "abcd"},
+        {u"abc\xD83D\xDE00" u"xyz", u"abc\U0001F600" u"xyz", "abc\xF0\x9F\x98\x80" "xyz"},
+        {u"abcd\xD7FF" u"x\xDBFF", u"abcd\xD7FF" u"x\uFFFD", "abcd\xED\x9F\xBF" "x\xEF\xBF\xBD"},
+        {u"abcdefghi\xDC00", u"abcdefghi\uFFFD", "abcdefghi\xEF\xBF\xBD"},
+        {u"abcdefg\xD83D\xDE00" u"hijklmn", u"abcdefg\U0001F600" u"hijklmn", "abcdefg\xF0\x9F\x98\x80" "hijklmn"},
+        {u"\xD7FF\xE000" u"abcdefghijklmnopq", u"\xD7FF\xE000" u"abcdefghijklmnopq",
+         "\xED\x9F\xBF\xEE\x80\x80" "abcdefghijklmnopq"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wellFormedUtf16(c.units), c.wellFormed);
