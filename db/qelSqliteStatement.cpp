@@ -209,15 +209,25 @@ bool qelSqliteStatement::bindTextAnew(int index, std::u16string_view text, uint6
         return true;
     }
     // The units go into the placeholder's room as they are compared with
-    // what it holds: the same text stays bound as it is.
-    const bool compared = slot.kind == Slot::Text && slot.text.size() == n;
-    if (!compared) slot.text.resize(n);
+    // what it holds: the same text stays bound as it is. A text that fits
+    // the room it had is told without a call, so that this keeps no
+    // registers across one.
+    if (slot.kind != Slot::Text || slot.text.size() != n) return bindResized(slot, index, text, tag);
     bool unlike = true;
     if (!narrowInto(text.data(), n, slot.text.data(), unlike)) return bindBeyondAscii(slot, index, text);
-    if (compared && !unlike) {
-        slot.tag = tag;
-        return true;
-    }
+    if (unlike) return bindNarrowed(slot, index, tag);
+    slot.tag = tag;
+    return true;
+}
+
+bool qelSqliteStatement::bindResized(Slot& slot, int index, std::u16string_view text, uint64_t tag) {
+    slot.text.resize(text.size());
+    bool unlike = true;
+    if (!narrowInto(text.data(), text.size(), slot.text.data(), unlike)) return bindBeyondAscii(slot, index, text);
+    return bindNarrowed(slot, index, tag);
+}
+
+bool qelSqliteStatement::bindNarrowed(Slot& slot, int index, uint64_t tag) {
     slot.forget();
     if (!bindSlot(slot, index)) return false;
     slot.kind = Slot::Text;

@@ -132,6 +132,10 @@ private:
     bool bindTextAnew(int index, std::u16string_view text, uint64_t tag);
     // The text slot holds, bound to placeholder index.
     bool bindSlot(const Slot& slot, int index);
+    // bindTextAnew for a placeholder whose room does not hold as many units,
+    // and for one whose narrowed text differs from what it held.
+    [[gnu::noinline]] bool bindResized(Slot& slot, int index, std::u16string_view text, uint64_t tag);
+    [[gnu::noinline]] bool bindNarrowed(Slot& slot, int index, uint64_t tag);
     // bindTextAnew for a text beyond ASCII, and for a placeholder beyond
     // those of the statement.
     [[gnu::noinline]] bool bindBeyondAscii(Slot& slot, int index, std::u16string_view text);
