@@ -57,6 +57,14 @@ public:
     // (ValueAt(index).toDouble()), read as a number where the database
     // hands one out.
     double NumberAt(int index);
+    // The same for a position the caller knows to be in the row, read
+    // straight from an SQLite row.
+    double NumberInRow(int index) {
+        double number = 0.0;
+        if (open && onRow && !valuesLoaded && !isOdbcKind() && sqliteStatement->columnNumber(index, number))
+            return number;
+        return NumberAt(index);
+    }
     // Sets values to every value of the current row, as GetFieldValueAt
     // gives it, each written into the room its text already has.
     void ReadRow(std::vector<qelString>& values);

@@ -277,7 +277,9 @@ int cipherTextLength(int characters) {
 }
 
 qelString encryptText(qelString& text) {
-    text = StringCipher().encrypted(text);
+    // An empty text seals to an empty text, as most of a row's sealed
+    // columns are: no key is looked up and nothing is ciphered for it.
+    if (!text.isEmpty()) text = StringCipher().encrypted(text);
     return text;
 }
 

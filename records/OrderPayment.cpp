@@ -21,7 +21,11 @@ namespace {
 
 bool isGiftCard(const qelString& type) { return type.equalsNoCase(SaleLookups::giftCardType()); }
 
-bool isCreditCard(const qelString& type) { return type.equalsNoCase(PaymentMethod::typeCreditCard()); }
+bool isCreditCard(const qelString& type) {
+    // Every payment saved is asked, its type's text made once.
+    static const qelString creditCard = PaymentMethod::typeCreditCard();
+    return type.equalsNoCase(creditCard);
+}
 
 }  // namespace
 

@@ -114,9 +114,10 @@ bool OrderSave::readHeader(const qelString& key, StoredHeader& s, qelString& mes
 
 bool OrderSave::run(qelString& message) {
     // Each payment names its method: a type's name is read once for the
-    // whole save, unless a read ahead of the save holds it already.
+    // whole save, unless a read ahead of the save holds it already. A lone
+    // payment reads its name once as it is.
     std::optional<SaleLookups::ReadAhead> methodNames;
-    if (!payments.empty() && !SaleLookups::ReadAhead::active()) {
+    if (payments.size() > 1 && !SaleLookups::ReadAhead::active()) {
         std::vector<qelString> types;
         for (const OrderPayment& p : payments) types.push_back(p.PaymentType);
         methodNames.emplace(std::vector<qelString>(), qelString(), types);
@@ -476,8 +477,8 @@ bool OrderSave::writePayments(qelString& message) {
             if (message.isEmpty()) message = u"A payment of this order was removed meanwhile; load the order again";
             return false;
         }
-        kept.emplace_back();
-        if (!writeNewPayment(entry, true, kept.back(), message)) return false;
+        kept.push_back(entry);
+        if (!writeNewPayment(kept.back(), true, message)) return false;
     }
     order.payments = std::move(kept);
     return true;
@@ -486,14 +487,19 @@ bool OrderSave::writePayments(qelString& message) {
 bool OrderSave::writeEarlyPayments(qelString& message) {
     paidEarly = 0.0;
     early.assign(payments.size(), false);
-    // Made in place: a payment made new and copied would make its texts twice.
     earlyRows.clear();
-    earlyRows.resize(payments.size());
     if (!replacePayments) return true;
+    // A row stands where its payment stands, made as a copy of it in place:
+    // a row made empty and then copied would make its texts twice.
+    earlyRows.reserve(payments.size());
     for (size_t i = 0; i < payments.size(); ++i) {
         const OrderPayment& entry = payments[i];
-        if (!entry.qeluid.isEmpty() || spendsCertificate(entry)) continue;
-        if (!writeNewPayment(entry, false, earlyRows[i], message)) return false;
+        if (!entry.qeluid.isEmpty() || spendsCertificate(entry)) {
+            earlyRows.emplace_back();
+            continue;
+        }
+        earlyRows.push_back(entry);
+        if (!writeNewPayment(earlyRows[i], false, message)) return false;
         early[i] = true;
         paidEarly += qelMoney::round(earlyRows[i].PaymentAmount);
     }
@@ -504,12 +510,10 @@ bool OrderSave::spendsCertificate(const OrderPayment& payment) {
     return payment.PaymentType.equalsNoCase(SaleLookups::giftCardType());
 }
 
-bool OrderSave::writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message) {
+bool OrderSave::writeNewPayment(OrderPayment& row, bool moveBalance, qelString& message) {
     if (faulted(message)) return false;
-    if (spendsCertificate(entry) &&
-        !GiftCertificate::lockToSpend(entry.PaymentReferenceNo, entry.PaymentAmount, message))
+    if (spendsCertificate(row) && !GiftCertificate::lockToSpend(row.PaymentReferenceNo, row.PaymentAmount, message))
         return false;
-    row = entry;
     row.OrderID = order.qeluid;
     row.CustomerID = order.CustomerID;
     getTodayDate(row.PaymentDate);

@@ -85,9 +85,10 @@ private:
     // the new payments not written yet.
     bool writePayments(qelString& message);
     static bool spendsCertificate(const OrderPayment& payment);
-    // Writes a new payment of the order as row (a gift certificate's spend
-    // checked under its lock), its balance move made or left to the save.
-    bool writeNewPayment(const OrderPayment& entry, bool moveBalance, OrderPayment& row, qelString& message);
+    // Writes row, a copy of a new payment of the order, as the order's (a
+    // gift certificate's spend checked under its lock), its balance move
+    // made or left to the save.
+    bool writeNewPayment(OrderPayment& row, bool moveBalance, qelString& message);
     // A payment left on the customer's account (a repair's deposit), or one
     // of the layaway item the order hands over, becomes the order's; its
     // amount moved the balance when it was taken. False when it is no longer

@@ -6,6 +6,15 @@
 #include "foundation/qelString.h"
 #include "records/OrderDetail.h"
 
+namespace {
+
+// The line's three taxes together, as the order's tax counts them.
+double taxOf(const LineAmounts& a) { return a.tax1 + a.tax2 + a.tax3; }
+
+double signOf(const OrderDetail& line) { return line.isReturn() ? -1.0 : 1.0; }
+
+}  // namespace
+
 OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
                                double surcharge) {
     OrderTotals t;
@@ -14,10 +23,10 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
         // discount), as the ticket and the receipt show it.
         double gross = line.grossAmount();
         LineAmounts a = line.lineAmounts();
-        double lineTax = a.tax1 + a.tax2 + a.tax3;
+        double lineTax = taxOf(a);
         // A VAT-included price holds its VAT: the net part is the subtotal.
         double net = line.VATIncluded ? gross - lineTax : gross;
-        double sign = line.isReturn() ? -1.0 : 1.0;
+        double sign = signOf(line);
         t.subtotal += sign * net;
         t.tax += sign * lineTax;
         t.discount += sign * a.discount;
@@ -57,20 +66,23 @@ double& largestTaxAmount(OrderDetail& line) {
 
 void allocateLineTaxes(std::vector<OrderDetail>& lines) {
     if (lines.empty()) return;
-    const int64_t orderTax = qelMoney::cents(computeOrderTotals(lines, 0.0, false, 0.0).tax);
+    // The order's tax summed as computeOrderTotals sums it, line by line in
+    // the same pass: a line's amounts are worked out once.
+    double orderTax = 0.0;
     int64_t stored = 0;
     size_t largest = 0;
     double largestTax = -1.0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineAmounts a = lines[i].lineAmounts();
+        orderTax += signOf(lines[i]) * taxOf(a);
         stored += roundLineTaxes(lines[i], a);
-        const double tax = std::fabs(a.tax1 + a.tax2 + a.tax3);
+        const double tax = std::fabs(taxOf(a));
         if (tax > largestTax) {
             largestTax = tax;
             largest = i;
         }
     }
-    const int64_t difference = orderTax - stored;
+    const int64_t difference = qelMoney::cents(qelMoney::round(orderTax)) - stored;
     if (difference == 0) return;
     OrderDetail& line = lines[largest];
     double& target = largestTaxAmount(line);

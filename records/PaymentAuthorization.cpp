@@ -1,6 +1,7 @@
 #include "records/PaymentAuthorization.h"
 
 #include <random>
+#include <utility>
 
 #include "db/ReadOnlyCursor.h"
 #include "foundation/qelApplication.h"
@@ -56,9 +57,13 @@ qelString PaymentAuthorization::hashOf(const PaymentEntry& entry) {
 
 bool PaymentAuthorization::recordPending(const PaymentEntry& entry, const qelString& customerId,
                                          qelString& message, const qelString& status) {
+    // A payment without a gateway charge (cash, a check) has none to
+    // record: its row is not made.
+    qelString hash = hashOf(entry);
+    if (hash.isEmpty()) return true;
     PaymentAuthorization row = describing(entry, status);
     row.CustomerID = customerId;
-    row.TransactionHash = hashOf(entry);
+    row.TransactionHash = std::move(hash);
     return recordOnce(row, message);
 }
 

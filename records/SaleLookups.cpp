@@ -136,7 +136,7 @@ bool SaleLookups::productFacts(const std::vector<qelString>& productIds, FactsBy
 }
 
 bool SaleLookups::productFacts(const std::vector<std::u16string_view>& productIds, FactsByProduct& facts) {
-    if (const ReadAhead* ahead = ReadAhead::current(); ahead && ahead->factsRead) {
+    if (const ReadAhead* ahead = ReadAhead::current(); ahead && ahead->factsRead && !ahead->facts.empty()) {
         facts.setKeys(productIds);
         bool all = true;
         for (size_t i = 0; all && i < facts.size(); ++i) {
@@ -162,15 +162,15 @@ bool SaleLookups::readProductFacts(const std::vector<std::u16string_view>& produ
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, factsSql(facts.size()), params)) return false;
     while (cursor.FetchNext()) {
-        cursor.ReadValueAt(0, text);
+        cursor.ReadValueInRow(0, text);
         ProductFacts* f = facts.find(text.view());
         if (!f) continue;
         f->found = true;
         f->serialized = flagInRow(cursor, 1, text);
         f->rental = flagInRow(cursor, 2, text);
         f->service = flagInRow(cursor, 3, text);
-        f->cost = cursor.NumberAt(4);
-        f->commissionRate = cursor.NumberAt(5);
+        f->cost = cursor.NumberInRow(4);
+        f->commissionRate = cursor.NumberInRow(5);
     }
     return !cursor.HasError();
 }
@@ -199,10 +199,10 @@ bool SaleLookups::readCustomerAddress(const qelString& customerId, qelString& na
     params[1].setText(customerId.view());
     ReadOnlyCursor cursor;
     if (!qelRecordStore::query(cursor, addressSql(), params) || !cursor.FetchNext()) return false;
-    cursor.ReadValueAt(0, name);
-    cursor.ReadValueAt(1, line1);
-    cursor.ReadValueAt(2, line2);
-    cursor.ReadValueAt(3, telephone);
+    cursor.ReadValueInRow(0, name);
+    cursor.ReadValueInRow(1, line1);
+    cursor.ReadValueInRow(2, line2);
+    cursor.ReadValueInRow(3, telephone);
     return true;
 }
 

@@ -94,7 +94,10 @@ uint64_t qelRecordStore::writesTo(const qelString& table) {
 
 bool qelRecordStore::unchangedSince(const qelString& table, TableStamp& kept) {
     IDatabase* db = database();
-    const uint64_t writes = writesTo(table);
+    // The table's count is found once for the stamp: its place in the map
+    // stands while the map grows.
+    if (!kept.count) kept.count = &writesByTable()[tableKey(table)];
+    const uint64_t writes = writesToAll + *kept.count;
     if (kept.valid && kept.db == db && kept.writes == writes) return true;
     kept.db = db;
     kept.writes = writes;

@@ -102,6 +102,8 @@ public:
         IDatabase* db = nullptr;
         uint64_t writes = 0;
         bool valid = false;
+        // The count of the table's own writes: a stamp serves one table.
+        const uint64_t* count = nullptr;
     };
     // True when nothing wrote the table since kept was taken; else false,
     // with kept taken anew (the caller reads the value again).

@@ -260,3 +260,22 @@ TEST(qelStringConversionsTest, UnpairedSurrogatesBecomeReplacementCharacters) {
         EXPECT_EQ(utf8ToWide(wideToUtf8(c.units)), c.wellFormed);
     }
 }
+
+TEST(qelStringConversionsTest, AnUnpairedSurrogateIsFoundAnywhereInALongerText) {
+    // Longer texts are looked through a block of units at a time: a lone
+    // surrogate is found at every place of texts that end on a block and
+    // texts that do not, and units just outside the range are left alone.
+    for (size_t length = 1; length <= 26; ++length) {
+        const std::u16string plain(length, u'\xD7FF');
+        EXPECT_EQ(wellFormedUtf16(plain), plain) << length;
+        for (size_t at = 0; at < length; ++at) {
+            for (const char16_t lone : {u'\xD800', u'\xDFFF'}) {
+                std::u16string units(length, u'\xE000');
+                units[at] = lone;
+                std::u16string expected(length, u'\xE000');
+                expected[at] = u'\xFFFD';
+                EXPECT_EQ(wellFormedUtf16(units), expected) << length << " at " << at;
+            }
+        }
+    }
+}

@@ -89,6 +89,17 @@ protected:
         EXPECT_EQ(partState(cameraPart), "N");
     }
 
+    // A certificate of 100.00 for Alice.
+    ::testing::AssertionResult issueCertificate(const char* number, GiftCertificate& certificate) {
+        certificate.CertificateNumber = q(number);
+        certificate.CustomerID = alice;
+        certificate.IssuedToName = q("Dora");
+        certificate.PurchaseValue = 100;
+        qelString message;
+        if (certificate.save(message)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << ascii(message);
+    }
+
     qelString alice, bob, widget, camera, cameraPart;
     std::string lastMessage;
 };
@@ -756,15 +767,32 @@ TEST_P(OrderSaveTest, ALineFromAProductTakesTheRatesInForce) {
     EXPECT_DOUBLE_EQ(line.Tax1Amount, 3);
 }
 
+// A certificate listed before the cash of the same sale: the cash is
+// written with the order's own rows and the certificate last, under its
+// lock; each payment keeps its own row, in the order they were listed.
+TEST_P(OrderSaveTest, ACertificateListedBeforeCashKeepsEachPaymentsOwnRow) {
+    GiftCertificate certificate;
+    ASSERT_TRUE(issueCertificate("GC-1111-2222-3333", certificate));
+    OrderHeader order = sale();
+    ASSERT_TRUE(save(order, {tender("GiftCard", 30, "GC-1111-2222-3333"), tender("Cash", 104.84)})) << lastMessage;
+    ASSERT_EQ(order.payments.size(), 2u);
+    EXPECT_EQ(ascii(order.payments[0].PaymentType), "GiftCard");
+    EXPECT_DOUBLE_EQ(order.payments[0].PaymentAmount, 30);
+    EXPECT_EQ(ascii(order.payments[1].PaymentType), "Cash");
+    EXPECT_DOUBLE_EQ(order.payments[1].PaymentAmount, 104.84);
+    EXPECT_EQ(count("OrderPayment", "OrderID = ? AND PaymentMethodName = 'Cash' AND PaymentAmount = 104.84",
+                    {qelSqlValue(order.qeluid)}),
+              1);
+    double used = 0;
+    ASSERT_TRUE(certificate.getAmountUsed(used));
+    EXPECT_DOUBLE_EQ(used, 30);
+    EXPECT_DOUBLE_EQ(balance(alice), 0);
+}
+
 TEST_P(OrderSaveTest, TheDatabaseFileHoldsNoCardOrCertificateNumber) {
     if (GetParam() != rectest::Backend::SQLite) GTEST_SKIP() << "reads the SQLite file";
     GiftCertificate certificate;
-    certificate.CertificateNumber = q("GC-5555-6666-7777");
-    certificate.CustomerID = alice;
-    certificate.IssuedToName = q("Dora");
-    certificate.PurchaseValue = 100;
-    qelString message;
-    ASSERT_TRUE(certificate.save(message)) << ascii(message);
+    ASSERT_TRUE(issueCertificate("GC-5555-6666-7777", certificate));
     OrderHeader order = sale();
     OrderPayment card = tender("CreditCard", 80, "4111 1111 1111 1111");
     card.CardExpirationDate = q("0931");
