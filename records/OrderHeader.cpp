@@ -266,9 +266,11 @@ OrderTotals OrderHeader::totals() const {
 
 OrderBalance OrderHeader::balance() const { return balance(payments); }
 
-double OrderHeader::totalToStore() const {
+double OrderHeader::totalToStore() const { return totalToStore(totals()); }
+
+double OrderHeader::totalToStore(const OrderTotals& t) const {
     if (lines.empty()) return 0.0;
-    return qelMoney::round(totals().total);
+    return qelMoney::round(t.total);
 }
 
 bool OrderHeader::loadByUid(const qelString& key) {

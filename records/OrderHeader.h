@@ -110,6 +110,9 @@ public:
                        double& total) const;
     // The total a save stores and moves onto the balance: 0 without lines.
     double totalToStore() const;
+    // The same, the lines' tax amounts set to the cents they are stored
+    // with (allocateLineTaxes) in the same pass over the lines.
+    double allocateTaxesAndTotal();
     OrderTotals totals() const;
     // What its tenders make of the order's total (computeOrderBalance): the
     // order's own payments, or the tenders and refunds given.
@@ -185,6 +188,8 @@ private:
     // The order's date and time: now, of one read of the clock.
     void dateNow();
     bool validIndex(int index) const { return index >= 0 && index < getLineCount(); }
+    // The total a save stores of the order's totals.
+    double totalToStore(const OrderTotals& t) const;
     bool loadLines();
     bool loadOrderPayments();
     // The checks and defaults of a save.

@@ -78,6 +78,10 @@ bool OrderHeader::recordCharges(const std::vector<OrderPayment>& paymentList, qe
     return true;
 }
 
+double OrderHeader::allocateTaxesAndTotal() {
+    return totalToStore(::allocateLineTaxes(lines, tipValue(), tipIsPercent(), SurchargeAmount));
+}
+
 bool OrderHeader::readyToSave(qelString& message) {
     message = qelString();
     if (!qelRecordValues::isValidDate(OrderDate)) {

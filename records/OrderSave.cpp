@@ -132,9 +132,8 @@ bool OrderSave::run(qelString& message) {
         }
         if (!readStoredLines(order.qeluid, storedLines, message)) return false;
     }
-    order.OrderTotal = order.totalToStore();
     // The stored line taxes add up to the order's tax.
-    allocateLineTaxes(order.lines);
+    order.OrderTotal = order.allocateTaxesAndTotal();
     fillShipTo();
     // The order's own rows first; the rows that other tills' sales move as
     // well (stock, parts, balances, certificates) are locked last, so that

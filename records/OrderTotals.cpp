@@ -11,26 +11,22 @@ namespace {
 // The line's three taxes together, as the order's tax counts them.
 double taxOf(const LineAmounts& a) { return a.tax1 + a.tax2 + a.tax3; }
 
-double signOf(const OrderDetail& line) { return line.isReturn() ? -1.0 : 1.0; }
+// Adds a line of the given amounts to the sums of its order.
+void addLine(OrderTotals& t, const OrderDetail& line, const LineAmounts& a) {
+    // Every line counts, one priced zero or below too (with no tax or
+    // discount), as the ticket and the receipt show it.
+    double gross = line.grossAmount();
+    double lineTax = taxOf(a);
+    // A VAT-included price holds its VAT: the net part is the subtotal.
+    double net = line.VATIncluded ? gross - lineTax : gross;
+    double sign = line.isReturn() ? -1.0 : 1.0;
+    t.subtotal += sign * net;
+    t.tax += sign * lineTax;
+    t.discount += sign * a.discount;
+}
 
-}  // namespace
-
-OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
-                               double surcharge) {
-    OrderTotals t;
-    for (const OrderDetail& line : lines) {
-        // Every line counts, one priced zero or below too (with no tax or
-        // discount), as the ticket and the receipt show it.
-        double gross = line.grossAmount();
-        LineAmounts a = line.lineAmounts();
-        double lineTax = taxOf(a);
-        // A VAT-included price holds its VAT: the net part is the subtotal.
-        double net = line.VATIncluded ? gross - lineTax : gross;
-        double sign = signOf(line);
-        t.subtotal += sign * net;
-        t.tax += sign * lineTax;
-        t.discount += sign * a.discount;
-    }
+// The totals of the lines' sums with the tip and surcharge.
+OrderTotals finished(OrderTotals t, double tipValue, bool tipIsPercent, double surcharge) {
     if (qelMoney::isTip(tipValue))
         t.tip = tipIsPercent ? (t.tax + t.subtotal - t.discount) * tipValue / 100.0 : tipValue;
     t.subtotal = qelMoney::round(t.subtotal);
@@ -39,6 +35,15 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
     t.surcharge = surcharge;
     t.total = t.subtotal + t.tax + t.tip + t.surcharge - t.discount;
     return t;
+}
+
+}  // namespace
+
+OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent,
+                               double surcharge) {
+    OrderTotals t;
+    for (const OrderDetail& line : lines) addLine(t, line, line.lineAmounts());
+    return finished(t, tipValue, tipIsPercent, surcharge);
 }
 
 namespace {
@@ -64,17 +69,17 @@ double& largestTaxAmount(OrderDetail& line) {
 
 }  // namespace
 
-void allocateLineTaxes(std::vector<OrderDetail>& lines) {
-    if (lines.empty()) return;
-    // The order's tax summed as computeOrderTotals sums it, line by line in
-    // the same pass: a line's amounts are worked out once.
-    double orderTax = 0.0;
+OrderTotals allocateLineTaxes(std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent, double surcharge) {
+    // The order's totals are summed line by line in the same pass: a line's
+    // amounts are worked out once (its tax amounts, set here, count for none
+    // of them).
+    OrderTotals sums;
     int64_t stored = 0;
     size_t largest = 0;
     double largestTax = -1.0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineAmounts a = lines[i].lineAmounts();
-        orderTax += signOf(lines[i]) * taxOf(a);
+        addLine(sums, lines[i], a);
         stored += roundLineTaxes(lines[i], a);
         const double tax = std::fabs(taxOf(a));
         if (tax > largestTax) {
@@ -82,11 +87,14 @@ void allocateLineTaxes(std::vector<OrderDetail>& lines) {
             largest = i;
         }
     }
-    const int64_t difference = qelMoney::cents(qelMoney::round(orderTax)) - stored;
-    if (difference == 0) return;
+    const OrderTotals totals = finished(sums, tipValue, tipIsPercent, surcharge);
+    if (lines.empty()) return totals;
+    const int64_t difference = qelMoney::cents(totals.tax) - stored;
+    if (difference == 0) return totals;
     OrderDetail& line = lines[largest];
     double& target = largestTaxAmount(line);
     target = static_cast<double>(qelMoney::cents(target) + (line.isReturn() ? -difference : difference)) / 100.0;
+    return totals;
 }
 
 OrderBalance computeOrderBalance(double total, int64_t paidCents, int64_t refundedCents) {

@@ -34,8 +34,9 @@ OrderTotals computeOrderTotals(const std::vector<OrderDetail>& lines, double tip
 // negative) to the order's tax of computeOrderTotals: each amount is rounded
 // on its own, and the cents this gains or loses against the order's tax go
 // to the largest tax amount of the line with the largest tax (the first of
-// equals in both).
-void allocateLineTaxes(std::vector<OrderDetail>& lines);
+// equals in both). Gives the order's totals, as computeOrderTotals gives
+// them, from the same pass over the lines.
+OrderTotals allocateLineTaxes(std::vector<OrderDetail>& lines, double tipValue, bool tipIsPercent, double surcharge);
 
 // What an order's tenders make of its total: every place that shows, takes,
 // settles, gives back or prints what is left to pay reads this function.

@@ -118,12 +118,13 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
             if (settle && order.qeluid.isEmpty() && !hasSaleStatus(order.OrderStatus, SaleStatus::Voided))
                 order.OrderStatus = saleStatusText(SaleStatus::Settled);
             bool ok = order.saveWorkingCopy(payments, true, text);
-            if (ok && settle && !hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) {
-                ok = OrderHeader::changeStatus(order, saleStatusText(SaleStatus::Settled), text);
+            bool settled = ok && hasSaleStatus(order.OrderStatus, SaleStatus::Settled);
+            if (ok && settle && !settled) {
+                ok = settled = OrderHeader::changeStatus(order, saleStatusText(SaleStatus::Settled), text);
                 if (ok) order.OrderStatus = saleStatusText(SaleStatus::Settled);
             }
             // An order left owing takes what the customer keeps on account.
-            if (ok && !hasSaleStatus(order.OrderStatus, SaleStatus::Settled)) ok = AccountPayment::takeCredit(order, text);
+            if (ok && !settled) ok = AccountPayment::takeCredit(order, text);
             if (ok && qelMoney::carriesAmount(change)) {
                 Refund changeRefund;
                 ok = storeRefund(order, PaymentMethod::typeCash(), change, Refund::changeNote(), changeRefund, text);
@@ -147,8 +148,8 @@ bool SaleStore::store(OrderHeader& order, const std::vector<OrderPayment>& payme
     if (!stored) before.restore(order);
     // The sale of an appointment checks the visit out, whichever screen
     // settles it; the sale stands even if the book cannot be written.
-    if (stored && hasSaleStatus(order.OrderStatus, SaleStatus::Settled) &&
-        order.ReferenceType.equalsNoCaseCStr(u"APPOINTMENT") && !order.ReferenceID.isEmpty()) {
+    if (stored && !order.ReferenceID.isEmpty() && hasSaleStatus(order.OrderStatus, SaleStatus::Settled) &&
+        order.ReferenceType.equalsNoCaseCStr(u"APPOINTMENT")) {
         qelString bookMessage;
         if (!Appointment::checkOutVisit(order.ReferenceID, bookMessage))
             getApplication().appendLog(qelString(u"Appointment not checked out: ") + bookMessage);

@@ -124,10 +124,11 @@ PlainSale::Values PlainSale::headerValues(const std::string& orderKey, const Sta
 }
 
 PlainSale::Values PlainSale::lineValues(const std::string& orderKey, const Stamp& s, const std::string& customer,
-                                        const std::string& lineKey, const std::string& product, double cost) {
+                                        const std::string& lineKey, const std::string& product, double cost,
+                                        double commission) {
     return {lineKey, s.date, s.time, s.dateTime, "1", "Y", s.date, "SALE", customer, "7", orderKey, product,
             "SKU", "", "", "Product", 1.0, 1.0, 0.0, 0.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, "N",
-            "", "N", "N", cost, 0.0, "", "", "", s.date, -1.0, 0.0, "0.000000", "0.000000", "0.000000",
+            "", "N", "N", cost, commission, "", "", "", s.date, -1.0, 0.0, "0.000000", "0.000000", "0.000000",
             "0.000000"};
 }
 

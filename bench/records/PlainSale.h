@@ -58,7 +58,8 @@ public:
     static Values headerValues(const std::string& orderKey, const Stamp& s, const std::string& customer,
                                const std::string& name);
     static Values lineValues(const std::string& orderKey, const Stamp& s, const std::string& customer,
-                             const std::string& lineKey, const std::string& product, double cost);
+                             const std::string& lineKey, const std::string& product, double cost,
+                             double commission = 0.0);
     static Values methodValues();
     static Values paymentValues(const std::string& orderKey, const std::string& paymentKey, const Stamp& s,
                                 const std::string& customer, const std::string& methodName);

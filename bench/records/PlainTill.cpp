@@ -95,18 +95,20 @@ bool PlainTill::readCustomer(const std::string& customer, std::string& name) {
     return found;
 }
 
-bool PlainTill::readFacts(const PlainSale::Products& products, std::vector<double>& costs,
+bool PlainTill::readFacts(const PlainSale::Products& products, std::vector<LineFacts>& costs,
                           std::vector<std::string>& unstocked) {
     bind(facts, {"1", products[0], products[1], products[2], products[3], products[4]});
-    costs.assign(products.size(), 0.0);
+    costs.assign(products.size(), LineFacts());
     int rc;
     while ((rc = sqlite3_step(facts)) == SQLITE_ROW) {
         const std::string key = text(sqlite3_column_text(facts, 0));
         // A serial part, a rental or a service moves no stock.
         if (flagSet(facts, 1) || flagSet(facts, 2) || flagSet(facts, 5)) unstocked.push_back(key);
-        const double cost = sqlite3_column_double(facts, 3);
+        // A line takes the product's commission rate from 0.01 up.
+        const double rate = sqlite3_column_double(facts, 4);
+        const LineFacts read{sqlite3_column_double(facts, 3), rate >= 0.01 ? rate : 0.0};
         for (size_t i = 0; i < products.size(); ++i)
-            if (products[i] == key) costs[i] = cost;
+            if (products[i] == key) costs[i] = read;
     }
     sqlite3_reset(facts);
     return rc == SQLITE_DONE;
@@ -119,8 +121,8 @@ bool PlainTill::insertHeader(const std::string& orderKey, const Stamp& s, const 
 }
 
 bool PlainTill::insertLine(const std::string& orderKey, const Stamp& s, const std::string& customer,
-                           const std::string& lineKey, const std::string& product, double cost) {
-    bind(line, PlainSale::lineValues(orderKey, s, customer, lineKey, product, cost));
+                           const std::string& lineKey, const std::string& product, const LineFacts& facts) {
+    bind(line, PlainSale::lineValues(orderKey, s, customer, lineKey, product, facts.cost, facts.commission));
     return run(line);
 }
 
@@ -187,7 +189,7 @@ bool PlainTill::sell(const std::string& customer, const PlainSale::Products& pro
     // Queued behind the other tills, then the write lock at once.
     if (!lock()) return false;
     std::string name;
-    std::vector<double> costs;
+    std::vector<LineFacts> costs;
     std::vector<std::string> unstocked;
     bool ok = run(begin) && readCustomer(customer, name) && insertHeader(orderKey, stamp, customer, name) &&
               readFacts(products, costs, unstocked);

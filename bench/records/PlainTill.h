@@ -42,13 +42,18 @@ private:
     using Stamp = PlainSale::Stamp;
     bool run(sqlite3_stmt* statement);
     bool readCustomer(const std::string& customer, std::string& name);
-    // The products' costs, and those whose stock no sale moves.
-    bool readFacts(const PlainSale::Products& products, std::vector<double>& costs,
+    // What a line takes of its product.
+    struct LineFacts {
+        double cost = 0.0, commission = 0.0;
+    };
+    // The products' costs and commission rates, and those whose stock no
+    // sale moves.
+    bool readFacts(const PlainSale::Products& products, std::vector<LineFacts>& costs,
                    std::vector<std::string>& unstocked);
     bool insertHeader(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
                       const std::string& name);
     bool insertLine(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
-                    const std::string& lineKey, const std::string& product, double cost);
+                    const std::string& lineKey, const std::string& product, const LineFacts& facts);
     bool insertPayment(const std::string& orderKey, const std::string& paymentKey, const Stamp& stamp,
                        const std::string& customer);
     // The name of the cash method, read again when another connection committed.
