@@ -420,7 +420,7 @@ bool OrderSave::writePayments(qelString& message) {
     // Those this save has written already are new ones.
     std::erase_if(storedPayments, [&](const StoredPayment& s) {
         for (size_t i = 0; i < payments.size(); ++i)
-            if (early[i] && earlyRows[i].qeluid.equalsNoCase(s.key)) return true;
+            if (writtenEarly(i) && earlyRows[i].qeluid.equalsNoCase(s.key)) return true;
         return false;
     });
     std::vector<qelString> listed, storedKeys;
@@ -459,13 +459,15 @@ bool OrderSave::writePayments(qelString& message) {
             return false;
     }
     // A new order paid with early payments alone keeps their rows as they are.
-    if (kept.empty() && std::find(early.begin(), early.end(), false) == early.end()) {
+    bool allEarly = true;
+    for (size_t i = 0; allEarly && i < payments.size(); ++i) allEarly = writtenEarly(i);
+    if (kept.empty() && allEarly) {
         order.payments = std::move(earlyRows);
         return true;
     }
     for (size_t i = 0; i < payments.size(); ++i) {
         const OrderPayment& entry = payments[i];
-        if (early[i]) {
+        if (writtenEarly(i)) {
             kept.push_back(std::move(earlyRows[i]));
             continue;
         }
@@ -485,7 +487,6 @@ bool OrderSave::writePayments(qelString& message) {
 
 bool OrderSave::writeEarlyPayments(qelString& message) {
     paidEarly = 0.0;
-    early.assign(payments.size(), false);
     earlyRows.clear();
     if (!replacePayments) return true;
     // A row stands where its payment stands, made as a copy of it in place:
@@ -499,7 +500,6 @@ bool OrderSave::writeEarlyPayments(qelString& message) {
         }
         earlyRows.push_back(entry);
         if (!writeNewPayment(earlyRows[i], false, message)) return false;
-        early[i] = true;
         paidEarly += qelMoney::round(earlyRows[i].PaymentAmount);
     }
     return true;

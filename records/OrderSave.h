@@ -102,9 +102,11 @@ private:
     bool replacePayments;
     bool inserting = false;
     StoredHeader stored;
-    // Which of the payments were written with the order's own rows, as
-    // what rows, and their sum.
-    std::vector<bool> early;
+    // Whether payment i was written with the order's own rows: its row
+    // there has its key.
+    bool writtenEarly(size_t i) const { return i < earlyRows.size() && !earlyRows[i].qeluid.isEmpty(); }
+    // The rows of the payments written with the order's own rows, each where
+    // its payment stands (an empty one for the others), and their sum.
     std::vector<OrderPayment> earlyRows;
     double paidEarly = 0.0;
     // The payments total that the new order's header was written with.
