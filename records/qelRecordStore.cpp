@@ -81,22 +81,17 @@ void qelRecordStore::noteWrite(const qelString& table) {
     }
     Recent& r = recent[next];
     next = (next + 1) % recent.size();
-    r.count = &writesByTable()[tableKey(table)];
+    r.count = &writesTo(table);
     r.table.assign(table.view());
     ++*r.count;
 }
 
-uint64_t qelRecordStore::writesTo(const qelString& table) {
-    const auto& writes = writesByTable();
-    const auto found = writes.find(tableKey(table));
-    return writesToAll + (found == writes.end() ? 0 : found->second);
-}
+uint64_t& qelRecordStore::writesTo(const qelString& table) { return writesByTable()[tableKey(table)]; }
 
 bool qelRecordStore::unchangedSince(const qelString& table, TableStamp& kept) {
     IDatabase* db = database();
-    // The table's count is found once for the stamp: its place in the map
-    // stands while the map grows.
-    if (!kept.count) kept.count = &writesByTable()[tableKey(table)];
+    // The table's count is found once for the stamp.
+    if (!kept.count) kept.count = &writesTo(table);
     const uint64_t writes = writesToAll + *kept.count;
     if (kept.valid && kept.db == db && kept.writes == writes) return true;
     kept.db = db;

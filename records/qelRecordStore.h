@@ -128,7 +128,9 @@ private:
     static qelString lastError();
     // Counts a write to the table (empty: to any table).
     static void noteWrite(const qelString& table);
-    static uint64_t writesTo(const qelString& table);
+    // The count of the writes to the table itself, in its place in the
+    // counts (which stands while they grow).
+    static uint64_t& writesTo(const qelString& table);
     // The number of the active row of this location with the key.
     static bool readNativeId(const qelString& table, const qelString& key, qelString& nativeId, qelString& message);
     // The relative update of adjust, built once for each table, column and decimals.
