@@ -78,7 +78,7 @@ bool PlainMariaTill::store(const std::string& customer, const PlainSale::Product
     const std::string orderKey = keys.next(stamp), paymentKey = keys.next(stamp);
     odbc->forgetFailure();
     odbc->begin();
-    bool ok = insert(header, PlainSale::headerValues(orderKey, stamp, customer, found.name));
+    bool ok = insert(header, PlainSale::headerValues(orderKey, stamp, customer, {found.name, "", "", ""}));
     for (size_t i = 0; ok && i < products.size(); ++i)
         ok = insert(line, PlainSale::lineValues(orderKey, stamp, customer, keys.next(stamp), products[i],
                                                 found.costs[i]));

@@ -117,10 +117,10 @@ std::string PlainSale::customerLockSql() { return "SELECT `qeluid` FROM `Custome
 PlainSale::Values PlainSale::customerValues(const std::string& customer) { return {"1", customer}; }
 
 PlainSale::Values PlainSale::headerValues(const std::string& orderKey, const Stamp& s, const std::string& customer,
-                                          const std::string& name) {
+                                          const ShipTo& shipTo) {
     return {orderKey, s.date, s.time, s.dateTime, "1", "Y", s.date, s.date, s.orderDateTime, customer, "",
-            name, "", "", "", "", "Settled", "Not Ready", "", "", "", "DineIn", "", 0.0, 0.0, 0.0, "", 50.0,
-            50.0, "", ""};
+            shipTo.name, shipTo.line1, shipTo.line2, shipTo.telephone, "", "Settled", "Not Ready", "", "", "",
+            "DineIn", "", 0.0, 0.0, 0.0, "", 50.0, 50.0, "", ""};
 }
 
 PlainSale::Values PlainSale::lineValues(const std::string& orderKey, const Stamp& s, const std::string& customer,

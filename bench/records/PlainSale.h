@@ -53,10 +53,15 @@ public:
     // MariaDB's lock of the customer's row, whose balance the sale leaves.
     static std::string customerLockSql();
 
+    // The ship-to a sale takes from its customer.
+    struct ShipTo {
+        std::string name, line1, line2, telephone;
+    };
+
     // The values of the statements, in the order of their '?'.
     static Values customerValues(const std::string& customer);
     static Values headerValues(const std::string& orderKey, const Stamp& s, const std::string& customer,
-                               const std::string& name);
+                               const ShipTo& shipTo);
     static Values lineValues(const std::string& orderKey, const Stamp& s, const std::string& customer,
                              const std::string& lineKey, const std::string& product, double cost,
                              double commission = 0.0);

@@ -87,10 +87,15 @@ bool PlainTill::run(sqlite3_stmt* statement) {
     return ok;
 }
 
-bool PlainTill::readCustomer(const std::string& customer, std::string& name) {
+bool PlainTill::readCustomer(const std::string& customer, PlainSale::ShipTo& shipTo) {
     bind(customerRow, PlainSale::customerValues(customer));
     const bool found = sqlite3_step(customerRow) == SQLITE_ROW;
-    if (found) name = text(sqlite3_column_text(customerRow, 0));
+    if (found) {
+        shipTo.name = text(sqlite3_column_text(customerRow, 0));
+        shipTo.line1 = text(sqlite3_column_text(customerRow, 1));
+        shipTo.line2 = text(sqlite3_column_text(customerRow, 2));
+        shipTo.telephone = text(sqlite3_column_text(customerRow, 3));
+    }
     sqlite3_reset(customerRow);
     return found;
 }
@@ -115,8 +120,8 @@ bool PlainTill::readFacts(const PlainSale::Products& products, std::vector<LineF
 }
 
 bool PlainTill::insertHeader(const std::string& orderKey, const Stamp& s, const std::string& customer,
-                             const std::string& name) {
-    bind(header, PlainSale::headerValues(orderKey, s, customer, name));
+                             const PlainSale::ShipTo& shipTo) {
+    bind(header, PlainSale::headerValues(orderKey, s, customer, shipTo));
     return run(header);
 }
 
@@ -188,10 +193,10 @@ bool PlainTill::sell(const std::string& customer, const PlainSale::Products& pro
     std::sort(byKey.begin(), byKey.end());
     // Queued behind the other tills, then the write lock at once.
     if (!lock()) return false;
-    std::string name;
+    PlainSale::ShipTo shipTo;
     std::vector<LineFacts> costs;
     std::vector<std::string> unstocked;
-    bool ok = run(begin) && readCustomer(customer, name) && insertHeader(orderKey, stamp, customer, name) &&
+    bool ok = run(begin) && readCustomer(customer, shipTo) && insertHeader(orderKey, stamp, customer, shipTo) &&
               readFacts(products, costs, unstocked);
     for (int i = 0; ok && i < linesPerSale; ++i)
         ok = insertLine(orderKey, stamp, customer, lineKeys[i], products[i], costs[i]);

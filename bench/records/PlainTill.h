@@ -41,7 +41,8 @@ public:
 private:
     using Stamp = PlainSale::Stamp;
     bool run(sqlite3_stmt* statement);
-    bool readCustomer(const std::string& customer, std::string& name);
+    // The customer's name, address and telephone, which the sale ships to.
+    bool readCustomer(const std::string& customer, PlainSale::ShipTo& shipTo);
     // What a line takes of its product.
     struct LineFacts {
         double cost = 0.0, commission = 0.0;
@@ -51,7 +52,7 @@ private:
     bool readFacts(const PlainSale::Products& products, std::vector<LineFacts>& costs,
                    std::vector<std::string>& unstocked);
     bool insertHeader(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
-                      const std::string& name);
+                      const PlainSale::ShipTo& shipTo);
     bool insertLine(const std::string& orderKey, const Stamp& stamp, const std::string& customer,
                     const std::string& lineKey, const std::string& product, const LineFacts& facts);
     bool insertPayment(const std::string& orderKey, const std::string& paymentKey, const Stamp& stamp,
