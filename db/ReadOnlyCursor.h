@@ -44,14 +44,14 @@ public:
     // The same for a position the caller knows to be in the row (as a
     // record read's positions are), read straight from an SQLite row.
     void ReadValueInRow(int index, qelString& value) {
-        if (open && onRow && !valuesLoaded && !isOdbcKind()) sqliteStatement->columnValue(index, value);
+        if (onSqliteRow()) sqliteStatement->columnValue(index, value);
         else ReadValueAt(index, value);
     }
     // The UTF-8 bytes of the text ReadValueInRow gives, where an SQLite row
     // holds them as they stand (valid until the next fetch); false where
     // the caller reads the text with ReadValueInRow.
     bool Utf8InRow(int index, std::string_view& bytes) const {
-        return open && onRow && !valuesLoaded && !isOdbcKind() && sqliteStatement->columnUtf8(index, bytes);
+        return onSqliteRow() && sqliteStatement->columnUtf8(index, bytes);
     }
     // The value at the position as a number, the one its text reads as
     // (ValueAt(index).toDouble()), read as a number where the database
@@ -61,7 +61,7 @@ public:
     // straight from an SQLite row.
     double NumberInRow(int index) {
         double number = 0.0;
-        if (open && onRow && !valuesLoaded && !isOdbcKind() && sqliteStatement->columnNumber(index, number))
+        if (onSqliteRow() && sqliteStatement->columnNumber(index, number))
             return number;
         return NumberAt(index);
     }
@@ -95,6 +95,8 @@ private:
     // Whether the value at index may be read by itself, as often as asked.
     bool readsStraight(int index) const;
     bool isOdbcKind() const { return kind == 1002 || kind == 1003; }
+    // Whether the row stands in an SQLite statement, read from it as it is.
+    bool onSqliteRow() const { return open && onRow && !valuesLoaded && !isOdbcKind(); }
     qelOdbcStatement odbcHandle() const { return odbcStatement ? odbcStatement->handle() : nullptr; }
 
     NativeConnection* connection = nullptr;
