@@ -139,7 +139,12 @@ bool GatewayTestServer::start(const std::string& certificateFile, const std::str
     listeningPort = impl->server->bind_to_any_port("127.0.0.1");
     if (listeningPort <= 0) return false;
     thread = std::thread([this] { impl->server->listen_after_bind(); });
-    return true;
+    // A stop asked before the server listens would be missed, and the
+    // listening thread would never end: the start waits until it listens.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!impl->server->is_running() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return impl->server->is_running();
 }
 
 void GatewayTestServer::stop() {
