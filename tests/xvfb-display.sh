@@ -38,8 +38,10 @@ requireTools() {
 
 startXvfb() {
   local dir="$1"
-  # The server picks a free display and writes its number to fd 3 once it listens.
-  Xvfb -displayfd 3 -screen 0 "${xvfbScreen:-1280x1024}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+  # The server picks a free display and writes its number to fd 3 once it
+  # listens. It does not reset when its last client leaves: the check below
+  # leaves at once, and a program connecting during the reset would fail.
+  Xvfb -displayfd 3 -screen 0 "${xvfbScreen:-1280x1024}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
   xvfbPid=$!
   for _ in $(seq 1 600); do
     [ -s "$dir/display" ] && break
